@@ -1,0 +1,52 @@
+# Helpers that keep every folder's CMakeLists short.
+#
+# tarsil_library(NAME DIR <dir> [LIBS ...])
+#   One shared library from every .cpp/.h under <dir> (subfolders included).
+#   Shared, so that the registrations done by each unit's static
+#   initialisation always run, as the units' initialisation sections did.
+# tarsil_tests(DIR <dir> [LIBS ...])
+#   One GoogleTest program per <dir>/*_test.cpp, registered with CTest.
+#   Test programs run with QT_QPA_PLATFORM=offscreen and see the source and
+#   build folders as TARSIL_SOURCE_DIR / TARSIL_BINARY_DIR.
+
+function(tarsil_library name)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h)
+  if(NOT srcs)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${ARG_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    return()
+  endif()
+  add_library(${name} SHARED ${srcs})
+  target_include_directories(${name} PUBLIC ${ARG_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+function(tarsil_tests)
+  cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${ARG_DIR}/support/*.cpp ${ARG_DIR}/support/*.h)
+  foreach(t ${tests})
+    get_filename_component(base ${t} NAME_WE)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${ARG_DIR})
+    string(REPLACE "/" "_" prefix ${rel})
+    set(exe ${prefix}_${base})
+    add_executable(${exe} ${t} ${support})
+    target_include_directories(${exe} PRIVATE ${ARG_DIR} ${ARG_DIR}/support)
+    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} tarsil_test_main)
+    target_compile_definitions(${exe} PRIVATE
+      TARSIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TARSIL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${exe}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+      DISCOVERY_TIMEOUT 60)
+  endforeach()
+endfunction()
+
+# tarsil_fuzzer(NAME SOURCE <file> [LIBS ...]): a libFuzzer target (TARSIL_FUZZ only).
+function(tarsil_fuzzer name)
+  cmake_parse_arguments(ARG "" "SOURCE" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCE})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
