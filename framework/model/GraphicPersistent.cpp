@@ -1,0 +1,7 @@
+#include "GraphicPersistent.h"
+
+void TGraphicPersistent::Changed()
+{
+    if (OnChange && !IsUpdating())
+        OnChange(this);
+}
