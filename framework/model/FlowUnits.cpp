@@ -1,0 +1,71 @@
+#include "FlowUnits.h"
+
+#include "MessageEvent.h"
+
+#include <QObject>
+#include <QPointer>
+
+quint8 FlowUnit = 0;
+
+namespace {
+
+// Computed in extended precision, as the original routine, then stored as double.
+long double M3hTo(quint8 unit, long double q)
+{
+    switch (unit) {
+    case 0: return q * 1000.0L / 3600.0L; // l/s
+    case 2: return q * 1000.0L / 60.0L;   // l/min
+    case 3: return q / 60.0L;             // m3/min
+    case 4: return q / 3600.0L;           // m3/s
+    default: return q;                    // m3/h
+    }
+}
+
+long double ToM3h(quint8 unit, long double q)
+{
+    switch (unit) {
+    case 0: return q / 1000.0L * 3600.0L;
+    case 2: return q / 1000.0L * 60.0L;
+    case 3: return q * 60.0L;
+    case 4: return q * 3600.0L;
+    default: return q;
+    }
+}
+
+} // namespace
+
+double M3hToFlowUnit(double q)
+{
+    return double(M3hTo(FlowUnit, q));
+}
+
+double FlowUnitToM3h(double q)
+{
+    return double(ToM3h(FlowUnit, q));
+}
+
+QString GetFlowUnitLabel()
+{
+    switch (FlowUnit) {
+    case 0: return QStringLiteral("[l/s]");
+    case 2: return QStringLiteral("[l/min]");
+    case 3: return QStringLiteral("[m3/min]");
+    case 4: return QStringLiteral("[m3/s]");
+    default: return QStringLiteral("[m3/h]");
+    }
+}
+
+void BroadcastUnitsChanged(QObject* window)
+{
+    if (!window)
+        return;
+    // A window may change its children while it answers.
+    const QObjectList children = window->children();
+    for (const QPointer<QObject> child : children) {
+        if (!child || !child->isWidgetType())
+            continue;
+        SendMessage(child, WM_UNITSCHANGED, 1, 1);
+        if (child)
+            BroadcastUnitsChanged(child);
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The unit in which flows are shown and entered. The pump model keeps every
+// flow in m3/h; a value is converted only at the window's edge.
+#include <QString>
+
+class QObject;
+
+// 0 "[l/s]", 1 "[m3/h]", 2 "[l/min]", 3 "[m3/min]", 4 "[m3/s]"; any other
+// value behaves as m3/h.
+extern quint8 FlowUnit;
+
+// Sent to every descendant window of a window after the flow unit changed
+// (wParam 1, lParam 1); a window showing flows redraws its values.
+constexpr int WM_UNITSCHANGED = 1033; // WM_USER + 9
+
+double M3hToFlowUnit(double q);
+double FlowUnitToM3h(double q);
+// The label of the current unit, brackets included.
+QString GetFlowUnitLabel();
+// Sends WM_UNITSCHANGED to every descendant window of window (children,
+// their children and so on).
+void BroadcastUnitsChanged(QObject* window);

@@ -1,0 +1,293 @@
+#include "Tlumacz.h"
+
+#include "Cp1250.h"
+#include "DbfFile.h"
+#include "PathResolver.h"
+#include "Settings.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <optional>
+
+// Key values of one lookup; a text key matches a field that begins with it.
+struct TTlumacz::Key {
+    bool translating = true; // TLUMACZYC
+    std::optional<QString> unikalny, grupa, objNazwa, objClass;
+};
+
+namespace {
+
+QString ClassOf(const QObject* c)
+{
+    return QString::fromLatin1(c->metaObject()->className());
+}
+
+bool IsMenu(const QObject* c)
+{
+    return qobject_cast<const QMenu*>(c) || qobject_cast<const QMenuBar*>(c);
+}
+
+// The program's windows, and a plain widget standing as a window of its own.
+bool IsForm(const QObject* c)
+{
+    if (c->inherits("TVuxForm") || c->inherits("QDialog") || c->inherits("QMainWindow"))
+        return true;
+    const auto* w = qobject_cast<const QWidget*>(c);
+    return w && w->isWindow() && qstrcmp(c->metaObject()->className(), "QWidget") == 0;
+}
+
+// Controls whose inner widgets are their own business (the edit of a combo
+// box, the viewport of a list): translated as a whole, never entered.
+bool IsLeafControl(const QObject* c)
+{
+    return qobject_cast<const QLabel*>(c) || qobject_cast<const QLineEdit*>(c)
+        || qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QComboBox*>(c)
+        || qobject_cast<const QAbstractSpinBox*>(c) || qobject_cast<const QAbstractItemView*>(c)
+        || qobject_cast<const QTextEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c);
+}
+
+QString FieldText(const TDbfFile& t, int rec, int field)
+{
+    return field < 0 ? QString() : t.Value(rec, field).toString();
+}
+
+} // namespace
+
+TTlumacz::TTlumacz(const QString& dir, const QString& tableName)
+{
+    const QString path = ResolvePath(dir, tableName + QStringLiteral(".DBF"));
+    if (QFileInfo(path).isFile()) {
+        try {
+            table_ = std::make_unique<TDbfFile>(path);
+        } catch (const Exception&) {
+            table_.reset(); // a damaged table counts as a missing one
+        }
+    }
+    if (!table_)
+        QMessageBox::critical(nullptr, QStringLiteral("Błąd"), QStringLiteral("Nie ma pliku z tłumaczeniami"));
+}
+
+TTlumacz::~TTlumacz() = default;
+
+bool TTlumacz::RowMatches(int rec, const Key& key) const
+{
+    const TDbfFile& t = *table_;
+    if (t.IsDeleted(rec) || t.Value(rec, t.FieldIndex(QStringLiteral("TLUMACZYC"))).toBool() != key.translating)
+        return false;
+    const auto matches = [&](const std::optional<QString>& value, const char* field) {
+        return !value || FieldText(t, rec, t.FieldIndex(QLatin1String(field))).startsWith(*value);
+    };
+    return matches(key.unikalny, "UNIKALNY") && matches(key.grupa, "GRUPA")
+        && matches(key.objNazwa, "OBJ_NAZWA") && matches(key.objClass, "OBJ_CLASS");
+}
+
+int TTlumacz::FindRow(const Key& key) const
+{
+    if (!table_ || table_->FieldIndex(QStringLiteral("TLUMACZYC")) < 0)
+        return -1;
+    for (int rec = 0; rec < table_->RecordCount(); ++rec)
+        if (RowMatches(rec, key))
+            return rec;
+    return -1;
+}
+
+QString TTlumacz::Lookup(const QString& text, const Key& key) const
+{
+    int rec = FindRow(key);
+    const int column = table_ ? table_->FieldIndex(LanguageColumn) : -1;
+    if (rec >= 0 && UseGroup && FieldText(*table_, rec, table_->FieldIndex(QStringLiteral("GRUPA"))) != Group)
+        rec = -1;
+    if (rec >= 0 && column >= 0)
+        return FieldText(*table_, rec, column);
+    return MarkUntranslated ? UntranslatedMark : text;
+}
+
+QString TTlumacz::TranslateText(const QString& text)
+{
+    if (text.isEmpty() || !table_)
+        return text;
+    Key key;
+    key.unikalny = text;
+    if (UseGroup)
+        key.grupa = Group;
+    const QString result = Lookup(text, key);
+    Log(QStringLiteral(" * Grupa: ") + Group + QStringLiteral(", Jezyk: ") + LanguageColumn
+        + QStringLiteral(" | ") + text + QStringLiteral(" -> ") + result);
+    return result;
+}
+
+QString TTlumacz::TranslateFor(const QString& text, const QObject* component)
+{
+    if (text.isEmpty() || !table_)
+        return text;
+    if (MatchMode > 2)
+        return MarkUntranslated ? UntranslatedMark : text;
+    Key key;
+    key.unikalny = text;
+    if (MatchMode >= 1)
+        key.objNazwa = component ? component->objectName() : QString();
+    if (MatchMode == 2)
+        key.objClass = component ? ClassOf(component) : QString();
+    return Lookup(text, key);
+}
+
+bool TTlumacz::IsExcluded(const QObject* c) const
+{
+    if (MatchMode != 1 && MatchMode != 2)
+        return false;
+    Key key;
+    key.translating = false;
+    key.objNazwa = c->objectName();
+    if (MatchMode == 2)
+        key.objClass = ClassOf(c);
+    return FindRow(key) >= 0;
+}
+
+void TTlumacz::TranslateComponent(QObject* c)
+{
+    if (!c || !table_ || IsExcluded(c))
+        return;
+    auto* w = qobject_cast<QWidget*>(c);
+    if (w && TranslateHints)
+        w->setToolTip(TranslateText(w->toolTip()));
+    const QString who = QStringLiteral(" > ") + ClassOf(c) + u':' + c->objectName();
+    Log(who + QStringLiteral(" > MOZNA TLUMACZYC"));
+    TranslateByClass(c);
+    Log(who + QStringLiteral(" > PRZETLUMACZONO"));
+}
+
+// What a form or menu owns: every object inside it, except what a nested
+// form or menu owns itself and the inner widgets of controls.
+void TTlumacz::TranslateOwned(QObject* c)
+{
+    for (QObject* child : c->children()) {
+        TranslateComponent(child);
+        if (!IsForm(child) && !IsMenu(child) && !IsLeafControl(child))
+            TranslateOwned(child);
+    }
+}
+
+void TTlumacz::TranslateByClass(QObject* c)
+{
+    const QByteArray cls = c->metaObject()->className();
+    if (cls == "QLabel") {
+        auto* l = static_cast<QLabel*>(c);
+        l->setText(TranslateFor(l->text(), c));
+    } else if (cls == "QLineEdit") {
+        auto* e = static_cast<QLineEdit*>(c);
+        e->setText(TranslateFor(e->text(), c));
+    } else if (cls == "QPushButton" || cls == "QCheckBox" || cls == "QRadioButton" || cls == "QToolButton") {
+        auto* b = static_cast<QAbstractButton*>(c);
+        b->setText(TranslateFor(b->text(), c));
+    } else if (cls == "QGroupBox") {
+        auto* g = static_cast<QGroupBox*>(c);
+        g->setTitle(TranslateFor(g->title(), c));
+    } else if (cls == "QAction") {
+        auto* a = static_cast<QAction*>(c);
+        a->setText(TranslateFor(a->text(), c));
+    } else if (IsMenu(c)) {
+        if (!CaptionsOnly)
+            TranslateOwned(c);
+    } else if (IsForm(c)) {
+        auto* form = static_cast<QWidget*>(c);
+        form->setWindowTitle(TranslateFor(form->windowTitle(), c));
+        if (!CaptionsOnly)
+            TranslateOwned(c);
+    } else if (CaptionsOnly) {
+        return; // the rest are items, pages and nodes
+    } else if (cls == "QPlainTextEdit" || cls == "QTextEdit") {
+        auto* e = qobject_cast<QPlainTextEdit*>(c);
+        auto* r = qobject_cast<QTextEdit*>(c);
+        QStringList lines = (e ? e->toPlainText() : r->toPlainText()).split(u'\n');
+        for (QString& line : lines)
+            line = TranslateFor(line, c);
+        e ? e->setPlainText(lines.join(u'\n')) : r->setPlainText(lines.join(u'\n'));
+    } else if (cls == "QListWidget") {
+        auto* l = static_cast<QListWidget*>(c);
+        for (int i = 0; i < l->count(); ++i)
+            l->item(i)->setText(TranslateFor(l->item(i)->text(), c));
+    } else if (cls == "QComboBox") {
+        auto* b = static_cast<QComboBox*>(c);
+        if (b->isEditable())
+            b->setEditText(TranslateFor(b->currentText(), c));
+        for (int i = 0; i < b->count(); ++i)
+            b->setItemText(i, TranslateFor(b->itemText(i), c));
+    } else if (cls == "QTableWidget") {
+        auto* t = static_cast<QTableWidget*>(c);
+        for (int col = 0; col < t->columnCount(); ++col)
+            for (int row = 0; row < t->rowCount(); ++row)
+                if (QTableWidgetItem* item = t->item(row, col))
+                    item->setText(TranslateText(item->text()));
+    } else if (cls == "QTabWidget") {
+        auto* t = static_cast<QTabWidget*>(c);
+        for (int i = 0; i < t->count(); ++i) {
+            t->setTabText(i, TranslateFor(t->tabText(i), t->widget(i)));
+            TranslateComponent(t->widget(i));
+        }
+    } else if (cls == "QTreeWidget") {
+        auto* t = static_cast<QTreeWidget*>(c);
+        for (QTreeWidgetItemIterator it(t); *it; ++it)
+            (*it)->setText(0, TranslateFor((*it)->text(0), c));
+    }
+}
+
+void TTlumacz::SetLogging(bool value)
+{
+    if (value && !log_.isOpen()) {
+        const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(dir);
+        OpenLog(QDir(dir).filePath(QStringLiteral("Tlumacz.log")));
+    }
+    logging_ = value;
+}
+
+void TTlumacz::OpenLog(const QString& fileName)
+{
+    log_.close();
+    log_.setFileName(fileName);
+    if (!log_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stamp = locale.toString(now.date(), QLocale::ShortFormat) + u' '
+        + locale.toString(now.time(), QLocale::LongFormat);
+    log_.write(Cp1250::encode(QStringLiteral("*** LOG TLUMACZENIA JEZYKOW, ") + stamp + QStringLiteral(", ")
+                              + fileName + QStringLiteral(" ***\n***\n")));
+    log_.flush();
+}
+
+void TTlumacz::Log(const QString& line)
+{
+    if (!logging_ || !log_.isOpen())
+        return;
+    log_.write(Cp1250::encode(line + u'\n'));
+    log_.flush();
+}
+
+TTlumacz& GetTlumacz()
+{
+    static const std::unique_ptr<TTlumacz> tlumacz = std::make_unique<TTlumacz>(ProgramDir, QStringLiteral("Tlumaczenia"));
+    return *tlumacz;
+}
