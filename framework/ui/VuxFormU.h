@@ -1,0 +1,76 @@
+#pragma once
+// Base of the program's MDI child and task windows: a default close
+// action, the print protocol the main window drives through the messages
+// WM_FORMCANPRINT / WM_FORMPRINT, and a hook that refills the controls from
+// the window's data object.
+#include <QWidget>
+
+class QMdiSubWindow;
+
+constexpr int WM_FORMCANPRINT = 1031; // WM_USER + 7, answer 1 when the window can print
+constexpr int WM_FORMPRINT = 1032;    // WM_USER + 8
+
+class TVuxForm : public QWidget {
+    Q_OBJECT
+public:
+    enum TCloseAction { caNone, caHide, caFree, caMinimize };
+    Q_ENUM(TCloseAction)
+
+private:
+    Q_PROPERTY(TCloseAction DefaultCloseAction READ DefaultCloseAction WRITE SetDefaultCloseAction)
+    // The window's place as the property savers name it; an MDI child's is
+    // that of its frame in the MDI area.
+    Q_PROPERTY(int Left READ Left WRITE SetLeft STORED false)
+    Q_PROPERTY(int Top READ Top WRITE SetTop STORED false)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth STORED false)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight STORED false)
+
+public:
+    explicit TVuxForm(QWidget* parent = nullptr);
+
+    TCloseAction DefaultCloseAction() const { return defaultCloseAction_; }
+    void SetDefaultCloseAction(TCloseAction value) { defaultCloseAction_ = value; }
+
+    int Left() const { return Frame()->x(); }
+    int Top() const { return Frame()->y(); }
+    int Width() const { return Frame()->width(); }
+    int Height() const { return Frame()->height(); }
+    void SetLeft(int value) { Frame()->move(value, Top()); }
+    void SetTop(int value) { Frame()->move(Left(), value); }
+    void SetWidth(int value) { Frame()->resize(value, Height()); }
+    void SetHeight(int value) { Frame()->resize(Width(), value); }
+
+    // Prints what the window shows; empty here.
+    virtual void PrintView();
+    // Whether PrintView does anything; false here.
+    virtual bool CanPrint();
+    // Refills the controls from the window's data object; empty here.
+    virtual void RefreshView();
+
+    // The close handler: sets action to DefaultCloseAction. Descendants that
+    // handle closing set action first and then call this or their base.
+    virtual void FormClose(QObject* sender, TCloseAction& action);
+    // Asked before closing; false keeps the window open.
+    virtual bool CloseQuery();
+
+    QMdiSubWindow* MdiSubWindow() const;
+    bool IsMdiChild() const { return MdiSubWindow() != nullptr; }
+    // The MDI frame of an MDI child, else the window itself.
+    QWidget* Frame() const;
+
+    // An MDI child hides and shows with its frame, so it can be hidden and
+    // shown again like any window.
+    void setVisible(bool visible) override;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    TCloseAction defaultCloseAction_ = caFree;
+};
+
+// Asks a window whether it can print (WM_FORMCANPRINT answered 1).
+bool FormCanPrint(QWidget* form);
+// Asks a window to print (WM_FORMPRINT).
+void FormPrint(QWidget* form);

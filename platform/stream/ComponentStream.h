@@ -1,0 +1,13 @@
+#pragma once
+// Whole component streams on a device (QBuffer, QFile, a wrapping adapter):
+// the entry points of task files, pump lists and streamed lists.
+#include "Reader.h"
+#include "Writer.h"
+
+// Writes instance and its streamed children, signature first.
+void WriteComponent(QIODevice& stream, TComponent* instance);
+// Reads one component stream, creating the root by its registered class
+// name with the given owner. The caller owns the result.
+TComponent* ReadComponent(QIODevice& stream, TComponent* owner = nullptr);
+// Reads one component stream into an existing instance.
+void ReadComponentInto(QIODevice& stream, TComponent* instance);
