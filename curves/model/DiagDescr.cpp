@@ -1,0 +1,79 @@
+#include "DiagDescr.h"
+
+#include "DiagFun.h"
+#include "SpecDrawData.h"
+
+#include <QPainter>
+
+TDiagDescr::TDiagDescr(TComponent* owner)
+    : TDiagItem(owner), font_(QStringLiteral("Arial")),
+      fontHeight_(std::make_unique<TScalableDrawUnit>())
+{
+    fontHeight_->SetDefaultVal(4);
+    fontHeight_->SetDefUnit(duPart);
+    fontHeight_->SetMin(6);
+    fontHeight_->SetMinUnit(duPixel);
+    fontHeight_->SetCheckMin(true);
+    fontHeight_->OnChange = [this](QObject*) { InvalidateDiagram(); };
+}
+
+TDiagDescr::~TDiagDescr()
+{
+    SetDiagram(nullptr);
+}
+
+bool TDiagDescr::GetIsOn() const
+{
+    return funct_ ? funct_->GetIsOn() : true;
+}
+
+void TDiagDescr::Notification(TComponent* component, TOperation operation)
+{
+    TDiagItem::Notification(component, operation);
+    if (operation == opRemove && component == funct_)
+        funct_ = nullptr;
+}
+
+void TDiagDescr::SetX(double value) { x_ = value; InvalidateDiagram(); }
+void TDiagDescr::SetY(double value) { y_ = value; InvalidateDiagram(); }
+void TDiagDescr::SetText(const QString& value) { text_ = value; InvalidateDiagram(); }
+void TDiagDescr::SetDirection(double value) { direction_ = value; InvalidateDiagram(); }
+void TDiagDescr::SetFont(const QFont& value) { font_ = value; InvalidateDiagram(); }
+void TDiagDescr::SetParentFont(bool value) { parentFont_ = value; InvalidateDiagram(); }
+
+void TDiagDescr::SetFunct(TDiagFun* value)
+{
+    if (funct_)
+        funct_->RemoveFreeNotification(this);
+    funct_ = value;
+    if (funct_)
+        funct_->FreeNotification(this);
+    InvalidateDiagram();
+}
+
+void TDiagDescr::SetFontHeight(TScalableDrawUnit* value)
+{
+    if (value)
+        value->AssignTo(*fontHeight_);
+    InvalidateDiagram();
+}
+
+void TDiagDescr::Draw(TSpecDrawData& drawData, bool mono)
+{
+    if (!drawData.Canvas)
+        return;
+    QPainter& canvas = *drawData.Canvas;
+    canvas.save();
+    canvas.setBrush(Qt::NoBrush);
+    if (!parentFont_) {
+        QFont font = font_;
+        if (mono)
+            font.setStyleStrategy(QFont::NoAntialias);
+        canvas.setFont(font);
+        drawData.SetFontHeight(*fontHeight_);
+    }
+    // Texts are written in the font's colour, black.
+    canvas.setPen(QPen(Qt::black));
+    drawData.TextOut(text_, 0, x_, y_, 0, direction_);
+    canvas.restore();
+}
