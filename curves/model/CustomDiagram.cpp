@@ -397,6 +397,6 @@ void TCustomDiagram::SetFont(const QFont& value) { font_ = value; Repaint(); }
 void TCustomDiagram::SetFontHeight(TScalableDrawUnit* value)
 {
     if (value)
-        value->AssignTo(*fontHeight_);
+        fontHeight_->Assign(value);
     Repaint();
 }

@@ -54,7 +54,7 @@ void TDiagDescr::SetFunct(TDiagFun* value)
 void TDiagDescr::SetFontHeight(TScalableDrawUnit* value)
 {
     if (value)
-        value->AssignTo(*fontHeight_);
+        fontHeight_->Assign(value);
     InvalidateDiagram();
 }
 

@@ -123,7 +123,7 @@ void TDiagFunction::SetColor(const QColor& value)
 void TDiagFunction::SetLineWidth(TScalableDrawUnit* value)
 {
     if (value)
-        value->AssignTo(*lineWidth_);
+        lineWidth_->Assign(value);
 }
 
 void TDiagFunction::SetYScaleCol(double value)

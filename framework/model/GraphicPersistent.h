@@ -1,12 +1,13 @@
 #pragma once
 // Base of small drawing objects that tell their owner about changes.
-#include <QObject>
+#include "Persistent.h"
+
 #include <functional>
 
-class TGraphicPersistent : public QObject {
+class TGraphicPersistent : public TPersistent {
     Q_OBJECT
 public:
-    explicit TGraphicPersistent(QObject* parent = nullptr) : QObject(parent) {}
+    explicit TGraphicPersistent(QObject* parent = nullptr) : TPersistent(parent) {}
 
     // Called with the changed object as sender.
     std::function<void(QObject* sender)> OnChange;

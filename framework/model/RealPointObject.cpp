@@ -12,15 +12,23 @@ void TRealPointObject::SetY(double y)
     PointChanged();
 }
 
-void TRealPointObject::Assign(const TRealPointObject& source)
+void TRealPointObject::Assign(TPersistent* source)
 {
-    P = source.P;
+    auto* point = qobject_cast<TRealPointObject*>(source);
+    if (!point) {
+        TGraphicPersistent::Assign(source);
+        return;
+    }
+    P = point->P;
     PointChanged();
 }
 
-void TRealPointObject::AssignTo(TRealPointObject& dest) const
+void TRealPointObject::AssignTo(TPersistent* dest)
 {
-    dest.Assign(*this);
+    if (auto* point = qobject_cast<TRealPointObject*>(dest))
+        point->Assign(this);
+    else
+        TGraphicPersistent::AssignTo(dest);
 }
 
 void TRealPointObject::PointChanged()

@@ -18,11 +18,13 @@ public:
     void SetY(double y);
     TRealPointRec Point() const { return P; }
 
-    void Assign(const TRealPointObject& source);
-    void AssignTo(TRealPointObject& dest) const;
+    void Assign(TPersistent* source) override;
 
     // Tells OnChange whatever the update lock.
     virtual void PointChanged();
+
+protected:
+    void AssignTo(TPersistent* dest) override;
 
 private:
     TRealPointRec P;

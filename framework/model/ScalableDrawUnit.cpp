@@ -1,7 +1,13 @@
 #include "ScalableDrawUnit.h"
 
-void TScalableDrawUnit::AssignTo(TScalableDrawUnit& dest) const
+void TScalableDrawUnit::AssignTo(TPersistent* target)
 {
+    auto* unit = qobject_cast<TScalableDrawUnit*>(target);
+    if (!unit) {
+        TPersistent::AssignTo(target);
+        return;
+    }
+    TScalableDrawUnit& dest = *unit;
     dest.SetDefaultVal(DefaultVal);
     dest.SetDefUnit(DefUnit);
     dest.SetMin(Min);

@@ -2,6 +2,8 @@
 // A length that must not scale with the drawing (pen width, font height),
 // in a unit of its own, with optional limits in their own units. A drawing
 // context turns it into device pixels.
+#include "Persistent.h"
+
 #include <QObject>
 #include <functional>
 
@@ -16,7 +18,7 @@ Q_ENUM_NS(TDrawUnit)
 using DrawUnits::TDrawUnit;
 using enum DrawUnits::TDrawUnit;
 
-class TScalableDrawUnit : public QObject {
+class TScalableDrawUnit : public TPersistent {
     Q_OBJECT
     Q_PROPERTY(double DefaultVal READ GetDefaultVal WRITE SetDefaultVal)
     Q_PROPERTY(DrawUnits::TDrawUnit DefUnit READ GetDefUnit WRITE SetDefUnit)
@@ -27,7 +29,7 @@ class TScalableDrawUnit : public QObject {
     Q_PROPERTY(bool CheckMin READ GetCheckMin WRITE SetCheckMin)
     Q_PROPERTY(bool CheckMax READ GetCheckMax WRITE SetCheckMax)
 public:
-    explicit TScalableDrawUnit(QObject* parent = nullptr) : QObject(parent) {}
+    explicit TScalableDrawUnit(QObject* parent = nullptr) : TPersistent(parent) {}
 
     // Called after every assignment, also of an unchanged value.
     std::function<void(QObject* sender)> OnChange;
@@ -50,8 +52,9 @@ public:
     void SetCheckMin(bool v) { Store(CheckMin, v); }
     void SetCheckMax(bool v) { Store(CheckMax, v); }
 
+protected:
     // Sets all eight properties of dest through its setters, in order.
-    void AssignTo(TScalableDrawUnit& dest) const;
+    void AssignTo(TPersistent* dest) override;
 
 private:
     template <class T>

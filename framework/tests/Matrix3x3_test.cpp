@@ -104,7 +104,7 @@ TEST(ScalableDrawUnit, EverySetterNotifiesAndAssignToUsesTheSetters)
     };
     dest.SetDefaultVal(0); // unchanged, still reported
     EXPECT_EQ(calls, 1);
-    src.AssignTo(dest);
+    dest.Assign(&src);
     EXPECT_EQ(calls, 9);
     EXPECT_EQ(dest.GetDefaultVal(), 0.2);
     EXPECT_EQ(dest.GetDefUnit(), duMM);

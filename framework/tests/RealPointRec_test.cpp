@@ -80,7 +80,7 @@ TEST(RealPointObject, EverySetAndAssignIsReported)
     TRealPointObject b;
     b.SetX(7);
     b.SetY(8);
-    a.Assign(b);
+    a.Assign(&b);
     EXPECT_EQ(calls, 4);
     EXPECT_EQ(a.GetX(), 7);
     EXPECT_EQ(a.property("Y").toDouble(), 8);
@@ -88,7 +88,7 @@ TEST(RealPointObject, EverySetAndAssignIsReported)
     TRealPointObject c;
     int cCalls = 0;
     c.OnChange = [&](QObject*) { ++cCalls; };
-    a.AssignTo(c);
+    c.Assign(&a);
     EXPECT_EQ(cCalls, 1);
     EXPECT_TRUE(PointsEqual(c.Point(), {7, 8}));
 }
