@@ -1,0 +1,270 @@
+#include "DbfFile.h"
+
+#include "Cp1250.h"
+#include "DbTypes.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+
+constexpr int kHeader = 32;
+constexpr int kDescriptor = 32;
+constexpr char kEof = '\x1A';
+constexpr unsigned char kDbase3 = 0x03, kDbase3Memo = 0x83, kDbase4Memo = 0x8B;
+constexpr unsigned char kCp1250Driver = 0xC8;
+
+bool HasMemoFields(const std::vector<TDbfFieldDesc>& fields)
+{
+    return std::any_of(fields.begin(), fields.end(), [](const TDbfFieldDesc& f) { return f.type == 'M'; });
+}
+
+bool LengthFits(char type, int length, int decimals)
+{
+    switch (type) {
+    case 'C': return length >= 1 && length <= 254;
+    case 'N': case 'F': return length >= 1 && length <= 20 && decimals < length;
+    case 'L': return length == 1;
+    case 'D': return length == 8;
+    case 'M': return length == 10;
+    default: return false;
+    }
+}
+
+QString MemoPath(const QString& tablePath)
+{
+    const QFileInfo fi(tablePath);
+    const QString base = fi.completeBaseName();
+    const QDir dir = fi.dir();
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (name.compare(base + QStringLiteral(".dbt"), Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    }
+    return dir.filePath(base + QStringLiteral(".DBT"));
+}
+
+} // namespace
+
+TDbfFile::TDbfFile(const QString& path) : path_(path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw EDatabaseError(QStringLiteral("Nie można otworzyć tabeli %1").arg(path));
+    bytes_ = f.readAll();
+    ParseHeader();
+    ParseFields();
+    OpenMemo();
+}
+
+TDbfFile::~TDbfFile() = default;
+
+void TDbfFile::Damaged(const QString& what) const
+{
+    throw EDatabaseError(QStringLiteral("Uszkodzona tabela %1: %2").arg(path_, what));
+}
+
+void TDbfFile::ParseHeader()
+{
+    if (bytes_.size() < kHeader + 1)
+        Damaged(QStringLiteral("za krótki nagłówek"));
+    const char* h = bytes_.constData();
+    const quint32 count = qFromLittleEndian<quint32>(h + 4);
+    headerSize_ = qFromLittleEndian<quint16>(h + 8);
+    recordSize_ = qFromLittleEndian<quint16>(h + 10);
+    if (headerSize_ < kHeader + 1 || headerSize_ > bytes_.size())
+        Damaged(QStringLiteral("długość nagłówka %1 nie zgadza się z długością pliku").arg(headerSize_));
+    if (recordSize_ < 2)
+        Damaged(QStringLiteral("długość rekordu %1").arg(recordSize_));
+    if (qint64(headerSize_) + qint64(count) * recordSize_ > bytes_.size())
+        Damaged(QStringLiteral("liczba rekordów %1 sięga poza koniec pliku").arg(count));
+    recordCount_ = int(count);
+}
+
+void TDbfFile::ParseFields()
+{
+    int offset = 1;
+    for (int at = kHeader; at + kDescriptor <= headerSize_ && bytes_[at] != '\x0D'; at += kDescriptor) {
+        const char* d = bytes_.constData() + at;
+        TDbfFieldDesc f;
+        f.name = Cp1250::decode(d, qstrnlen(d, 11)).trimmed();
+        f.type = char(QChar::toUpper(uint(uchar(d[11]))));
+        f.length = uchar(d[16]);
+        f.decimals = uchar(d[17]);
+        f.offset = offset;
+        if (!QStringLiteral("CNFLDM").contains(QLatin1Char(f.type)))
+            Damaged(QStringLiteral("pole %1 nieznanego typu '%2'").arg(f.name, QChar(uchar(d[11]))));
+        if (!LengthFits(f.type, f.length, f.decimals))
+            Damaged(QStringLiteral("pole %1 o złej długości %2").arg(f.name).arg(f.length));
+        offset += f.length;
+        fields_.push_back(f);
+    }
+    if (fields_.empty())
+        Damaged(QStringLiteral("brak pól"));
+    if (offset != recordSize_)
+        Damaged(QStringLiteral("długość rekordu %1 nie zgadza się z polami (%2)").arg(recordSize_).arg(offset));
+}
+
+void TDbfFile::OpenMemo()
+{
+    if (HasMemoFields(fields_))
+        memo_ = std::make_unique<TDbfMemo>(MemoPath(path_), uchar(bytes_[0]) != kDbase3Memo);
+}
+
+int TDbfFile::FieldIndex(const QString& name) const
+{
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+QVariant TDbfFile::Value(int rec, int field) const
+{
+    const TDbfFieldDesc& f = fields_[field];
+    if (f.type != 'M')
+        return DbfValue::Decode(f, Record(rec) + f.offset);
+    const QByteArray blob = Blob(rec, field);
+    return blob.isEmpty() ? QVariant() : QVariant(Cp1250::decode(blob));
+}
+
+QByteArray TDbfFile::Blob(int rec, int field) const
+{
+    const TDbfFieldDesc& f = fields_[field];
+    const qint64 block = DbfValue::MemoBlock(Record(rec) + f.offset, f.length);
+    if (block == 0 || !memo_)
+        return {};
+    return memo_->Read(block);
+}
+
+QByteArray TDbfFile::EncodeRecord(int baseRec, const std::vector<QVariant>& values,
+                                  const std::vector<bool>& assigned)
+{
+    QByteArray image = baseRec >= 0 ? QByteArray(Record(baseRec), recordSize_) : QByteArray(recordSize_, ' ');
+    image[0] = ' ';
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if ((baseRec < 0 || assigned[i]) && fields_[i].type != 'M')
+            DbfValue::Encode(fields_[i], values[i], image.data() + fields_[i].offset);
+    // Memo blocks only after every other value fitted: a failed encode
+    // leaves nothing behind.
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        const TDbfFieldDesc& f = fields_[i];
+        if (f.type != 'M' || (baseRec >= 0 && !assigned[i]))
+            continue;
+        const QVariant& v = values[i];
+        const QByteArray data = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : Cp1250::encode(v.toString());
+        const qint64 block = data.isEmpty() || !memo_ ? 0 : memo_->Append(data);
+        DbfValue::EncodeMemoBlock(f, block, image.data() + f.offset);
+    }
+    return image;
+}
+
+QByteArray TDbfFile::UpdatedDate() const
+{
+    const QDate d = QDate::currentDate();
+    QByteArray b(3, '\0');
+    b[0] = char(d.year() - 1900 > 255 ? 255 : d.year() - 1900);
+    b[1] = char(d.month());
+    b[2] = char(d.day());
+    return b;
+}
+
+void TDbfFile::WriteAt(const QList<QPair<qint64, QByteArray>>& parts)
+{
+    QFile f(path_);
+    bool ok = f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+    for (const auto& [at, data] : parts)
+        ok = ok && f.seek(at) && f.write(data) == data.size();
+    ok = ok && f.flush();
+    if (!ok)
+        throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1").arg(path_));
+    for (const auto& [at, data] : parts) {
+        if (bytes_.size() < at + data.size())
+            bytes_.resize(at + data.size());
+        memcpy(bytes_.data() + at, data.constData(), data.size());
+    }
+}
+
+void TDbfFile::WriteRecord(int rec, const QByteArray& image)
+{
+    WriteAt({{headerSize_ + qint64(rec) * recordSize_, image}, {1, UpdatedDate()}});
+}
+
+// Another table on the same file may have appended records since this one
+// read it: an append goes after them, never over them.
+void TDbfFile::SyncWithFile()
+{
+    QFile f(path_);
+    char count[4];
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(4) || f.read(count, 4) != 4
+        || qFromLittleEndian<quint32>(count) == quint32(recordCount_))
+        return;   // unchanged, or the write itself reports the failure
+    TDbfFile fresh(path_);
+    const bool sameLayout = fresh.recordSize_ == recordSize_ && fresh.headerSize_ == headerSize_
+                            && fresh.recordCount_ >= recordCount_;
+    if (!sameLayout)
+        throw EDatabaseError(QStringLiteral("Tabela %1 została zmieniona przez inny program").arg(path_));
+    bytes_ = std::move(fresh.bytes_);
+    recordCount_ = fresh.recordCount_;
+    memo_ = std::move(fresh.memo_);
+}
+
+int TDbfFile::AppendRecord(const QByteArray& image)
+{
+    SyncWithFile();
+    QByteArray count(4, '\0');
+    qToLittleEndian<quint32>(quint32(recordCount_ + 1), count.data());
+    // Record and end mark first, the count last: until the count is written
+    // the table still reads as before.
+    const qint64 at = headerSize_ + qint64(recordCount_) * recordSize_;
+    WriteAt({{at, image + kEof}, {1, UpdatedDate() + count}});
+    bytes_.resize(at + image.size() + 1);
+    return recordCount_++;
+}
+
+void TDbfFile::SetDeleted(int rec, bool deleted)
+{
+    WriteAt({{headerSize_ + qint64(rec) * recordSize_, QByteArray(1, deleted ? '*' : ' ')}});
+}
+
+void TDbfFile::Create(const QString& path, const std::vector<TDbfFieldDesc>& fields)
+{
+    const bool memo = HasMemoFields(fields);
+    const int headerSize = kHeader + kDescriptor * int(fields.size()) + 1;
+    int recordSize = 1;
+    QByteArray bytes(headerSize, '\0');
+    bytes[0] = char(memo ? kDbase4Memo : kDbase3);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const TDbfFieldDesc& f = fields[i];
+        if (!LengthFits(f.type, f.length, f.decimals) || f.name.isEmpty() || f.name.size() > 10)
+            throw EDatabaseError(QStringLiteral("Złe pole %1 tabeli %2").arg(f.name, path));
+        char* d = bytes.data() + kHeader + kDescriptor * int(i);
+        const QByteArray name = Cp1250::encode(f.name.toUpper());
+        memcpy(d, name.constData(), name.size());
+        d[11] = f.type;
+        d[16] = char(f.length);
+        d[17] = char(f.decimals);
+        recordSize += f.length;
+    }
+    if (recordSize > 0xFFFF)
+        throw EDatabaseError(QStringLiteral("Za długi rekord tabeli %1").arg(path));
+    qToLittleEndian<quint16>(quint16(headerSize), bytes.data() + 8);
+    qToLittleEndian<quint16>(quint16(recordSize), bytes.data() + 10);
+    bytes[29] = char(kCp1250Driver);
+    bytes[headerSize - 1] = '\x0D';
+    bytes.append(kEof);
+    const QDate d = QDate::currentDate();
+    bytes[1] = char(d.year() - 1900);
+    bytes[2] = char(d.month());
+    bytes[3] = char(d.day());
+
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1").arg(path));
+    f.close();
+    if (memo)
+        TDbfMemo::Create(MemoPath(path), true, QFileInfo(path).completeBaseName());
+}

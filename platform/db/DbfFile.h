@@ -1,0 +1,62 @@
+#pragma once
+// A dBase III/IV table file (.DBF) with its memo file (.DBT): header,
+// field descriptors and records. The file is read whole on open and every
+// header size is checked against its length, so no read goes past it.
+// Writes go to the file first and reach the kept copy only when they
+// succeeded, so a failed write leaves the table as it was.
+#include "DbfMemo.h"
+#include "DbfValue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TDbfFile {
+public:
+    static constexpr int kMdxFlagOffset = 28;
+
+    // EDatabaseError naming the file when it is missing or damaged.
+    explicit TDbfFile(const QString& path);
+    ~TDbfFile();
+
+    // Writes an empty table (and its memo file when a field is a memo).
+    static void Create(const QString& path, const std::vector<TDbfFieldDesc>& fields);
+
+    const QString& Path() const { return path_; }
+    const std::vector<TDbfFieldDesc>& Fields() const { return fields_; }
+    int FieldIndex(const QString& name) const;   // -1 when absent; any letter case
+    int RecordCount() const { return recordCount_; }
+    int RecordSize() const { return recordSize_; }
+
+    // rec is the 0-based physical record.
+    const char* Record(int rec) const { return bytes_.constData() + headerSize_ + qint64(rec) * recordSize_; }
+    bool IsDeleted(int rec) const { return *Record(rec) == '*'; }
+    QVariant Value(int rec, int field) const;
+    QByteArray Blob(int rec, int field) const;
+
+    // A record image: deleted flag, field bytes; memo fields take QByteArray
+    // or QString values, which are appended to the memo file.
+    QByteArray EncodeRecord(int baseRec, const std::vector<QVariant>& values,
+                            const std::vector<bool>& assigned);
+    void WriteRecord(int rec, const QByteArray& image);
+    int AppendRecord(const QByteArray& image);
+    void SetDeleted(int rec, bool deleted);
+
+private:
+    void ParseHeader();
+    void ParseFields();
+    void OpenMemo();
+    void SyncWithFile();
+    [[noreturn]] void Damaged(const QString& what) const;
+    void WriteAt(const QList<QPair<qint64, QByteArray>>& parts);
+    QByteArray UpdatedDate() const;
+
+    QString path_;
+    QByteArray bytes_;
+    std::vector<TDbfFieldDesc> fields_;
+    int headerSize_ = 0;
+    int recordSize_ = 0;
+    int recordCount_ = 0;
+    std::unique_ptr<TDbfMemo> memo_;
+};

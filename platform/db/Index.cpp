@@ -1,0 +1,168 @@
+#include "Index.h"
+
+#include "Cp1250.h"
+#include "DbfFile.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+QHash<QString, std::vector<TIndexDef>>& Catalog()
+{
+    static QHash<QString, std::vector<TIndexDef>> catalog;
+    return catalog;
+}
+
+QString CatalogKey(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath().toLower();
+}
+
+QString TrimRight(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && (s[n - 1] == u' ' || s[n - 1] == u'\0'))
+        --n;
+    return s.left(n);
+}
+
+// Dates and numbers compare as numbers, texts as texts.
+QVariant Normalized(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::UnknownType: return {};
+    case QMetaType::QString: return TrimRight(v.toString());
+    case QMetaType::QDate: return double(v.toDate().toJulianDay());
+    case QMetaType::QDateTime: return double(v.toDateTime().date().toJulianDay());
+    default: return v.toDouble();
+    }
+}
+
+} // namespace
+
+QStringList TIndexDef::FieldList() const
+{
+    QStringList list = Fields.split(IsExpression() ? u'+' : u';', Qt::SkipEmptyParts);
+    for (QString& f : list)
+        f = f.trimmed();
+    return list;
+}
+
+void TIndexCatalog::Add(const QString& tablePath, const TIndexDef& def)
+{
+    auto& defs = Catalog()[CatalogKey(tablePath)];
+    const auto same = [&](const TIndexDef& d) { return d.Name.compare(def.Name, Qt::CaseInsensitive) == 0; };
+    defs.erase(std::remove_if(defs.begin(), defs.end(), same), defs.end());
+    defs.push_back(def);
+}
+
+std::optional<TIndexDef> TIndexCatalog::Find(const QString& tablePath, const QString& name)
+{
+    const auto it = Catalog().constFind(CatalogKey(tablePath));
+    if (it == Catalog().constEnd())
+        return std::nullopt;
+    for (const TIndexDef& d : *it)
+        if (d.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return d;
+    return std::nullopt;
+}
+
+TRecordIndex::TRecordIndex(const TDbfFile& file, std::vector<int> fields, bool expression, bool caseInsensitive,
+                           bool unique)
+    : fields_(std::move(fields)), expression_(expression),
+      cs_(caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive),
+      parts_(expression ? 1 : int(fields_.size()))
+{
+    const int n = file.RecordCount();
+    keys_.resize(size_t(n) * size_t(parts_));
+    for (int rec = 0; rec < n; ++rec) {
+        if (file.IsDeleted(rec))
+            continue;
+        order_.push_back(rec);
+        for (int p = 0; p < parts_; ++p)
+            keys_[size_t(rec) * size_t(parts_) + size_t(p)] = KeyPart(file, rec, p);
+    }
+    const auto compare = [this](int a, int b) {
+        for (int p = 0; p < parts_; ++p) {
+            const int c = ComparePart(keys_[size_t(a) * size_t(parts_) + size_t(p)],
+                                      keys_[size_t(b) * size_t(parts_) + size_t(p)], false);
+            if (c != 0)
+                return c;
+        }
+        return 0;
+    };
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return compare(a, b) < 0; });
+    if (unique)
+        order_.erase(std::unique(order_.begin(), order_.end(), [&](int a, int b) { return compare(a, b) == 0; }),
+                     order_.end());
+}
+
+QVariant TRecordIndex::KeyPart(const TDbfFile& file, int rec, int part) const
+{
+    if (!expression_)
+        return Normalized(file.Value(rec, fields_[size_t(part)]));
+    QString key;
+    for (int f : fields_) {
+        const TDbfFieldDesc& d = file.Fields()[size_t(f)];
+        key += Cp1250::decode(file.Record(rec) + d.offset, d.length);
+    }
+    return TrimRight(key);
+}
+
+int TRecordIndex::ComparePart(const QVariant& key, const QVariant& value, bool partial) const
+{
+    if (key.isNull() || value.isNull())
+        return (key.isNull() ? 0 : 1) - (value.isNull() ? 0 : 1);
+    if (key.typeId() == QMetaType::Double) {
+        bool ok = false;
+        const double k = key.toDouble(), v = value.toDouble(&ok);
+        if (!ok)
+            return 1;
+        return k < v ? -1 : (k > v ? 1 : 0);
+    }
+    const QString k = key.toString(), v = value.toString();
+    if (partial && k.startsWith(v, cs_))
+        return 0;
+    const int c = k.compare(v, cs_);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int TRecordIndex::Compare(int id, const QVariantList& values, bool partial) const
+{
+    const int n = std::min<int>(parts_, int(values.size()));
+    for (int p = 0; p < n; ++p) {
+        const bool last = p == n - 1;
+        const int c = ComparePart(keys_[size_t(id) * size_t(parts_) + size_t(p)], Normalized(values[p]),
+                                  partial && last);
+        if (c != 0)
+            return c;
+    }
+    return 0;
+}
+
+std::pair<size_t, size_t> TRecordIndex::EqualRange(std::span<const int> sorted, const QVariantList& values,
+                                                   bool partial) const
+{
+    const auto lo = std::partition_point(sorted.begin(), sorted.end(),
+                                         [&](int id) { return Compare(id, values, partial) < 0; });
+    const auto hi = std::partition_point(lo, sorted.end(),
+                                         [&](int id) { return Compare(id, values, partial) <= 0; });
+    return {size_t(lo - sorted.begin()), size_t(hi - sorted.begin())};
+}
+
+size_t TRecordIndex::LowerBound(std::span<const int> sorted, const QVariantList& values) const
+{
+    return size_t(std::partition_point(sorted.begin(), sorted.end(),
+                                       [&](int id) { return Compare(id, values) < 0; })
+                  - sorted.begin());
+}
+
+size_t TRecordIndex::UpperBound(std::span<const int> sorted, const QVariantList& values) const
+{
+    return size_t(std::partition_point(sorted.begin(), sorted.end(),
+                                       [&](int id) { return Compare(id, values) <= 0; })
+                  - sorted.begin());
+}

@@ -1,0 +1,105 @@
+#pragma once
+// A dataset on a dBase table file: field access on the file's records,
+// indexes built in memory, key search, ranges and master-detail links.
+// Record numbers are physical (1-based), as the engine gives them for dBase.
+#include "DataSet.h"
+#include "DataSource.h"
+#include "Index.h"
+
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+class TDbfFile;
+
+class TTable : public TDataSet {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TTable(TComponent* owner = nullptr);
+    ~TTable() override;
+
+    const QString& DatabaseName() const { return databaseName_; }
+    void SetDatabaseName(const QString& folder) { databaseName_ = folder; }
+    const QString& TableName() const { return tableName_; }
+    void SetTableName(const QString& name) { tableName_ = name; }
+    // The file the two names lead to; "\" separators and the letter case of
+    // the file name are tolerated, ".DBF" is added to a name without one.
+    QString FileName() const;
+
+    // Writes an empty table with FieldDefs (the table closed).
+    void CreateTable();
+
+    const QString& IndexName() const { return indexName_; }
+    void SetIndexName(const QString& name);
+    const QString& IndexFieldNames() const { return indexFieldNames_; }
+    void SetIndexFieldNames(const QString& fields);
+    // Defines an index for this table file for the rest of the run.
+    void AddIndex(const QString& name, const QString& fields, TIndexOptions options = {});
+    int IndexFieldCount() const;
+    TField* IndexFields(int index) const;
+
+    // Key search on the active index; fewer values than index fields (or a
+    // key buffer with its last fields unassigned) is a partial key.
+    void SetKey();
+    bool GotoKey();
+    void GotoNearest();
+    bool FindKey(const QVariantList& values);
+    void FindNearest(const QVariantList& values);
+
+    void SetRange(const QVariantList& start, const QVariantList& end);
+    void CancelRange();
+
+    // A detail shows the records whose active index fields (by position;
+    // without an index, its fields of the same names) equal the master's
+    // MasterFields on the master's current record; none while the master
+    // is closed or empty.
+    TDataSource* MasterSource() const { return masterSource_; }
+    void SetMasterSource(TDataSource* source);
+    const QString& MasterFields() const { return masterFields_; }
+    void SetMasterFields(const QString& fields);
+
+    bool CanModify() const override;
+    int RecNo() const override;
+    void SetRecNo(int recNo) override;
+
+protected:
+    void InternalOpen() override;
+    void InternalClose() override;
+    std::vector<int> BuildView() override;
+    QVariant ReadValue(int id, int def) const override;
+    QByteArray ReadBlob(int id, int def) const override;
+    bool ReadNumber(int id, int def, double& value) const override;
+    bool ReadText(int id, int def, QString& value) const override;
+    bool ReadDate(int id, int def, QDate& value) const override;
+    int WriteRecord(int id, const std::vector<QVariant>& values, const std::vector<bool>& assigned) override;
+    void DeleteRecord(int id) override;
+    void UpdateFieldDefs() override;
+    void InternalRefresh() override;
+
+private:
+    struct TIndexSpec {
+        QStringList fields;
+        bool expression = false;
+        bool caseInsensitive = false;
+        bool unique = false;
+    };
+    std::optional<TIndexSpec> ActiveSpec() const;
+    const TRecordIndex* ActiveIndex();
+    const TRecordIndex& RequireIndex();
+    QVariantList KeyFromBuffer() const;
+    std::optional<QVariantList> MasterValues() const;
+    void MasterChanged();
+    void IndexChanged();
+    void ChangeIndex(const QString& name, const QString& fields);
+    bool GotoFirstAccepted(size_t from, size_t to);
+    void SearchNearest(const QVariantList& values);
+
+    QString databaseName_, tableName_;
+    QString indexName_, indexFieldNames_;
+    QString masterFields_;
+    QPointer<TDataSource> masterSource_;
+    std::optional<std::pair<QVariantList, QVariantList>> range_;
+    std::unique_ptr<TDbfFile> file_;
+    std::unique_ptr<TRecordIndex> index_;
+    bool readOnlyFile_ = false;
+};

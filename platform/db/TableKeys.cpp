@@ -1,0 +1,271 @@
+// Indexes, key search, ranges and master-detail links of TTable.
+#include "Table.h"
+
+#include "DataSource.h"
+#include "DbfFile.h"
+
+namespace {
+
+QStringList SplitFields(const QString& list)
+{
+    QStringList out = list.split(u';', Qt::SkipEmptyParts);
+    for (QString& f : out)
+        f = f.trimmed();
+    return out;
+}
+
+} // namespace
+
+std::optional<TTable::TIndexSpec> TTable::ActiveSpec() const
+{
+    if (!indexFieldNames_.isEmpty())
+        return TIndexSpec{SplitFields(indexFieldNames_)};
+    if (!indexName_.isEmpty()) {
+        if (const auto def = TIndexCatalog::Find(FileName(), indexName_))
+            return TIndexSpec{def->FieldList(), def->IsExpression(), def->Options.testFlag(ixCaseInsensitive),
+                              def->Options.testFlag(ixUnique) || def->Options.testFlag(ixPrimary)};
+        if (file_ && file_->FieldIndex(indexName_) >= 0)
+            return TIndexSpec{{indexName_}};
+        throw EDatabaseError(QStringLiteral("Indeks %1 nie istnieje w tabeli %2").arg(indexName_, FileName()));
+    }
+    if (!masterFields_.isEmpty() && masterSource_)
+        return TIndexSpec{SplitFields(masterFields_)};
+    return std::nullopt;
+}
+
+const TRecordIndex* TTable::ActiveIndex()
+{
+    if (index_ || !file_)
+        return index_.get();
+    const auto spec = ActiveSpec();
+    if (!spec)
+        return nullptr;
+    std::vector<int> fields;
+    for (const QString& name : spec->fields) {
+        const int f = file_->FieldIndex(name);
+        if (f < 0)
+            throw EDatabaseError(QStringLiteral("Pole %1 indeksu nie istnieje w tabeli %2").arg(name, FileName()));
+        fields.push_back(f);
+    }
+    index_ = std::make_unique<TRecordIndex>(*file_, std::move(fields), spec->expression, spec->caseInsensitive,
+                                            spec->unique);
+    return index_.get();
+}
+
+const TRecordIndex& TTable::RequireIndex()
+{
+    CheckActive();
+    if (const TRecordIndex* index = ActiveIndex())
+        return *index;
+    throw EDatabaseError(QStringLiteral("Tabela %1 nie ma aktywnego indeksu").arg(FileName()));
+}
+
+std::vector<int> TTable::BuildView()
+{
+    const TRecordIndex* index = ActiveIndex();
+    if (!index) {
+        std::vector<int> ids;
+        ids.reserve(size_t(file_->RecordCount()));
+        for (int rec = 0; rec < file_->RecordCount(); ++rec)
+            if (!file_->IsDeleted(rec))
+                ids.push_back(rec);
+        return ids;
+    }
+    std::span<const int> ids(index->Order());
+    if (masterSource_ && !masterFields_.isEmpty()) {
+        const auto values = MasterValues();
+        if (!values)
+            return {};
+        const auto [lo, hi] = index->EqualRange(ids, *values);
+        ids = ids.subspan(lo, hi - lo);
+    }
+    if (range_) {
+        const size_t lo = index->LowerBound(ids, range_->first);
+        const size_t hi = std::max(lo, index->UpperBound(ids, range_->second));
+        ids = ids.subspan(lo, hi - lo);
+    }
+    return {ids.begin(), ids.end()};
+}
+
+void TTable::IndexChanged()
+{
+    index_.reset();
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    Resync(CurrentId());
+}
+
+void TTable::ChangeIndex(const QString& name, const QString& fields)
+{
+    const QString oldName = indexName_, oldFields = indexFieldNames_;
+    indexName_ = name;
+    indexFieldNames_ = fields;
+    try {
+        IndexChanged();
+    } catch (...) {
+        indexName_ = oldName;   // an unknown index leaves the table on its old one
+        indexFieldNames_ = oldFields;
+        IndexChanged();
+        throw;
+    }
+}
+
+void TTable::SetIndexName(const QString& name) { ChangeIndex(name, {}); }
+
+void TTable::SetIndexFieldNames(const QString& fields) { ChangeIndex({}, fields); }
+
+void TTable::AddIndex(const QString& name, const QString& fields, TIndexOptions options)
+{
+    TIndexCatalog::Add(FileName(), TIndexDef{name, fields, options});
+    if (name.compare(indexName_, Qt::CaseInsensitive) == 0)
+        IndexChanged();
+}
+
+int TTable::IndexFieldCount() const
+{
+    const auto spec = ActiveSpec();
+    return spec ? int(spec->fields.size()) : 0;
+}
+
+TField* TTable::IndexFields(int index) const
+{
+    const auto spec = ActiveSpec();
+    if (!spec || index < 0 || index >= spec->fields.size())
+        throw EDatabaseError(QStringLiteral("Index out of range"));
+    return FieldByName(spec->fields[index]);
+}
+
+// ---- key search ----
+
+void TTable::SetKey()
+{
+    RequireIndex();
+    EnterKeyState();
+}
+
+QVariantList TTable::KeyFromBuffer() const
+{
+    const auto spec = ActiveSpec();
+    QVariantList key;
+    QString text;
+    for (const QString& name : spec ? spec->fields : QStringList()) {
+        const TField* f = FieldByName(name);
+        const size_t def = size_t(f->FieldNo() - 1);
+        if (!KeyAssigned()[def])
+            break;
+        if (spec->expression)
+            text += KeyBuffer()[def].toString().leftJustified(f->Size(), u' ', true);
+        key.append(KeyBuffer()[def]);
+    }
+    if (key.isEmpty())
+        throw EDatabaseError(QStringLiteral("Klucz tabeli %1 nie zawiera pól aktywnego indeksu").arg(FileName()));
+    return spec->expression ? QVariantList{text} : key;
+}
+
+bool TTable::GotoFirstAccepted(size_t from, size_t to)
+{
+    for (size_t i = from; i < to; ++i) {
+        if (Accepts(View()[i])) {
+            GotoViewIndex(int(i));
+            Scrolled();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TTable::FindKey(const QVariantList& values)
+{
+    CheckBrowseMode();
+    const TRecordIndex& index = RequireIndex();
+    const auto [lo, hi] = index.EqualRange(View(), values);
+    return GotoFirstAccepted(lo, hi);
+}
+
+bool TTable::GotoKey()
+{
+    RequireIndex();
+    const QVariantList key = KeyFromBuffer();
+    Cancel();
+    return FindKey(key);
+}
+
+void TTable::SearchNearest(const QVariantList& values)
+{
+    const TRecordIndex& index = RequireIndex();
+    const size_t lo = index.LowerBound(View(), values);
+    if (!GotoFirstAccepted(lo, View().size()))
+        Last();
+}
+
+void TTable::FindNearest(const QVariantList& values)
+{
+    CheckBrowseMode();
+    SearchNearest(values);
+}
+
+void TTable::GotoNearest()
+{
+    RequireIndex();
+    const QVariantList key = KeyFromBuffer();
+    Cancel();
+    SearchNearest(key);
+}
+
+// ---- ranges and master-detail ----
+
+void TTable::SetRange(const QVariantList& start, const QVariantList& end)
+{
+    CheckBrowseMode();
+    RequireIndex();
+    range_ = std::make_pair(start, end);
+    Resync(-1);
+    First();
+}
+
+void TTable::CancelRange()
+{
+    range_.reset();
+    if (!Active())
+        return;
+    CheckBrowseMode();
+    Resync(CurrentId());
+}
+
+std::optional<QVariantList> TTable::MasterValues() const
+{
+    TDataSet* master = masterSource_ ? masterSource_->DataSet() : nullptr;
+    if (!master || !master->Active() || master->IsEmpty())
+        return std::nullopt;
+    QVariantList values;
+    for (const QString& name : SplitFields(masterFields_))
+        values.append(master->FieldByName(name)->Value());
+    return values;
+}
+
+void TTable::SetMasterSource(TDataSource* source)
+{
+    if (masterSource_)
+        disconnect(masterSource_, nullptr, this, nullptr);
+    masterSource_ = source;
+    if (source)
+        connect(source, &TDataSource::DataChange, this, &TTable::MasterChanged);
+    index_.reset();
+    MasterChanged();
+}
+
+void TTable::SetMasterFields(const QString& fields)
+{
+    masterFields_ = fields;
+    index_.reset();
+    MasterChanged();
+}
+
+void TTable::MasterChanged()
+{
+    if (!Active() || State() == dsEdit || State() == dsInsert)
+        return;
+    Resync(-1);
+    First();
+}

@@ -1,0 +1,198 @@
+#include "DbTestTables.h"
+
+namespace {
+
+class DbIndex : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pumps = dir.filePath("A.DBF");
+        MakeTable(pumps, {{"ID1", ftString, 3}, {"ID2", ftString, 3}, {"NAZWA", ftString, 10}, {"H_ID", ftString, 4}},
+                  {{"B", "2", "b2", "H1"}, {"A", "2", "a2", "H2"}, {"B", "1", "b1", "H9"}, {"A", "1", "a1", "H1"},
+                   {"C", "", "c", ""}});
+        curves = dir.filePath("H.DBF");
+        MakeTable(curves, {{"H_ID", ftString, 4}, {"PT", ftInteger}},
+                  {{"H2", 1}, {"H1", 1}, {"H1", 2}, {"H3", 1}, {"H1", 3}});
+    }
+    QStringList Names(TTable& t)
+    {
+        QStringList names;
+        for (t.First(); !t.Eof(); t.Next())
+            names << t.FieldByName("NAZWA")->AsString();
+        return names;
+    }
+    QTemporaryDir dir;
+    QString pumps, curves;
+};
+
+TEST_F(DbIndex, ExpressionIndexOrdersByConcatenatedKeys)
+{
+    TTable t;
+    t.SetTableName(pumps);
+    t.AddIndex("A_ID", "ID1+ID2+ID3", ixExpression);   // ID3 missing from this table: added below
+    t.AddIndex("A_ID", "ID1+ID2", ixExpression);
+    t.SetIndexName("A_ID");
+    t.Open();
+    EXPECT_EQ(Names(t), QStringList({"a1", "a2", "b1", "b2", "c"}));
+    EXPECT_TRUE(t.FindKey({"B  2"}));
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "b2");
+    EXPECT_FALSE(t.FindKey({"B  3"}));
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "b2");
+    EXPECT_EQ(t.RecNo(), 1);   // physical record number in index order
+}
+
+TEST_F(DbIndex, IndexDefinitionsServeLaterTablesOnTheSameFile)
+{
+    {
+        TTable prepare;
+        prepare.SetDatabaseName(dir.path());
+        prepare.SetTableName("a.dbf");
+        prepare.AddIndex("BYNAME", "NAZWA");
+    }
+    TTable t;
+    t.SetTableName(pumps);
+    t.SetIndexName("byname");
+    t.Open();
+    t.Last();
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "c");
+    EXPECT_THROW(t.SetIndexName("NOSUCH"), EDatabaseError);   // neither an index nor a field
+    EXPECT_EQ(t.IndexName(), "byname");
+    TTable closed;
+    closed.SetTableName(pumps);
+    closed.SetIndexName("NOSUCH");
+    EXPECT_THROW(closed.Open(), EDatabaseError);
+    EXPECT_FALSE(closed.Active());
+}
+
+TEST_F(DbIndex, IndexNamedAfterAFieldNeedsNoDefinition)
+{
+    TTable t;
+    t.SetTableName(curves);
+    t.SetIndexName("H_ID");
+    t.Open();
+    EXPECT_TRUE(t.FindKey({"H1"}));
+    EXPECT_EQ(t.FieldByName("PT")->AsInteger(), 1);   // first of equal keys in file order
+    EXPECT_EQ(t.IndexFieldCount(), 1);
+    EXPECT_EQ(t.IndexFields(0)->FieldName(), "H_ID");
+}
+
+TEST_F(DbIndex, UniqueIndexShowsTheFirstRecordOfEachKey)
+{
+    TTable t;
+    t.SetTableName(curves);
+    t.AddIndex("H_ID", "H_ID", ixUnique);
+    t.SetIndexName("H_ID");
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 3);
+    EXPECT_TRUE(t.FindKey({"H1"}));
+    EXPECT_EQ(t.FieldByName("PT")->AsInteger(), 1);
+    t.SetIndexFieldNames("H_ID");
+    EXPECT_EQ(t.RecordCount(), 5);
+}
+
+TEST_F(DbIndex, SetKeyGotoKeyAndNearest)
+{
+    TTable t;
+    t.SetTableName(pumps);
+    t.SetIndexFieldNames("ID1;ID2");
+    t.Open();
+    t.SetKey();
+    t.FieldByName("ID1")->SetAsString("B");
+    t.FieldByName("ID2")->SetAsString("1");
+    EXPECT_TRUE(t.GotoKey());
+    EXPECT_EQ(t.State(), dsBrowse);
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "b1");
+
+    t.SetKey();
+    t.FieldByName("ID1")->SetAsString("B");   // partial key: first B
+    EXPECT_TRUE(t.GotoKey());
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "b1");
+
+    EXPECT_TRUE(t.FindKey({"A"}));
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "a1");
+    t.FindNearest({"A", "3"});
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "b1");
+    t.FindNearest({"Z"});
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "c");   // past every key: the last record
+    t.SetKey();
+    t.FieldByName("ID1")->SetAsString("Bb");
+    t.GotoNearest();
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "c");
+}
+
+TEST_F(DbIndex, KeySearchWithoutIndexFails)
+{
+    TTable t;
+    t.SetTableName(pumps);
+    t.Open();
+    EXPECT_THROW(t.FindKey({"A"}), EDatabaseError);
+    EXPECT_THROW(t.SetKey(), EDatabaseError);
+}
+
+TEST_F(DbIndex, RangesLimitTheRecords)
+{
+    TTable t;
+    t.SetTableName(pumps);
+    t.SetIndexFieldNames("ID1;ID2");
+    t.Open();
+    t.SetRange({"A"}, {"B"});
+    EXPECT_EQ(Names(t), QStringList({"a1", "a2", "b1", "b2"}));
+    t.SetRange({"B", "2"}, {"C"});
+    EXPECT_EQ(Names(t), QStringList({"b2", "c"}));
+    EXPECT_FALSE(t.FindKey({"A"}));
+    t.CancelRange();
+    EXPECT_EQ(t.RecordCount(), 5);
+}
+
+TEST_F(DbIndex, DetailFollowsTheMastersCurrentRecord)
+{
+    TTable master;
+    master.SetTableName(pumps);
+    master.SetIndexFieldNames("ID1;ID2");
+    TDataSource source;
+    source.SetDataSet(&master);
+    TTable detail;
+    detail.SetTableName(curves);
+    detail.SetIndexName("H_ID");
+    detail.SetMasterSource(&source);
+    detail.SetMasterFields("H_ID");
+    master.Open();
+    detail.Open();
+    auto points = [&] {
+        QList<int> pts;
+        for (detail.First(); !detail.Eof(); detail.Next())
+            pts << detail.FieldByName("PT")->AsInteger();
+        return pts;
+    };
+    EXPECT_EQ(points(), QList<int>({1, 2, 3}));   // a1 -> H1
+    master.Next();                                 // a2 -> H2
+    EXPECT_EQ(points(), QList<int>({1}));
+    master.Next();                                 // b1 -> H9
+    EXPECT_TRUE(detail.IsEmpty());
+    master.Last();                                 // c -> blank
+    EXPECT_TRUE(detail.IsEmpty());
+    master.Close();
+    EXPECT_TRUE(detail.IsEmpty());
+}
+
+TEST_F(DbIndex, IndexFollowsWrites)
+{
+    TTable t;
+    t.SetTableName(pumps);
+    t.SetIndexName("NAZWA");
+    t.Open();
+    t.Append();
+    t.FieldByName("NAZWA")->SetAsString("a0");
+    t.Post();
+    EXPECT_EQ(t.RecNo(), 6);
+    t.First();
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "a0");
+    t.Edit();
+    t.FieldByName("NAZWA")->SetAsString("zz");
+    t.Post();
+    EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "zz");
+    t.Next();
+    EXPECT_TRUE(t.Eof());   // the edited record moved to the end
+}
+
+} // namespace

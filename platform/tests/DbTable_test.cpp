@@ -1,0 +1,339 @@
+#include "DbTestTables.h"
+#include "DbfFile.h"
+#include "SysUtils.h"
+
+#include <QDir>
+
+namespace {
+
+class DbTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path = dir.filePath("PUMPS.DBF");
+        MakeTable(path, PumpDefs(), PumpRows());
+        table.SetDatabaseName(dir.path());
+        table.SetTableName("pumps.dbf");
+    }
+    QTemporaryDir dir;
+    QString path;
+    TTable table;
+};
+
+TEST_F(DbTable, WrittenValuesReadBackWithTheirTypes)
+{
+    table.Open();
+    EXPECT_EQ(table.RecordCount(), 3);
+    EXPECT_EQ(table.FieldCount(), 6);
+    EXPECT_EQ(table.FieldByName("nazwa")->AsString(), QStringLiteral("Pompa Łódź"));
+    EXPECT_DOUBLE_EQ(table.FieldByName("QN")->AsFloat(), 12.5);
+    EXPECT_EQ(table.FieldByName("N")->AsInteger(), 2900);
+    EXPECT_TRUE(table.FieldByName("OK")->AsBoolean());
+    EXPECT_EQ(table.FieldByName("DATA")->AsDateTime().date(), QDate(2020, 5, 17));
+    EXPECT_EQ(table.FieldByName("QN")->DataType(), ftFloat);
+    EXPECT_EQ(table.FieldByName("N")->DataType(), ftInteger);
+    EXPECT_EQ(table.FieldByName("DATA")->DataType(), ftDate);
+    table.Last();
+    EXPECT_TRUE(table.FieldByName("DATA")->IsNull());
+    EXPECT_EQ(table.FieldByName("DATA")->AsString(), QString());
+    EXPECT_EQ(table.FindField("NOFIELD"), nullptr);
+    EXPECT_THROW(table.FieldByName("NOFIELD"), EDatabaseError);
+}
+
+TEST_F(DbTable, NavigationSetsBofEofAndPhysicalRecNo)
+{
+    table.Open();
+    EXPECT_TRUE(table.Bof());
+    EXPECT_EQ(table.RecNo(), 1);
+    table.Next();
+    table.Next();
+    EXPECT_EQ(table.RecNo(), 3);
+    EXPECT_FALSE(table.Eof());
+    table.Next();
+    EXPECT_TRUE(table.Eof());
+    EXPECT_EQ(table.RecNo(), 3);
+    table.Prior();
+    EXPECT_EQ(table.RecNo(), 2);
+    table.First();
+    table.Prior();
+    EXPECT_TRUE(table.Bof());
+    table.SetRecNo(3);
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P2");
+    EXPECT_EQ(table.MoveBy(-5), -2);
+    EXPECT_THROW(table.SetRecNo(9), EDatabaseError);
+}
+
+TEST_F(DbTable, EditAppendDeleteReachTheFile)
+{
+    table.Open();
+    table.Next();
+    table.Edit();
+    table.FieldByName("NAZWA")->SetAsString(QStringLiteral("Żuraw"));
+    table.FieldByName("QN")->SetAsFloat(4.125);   // two decimals in the file
+    table.Post();
+    table.Append();
+    table.FieldByName("ID")->SetAsString("P4");
+    table.FieldByName("N")->SetAsInteger(960);
+    table.Post();
+    EXPECT_EQ(table.RecNo(), 4);
+    table.First();
+    table.Delete();
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P1");
+    table.Close();
+
+    TTable again;
+    again.SetTableName(path);
+    again.Open();
+    EXPECT_EQ(again.RecordCount(), 3);   // the deleted record is hidden
+    EXPECT_EQ(again.RecNo(), 2);
+    EXPECT_EQ(again.FieldByName("NAZWA")->AsString(), QStringLiteral("Żuraw"));
+    EXPECT_DOUBLE_EQ(again.FieldByName("QN")->AsFloat(), 4.13);
+    again.Last();
+    EXPECT_EQ(again.FieldByName("N")->AsInteger(), 960);
+    EXPECT_TRUE(again.FieldByName("NAZWA")->IsNull());
+    EXPECT_EQ(TDbfFile(path).RecordCount(), 4);
+    EXPECT_TRUE(TDbfFile(path).IsDeleted(0));
+}
+
+TEST_F(DbTable, CancelDropsTheEditAndFieldsNeedEditState)
+{
+    table.Open();
+    EXPECT_THROW(table.FieldByName("ID")->SetAsString("X"), EDatabaseError);
+    table.Edit();
+    table.FieldByName("ID")->SetAsString("X");
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "X");
+    table.Cancel();
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P3");
+    EXPECT_THROW(table.FieldByName("QN")->SetValue("abc"), EConvertError);
+}
+
+TEST_F(DbTable, ValueThatDoesNotFitLeavesTheFileAsItWas)
+{
+    table.Open();
+    const QByteArray before = ReadFile(path);
+    table.Edit();
+    table.FieldByName("NAZWA")->SetAsString("zmieniona");
+    table.FieldByName("QN")->SetAsFloat(123456789.0);   // N(8,2)
+    EXPECT_THROW(table.Post(), EDatabaseError);
+    EXPECT_EQ(table.State(), dsEdit);
+    table.Cancel();
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(table.FieldByName("NAZWA")->AsString(), QStringLiteral("Pompa Łódź"));
+}
+
+TEST_F(DbTable, WriteToAFileThatCannotBeWrittenLeavesTheTableAsItWas)
+{
+    table.Open();
+    const QByteArray before = ReadFile(path);
+    // The file is moved away and a folder takes its name: no write can open it.
+    ASSERT_TRUE(QFile::rename(path, path + ".keep"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    table.Append();
+    table.FieldByName("ID")->SetAsString("P9");
+    EXPECT_THROW(table.Post(), EDatabaseError);
+    table.Cancel();
+    table.Edit();
+    table.FieldByName("ID")->SetAsString("P8");
+    EXPECT_THROW(table.Post(), EDatabaseError);
+    table.Cancel();
+    EXPECT_EQ(table.RecordCount(), 3);
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P3");
+    ASSERT_TRUE(QDir().rmdir(path));
+    ASSERT_TRUE(QFile::rename(path + ".keep", path));
+    EXPECT_EQ(ReadFile(path), before);
+}
+
+TEST_F(DbTable, BookmarksReturnToTheRecord)
+{
+    table.Open();
+    table.Next();
+    const TBookmark mark = table.GetBookmark();
+    table.Last();
+    EXPECT_TRUE(table.BookmarkValid(mark));
+    table.GotoBookmark(mark);
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P1");
+    EXPECT_THROW(table.GotoBookmark(QByteArray("\x09\0\0\0", 4)), EDatabaseError);
+}
+
+TEST_F(DbTable, CalculatedFieldsAreFilledByTheEvent)
+{
+    TField* twice = table.AddCalcField("QN2", ftFloat);
+    int calls = 0;
+    table.OnCalcFields = [&](TDataSet* ds) {
+        ++calls;
+        ds->FieldByName("QN2")->SetAsFloat(ds->FieldByName("QN")->AsFloat() * 2);
+    };
+    table.Open();
+    EXPECT_DOUBLE_EQ(twice->AsFloat(), 25.0);
+    EXPECT_DOUBLE_EQ(twice->AsFloat(), 25.0);
+    EXPECT_EQ(calls, 1);   // once per record made current
+    table.Next();
+    EXPECT_DOUBLE_EQ(table.FieldByName("qn2")->AsFloat(), 6.5);
+    EXPECT_THROW(twice->SetAsFloat(1), EDatabaseError);
+    EXPECT_EQ(twice->FieldKind(), fkCalculated);
+    table.Close();
+    EXPECT_THROW(table.AddCalcField("QN2", ftFloat), EDatabaseError);
+}
+
+TEST_F(DbTable, FiltersByEventAndByPredicate)
+{
+    table.Open();
+    table.OnFilterRecord = [](TDataSet* ds, bool& accept) { accept = ds->FieldByName("N")->AsInteger() == 2900; };
+    table.SetFiltered(true);
+    EXPECT_EQ(table.RecordCount(), 2);
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P3");
+    table.Next();
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P2");
+    EXPECT_EQ(table.RecNo(), 3);
+    table.Next();
+    EXPECT_TRUE(table.Eof());
+
+    const QString wanted = "Beta' OR 'x'='x";   // a value is never read as an expression
+    table.OnFilterRecord = nullptr;
+    table.SetFilterPredicate([wanted](TDataSet& ds) { return ds.FieldByName("NAZWA")->AsString() == wanted; });
+    EXPECT_TRUE(table.IsEmpty());
+    table.SetFilterPredicate([](TDataSet& ds) { return ds.FieldByName("NAZWA")->AsString() == "Beta"; });
+    EXPECT_EQ(table.RecordCount(), 1);
+    table.SetFiltered(false);
+    EXPECT_EQ(table.RecordCount(), 3);
+}
+
+TEST_F(DbTable, FieldEqualsFiltersByValue)
+{
+    table.Open();
+    table.SetFilterPredicate(FieldEquals("ID", "P1"));
+    table.SetFiltered(true);
+    EXPECT_EQ(table.RecordCount(), 1);
+    EXPECT_EQ(table.FieldByName("NAZWA")->AsString(), "Alfa");
+    table.SetFilterPredicate(FieldEquals("N", 2900));
+    EXPECT_EQ(table.RecordCount(), 2);
+    table.SetFilterPredicate(FieldsEqual("N;ID", {2900, "P2"}));
+    EXPECT_EQ(table.RecordCount(), 1);
+    EXPECT_EQ(table.FieldByName("NAZWA")->AsString(), "Beta");
+    EXPECT_THROW(FieldsEqual("N;ID", {1}), EDatabaseError);
+}
+
+TEST_F(DbTable, FloatTextsUseTheUsersDecimalSeparator)
+{
+    table.Open();
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().DecimalSeparator = u',';
+    TField* qn = table.FieldByName("QN");
+    EXPECT_EQ(qn->AsString(), "12,5");
+    qn->SetDisplayFormat("0.000");
+    EXPECT_EQ(qn->DisplayText(), "12,500");
+    table.Edit();
+    qn->SetAsString("7,25");
+    EXPECT_DOUBLE_EQ(qn->AsFloat(), 7.25);
+    table.Cancel();
+    FormatSettings() = saved;
+}
+
+TEST_F(DbTable, LocateMatchesExactlyOrAsOptionsSay)
+{
+    table.Open();
+    EXPECT_TRUE(table.Locate("N;OK", {2900, true}));
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P3");
+    EXPECT_TRUE(table.Locate("ID", {"P2"}));
+    EXPECT_EQ(table.RecNo(), 3);
+    EXPECT_FALSE(table.Locate("NAZWA", {"alfa"}));
+    EXPECT_EQ(table.RecNo(), 3);   // no move when not found
+    EXPECT_TRUE(table.Locate("NAZWA", {"alfa"}, loCaseInsensitive));
+    EXPECT_TRUE(table.Locate("NAZWA", {"Pom"}, loPartialKey));
+    EXPECT_TRUE(table.Locate("DATA", {""}));   // a blank field matches an empty value
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P2");
+}
+
+TEST_F(DbTable, AfterScrollAndDataSourceFollowTheCursor)
+{
+    int scrolls = 0, changes = 0;
+    table.AfterScroll = [&](TDataSet*) { ++scrolls; };
+    TDataSource source;
+    source.SetDataSet(&table);
+    QObject::connect(&source, &TDataSource::DataChange, [&] { ++changes; });
+    table.Open();
+    table.Next();
+    EXPECT_EQ(scrolls, 2);
+    EXPECT_GE(changes, 2);
+    table.DisableControls();
+    const int before = changes;
+    table.Next();
+    EXPECT_EQ(changes, before);
+    table.EnableControls();
+    EXPECT_EQ(changes, before + 1);
+}
+
+TEST_F(DbTable, RefreshShowsWhatAnotherTableWrote)
+{
+    table.Open();
+    TTable other;
+    other.SetTableName(path);
+    other.Open();
+    other.Append();
+    other.FieldByName("ID")->SetAsString("P7");
+    other.Post();
+    EXPECT_EQ(table.RecordCount(), 3);
+    table.Refresh();
+    EXPECT_EQ(table.RecordCount(), 4);
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P3");   // still on its record
+    table.Last();
+    EXPECT_EQ(table.FieldByName("ID")->AsString(), "P7");
+}
+
+TEST_F(DbTable, TwoTablesAppendingToOneFileLoseNoRecord)
+{
+    const QString memoPath = dir.filePath("NOTES.DBF");
+    MakeTable(memoPath, {{"ID", ftString, 4}, {"OPIS", ftMemo}}, {{"N0", "zero"}});
+    TTable first, second;
+    first.SetTableName(memoPath);
+    second.SetTableName(memoPath);
+    first.Open();
+    second.Open();
+    for (TTable* t : {&first, &second, &first}) {
+        t->Append();
+        t->FieldByName("ID")->SetAsString(t == &first ? "F" : "S");
+        t->FieldByName("OPIS")->SetAsString(t == &first ? "pierwsza" : "druga");
+        t->Post();
+    }
+    TTable check;
+    check.SetTableName(memoPath);
+    check.Open();
+    QStringList seen;
+    for (check.First(); !check.Eof(); check.Next())
+        seen << check.FieldByName("ID")->AsString() + u'=' + check.FieldByName("OPIS")->AsString();
+    EXPECT_EQ(seen, QStringList({"N0=zero", "F=pierwsza", "S=druga", "F=pierwsza"}));
+}
+
+TEST_F(DbTable, FieldsSurviveCloseAndOpen)
+{
+    table.Open();
+    TField* id = table.FieldByName("ID");
+    table.Close();
+    EXPECT_TRUE(id->IsNull());
+    table.Open();
+    EXPECT_EQ(table.FieldByName("ID"), id);
+    EXPECT_EQ(id->AsString(), "P3");
+}
+
+TEST_F(DbTable, MissingFileNamesTheFile)
+{
+    table.SetTableName("nothere.dbf");
+    try {
+        table.Open();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains("nothere.dbf", Qt::CaseInsensitive));
+    }
+    EXPECT_FALSE(table.Active());
+}
+
+TEST_F(DbTable, BackslashPathsAndNamesWithoutExtensionOpen)
+{
+    TTable t;
+    t.SetDatabaseName(QDir::toNativeSeparators(dir.path()).replace(u'/', u'\\'));
+    t.SetTableName("Pumps");
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 3);
+}
+
+} // namespace

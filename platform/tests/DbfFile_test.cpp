@@ -1,0 +1,207 @@
+#include "BlobStream.h"
+#include "DbTestTables.h"
+#include "DbfFile.h"
+
+#include <QtEndian>
+
+namespace {
+
+// One record with a C(5) field and an M field pointing at memo block 1.
+QByteArray MemoTableBytes(unsigned char version)
+{
+    QByteArray b(32 + 2 * 32 + 1, '\0');
+    b[0] = char(version);
+    qToLittleEndian<quint32>(1, b.data() + 4);
+    qToLittleEndian<quint16>(quint16(b.size()), b.data() + 8);
+    qToLittleEndian<quint16>(1 + 5 + 10, b.data() + 10);
+    b[28] = 0x01;   // a production index is announced
+    memcpy(b.data() + 32, "NAZWA", 5);
+    b[32 + 11] = 'C';
+    b[32 + 16] = 5;
+    memcpy(b.data() + 64, "OPIS", 4);
+    b[64 + 11] = 'M';
+    b[64 + 16] = 10;
+    b[b.size() - 1] = '\x0D';
+    b += QByteArray(" ") + QByteArray("\xA3\xF3""d\x9F ", 5) + QByteArray("         1") + '\x1A';
+    return b;
+}
+
+QByteArray Dbase3Memo(const QByteArray& text)
+{
+    QByteArray m(512, '\0');
+    qToLittleEndian<quint32>(2, m.data());
+    m += text + "\x1A\x1A";
+    return m;
+}
+
+QByteArray Dbase4Memo(const QByteArray& data)
+{
+    QByteArray m(512, '\0');
+    qToLittleEndian<quint32>(2, m.data());
+    qToLittleEndian<quint16>(512, m.data() + 20);
+    QByteArray block("\xFF\xFF\x08\x00", 4);
+    QByteArray len(4, '\0');
+    qToLittleEndian<quint32>(quint32(data.size() + 8), len.data());
+    return m + block + len + data;
+}
+
+class DbfFile : public ::testing::Test {
+protected:
+    QString Path(const char* name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(DbfFile, ReadsDbase3MemoAndCp1250Text)
+{
+    WriteFile(Path("T3.DBF"), MemoTableBytes(0x83));
+    WriteFile(Path("t3.dbt"), Dbase3Memo("Opis pompy"));
+    TTable t;
+    t.SetTableName(Path("T3.DBF"));
+    t.Open();   // the announced index file is missing: the table still opens
+    EXPECT_EQ(t.FieldByName("nazwa")->AsString(), QStringLiteral("Łódź"));
+    EXPECT_EQ(t.FieldByName("OPIS")->AsString(), "Opis pompy");
+    EXPECT_EQ(t.FieldByName("OPIS")->DataType(), ftMemo);
+}
+
+TEST_F(DbfFile, ReadsDbase4MemoWithBinaryBytes)
+{
+    const QByteArray binary("\x00\x1A\xFF\x1A\x1A\x01", 6);
+    WriteFile(Path("T4.DBF"), MemoTableBytes(0x8B));
+    WriteFile(Path("T4.DBT"), Dbase4Memo(binary));
+    TTable t;
+    t.SetTableName(Path("T4.DBF"));
+    t.Open();
+    EXPECT_EQ(t.FieldByName("OPIS")->AsBytes(), binary);
+    auto stream = t.CreateBlobStream(t.FieldByName("OPIS"), bmRead);
+    EXPECT_EQ(stream->readAll(), binary);
+}
+
+TEST_F(DbfFile, BlobStreamsWriteMemosInBothForms)
+{
+    for (unsigned char version : {0x83, 0x8B}) {
+        WriteFile(Path("W.DBF"), MemoTableBytes(version));
+        WriteFile(Path("W.DBT"), version == 0x83 ? Dbase3Memo("stary") : Dbase4Memo("stary"));
+        const QByteArray text = QByteArray(700, 'x') + "koniec";
+        {
+            TTable t;
+            t.SetTableName(Path("W.DBF"));
+            t.Open();
+            EXPECT_THROW(t.CreateBlobStream(t.FieldByName("OPIS"), bmWrite), EDatabaseError);
+            t.Edit();
+            {
+                auto stream = t.CreateBlobStream(t.FieldByName("OPIS"), bmWrite);
+                stream->write(text);
+            }
+            t.Post();
+            t.Append();
+            t.FieldByName("OPIS")->SetAsString(QStringLiteral("zażółć"));
+            t.Post();
+        }
+        TTable t;
+        t.SetTableName(Path("W.DBF"));
+        t.Open();
+        EXPECT_EQ(t.FieldByName("OPIS")->AsBytes(), text) << int(version);
+        t.Next();
+        EXPECT_EQ(t.FieldByName("OPIS")->AsString(), QStringLiteral("zażółć")) << int(version);
+    }
+}
+
+TEST_F(DbfFile, HeaderByte28IsKeptByWrites)
+{
+    WriteFile(Path("F.DBF"), MemoTableBytes(0x83));
+    WriteFile(Path("F.DBT"), Dbase3Memo("a"));
+    TTable t;
+    t.SetTableName(Path("F.DBF"));
+    t.Open();
+    t.Edit();
+    t.FieldByName("NAZWA")->SetAsString("x");
+    t.Post();
+    EXPECT_EQ(ReadFile(Path("F.DBF"))[TDbfFile::kMdxFlagOffset], '\x01');
+}
+
+TEST_F(DbfFile, DamagedFilesGiveAnErrorNamingTheFile)
+{
+    const QByteArray good = MemoTableBytes(0x03);
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"header longer than the file", [](QByteArray& b) { qToLittleEndian<quint16>(5000, b.data() + 8); }},
+        {"record count past the end", [](QByteArray& b) { qToLittleEndian<quint32>(1000000, b.data() + 4); }},
+        {"huge record count", [](QByteArray& b) { qToLittleEndian<quint32>(0xFFFFFFFF, b.data() + 4); }},
+        {"record size not the fields' sum", [](QByteArray& b) { qToLittleEndian<quint16>(40, b.data() + 10); }},
+        {"field of unknown type", [](QByteArray& b) { b[32 + 11] = 'Q'; }},
+        {"date field of wrong length", [](QByteArray& b) { b[32 + 11] = 'D'; }},
+        {"truncated header", [](QByteArray& b) { b.truncate(20); }},
+        {"empty file", [](QByteArray& b) { b.clear(); }},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = good;
+        c.damage(bytes);
+        WriteFile(Path("BAD.DBF"), bytes);
+        WriteFile(Path("BAD.DBT"), Dbase3Memo("a"));
+        try {
+            TTable t;
+            t.SetTableName(Path("BAD.DBF"));
+            t.Open();
+            ADD_FAILURE() << c.what;
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains("BAD.DBF")) << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST_F(DbfFile, MemoPointerPastTheEndIsAnErrorOnRead)
+{
+    QByteArray bytes = MemoTableBytes(0x8B);
+    bytes.replace(bytes.size() - 11, 10, "      9999");
+    WriteFile(Path("M.DBF"), bytes);
+    WriteFile(Path("M.DBT"), Dbase4Memo("abc"));
+    TTable t;
+    t.SetTableName(Path("M.DBF"));
+    t.Open();
+    try {
+        t.FieldByName("OPIS")->AsString();
+        FAIL();
+    } catch (const EDatabaseError& e) {
+        EXPECT_TRUE(e.Message().contains("M.DBT")) << e.what();
+    }
+    // A block whose length runs past the end.
+    QByteArray memo = Dbase4Memo("abc");
+    qToLittleEndian<quint32>(100000, memo.data() + 512 + 4);
+    WriteFile(Path("M.DBT"), memo);
+    bytes.replace(bytes.size() - 11, 10, "         1");
+    WriteFile(Path("M.DBF"), bytes);
+    TTable t2;
+    t2.SetTableName(Path("M.DBF"));
+    t2.Open();
+    EXPECT_THROW(t2.FieldByName("OPIS")->AsBytes(), EDatabaseError);
+}
+
+TEST_F(DbfFile, NumbersParseLikeStrtod)
+{
+    const std::vector<std::pair<const char*, double>> cases = {
+        {"  12.50", 12.5}, {"-0.001", -0.001}, {"1234567.123456", 1234567.123456}, {"+7", 7},
+        {"0.1", 0.1}, {"123456789012345678", 123456789012345678.0}, {"1e3", 1000}};
+    for (const auto& [text, expected] : cases) {
+        double v = 0;
+        ASSERT_TRUE(DbfValue::ParseNumber(text, int(strlen(text)), v)) << text;
+        EXPECT_EQ(v, expected) << text;
+    }
+    double v = 0;
+    EXPECT_FALSE(DbfValue::ParseNumber("     ", 5, v));
+    EXPECT_FALSE(DbfValue::ParseNumber("*****", 5, v));
+    EXPECT_FALSE(DbfValue::ParseNumber("1.2.3", 5, v));
+}
+
+TEST_F(DbfFile, LongIntegerFieldsKeepEveryDigit)
+{
+    MakeTable(Path("K.DBF"), {{"KLUCZ", ftLargeint}}, {{qlonglong(72057594037927935LL)}});
+    TTable t;
+    t.SetTableName(Path("K.DBF"));
+    t.Open();
+    EXPECT_EQ(t.FieldByName("KLUCZ")->AsString(), "72057594037927935");
+}
+
+} // namespace

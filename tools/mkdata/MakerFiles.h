@@ -1,0 +1,27 @@
+#pragma once
+// Everything the generator writes into one maker's folder.
+#include "IniData.h"
+#include "TableData.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <vector>
+
+struct MakerFiles {
+    QString ident;
+    QString vuxName;   // the maker description file
+    IniData vux;
+    QList<QPair<QString, IniData>> descriptions; // file name, contents
+    std::vector<TableData> tables;
+    QList<QPair<QString, QByteArray>> files;     // path relative to the folder, bytes
+};
+
+// The catalogue names of the program settings that the generated types use.
+namespace CatalogueKeys {
+QList<QPair<QString, QString>> Applications();  // [Zastosowania]
+QList<QPair<QString, QString>> Constructions(); // [Konstrukcja]
+QList<QPair<QString, QString>> Groups();        // [Grupy]: key, caption (options added by the writer)
+QString GroupCaption(const QString& key);
+QStringList SelectionKeyNames();                // text 2501 onwards
+} // namespace CatalogueKeys

@@ -1,0 +1,18 @@
+#pragma once
+// The files beside the program: JVW.INI, the language files, the
+// translation table, the liquids table and the pictures.
+#include <QString>
+
+namespace ProgramFiles {
+
+// dataDir goes into [Producenci] DefaultPath.
+void Write(const QString& appDir, const QString& dataDir);
+
+// The program's numbered texts: number, Polish, English.
+struct LngText {
+    int number;
+    QString polish, english;
+};
+QList<LngText> LanguageTexts();
+
+} // namespace ProgramFiles
