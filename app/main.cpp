@@ -1,13 +1,77 @@
+// The program block: the settings first (without JVW.INI nothing starts),
+// then the data modules, the main window and the start-up windows in their
+// order, the start-up sequence, and the message loop. JVW.INI is written
+// back only when the loop ends normally.
+#include "Aboutfrm.h"
+#include "CursorsData.h"
+#include "ExceptionBox.h"
+#include "IniFrmUn.h"
+#include "InitProgram.h"
+#include "Main_Xan.h"
+#include "Optform.h"
+#include "Settings.h"
+#include "XanDataMU.h"
+
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QMessageBox>
+#include <memory>
+
+namespace {
+
+// An exception no operation caught ends in a message box with its text;
+// nothing is thrown through the event loop.
+class TTarsilApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* e) override
+    {
+        try {
+            return QApplication::notify(receiver, e);
+        } catch (const std::exception& ex) {
+            ShowExceptionBox(activeWindow(), ex);
+            return false;
+        }
+    }
+};
+
+void ReportInstallError(const QString& message)
+{
+    QMessageBox::critical(nullptr, ProgramTitle(), message);
+}
+
+int RunProgram(TTarsilApplication& app)
+{
+    TCursorsData cursors;
+    TTarslDataModule dataModule;
+    // Declared in reverse order of destruction: the main window goes
+    // first, the start-up window (which stores its choice) after it.
+    std::unique_ptr<TInitForm> initForm;
+    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TOptionsForm> optionsForm;
+    auto mainWindow = std::make_unique<TTarsilGlowneOkno>();
+    initForm = std::make_unique<TInitForm>();
+    aboutBox = std::make_unique<TAboutBox>();
+    mainWindow->AfterInit(initForm.get());
+    optionsForm = std::make_unique<TOptionsForm>(initForm.get(), mainWindow.get());
+    mainWindow->SetOptionsForm(optionsForm.get());
+    mainWindow->show();
+    return app.exec();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Tarsil "));
-    window.setCentralWidget(new QMdiArea(&window));
-    window.show();
-    return app.exec();
+    TTarsilApplication app(argc, argv);
+    if (!StartSettings(QCoreApplication::applicationDirPath(), &ReportInstallError))
+        return 1;
+    try {
+        const int result = RunProgram(app);
+        ReleaseSettings();
+        return result;
+    } catch (const std::exception& e) {
+        ShowExceptionBox(nullptr, e);
+        return 1;
+    }
 }

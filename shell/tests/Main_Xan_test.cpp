@@ -1,0 +1,387 @@
+#include "Main_Xan.h"
+
+#include "ClassRegistry.h"
+#include "Component.h"
+#include "HelpRouting.h"
+#include "IniFile.h"
+#include "IniFrmUn.h"
+#include "InitProgram.h"
+#include "Jednostka.h"
+#include "MdiClient.h"
+#include "OknoKoncoweU.h"
+#include "ProdToolButton.h"
+#include "ProgrFrmU.h"
+#include "Settings.h"
+#include "ShellFixture.h"
+#include "TaskLauncher.h"
+#include "TextTable.h"
+#include "ToolBarToggle.h"
+#include "VuxFormU.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+// Stand-ins for module tasks, registered under the names the menus use.
+class TUNIZad : public TComponent {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TUNIZad(TComponent* owner = nullptr) : TComponent(owner) {}
+    ~TUNIZad() override { delete form_; }
+    Q_INVOKABLE TVuxForm* GetForm()
+    {
+        if (!form_)
+            form_ = new TVuxForm;
+        return form_;
+    }
+
+private:
+    QPointer<TVuxForm> form_;
+};
+
+class TStdZadSzukPomp : public TUNIZad {
+    Q_OBJECT
+    Q_PROPERTY(double Qw MEMBER Qw)
+    Q_PROPERTY(double Hw MEMBER Hw)
+    Q_PROPERTY(double Hg MEMBER Hg)
+    Q_PROPERTY(bool SprawdzajNPSH MEMBER SprawdzajNPSH)
+public:
+    Q_INVOKABLE explicit TStdZadSzukPomp(TComponent* owner = nullptr) : TUNIZad(owner) {}
+    double Qw = 1, Hw = 1, Hg = 1;
+    bool SprawdzajNPSH = true;
+};
+
+// A task class without a window.
+class TPPS_KvzZad : public TComponent {
+    Q_OBJECT
+public:
+    enum TPPSRodzaj { ppsDeszcz, ppsSciek };
+    Q_ENUM(TPPSRodzaj)
+
+private:
+    Q_PROPERTY(TPPSRodzaj RodzajPPS MEMBER RodzajPPS)
+
+public:
+    Q_INVOKABLE explicit TPPS_KvzZad(TComponent* owner = nullptr) : TComponent(owner) {}
+    TPPSRodzaj RodzajPPS = ppsDeszcz;
+};
+
+namespace {
+
+class TPrintableForm : public TVuxForm {
+public:
+    bool CanPrint() override { return true; }
+    void PrintView() override { ++Printed; }
+    int Printed = 0;
+};
+
+QStringList Captions(const QList<QAction*>& actions)
+{
+    QStringList captions;
+    for (QAction* a : actions)
+        if (!a->isSeparator())
+            captions << a->text();
+    return captions;
+}
+
+TTaskAction* FindTask(QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            if (TTaskAction* found = FindTask(a->menu(), caption))
+                return found;
+        if (a->text() == caption)
+            return qobject_cast<TTaskAction*>(a);
+    }
+    return nullptr;
+}
+
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        root = new QTemporaryDir;
+        const QString app = root->filePath(QStringLiteral("app"));
+        const QString data = root->filePath(QStringLiteral("dane"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root->filePath(QStringLiteral("user")));
+        WriteCp1250(app + QStringLiteral("/JVW.INI"),
+                    {QStringLiteral("[Producenci]"), QStringLiteral("DefaultPath=") + data, QStringLiteral("[Opcje]"),
+                     QStringLiteral("Język=pl"), QStringLiteral("[TarsilGlowneOkno]"), QStringLiteral("Zoomed=0"),
+                     QStringLiteral("left=10"), QStringLiteral("top=20"), QStringLiteral("width=800"),
+                     QStringLiteral("height=600")});
+        WriteCp1250(app + QStringLiteral("/PL.lng"),
+                    {QStringLiteral("#[.lng file][Polski]"), QStringLiteral(":10;Tekst dziesięć")});
+        WriteMaker(data, QStringLiteral("sedrin"), QStringLiteral("SEDV"), QStringLiteral("Sedrin"),
+                   QStringLiteral("Sedrin Pompy Sp."));
+        WriteMaker(data, QStringLiteral("zorv"), QStringLiteral("ZORV"), QStringLiteral("Zorv"),
+                   QStringLiteral("Zorv Pumpen"));
+        ASSERT_TRUE(StartSettings(app, [](const QString&) {}));
+        SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
+        window = new TTarsilGlowneOkno;
+        initForm = new TInitForm;
+        window->AfterInit(initForm);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete window;
+        delete initForm;
+        ReleaseSettings();
+        delete root;
+    }
+
+    void TearDown() override
+    {
+        window->MdiClient->closeAllSubWindows();
+        FlushDeletes();
+    }
+
+    static QTemporaryDir* root;
+    static TTarsilGlowneOkno* window;
+    static TInitForm* initForm;
+};
+
+QTemporaryDir* MainWindowTest::root = nullptr;
+TTarsilGlowneOkno* MainWindowTest::window = nullptr;
+TInitForm* MainWindowTest::initForm = nullptr;
+
+} // namespace
+
+TEST_F(MainWindowTest, StartsWithTitleMenusStatusLineAndMakerButtons)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarsil "));
+    EXPECT_EQ(Captions(window->menuBar()->actions()),
+              (QStringList{"&Bazy Danych", "Tarsil", "Dobór aktywny", "Zadania", "Narzędzia", "Zamienniki",
+                           "&Informacje", "&Opcje", "Okno", "&Pomoc"}));
+    const QStringList fullNames{"Sedrin Pompy Sp.", "Zorv Pumpen"};
+    EXPECT_EQ(Captions(window->mnuPompy->actions()), fullNames);
+    EXPECT_EQ(Captions(window->mnuTarsil->actions()), fullNames);
+    EXPECT_TRUE(window->mnuSilniki->actions().isEmpty()); // no maker has motors
+    QStringList buttons;
+    for (auto* button : window->tlbarProducenci->findChildren<TProdToolButton*>())
+        buttons << button->text();
+    EXPECT_EQ(buttons, (QStringList{"Sedrin", "Zorv"}));
+    EXPECT_EQ(window->statusBar(), window->StatusLine);
+    EXPECT_FALSE(window->MdiClient->HasPicture());
+}
+
+TEST_F(MainWindowTest, StartUpLoadsLanguageUnitsAndListsTheMakers)
+{
+    EXPECT_EQ(GetLanguage(), QStringLiteral("PL"));
+    EXPECT_EQ(GetLngText(10), QStringLiteral("Tekst dziesięć"));
+    ASSERT_NE(GetJednostka(QStringLiteral("H")), nullptr);
+    EXPECT_EQ(BaseKindList, QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/"));
+    EXPECT_EQ(initForm->ProdListBox->count(), 2);
+    EXPECT_FALSE(initForm->isVisible()); // not waiting for "Ok"
+    EXPECT_TRUE(initForm->OKBtn->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, PlacementComesFromJvwIni)
+{
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->geometry(), QRect(10, 20, 800, 600));
+}
+
+TEST_F(MainWindowTest, PrintFollowsTheActiveChild)
+{
+    window->UpdateActions();
+    EXPECT_FALSE(window->actnPrint->isEnabled());
+    EXPECT_FALSE(window->actnCloseW->isEnabled());
+
+    window->ShowForm(new TVuxForm);
+    EXPECT_FALSE(window->actnPrint->isEnabled()); // a base form cannot print
+    EXPECT_TRUE(window->actnCloseW->isEnabled());
+
+    auto* printable = new TPrintableForm;
+    window->ShowForm(printable);
+    EXPECT_TRUE(window->actnPrint->isEnabled());
+    window->actnPrint->trigger();
+    EXPECT_EQ(printable->Printed, 1);
+}
+
+TEST_F(MainWindowTest, TaskEntriesComeAliveWhenTheirClassesRegister)
+{
+    TTaskAction* uni = FindTask(window->mnuZadania, QStringLiteral("Uniwersalny układ pompowy"));
+    TTaskAction* duty = FindTask(window->mnuZadania, QStringLiteral("Punkt pracy"));
+    TTaskAction* qzk = FindTask(window->mnuZadania, QStringLiteral("Przepompownia ścieków KESTROL typ QZK"));
+    ASSERT_TRUE(uni && duty && qzk);
+    Q_EMIT window->mnuZadania->aboutToShow();
+    EXPECT_FALSE(uni->isEnabled());
+    EXPECT_FALSE(duty->isEnabled());
+
+    RegisterClass<TUNIZad>();
+    RegisterClass<TStdZadSzukPomp>();
+    RegisterClass<TPPS_KvzZad>();
+    Q_EMIT window->mnuZadania->aboutToShow();
+    EXPECT_TRUE(uni->isEnabled());
+
+    duty->trigger();
+    auto* task = window->Tasks()->findChild<TStdZadSzukPomp*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->Owner(), window->Tasks());
+    EXPECT_DOUBLE_EQ(task->Qw, 10.0);
+    EXPECT_DOUBLE_EQ(task->Hw, 10.0);
+    EXPECT_DOUBLE_EQ(task->Hg, 0.0);
+    EXPECT_FALSE(task->SprawdzajNPSH);
+    EXPECT_EQ(window->ActiveChildForm(), task->GetForm());
+
+    qzk->trigger();
+    auto* kvz = window->Tasks()->findChild<TPPS_KvzZad*>();
+    ASSERT_NE(kvz, nullptr);
+    EXPECT_EQ(kvz->RodzajPPS, TPPS_KvzZad::ppsSciek);
+
+    for (const char* name : {"TUNIZad", "TStdZadSzukPomp", "TPPS_KvzZad"})
+        UnRegisterClass(QString::fromLatin1(name));
+    Q_EMIT window->mnuZadania->aboutToShow();
+    EXPECT_FALSE(uni->isEnabled());
+    delete task;
+    delete kvz;
+}
+
+TEST_F(MainWindowTest, OpeningATaskFileShowsProgressAndTheTask)
+{
+    bool progressShown = false;
+    window->LoadTaskFile = [&](const QString& fileName, const TStreamProgress& onProgress) -> TComponent* {
+        EXPECT_EQ(fileName, QStringLiteral("/archiwum/a.tbz"));
+        onProgress(nullptr, 50, 100);
+        for (auto* progress : window->findChildren<TProgressForm*>())
+            progressShown = progress->isVisible() && progress->ProgressBar->value() == 50;
+        return new TUNIZad;
+    };
+    window->OpenTaskFile(QStringLiteral("/archiwum/a.tbz"));
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(window->findChildren<TProgressForm*>().isEmpty());
+    auto* task = window->Tasks()->findChild<TUNIZad*>();
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(window->ActiveChildForm(), task->GetForm());
+    delete task;
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    window->LoadTaskFile = {};
+}
+
+TEST_F(MainWindowTest, TaskFileWithoutWindowOrFailingLeavesNoTask)
+{
+    QPointer<TComponent> read;
+    window->LoadTaskFile = [&](const QString&, const TStreamProgress&) -> TComponent* {
+        read = new TPPS_KvzZad;
+        return read;
+    };
+    window->OpenTaskFile(QStringLiteral("b.tbz"));
+    EXPECT_TRUE(read.isNull());
+
+    window->LoadTaskFile = [](const QString&, const TStreamProgress&) -> TComponent* {
+        throw EInOutError(QStringLiteral("Błąd odczytu"));
+    };
+    EXPECT_THROW(window->OpenTaskFile(QStringLiteral("c.tbz")), EInOutError);
+    EXPECT_TRUE(window->findChildren<TProgressForm*>().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(window->Tasks()->ComponentCount(), 0);
+    window->LoadTaskFile = {};
+}
+
+TEST_F(MainWindowTest, HelpRequestsGoToTheModuleHelpFiles)
+{
+    QStringList shown;
+    const THelpViewer viewer = window->HelpViewer;
+    window->HelpViewer = [&shown](const QString& path, int, int) {
+        shown << path;
+        return true;
+    };
+    bool callHelp = false;
+    EXPECT_TRUE(window->AppHelp(HELP_CONTEXT, 6720, callHelp));
+    EXPECT_FALSE(callHelp);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("hlp/TarsilDorvent.hlp"))) << shown[0].toStdString();
+
+    EXPECT_FALSE(window->AppHelp(HELP_CONTEXTPOPUP, 15, callHelp));
+    EXPECT_TRUE(callHelp); // the application's own help file
+    callHelp = false;
+    EXPECT_FALSE(window->AppHelp(3, 6720, callHelp));
+    EXPECT_FALSE(callHelp);
+    EXPECT_EQ(shown.size(), 1);
+    window->HelpViewer = viewer;
+}
+
+TEST_F(MainWindowTest, SavePlacementStoresBoundsUnlessMinimised)
+{
+    window->setGeometry(30, 40, 700, 500);
+    window->SavePlacement();
+    const QString section = QStringLiteral("TarsilGlowneOkno");
+    EXPECT_FALSE(JvwIni->ReadBool(section, QStringLiteral("Zoomed"), true));
+    EXPECT_EQ(JvwIni->ReadInteger(section, QStringLiteral("left"), 0), 30);
+    EXPECT_EQ(JvwIni->ReadInteger(section, QStringLiteral("width"), 0), 700);
+    EXPECT_EQ(JvwIni->ReadString(QStringLiteral("Opcje"), QStringLiteral("Język"), {}), QStringLiteral("PL"));
+
+    window->setWindowState(Qt::WindowMinimized);
+    window->setGeometry(1, 2, 300, 200);
+    window->SavePlacement();
+    EXPECT_FALSE(JvwIni->ReadBool(section, QStringLiteral("Zoomed"), true));
+    EXPECT_EQ(JvwIni->ReadInteger(section, QStringLiteral("left"), 0), 30);
+    window->setWindowState(Qt::WindowNoState);
+}
+
+TEST_F(MainWindowTest, StatusLineShowsTheHints)
+{
+    window->actnExit->showStatusText(window);
+    EXPECT_EQ(window->StatusLine->currentMessage(), QStringLiteral("Wyjście z programu"));
+    auto* maker = window->tlbarProducenci->findChild<TProdToolButton*>();
+    ASSERT_NE(maker, nullptr);
+    EXPECT_EQ(maker->statusTip(), QStringLiteral("Sedrin Pompy Sp."));
+}
+
+TEST_F(MainWindowTest, DoubleClickCollapsesAndExpandsAToolBar)
+{
+    QToolBar* bar = window->tlbarPro;
+    ASSERT_FALSE(IsToolBarCollapsed(bar));
+    QTest::mouseDClick(bar, Qt::LeftButton);
+    EXPECT_TRUE(IsToolBarCollapsed(bar));
+    QTest::mouseDClick(bar, Qt::LeftButton);
+    EXPECT_FALSE(IsToolBarCollapsed(bar));
+}
+
+TEST_F(MainWindowTest, ToolBarPlacesGoToTheFormsKey)
+{
+    SettingsRegistry->remove(QStringLiteral("Forms"));
+    window->SavePlacement();
+    EXPECT_FALSE(SettingsRegistry->value(QStringLiteral("Forms/TarsilGlowneOkno/ToolBars")).toByteArray().isEmpty());
+}
+
+TEST_F(MainWindowTest, ClosingAsksTheEndWindow)
+{
+    const auto answer = [](bool yes) {
+        QTimer::singleShot(0, [yes] {
+            if (auto* end = qobject_cast<TOknoKoncowe*>(QApplication::activeModalWidget()))
+                (yes ? end->btnYes : end->btnNo)->click();
+        });
+    };
+    window->show();
+    answer(false);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    JvwIni->DeleteKey(QStringLiteral("TarsilGlowneOkno"), QStringLiteral("Zoomed"));
+    answer(true);
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(JvwIni->ValueExists(QStringLiteral("TarsilGlowneOkno"), QStringLiteral("Zoomed")));
+}
+
+#include "Main_Xan_test.moc"

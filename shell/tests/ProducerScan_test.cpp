@@ -1,0 +1,146 @@
+#include "ProducerScan.h"
+
+#include "HelpRouting.h"
+#include "IniFile.h"
+#include "Producenci.h"
+#include "Settings.h"
+#include "ShellFixture.h"
+#include "TextTable.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScanTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+        // The scan also looks into the data folder's parent: keep that
+        // inside the temporary folder.
+        data = root.filePath(QStringLiteral("dane"));
+        QDir().mkpath(data);
+    }
+
+    QStringList Idents(const TProducenci& list) const
+    {
+        QStringList idents;
+        for (int i = 0; i < list.Count(); ++i)
+            idents << list.GetProducent(i)->GetIdent();
+        return idents;
+    }
+
+    QTemporaryDir root;
+    QString data;
+};
+
+} // namespace
+
+TEST_F(ScanTest, MakersComeInFolderOrderWithTheirNames)
+{
+    WriteMaker(data, QStringLiteral("zorv"), QStringLiteral("ZORV"), QStringLiteral("Zorv"), QStringLiteral("Zorv Pompy"));
+    WriteMaker(data, QStringLiteral("kestrol"), QStringLiteral("KVZ"), QStringLiteral("Kestrol"), QStringLiteral("Kestrol SA"));
+    TProducenci list;
+    int added = 0, messages = 0;
+    TScanFeedback feedback;
+    feedback.Added = [&added](TProducent* maker) { ++added; EXPECT_NE(maker, nullptr); };
+    feedback.ProcessMessages = [&messages] { ++messages; };
+    ScanProducers(data, list, feedback);
+    EXPECT_EQ(Idents(list), (QStringList{QStringLiteral("KVZ"), QStringLiteral("ZORV")}));
+    EXPECT_EQ(added, 2);
+    EXPECT_GT(messages, 2);
+    const TProducent* kvz = list.FindProducent(QStringLiteral("kvz"));
+    ASSERT_NE(kvz, nullptr);
+    EXPECT_EQ(kvz->GetFullName(), QStringLiteral("Kestrol SA"));
+    EXPECT_EQ(kvz->GetDir(), QDir(data).filePath(QStringLiteral("kestrol")));
+    EXPECT_TRUE(kvz->HasBase(QStringLiteral("PUMPS")));
+}
+
+TEST_F(ScanTest, BrokenMakerDoesNotStopTheMakersAfterIt)
+{
+    WriteMaker(data, QStringLiteral("a"), QStringLiteral("AAA"), QStringLiteral("Aaa"), QStringLiteral("Aaa"));
+    WriteBrokenMaker(data, QStringLiteral("b"), QStringLiteral("BBB"));
+    WriteMaker(data, QStringLiteral("c"), QStringLiteral("CCC"), QStringLiteral("Ccc"), QStringLiteral("Ccc"));
+    TProducenci list;
+    ScanProducers(data, list);
+    EXPECT_EQ(Idents(list), (QStringList{QStringLiteral("AAA"), QStringLiteral("CCC")}));
+}
+
+TEST_F(ScanTest, OnlyMarkedProducerFilesBecomeMakers)
+{
+    const struct {
+        const char* name;
+        QStringList lines;
+        bool maker;
+    } cases[] = {
+        {"lower_type", {";VUXNORM FILE", "[MAIN]", "Type=producer", "[Producer Data]", "Ident=LOW"}, true},
+        {"no_marker", {"; VUX FILE", "[MAIN]", "Type=PRODUCER", "[Producer Data]", "Ident=NOM"}, false},
+        {"blank_before", {" ;VUXNORM FILE", "[MAIN]", "Type=PRODUCER", "[Producer Data]", "Ident=BLK"}, false},
+        {"lower_marker", {";vuxnorm file", "[MAIN]", "Type=PRODUCER", "[Producer Data]", "Ident=LMK"}, false},
+        {"other_type", {";VUXNORM FILE", "[MAIN]", "Type=PUMPS", "[Producer Data]", "Ident=OTH"}, false},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("dane/m"));
+        WriteCp1250(folder + QStringLiteral("/m.vux"), c.lines);
+        TProducenci list;
+        ScanProducers(dir.filePath(QStringLiteral("dane")), list);
+        EXPECT_EQ(list.Count(), c.maker ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(ScanTest, DescriptionInTheDataFolderItselfIsFound)
+{
+    WriteCp1250(data + QStringLiteral("/sam.vux"),
+                {";VUXNORM FILE", "[MAIN]", "Type=PRODUCER", "[Producer Data]", "Ident=SAM"});
+    TProducenci list;
+    ScanProducers(data, list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetProducent(0)->GetDir(), QDir::cleanPath(data));
+}
+
+TEST_F(ScanTest, MakerWithoutIdentIsListedAsInvalid)
+{
+    WriteCp1250(data + QStringLiteral("/x/x.vux"), {";VUXNORM FILE", "[MAIN]", "Type=PRODUCER", "[Producer Data]"});
+    TProducenci list;
+    ScanProducers(data, list);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_FALSE(list.GetProducent(0)->Valid());
+    EXPECT_FALSE(list.GetProducent(0)->Active());
+}
+
+TEST_F(ScanTest, EmptyOrMissingDataFolderGivesNoMakers)
+{
+    TProducenci list;
+    ScanProducers(data, list);
+    ScanProducers(root.filePath(QStringLiteral("nie_ma")), list);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(SaveLanguage, WritesTheLanguageInUpperCase)
+{
+    QTemporaryDir dir;
+    TIniFile ini(dir.filePath(QStringLiteral("JVW.INI")));
+    JvwIni = &ini;
+    LoadLanguage(QStringLiteral("en"));
+    SaveLanguage();
+    JvwIni = nullptr;
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Opcje"), QStringLiteral("Język"), {}), QStringLiteral("EN"));
+}
+
+TEST(HelpRouting, ContextsGoToTheirModuleHelpFiles)
+{
+    const struct {
+        int context;
+        const char* file;
+    } cases[] = {
+        {6720, "TarsilDorvent.hlp"}, {5, ""},  {99, ""},  {60, "TarsilZORV.hlp"}, {604, "TarsilZORV.hlp"},
+        {50, "TarsilZORV.hlp"},      {49, ""}, {61, ""}, {661, "TarsilPelvon.hlp"}, {68, "TarsilKestrol.hlp"},
+        {8123, "Siec.hlp"},          {15, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ModuleHelpFile(c.context), QString::fromLatin1(c.file)) << c.context;
+}

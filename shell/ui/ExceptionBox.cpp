@@ -1,0 +1,17 @@
+#include "ExceptionBox.h"
+
+#include "Exception.h"
+
+#include <QMessageBox>
+
+QString ProgramTitle()
+{
+    return QStringLiteral("Tarsil");
+}
+
+void ShowExceptionBox(QWidget* parent, const std::exception& e)
+{
+    const auto* own = dynamic_cast<const Exception*>(&e);
+    const QString text = own ? own->Message() : QString::fromLocal8Bit(e.what());
+    QMessageBox::critical(parent, ProgramTitle(), text);
+}

@@ -1,0 +1,66 @@
+#include "InitProgram.h"
+
+#include "IniFile.h"
+#include "IniFrmUn.h"
+#include "Jednostka.h"
+#include "ProducerScan.h"
+#include "Producenci.h"
+#include "Settings.h"
+#include "TextTable.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+QString ApplicationHelpFile;
+
+namespace {
+
+void LoadAll(TInitForm& initForm)
+{
+    LoadLanguage(JvwIni->ReadString(QStringLiteral("Opcje"), QStringLiteral("Język"), QStringLiteral("PL")));
+    LoadUnits(*JvwIni);
+    ApplicationHelpFile = ProgramDir + QStringLiteral("hlp/Tarsil.chm");
+    QCoreApplication::processEvents();
+    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+    TScanFeedback feedback;
+    feedback.Added = [&initForm](TProducent* maker) { initForm.AddProducer(maker); };
+    feedback.ProcessMessages = [] { QCoreApplication::processEvents(); };
+    ScanProducers(BaseDir, Producenci, feedback);
+}
+
+} // namespace
+
+void InitProgram(TInitForm& initForm)
+{
+    initForm.SetCursor(Qt::WaitCursor);
+    initForm.OKBtn->setEnabled(false);
+    initForm.show();
+    try {
+        LoadAll(initForm);
+    } catch (const std::exception&) {
+        initForm.hide();
+        initForm.SetCursor(Qt::ArrowCursor);
+        return;
+    }
+    initForm.OKBtn->setEnabled(true);
+    if (!initForm.WaitCheck->isChecked())
+        initForm.hide();
+    initForm.SetCursor(Qt::ArrowCursor);
+    while (initForm.isVisible() && initForm.isActiveWindow())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool StartSettings(const QString& programDir, const std::function<void(const QString&)>& report)
+{
+    try {
+        InitSettings(programDir);
+        return true;
+    } catch (const IniException&) {
+        report(QStringLiteral("Aplikacja źle zainstalowana"));
+        return false;
+    } catch (const Exception& e) {
+        report(e.Message()); // a JVW.INI that cannot be read
+        return false;
+    }
+}

@@ -1,0 +1,264 @@
+#include "Main_Xan.h"
+
+#include "ApplicationIdle.h"
+#include "Component.h"
+#include "ExceptionBox.h"
+#include "FlowUnits.h"
+#include "HelpRouting.h"
+#include "IniFile.h"
+#include "InitProgram.h"
+#include "MdiClient.h"
+#include "OknoKoncoweU.h"
+#include "PathResolver.h"
+#include "ProdMenuItem.h"
+#include "ProdToolButton.h"
+#include "Producenci.h"
+#include "ProducerScan.h"
+#include "ProgrFrmU.h"
+#include "Settings.h"
+#include "SysUtils.h"
+#include "TaskLauncher.h"
+#include "UpdateTextsMsg.h"
+#include "VuxFormU.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QSettings>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+
+const QString kPlacement = QStringLiteral("TarsilGlowneOkno");
+const QString kToolBarsKey = QStringLiteral("Forms/TarsilGlowneOkno/ToolBars");
+
+// Opens a help file with the desktop's viewer; a missing file is said so.
+bool OpenHelpFile(const QString& path, int, int)
+{
+    if (!QFileInfo(path).isFile()) {
+        QMessageBox::warning(QApplication::activeWindow(), ProgramTitle(),
+                             QStringLiteral("Nie ma pliku pomocy %1").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+// Restores the cursor when the task file road ends, also on failure.
+struct TWaitCursor {
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
+    : QMainWindow(parent), HelpViewer(&OpenHelpFile), tasks_(new TComponent(nullptr))
+{
+    setObjectName(kPlacement);
+    setWindowTitle(QStringLiteral("Tarsil "));
+    MdiClient = new TMdiClient(this);
+    setCentralWidget(MdiClient);
+    StatusLine = new QStatusBar(this);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    setStatusBar(StatusLine);
+    CreateActions();
+    CreateToolBars();
+    CreateMenus();
+    connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::UpdateActions);
+    // Actions follow the active child whenever the event loop runs dry.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TTarsilGlowneOkno::UpdateActions);
+    UpdateTexts();
+    FlowUnit = 0;
+    UpdateActions();
+}
+
+TTarsilGlowneOkno::~TTarsilGlowneOkno()
+{
+    delete tasks_;
+    delete printer_;
+}
+
+void TTarsilGlowneOkno::UpdateTexts() {}
+
+bool TTarsilGlowneOkno::event(QEvent* e)
+{
+    if (HandleUpdateTexts(e, [this] { UpdateTexts(); }))
+        return true;
+    return QMainWindow::event(e);
+}
+
+void TTarsilGlowneOkno::AfterInit(TInitForm* initForm)
+{
+    if (initForm)
+        InitProgram(*initForm);
+    InstallApplicationIdle();
+    LoadBackground();
+    FillMakers();
+    LoadPlacement();
+    LoadToolBars();
+}
+
+void TTarsilGlowneOkno::LoadBackground()
+{
+    QString file = ProgramDir + QStringLiteral("siec_tapeta.bmp");
+    if (!QFileInfo(file).isFile())
+        file = ProgramDir + QStringLiteral("tlo.bmp");
+    MdiClient->SetPicture(QFileInfo(file).isFile() ? QImage(file) : QImage());
+}
+
+void TTarsilGlowneOkno::FillMakers()
+{
+    const QString pumps = QStringLiteral("PUMPS");
+    FillMenu(mnuPompy, Producenci, pumps, {});
+    FillMenu(mnuTarsil, Producenci, pumps, {});
+    FillMenu(mnuArm, Producenci, QStringLiteral("PIPES"), {});
+    FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"), {});
+    // The catalogue, fittings and motor windows these entries open are
+    // not built yet.
+    for (QMenu* menu : {mnuPompy, mnuTarsil, mnuArm, mnuSilniki})
+        for (QAction* entry : menu->actions())
+            entry->setEnabled(false);
+    FillToolBar(tlbarProducenci, Producenci, pumps);
+}
+
+void TTarsilGlowneOkno::LoadPlacement()
+{
+    if (!JvwIni)
+        return;
+    if (JvwIni->ReadBool(kPlacement, QStringLiteral("Zoomed"), true)) {
+        setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    setWindowState(Qt::WindowNoState);
+    const QRect g = geometry();
+    setGeometry(JvwIni->ReadInteger(kPlacement, QStringLiteral("left"), g.x()),
+                JvwIni->ReadInteger(kPlacement, QStringLiteral("top"), g.y()),
+                JvwIni->ReadInteger(kPlacement, QStringLiteral("width"), g.width()),
+                JvwIni->ReadInteger(kPlacement, QStringLiteral("height"), g.height()));
+}
+
+void TTarsilGlowneOkno::SavePlacement()
+{
+    if (JvwIni) {
+        JvwIni->WriteBool(kPlacement, QStringLiteral("Zoomed"), isMaximized());
+        if (!isMaximized() && !isMinimized()) {
+            const QRect g = geometry();
+            JvwIni->WriteInteger(kPlacement, QStringLiteral("top"), g.y());
+            JvwIni->WriteInteger(kPlacement, QStringLiteral("left"), g.x());
+            JvwIni->WriteInteger(kPlacement, QStringLiteral("height"), g.height());
+            JvwIni->WriteInteger(kPlacement, QStringLiteral("width"), g.width());
+        }
+    }
+    SaveToolBars();
+    SaveLanguage();
+}
+
+// The tool bars' places live beside the other forms' settings, in the key
+// named after this window below "Forms".
+void TTarsilGlowneOkno::LoadToolBars()
+{
+    if (SettingsRegistry)
+        restoreState(SettingsRegistry->value(kToolBarsKey).toByteArray());
+}
+
+void TTarsilGlowneOkno::SaveToolBars()
+{
+    if (SettingsRegistry)
+        SettingsRegistry->setValue(kToolBarsKey, saveState());
+}
+
+void TTarsilGlowneOkno::closeEvent(QCloseEvent* e)
+{
+    TOknoKoncowe ask(this);
+    if (!ask.Ask()) {
+        e->ignore();
+        return;
+    }
+    SavePlacement();
+    e->accept();
+}
+
+QWidget* TTarsilGlowneOkno::ActiveChildForm() const
+{
+    QMdiSubWindow* sub = MdiClient->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+void TTarsilGlowneOkno::UpdateActions()
+{
+    QWidget* child = ActiveChildForm();
+    actnPrint->setEnabled(child && FormCanPrint(child));
+    actnCloseW->setEnabled(child != nullptr);
+}
+
+void TTarsilGlowneOkno::ShowForm(QWidget* form)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    if (!sub || sub->mdiArea() != MdiClient) {
+        sub = MdiClient->addSubWindow(form);
+        // A window freed by its task takes its frame along.
+        connect(form, &QObject::destroyed, sub, &QObject::deleteLater);
+    }
+    form->show();
+    sub->show();
+    MdiClient->setActiveSubWindow(sub);
+    UpdateActions();
+}
+
+void TTarsilGlowneOkno::NewTask(TTaskAction* entry)
+{
+    TComponent* task = CreateTask(entry->ClassName(), tasks_, entry->Defaults());
+    if (!task)
+        return;
+    if (QWidget* form = TaskForm(task))
+        ShowForm(form);
+}
+
+void TTarsilGlowneOkno::OpenTaskFile(const QString& fileName)
+{
+    if (!LoadTaskFile)
+        return;
+    TWaitCursor wait;
+    QCoreApplication::processEvents();
+    TProgressForm progress(this);
+    // A label breaks lines at "\n", where the message box broke them at "\r".
+    progress.SetText(Format("Proszę czekać.%sTrwa wczytywanie pliku %s", QStringLiteral("\n"), fileName));
+    progress.show();
+    TComponent* task = LoadTaskFile(fileName, [&progress](QObject* sender, qint64 position, qint64 size) {
+        progress.OnStreamProgress(sender, position, size);
+    });
+    if (!task)
+        return;
+    tasks_->InsertComponent(task);
+    if (QWidget* form = TaskForm(task))
+        ShowForm(form);
+    else
+        delete task;
+}
+
+bool TTarsilGlowneOkno::AppHelp(int command, int context, bool& callHelp)
+{
+    if (command != HELP_CONTEXT && command != HELP_CONTEXTPOPUP)
+        return false;
+    callHelp = false;
+    const QString file = ModuleHelpFile(context);
+    if (file.isEmpty()) {
+        callHelp = true;
+        return false;
+    }
+    return HelpViewer(ResolvePath(ProgramDir, QStringLiteral("hlp\\") + file), command, context);
+}
+
+void TTarsilGlowneOkno::ShowHelp(const QString& fileName, int command, int context)
+{
+    HelpViewer(ResolvePath(ProgramDir, fileName), command, context);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The program's MDI frame window: menus, tool bars, status line and the
+// background picture; it opens the design tasks and catalogue windows, asks
+// the active child window to print, routes help requests to the module help
+// files and keeps its own placement. It owns every task its menus create.
+#include <QMainWindow>
+#include <functional>
+
+class QMenu;
+class QPrinter;
+class QStatusBar;
+class QToolBar;
+class TComponent;
+class TInitForm;
+class TMdiClient;
+class TOptionsForm;
+class TTaskAction;
+
+// Reads a task file, reporting progress (sender, position, size); the
+// caller owns the task. Raises on failure, leaving no task behind.
+using TStreamProgress = std::function<void(QObject* sender, qint64 position, qint64 size)>;
+using TTaskFileLoader = std::function<TComponent*(const QString& fileName, const TStreamProgress& onProgress)>;
+// Shows a help file at a context; false when it cannot.
+using THelpViewer = std::function<bool(const QString& path, int command, int context)>;
+
+class TTarsilGlowneOkno : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TTarsilGlowneOkno(QWidget* parent = nullptr);
+    // Frees the tasks still alive, and their windows with them.
+    ~TTarsilGlowneOkno() override;
+
+    // The post-initialisation, run once by the program block: the start-up
+    // sequence, idle queue, background, maker menus and tool bar, placement.
+    void AfterInit(TInitForm* initForm);
+    // The application's help handler: true when a module help file took
+    // the request; callHelp tells the application to use its own file.
+    bool AppHelp(int command, int context, bool& callHelp);
+    // Placement into JVW.INI (section TarsilGlowneOkno), the tool bars into
+    // the per-user settings, the language into JVW.INI.
+    void SavePlacement();
+    // Refreshes the window's texts from the language table; nothing yet.
+    virtual void UpdateTexts();
+
+    // The enabled state of the print and close actions, from the active
+    // child window.
+    void UpdateActions();
+    // The window of the active MDI child, or nullptr.
+    QWidget* ActiveChildForm() const;
+    // Shows a window as an MDI child of this window.
+    void ShowForm(QWidget* form);
+    // The owner of the tasks created from the menus.
+    TComponent* Tasks() const { return tasks_; }
+    // Creates the task of the entry, sets its defaults and shows its window.
+    void NewTask(TTaskAction* entry);
+    // Reads a task file with the progress window and shows its task.
+    void OpenTaskFile(const QString& fileName);
+
+    void SetOptionsForm(TOptionsForm* form);
+
+    // How task files are read; "Otwórz" is disabled while it is not set.
+    TTaskFileLoader LoadTaskFile;
+    THelpViewer HelpViewer;
+
+    TMdiClient* MdiClient;
+    QStatusBar* StatusLine;
+    QToolBar* tlbarPodstawowy;
+    QToolBar* tlbarPro;
+    QToolBar* tlbarRight;
+    QToolBar* tlbarProducenci;
+
+    QAction* ShowBufPomp;
+    QAction* ShowSkladChar;
+    QAction* actnPrint;
+    QAction* actnCloseW;
+    QAction* actnExit;
+
+    QMenu* mnuBazyDanych;
+    QMenu* mnuPompy;
+    QMenu* mnuSilniki;
+    QMenu* mnuArm;
+    QMenu* mnuTarsil;
+    QMenu* mnuDoborAktywny;
+    QMenu* mnuZadania;
+    QMenu* mnuNarzedzia;
+    QMenu* mnuZamienniki;
+    QMenu* mnuInformacje;
+    QMenu* mnuOpcje;
+    QMenu* mnuOkno;
+    QMenu* mnuPomoc;
+    QAction* mnuOtworz;
+    QAction* mnuUstawieniaProgramu;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void CreateActions();
+    void CreateToolBars();
+    void CreateMenus();
+    void CreateDatabaseMenu();
+    void CreateTaskMenu();
+    void CreateToolsMenus();
+    void CreateWindowMenu();
+    void CreateHelpMenu();
+    void FillWindowMenu();
+    void FillMakers();
+    void LoadBackground();
+    void LoadPlacement();
+    void LoadToolBars();
+    void SaveToolBars();
+    void OtworzClick();
+    void ShowHelp(const QString& fileName, int command, int context);
+    void OProgramieClick();
+    void UstawieniaDrukarkiClick();
+    void UstawieniaProgramuClick();
+
+    TComponent* tasks_;
+    TOptionsForm* optionsForm_ = nullptr;
+    QPrinter* printer_ = nullptr;
+};

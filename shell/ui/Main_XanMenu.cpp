@@ -1,0 +1,284 @@
+// The main window's actions, tool bars and menus.
+#include "Aboutfrm.h"
+#include "ExceptionBox.h"
+#include "HelpRouting.h"
+#include "InitProgram.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "Optform.h"
+#include "Settings.h"
+#include "TaskLauncher.h"
+#include "ToolBarToggle.h"
+#include "VuxFormU.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& caption, const QString& hint,
+                    QStyle::StandardPixmap icon)
+{
+    auto* action = new QAction(QApplication::style()->standardIcon(icon), caption, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    return action;
+}
+
+QToolBar* MakeToolBar(QMainWindow* window, const char* name)
+{
+    auto* bar = new QToolBar(window);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setAllowedAreas(Qt::TopToolBarArea | Qt::LeftToolBarArea);
+    window->addToolBar(Qt::TopToolBarArea, bar);
+    return bar;
+}
+
+QMenu* MakeMenu(QWidget* parent, const char* name, const QString& title)
+{
+    auto* menu = new QMenu(title, parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+// An entry that does what the Part asks: nothing.
+void AddInert(QMenu* menu, const QString& caption)
+{
+    menu->addAction(caption);
+}
+
+// An entry whose window is not built yet.
+void AddDisabled(QMenu* menu, const QString& caption)
+{
+    menu->addAction(caption)->setEnabled(false);
+}
+
+} // namespace
+
+void TTarsilGlowneOkno::CreateActions()
+{
+    ShowBufPomp = MakeAction(this, "ShowBufPomp", QStringLiteral("Bufor Pomp"), QStringLiteral("POkaż okno bufora pomp"),
+                             QStyle::SP_DirOpenIcon);
+    ShowSkladChar = MakeAction(this, "ShowSkladChar", QStringLiteral("Nakładarka charakterystyk"),
+                               QStringLiteral("Nakładanie charakterystyk różnych pomp"), QStyle::SP_FileDialogDetailedView);
+    actnPrint = MakeAction(this, "actnPrint", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), QStyle::SP_FileIcon);
+    actnCloseW = MakeAction(this, "actnCloseW", QStringLiteral("Zamknij"), QStringLiteral("Zamknij bieżące okno"),
+                            QStyle::SP_DialogCloseButton);
+    actnExit = MakeAction(this, "actnExit", QStringLiteral("Zakończ"), QStringLiteral("Wyjście z programu"),
+                          QStyle::SP_TitleBarCloseButton);
+    // The pump buffer and the curve overlay window are not built yet.
+    ShowBufPomp->setEnabled(false);
+    ShowSkladChar->setEnabled(false);
+    connect(actnPrint, &QAction::triggered, this, [this] {
+        if (QWidget* child = ActiveChildForm())
+            FormPrint(child);
+    });
+    connect(actnCloseW, &QAction::triggered, MdiClient, &QMdiArea::closeActiveSubWindow);
+    connect(actnExit, &QAction::triggered, this, &QWidget::close);
+}
+
+void TTarsilGlowneOkno::CreateToolBars()
+{
+    tlbarPodstawowy = MakeToolBar(this, "tlbarPodstawowy");
+    tlbarPodstawowy->addAction(actnPrint);
+    tlbarPodstawowy->addAction(actnCloseW);
+    tlbarPro = MakeToolBar(this, "tlbarPro");
+    tlbarPro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tlbarPro->addAction(ShowBufPomp);
+    tlbarPro->addAction(ShowSkladChar);
+    tlbarProducenci = MakeToolBar(this, "tlbarProducenci");
+    tlbarProducenci->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tlbarRight = MakeToolBar(this, "tlbarRight");
+    // The exit button stays at the right end of the row.
+    auto* spacer = new QWidget(tlbarRight);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tlbarRight->addWidget(spacer);
+    tlbarRight->addAction(actnExit);
+    auto* toggle = new TToolBarToggle(this);
+    for (QToolBar* bar : {tlbarPodstawowy, tlbarPro, tlbarProducenci, tlbarRight})
+        toggle->Watch(bar);
+}
+
+void TTarsilGlowneOkno::CreateMenus()
+{
+    CreateDatabaseMenu();
+    CreateTaskMenu();
+    CreateToolsMenus();
+    CreateWindowMenu();
+    CreateHelpMenu();
+}
+
+void TTarsilGlowneOkno::CreateDatabaseMenu()
+{
+    mnuBazyDanych = MakeMenu(this, "mnuBazyDanych", QStringLiteral("&Bazy Danych"));
+    mnuPompy = MakeMenu(mnuBazyDanych, "mnuPompy", QStringLiteral("Pompy"));
+    mnuSilniki = MakeMenu(mnuBazyDanych, "mnuSilniki", QStringLiteral("Silniki"));
+    mnuArm = MakeMenu(mnuBazyDanych, "mnuArm", QStringLiteral("Arm"));
+    mnuBazyDanych->addMenu(mnuPompy);
+    mnuBazyDanych->addMenu(mnuSilniki);
+    mnuBazyDanych->addMenu(mnuArm);
+    AddDisabled(mnuBazyDanych, QStringLiteral("Ciecze"));
+    mnuTarsil = MakeMenu(this, "mnuTarsil", QStringLiteral("Tarsil"));
+    mnuDoborAktywny = MakeMenu(this, "mnuDoborAktywny", QStringLiteral("Dobór aktywny"));
+    menuBar()->addMenu(mnuBazyDanych);
+    menuBar()->addMenu(mnuTarsil);
+    menuBar()->addMenu(mnuDoborAktywny);
+}
+
+void TTarsilGlowneOkno::CreateTaskMenu()
+{
+    mnuZadania = MakeMenu(this, "mnuZadania", QStringLiteral("Zadania"));
+    const auto task = [this](QMenu* menu, const QString& caption, const char* cls, TTaskDefaults defaults = {}) {
+        auto* entry = new TTaskAction(caption, QString::fromLatin1(cls), std::move(defaults), menu);
+        connect(entry, &QAction::triggered, this, [this, entry] { NewTask(entry); });
+        menu->addAction(entry);
+    };
+    QMenu* pumps = mnuZadania->addMenu(QStringLiteral("Dobór pomp"));
+    task(pumps, QStringLiteral("Punkt pracy"), "TStdZadSzukPomp",
+         {{"Qw", 10.0}, {"Hw", 10.0}, {"Hg", 0.0}, {"SprawdzajNPSH", false}});
+    task(pumps, QStringLiteral("Uniwersalny układ pompowy"), "TUNIZad");
+    task(pumps, QStringLiteral("Układ  CO - ZORV"), "TCoZorvZad");
+    task(pumps, QStringLiteral("Zestaw hydroforowy - VELM"), "TZHRVelmZad");
+    task(pumps, QStringLiteral("Zestaw hydroforowy  - ZORV"), "TZHRZad");
+    QMenu* wells = pumps->addMenu(QStringLiteral("Studnia/Zbiornik - VELM"));
+    task(wells, QStringLiteral("Studnia -> Zbiornik ciśnieniowy"), "TStud_ZbCisnVelmZad");
+    task(wells, QStringLiteral("Studnia -> Zbiornik otwarty"), "TStud_ZbOtwVelmZad");
+    task(wells, QStringLiteral("Zbiornik-> Zbiornik ciśnieniowy"), "TZbiorVelmCisnZad");
+    task(wells, QStringLiteral("Zbiornik-> Zbiornik otwarty"), "TZbiorVelmOtwZad");
+    AddInert(pumps, QStringLiteral("KOP"));
+    task(pumps, QStringLiteral("Dobór pomp z dopasowaniem"), "TStoczYorvZad");
+    task(pumps, QStringLiteral("Uniwersalny układ pompowy HALVORN"), "TPPZ_HalvZad");
+
+    QMenu* stations = mnuZadania->addMenu(QStringLiteral("Dobór przepompowni"));
+    task(stations, QStringLiteral("Przepompownia DORVENT"), "TPPS_DorvZad");
+    task(stations, QStringLiteral("Przepompownia ścieków KESTROL typ QZK"), "TPPS_KvzZad", {{"RodzajPPS", "ppsSciek"}});
+    task(stations, QStringLiteral("Przepompownia wód deszczowych KESTROL typ QZJ"), "TPPS_KvzZad",
+         {{"RodzajPPS", "ppsDeszcz"}});
+    task(stations, QStringLiteral("Przepompownia SEDRIN"), "TPPS_SedvZad");
+    task(stations, QStringLiteral("Przepompownia PELVON"), "TPPS_PelvZad");
+    task(stations, QStringLiteral("Przepompownia HALVORN"), "TPPS_HalvZad");
+
+    QMenu* advanced = mnuZadania->addMenu(QStringLiteral("Zaawansowane"));
+    task(advanced, QStringLiteral("Sieć zbiorcza"), "TSiecZbZad");
+
+    mnuOtworz = mnuZadania->addAction(QStringLiteral("Otwórz"), this, &TTarsilGlowneOkno::OtworzClick);
+    AddInert(mnuZadania, QStringLiteral("Arm"));
+    // Entries come alive as soon as their module has registered its task.
+    connect(mnuZadania, &QMenu::aboutToShow, this, [this] {
+        UpdateTaskActions(mnuZadania);
+        mnuOtworz->setEnabled(bool(LoadTaskFile));
+    });
+    mnuOtworz->setEnabled(false);
+    menuBar()->addMenu(mnuZadania);
+}
+
+void TTarsilGlowneOkno::CreateToolsMenus()
+{
+    mnuNarzedzia = MakeMenu(this, "mnuNarzedzia", QStringLiteral("Narzędzia"));
+    mnuNarzedzia->addAction(ShowBufPomp);
+    mnuNarzedzia->addAction(ShowSkladChar);
+    AddDisabled(mnuNarzedzia, QStringLiteral("Blokada baz pomp"));
+    AddDisabled(mnuNarzedzia, QStringLiteral("Wiele charakterystyk"));
+    mnuZamienniki = MakeMenu(this, "mnuZamienniki", QStringLiteral("Zamienniki"));
+    AddDisabled(mnuZamienniki, QStringLiteral("ZORV"));
+    mnuInformacje = MakeMenu(this, "mnuInformacje", QStringLiteral("&Informacje"));
+    mnuOpcje = MakeMenu(this, "mnuOpcje", QStringLiteral("&Opcje"));
+    mnuOpcje->addAction(QStringLiteral("Ustawienia drukarki"), this, &TTarsilGlowneOkno::UstawieniaDrukarkiClick);
+    mnuUstawieniaProgramu = mnuOpcje->addAction(QStringLiteral("Ustawienia programu"), this,
+                                                &TTarsilGlowneOkno::UstawieniaProgramuClick);
+    mnuUstawieniaProgramu->setEnabled(false);
+    menuBar()->addMenu(mnuNarzedzia);
+    menuBar()->addMenu(mnuZamienniki);
+    menuBar()->addMenu(mnuInformacje)->setVisible(false);
+    menuBar()->addMenu(mnuOpcje);
+}
+
+void TTarsilGlowneOkno::CreateWindowMenu()
+{
+    mnuOkno = MakeMenu(this, "mnuOkno", QStringLiteral("Okno"));
+    connect(mnuOkno, &QMenu::aboutToShow, this, &TTarsilGlowneOkno::FillWindowMenu);
+    FillWindowMenu();
+    menuBar()->addMenu(mnuOkno);
+}
+
+// Cascade and tile, then one entry per child window.
+void TTarsilGlowneOkno::FillWindowMenu()
+{
+    mnuOkno->clear();
+    mnuOkno->addAction(QStringLiteral("Kaskada"), MdiClient, &QMdiArea::cascadeSubWindows);
+    mnuOkno->addAction(QStringLiteral("Kafle"), MdiClient, &QMdiArea::tileSubWindows);
+    const QList<QMdiSubWindow*> windows = MdiClient->subWindowList();
+    if (!windows.isEmpty())
+        mnuOkno->addSeparator();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* sub = windows[i];
+        QAction* entry = mnuOkno->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(sub->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(sub == MdiClient->currentSubWindow());
+        connect(entry, &QAction::triggered, MdiClient, [this, sub] { MdiClient->setActiveSubWindow(sub); });
+    }
+}
+
+void TTarsilGlowneOkno::CreateHelpMenu()
+{
+    mnuPomoc = MakeMenu(this, "mnuPomoc", QStringLiteral("&Pomoc"));
+    QAction* help = mnuPomoc->addAction(QStringLiteral("Pomoc"), this, [this] {
+        ApplicationHelpFile = ProgramDir + QStringLiteral("hlp/Tarsil.HLP");
+        ShowHelp(QStringLiteral("hlp\\Tarsil.HLP"), HELP_CONTEXT, 15);
+    });
+    help->setShortcut(Qt::Key_F1);
+    mnuPomoc->addAction(QStringLiteral("Przewodnik"), this, [this] {
+        ShowHelp(QStringLiteral("hlp\\Przewodnik.HLP"), HELP_CONTEXT, 0);
+    })->setVisible(false);
+    mnuPomoc->addAction(QStringLiteral("O programie..."), this, &TTarsilGlowneOkno::OProgramieClick);
+    menuBar()->addMenu(mnuPomoc);
+}
+
+void TTarsilGlowneOkno::OtworzClick()
+{
+    QFileDialog dialog(this);
+    dialog.setNameFilter(QStringLiteral("Plik zadań (*.tbz)"));
+    dialog.setDefaultSuffix(QStringLiteral("tbz"));
+    dialog.setDirectory(ProgramDir + QStringLiteral("Archiwum"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    try {
+        OpenTaskFile(dialog.selectedFiles().constFirst());
+    } catch (const std::exception& e) {
+        ShowExceptionBox(this, e);
+    }
+}
+
+void TTarsilGlowneOkno::OProgramieClick()
+{
+    TAboutBox about(this);
+    about.exec();
+}
+
+void TTarsilGlowneOkno::UstawieniaDrukarkiClick()
+{
+    if (!printer_)
+        printer_ = new QPrinter;
+    QPrintDialog dialog(printer_, this);
+    dialog.exec();
+}
+
+void TTarsilGlowneOkno::SetOptionsForm(TOptionsForm* form)
+{
+    optionsForm_ = form;
+    mnuUstawieniaProgramu->setEnabled(form != nullptr);
+}
+
+void TTarsilGlowneOkno::UstawieniaProgramuClick()
+{
+    if (optionsForm_)
+        optionsForm_->exec();
+}
