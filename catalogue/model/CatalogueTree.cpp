@@ -1,6 +1,7 @@
 #include "CatalogueTree.h"
 
 #include "IniFile.h"
+#include "Outline.h"
 
 TTreeEntry ReadTreeEntry(const TIniFile& ini, const QString& section, const QString& key, bool rootKey)
 {
@@ -48,4 +49,19 @@ void CheckTreeDepth(int depth, const QString& section)
 {
     if (depth > kMaxTreeDepth)
         throw EFormatError(QStringLiteral("Zapętlona struktura katalogu w sekcji %1").arg(section));
+}
+
+void AddOutlineEntries(const TIniFile& ini, TOutline& outline, int parentIndex, int level,
+                       const QString& section, const TOutlineNodeFn& makeNode, int depth)
+{
+    CheckTreeDepth(depth, section);
+    for (const QString& key : ini.ReadSection(section)) {
+        const TTreeEntry e = ReadTreeEntry(ini, section, key, false);
+        if (e.FromStructure)
+            level = 1;
+        TOutlineNode n = makeNode(e, level);
+        const int node = outline.AddChildObject(parentIndex, n.Text, std::move(n.Object));
+        AddOutlineEntries(ini, outline, node, level >= 1 ? level + 1 : level, e.ChildSection, makeNode,
+                          depth + 1);
+    }
 }

@@ -6,7 +6,12 @@
 // section S + separator + K (":" after STRUCTURE and GRUPY, "\" elsewhere).
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class TIniFile;
+class TOutline;
+class TOutlineObject;
 
 struct TTreeEntry {
     QString Section;        // the section the entry is read from
@@ -30,3 +35,16 @@ QString StructureNodeText(const QString& value, const QString& caption);
 constexpr int kMaxTreeDepth = 64;
 // EFormatError for a tree deeper than kMaxTreeDepth.
 void CheckTreeDepth(int depth, const QString& section);
+
+// One node of an outline made from a tree entry at its level.
+struct TOutlineNode {
+    QString Text;
+    std::unique_ptr<TOutlineObject> Object;
+};
+using TOutlineNodeFn = std::function<TOutlineNode(const TTreeEntry& entry, int level)>;
+
+// Adds the entries of section below parentIndex and, recursively, their
+// children; the level counts up from level (0 stays 0) and restarts at 1
+// for entries included from STRUCTURE.
+void AddOutlineEntries(const TIniFile& ini, TOutline& outline, int parentIndex, int level,
+                       const QString& section, const TOutlineNodeFn& makeNode, int depth = 0);

@@ -121,23 +121,12 @@ void TPumpsBaseInfo::FillOutline(TOutline& outline)
 
 void TPumpsBaseInfo::AddOutlineLevel(TOutline& outline, int parentIndex, int level, const QString& section) const
 {
-    AddOutlineLevel(outline, parentIndex, level, section, 0);
-}
-
-void TPumpsBaseInfo::AddOutlineLevel(TOutline& outline, int parentIndex, int level, const QString& section,
-                                     int depth) const
-{
-    CheckTreeDepth(depth, section);
-    for (const QString& key : Ini().ReadSection(section)) {
-        const TTreeEntry e = ReadTreeEntry(Ini(), section, key, false);
-        if (e.FromStructure)
-            level = 1;
+    AddOutlineEntries(Ini(), outline, parentIndex, level, section, [](const TTreeEntry& e, int nodeLevel) {
         auto info = NodeInfo(e);
-        const QString text = NodeText(e, *info, level);
+        QString text = NodeText(e, *info, nodeLevel);
         info->HasField = !info->FldName.isEmpty();
-        const int node = outline.AddChildObject(parentIndex, text, std::move(info));
-        AddOutlineLevel(outline, node, level >= 1 ? level + 1 : level, e.ChildSection, depth + 1);
-    }
+        return TOutlineNode{std::move(text), std::move(info)};
+    });
 }
 
 void TPumpsBaseInfo::FillTreeView(TOutline& tree, int parentNode, int level, const QString& section,

@@ -37,8 +37,6 @@ private:
     void ReadAreas();
     void FillTreeLevel(TOutline& tree, int parentNode, int level, const QString& section,
                        const TNodeImageFn& image, int depth) const;
-    void AddOutlineLevel(TOutline& outline, int parentIndex, int level, const QString& section,
-                         int depth) const;
 
     QString obszaryField_;
 };

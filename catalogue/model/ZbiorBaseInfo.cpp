@@ -25,35 +25,31 @@ void TZbiorBaseInfo::FillOutline(TOutline& outline)
     BuildOutline(outline, 0, 1, QStringLiteral("STRUCTURE"));
 }
 
-void TZbiorBaseInfo::BuildOutline(TOutline& outline, int parentIndex, int level, const QString& section) const
+namespace {
+
+TOutlineNode TankNode(const TTreeEntry& e, int level)
 {
-    BuildOutline(outline, parentIndex, level, section, 0);
+    auto info = std::make_unique<TZbOLInfo>();
+    info->Typ = GetSwitchStr(e.Options, QStringLiteral("T"), {});
+    info->Zdj = GetSwitchStr(e.Options, QStringLiteral("ZDJ"), {});
+    info->Rys = GetSwitchStr(e.Options, QStringLiteral("G"), {});
+    info->Char = GetSwitchStr(e.Options, QStringLiteral("CH"), {});
+    const QString value = GetSwitchStr(e.Options, QStringLiteral("VALUE"), e.Key);
+    QString text = e.Caption;
+    if (IsStructureSection(e.Section)) {
+        text = StructureNodeText(value, e.Caption);
+        info->Value = value;
+        if (level > 0) {
+            info->HasField = true;
+            info->FldName = QStringLiteral("ID%1").arg(level);
+        }
+    }
+    return {std::move(text), std::move(info)};
 }
 
-void TZbiorBaseInfo::BuildOutline(TOutline& outline, int parentIndex, int level, const QString& section,
-                                  int depth) const
+} // namespace
+
+void TZbiorBaseInfo::BuildOutline(TOutline& outline, int parentIndex, int level, const QString& section) const
 {
-    CheckTreeDepth(depth, section);
-    for (const QString& key : Ini().ReadSection(section)) {
-        const TTreeEntry e = ReadTreeEntry(Ini(), section, key, false);
-        if (e.FromStructure)
-            level = 1;
-        auto info = std::make_unique<TZbOLInfo>();
-        info->Typ = GetSwitchStr(e.Options, QStringLiteral("T"), {});
-        info->Zdj = GetSwitchStr(e.Options, QStringLiteral("ZDJ"), {});
-        info->Rys = GetSwitchStr(e.Options, QStringLiteral("G"), {});
-        info->Char = GetSwitchStr(e.Options, QStringLiteral("CH"), {});
-        const QString value = GetSwitchStr(e.Options, QStringLiteral("VALUE"), e.Key);
-        QString text = e.Caption;
-        if (IsStructureSection(e.Section)) {
-            text = StructureNodeText(value, e.Caption);
-            info->Value = value;
-            if (level > 0) {
-                info->HasField = true;
-                info->FldName = QStringLiteral("ID%1").arg(level);
-            }
-        }
-        const int node = outline.AddChildObject(parentIndex, text, std::move(info));
-        BuildOutline(outline, node, level > 0 ? level + 1 : 0, e.ChildSection, depth + 1);
-    }
+    AddOutlineEntries(Ini(), outline, parentIndex, level, section, &TankNode);
 }

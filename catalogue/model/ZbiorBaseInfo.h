@@ -12,7 +12,4 @@ public:
     bool HasOutline() const override { return true; }
 
     void BuildOutline(TOutline& outline, int parentIndex, int level, const QString& section) const;
-
-private:
-    void BuildOutline(TOutline& outline, int parentIndex, int level, const QString& section, int depth) const;
 };
