@@ -23,8 +23,15 @@ void ReadEveryField(TTable& t)
             try {
                 (void)f->AsString();
                 (void)f->AsBytes();
-                if (f->DataType() != ftMemo)
-                    (void)f->Value();
+                if (f->DataType() == ftMemo)
+                    continue;
+                (void)f->Value();
+                if (IsNumericType(f->DataType()))
+                    (void)f->AsFloat();
+                else if (f->DataType() == ftDate)
+                    (void)f->AsDateTime();
+                else if (f->DataType() == ftBoolean)
+                    (void)f->AsBoolean();
             } catch (const Exception&) {
                 // a damaged memo is reported per field
             }

@@ -41,6 +41,13 @@ TRecordPredicate FieldsEqual(const QString& fieldNames, const QVariantList& valu
 
 TDataSet::TDataSet(TComponent* owner) : TComponent(owner) {}
 
+void TDataSet::SetRawLayout(TField& field, char type, int offset, int length)
+{
+    field.rawType_ = type;
+    field.rawOffset_ = offset;
+    field.rawLength_ = length;
+}
+
 TDataSet::~TDataSet() = default;
 
 void TDataSet::CheckActive() const

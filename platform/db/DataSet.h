@@ -100,6 +100,15 @@ public:
     std::function<void(TDataSet*)> AfterOpen;
 
     // Used by TField.
+    // The bytes of the record that fields read, when the storage keeps
+    // fixed-layout records (a dBase table) and no buffer stands in between.
+    const char* RawRecord() const
+    {
+        if (!rawBase_)
+            return nullptr;
+        const int id = ReadingId();
+        return id < 0 ? nullptr : rawBase_ + qint64(id) * rawRecordSize_;
+    }
     QVariant GetFieldValue(const TField& field) const;
     QByteArray GetFieldBytes(const TField& field) const;
     double GetFieldFloat(const TField& field) const;   // 0 for no value; EConvertError as AsFloat
@@ -132,6 +141,10 @@ protected:
     // The field definitions of a closed dataset, from its storage.
     virtual void UpdateFieldDefs() {}
     int InsertBeforeId() const { return insertBefore_; }   // -1: append at the end
+    // Records of recordSize bytes from base by id (nullptr: none); set again
+    // whenever the storage moves.
+    void SetRawRecords(const char* base, int recordSize) { rawBase_ = base; rawRecordSize_ = recordSize; }
+    static void SetRawLayout(TField& field, char type, int offset, int length);
 
     void CheckActive() const;
     int CurrentId() const   // -1 when there is no current record
@@ -181,5 +194,7 @@ private:
     mutable int calcId_ = -2;
     mutable bool calculating_ = false;
     int insertBefore_ = -1;
+    const char* rawBase_ = nullptr;
+    int rawRecordSize_ = 0;
     mutable int inspectId_ = -1;   // record read by a filter or Locate without moving
 };

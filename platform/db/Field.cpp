@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "DataSet.h"
+#include "DbfValue.h"
 #include "SysUtils.h"
 
 #include <cmath>
@@ -89,7 +90,13 @@ QVariant TField::Value() const { return dataSet_->GetFieldValue(*this); }
 
 bool TField::IsNull() const { return Value().isNull(); }
 
-QString TField::AsString() const { return dataSet_->GetFieldString(*this); }
+QString TField::AsString() const
+{
+    if (rawType_ == 'C')
+        if (const char* rec = dataSet_->RawRecord())
+            return DbfValue::DecodeText(rec + rawOffset_, rawLength_);
+    return dataSet_->GetFieldString(*this);
+}
 
 QString TField::AsStringOf(const QVariant& v) const
 {
@@ -105,7 +112,16 @@ QString TField::AsStringOf(const QVariant& v) const
     }
 }
 
-double TField::AsFloat() const { return dataSet_->GetFieldFloat(*this); }
+double TField::AsFloat() const
+{
+    if (rawType_ == 'N' || rawType_ == 'F') {
+        if (const char* rec = dataSet_->RawRecord()) {
+            double v = 0;
+            return DbfValue::ParseNumber(rec + rawOffset_, rawLength_, v) ? v : 0;
+        }
+    }
+    return dataSet_->GetFieldFloat(*this);
+}
 
 double TField::AsFloatOf(const QVariant& v) const
 {
@@ -156,7 +172,16 @@ bool TField::AsBoolean() const
     }
 }
 
-QDateTime TField::AsDateTime() const { return dataSet_->GetFieldDateTime(*this); }
+QDateTime TField::AsDateTime() const
+{
+    if (rawType_ == 'D') {
+        if (const char* rec = dataSet_->RawRecord()) {
+            const QDate d = DbfValue::DecodeDate(rec + rawOffset_);
+            return d.isValid() ? QDateTime(d, QTime(0, 0), Qt::UTC) : QDateTime();
+        }
+    }
+    return dataSet_->GetFieldDateTime(*this);
+}
 
 QDateTime TField::AsDateTimeOf(const QVariant& v) const
 {

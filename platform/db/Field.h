@@ -101,4 +101,7 @@ private:
     QString label_, editFormat_, displayFormat_;
     bool readOnly_ = false;
     bool visible_ = true;
+    char rawType_ = 0;   // dBase type of the bytes at rawOffset_ in a raw record; 0: none
+    int rawOffset_ = 0;
+    int rawLength_ = 0;
 };

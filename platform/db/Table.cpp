@@ -4,6 +4,7 @@
 #include "DbfFile.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 
 namespace {
@@ -117,12 +118,32 @@ void TTable::InternalRefresh()
         throw EDatabaseError(QStringLiteral("Zmieniła się struktura tabeli %1").arg(FileName()));
     file_ = std::move(file);
     index_.reset();
+    SyncRawRecords();
+}
+
+// Fields read their bytes straight from the file's records while browsing.
+void TTable::Opened()
+{
+    SyncRawRecords();
+    for (int i = 0; i < FieldCount(); ++i) {
+        TField& f = *Fields(i);
+        if (f.FieldKind() != fkData)
+            continue;
+        const TDbfFieldDesc& d = file_->Fields()[size_t(f.FieldNo() - 1)];
+        SetRawLayout(f, d.type == 'M' ? 0 : d.type, d.offset, d.length);
+    }
+}
+
+void TTable::SyncRawRecords()
+{
+    SetRawRecords(file_ ? file_->Record(0) : nullptr, file_ ? file_->RecordSize() : 0);
 }
 
 void TTable::InternalClose()
 {
     index_.reset();
     file_.reset();
+    SyncRawRecords();
 }
 
 bool TTable::CanModify() const { return TDataSet::CanModify() && !readOnlyFile_; }
@@ -161,16 +182,21 @@ bool TTable::ReadNumber(int id, int def, double& value) const
 
 int TTable::WriteRecord(int id, const std::vector<QVariant>& values, const std::vector<bool>& assigned)
 {
+    // The file's bytes may move (a longer file, or one read again before an
+    // append), also when the write fails.
+    const auto resync = qScopeGuard([this] {
+        index_.reset();
+        SyncRawRecords();
+    });
     const QByteArray image = file_->EncodeRecord(id, values, assigned);
-    const int written = id < 0 ? file_->AppendRecord(image) : (file_->WriteRecord(id, image), id);
-    index_.reset();
-    return written;
+    return id < 0 ? file_->AppendRecord(image) : (file_->WriteRecord(id, image), id);
 }
 
 void TTable::DeleteRecord(int id)
 {
     file_->SetDeleted(id, true);
     index_.reset();
+    SyncRawRecords();
 }
 
 int TTable::RecNo() const

@@ -75,6 +75,7 @@ protected:
     void DeleteRecord(int id) override;
     void UpdateFieldDefs() override;
     void InternalRefresh() override;
+    void Opened() override;
 
 private:
     struct TIndexSpec {
@@ -90,6 +91,7 @@ private:
     std::optional<QVariantList> MasterValues() const;
     void MasterChanged();
     void IndexChanged();
+    void SyncRawRecords();
     void ChangeIndex(const QString& name, const QString& fields);
     bool GotoFirstAccepted(size_t from, size_t to);
     void SearchNearest(const QVariantList& values);
