@@ -65,6 +65,17 @@ TEST(DXFReader, EntitiesOnlyFileGivesItsLineAndKeepsDefaultExtents)
     EXPECT_EQ(ext.Top, 480);
 }
 
+TEST(DXFReader, CommentBeforeTheFirstSectionDoesNotLoseTheHeader)
+{
+    TDXFDrawing drawing;
+    drawing.LoadFromStringStream(Dxf({{999, "written by another program"}, {0, "SECTION"}, {2, "HEADER"},
+                                      {9, "$EXTMIN"}, {10, "10"}, {20, "20"},
+                                      {9, "$EXTMAX"}, {10, "110"}, {20, "70"}, {0, "ENDSEC"}})
+                                 + Entities(kLine));
+    EXPECT_NEAR(drawing.GetExtents().Right, 110, kTol);
+    EXPECT_EQ(ItemsOf(drawing).size(), 1u);
+}
+
 TEST(DXFReader, LineKeepsItsLayerNamePointsAndZ)
 {
     TDXFDrawing drawing;

@@ -17,6 +17,12 @@ bool IsZeroCodeLine(const QString& line)
     return !line.isEmpty() && std::all_of(line.begin(), line.end(), [](QChar c) { return c == u'0'; });
 }
 
+// Group 999 is a comment; writers often put one before the first section.
+bool IsCommentCodeLine(const QString& line)
+{
+    return line == QLatin1String("999");
+}
+
 bool IsDigitsOnly(const QString& line)
 {
     return !line.isEmpty() &&
@@ -56,7 +62,7 @@ void TDXFReader::Read(bool blocksOnly)
     QString last;
     while (!text_.Eof() && last != QLatin1String("EOF")) {
         const QString line = ReadTrimmed(text_);
-        if (!IsDigitsOnly(line)) {
+        if (!IsDigitsOnly(line) || IsCommentCodeLine(line)) {
             text_.ReadLine();
         } else if (IsZeroCodeLine(line)) {
             last = ReadTrimmed(text_);
