@@ -25,4 +25,5 @@ private:
 TARSIL_EXCEPTION(EConvertError, Exception);   // a text that is not a number
 TARSIL_EXCEPTION(EInOutError, Exception);     // a file that cannot be opened, read or written
 TARSIL_EXCEPTION(EFormatError, Exception);    // a malformed file
+TARSIL_EXCEPTION(EAbstractError, Exception);  // an operation a class was meant to override
 TARSIL_EXCEPTION(EInvalidOp, Exception);      // a floating-point value with no integer result (NaN, out of range)
