@@ -1,10 +1,9 @@
 #pragma once
 // Links a dataset to the controls and detail datasets that follow it.
 #include "Component.h"
+#include "DataSet.h"
 
 #include <QPointer>
-
-class TDataSet;
 
 class TDataSource : public TComponent {
     Q_OBJECT

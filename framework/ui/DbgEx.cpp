@@ -1,0 +1,109 @@
+#include "DbgEx.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+TDBGridEx::TDBGridEx(QWidget* parent) : QTableView(parent), model_(new TDBGridModel(this))
+{
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    connect(model_, &TDBGridModel::CurrentRowChanged, this, &TDBGridEx::FollowDataSet);
+    connect(model_, &QAbstractItemModel::modelReset, this, &TDBGridEx::ApplyColumnLayout);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!following_ && current.isValid())
+                    model_->GotoRow(current.row());
+            });
+}
+
+void TDBGridEx::SetColumns(const std::vector<TDBGridColumn>& columns)
+{
+    model_->SetColumns(columns);
+    ApplyColumnLayout();
+}
+
+void TDBGridEx::ApplyColumnLayout()
+{
+    const auto& columns = model_->Columns();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        setColumnWidth(int(i), columns[i].Width);
+        setColumnHidden(int(i), !columns[i].Visible);
+    }
+}
+
+void TDBGridEx::FollowDataSet(int row)
+{
+    const QScopedValueRollback<bool> following(following_, true);
+    if (row < 0) {
+        clearSelection();
+        return;
+    }
+    const QModelIndex current = currentIndex();
+    setCurrentIndex(model_->index(row, current.isValid() ? current.column() : 0));
+    scrollTo(currentIndex());
+}
+
+TDBGridEx::TGridCoord TDBGridEx::MouseCoord(int x, int y) const
+{
+    const QPoint inViewport = viewport()->mapFrom(this, QPoint(x, y));
+    TGridCoord coord;
+    coord.X = columnAt(inViewport.x());
+    if (y >= horizontalHeader()->mapTo(this, QPoint(0, 0)).y() && inViewport.y() < 0)
+        coord.Y = 0;
+    else if (const int row = rowAt(inViewport.y()); row >= 0)
+        coord.Y = row + 1;
+    return coord;
+}
+
+QPoint TDBGridEx::GridPoint(const QMouseEvent* e) const
+{
+    return viewport()->mapTo(this, e->position().toPoint());
+}
+
+void TDBGridEx::mousePressEvent(QMouseEvent* e)
+{
+    QTableView::mousePressEvent(e);
+    const QPoint p = GridPoint(e);
+    if (OnMouseDown && MouseCoord(p.x(), p.y()).Y > 0)
+        OnMouseDown(this, e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void TDBGridEx::mouseMoveEvent(QMouseEvent* e)
+{
+    QTableView::mouseMoveEvent(e);
+    const QPoint p = GridPoint(e);
+    if (OnMouseMove)
+        OnMouseMove(this, e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void TDBGridEx::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTableView::mouseReleaseEvent(e);
+    const QPoint p = GridPoint(e);
+    if (OnMouseUp)
+        OnMouseUp(this, e->button(), e->modifiers(), p.x(), p.y());
+}
+
+void TDBGridEx::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    QTableView::mouseDoubleClickEvent(e);
+    const QPoint p = GridPoint(e);
+    if (OnDblClick && MouseCoord(p.x(), p.y()).Y > 0)
+        OnDblClick(this);
+}
+
+void TDBGridEx::keyPressEvent(QKeyEvent* e)
+{
+    if (OnKeyPress && !e->text().isEmpty()) {
+        QChar key = e->text().at(0);
+        OnKeyPress(this, key);
+        if (key.isNull())
+            return;
+    }
+    QTableView::keyPressEvent(e);
+}
