@@ -1,0 +1,346 @@
+// The report base and its embedded preview: header pictures from a maker's
+// picture table, page generation and the preview's controls.
+#include "CatalogueFixture.h"
+#include "PodgladRaportU.h"
+#include "Producenci.h"
+#include "PumpDatabaseFixture.h"
+#include "QRBand.h"
+#include "QRImage.h"
+#include "QRPreview.h"
+#include "QRPrinter.h"
+#include "RaportPustyU.h"
+#include "Settings.h"
+#include "Table.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bmp(const QColor& color, int width = 20, int height = 10)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A pump maker whose picture table holds the given rows (ID, ClassName, Data).
+void WriteMakerWithPictures(const QString& dir, const QString& ident, const std::vector<QVariantList>& rows)
+{
+    WritePumpMaker(dir, ident);
+    MakeTable(QDir(dir).filePath(ident + "/pompy/b.dbf"),
+              {{"ID", ftString, 8}, {"CLASSNAME", ftString, 8}, {"DATA", ftBlob}}, rows);
+    ScanMakers(dir, Producenci);
+}
+
+class TMakerReport : public TRaportPusty {
+public:
+    TMakerReport(const QString& ident, QObject* owner = nullptr) : TRaportPusty(owner), ident_(ident) {}
+    QString GetProducentIdent() const override { return ident_; }
+
+private:
+    QString ident_;
+};
+
+// Rows detail bands of 400 px: three pages for five rows.
+class TLongReport : public TRaportPusty {
+public:
+    explicit TLongReport(int rows) : rows_(rows)
+    {
+        new TQRBand(this, rbDetail, 400);
+        OnNeedData = [this](bool& more) { more = printed_++ < rows_; };
+    }
+    void Prepare() override
+    {
+        printed_ = 0;
+        TRaportPusty::Prepare();
+    }
+
+private:
+    int rows_, printed_ = 0;
+};
+
+QImage RenderFirstPage(const TQRPrinter& printer)
+{
+    QImage image(794, 1123, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    printer.PaintPage(p, 1, QRectF(0, 0, 2100 * 96 / 254.0, 2970 * 96 / 254.0));
+    return image;
+}
+
+bool AllWhite(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+class RaportPustyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(RaportPustyTest, PageIsA4WithTheHeaderAndTitleBands)
+{
+    TRaportPusty report;
+    EXPECT_EQ(report.Page().PaperSize(), QSizeF(2100, 2970));
+    EXPECT_EQ(report.Page().LeftMargin, 127);
+    EXPECT_EQ(report.Page().BottomMargin, 127);
+    EXPECT_EQ(report.Font().family(), "Arial");
+    EXPECT_EQ(report.Font().pixelSize(), 13);
+    EXPECT_EQ(report.Naglowek->BandType(), rbPageHeader);
+    EXPECT_EQ(report.Naglowek->Height(), 55);
+    EXPECT_EQ(report.TytulNaPustym->BandType(), rbTitle);
+    EXPECT_EQ(report.TytulNaPustym->Height(), 34);
+    EXPECT_EQ(report.QRLogoFirmyTr->BoundsRect(), QRect(0, 0, 200, 55));
+    EXPECT_TRUE(report.QRLogoFirmyTr->Stretch());
+    // The address block ends at the right margin: 2100 - 2 * 127 tenths of a mm = 697 px.
+    EXPECT_EQ(report.QRAdresFirmy->BoundsRect(), QRect(497, 0, 200, 55));
+    EXPECT_EQ(report.GetBaseType(), "PUMPS");
+    EXPECT_EQ(report.GetPreviewOwner(), nullptr);
+}
+
+TEST_F(RaportPustyTest, WithoutAMakerTheHeaderBandIsBlank)
+{
+    TRaportPusty report;
+    report.Prepare();
+    EXPECT_TRUE(report.QRLogoFirmyTr->Picture().isNull());
+    EXPECT_TRUE(report.QRAdresFirmy->Picture().isNull());
+    report.Generate();
+    EXPECT_TRUE(AllWhite(RenderFirstPage(*report.QRPrinter()), QRect(48, 48, 697, 55)));
+}
+
+TEST_F(RaportPustyTest, HeaderShowsTheMakersLogoAndAddress)
+{
+    WriteMakerWithPictures(dir_.path(), "RAPLOGO",
+                           {{"LOGO", ".BMP", Bmp(Qt::red)}, {"ADRES", ".BMP", Bmp(Qt::blue, 30, 10)}});
+    TMakerReport report("RAPLOGO");
+    report.Prepare();
+    EXPECT_EQ(report.QRLogoFirmyTr->Picture().size(), QSize(20, 10));
+    EXPECT_EQ(report.QRAdresFirmy->Picture().size(), QSize(30, 10));
+    report.Generate();
+    const QImage page = RenderFirstPage(*report.QRPrinter());
+    EXPECT_EQ(page.pixel(48 + 100, 48 + 27), qRgb(255, 0, 0));          // logo stretched over 200 x 55
+    EXPECT_EQ(page.pixel(48 + 497 + 100, 48 + 27), qRgb(0, 0, 255));    // address at the right edge
+}
+
+TEST_F(RaportPustyTest, RowsThatAreMissingOrNoBitmapsLeaveTheImagesEmpty)
+{
+    struct Case {
+        const char* ident;
+        std::vector<QVariantList> rows;
+        bool logo, adres;
+    };
+    const std::vector<Case> cases = {
+        {"RAPWMF", {{"LOGO", ".WMF", QByteArray("not a bitmap")}, {"ADRES", ".BMP", Bmp(Qt::blue)}}, false, true},
+        {"RAPNOAD", {{"LOGO", ".BMP", Bmp(Qt::red)}}, true, false},
+        {"RAPGIF", {{"LOGO", ".GIF", Bmp(Qt::red)}, {"ADRES", ".BMP", QByteArray("BMdamaged")}}, false, false},
+    };
+    for (const Case& c : cases) {
+        WriteMakerWithPictures(dir_.filePath(c.ident), c.ident, c.rows);
+        TMakerReport report(c.ident);
+        report.Prepare();
+        EXPECT_EQ(!report.QRLogoFirmyTr->Picture().isNull(), c.logo) << c.ident;
+        EXPECT_EQ(!report.QRAdresFirmy->Picture().isNull(), c.adres) << c.ident;
+    }
+}
+
+TEST_F(RaportPustyTest, UnknownMakerOrKindGivesNoTable)
+{
+    WriteMakerWithPictures(dir_.path(), "RAPKIND", {{"LOGO", ".BMP", Bmp(Qt::red)}});
+    struct TMotorReport : TMakerReport {
+        using TMakerReport::TMakerReport;
+        QString GetBaseType() const override { return QStringLiteral("MOTORS"); }
+    };
+    for (TRaportPusty* report : {static_cast<TRaportPusty*>(new TMakerReport("NIEMA")),
+                                 static_cast<TRaportPusty*>(new TMotorReport("RAPKIND"))}) {
+        TTable stale;
+        TTable* table = &stale;
+        bool owns = true;
+        report->OpenPicturesTable(table, owns);
+        EXPECT_EQ(table, nullptr);
+        EXPECT_FALSE(owns);
+        report->Prepare();
+        EXPECT_TRUE(report->QRLogoFirmyTr->Picture().isNull());
+        delete report;
+    }
+}
+
+TEST_F(RaportPustyTest, ExportedPdfHasEveryPage)
+{
+    TLongReport report(5);
+    report.Prepare();
+    const QString path = dir_.filePath(QStringLiteral("raport.pdf"));
+    report.ExportToPdf(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 3);
+}
+
+// A task window with a panel that receives the preview.
+struct EmbeddedPreview {
+    QWidget form;
+    QWidget* panel = new QWidget(&form);
+    TRaportPusty* report;
+    TPodgladRaport* podglad = nullptr;
+
+    explicit EmbeddedPreview(TRaportPusty* r) : report(r)
+    {
+        report->setParent(&form);
+        (new QVBoxLayout(&form))->addWidget(panel);
+        form.resize(600, 500);
+        form.show();
+        EmbedRaportPreview(&form, report, panel, podglad);
+    }
+};
+
+TEST(PodgladRaport, EmbeddingShowsTheReportAtPageWidth)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    ASSERT_NE(e.podglad, nullptr);
+    EXPECT_EQ(e.podglad->windowTitle(), "Podglad raportu");
+    EXPECT_EQ(e.podglad->parentWidget(), e.panel);
+    EXPECT_TRUE(e.podglad->isVisible());
+    EXPECT_EQ(e.report->Podglad(), e.podglad);
+    EXPECT_EQ(e.podglad->Raport(), e.report);
+    EXPECT_EQ(e.podglad->Printer(), e.report->QRPrinter());
+    EXPECT_EQ(e.podglad->QRPreview1->QRPrinter(), e.report->QRPrinter());
+    EXPECT_EQ(e.podglad->QRPreview1->ZoomState(), qrZoomToWidth);
+    EXPECT_EQ(e.podglad->LStrona->text(), "Strona: 1 z 1");
+    EXPECT_EQ(e.podglad->ZoomEd->text(), QString::number(e.podglad->QRPreview1->Zoom()));
+}
+
+TEST(PodgladRaport, NextPageStaysOnTheOnlyPage)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    QTest::mouseClick(e.podglad->RaportNStrona, Qt::LeftButton);
+    EXPECT_EQ(e.podglad->QRPreview1->PageNumber(), 1);
+    EXPECT_EQ(e.podglad->LStrona->text(), "Strona: 1 z 1");
+}
+
+TEST(PodgladRaport, PageButtonsWalkThePages)
+{
+    EmbeddedPreview e(new TLongReport(5));
+    EXPECT_EQ(e.podglad->LStrona->text(), "Strona: 1 z 3");
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(e.podglad->RaportNStrona, Qt::LeftButton);
+    EXPECT_EQ(e.podglad->LStrona->text(), "Strona: 3 z 3");
+    QTest::mouseClick(e.podglad->RaportPStrona, Qt::LeftButton);
+    EXPECT_EQ(e.podglad->LStrona->text(), "Strona: 2 z 3");
+    e.podglad->GoToFirstPage();
+    EXPECT_EQ(e.podglad->QRPreview1->PageNumber(), 1);
+}
+
+TEST(PodgladRaport, ZoomEditTakesANumberUpTo300)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    const struct {
+        const char* text;
+        int zoom;
+    } cases[] = {{"450", 300}, {"abc", 100}, {"", 100}, {"150", 150}, {"-5", 10}};
+    for (const auto& c : cases) {
+        e.podglad->ZoomEd->setText(QString::fromLatin1(c.text));
+        QTest::keyClick(e.podglad->ZoomEd, Qt::Key_Return);
+        EXPECT_EQ(e.podglad->QRPreview1->Zoom(), c.zoom) << c.text;
+        EXPECT_EQ(e.podglad->UpDownZoom->value(), c.zoom) << c.text;
+        EXPECT_EQ(e.podglad->ZoomEd->text(), QString::number(c.zoom)) << c.text;
+    }
+}
+
+TEST(PodgladRaport, ZoomButtonsAndUpDown)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    QTest::mouseClick(e.podglad->SBZoom100, Qt::LeftButton);
+    EXPECT_EQ(e.podglad->QRPreview1->Zoom(), 100);
+    EXPECT_EQ(e.podglad->ZoomEd->text(), "100");
+    QTest::mouseClick(e.podglad->SBZoomToFit, Qt::LeftButton);
+    EXPECT_EQ(e.podglad->QRPreview1->ZoomState(), qrZoomToFit);
+    QTest::mouseClick(e.podglad->SBZoomSzerokosc, Qt::LeftButton);
+    EXPECT_EQ(e.podglad->QRPreview1->ZoomState(), qrZoomToWidth);
+    e.podglad->UpDownZoom->setValue(120);
+    EXPECT_EQ(e.podglad->QRPreview1->Zoom(), 120);
+    EXPECT_EQ(e.podglad->ZoomEd->text(), "120");
+}
+
+TEST(PodgladRaport, WheelScrollsOneLine)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    e.podglad->QRPreview1->SetZoom(300);
+    QScrollBar* bar = e.podglad->QRPreview1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QWidget* viewport = e.podglad->QRPreview1->viewport();
+    const QPointF at(10, 10);
+    QWheelEvent down(at, viewport->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &down);
+    EXPECT_EQ(bar->value(), bar->singleStep());
+    QWheelEvent up(at, viewport->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &up);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+TEST(PodgladRaport, PrintingWithoutADefaultPrinterSaysSo)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    QString text, caption;
+    e.podglad->HasDefaultPrinter = [] { return false; };
+    e.podglad->ShowError = [&](const QString& t, const QString& c) {
+        text = t;
+        caption = c;
+    };
+    QTest::mouseClick(e.podglad->SBDrukuj, Qt::LeftButton);
+    EXPECT_EQ(text, "Brak drukarki domyślnej");
+    EXPECT_EQ(caption, "Błąd");
+}
+
+TEST(PodgladRaport, ReportAndPreviewForgetEachOtherWhenFreed)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    delete e.report;
+    EXPECT_EQ(e.podglad->Raport(), nullptr);
+    EXPECT_EQ(e.podglad->Printer(), nullptr);
+
+    EmbeddedPreview f(new TRaportPusty);
+    delete f.podglad;
+    EXPECT_EQ(f.report->Podglad(), nullptr);
+    f.report->ShowPreview();   // no preview to show it in any more
+}
+
+TEST(PodgladRaport, ClosingClosesThePlatformPreview)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    QPointer<TPodgladRaport> podglad = e.podglad;
+    podglad->close();
+    EXPECT_EQ(podglad->QRPreview1->QRPrinter(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(podglad.isNull());
+    EXPECT_EQ(e.report->Podglad(), nullptr);
+}
+
+}   // namespace

@@ -1,0 +1,129 @@
+// The stand-alone preview window: registration, page and zoom controls,
+// Ctrl + wheel zoom and closing.
+#include "QRBand.h"
+#include "QRPreview.h"
+#include "QRPrinter.h"
+#include "QuickRep.h"
+#include "RCPreviewU.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A report of pageCount pages.
+std::unique_ptr<TQuickRep> Report(int pageCount)
+{
+    auto report = std::make_unique<TQuickRep>();
+    auto* band = new TQRBand(report.get(), rbDetail, 800);
+    band->SetForceNewPage(true);
+    report->OnNeedData = [n = 0, pageCount](bool& more) mutable { more = n++ < pageCount; };
+    report->SetReportTitle(QStringLiteral("Wydruk próbny"));
+    report->Generate();
+    return report;
+}
+
+void Wheel(QWidget* target, int deltaY, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at(10, 10);
+    QWheelEvent event(at, target->mapToGlobal(at), {}, QPoint(0, deltaY), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+TEST(RCPreview, IsTheRegisteredPreviewAndShowsThePages)
+{
+    auto report = Report(3);
+    ASSERT_NE(dynamic_cast<TRCPreviewInterface*>(QRPreviewInterface()), nullptr);
+    QPointer<QWidget> shown = QRPreviewInterface()->Show(report->QRPrinter());
+    auto* form = qobject_cast<TRCPreviewForm*>(shown.data());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Wydruk próbny");
+    EXPECT_TRUE(form->isMaximized());
+    EXPECT_EQ(form->labPageTotal->text(), "3");
+    EXPECT_EQ(form->PageSpinEd->maximum(), 3);
+    EXPECT_TRUE(form->ZoomToWidthBtn->isChecked());
+    EXPECT_FALSE(form->ZoomToFitBtn->isChecked());
+    EXPECT_TRUE(form->PrintBtn->isEnabled());
+    form->PageSpinEd->setValue(2);
+    EXPECT_EQ(form->QRPreview->PageNumber(), 2);
+    QTest::mouseClick(form->CloseBtn, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+}
+
+TEST(RCPreview, UntitledPrinterKeepsTheCaption)
+{
+    TQRPrinter printer;
+    TRCPreviewForm form(nullptr, &printer);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_EQ(form.windowTitle(), "Podgląd wydruku");
+    EXPECT_EQ(form.labPageTotal->text(), "0");
+}
+
+TEST(RCPreview, CtrlWheelStepsTheZoomBetween10And300)
+{
+    auto report = Report(1);
+    TRCPreviewForm form(nullptr, report->QRPrinter());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.resize(800, 600);
+    form.show();
+    form.ZoomSpinEd->setValue(100);
+    EXPECT_EQ(form.QRPreview->Zoom(), 100);
+    EXPECT_FALSE(form.ZoomToWidthBtn->isChecked());
+    EXPECT_FALSE(form.ZoomToFitBtn->isChecked());
+    QWidget* viewport = form.QRPreview->viewport();
+
+    Wheel(viewport, -120, Qt::ControlModifier);
+    EXPECT_EQ(form.QRPreview->Zoom(), 110);
+    Wheel(viewport, 120, Qt::ControlModifier);
+    Wheel(viewport, 120, Qt::ControlModifier);
+    EXPECT_EQ(form.QRPreview->Zoom(), 90);
+    for (int i = 0; i < 20; ++i)
+        Wheel(viewport, 120, Qt::ControlModifier);
+    EXPECT_EQ(form.ZoomSpinEd->value(), 10);
+    EXPECT_EQ(form.QRPreview->Zoom(), 10);
+    for (int i = 0; i < 40; ++i)
+        Wheel(viewport, -120, Qt::ControlModifier);
+    EXPECT_EQ(form.QRPreview->Zoom(), 300);
+
+    Wheel(viewport, -120, Qt::NoModifier);   // scrolls, the zoom stays
+    EXPECT_EQ(form.QRPreview->Zoom(), 300);
+    EXPECT_GT(form.QRPreview->verticalScrollBar()->value(), 0);
+}
+
+TEST(RCPreview, ZoomButtonsFollowTheZoomState)
+{
+    auto report = Report(1);
+    TRCPreviewForm form(nullptr, report->QRPrinter());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.resize(800, 600);
+    form.show();
+    QTest::mouseClick(form.ZoomToFitBtn, Qt::LeftButton);
+    EXPECT_EQ(form.QRPreview->ZoomState(), qrZoomToFit);
+    EXPECT_TRUE(form.ZoomToFitBtn->isChecked());
+    EXPECT_FALSE(form.ZoomToWidthBtn->isChecked());
+    EXPECT_EQ(form.ZoomSpinEd->value(), std::max(10, form.QRPreview->Zoom()));
+    QTest::mouseClick(form.ZoomToWidthBtn, Qt::LeftButton);
+    EXPECT_TRUE(form.ZoomToWidthBtn->isChecked());
+    EXPECT_FALSE(form.ZoomToFitBtn->isChecked());
+}
+
+TEST(RCPreview, ClosingClosesThePlatformPreview)
+{
+    auto report = Report(1);
+    QPointer<TRCPreviewForm> form = new TRCPreviewForm(nullptr, report->QRPrinter());
+    form->show();
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
+}   // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// The stand-alone preview window of reports without an embedded preview,
+// registered as the report platform's preview.
+#include "QRPreviewInterface.h"
+#include "QRPrinter.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class TQRPreview;
+
+class TRCPreviewForm : public QDialog {
+    Q_OBJECT
+public:
+    TRCPreviewForm(QWidget* owner, TQRPrinter* printer);
+    ~TRCPreviewForm() override;
+
+    QWidget* ToolPanel;
+    QLabel* PageLab;
+    QSpinBox* PageSpinEd;
+    QLabel* labPageSlash;
+    QLabel* labPageTotal;
+    QLabel* ZoomLab;
+    QSpinBox* ZoomSpinEd;
+    QToolButton* ZoomToFitBtn;
+    QToolButton* ZoomToWidthBtn;
+    QPushButton* CloseBtn;
+    QPushButton* PrintBtn;
+    TQRPreview* QRPreview;
+
+    // The controls follow the preview (change handlers held back meanwhile).
+    void UpdateControls();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectControls();
+    void PrintBtnClick();
+
+    QPointer<TQRPrinter> printer_;
+    int updating_ = 0;
+};
+
+class TRCPreviewInterface : public TQRPreviewInterface {
+public:
+    QWidget* Show(TQRPrinter* printer) override;
+    void ShowModal(TQRPrinter* printer) override;
+};

@@ -1,0 +1,114 @@
+#include "QRPrinter.h"
+
+#include "Exception.h"
+#include "QRPreviewInterface.h"
+#include "QuickRep.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+TQRPrinter::TQRPrinter(QObject* parent) : QObject(parent) {}
+
+TQRPrinter::~TQRPrinter() = default;
+
+void TQRPrinter::PaintPage(QPainter& painter, int pageNumber, const QRectF& target) const
+{
+    if (pageNumber < 1 || pageNumber > PageCount())
+        return;
+    const double recorded = paper_.width() * RecordDpi / 254.0;
+    const double scale = target.width() / recorded;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(scale, scale);
+    painter.drawPicture(0, 0, pages_[size_t(pageNumber - 1)]);
+    painter.restore();
+}
+
+void TQRPrinter::BeginDocument(const QSizeF& paperMm10)
+{
+    generating_ = true;
+    paper_ = paperMm10;
+    pages_.clear();
+}
+
+void TQRPrinter::AddPage(const QPicture& page)
+{
+    pages_.push_back(page);
+    Q_EMIT PageAvailable(PageCount());
+}
+
+void TQRPrinter::EndDocument() { generating_ = false; }
+
+QPrinter& TQRPrinter::Printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setFullPage(true);
+    }
+    return *printer_;
+}
+
+bool TQRPrinter::PrinterSetup(QWidget* parent)
+{
+    QPrintDialog dialog(&Printer(), parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void TQRPrinter::PaintAll(QPainter& painter, QPaintDevice& device, const std::function<void()>& newPage) const
+{
+    const QRectF target(0, 0, paper_.width() * device.logicalDpiX() / 254.0,
+                        paper_.height() * device.logicalDpiY() / 254.0);
+    for (int page = 1; page <= PageCount(); ++page) {
+        if (page > 1)
+            newPage();
+        PaintPage(painter, page, target);
+    }
+}
+
+void TQRPrinter::Print()
+{
+    QPrinter& printer = Printer();
+    printer.setDocName(title_);
+    printer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw EInOutError(QStringLiteral("Nie można rozpocząć wydruku"));
+    PaintAll(painter, printer, [&] { printer.newPage(); });
+}
+
+void TQRPrinter::ExportToPdf(const QString& fileName) const
+{
+    QPdfWriter writer(fileName);
+    writer.setTitle(title_);
+    writer.setResolution(int(RecordDpi));
+    writer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw EInOutError(QStringLiteral("Nie można zapisać pliku %1").arg(fileName));
+    PaintAll(painter, writer, [&] { writer.newPage(); });
+}
+
+void TQRPrinter::Preview()
+{
+    if (OnPreview)
+        OnPreview(this);
+    else if (TQRPreviewInterface* preview = QRPreviewInterface())
+        preview->Show(this);
+}
+
+void TQRPrinter::PreviewModal()
+{
+    if (OnPreview)
+        OnPreview(this);
+    else if (TQRPreviewInterface* preview = QRPreviewInterface())
+        preview->ShowModal(this);
+}
+
+void TQRPrinter::ClosePreview() { Q_EMIT PreviewClosed(); }
+
+bool QRHasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }

@@ -1,0 +1,75 @@
+#pragma once
+// The pages of a generated report, each recorded as a picture at RecordDpi,
+// and what can be done with them: paint them on a preview, print them on
+// the printer of the set-up, write them as PDF.
+#include "QuickRep.h"
+
+#include <QObject>
+#include <QPicture>
+#include <QPointer>
+#include <QSizeF>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+class TQRPrinter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr double RecordDpi = 600;
+
+    explicit TQRPrinter(QObject* parent = nullptr);
+    ~TQRPrinter() override;
+
+    TQuickRep* Master() const { return master_; }
+    void SetMaster(TQuickRep* report) { master_ = report; }
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
+    // True while the pages are being generated.
+    bool Generating() const { return generating_; }
+
+    // Paper of the pages in tenths of a millimetre.
+    QSizeF PaperSize() const { return paper_; }
+    int PageCount() const { return int(pages_.size()); }
+    // pageNumber is 1-based; the page is scaled into target.
+    void PaintPage(QPainter& painter, int pageNumber, const QRectF& target) const;
+
+    // Used by the generation.
+    void BeginDocument(const QSizeF& paperMm10);
+    void AddPage(const QPicture& page);
+    void EndDocument();
+
+    // The printer of the set-up (the default printer at first).
+    QPrinter& Printer();
+    bool PrinterSetup(QWidget* parent = nullptr);
+    void Print();
+    // EInOutError when the file cannot be written.
+    void ExportToPdf(const QString& fileName) const;
+
+    // Shown instead of the registered preview window.
+    std::function<void(TQRPrinter*)> OnPreview;
+    void Preview();
+    void PreviewModal();
+    // Previews showing these pages let go of them.
+    void ClosePreview();
+
+Q_SIGNALS:
+    void PageAvailable(int pageNumber);
+    void PreviewClosed();
+
+private:
+    void PaintAll(QPainter& painter, QPaintDevice& device, const std::function<void()>& newPage) const;
+
+    QPointer<TQuickRep> master_;
+    QString title_;
+    bool generating_ = false;
+    QSizeF paper_{2100, 2970};
+    std::vector<QPicture> pages_;
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// Whether the system has a default printer.
+bool QRHasDefaultPrinter();

@@ -1,0 +1,316 @@
+// Report pages: band layout, paging, printed controls, preview control and
+// PDF output, checked on pages rendered at 96 dpi.
+#include "Exception.h"
+#include "QRBand.h"
+#include "QRImage.h"
+#include "QRLabel.h"
+#include "QRPreview.h"
+#include "QRPrinter.h"
+#include "QRShape.h"
+#include "QRSysData.h"
+#include "QuickRep.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage RenderPage(const TQRPrinter& printer, int page)
+{
+    const QSizeF paper = printer.PaperSize();
+    const QSizeF size(QRMm10ToScreenPx(paper.width()), QRMm10ToScreenPx(paper.height()));
+    QImage image(size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    printer.PaintPage(p, page, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+// Bounding box of the non-white pixels inside area.
+QRect InkBox(const QImage& image, const QRect& area)
+{
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TQRShape* Block(TQRBand* band, int left, int top, int width, int height)
+{
+    auto* shape = new TQRShape(band, qrsRectangle);
+    shape->SetBounds(left, top, width, height);
+    shape->SetBrush(Qt::black);
+    shape->SetPenColor(Qt::transparent);
+    return shape;
+}
+
+// A4 with 12.7 mm margins: the printable area starts 48 px from the corner.
+constexpr int Margin = 48;
+
+struct ReportWithRows {
+    TQuickRep report;
+    TQRBand* header = new TQRBand(&report, rbPageHeader, 40);
+    TQRBand* title = new TQRBand(&report, rbTitle, 30);
+    TQRBand* detail = new TQRBand(&report, rbDetail, 100);
+    TQRBand* footer = new TQRBand(&report, rbPageFooter, 20);
+    int rows = 0, asked = 0;
+
+    ReportWithRows()
+    {
+        report.OnNeedData = [this](bool& more) { more = asked++ < rows; };
+        Block(title, 10, 5, 20, 10);
+        Block(detail, 0, 0, 10, 10);
+        Block(footer, 0, 0, 10, 10);
+    }
+};
+
+TEST(QuickRep, BandsStackUnderTheTopMargin)
+{
+    ReportWithRows r;
+    r.rows = 1;
+    r.report.Generate();
+    ASSERT_EQ(r.report.QRPrinter()->PageCount(), 1);
+    const QImage page = RenderPage(*r.report.QRPrinter(), 1);
+    EXPECT_EQ(InkBox(page, QRect(Margin, Margin + 40, 200, 30)), QRect(Margin + 10, Margin + 45, 20, 10));
+    EXPECT_EQ(InkBox(page, QRect(Margin, Margin + 70, 200, 100)), QRect(Margin, Margin + 70, 10, 10));
+    // The footer sits on the bottom margin: 1123 - 48 - 20.
+    EXPECT_EQ(InkBox(page, QRect(Margin, 1000, 50, 100)), QRect(Margin, 1123 - Margin - 20, 10, 10));
+}
+
+TEST(QuickRep, DetailsFlowOntoNewPagesWithHeaderAndFooter)
+{
+    ReportWithRows r;
+    // Body: 1123 - 2 * 48 - 40 (header) - 20 (footer) = 967 px; the title
+    // takes 30, so 9 rows of 100 fit on page 1 and 9 on page 2.
+    r.rows = 12;
+    int started = 0, ended = 0;
+    r.report.OnStartPage = [&] { ++started; };
+    r.report.OnEndPage = [&] { ++ended; };
+    r.report.Generate();
+    const TQRPrinter& printer = *r.report.QRPrinter();
+    ASSERT_EQ(printer.PageCount(), 2);
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(r.asked, 13);
+    const QImage second = RenderPage(printer, 2);
+    EXPECT_EQ(InkBox(second, QRect(Margin, Margin, 50, 40)), QRect());   // the header band itself is empty
+    EXPECT_EQ(InkBox(second, QRect(Margin, Margin + 40, 50, 100)), QRect(Margin, Margin + 40, 10, 10));
+    EXPECT_EQ(InkBox(second, QRect(Margin, 1000, 50, 100)), QRect(Margin, 1123 - Margin - 20, 10, 10));
+}
+
+TEST(QuickRep, WithoutNeedDataTheDetailsPrintOnce)
+{
+    TQuickRep report;
+    auto* detail = new TQRBand(&report, rbDetail, 20);
+    Block(detail, 0, 0, 10, 10);
+    report.Generate();
+    ASSERT_EQ(report.QRPrinter()->PageCount(), 1);
+    EXPECT_EQ(InkBox(RenderPage(*report.QRPrinter(), 1), QRect(0, 0, 794, 1123)), QRect(Margin, Margin, 10, 10));
+}
+
+TEST(QuickRep, ChildBandFollowsItsParentAndMayForceANewPage)
+{
+    TQuickRep report;
+    auto* parent = new TQRBand(&report, rbDetail, 20);
+    auto* child = new TQRBand(&report, rbChild, 20);
+    auto* second = new TQRBand(&report, rbChild, 20);
+    child->SetParentBand(parent);
+    second->SetParentBand(child);
+    second->SetForceNewPage(true);
+    Block(child, 5, 0, 10, 10);
+    Block(second, 0, 0, 10, 10);
+    parent->SetEnabled(false);   // the children print all the same
+    report.Generate();
+    ASSERT_EQ(report.QRPrinter()->PageCount(), 2);
+    EXPECT_EQ(InkBox(RenderPage(*report.QRPrinter(), 1), QRect(0, 0, 794, 1123)), QRect(Margin + 5, Margin, 10, 10));
+    EXPECT_EQ(InkBox(RenderPage(*report.QRPrinter(), 2), QRect(0, 0, 794, 1123)), QRect(Margin, Margin, 10, 10));
+}
+
+TEST(QuickRep, BandTallerThanThePagePrintsOnOnePageEach)
+{
+    ReportWithRows r;
+    r.detail->SetHeight(5000);
+    r.rows = 2;
+    r.report.Generate();
+    // The title alone on page 1, then one page per row.
+    EXPECT_EQ(r.report.QRPrinter()->PageCount(), 3);
+}
+
+TEST(QuickRep, DisabledBandsAndControlsAndBeforePrintSkip)
+{
+    TQuickRep report;
+    auto* a = new TQRBand(&report, rbTitle, 20);
+    auto* b = new TQRBand(&report, rbTitle, 20);
+    auto* c = new TQRBand(&report, rbTitle, 20);
+    Block(a, 0, 0, 10, 10)->SetEnabled(false);
+    Block(b, 0, 0, 10, 10);
+    Block(c, 0, 0, 10, 10);
+    c->BeforePrint = [](bool& print) { print = false; };
+    report.Generate();
+    EXPECT_EQ(InkBox(RenderPage(*report.QRPrinter(), 1), QRect(0, 0, 794, 1123)), QRect(Margin, Margin + 20, 10, 10));
+}
+
+TEST(QuickRep, FirstPageHeaderAndLastPageFooterOptions)
+{
+    ReportWithRows r;
+    Block(r.header, 300, 0, 10, 10);
+    r.report.Options().FirstPageHeader = false;
+    r.report.Options().LastPageFooter = false;
+    r.rows = 1;
+    r.report.Generate();
+    const QImage page = RenderPage(*r.report.QRPrinter(), 1);
+    EXPECT_EQ(InkBox(page, QRect(Margin + 200, 0, 200, 200)), QRect());
+    EXPECT_EQ(InkBox(page, QRect(Margin, Margin, 50, 30)), QRect(Margin + 10, Margin + 5, 20, 10));   // title moves up
+    EXPECT_EQ(InkBox(page, QRect(0, 1000, 794, 123)), QRect());
+}
+
+TEST(QuickRep, LabelsPrintTheirTextWhereTheyStand)
+{
+    TQuickRep report;
+    auto* band = new TQRBand(&report, rbTitle, 40);
+    auto* label = new TQRLabel(band, QStringLiteral("MMMM"));
+    label->SetBounds(100, 10, 200, 17);
+    QString seen;
+    label->OnPrint = [&](QString& value) {
+        seen = value;
+        value = QStringLiteral("WWWWWWWW");
+    };
+    report.Generate();
+    EXPECT_EQ(seen, "MMMM");
+    const QRect ink = InkBox(RenderPage(*report.QRPrinter(), 1), QRect(0, 0, 794, 300));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_NEAR(ink.left(), Margin + 100, 3);
+    EXPECT_NEAR(ink.top(), Margin + 10, 6);
+    EXPECT_LE(ink.bottom(), Margin + 10 + 17);
+    EXPECT_GT(ink.width(), 60);   // eight wide letters of 13 px Arial
+}
+
+TEST(QuickRep, RightAlignedLabelEndsAtItsRightEdge)
+{
+    TQuickRep report;
+    auto* band = new TQRBand(&report, rbTitle, 40);
+    auto* label = new TQRLabel(band, QStringLiteral("MMM"));
+    label->SetBounds(100, 10, 200, 17);
+    label->SetAlignment(Qt::AlignRight);
+    report.Generate();
+    const QRect ink = InkBox(RenderPage(*report.QRPrinter(), 1), QRect(0, 0, 794, 300));
+    EXPECT_NEAR(ink.right(), Margin + 300, 3);
+}
+
+TEST(QuickRep, SysDataPrintsPageNumberAndTitle)
+{
+    TQuickRep report;
+    report.SetReportTitle(QStringLiteral("Raport"));
+    auto* band = new TQRBand(&report, rbPageHeader, 20);
+    QString page, title;
+    auto* number = new TQRSysData(band, qrsPageNumber, QStringLiteral("Strona "));
+    auto* name = new TQRSysData(band, qrsReportTitle);
+    number->OnPrint = [&](QString& v) { page = v; };
+    name->OnPrint = [&](QString& v) { title = v; };
+    report.Generate();
+    EXPECT_EQ(page, "Strona 1");
+    EXPECT_EQ(title, "Raport");
+}
+
+TEST(QuickRep, ImagesStretchOrKeepTheirScreenSize)
+{
+    TQuickRep report;
+    auto* band = new TQRBand(&report, rbTitle, 200);
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    auto* stretched = new TQRImage(band);
+    stretched->SetBounds(0, 0, 40, 30);
+    stretched->SetStretch(true);
+    stretched->SetPicture(picture);
+    auto* centred = new TQRImage(band);
+    centred->SetBounds(200, 0, 200, 150);
+    centred->SetCenter(true);
+    centred->SetPicture(picture);
+    report.Generate();
+    const QImage page = RenderPage(*report.QRPrinter(), 1);
+    EXPECT_EQ(InkBox(page, QRect(Margin, Margin, 100, 100)), QRect(Margin, Margin, 40, 30));
+    EXPECT_EQ(InkBox(page, QRect(Margin + 150, Margin, 300, 200)), QRect(Margin + 250, Margin + 50, 100, 50));
+}
+
+TEST(QuickRep, ExportToPdfWritesEveryPage)
+{
+    QTemporaryDir dir;
+    ReportWithRows r;
+    r.rows = 12;
+    const QString path = dir.filePath(QStringLiteral("raport.pdf"));
+    r.report.ExportToPdf(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
+}
+
+TEST(QuickRep, ExportToAnUnwritablePathRaises)
+{
+    TQuickRep report;
+    EXPECT_THROW(report.ExportToPdf(QStringLiteral("/nonexistent-folder/x/raport.pdf")), EInOutError);
+}
+
+TEST(QRPreview, PageNumberStaysWithinThePages)
+{
+    ReportWithRows r;
+    r.rows = 12;
+    r.report.Generate();
+    TQRPreview preview;
+    preview.SetQRPrinter(r.report.QRPrinter());
+    EXPECT_EQ(preview.PageCount(), 2);
+    preview.SetPageNumber(5);
+    EXPECT_EQ(preview.PageNumber(), 2);
+    preview.SetPageNumber(0);
+    EXPECT_EQ(preview.PageNumber(), 1);
+}
+
+TEST(QRPreview, ZoomsToWidthFitAndSetValues)
+{
+    ReportWithRows r;
+    r.report.Generate();
+    TQRPreview preview;
+    preview.resize(420, 400);
+    preview.SetQRPrinter(r.report.QRPrinter());
+    preview.show();
+    preview.ZoomToWidth();
+    EXPECT_EQ(preview.ZoomState(), qrZoomToWidth);
+    const int width = preview.viewport()->width() - 20;
+    EXPECT_EQ(preview.Zoom(), int(width * 100.0 / 794.0));
+    preview.ZoomToFit();
+    EXPECT_LT(preview.Zoom(), int(width * 100.0 / 794.0));
+    preview.SetZoom(0);
+    EXPECT_EQ(preview.Zoom(), 1);
+    EXPECT_EQ(preview.ZoomState(), qrZoomOther);
+}
+
+TEST(QRPreview, ClosingThePreviewLetsGoOfThePrinter)
+{
+    TQuickRep report;
+    report.Generate();
+    TQRPreview preview;
+    preview.SetQRPrinter(report.QRPrinter());
+    report.QRPrinter()->ClosePreview();
+    EXPECT_EQ(preview.QRPrinter(), nullptr);
+}
+
+TEST(QuickRep, PreviewGoesToOnPreviewWithTheGeneratedPages)
+{
+    TQuickRep report;
+    report.SetReportTitle(QStringLiteral("Tytuł"));
+    TQRPrinter* shown = nullptr;
+    report.OnPreview = [&](TQRPrinter* p) { shown = p; };
+    report.Preview();
+    ASSERT_EQ(shown, report.QRPrinter());
+    EXPECT_EQ(shown->PageCount(), 1);
+    EXPECT_EQ(shown->Title(), "Tytuł");
+    EXPECT_EQ(shown->Master(), &report);
+}
+
+}   // namespace
