@@ -3,6 +3,7 @@
 #include "CurveRecords.h"
 #include "Cp1250.h"
 #include "Documents.h"
+#include "JpegImage.h"
 #include "Pictures.h"
 #include "Schemas.h"
 
@@ -51,7 +52,7 @@ void AddMotors(MakerFiles& out, const MakerSpec& maker, const std::vector<MotorS
         t.append().str("TYP_ID", type).str("NAZWA", phases == 3 ? "Silniki trójfazowe" : "Silniki jednofazowe")
             .str("OPIS", "O_" + type).str("ZDJECIE", "F_" + type).str("CHAR", "F_" + type).str("GRUPA", "");
         b.append().str("ID", "F_" + type).str("CLASSNAME", ".JPG").str("PARAM", "/STRETCH /PROPOR /CENTER")
-            .blob("DATA", Pictures::Jpeg(Pictures::PumpPhoto(type, Pictures::MakerColor(maker.seed + phases), 1)));
+            .blob("DATA", EncodeJpeg(Pictures::PumpPhoto(type, Pictures::MakerColor(maker.seed + phases), 1), 85));
         b.append().str("ID", "O_" + type).str("CLASSNAME", ".TXT").str("PARAM", "")
             .blob("DATA", Cp1250::encode(QStringLiteral("Silniki indukcyjne klatkowe %1, 50 Hz, IP55.\r\n")
                                              .arg(phases == 3 ? "trójfazowe 400 V" : "jednofazowe 230 V")));

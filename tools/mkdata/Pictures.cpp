@@ -1,14 +1,11 @@
 #include "Pictures.h"
 
-#include "Exception.h"
 #include "PixelFont.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <cstdio>
-#include <jpeglib.h>
 
 namespace {
 
@@ -24,18 +21,6 @@ void Centered(QImage& img, int y, const QString& text, const QColor& color, int 
     PixelFont::Draw(img, (img.width() - PixelFont::Width(text, scale)) / 2, y, text, color, scale);
 }
 
-// libjpeg reports errors through exit(); route them to an exception.
-struct JpegError {
-    jpeg_error_mgr mgr;
-};
-
-[[noreturn]] void OnJpegError(j_common_ptr info)
-{
-    char text[JMSG_LENGTH_MAX];
-    (*info->err->format_message)(info, text);
-    throw EInOutError(QStringLiteral("Błąd kodowania JPEG: %1").arg(QString::fromLatin1(text)));
-}
-
 } // namespace
 
 namespace Pictures {
@@ -46,41 +31,6 @@ QByteArray Bmp(const QImage& image)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-    return bytes;
-}
-
-QByteArray Jpeg(const QImage& image, int quality)
-{
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    jpeg_compress_struct info{};
-    JpegError err{};
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = OnJpegError;
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_create_compress(&info);
-    try {
-        jpeg_mem_dest(&info, &out, &size);
-        info.image_width = JDIMENSION(rgb.width());
-        info.image_height = JDIMENSION(rgb.height());
-        info.input_components = 3;
-        info.in_color_space = JCS_RGB;
-        jpeg_set_defaults(&info);
-        jpeg_set_quality(&info, quality, TRUE);
-        jpeg_start_compress(&info, TRUE);
-        while (info.next_scanline < info.image_height) {
-            JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(info.next_scanline)));
-            jpeg_write_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_compress(&info);
-    } catch (...) {
-        jpeg_destroy_compress(&info);
-        free(out);
-        throw;
-    }
-    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
-    jpeg_destroy_compress(&info);
-    free(out);
     return bytes;
 }
 

@@ -14,7 +14,6 @@
 namespace Pictures {
 
 QByteArray Bmp(const QImage& image);
-QByteArray Jpeg(const QImage& image, int quality = 85); // EInOutError when libjpeg fails
 
 QImage MakerIcon(const QString& ident, const QColor& color);
 QImage Logo(const QString& name, const QColor& color);

@@ -3,6 +3,7 @@
 #include "CurveRecords.h"
 #include "Cp1250.h"
 #include "Documents.h"
+#include "JpegImage.h"
 #include "Pictures.h"
 #include "Schemas.h"
 
@@ -159,7 +160,7 @@ void PumpCatalogue::AddSeriesDocuments(const SeriesSpec& s, const std::vector<Pu
 {
     const QColor color = Pictures::MakerColor(maker_.seed + quint64(t_.rowCount()));
     b_.append().str("ID", "F_" + s.key).str("CLASSNAME", ".JPG").str("PARAM", "/STRETCH /PROPOR /CENTER")
-        .blob("DATA", Pictures::Jpeg(Pictures::PumpPhoto(s.key, color, t_.rowCount())));
+        .blob("DATA", EncodeJpeg(Pictures::PumpPhoto(s.key, color, t_.rowCount()), 85));
     b_.append().str("ID", "C_" + s.key).str("CLASSNAME", ".BMP").str("PARAM", "/STRETCH /PROPOR")
         .blob("DATA", Pictures::Bmp(Pictures::Characteristic(models)));
     // Descriptions as plain text, every second series as rich text.
