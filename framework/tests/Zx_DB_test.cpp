@@ -1,32 +1,12 @@
 #include "Zx_DB.h"
 
+#include "DbTestTables.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-void MakeTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<QVariantList>& rows)
-{
-    TTable t;
-    t.SetTableName(path);
-    for (const TFieldDef& d : defs)
-        t.FieldDefs().Add(d);
-    t.CreateTable();
-    t.Open();
-    for (const QVariantList& row : rows) {
-        t.Append();
-        for (int i = 0; i < row.size(); ++i)
-            t.Fields(i)->SetValue(row[i]);
-        t.Post();
-    }
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class Zx_DB : public ::testing::Test {
 protected:

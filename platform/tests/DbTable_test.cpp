@@ -11,7 +11,7 @@ protected:
     void SetUp() override
     {
         path = dir.filePath("PUMPS.DBF");
-        MakeTable(path, PumpDefs(), PumpRows());
+        MakeTable(path, SamplePumpDefs(), SamplePumpRows());
         table.SetDatabaseName(dir.path());
         table.SetTableName("pumps.dbf");
     }

@@ -24,25 +24,6 @@ void WriteTextFile(const QString& path, const QStringList& lines)
     WriteBytes(path, Cp1250::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
-void MakeTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<QVariantList>& rows)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    TTable t;
-    t.SetTableName(path);
-    for (const TFieldDef& d : defs)
-        t.FieldDefs().Add(d);
-    t.CreateTable();
-    t.Open();
-    for (const QVariantList& row : rows) {
-        t.Append();
-        for (int i = 0; i < row.size(); ++i)
-            if (row[i].isValid())
-                t.Fields(i)->SetValue(row[i]);
-        t.Post();
-    }
-    t.Close();
-}
-
 void MakeTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<QVariantMap>& rows)
 {
     std::vector<QVariantList> lists;

@@ -1,6 +1,7 @@
 #pragma once
 // Small makers' folders for the catalogue tests: description files in code
 // page 1250 and dBase tables written through the table layer.
+#include "DbTestTables.h"
 #include "Field.h"
 
 #include <QDateTime>
@@ -17,10 +18,7 @@ class TProducenci;
 // Writes text (lines joined by CR LF) in code page 1250, folders included.
 void WriteTextFile(const QString& path, const QStringList& lines);
 void WriteBytes(const QString& path, const QByteArray& bytes);
-// A dBase table with these fields and rows.
-void MakeTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<QVariantList>& rows);
-
-// The same, rows given by field name (fields a row lacks stay empty).
+// A dBase table (MakeTable of DbTestTables.h), rows given by field name (fields a row lacks stay empty).
 void MakeTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<QVariantMap>& rows);
 // Table A of a pump database: ID1..ID8, NAZWA, Qn, Hn, OBJ_ID and the link keys.
 std::vector<TFieldDef> PumpTableDefs();

@@ -1,8 +1,10 @@
 #pragma once
-// Small dBase tables for the database tests, written through TTable.
+// Small dBase tables for the tests, written through TTable.
 #include "Table.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -10,9 +12,11 @@ struct TTestRow {
     QVariantList values;
 };
 
+// Creates the table (and its folder); an invalid value leaves the field empty.
 inline void MakeTable(const QString& path, const std::vector<TFieldDef>& defs,
                       const std::vector<QVariantList>& rows)
 {
+    QDir().mkpath(QFileInfo(path).path());
     TTable t;
     t.SetTableName(path);
     for (const TFieldDef& d : defs)
@@ -22,7 +26,8 @@ inline void MakeTable(const QString& path, const std::vector<TFieldDef>& defs,
     for (const QVariantList& row : rows) {
         t.Append();
         for (int i = 0; i < row.size(); ++i)
-            t.Fields(i)->SetValue(row[i]);
+            if (row[i].isValid())
+                t.Fields(i)->SetValue(row[i]);
         t.Post();
     }
     t.Close();
@@ -42,13 +47,13 @@ inline void WriteFile(const QString& path, const QByteArray& bytes)
 }
 
 // A pump-like table: ID (C4), NAZWA (C20), QN (N8.2), N (N5), OK (L), DATA (D).
-inline std::vector<TFieldDef> PumpDefs()
+inline std::vector<TFieldDef> SamplePumpDefs()
 {
     return {{"ID", ftString, 4}, {"NAZWA", ftString, 20}, {"QN", ftFloat, 8, 2},
             {"N", ftInteger}, {"OK", ftBoolean}, {"DATA", ftDate}};
 }
 
-inline std::vector<QVariantList> PumpRows()
+inline std::vector<QVariantList> SamplePumpRows()
 {
     return {{"P3", QStringLiteral("Pompa Łódź"), 12.5, 2900, true, QDate(2020, 5, 17)},
             {"P1", "Alfa", 3.25, 1450, false, QDate(1999, 12, 31)},
