@@ -3,6 +3,7 @@
 // order, the start-up sequence, and the message loop. JVW.INI is written
 // back only when the loop ends normally.
 #include "Aboutfrm.h"
+#include "AktProdPompForm.h"
 #include "CursorsData.h"
 #include "ExceptionBox.h"
 #include "IniFrmUn.h"
@@ -48,11 +49,15 @@ int RunProgram(TTarsilApplication& app)
     // first, the start-up window (which stores its choice) after it.
     std::unique_ptr<TInitForm> initForm;
     std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TAktProdPompForm> aktProdPompForm;
     std::unique_ptr<TOptionsForm> optionsForm;
     auto mainWindow = std::make_unique<TTarsilGlowneOkno>();
     initForm = std::make_unique<TInitForm>();
     aboutBox = std::make_unique<TAboutBox>();
     mainWindow->AfterInit(initForm.get());
+    aktProdPompForm = std::make_unique<TAktProdPompForm>();
+    aktProdPompForm->FillProducers();
+    mainWindow->SetAktProdPompForm(aktProdPompForm.get());
     optionsForm = std::make_unique<TOptionsForm>(initForm.get(), mainWindow.get());
     mainWindow->SetOptionsForm(optionsForm.get());
     mainWindow->show();

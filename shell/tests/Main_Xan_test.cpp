@@ -1,5 +1,6 @@
 #include "Main_Xan.h"
 
+#include "AktProdPompForm.h"
 #include "ClassRegistry.h"
 #include "Component.h"
 #include "HelpRouting.h"
@@ -30,6 +31,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QTest>
@@ -385,3 +387,27 @@ TEST_F(MainWindowTest, ClosingAsksTheEndWindow)
 }
 
 #include "Main_Xan_test.moc"
+
+TEST_F(MainWindowTest, BlokadaBazPompOpensTheActiveDatabasesDialogOnceItExists)
+{
+    QAction* entry = nullptr;
+    for (QAction* a : window->mnuNarzedzia->actions())
+        if (a->text() == QStringLiteral("Blokada baz pomp"))
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_FALSE(entry->isEnabled());
+
+    TAktProdPompForm form;
+    form.FillProducers();
+    window->SetAktProdPompForm(&form);
+    EXPECT_TRUE(entry->isEnabled());
+    bool shown = false;
+    QTimer::singleShot(0, &form, [&] {
+        shown = form.isVisible();
+        form.BitBtn2->click(); // "Anuluj"
+    });
+    entry->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(form.isVisible());
+    window->SetAktProdPompForm(nullptr);
+}

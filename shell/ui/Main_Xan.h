@@ -13,6 +13,7 @@ class QToolBar;
 class TComponent;
 class TInitForm;
 class TMdiClient;
+class TAktProdPompForm;
 class TOptionsForm;
 class TTaskAction;
 
@@ -57,6 +58,8 @@ public:
     void OpenTaskFile(const QString& fileName);
 
     void SetOptionsForm(TOptionsForm* form);
+    // The active-databases dialog that "Blokada baz pomp" opens.
+    void SetAktProdPompForm(TAktProdPompForm* form);
 
     // How task files are read; "Otwórz" is disabled while it is not set.
     TTaskFileLoader LoadTaskFile;
@@ -118,5 +121,7 @@ private:
 
     TComponent* tasks_;
     TOptionsForm* optionsForm_ = nullptr;
+    TAktProdPompForm* aktProdPompForm_ = nullptr;
+    QAction* mnuBlokadaBazPomp = nullptr;
     QPrinter* printer_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // The main window's actions, tool bars and menus.
 #include "Aboutfrm.h"
+#include "AktProdPompForm.h"
 #include "ExceptionBox.h"
 #include "HelpRouting.h"
 #include "InitProgram.h"
@@ -184,7 +185,10 @@ void TTarsilGlowneOkno::CreateToolsMenus()
     mnuNarzedzia = MakeMenu(this, "mnuNarzedzia", QStringLiteral("Narzędzia"));
     mnuNarzedzia->addAction(ShowBufPomp);
     mnuNarzedzia->addAction(ShowSkladChar);
-    AddDisabled(mnuNarzedzia, QStringLiteral("Blokada baz pomp"));
+    mnuBlokadaBazPomp = mnuNarzedzia->addAction(QStringLiteral("Blokada baz pomp"), this, [this] {
+        EditActiveProducers(*aktProdPompForm_, tlbarProducenci);
+    });
+    mnuBlokadaBazPomp->setEnabled(false);
     AddDisabled(mnuNarzedzia, QStringLiteral("Wiele charakterystyk"));
     mnuZamienniki = MakeMenu(this, "mnuZamienniki", QStringLiteral("Zamienniki"));
     AddDisabled(mnuZamienniki, QStringLiteral("ZORV"));
@@ -275,6 +279,12 @@ void TTarsilGlowneOkno::SetOptionsForm(TOptionsForm* form)
 {
     optionsForm_ = form;
     mnuUstawieniaProgramu->setEnabled(form != nullptr);
+}
+
+void TTarsilGlowneOkno::SetAktProdPompForm(TAktProdPompForm* form)
+{
+    aktProdPompForm_ = form;
+    mnuBlokadaBazPomp->setEnabled(form != nullptr);
 }
 
 void TTarsilGlowneOkno::UstawieniaProgramuClick()
