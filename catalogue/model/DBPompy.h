@@ -73,6 +73,10 @@ public:
     TTable* OpenDetachedTable(const QString& letter);
 
     void LinkVariants();
+    // Variant groups are on for this maker; the current pump links its
+    // motor (M) through such a group.
+    bool VariantsOn() const { return variants_; }
+    bool MotorLinkedThroughGroup() const { return linked_[lkM]; }
 
 protected:
     friend class TDBPompyCopy;   // copies another database's current rows

@@ -1,0 +1,21 @@
+#pragma once
+// A pump's nominal data copied out of its database row, so that the pump
+// can be changed (renamed, rescaled) without touching the maker's tables.
+#include <QString>
+
+class TDBPompy;
+
+class TFizPompa {
+public:
+    TFizPompa() = default;
+    // Name, Qn, Hn, Pn, QMin, QMax and N of table A, H_QMin and H_QMax of
+    // the current curve record, mass of table G (0 without G). Nominal
+    // efficiency and NPSH are not in the table: they start at 0.
+    explicit TFizPompa(TDBPompy* db);
+
+    QString Nazwa;
+    double Qn = 0, Hn = 0, Pn = 0, ETAn = 0, NPSHn = 0;
+    double QMin = 0, QMax = 0, H_QMin = 0, H_QMax = 0;
+    double Masa = 0;
+    int N = 0;
+};

@@ -1,0 +1,93 @@
+// Every pump of the generated sample data folder through the pump model:
+// the class registry, every stored curve kind and the pump's stream. Skipped
+// when the build has not written the folder.
+#include "CatalogueFixture.h"
+#include "ComponentStream.h"
+#include "DBPompy.h"
+#include "FuncCharData.h"
+#include "Pompa.h"
+#include "Producenci.h"
+#include "Settings.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QSet>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSet<QString> kClassesOfOtherUnits = {"REG_D", "REG_N", "REG_K", "ZHR"};
+
+// The curve kinds of the current pump's records, each loaded once.
+void LoadCurveRecords(TDBPompy& db, QSet<QString>& kinds)
+{
+    for (db.FirstH(); !db.EofH(); db.NextH()) {
+        const QString kind = db.GetH()->FieldByName("H_MET")->AsString().trimmed().toUpper();
+        std::unique_ptr<TPompCharData> data(CreateCharDataOfKind(kind, nullptr));
+        if (!data)
+            continue;
+        data->LoadFromDataSet(db.GetH());
+        kinds.insert(kind);
+        if (auto* f = qobject_cast<TFuncCharData*>(data.get())) {
+            const double mid = (f->GetQMin() + f->GetQMax()) / 2;
+            EXPECT_TRUE(std::isfinite(f->GetH(mid))) << kind.toStdString();
+            EXPECT_GT(f->GetHMax(), 0) << kind.toStdString();
+        } else {
+            EXPECT_GT(data->GetQMax(), 0) << kind.toStdString();
+        }
+    }
+}
+
+TEST(SampleDataPumpsTest, EveryPumpOfTheSampleMakers)
+{
+    const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
+    if (!QDir(folder).exists())
+        GTEST_SKIP() << "no sample data folder";
+    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+    ScanMakers(folder, Producenci);
+    QSet<QString> kinds;
+    int plain = 0, streamed = 0;
+    for (int i = 0; i < Producenci.Count(); ++i) {
+        TProducent* maker = Producenci.GetProducent(i);
+        if (!maker->GetBaseInfo("PUMPS"))
+            continue;
+        TDBPompy db(nullptr, maker);
+        bool streamOne = true;
+        for (db.GetA()->First(); !db.Eof(); db.Next()) {
+            std::unique_ptr<TPompa> pump(CreatePumpFromDB(nullptr, &db));
+            const QString key = db.GetA()->FieldByName("OBJ_ID")->AsString().trimmed().toUpper();
+            LoadCurveRecords(db, kinds);
+            if (kClassesOfOtherUnits.contains(key)) {
+                EXPECT_EQ(pump, nullptr) << key.toStdString();
+                continue;
+            }
+            ASSERT_NE(pump, nullptr) << key.toStdString();
+            ++plain;
+            if (!streamOne || !qobject_cast<TFuncCharData*>(pump->GetCharData()))
+                continue;
+            streamOne = false;
+            pump->AttachDBCopy(&db);
+            pump->Qr = pump->GetQn();
+            QBuffer buffer;
+            buffer.open(QIODevice::ReadWrite);
+            WriteComponent(buffer, pump.get());
+            buffer.seek(0);
+            std::unique_ptr<TComponent> back(ReadComponent(buffer));
+            auto* read = qobject_cast<TPompa*>(back.get());
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->GetNazwa(), pump->GetNazwa());
+            EXPECT_EQ(read->Qr, pump->Qr);
+            EXPECT_NEAR(read->GetH(pump->GetQn()), pump->GetH(pump->GetQn()), 1e-9);
+            ++streamed;
+        }
+    }
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(streamed, 0);
+    EXPECT_TRUE(kinds.contains("LZ"));
+    EXPECT_TRUE(kinds.contains("SZ"));
+    EXPECT_TRUE(kinds.contains("P3"));
+    EXPECT_TRUE(kinds.contains("B4"));
+}
+
+} // namespace
