@@ -1,6 +1,7 @@
 #pragma once
 // The group tree of a maker's fittings database; "Wyświetl" lists the
 // elements of the selected group in the element list window.
+#include "ArmDBFrm.h"
 #include "Outline.h"
 #include "VuxFormU.h"
 
@@ -10,7 +11,6 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TArmDBForm;
 class TProducent;
 
 class TArmStructForm : public TVuxForm {

@@ -1,6 +1,8 @@
 #include "Main_Xan.h"
 
 #include "AktProdPompForm.h"
+#include "ArmStruc.h"
+#include "Producenci.h"
 #include "ClassRegistry.h"
 #include "Component.h"
 #include "HelpRouting.h"
@@ -21,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -410,4 +413,17 @@ TEST_F(MainWindowTest, BlokadaBazPompOpensTheActiveDatabasesDialogOnceItExists)
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form.isVisible());
     window->SetAktProdPompForm(nullptr);
+}
+
+TEST_F(MainWindowTest, FittingsWindowIsOneWindowGivenTheChosenMaker)
+{
+    TProducent* sedrin = Producenci.FindProducent(QStringLiteral("SEDV"));
+    TProducent* zorv = Producenci.FindProducent(QStringLiteral("ZORV"));
+    ASSERT_TRUE(sedrin && zorv);
+    window->OpenArmStruct(sedrin);
+    window->OpenArmStruct(zorv);
+    const auto forms = window->MdiClient->findChildren<TArmStructForm*>();
+    ASSERT_EQ(forms.size(), 1);
+    EXPECT_EQ(forms.first()->ProducentLab->text(), QStringLiteral("Zorv"));
+    EXPECT_EQ(forms.first()->MdiSubWindow()->pos(), QPoint(0, 0));
 }

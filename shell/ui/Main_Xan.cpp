@@ -1,6 +1,7 @@
 #include "Main_Xan.h"
 
 #include "ApplicationIdle.h"
+#include "ArmStruc.h"
 #include "Component.h"
 #include "ExceptionBox.h"
 #include "FlowUnits.h"
@@ -120,11 +121,11 @@ void TTarsilGlowneOkno::FillMakers()
     const QString pumps = QStringLiteral("PUMPS");
     FillMenu(mnuPompy, Producenci, pumps, {});
     FillMenu(mnuTarsil, Producenci, pumps, {});
-    FillMenu(mnuArm, Producenci, QStringLiteral("PIPES"), {});
+    FillMenu(mnuArm, Producenci, QStringLiteral("PIPES"),
+             [this](TProdMenuItem* item) { OpenArmStruct(item->Producent()); });
     FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"), {});
-    // The catalogue, fittings and motor windows these entries open are
-    // not built yet.
-    for (QMenu* menu : {mnuPompy, mnuTarsil, mnuArm, mnuSilniki})
+    // The catalogue and motor windows these entries open are not built yet.
+    for (QMenu* menu : {mnuPompy, mnuTarsil, mnuSilniki})
         for (QAction* entry : menu->actions())
             entry->setEnabled(false);
     FillToolBar(tlbarProducenci, Producenci, pumps);
@@ -212,6 +213,19 @@ void TTarsilGlowneOkno::ShowForm(QWidget* form)
     sub->show();
     MdiClient->setActiveSubWindow(sub);
     UpdateActions();
+}
+
+void TTarsilGlowneOkno::OpenArmStruct(TProducent* maker)
+{
+    if (!armStructForm_) {
+        armStructForm_ = new TArmStructForm;
+        ShowForm(armStructForm_);
+        const QSize client = MdiClient->viewport()->size();
+        armStructForm_->MdiSubWindow()->setGeometry(0, 0, client.width() - 5, client.height() - 70);
+    } else {
+        ShowForm(armStructForm_);
+    }
+    armStructForm_->SetProducent(maker);
 }
 
 void TTarsilGlowneOkno::NewTask(TTaskAction* entry)

@@ -4,6 +4,7 @@
 // the active child window to print, routes help requests to the module help
 // files and keeps its own placement. It owns every task its menus create.
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
 class QMenu;
@@ -14,6 +15,8 @@ class TComponent;
 class TInitForm;
 class TMdiClient;
 class TAktProdPompForm;
+class TArmStructForm;
+class TProducent;
 class TOptionsForm;
 class TTaskAction;
 
@@ -58,6 +61,8 @@ public:
     void OpenTaskFile(const QString& fileName);
 
     void SetOptionsForm(TOptionsForm* form);
+    // The fittings structure window (at most one) for maker.
+    void OpenArmStruct(TProducent* maker);
     // The active-databases dialog that "Blokada baz pomp" opens.
     void SetAktProdPompForm(TAktProdPompForm* form);
 
@@ -122,6 +127,7 @@ private:
     TComponent* tasks_;
     TOptionsForm* optionsForm_ = nullptr;
     TAktProdPompForm* aktProdPompForm_ = nullptr;
+    QPointer<TArmStructForm> armStructForm_; // forgotten when it closes
     QAction* mnuBlokadaBazPomp = nullptr;
     QPrinter* printer_ = nullptr;
 };
