@@ -70,6 +70,11 @@ void TPompa::AttachDB(TDBPompy* db)
     SetCharDataOwned(CreateCharData(this));
 }
 
+void TPompa::MakeEmptyNominalCopy()
+{
+    fiz_ = std::make_unique<TFizPompa>();
+}
+
 void TPompa::SetCharDataOwned(TPompCharData* data)
 {
     if (charData_ != data)

@@ -9,6 +9,7 @@
 // Pumps are made for a database row through the pump-class registry
 // (CreatePumpFromDB), which picks the class by the row's OBJ_ID.
 #include "DBPompy.h"
+#include "PompCharData.h"
 #include "PompWorkParam.h"
 #include "ZadComponent.h"
 
@@ -20,7 +21,7 @@ class IPumpCharSel;
 class TDataSet;
 class TFizPompa;
 class TFuncCharData;
-class TPompCharData;
+class TPicture;
 class TProducent;
 class TPumpInterface;
 
@@ -110,6 +111,9 @@ public:
     // Curve data of the current curve record, owned by owner; null without
     // a database or for a curve kind nobody registered.
     virtual TPompCharData* CreateCharData(TComponent* owner) const;
+    // The photo of the pump's type from table B (".BMP" or ".JPG" records),
+    // or nullptr; the caller frees it.
+    std::unique_ptr<TPicture> GetPicture() const;
 
     void SetNazwa(const QString& name);
     double GetMasa() const;
@@ -167,6 +171,10 @@ protected:
     void BindToDB(TDBPompy* db);
     TDataSet* RowA() const;
     TDataSet* RowH() const;
+    // Gives the pump a nominal copy with every value 0.
+    void MakeEmptyNominalCopy();
+    // data becomes the pump's curve data, owned by the pump; the old one is freed.
+    void SetCharDataOwned(TPompCharData* data);
 
 private:
     friend class TPumpInterface;
@@ -176,7 +184,6 @@ private:
     double ReadH(const char* field) const;
     void WriteH(const char* field, double value);
     QString ReadT(const char* field) const;
-    void SetCharDataOwned(TPompCharData* data);
     void WriteDB(QIODevice& stream);
     void ReadDB(QIODevice& stream);
     bool MotorFilterDeferred() const;

@@ -114,7 +114,7 @@ TEST_F(PompaTest, RegistryGivesThePumpClassOfTheRowOrNone)
     auto registered = Pump("PG");
     ASSERT_NE(registered, nullptr);
     EXPECT_EQ(registered->metaObject(), &TTestPump::staticMetaObject);
-    EXPECT_EQ(Pump("PB"), nullptr);   // regulated: not registered here
+    EXPECT_NE(Pump("PB"), nullptr);   // regulated ("REG_D"): registered by its own unit
     EXPECT_EQ(Pump("PC"), nullptr);
     TComponent owner;
     GoTo("PA");

@@ -5,7 +5,10 @@
 #include "ComponentStream.h"
 #include "DBPompy.h"
 #include "FuncCharData.h"
+#include "IPumpCharSel.h"
 #include "Pompa.h"
+#include "PompaReg.h"
+#include "RegCharData.h"
 #include "Producenci.h"
 #include "Settings.h"
 
@@ -17,7 +20,19 @@
 
 namespace {
 
-const QSet<QString> kClassesOfOtherUnits = {"REG_D", "REG_N", "REG_K", "ZHR"};
+// A duty point given directly.
+class TDutyPoint : public IPumpCharSel {
+public:
+    TDutyPoint(double q, double h) : q_(q), h_(h) {}
+    double GetQw() override { return q_; }
+    double GetHw() override { return h_; }
+
+private:
+    double q_, h_;
+};
+
+const QSet<QString> kClassesOfOtherUnits = {"ZHR"};
+const QSet<QString> kRegulatedClasses = {"REG_D", "REG_N", "REG_K"};
 
 // The curve kinds of the current pump's records, each loaded once.
 void LoadCurveRecords(TDBPompy& db, QSet<QString>& kinds)
@@ -39,6 +54,31 @@ void LoadCurveRecords(TDBPompy& db, QSet<QString>& kinds)
     }
 }
 
+// A regulated pump: its family loads, and a duty point a little below the
+// middle of its highest member is placed between two members (or rejected
+// by the outline) with a regulation value inside the family's.
+void CheckRegulatedPump(TPompa* pump, const QString& key, int& adjusted)
+{
+    ASSERT_NE(qobject_cast<TPompaReg*>(pump), nullptr) << key.toStdString();
+    auto* family = qobject_cast<TRegCharData*>(pump->GetCharData());
+    ASSERT_NE(family, nullptr) << key.toStdString();
+    family->EnsureMembers();
+    ASSERT_GE(family->GetCurveCount(), 2) << key.toStdString();
+    const int last = family->GetCurveCount() - 1;
+    TSZCharData* top = family->GetCurve(last);
+    const double q = (top->GetQMin() + top->GetQMax()) / 2;
+    auto* sel = new TDutyPoint(q, 0.95 * top->GetH(q));
+    sel->AddRef();
+    double qr = 0, hr = 0;
+    if (pump->FindWorkPoint(sel, qr, hr)) {
+        EXPECT_GE(family->GetAdjustedR(), family->GetRegValue(0) - 1e-6) << key.toStdString();
+        EXPECT_LE(family->GetAdjustedR(), family->GetRegValue(last) + 1e-6) << key.toStdString();
+        EXPECT_GT(pump->Pr, 0) << key.toStdString();
+        ++adjusted;
+    }
+    sel->Release();
+}
+
 TEST(SampleDataPumpsTest, EveryPumpOfTheSampleMakers)
 {
     const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
@@ -47,7 +87,7 @@ TEST(SampleDataPumpsTest, EveryPumpOfTheSampleMakers)
     BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
     ScanMakers(folder, Producenci);
     QSet<QString> kinds;
-    int plain = 0, streamed = 0;
+    int plain = 0, streamed = 0, regulated = 0, adjusted = 0;
     for (int i = 0; i < Producenci.Count(); ++i) {
         TProducent* maker = Producenci.GetProducent(i);
         if (!maker->GetBaseInfo("PUMPS"))
@@ -58,6 +98,11 @@ TEST(SampleDataPumpsTest, EveryPumpOfTheSampleMakers)
             std::unique_ptr<TPompa> pump(CreatePumpFromDB(nullptr, &db));
             const QString key = db.GetA()->FieldByName("OBJ_ID")->AsString().trimmed().toUpper();
             LoadCurveRecords(db, kinds);
+            if (kRegulatedClasses.contains(key)) {
+                CheckRegulatedPump(pump.get(), key, adjusted);
+                ++regulated;
+                continue;
+            }
             if (kClassesOfOtherUnits.contains(key)) {
                 EXPECT_EQ(pump, nullptr) << key.toStdString();
                 continue;
@@ -84,6 +129,8 @@ TEST(SampleDataPumpsTest, EveryPumpOfTheSampleMakers)
     }
     EXPECT_GT(plain, 0);
     EXPECT_GT(streamed, 0);
+    EXPECT_GT(regulated, 0);
+    EXPECT_GT(adjusted, 0);
     EXPECT_TRUE(kinds.contains("LZ"));
     EXPECT_TRUE(kinds.contains("SZ"));
     EXPECT_TRUE(kinds.contains("P3"));

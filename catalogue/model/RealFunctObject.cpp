@@ -1,0 +1,3 @@
+#include "RealFunctObject.h"
+
+TRealFunctObject::TRealFunctObject(TComponent* AOwner) : TZadComponent(AOwner) {}

@@ -1,0 +1,308 @@
+#include "Ciecze.h"
+
+#include "CatalogueFixture.h"
+#include "ComponentStream.h"
+#include "Filer.h"
+#include "SplineFunctObj.h"
+#include "Table.h"
+#include "ZxMath.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The liquids table: NAZWA, Symbol, OBJ_ID, H_MET, N_PT, PT1..PT12.
+std::vector<TFieldDef> LiquidDefs()
+{
+    std::vector<TFieldDef> defs{{"NAZWA", ftString, 40}, {"Symbol", ftString, 10}, {"OBJ_ID", ftString, 10},
+                                {"H_MET", ftString, 2},  {"N_PT", ftFloat, 4, 0}};
+    for (int i = 1; i <= 12; ++i)
+        defs.push_back({QStringLiteral("PT%1").arg(i), ftFloat, 12, 4});
+    return defs;
+}
+
+QVariantMap Liquid(const char* name, const char* objId, const char* method, double n, const QList<double>& pts)
+{
+    QVariantMap row{{"NAZWA", name}, {"Symbol", "SYM"}, {"OBJ_ID", objId}, {"H_MET", method}, {"N_PT", n}};
+    for (int i = 0; i < pts.size(); ++i)
+        row.insert(QStringLiteral("PT%1").arg(i + 1), pts[i]);
+    return row;
+}
+
+// T 0/20/40, Ro 1010/1000/990, Ni 2.0/1.0/0.5 mm2/s, Pv 0.6/2.3/7.4 kPa.
+const QList<double> kOilPoints{0, 20, 40, 1010, 1000, 990, 2.0, 1.0, 0.5, 0.6, 2.3, 7.4};
+
+class CieczeTable : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        MakeTable(dir.filePath("ciecze.dbf"), LiquidDefs(),
+                  {Liquid("Olej", "", "SZ", 3, kOilPoints), Liquid("Woda", "H2O", "", 0, {}),
+                   Liquid("Bez danych", "", "LZ", 3, kOilPoints), Liquid("Zepsuta", "", "SZ", 7, kOilPoints)});
+        table.SetDatabaseName(dir.path());
+        table.SetTableName("ciecze.dbf");
+        table.Open();
+    }
+    void GoTo(const char* name) { ASSERT_TRUE(table.Locate("NAZWA", {name})); }
+
+    QTemporaryDir dir;
+    TTable table;
+    TComponent owner;
+};
+
+QByteArray Stream(TComponent* c)
+{
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    WriteComponent(b, c);
+    return b.data();
+}
+
+std::unique_ptr<TComponent> Read(QByteArray bytes)
+{
+    QBuffer b(&bytes);
+    b.open(QIODevice::ReadOnly);
+    return std::unique_ptr<TComponent>(ReadComponent(b));
+}
+
+} // namespace
+
+TEST(CieczH2O, WaterAt20Degrees)
+{
+    std::unique_ptr<TCieczPlyw> flow(CreateCieczPlywH2O(nullptr, 20, 36));
+    EXPECT_NEAR(flow->GetNi(), 1.011e-6, 0.001e-6);
+    EXPECT_NEAR(flow->GetRo(), 998.08, 0.01);
+    EXPECT_NEAR(flow->GetPv(), 2338, 1);
+    EXPECT_NEAR(flow->GetQ(), 0.01, 1e-12);
+    EXPECT_NEAR(flow->GetQm3h(), 36, 1e-9);
+    EXPECT_EQ(flow->Ciecz()->GetSymbol(), "H2O");
+    EXPECT_EQ(flow->GetTMax(), 100);
+    EXPECT_NEAR(flow->GetNiMm2(), 1.011, 0.001);
+}
+
+TEST(CieczPlyw, OwnerlessWaterKindIsFreedWithItsFlow)
+{
+    auto* flow = CreateCieczPlywH2O(nullptr, 10, 1);
+    QPointer<TCieczRodzaj> kind = flow->Ciecz();
+    EXPECT_EQ(kind->Owner(), nullptr);
+    delete flow;
+    EXPECT_TRUE(kind.isNull());
+}
+
+TEST(CieczH2O, ZeroDenominatorRaisesZeroDivide)
+{
+    TCieczH2O water;
+    EXPECT_THROW(water.NiAtT(-118.6), EZeroDivide);
+    EXPECT_THROW(water.PvAtT(-236), EZeroDivide);
+}
+
+TEST(CieczConst, SameValuesAtAnyTemperature)
+{
+    TCieczConst kind;
+    kind.SetNiMm2(30);
+    kind.SetRo(900);
+    kind.SetPv(100);
+    for (double t : {-50.0, 500.0}) {
+        EXPECT_DOUBLE_EQ(kind.NiAtT(t), 30e-6);
+        EXPECT_EQ(kind.RoAtT(t), 900);
+        EXPECT_EQ(kind.PvAtT(t), 100);
+    }
+}
+
+TEST(CieczRodzaj, UnboundKindRaisesOnTemperature)
+{
+    TCieczH2O water;
+    EXPECT_THROW(water.GetNi(), Exception);
+    TCieczPlyw flow;
+    EXPECT_THROW(flow.GetRo(), Exception);
+    EXPECT_THROW(flow.SetCiecz(nullptr), Exception);
+}
+
+TEST(CieczPlyw, NotifiesOwningTaskOfChanges)
+{
+    TCieczPlyw flow;
+    auto* kind = new TCieczConst(&flow);
+    int flowChanges = 0, kindChanges = 0;
+    flow.OnChange = [&](QObject* sender) { EXPECT_EQ(sender, &flow); ++flowChanges; };
+    kind->OnChange = [&](QObject*) { ++kindChanges; };
+
+    flow.SetCiecz(kind);
+    EXPECT_EQ(flowChanges, 1);
+    flow.SetQ(0.5);
+    flow.SetQ(0.5); // same Q: no notification
+    EXPECT_EQ(flowChanges, 2);
+    flow.SetT(10);
+    flow.SetT(10); // T always notifies
+    EXPECT_EQ(flowChanges, 4);
+    kind->SetT(30); // through the bound flow
+    EXPECT_EQ(flow.GetT(), 30);
+    EXPECT_EQ(flowChanges, 5);
+    kind->SetRo(1000);
+    EXPECT_EQ(kindChanges, 1);
+}
+
+TEST(CieczPlyw, SharedFlowLeavesKindBoundToFirstFlow)
+{
+    std::unique_ptr<TCieczPlyw> first(CreateCieczPlywH2O(nullptr, 20, 0));
+    TCieczPlyw temp;
+    temp.SetSharedCiecz(true);
+    temp.SetT(80);
+    temp.SetCiecz(first->Ciecz());
+    EXPECT_EQ(first->Ciecz()->BoundFlow(), first.get());
+    EXPECT_NEAR(temp.GetRo(), first->GetRo(), 1e-12); // the kind keeps 20 °C
+}
+
+TEST(CieczPlyw, CopyToClonesKindNamedCiecz)
+{
+    TComponent owner;
+    std::unique_ptr<TCieczPlyw> src(CreateCieczPlywH2O(nullptr, 40, 18));
+    auto* dest = new TCieczPlyw(&owner);
+    src->CopyTo(dest);
+    src->CopyTo(dest); // a second copy replaces the first clone
+    ASSERT_NE(dest->Ciecz(), src->Ciecz());
+    EXPECT_EQ(dest->Ciecz()->Name(), "Ciecz");
+    EXPECT_EQ(dest->Ciecz()->Owner(), dest);
+    EXPECT_NEAR(dest->GetQm3h(), 18, 1e-9);
+    EXPECT_NEAR(dest->GetNi(), src->GetNi(), 1e-15);
+}
+
+TEST(CieczPlyw, StreamedFlowReadsBackWithItsKind)
+{
+    TCieczPlyw flow;
+    auto* kind = new TCieczConst(&flow);
+    kind->SetName("Ciecz");
+    kind->SetNi(5e-5);
+    kind->SetRo(870);
+    flow.SetCiecz(kind);
+    flow.SetQ(0.02);
+    flow.SetT(25);
+
+    auto read = Read(Stream(&flow));
+    auto* back = qobject_cast<TCieczPlyw*>(read.get());
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(qobject_cast<TCieczConst*>(back->Ciecz()), nullptr);
+    EXPECT_EQ(back->Ciecz()->BoundFlow(), back);
+    EXPECT_DOUBLE_EQ(back->GetQ(), 0.02);
+    EXPECT_DOUBLE_EQ(back->GetT(), 25);
+    EXPECT_DOUBLE_EQ(back->GetNi(), 5e-5);
+    EXPECT_DOUBLE_EQ(back->GetRo(), 870);
+}
+
+TEST_F(CieczeTable, TableLiquidReadsPointsInSiUnits)
+{
+    GoTo("Olej");
+    auto* kind = CreateCieczFromTable(&table, &owner);
+    auto* liquid = qobject_cast<TStdDBCiecz*>(kind);
+    ASSERT_NE(liquid, nullptr);
+    EXPECT_EQ(kind->Owner(), &owner);
+    EXPECT_EQ(liquid->GetNazwa(), "Olej");
+    EXPECT_EQ(liquid->GetSymbol(), "SYM");
+    EXPECT_EQ(liquid->GetTMin(), 0);
+    EXPECT_EQ(liquid->GetTMax(), 40);
+    EXPECT_NEAR(liquid->NiAtT(20), 1.0e-6, 1e-12);
+    EXPECT_NEAR(liquid->PvAtT(20), 2300, 1e-6);
+    EXPECT_NEAR(liquid->RoAtT(40), 990, 1e-9);
+}
+
+TEST_F(CieczeTable, RegisteredKeyCreatesWater)
+{
+    GoTo("Woda");
+    auto* kind = qobject_cast<TCieczH2O*>(CreateCieczFromTable(&table, &owner));
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->GetNazwa(), "Woda");
+}
+
+TEST_F(CieczeTable, RecordWithoutSzHasNoFunctions)
+{
+    GoTo("Bez danych");
+    auto* kind = CreateCieczFromTable(&table, &owner);
+    EXPECT_EQ(kind->GetNazwa(), "Bez danych");
+    EXPECT_THROW(kind->NiAtT(20), Exception);
+}
+
+TEST_F(CieczeTable, DamagedRecordRaisesAndCreatesNothing)
+{
+    GoTo("Zepsuta");
+    EXPECT_THROW(CreateCieczFromTable(&table, &owner), EDatabaseError);
+    EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+TEST_F(CieczeTable, StreamedTableLiquidKeepsFunctionsAndRange)
+{
+    GoTo("Olej");
+    auto* liquid = qobject_cast<TStdDBCiecz*>(CreateCieczFromTable(&table, &owner));
+    auto read = Read(Stream(liquid));
+    auto* back = qobject_cast<TStdDBCiecz*>(read.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetNazwa(), "Olej");
+    EXPECT_EQ(back->GetTMin(), 0); // from the density points, not streamed
+    EXPECT_EQ(back->GetTMax(), 40);
+    EXPECT_EQ(back->RoFunct()->Owner(), back);
+    for (double t : {5.0, 20.0, 33.0}) {
+        EXPECT_NEAR(back->NiAtT(t), liquid->NiAtT(t), 1e-15);
+        EXPECT_NEAR(back->RoAtT(t), liquid->RoAtT(t), 1e-9);
+        EXPECT_NEAR(back->PvAtT(t), liquid->PvAtT(t), 1e-9);
+    }
+}
+
+TEST(StdDBCiecz, FunctionStreamOfWrongClassRaisesReadError)
+{
+    TStdDBCiecz liquid;
+    QByteArray bytes = Stream(&liquid);
+    // Splice a stream of a plain component in place of the empty "RoFunct".
+    TComponent plain;
+    const QByteArray inner = Stream(&plain);
+    const qsizetype at = bytes.indexOf("RoFunct") + 7;
+    ASSERT_EQ(quint8(bytes[at]), vaBinary);
+    QByteArray block(1, char(vaBinary));
+    const qint32 size = qint32(inner.size());
+    block.append(reinterpret_cast<const char*>(&size), 4).append(inner);
+    bytes.replace(at, 5, block);
+    EXPECT_THROW(Read(bytes), EFilerError);
+}
+
+TEST(CieczeFile, MissingOrDamagedTableRaisesClearError)
+{
+    QTemporaryDir dir;
+    TTable table;
+    table.SetDatabaseName(dir.path());
+    table.SetTableName("ciecze.dbf");
+    EXPECT_THROW(table.Open(), EDatabaseError);
+    WriteBytes(dir.filePath("ciecze.dbf"), QByteArray("\x03garbage", 8));
+    EXPECT_THROW(table.Open(), EDatabaseError);
+    EXPECT_THROW(CreateCieczFromTable(&table, nullptr), Exception);
+}
+
+// Every liquid of the generated sample table (skipped without the build's
+// sample data).
+TEST(CieczeFile, EveryLiquidOfTheSampleTable)
+{
+    const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/app");
+    if (!QFileInfo::exists(folder + "/ciecze.dbf"))
+        GTEST_SKIP() << "no sample liquids table";
+    TTable table;
+    table.SetDatabaseName(folder);
+    table.SetTableName("ciecze.dbf");
+    table.Open();
+    TComponent owner;
+    TCieczPlyw flow;
+    int count = 0;
+    for (table.First(); !table.Eof(); table.Next(), ++count) {
+        TCieczRodzaj* kind = CreateCieczFromTable(&table, &owner);
+        flow.SetCiecz(kind);
+        flow.SetT((kind->GetTMin() + kind->GetTMax()) / 2);
+        if (table.FieldByName("OBJ_ID")->AsString() == "H2O")
+            EXPECT_NE(qobject_cast<TCieczH2O*>(kind), nullptr);
+        EXPECT_FALSE(kind->GetNazwa().isEmpty());
+        EXPECT_GT(flow.GetRo(), 700) << kind->GetNazwa().toStdString();
+        EXPECT_GT(flow.GetNi(), 1e-7);
+        EXPECT_LT(flow.GetNi(), 1e-3);
+        EXPECT_GE(flow.GetPv(), 0);
+    }
+    EXPECT_GE(count, 2);
+}

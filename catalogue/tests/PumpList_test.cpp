@@ -1,0 +1,254 @@
+// The pump list: references to its pumps, order by score, its stream
+// ("*.lpm": a count and one component stream per pump) and the view link.
+#include "CatalogueFixture.h"
+#include "ComponentStream.h"
+#include "DBPompy.h"
+#include "IniFile.h"
+#include "Producenci.h"
+#include "PumpModelFixture.h"
+#include "Settings.h"
+#include "Filer.h"
+#include "PompCharData.h"
+#include "PompWorkParam.h"
+#include "Pompa.h"
+#include "PumpList.h"
+
+#include <QBuffer>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+TPompa* NewPump(const QString& name, double score)
+{
+    auto* pump = new TPompa;
+    pump->SetName(name);
+    pump->WDobroci = score;
+    return pump;
+}
+
+QStringList Names(const TPumpList& list)
+{
+    QStringList names;
+    for (int i = 0; i < list.Count(); ++i)
+        names << list.GetPompa(i)->Name();
+    return names;
+}
+
+QByteArray Saved(const TPumpList& list)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    list.SaveToStream(buffer);
+    return buffer.data();
+}
+
+void Load(TPumpList& list, QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    list.LoadFromStream(buffer);
+}
+
+QByteArray Count32(qint32 n)
+{
+    const qint32 le = qToLittleEndian(n);
+    return QByteArray(reinterpret_cast<const char*>(&le), 4);
+}
+
+// Records what the list asks of its view.
+class TRecordingView : public TPumpListView {
+public:
+    void InsertItem(int index, TPompa* pump) override { calls << QStringLiteral("ins %1 %2").arg(index).arg(pump->Name()); }
+    void DeleteItemOf(TPompa* pump) override { calls << "del " + pump->Name(); }
+    void Fill(const TPumpList& list) override { calls << QStringLiteral("fill %1").arg(list.Count()); }
+    void Unbound() override { calls << "unbound"; }
+    QStringList calls;
+};
+
+TEST(PumpListTest, SortedListKeepsDescendingScoresAndEqualScoresInArrivalOrder)
+{
+    TPumpList list;
+    list.SetSorted(true);
+    list.Add(NewPump("A", 0.5));
+    list.Add(NewPump("B", 0.7));
+    list.Add(NewPump("C", 0.7));
+    list.Add(NewPump("D", 0.6));
+    EXPECT_EQ(Names(list), QStringList({"B", "C", "D", "A"}));
+    EXPECT_EQ(list.FindInsertPos(0.7), 2);
+    EXPECT_EQ(list.FindInsertPos(1.0), 0);
+    EXPECT_EQ(list.FindInsertPos(0.1), 4);
+}
+
+TEST(PumpListTest, UnsortedListKeepsOrderAndAppendsViewItems)
+{
+    TRecordingView view;
+    TPumpList list;
+    list.Add(NewPump("A", 0.5));
+    list.SetListView(&view);
+    list.Add(NewPump("B", 0.9));
+    list.Delete(0);
+    EXPECT_EQ(Names(list), QStringList({"B"}));
+    EXPECT_EQ(view.calls, QStringList({"fill 1", "ins -1 B", "del A"}));
+    list.ListViewNotification(&view);
+    EXPECT_EQ(list.View(), nullptr);
+    list.SetSorted(true);
+    list.Add(NewPump("C", 1.0));
+    EXPECT_EQ(view.calls.size(), 3);   // the freed view is left alone
+}
+
+TEST(PumpListTest, SortedListInsertsViewItemsAtTheirPlace)
+{
+    TRecordingView view, other;
+    {
+        TPumpList list;
+        list.SetSorted(true);
+        list.SetListView(&view);
+        list.Add(NewPump("A", 0.5));
+        list.Add(NewPump("B", 0.9));
+        EXPECT_EQ(view.calls, QStringList({"fill 0", "ins 0 A", "ins 0 B"}));
+        list.SetListView(&other);
+        EXPECT_EQ(view.calls.last(), "unbound");
+        EXPECT_EQ(other.calls, QStringList({"fill 2"}));
+    }
+    EXPECT_EQ(other.calls.last(), "unbound");   // the list is gone
+}
+
+TEST(PumpListTest, PumpsAreHeldByReference)
+{
+    const int live = TPompa::PumpInstanceCount();
+    QPointer<TPompa> shared = NewPump("S", 0.5);
+    {
+        TPumpList first, second;
+        first.Add(shared);
+        second.Add(shared);
+        first.Clear();
+        EXPECT_FALSE(shared.isNull());
+        second.Delete(0);
+        EXPECT_TRUE(shared.isNull());
+        second.Add(NewPump("T", 0.1));
+        TComponent owner;
+        auto* owned = new TPompa(&owner);
+        second.Add(owned);
+        second.Clear();
+        EXPECT_EQ(TPompa::PumpInstanceCount(), live + 1);   // the owner frees its pump
+    }
+    EXPECT_EQ(TPompa::PumpInstanceCount(), live);
+}
+
+TEST(PumpListTest, AddCopyHoldsItsOwnCopyOfTheRows)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+    TIniFile settings{QString()};
+    JvwIni = &settings;
+    WritePumpModelMaker(dir.path(), "PL1");
+    ScanMakers(dir.path(), Producenci);
+    const int live = TPompa::PumpInstanceCount();
+    {
+        TDBPompy db(nullptr, Producenci.FindProducent("PL1"));
+        db.GetA()->First();
+        db.Prepare();
+        std::unique_ptr<TPompa> original(CreatePumpFromDB(nullptr, &db));
+        TPumpList list;
+        list.AddCopy(original.get());
+        ASSERT_EQ(list.Count(), 1);
+        EXPECT_NE(list.GetPompa(0), original.get());
+        EXPECT_TRUE(list.GetPompa(0)->HasDBCopy());
+        EXPECT_EQ(list.GetPompa(0)->GetNazwa(), "PA");
+    }
+    EXPECT_EQ(TPompa::PumpInstanceCount(), live);
+    JvwIni = nullptr;
+}
+
+TEST(PumpListTest, AddCopyOfAPumpWithoutDatabaseAddsNothingInsteadOfCrashing)
+{
+    TPumpList list;
+    TPompa bare;
+    list.AddCopy(&bare);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(PumpListTest, WrittenListReadsBackTheSame)
+{
+    const int live = TPompa::PumpInstanceCount();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("bufor.lpm");
+    {
+        TPumpList list;
+        list.Add(NewPump("P1", 0.25));
+        list.Add(NewPump("P2", 0.75));
+        list.GetPompa(1)->Qr = 12.5;
+        list.GetPompa(1)->Hr = 26;
+        list.SaveToFile(file);
+        EXPECT_EQ(Saved(list).left(4), Count32(2));
+
+        TPumpList back;
+        back.Add(NewPump("old", 1));
+        back.SetSorted(true);
+        QStringList loaded;
+        back.OnPompaLoaded = [&](TPompa* p) { loaded << p->Name(); };
+        back.LoadFromFile(file);
+        EXPECT_EQ(loaded, QStringList({"P1", "P2"}));
+        EXPECT_EQ(Names(back), QStringList({"P2", "P1"}));   // loaded in score order
+        EXPECT_EQ(back.GetPompa(0)->WDobroci, 0.75);
+        EXPECT_EQ(back.GetPompa(0)->Qr, 12.5);
+        EXPECT_EQ(back.GetPompa(0)->Hr, 26);
+        EXPECT_EQ(back.GetPompa(1)->WDobroci, 0.25);
+        EXPECT_EQ(TPompa::PumpInstanceCount(), live + 4);   // "old" was released
+    }
+    EXPECT_EQ(TPompa::PumpInstanceCount(), live);
+}
+
+TEST(PumpListTest, DamagedStreamRaisesAndLeaksNothing)
+{
+    const int live = TPompa::PumpInstanceCount();
+    TPumpList source;
+    source.Add(NewPump("P1", 0.25));
+    source.Add(NewPump("P2", 0.75));
+    const QByteArray good = Saved(source);
+    TPompWorkParam notAPump;
+    QBuffer other;
+    other.open(QIODevice::WriteOnly);
+    WriteComponent(other, &notAPump);
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int pumpsBefore;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), 0},
+        {"short count", Count32(2).left(3), 0},
+        {"negative count", Count32(-1), 0},
+        {"huge count, no pumps", Count32(0x7fffffff), 0},
+        {"second pump cut", good.left(good.size() - 10), 1},
+        {"not a pump", Count32(1) + other.data(), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TPumpList list;
+        EXPECT_THROW(Load(list, c.bytes), EReadError);
+        EXPECT_EQ(list.Count(), c.pumpsBefore);
+    }
+    source.Clear();
+    EXPECT_EQ(TPompa::PumpInstanceCount(), live);
+}
+
+TEST(PumpListTest, MissingFileIsAClearError)
+{
+    QTemporaryDir dir;
+    TPumpList list;
+    try {
+        list.LoadFromFile(dir.filePath("brak.lpm"));
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.Message().contains("brak.lpm"));
+    }
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "PompaDragObject.h"
+
+#include "PompCharData.h"
+#include "Pompa.h"
+#include "PumpImages.h"
+
+TPompaDragObject::TPompaDragObject(TPompa* pump, QWidget* sourceControl) : TPmpDragObjectBase(sourceControl)
+{
+    SetPompa(pump);
+    if (!pump)
+        return;
+    InitPumpImages();
+    if (pump->ImageIndex < 0)
+        UpdatePompaImageIndex(pump);
+    if (pump->ImageIndex >= PumpImageList->Count())
+        return;
+    const QImage image = PumpImageList->Image(pump->ImageIndex);
+    MakeDragImage(image, 16, 16, image.pixelColor(0, 0));
+}
+
+TPompaDragObject::~TPompaDragObject()
+{
+    ReleasePompa();
+}
+
+void TPompaDragObject::SetPompa(TPompa* pump)
+{
+    if (pump)
+        pump->AddRef();
+    ReleasePompa();
+    pump_ = pump;
+}
+
+void TPompaDragObject::ReleasePompa()
+{
+    TPompa* held = pump_;
+    pump_ = nullptr;
+    if (held)
+        held->Release();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// One pump dragged between windows, held with a reference while the drag
+// lasts; its drag image is the pump's picture.
+#include "PmpDragObjectBase.h"
+
+class TPompa;
+
+class TPompaDragObject : public TPmpDragObjectBase {
+    Q_OBJECT
+public:
+    TPompaDragObject(TPompa* pump, QWidget* sourceControl);
+    ~TPompaDragObject() override;
+
+    TPompa* Pompa() const { return pump_; }
+    // Holds pump (a reference), releasing the one held before.
+    void SetPompa(TPompa* pump);
+    void ReleasePompa();
+
+private:
+    TPompa* pump_ = nullptr;
+};
