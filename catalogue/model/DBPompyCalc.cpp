@@ -67,14 +67,14 @@ QString ImpellerText(const QString& konstr)
 
 void TDBPompy::AddFloatCalcField(const QString& name, const QString& displayLabel, const QString& editFormat)
 {
-    TField* f = a_->AddCalcField(name, ftFloat);
+    TField* f = TableA()->AddCalcField(name, ftFloat);
     f->SetDisplayLabel(displayLabel);
     f->SetEditFormat(editFormat);
 }
 
 void TDBPompy::AddStringCalcField(const QString& name, const QString& displayLabel)
 {
-    a_->AddCalcField(name, ftString, 40)->SetDisplayLabel(displayLabel);
+    TableA()->AddCalcField(name, ftString, 40)->SetDisplayLabel(displayLabel);
 }
 
 void TDBPompy::AddCalcFields()
@@ -89,46 +89,49 @@ void TDBPompy::AddCalcFields()
             // a table with a field of that name keeps its own; the next column goes on
         }
     }
-    a_->OnCalcFields = [this](TDataSet*) { CalcFieldsA(); };
+    TableA()->OnCalcFields = [this](TDataSet*) { CalcFieldsA(); };
 }
 
 void TDBPompy::CalcFieldsA()
 {
-    const auto set = [this](const char* name, const QVariant& value) {
-        TField* f = a_->FindField(QLatin1String(name));
+    TDataSet* a = TableA();
+    TDataSet* h = TableH();
+    TTable *g = TableG(), *m = TableM(), *t = TableT();
+    const auto set = [a](const char* name, const QVariant& value) {
+        TField* f = a->FindField(QLatin1String(name));
         if (f && f->FieldKind() == fkCalculated)
             f->SetValue(value);
     };
-    const auto key = [this](const char* name) {
-        const TField* f = a_->FindField(QLatin1String(name));
+    const auto key = [a](const char* name) {
+        const TField* f = a->FindField(QLatin1String(name));
         return f ? f->Value() : QVariant();
     };
-    set("QnJedn", Hundredths(M3hToFlowUnit(FloatOf(a_, "Qn"))));
+    set("QnJedn", Hundredths(M3hToFlowUnit(FloatOf(a, "Qn"))));
     const TJednostka* headUnit = GetJednostka(QStringLiteral("H"));
-    const double hn = FloatOf(a_, "Hn");
+    const double hn = FloatOf(a, "Hn");
     set("HnJedn", headUnit ? double(headUnit->ToUnit(hn)) : hn);
 
-    set("Przel", h_ && PositionOn(h_, key("H_ID")) ? FloatOf(h_, "ZIARNO") : 0.0);
-    if (g_) {
-        set("MASA", PositionOn(g_, key("G_ID")) ? FloatOf(g_, "MASA") : 0.0);
+    set("Przel", h && PositionOn(h, key("H_ID")) ? FloatOf(h, "ZIARNO") : 0.0);
+    if (g) {
+        set("MASA", PositionOn(g, key("G_ID")) ? FloatOf(g, "MASA") : 0.0);
     } else {
         set("MASA", 0.0);
         set("WYL", 0.0);
     }
-    if (m_ && PositionOn(m_, key("M_ID"))) {
-        const double u = FloatOf(m_, "NAP"), i = FloatOf(m_, "PRAD");
-        set("P2", FloatOf(m_, "M_PZN"));
+    if (m && PositionOn(m, key("M_ID"))) {
+        const double u = FloatOf(m, "NAP"), i = FloatOf(m, "PRAD");
+        set("P2", FloatOf(m, "M_PZN"));
         set("U", u);
         set("I", i);
-        set("P1", InputPower(u, i, FloatOf(m_, "COSF")));
+        set("P1", InputPower(u, i, FloatOf(m, "COSF")));
     } else {
         for (const char* name : {"P1", "P2", "U", "I"})
             set(name, 0.0);
     }
-    if (!t_) {
+    if (!t) {
         set("WIR", QStringLiteral("-"));
-    } else if (PositionOn(t_, key("TYP_ID"))) {
-        const TField* konstr = t_->FindField(QStringLiteral("KONSTR"));
+    } else if (PositionOn(t, key("TYP_ID"))) {
+        const TField* konstr = t->FindField(QStringLiteral("KONSTR"));
         set("WIR", ImpellerText(konstr ? konstr->AsString() : QString()));
     }
 }

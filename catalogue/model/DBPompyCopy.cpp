@@ -1,7 +1,6 @@
 #include "DBPompyCopy.h"
 
 #include "ClassRegistry.h"
-#include "Producenci.h"
 
 namespace {
 
@@ -19,10 +18,7 @@ void AppendRest(TMemDataSet* dest, TDataSet* source, TDataSet* cursor)
 
 } // namespace
 
-TDBPompyCopy::TDBPompyCopy(TComponent* owner) : TDBPompy(owner)
-{
-    SetTableA(nullptr);
-}
+TDBPompyCopy::TDBPompyCopy(TComponent* owner) : TDBTablesCopy(owner) {}
 
 TDBPompyCopy* TDBPompyCopy::CreateCopy(TComponent* owner, TDBPompy* source)
 {
@@ -72,62 +68,3 @@ void TDBPompyCopy::CopyH(TDBPompy* source)
     copy->First();
     SetTableH(copy);
 }
-
-TMemDataSet* TDBPompyCopy::GetMA() const { return qobject_cast<TMemDataSet*>(const_cast<TDBPompyCopy*>(this)->GetA()); }
-
-TMemDataSet* TDBPompyCopy::GetMH() const { return qobject_cast<TMemDataSet*>(const_cast<TDBPompyCopy*>(this)->GetH()); }
-
-void TDBPompyCopy::SetMA(TMemDataSet* table)
-{
-    TDataSet* old = GetMA();
-    if (old == table)
-        return;
-    delete old;
-    SetTableA(table);
-    if (table)
-        table->Open();
-}
-
-void TDBPompyCopy::SetMH(TMemDataSet* table)
-{
-    TDataSet* old = GetMH();
-    if (old == table)
-        return;
-    delete old;
-    SetTableH(table);
-    if (table)
-        table->Open();
-}
-
-QString TDBPompyCopy::GetProdId() const { return Producent() ? Producent()->GetIdent() : prodId_; }
-
-void TDBPompyCopy::SetProdId(const QString& ident)
-{
-    prodId_ = ident;
-    BindMaker(ProducenciList().FindProducent(ident));
-}
-
-void TDBPompyCopy::BindMaker(TProducent* producent)
-{
-    if (producent)
-        prodId_ = producent->GetIdent();
-    try {
-        BindProducent(producent);
-    } catch (const EDatabaseError&) {
-        return;   // no maker or no pump database: the copy keeps its own rows only
-    }
-    OpenDetails();
-}
-
-void TDBPompyCopy::Open()
-{
-    BindMaker(Producent());
-}
-
-void TDBPompyCopy::Loaded()
-{
-    TDBPompy::Loaded();
-    LinkVariants();
-}
-
-void TDBPompyCopy::FreeRows() {}

@@ -1,0 +1,115 @@
+#pragma once
+// One maker's set of tables of a kind of database (pumps, motors): A with
+// one row per item, its detail tables H, G, M and T linked on their link
+// fields (directly or through the variants table WAR), and the pictures B.
+#include "DataSet.h"
+#include "DataSource.h"
+#include "Table.h"
+#include "ZadComponent.h"
+
+#include <QPointer>
+#include <array>
+
+class TBaseInfo;
+class TProducent;
+
+class TDBTables : public TZadComponent {
+    Q_OBJECT
+public:
+    explicit TDBTables(TComponent* owner = nullptr);
+    ~TDBTables() override;
+
+    virtual void OpenA(const QString& dir, const QString& name);
+    virtual void OpenM(const QString& dir, const QString& name);
+    virtual void OpenT(const QString& dir, const QString& name);
+    virtual void OpenB(const QString& dir, const QString& name);
+    virtual void GetTableFile(const QString& letter, QString& dir, QString& name) const;
+    virtual void Open();
+    // nullptr when the table cannot be opened.
+    virtual TTable* OpenH(const QString& dir, const QString& name, bool standalone);
+    virtual TTable* OpenG(const QString& dir, const QString& name, bool standalone);
+    // Readies the detail tables for the current row of A; run after moving
+    // to another one. Nothing to do unless the database says otherwise.
+    virtual void Prepare() {}
+    virtual void Close();
+    virtual void Reopen();
+
+    // The tables, reopened first when closed; nullptr for a table that did not open.
+    TDataSet* GetA();
+    TDataSet* GetH();
+    TTable* GetG();
+    TTable* GetM();
+    TTable* GetT();
+    TTable* GetB();
+    QString GetProdId() const;
+    TProducent* Producent() const { return producent_; }
+    bool Closed() const { return closed_; }
+    bool VariantsOn() const { return variants_; }
+
+    // "letter.FIELD" of table A, B, G, H, M or T; nullptr when there is none.
+    TField* FindField(const QString& name);
+
+    // Links the detail tables to the current row of A: through the variants
+    // table for a key "@...", to another variant table for "$G", "$M", "$T".
+    void LinkVariants();
+
+protected:
+    enum TLink { lkH, lkG, lkM, lkT, lkCount };
+    static QString LinkField(TLink link);
+
+    // Keeps the maker; the derived database opens its tables.
+    TDBTables(TComponent* owner, TProducent* producent);
+
+    // The maker's description of this kind of database; EDatabaseError when
+    // the maker has none.
+    virtual TBaseInfo* FindDescription(TProducent* producent) const = 0;
+    // Whether the description names a variants table.
+    virtual bool NamesVariantsTable(const TBaseInfo& info) const = 0;
+    // Calculated fields of table A, added while it is still closed.
+    virtual void AddCalcFields() = 0;
+    // Run when G, M, T and B have opened beside the rows of A and H.
+    virtual void DetailsOpened() {}
+    // The master of a variants table that a key "@..." links through.
+    virtual TDataSource* GroupMaster(const QString& key) const;
+
+    // Maker, description and variants setting from the maker's description.
+    void BindProducent(TProducent* producent);
+    TBaseInfo* Description() const { return info_; }
+    // Opens G, M, T and B of the maker beside the rows held.
+    void OpenDetails();
+    void SetTableA(TDataSet* table);
+    void SetTableH(TDataSet* table);
+    // Frees A and H with the other tables; a copy keeps its own rows.
+    virtual void FreeRows();
+
+    // The tables as they are, without reopening.
+    TDataSet* TableA() const { return a_; }
+    TDataSet* TableH() const { return h_; }
+    TTable* TableG() const { return g_; }
+    TTable* TableM() const { return m_; }
+    TTable* TableT() const { return t_; }
+    TDataSource* VariantSource(QChar letter) const;
+    bool LinkedThroughGroup(TLink link) const { return linked_[link]; }
+    TTable* VariantTable(TLink link) const { return war_[link]; }
+
+private:
+    TTable* NewTable(const QString& dir, const QString& name, const QString& index);
+    TTable* OpenDetail(TLink link, const QString& dir, const QString& name, bool standalone);
+    void OpenVariantTable(TLink link);
+    void FreeVariantTables();
+    TDataSet* Detail(TLink link) const;
+    void LinkVariant(TLink link);
+
+    TProducent* producent_ = nullptr;
+    TBaseInfo* info_ = nullptr;
+    QPointer<TDataSet> a_, h_;
+    QPointer<TTable> g_, m_, t_, b_;
+    QPointer<TDataSource> aSource_;
+    bool variants_ = false;
+    QString warPath_;
+    std::array<QPointer<TTable>, lkCount> war_;
+    std::array<QPointer<TDataSource>, lkCount> warSource_;
+    std::array<bool, lkCount> linked_{};
+    bool closed_ = false;
+    TBookmark bookmark_;
+};
