@@ -21,6 +21,7 @@
 #include "TaskLauncher.h"
 #include "UpdateTextsMsg.h"
 #include "VuxFormU.h"
+#include "ZadU.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -58,10 +59,16 @@ struct TWaitCursor {
     ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// "Otwórz" reads task files as tasks.
+TComponent* ReadTaskFile(const QString& fileName, const TStreamProgress& onProgress)
+{
+    return TZadanie::LoadFromFileProgress(fileName, onProgress);
+}
+
 } // namespace
 
 TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
-    : QMainWindow(parent), HelpViewer(&OpenHelpFile), tasks_(new TComponent(nullptr))
+    : QMainWindow(parent), LoadTaskFile(&ReadTaskFile), HelpViewer(&OpenHelpFile), tasks_(new TComponent(nullptr))
 {
     setObjectName(kPlacement);
     setWindowTitle(QStringLiteral("Tarsil "));

@@ -66,7 +66,8 @@ public:
     // The active-databases dialog that "Blokada baz pomp" opens.
     void SetAktProdPompForm(TAktProdPompForm* form);
 
-    // How task files are read; "Otwórz" is disabled while it is not set.
+    // How task files are read (TZadanie::LoadFromFileProgress unless
+    // replaced); "Otwórz" is disabled while it is not set.
     TTaskFileLoader LoadTaskFile;
     THelpViewer HelpViewer;
 

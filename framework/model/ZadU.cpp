@@ -1,0 +1,175 @@
+#include "ZadU.h"
+
+#include "ApplicationIdle.h"
+#include "ClassRegistry.h"
+#include "ComponentStream.h"
+#include "Zx_Class.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSaveFile>
+
+namespace {
+
+const TClassRegistration<TZadanie> registerZadanie;
+
+QHash<const QMetaObject*, TZadFormFactory>& FormFactories()
+{
+    static QHash<const QMetaObject*, TZadFormFactory> factories;
+    return factories;
+}
+
+// Holds the task weakly: a task freed some other way (with its owner)
+// before the idle pass just ends the entry.
+class TFreeZadanieNode : public TIdleAskProcNode {
+public:
+    explicit TFreeZadanieNode(TZadanie* task) : task_(task) {}
+    void Run() override
+    {
+        TIdleAskProcNode::Run();
+        if (task_)
+            FreeZadanieOnIdle(Done, task_);
+        else
+            Done = true;
+    }
+
+private:
+    QPointer<TZadanie> task_;
+};
+
+void OpenForReading(QFile& file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Nie można otworzyć pliku %1").arg(file.fileName()));
+}
+
+} // namespace
+
+IZadFormView::~IZadFormView() = default;
+
+void RegisterZadForm(const QMetaObject* taskClass, TZadFormFactory factory)
+{
+    FormFactories().insert(taskClass, std::move(factory));
+}
+
+TZadanie::TZadanie(TComponent* AOwner) : TZadComponent(AOwner) {}
+
+TZadanie::~TZadanie()
+{
+    delete form_.data();
+}
+
+QObject* TZadanie::GetForm()
+{
+    if (!form_)
+        CreateForm();
+    return form_;
+}
+
+void TZadanie::CreateForm()
+{
+    for (const QMetaObject* meta = metaObject(); meta; meta = meta->superClass()) {
+        const auto found = FormFactories().constFind(meta);
+        if (found != FormFactories().constEnd()) {
+            SetForm((*found)(this));
+            return;
+        }
+    }
+}
+
+bool TZadanie::CanFree()
+{
+    return true;
+}
+
+void TZadanie::Changed()
+{
+    if (IsUpdating())
+        return;
+    modified_ = true;
+    RefreshForm();
+}
+
+void TZadanie::DataChanged(QObject*)
+{
+    Changed();
+}
+
+void TZadanie::RefreshForm()
+{
+    if (auto* view = dynamic_cast<IZadFormView*>(form_.data()))
+        view->RefreshView();
+}
+
+void TZadanie::SetFloatField(double& field, double value)
+{
+    if (field == value)
+        return;
+    field = value;
+    modified_ = true;
+}
+
+void TZadanie::QueueFree()
+{
+    if (freeQueued_)
+        return;
+    freeQueued_ = true;
+    InstallApplicationIdle()->AddNode(new TFreeZadanieNode(this));
+}
+
+void FreeZadanieOnIdle(bool& done, TZadanie* task)
+{
+    done = false;
+    if (!task->CanFree())
+        return;
+    done = true;
+    delete task; // destructors do not throw, so nothing is left to swallow
+}
+
+void TZadanie::SaveToFile(const QString& AFileName)
+{
+    QSaveFile file(AFileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EInOutError(QStringLiteral("Nie można utworzyć pliku %1").arg(AFileName));
+    WriteComponent(file, this);
+    if (!file.commit())
+        throw EInOutError(QStringLiteral("Błąd zapisu pliku %1").arg(AFileName));
+    modified_ = false;
+    fileName_ = AFileName;
+}
+
+void TZadanie::Save()
+{
+    if (!fileName_.isEmpty())
+        SaveToFile(fileName_);
+}
+
+TZadanie* TZadanie::ReadTask(QIODevice& stream, const QString& AFileName)
+{
+    TComponent* root = ReadComponent(stream);
+    auto* task = qobject_cast<TZadanie*>(root);
+    if (!task) {
+        const QString className = QString::fromLatin1(root->metaObject()->className());
+        delete root;
+        throw EReadError(QStringLiteral("Plik %1 nie zawiera zadania (%2)").arg(AFileName, className));
+    }
+    task->modified_ = false;
+    task->fileName_ = AFileName;
+    return task;
+}
+
+TZadanie* TZadanie::LoadFromFile(const QString& AFileName)
+{
+    QFile file(AFileName);
+    OpenForReading(file);
+    return ReadTask(file, AFileName);
+}
+
+TZadanie* TZadanie::LoadFromFileProgress(const QString& AFileName, const TZadProgressEvent& OnProgress)
+{
+    QFile file(AFileName);
+    OpenForReading(file);
+    TStreamProgressAdapter adapter(&file);
+    adapter.OnProgress = OnProgress;
+    return ReadTask(adapter, AFileName);
+}

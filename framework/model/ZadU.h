@@ -1,0 +1,117 @@
+#pragma once
+// The base of every design task: it owns its sub-objects and its window,
+// is saved to a task file (*.tbz, one component stream) and read back, and
+// frees itself on an idle pass after its window has been closed.
+//
+// Task windows are widgets and live in ui libraries, which a task cannot
+// include; a window class registers itself for its task class
+// (RegisterZadForm, or TZadFormRegistration in ZadFrmU.h) and GetForm
+// creates it through that registration.
+#include "ZadComponent.h"
+
+#include <QPointer>
+#include <functional>
+
+class TZadanie;
+
+// What a task asks of its window; TZadForm answers it.
+class IZadFormView {
+public:
+    virtual ~IZadFormView();
+    virtual void RefreshView() = 0;
+};
+
+// Creates the window of a task, already bound to it (the caller owns it).
+using TZadFormFactory = std::function<QObject*(TZadanie* task)>;
+// The window of tasks of taskClass and of its descendants that register
+// none of their own.
+void RegisterZadForm(const QMetaObject* taskClass, TZadFormFactory factory);
+
+// Progress while a task file is read: sender, bytes read, file size.
+using TZadProgressEvent = std::function<void(QObject* sender, qint64 position, qint64 size)>;
+
+class TZadanie : public TZadComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString Opis READ Opis WRITE SetOpis)
+public:
+    Q_INVOKABLE explicit TZadanie(TComponent* AOwner = nullptr);
+    // Frees the window first, then the owned sub-objects.
+    ~TZadanie() override;
+
+    QString Opis() const { return opis_; }
+    void SetOpis(const QString& value) { opis_ = value; }
+
+    QString FileName() const { return fileName_; }
+    bool Modified() const { return modified_; }
+    void SetModified(bool value) { modified_ = value; }
+    // False for a task another task embeds: closing its window keeps it.
+    bool FreeWithForm() const { return freeWithForm_; }
+    void SetFreeWithForm(bool value) { freeWithForm_ = value; }
+    bool FreeQueued() const { return freeQueued_; }
+    qint32 UpdateCount() const { return updateCount_; }
+
+    // The window, nullptr until GetForm has created it and again after it
+    // has been freed.
+    QObject* Form() const { return form_; }
+    // The window, created on the first call (nullptr for a task without a
+    // window). The only way windows reach a task's window.
+    Q_INVOKABLE QObject* GetForm();
+
+    // Whether the task may be freed now.
+    virtual bool CanFree();
+    // The task's data changed: unless updating, Modified and a refresh.
+    virtual void Changed();
+    // The change handler a task gives to the data objects it owns.
+    void DataChanged(QObject* sender);
+    // Refills the window from the task, when it has one.
+    void RefreshForm();
+
+    // The update lock; EndUpdate does not refresh, callers that changed
+    // several values call Changed or RefreshForm afterwards.
+    void BeginUpdate() { ++updateCount_; }
+    void EndUpdate() { --updateCount_; }
+    bool IsUpdating() const { return updateCount_ > 0; }
+
+    // For property setters: assigns and marks Modified when the value
+    // differs; no refresh.
+    void SetFloatField(double& field, double value);
+
+    // Frees the task on a later idle pass, once CanFree answers true. A
+    // second call does nothing.
+    void QueueFree();
+
+    // Writes the task through a temporary file renamed over the old one, so
+    // a failing save keeps the previous file; then Modified is cleared and
+    // FileName set. On failure the task stays as it was.
+    void SaveToFile(const QString& AFileName);
+    // SaveToFile(FileName) when the task has a file name.
+    void Save();
+    // Reads a task file. The root must be a task (EReadError otherwise,
+    // like a damaged stream or an unregistered class); no task is left
+    // behind on failure. The caller owns the result.
+    static TZadanie* LoadFromFile(const QString& AFileName);
+    // As LoadFromFile, reporting progress while the file is read.
+    static TZadanie* LoadFromFileProgress(const QString& AFileName, const TZadProgressEvent& OnProgress);
+
+protected:
+    // Creates the window, binds it and stores it in Form; here through the
+    // window registered for the task's class, so a base task has none.
+    virtual void CreateForm();
+    // Stores the task's window; the task owns it.
+    void SetForm(QObject* form) { form_ = form; }
+
+private:
+    static TZadanie* ReadTask(QIODevice& stream, const QString& AFileName);
+
+    QString opis_;
+    QString fileName_;
+    bool modified_ = false;
+    bool freeWithForm_ = true;
+    bool freeQueued_ = false;
+    qint32 updateCount_ = 0;
+    QPointer<QObject> form_;
+};
+
+// The idle-queue entry of QueueFree: done once the task could be freed
+// (and is), or is gone already.
+void FreeZadanieOnIdle(bool& done, TZadanie* task);

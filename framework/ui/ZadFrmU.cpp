@@ -1,0 +1,138 @@
+#include "ZadFrmU.h"
+
+#include "Settings.h"
+#include "XanDataMU.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+const QStringList kPlaceProperties{QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("Width"),
+                                   QStringLiteral("Height")};
+const QString kPlacePaths = QStringLiteral("$TOP$LEFT$WIDTH$HEIGHT$");
+} // namespace
+
+TZadForm::TZadForm(QWidget* parent) : TVuxForm(parent)
+{
+    setObjectName(QStringLiteral("ZadForm"));
+    setWindowTitle(QStringLiteral("Zadanie"));
+    resize(338, 302);
+
+    Saver = new TFormSaver;
+    Saver->SetParentSaver(TarslDataModule ? TarslDataModule->FormSaver : nullptr);
+    Saver->SetProperties(kPlaceProperties);
+    Saver->SetComponent(this);
+    Saver->OnLoadProperty = [this](TFormSaver* sender, const QString& path, QVariant& value, TPropKind kind,
+                                   bool& allow) { SaverLoadProperty(sender, path, value, kind, allow); };
+
+    SaveZadDialog = new QFileDialog(this);
+    SaveZadDialog->setObjectName(QStringLiteral("SaveZadDialog"));
+    SaveZadDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
+    SaveZadDialog->setNameFilter(QStringLiteral("Pliki zadań (*.tbz)"));
+    SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));
+    FormCreate();
+}
+
+TZadForm::~TZadForm()
+{
+    SavePlace();
+    delete Saver;
+}
+
+void TZadForm::FormCreate()
+{
+    SaveZadDialog->setDirectory(ProgramDir + QStringLiteral("Archiwum"));
+}
+
+void TZadForm::showEvent(QShowEvent* e)
+{
+    TVuxForm::showEvent(e);
+    if (placeLoaded_)
+        return;
+    placeLoaded_ = true;
+    Saver->Load();
+}
+
+void TZadForm::SetZadanie(TZadanie* task)
+{
+    zadanie_ = task;
+    if (!IsUpdating())
+        RefreshView();
+}
+
+void TZadForm::ClearRaport() {}
+
+void TZadForm::RefreshView()
+{
+    TVuxForm::RefreshView();
+}
+
+void TZadForm::FormClose(QObject* sender, TCloseAction& action)
+{
+    TVuxForm::FormClose(sender, action);
+    if (action != caFree || !zadanie_ || !zadanie_->FreeWithForm())
+        return;
+    if (zadanie_->GetForm() != static_cast<QObject*>(this))
+        return;
+    zadanie_->QueueFree();
+    action = caNone;
+}
+
+bool TZadForm::IsMaximizedPlace(const QString& path) const
+{
+    return Frame()->isMaximized() && kPlacePaths.contains(u'$' + path.toUpper() + u'$');
+}
+
+void TZadForm::SaverLoadProperty(TFormSaver*, const QString& path, QVariant&, TPropKind, bool& allow)
+{
+    if (IsMaximizedPlace(path))
+        allow = false;
+}
+
+void TZadForm::SaverSaveProperty(TFormSaver*, const QString& path, QVariant&, TPropKind, bool& allow)
+{
+    if (IsMaximizedPlace(path))
+        allow = false;
+}
+
+// The saver never asks before storing a value, so the window asks itself
+// for each of its properties.
+void TZadForm::SavePlace()
+{
+    for (const QString& path : Saver->Properties()) {
+        QVariant value;
+        bool allow = true;
+        SaverSaveProperty(Saver, path, value, Saver->GetPropKind(path), allow);
+        if (allow)
+            Saver->SaveProperty(path);
+    }
+}
+
+bool TZadForm::AskSaveChanges(bool& canClose)
+{
+    canClose = true;
+    if (!zadanie_)
+        return false;
+    QMessageBox box(QMessageBox::Question, zadanie_->FileName(), QStringLiteral("Zachować zmiany?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    switch (box.exec()) {
+    case QMessageBox::No:
+        return false;
+    case QMessageBox::Yes:
+        break;
+    default:
+        canClose = false;
+        return false;
+    }
+    if (!zadanie_->FileName().isEmpty()) {
+        zadanie_->Save();
+        return true;
+    }
+    if (SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty()) {
+        canClose = false;
+        return false;
+    }
+    zadanie_->SaveToFile(SaveZadDialog->selectedFiles().constFirst());
+    return true;
+}

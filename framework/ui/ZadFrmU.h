@@ -1,0 +1,80 @@
+#pragma once
+// The base of every task window: binds its task, queues the task for
+// freeing when the window is closed, keeps its place in the per-user
+// settings (not while maximised), and asks whether to save a changed task.
+#include "FormSaverU.h"
+#include "VuxFormU.h"
+#include "ZadU.h"
+
+class QFileDialog;
+
+class TZadForm : public TVuxForm, public IZadFormView {
+    Q_OBJECT
+public:
+    explicit TZadForm(QWidget* parent = nullptr);
+    // Stores Top, Left, Width and Height unless the window is maximised.
+    ~TZadForm() override;
+
+    TZadanie* Zadanie() const { return zadanie_; }
+    // Binds the task and, unless IsUpdating, refreshes the window.
+    virtual void SetZadanie(TZadanie* task);
+    // Drops a report the window has built, so it is built again.
+    virtual void ClearRaport();
+    void RefreshView() override;
+
+    // The refresh lock: held while RefreshView fills the controls, so that
+    // their change events neither write back into the task nor refresh.
+    void BeginUpdate() { ++updateCount_; }
+    void EndUpdate() { --updateCount_; }
+    bool IsUpdating() const { return updateCount_ > 0; }
+
+    // A freed window of a task freed with its window queues the task and
+    // stays until the task frees it on an idle pass.
+    void FormClose(QObject* sender, TCloseAction& action) override;
+    // Saver events: the place of a maximised window is neither restored
+    // nor stored.
+    void SaverLoadProperty(TFormSaver* sender, const QString& path, QVariant& value, TPropKind kind, bool& allow);
+    void SaverSaveProperty(TFormSaver* sender, const QString& path, QVariant& value, TPropKind kind, bool& allow);
+
+    // Asks "Zachować zmiany?" (Yes / No / Cancel) and saves on Yes, through
+    // SaveZadDialog when the task has no file yet. canClose is false when
+    // the question or the dialog was cancelled; true when the task was saved.
+    bool AskSaveChanges(bool& canClose);
+
+    // Set by module windows when the user edits a value; not read here.
+    bool FormModified = false;
+
+    TFormSaver* Saver;
+    QFileDialog* SaveZadDialog;
+
+protected:
+    // The save dialog starts in "Archiwum" beside the program. Descendants
+    // do their own creation after it, in their constructors.
+    void FormCreate();
+    // The place is loaded when the window is first shown: only then does
+    // an MDI child have its frame.
+    void showEvent(QShowEvent* e) override;
+
+private:
+    // A place property (Top, Left, Width, Height) of a maximised window.
+    bool IsMaximizedPlace(const QString& path) const;
+    void SavePlace();
+
+    TZadanie* zadanie_ = nullptr;
+    int updateCount_ = 0;
+    bool placeLoaded_ = false;
+};
+
+// Registers TForm as the window of tasks of class TTask:
+//   static const TZadFormRegistration<TKopZad, TKopForm> registerKopForm;
+template <class TTask, class TForm>
+struct TZadFormRegistration {
+    TZadFormRegistration()
+    {
+        RegisterZadForm(&TTask::staticMetaObject, [](TZadanie* task) -> QObject* {
+            auto* form = new TForm;
+            form->SetZadanie(task);
+            return form;
+        });
+    }
+};
