@@ -37,6 +37,7 @@ QString Keyword(const TField& f)
     case ftSmallint: case ftInteger: case ftAutoInc: return QStringLiteral("INT");
     case ftBoolean: return QStringLiteral("BOOL");
     case ftFloat: case ftCurrency: return QStringLiteral("FLOAT");
+    case ftLargeint: return QStringLiteral("LARGEINT");
     case ftBCD: return QStringLiteral("BCD");
     case ftDate: return QStringLiteral("DATE");
     case ftTime: return QStringLiteral("TIME");
@@ -123,6 +124,10 @@ void WriteStoredValue(TDataWriter& w, const QString& keyword, const TField& f)
         char b[8];
         qToLittleEndian(f.AsFloat(), b);
         w.out.append(b, 8);
+    } else if (keyword == u"LARGEINT") {
+        char b[8];
+        qToLittleEndian(f.Value().toLongLong(), b);
+        w.out.append(b, 8);
     } else if (keyword == u"DATE")
         w.Date(dateTime().date());
     else if (keyword == u"TIME")
@@ -147,6 +152,8 @@ QVariant ReadStoredValue(TDataReader& r, const QString& keyword)
         return r.Raw(1)[0] != '\0';
     if (keyword == u"FLOAT")
         return qFromLittleEndian<double>(r.Raw(8).constData());
+    if (keyword == u"LARGEINT")
+        return qlonglong(qFromLittleEndian<qint64>(r.Raw(8).constData()));
     if (keyword == u"DATE")
         return r.Date();
     if (keyword == u"TIME")
@@ -179,6 +186,9 @@ bool TMemDataSet::IsStorable(TFieldType type)
     case ftString: case ftSmallint: case ftInteger: case ftWord: case ftBoolean: case ftFloat: case ftCurrency:
     case ftBCD: case ftDate: case ftTime: case ftDateTime: case ftAutoInc: case ftBlob: case ftMemo: case ftGraphic:
     case ftFmtMemo: case ftParadoxOle: case ftDBaseOle: case ftTypedBinary:
+    // Our tables give long dBase integers (selection keys) every digit, so
+    // the copy must keep them too.
+    case ftLargeint:
         return true;
     default:
         return false;

@@ -274,3 +274,32 @@ TEST(MemDataSet, DamagedDataIsAnError)
 }
 
 } // namespace
+
+TEST(MemDataSet, LongIntegerFieldsOfATableSurviveTheCopyAndTheStream)
+{
+    QTemporaryDir dir;
+    TTable table;
+    table.SetTableName(dir.filePath("A.DBF"));
+    table.FieldDefs().Add("KLUCZ", ftLargeint);
+    table.CreateTable();
+    table.Open();
+    table.Append();
+    table.FieldByName("KLUCZ")->SetValue(qlonglong(72057594037927935LL));
+    table.Post();
+
+    TMemDataSet copy;
+    copy.SetName("A");
+    copy.CopyFieldDefs(&table);
+    copy.SetSaveFieldDefs(true);
+    copy.SetSaveData(true);
+    copy.Open();
+    TMemDataSet::AppendRecordFrom(&copy, &table);
+    ASSERT_EQ(copy.FieldCount(), 1);
+    EXPECT_EQ(copy.FieldByName("KLUCZ")->AsString(), "72057594037927935");
+
+    const auto back = ReadBack(Stream(&copy));
+    ASSERT_TRUE(back);
+    back->Open();
+    back->First();
+    EXPECT_EQ(back->FieldByName("KLUCZ")->AsString(), "72057594037927935");
+}
