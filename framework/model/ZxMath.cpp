@@ -218,6 +218,8 @@ bool SolveBisection(TBisectionFunc f, void* obj, double& x, double a, double b,
     x = lo + (hi - lo) / 2;
     for (int step = 0; step < kMaxBisectionSteps && std::abs(hi - lo) > eps; ++step) {
         const double fm = f(obj, x);
+        if (fm == target) // an exact hit; taking it as "same side" would slide to hi
+            return true;
         if ((fm - target) * (fa - target) >= 0) {
             lo = x;
             fa = fm;

@@ -164,6 +164,17 @@ TEST(ZxMathBisection, FindsTheRootWithinTolerance)
     EXPECT_NEAR(x, std::sqrt(2.0), 1e-9);
 }
 
+double PowerLine(void*, double q) { return 2 + q / 10; }
+
+TEST(ZxMathBisection, ExactHitAtAMidpointIsTheAnswerNotTheUpperEnd)
+{
+    double x = 0;
+    EXPECT_TRUE(SolveBisection(PowerLine, nullptr, x, 0, 20, 3, 1e-6)); // the first midpoint, 10, hits 3
+    EXPECT_NEAR(x, 10, 1e-9);
+    EXPECT_TRUE(SolveBisection(PowerLine, nullptr, x, 0, 20, 2.5, 1e-6)); // reached at the second midpoint
+    EXPECT_NEAR(x, 5, 1e-9);
+}
+
 TEST(ZxMathBisection, NonPositiveOrNaNToleranceDoesNotHang)
 {
     for (double eps : {0.0, -1.0, std::nan("")}) {
