@@ -4,6 +4,7 @@
 // back only when the loop ends normally.
 #include "Aboutfrm.h"
 #include "AktProdPompForm.h"
+#include "CieczeFrm.h"
 #include "CursorsData.h"
 #include "ExceptionBox.h"
 #include "IniFrmUn.h"
@@ -49,12 +50,20 @@ int RunProgram(TTarsilApplication& app)
     // first, the start-up window (which stores its choice) after it.
     std::unique_ptr<TInitForm> initForm;
     std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TCieczeForm> cieczeForm;
     std::unique_ptr<TAktProdPompForm> aktProdPompForm;
     std::unique_ptr<TOptionsForm> optionsForm;
     auto mainWindow = std::make_unique<TTarsilGlowneOkno>();
     initForm = std::make_unique<TInitForm>();
     aboutBox = std::make_unique<TAboutBox>();
     mainWindow->AfterInit(initForm.get());
+    // Without its liquids table the program still runs; "Ciecze" stays off.
+    try {
+        cieczeForm = std::make_unique<TCieczeForm>();
+        mainWindow->SetCieczeForm(cieczeForm.get());
+    } catch (const std::exception& e) {
+        ShowExceptionBox(mainWindow.get(), e);
+    }
     aktProdPompForm = std::make_unique<TAktProdPompForm>();
     aktProdPompForm->FillProducers();
     mainWindow->SetAktProdPompForm(aktProdPompForm.get());

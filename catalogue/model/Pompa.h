@@ -108,6 +108,12 @@ public:
     virtual void AttachDBCopy(TDBPompy* db);
     // Writes the curve data and the nominal copy into the pump's rows.
     virtual void WriteBackToDB();
+    // Writes the curve kind ("H" or "ETA") as an EPANET curve file of
+    // pointCount points over the curve's flow range (EInOutError on failure).
+    void ExportEPANETCurve(const QString& fileName, const QString& kind, int pointCount) const;
+    // Copies the pump into the pump database of the maker "USER"
+    // (EDBNameDuplError when the name is taken there).
+    void SaveToUserDB();
     // Curve data of the current curve record, owned by owner; null without
     // a database or for a curve kind nobody registered.
     virtual TPompCharData* CreateCharData(TComponent* owner) const;

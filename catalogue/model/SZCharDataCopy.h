@@ -16,6 +16,8 @@ public:
 
     double GetWorkQMin() const override { return workQMin_; }
     double GetWorkQMax() const override { return workQMax_; }
+    void SetWorkQMin(double q) { workQMin_ = q; }
+    void SetWorkQMax(double q) { workQMax_ = q; }
 
 private:
     void Sample(const TFuncCharData* source, double qFrom, double qTo);

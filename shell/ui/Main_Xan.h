@@ -15,6 +15,7 @@ class TComponent;
 class TInitForm;
 class TMdiClient;
 class TAktProdPompForm;
+class TCieczeForm;
 class TArmStructForm;
 class TProducent;
 class TOptionsForm;
@@ -65,6 +66,8 @@ public:
     void OpenArmStruct(TProducent* maker);
     // The active-databases dialog that "Blokada baz pomp" opens.
     void SetAktProdPompForm(TAktProdPompForm* form);
+    // The program-wide liquids window that "Ciecze" shows.
+    void SetCieczeForm(TCieczeForm* form);
 
     // How task files are read (TZadanie::LoadFromFileProgress unless
     // replaced); "Otwórz" is disabled while it is not set.
@@ -128,6 +131,8 @@ private:
     TComponent* tasks_;
     TOptionsForm* optionsForm_ = nullptr;
     TAktProdPompForm* aktProdPompForm_ = nullptr;
+    TCieczeForm* cieczeForm_ = nullptr;
+    QAction* mnuCiecze = nullptr;
     QPointer<TArmStructForm> armStructForm_; // forgotten when it closes
     QAction* mnuBlokadaBazPomp = nullptr;
     QPrinter* printer_ = nullptr;

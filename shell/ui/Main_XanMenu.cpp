@@ -1,6 +1,7 @@
 // The main window's actions, tool bars and menus.
 #include "Aboutfrm.h"
 #include "AktProdPompForm.h"
+#include "CieczeFrm.h"
 #include "ExceptionBox.h"
 #include "HelpRouting.h"
 #include "InitProgram.h"
@@ -125,7 +126,11 @@ void TTarsilGlowneOkno::CreateDatabaseMenu()
     mnuBazyDanych->addMenu(mnuPompy);
     mnuBazyDanych->addMenu(mnuSilniki);
     mnuBazyDanych->addMenu(mnuArm);
-    AddDisabled(mnuBazyDanych, QStringLiteral("Ciecze"));
+    mnuCiecze = mnuBazyDanych->addAction(QStringLiteral("Ciecze"), this, [this] {
+        if (cieczeForm_)
+            cieczeForm_->Execute();
+    });
+    mnuCiecze->setEnabled(false);
     mnuTarsil = MakeMenu(this, "mnuTarsil", QStringLiteral("Tarsil"));
     mnuDoborAktywny = MakeMenu(this, "mnuDoborAktywny", QStringLiteral("Dobór aktywny"));
     menuBar()->addMenu(mnuBazyDanych);
@@ -279,6 +284,12 @@ void TTarsilGlowneOkno::SetOptionsForm(TOptionsForm* form)
 {
     optionsForm_ = form;
     mnuUstawieniaProgramu->setEnabled(form != nullptr);
+}
+
+void TTarsilGlowneOkno::SetCieczeForm(TCieczeForm* form)
+{
+    cieczeForm_ = form;
+    mnuCiecze->setEnabled(form != nullptr);
 }
 
 void TTarsilGlowneOkno::SetAktProdPompForm(TAktProdPompForm* form)

@@ -1,0 +1,402 @@
+// The pump search task: a search over a small maker finds and ranks the
+// pumps that pass the row tests, pause and abort through the feedback hook,
+// a failing row is reported and skipped, inactive makers are skipped.
+#include "CatalogueFixture.h"
+#include "DBPompy.h"
+#include "FlowUnits.h"
+#include "IPumpCharSel.h"
+#include "IniFile.h"
+#include "Pompa.h"
+#include "Producenci.h"
+#include "Settings.h"
+#include "XanDataMU.h"
+#include "ZadPompSzuk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// System curve hg + c q^2 through the duty point (10 m3/h, 20 m); every
+// working point is accepted.
+class TTestSel : public IPumpCharSel {
+public:
+    double GetSystemH(double q) override { return kHg + kC * q * q; }
+    double GetHw() override { return 20; }
+    double GetQw() override { return 10; }
+    bool CheckWorkPoint(IPump*, double, double) override { return true; }
+    static constexpr double kHg = 2, kC = 0.18;
+};
+
+std::vector<TFieldDef> PumpDefs()
+{
+    return {{"ID1", ftString, 4},     {"NAZWA", ftString, 20},  {"Qn", ftFloat, 10, 3},
+            {"Hn", ftFloat, 10, 3},   {"Pn", ftFloat, 10, 3},   {"QMin", ftFloat, 10, 3},
+            {"QMax", ftFloat, 10, 3}, {"ETAn", ftFloat, 10, 3}, {"NPSHn", ftFloat, 10, 3},
+            {"N", ftFloat, 6, 0},     {"KLUCZ", ftFloat, 20, 0}, {"OBJ_ID", ftString, 8},  {"H_ID", ftString, 8},
+            {"G_ID", ftString, 8},    {"M_ID", ftString, 8},    {"TYP_ID", ftString, 8}};
+}
+
+std::vector<TFieldDef> CurveDefs()
+{
+    std::vector<TFieldDef> defs = {{"H_ID", ftString, 8},      {"H_MET", ftString, 4},     {"N_PT", ftFloat, 4, 0},
+                                   {"H_QMin", ftFloat, 10, 3}, {"H_QMax", ftFloat, 10, 3}, {"H_D2", ftFloat, 8, 1},
+                                   {"H_N", ftFloat, 8, 0}};
+    for (int i = 1; i <= 12; ++i)
+        defs.push_back({QStringLiteral("PT%1").arg(i), ftFloat, 12, 4});
+    return defs;
+}
+
+// Point table Q 0/10/20 with H, P and NPSH; nPt 5 claims more points than
+// the record holds (a damaged record).
+QVariantMap Curve(const char* id, const QList<double>& h, const QList<double>& p, double nPt = 3)
+{
+    const QList<double> points = QList<double>{0, 10, 20} + h + p + QList<double>{1, 2, 3};
+    QVariantMap row{{"H_ID", id},       {"H_MET", "LZ"}, {"N_PT", nPt}, {"H_QMin", 0.0},
+                    {"H_QMax", 20.0},   {"H_D2", 200.0}, {"H_N", 2900.0}};
+    for (int i = 0; i < points.size(); ++i)
+        row.insert(QStringLiteral("PT%1").arg(i + 1), points[i]);
+    return row;
+}
+
+//   PA  type T1, curve HA (H 30/28/20, P 2/3/4)
+//   PB  type T2, curve HB (H 20/18/10, P 1/2/3)
+//   PC  empty ID1
+//   PD  pump class nobody registered
+//   PF  damaged curve record: the row fails
+//   PG  like PA
+//   PH  curve below the system's static head: no working point
+// T1: 0..90 °C, applications /A/C/, construction /K1/; T2: 5..40 °C, /B/A/, /K2/.
+void WriteSearchMaker(const QString& dir, const QString& ident)
+{
+    const QDir folder(QDir(dir).filePath(ident));
+    const auto path = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
+    WriteTextFile(path("pompy.ini"), {"[MAIN]", "DriverId=PUMPS", "Type=PUMPS", "Warianty=0", "[FILES]",
+                                      "A=pompy\\a.dbf", "H=pompy\\h.dbf", "G=pompy\\g.dbf", "M=pompy\\m.dbf",
+                                      "T=pompy\\t.dbf", "[STRUCTURE]", "S1=Seria"});
+    WriteMakerFile(path("producent.vux"), {"Ident=" + ident, "ShortName=" + ident, "FullName=" + ident},
+                   {"[BASES]", "PUMPS=pompy.ini"});
+    const auto pump = [](const char* name, const char* id1, const char* obj, const char* h, const char* t) {
+        return QVariantMap{{"ID1", id1},   {"NAZWA", name}, {"Qn", 10.0},   {"Hn", 20.0},
+                           {"Pn", 3.0},    {"N", 2900.0},   {"QMin", 0.0},   {"QMax", 20.0}, {"OBJ_ID", obj},
+                           {"H_ID", h},    {"G_ID", "G1"},  {"M_ID", "M1"}, {"TYP_ID", t}};
+    };
+    MakeTable(path("pompy/a.dbf"), PumpDefs(),
+              std::vector<QVariantMap>{pump("PA", "S1", "", "HA", "T1"), pump("PB", "S1", "", "HB", "T2"),
+                                       pump("PC", "", "", "HA", "T1"), pump("PD", "S1", "NOCLASS", "HA", "T1"),
+                                       pump("PF", "S1", "", "HF", "T1"), pump("PG", "S1", "", "HA", "T1"),
+                                       pump("PH", "S1", "", "HL", "T1")});
+    MakeTable(path("pompy/h.dbf"), CurveDefs(),
+              std::vector<QVariantMap>{Curve("HA", {30, 28, 20}, {2, 3, 4}), Curve("HB", {20, 18, 10}, {1, 2, 3}),
+                                       Curve("HF", {30, 28, 20}, {2, 3, 4}, 5), Curve("HL", {1, 1, 1}, {1, 1, 1})});
+    MakeTable(path("pompy/g.dbf"), {{"G_ID", ftString, 8}, {"MASA", ftFloat, 8, 2}}, {{"G1", 50.0}});
+    MakeTable(path("pompy/m.dbf"), {{"M_ID", ftString, 8}, {"M_PZN", ftFloat, 8, 2}}, {{"M1", 5.5}});
+    MakeTable(path("pompy/t.dbf"),
+              {{"TYP_ID", ftString, 8}, {"T_MIN", ftFloat, 8, 2}, {"T_MAX", ftFloat, 8, 2},
+               {"KL_ZAST", ftString, 40}, {"KONSTR", ftString, 40}},
+              {{"T1", 0.0, 90.0, "/A/C/", "/K1/"}, {"T2", 5.0, 40.0, "/B/A/", "/K2/"}});
+}
+
+constexpr int kRows = 7;
+
+// The search with the test criterion and the duty-point weights.
+class TTestSearch : public TZadSzukPomp {
+public:
+    TTestSearch()
+    {
+        auto* sel = new TTestSel;
+        SetCharSel(sel);
+        WeightDelta = 0.2;
+        WeightEta = 0.8;
+        WeightNPSH = 0.5;
+    }
+};
+
+QStringList Names(const TZadSzukPomp& task)
+{
+    QStringList names;
+    for (int i = 0; i < task.PumpList.Count(); ++i)
+        names << task.PumpList.GetPompa(i)->GetNazwa();
+    return names;
+}
+
+class ZadPompSzukTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+        FlowUnit = 1;
+        JvwIni = &settings_;
+        // Makers of earlier tests stay in the program's list: out of the way.
+        for (int i = 0; i < Producenci.Count(); ++i)
+            Producenci.GetProducent(i)->SetActive(false);
+        maker_ = AddMaker();
+        task_.Feedback.ShowError = [this](const QString& message) { errors_ << message; };
+    }
+    void TearDown() override { JvwIni = nullptr; }
+
+    TProducent* AddMaker(QString ident = {})
+    {
+        static int serial = 0;
+        if (ident.isEmpty())
+            ident = QStringLiteral("SZ%1").arg(++serial);
+        // Each maker in a folder of its own, so that a scan adds only it.
+        const QString folder = QDir(dir_.path()).filePath(ident);
+        WriteSearchMaker(folder, ident);
+        ScanMakers(folder, Producenci);
+        TProducent* maker = Producenci.FindProducent(ident);
+        maker->SetPumpCount(kRows);
+        return maker;
+    }
+
+    QTemporaryDir dir_;
+    TIniFile settings_{QString()};
+    TProducent* maker_ = nullptr;
+    TTestSearch task_;
+    QStringList errors_;
+};
+
+TEST_F(ZadPompSzukTest, SearchFindsAndRanksThePumpsThatPass)
+{
+    task_.Search();
+
+    EXPECT_EQ(task_.State, zspsWyniki);
+    EXPECT_FALSE(task_.Searching);
+    EXPECT_EQ(task_.Producent, nullptr);
+    // PB (head nearer the duty head) before PA and PG, equal scores in the order found.
+    EXPECT_EQ(Names(task_), (QStringList{"PB", "PA", "PG"}));
+    EXPECT_EQ(task_.FoundCounts, QList<int>{3});
+    EXPECT_EQ(task_.TotalRows, kRows);
+    EXPECT_EQ(task_.RowsDone, kRows);
+
+    // PA crosses 2 + 0.18 q^2 on its segment 28 - 0.8 (q - 10):
+    // 0.18 q^2 + 0.8 q - 34 = 0.
+    TPompa* pa = task_.PumpList.GetPompa(1);
+    const double q = (-0.8 + std::sqrt(0.64 + 4 * 0.18 * 34)) / (2 * 0.18);
+    EXPECT_NEAR(pa->Qr, q, 1e-3);
+    EXPECT_NEAR(pa->Hr, 2 + 0.18 * q * q, 1e-3);
+    EXPECT_TRUE(pa->GetParObliczone());
+    EXPECT_NEAR(pa->Pr, 3 + 0.1 * (q - 10), 1e-3);
+    const double eta = q / 3600 * pa->Hr * 9.81 / pa->Pr;
+    EXPECT_NEAR(pa->GetETAr(), eta, 1e-3);
+    EXPECT_NEAR(pa->WDobroci, (1 - std::abs(pa->Hr - 20) / 20) * 0.2 + 0.8 * pa->GetETAr(), 1e-9);
+    for (int i = 0; i < task_.PumpList.Count(); ++i) {
+        EXPECT_TRUE(task_.PumpList.GetPompa(i)->HasDBCopy());
+        EXPECT_EQ(task_.PumpList.GetPompa(i)->GetCharSel(), task_.GetCharSel());
+    }
+}
+
+TEST_F(ZadPompSzukTest, FailingRowIsReportedAndTheSearchGoesOn)
+{
+    task_.Search();
+
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_EQ(errors_[0], QStringLiteral("Błąd podczas wyszukiwania \rRecNo: 5, Pompa: PF"));
+    EXPECT_TRUE(Names(task_).contains("PG"));
+    EXPECT_EQ(task_.State, zspsWyniki);
+}
+
+TEST_F(ZadPompSzukTest, InactiveMakersAreSkipped)
+{
+    TProducent* second = AddMaker();
+    second->SetActive(false);
+    task_.Search();
+    EXPECT_EQ(task_.GetSearchProducentCount(), 1);
+    EXPECT_EQ(task_.GetSearchProducent(0), maker_);
+    EXPECT_EQ(task_.PumpList.Count(), 3);
+
+    second->SetActive(true);
+    task_.Search();
+    EXPECT_EQ(task_.GetSearchProducentCount(), 2);
+    EXPECT_EQ(task_.FoundCounts, (QList<int>{3, 3}));
+    EXPECT_EQ(task_.PumpList.Count(), 6);
+    EXPECT_EQ(task_.RowsDone, 2 * kRows);
+}
+
+TEST_F(ZadPompSzukTest, NoActiveMakerEndsAtOnceWithAnEmptyList)
+{
+    maker_->SetActive(false);
+    task_.Search();
+    EXPECT_EQ(task_.State, zspsWyniki);
+    EXPECT_EQ(task_.PumpList.Count(), 0);
+    EXPECT_EQ(task_.TotalRows, 0);
+}
+
+TEST_F(ZadPompSzukTest, PauseThenAbortKeepsThePumpsFoundSoFar)
+{
+    int calls = 0;
+    QList<TZadSzukPompState> seen;
+    task_.Feedback.ProcessEvents = [&](TZadSzukPomp* task) {
+        ++calls;
+        seen << task->State;
+        if (calls == 2)
+            task->Pause();   // before the second row
+        else if (calls == 4)
+            task->Abort();   // from inside the pause loop
+    };
+    task_.Search();
+
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(seen, (QList<TZadSzukPompState>{zspsSzukanie, zspsSzukanie, zspsPauza, zspsPauza}));
+    EXPECT_EQ(task_.State, zspsWyniki);
+    EXPECT_FALSE(task_.Searching);
+    EXPECT_EQ(Names(task_), QStringList{"PA"});
+    EXPECT_EQ(task_.RowsDone, kRows);   // corrected to the maker's count
+}
+
+TEST_F(ZadPompSzukTest, ResumeLeavesThePauseLoop)
+{
+    int calls = 0;
+    task_.Feedback.ProcessEvents = [&](TZadSzukPomp* task) {
+        ++calls;
+        if (calls == 1)
+            task->Pause();
+        else if (calls == 3)
+            task->Resume();
+    };
+    task_.Search();
+    EXPECT_EQ(Names(task_), (QStringList{"PB", "PA", "PG"}));
+}
+
+TEST_F(ZadPompSzukTest, PauseResumeAbortOutsideASearchChangeNothing)
+{
+    for (TZadSzukPompState state : {zspsDane, zspsPrzygotowania, zspsPrzerwane, zspsWyniki}) {
+        task_.SetState(state);
+        task_.Pause();
+        task_.Resume();
+        task_.Abort();
+        EXPECT_EQ(task_.State, state);
+    }
+}
+
+TEST_F(ZadPompSzukTest, QueuedFreeAbortsAtTheNextRow)
+{
+    // A task whose window was closed is freed on an idle pass; the idle
+    // queue only holds it by a guarded pointer, so deleting it here is safe.
+    auto* task = new TTestSearch;
+    task->Feedback.ProcessEvents = [](TZadSzukPomp* t) {
+        if (t->RowsDone == 1)
+            t->QueueFree();
+    };
+    task->Search();
+    // Queued before the second row, noticed before the third.
+    EXPECT_EQ(Names(*task), (QStringList{"PB", "PA"}));
+    EXPECT_TRUE(task->CanFree());
+    delete task;
+}
+
+TEST_F(ZadPompSzukTest, RowTestsOnTemperatureAndKeys)
+{
+    struct Case {
+        bool checkTemp;
+        double temp;
+        QStringList zastosowania, konstrukcje;
+        QStringList found;
+    };
+    const QList<Case> cases = {
+        {true, 5, {}, {}, {"PB", "PA", "PG"}},       // T2 at its T_MIN
+        {true, 4.99, {}, {}, {"PA", "PG"}},
+        {true, 40, {}, {}, {"PB", "PA", "PG"}},      // T2 at its T_MAX
+        {true, 40.01, {}, {}, {"PA", "PG"}},
+        {true, 90.01, {}, {}, {}},
+        {false, 200, {}, {}, {"PB", "PA", "PG"}},
+        {false, 0, {"A", "B"}, {}, {"PB"}},          // /A/C/ fails, /B/A/ passes
+        {false, 0, {"A"}, {"K1"}, {"PA", "PG"}},
+        {false, 0, {"K"}, {}, {}},                   // whole keys only
+    };
+    for (const Case& c : cases) {
+        task_.SetCheckTemp(c.checkTemp);
+        task_.SetTemp(c.temp);
+        task_.SetZastosowania(c.zastosowania);
+        task_.SetKonstrukcje(c.konstrukcje);
+        task_.Search();
+        EXPECT_EQ(Names(task_), c.found) << c.temp << " " << c.zastosowania.join(',').toStdString();
+    }
+}
+
+TEST_F(ZadPompSzukTest, ProbePumpGetsTheReasonOfItsRejection)
+{
+    EXPECT_EQ(task_.RejectReason, QStringLiteral("Brak błędów"));
+    const QList<std::pair<QString, QString>> cases = {
+        {"PC", "Bark identyfikatora Id1"},
+        {"PH", "Brak punktu przecięcia charakterystyk rurociągu i pompy"},
+    };
+    for (const auto& [probe, reason] : cases) {
+        task_.ProbeName = probe;
+        task_.Search();
+        EXPECT_EQ(task_.RejectReason, reason);
+    }
+    // Reasons of other pumps are not kept.
+    task_.ProbeName = "PA";
+    task_.Search();
+    EXPECT_EQ(task_.RejectReason, QStringLiteral(" Brak blędów "));
+}
+
+TEST_F(ZadPompSzukTest, ScoreWeighsHeadClosenessAndEfficiency)
+{
+    TPompa pump;
+    pump.Hr = 11;
+    pump.SetETAr(0.7);
+    struct THw10 : TTestSel {
+        double GetHw() override { return 10; }
+    };
+    auto* sel = new THw10;
+    sel->AddRef();
+    task_.CalcWDobroci(&pump, sel);
+    EXPECT_NEAR(pump.WDobroci, 0.74, 1e-9);
+
+    struct THw0 : TTestSel {
+        double GetHw() override { return 0; }
+    };
+    auto* zero = new THw0;
+    zero->AddRef();
+    EXPECT_THROW(task_.CalcWDobroci(&pump, zero), Exception);
+    TInterface::SafeRelease(sel);
+    TInterface::SafeRelease(zero);
+}
+
+TEST_F(ZadPompSzukTest, WithoutWeightsTheListKeepsTheOrderFound)
+{
+    TZadSzukPomp plain;
+    plain.Search();
+    EXPECT_FALSE(plain.KeepSorted());
+    // No criterion: every pump made passes, also the one without a working point.
+    EXPECT_EQ(Names(plain), (QStringList{"PA", "PB", "PG", "PH"}));
+}
+
+TEST_F(ZadPompSzukTest, MakerDatabaseThatFailsToOpenEndsTheRunInResults)
+{
+    // The run must not stay "searching" for ever: the task could neither be
+    // searched again nor freed.
+    QFile::remove(QDir(dir_.path()).filePath(maker_->GetIdent() + "/" + maker_->GetIdent() + "/pompy/a.dbf"));
+    EXPECT_ANY_THROW(task_.Search());
+    EXPECT_EQ(task_.State, zspsWyniki);
+    EXPECT_FALSE(task_.Searching);
+    EXPECT_TRUE(task_.CanFree());
+}
+
+TEST_F(ZadPompSzukTest, NominalFlowDeviationLimitsTheOvrPumps)
+{
+    TProducent* ovr = AddMaker(QStringLiteral("OVR"));
+    TDBPompy db(nullptr, ovr);
+    db.GetA()->First();
+    db.Prepare();
+    std::unique_ptr<TPompa> pump(CreatePumpFromDB(nullptr, &db));
+    ASSERT_TRUE(pump);
+    ASSERT_DOUBLE_EQ(pump->GetQn(), 10);
+    const QList<std::pair<double, bool>> cases = {{6.5, true}, {13, true}, {6.49, false}, {13.01, false}};
+    OvrOgr = true;
+    for (const auto& [qr, passes] : cases) {
+        pump->Qr = qr;
+        EXPECT_EQ(task_.TestQnDeviation(pump.get()), passes) << qr;
+    }
+    OvrOgr = false;
+    pump->Qr = 1;
+    EXPECT_TRUE(task_.TestQnDeviation(pump.get()));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "FreqFormU.h"
+
+#include "EditN.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QString kRefused = QStringLiteral("BŁĄD !\rNiespełniony warunek:\r");
+
+// b·x/a, 0 when a is 0 (no nominal value entered yet).
+double Proportion(double b, double x, double a)
+{
+    return a == 0 ? 0 : b * x / a;
+}
+
+} // namespace
+
+TFreqCalcForm::TFreqCalcForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Kalkulator obroty - częstotlowość"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    CzestotliwoscLab = new QLabel(QStringLiteral("Częstotliwość"), this);
+    ObrotyLab = new QLabel(QStringLiteral("Obroty"), this);
+    NominalneLab = new QLabel(QStringLiteral("Nominalne"), this);
+    WymaganeLab = new QLabel(QStringLiteral("Wymagane"), this);
+    CzestNomEdit = MakeEdit(4);
+    CzestWymEdit = MakeEdit(4);
+    ObrNomEdit = MakeEdit(5);
+    ObrWymEdit = MakeEdit(5);
+    OkBtn = new QPushButton(QStringLiteral("OK"), this);
+    CancelBtn = new QPushButton(QStringLiteral("Anuluj"), this);
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    CreateLayout();
+    HookAccepts();
+    setFixedSize(271, 166);
+    CzestWymEdit->setFocus();
+}
+
+TEditN* TFreqCalcForm::MakeEdit(int precision)
+{
+    auto* edit = new TEditN(this);
+    edit->SetEditType(TEditN::etFloat);
+    edit->SetFloatFormat(TEditN::ffGeneral);
+    edit->SetPrecision(precision);
+    edit->SetDigits(5);
+    edit->SetRequired(true);
+    edit->setText(QStringLiteral("0"));
+    return edit;
+}
+
+void TFreqCalcForm::CreateLayout()
+{
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(CzestotliwoscLab, 0, 1);
+    grid->addWidget(ObrotyLab, 0, 2);
+    grid->addWidget(NominalneLab, 1, 0);
+    grid->addWidget(CzestNomEdit, 1, 1);
+    grid->addWidget(ObrNomEdit, 1, 2);
+    grid->addWidget(WymaganeLab, 2, 0);
+    grid->addWidget(CzestWymEdit, 2, 1);
+    grid->addWidget(ObrWymEdit, 2, 2);
+    grid->addWidget(OkBtn, 3, 1);
+    grid->addWidget(CancelBtn, 3, 2);
+}
+
+void TFreqCalcForm::HookAccepts()
+{
+    CzestNomEdit->OnAccept = [this](QObject*, bool& accept) {
+        AcceptValue(CzestNomEdit, accept, false, QStringLiteral("Częstotlowość nominalna > 0"), CzestNom, true);
+    };
+    ObrNomEdit->OnAccept = [this](QObject*, bool& accept) {
+        AcceptValue(ObrNomEdit, accept, false, QStringLiteral("Obroty nominalne > 0"), ObrNom, true);
+    };
+    CzestWymEdit->OnAccept = [this](QObject*, bool& accept) {
+        AcceptValue(CzestWymEdit, accept, true, QStringLiteral("Częstotlowość wymagana >= 0"), CzestWym, true);
+    };
+    ObrWymEdit->OnAccept = [this](QObject*, bool& accept) {
+        AcceptValue(ObrWymEdit, accept, true, QStringLiteral("Obroty wymagane >= 0"), ObrWym, false);
+    };
+}
+
+void TFreqCalcForm::AcceptValue(const TEditN* edit, bool& accept, bool zeroAllowed, const QString& condition,
+                                double& field, bool fromFrequency)
+{
+    const double value = edit->AsFloat();
+    if (zeroAllowed ? value >= 0 : value > 0) {
+        field = value;
+        Recalc(fromFrequency);
+        return;
+    }
+    // The message's CR line breaks as Qt's labels break lines.
+    const QString text = QString(kRefused + condition).replace(u'\r', u'\n');
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    box.exec();
+    accept = false;
+}
+
+bool TFreqCalcForm::Execute()
+{
+    return exec() == QDialog::Accepted;
+}
+
+void TFreqCalcForm::SetCzestNom(double Value)
+{
+    CzestNom = Value;
+    CzestNomEdit->SetAsFloat(Value);
+    Recalc(true);
+}
+
+void TFreqCalcForm::SetObrNom(double Value)
+{
+    ObrNom = Value;
+    ObrNomEdit->SetAsFloat(Value);
+    Recalc(true);
+}
+
+void TFreqCalcForm::SetObrWym(double Value)
+{
+    ObrWym = Value;
+    ObrWymEdit->SetAsFloat(Value);
+    Recalc(false);
+}
+
+void TFreqCalcForm::Recalc(bool FromFrequency)
+{
+    if (FromFrequency) {
+        ObrWym = Proportion(ObrNom, CzestWym, CzestNom);
+        ObrWymEdit->SetAsFloat(ObrWym);
+    } else {
+        CzestWym = Proportion(CzestNom, ObrWym, ObrNom);
+        CzestWymEdit->SetAsFloat(CzestWym);
+    }
+}
