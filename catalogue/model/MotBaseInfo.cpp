@@ -66,42 +66,13 @@ void TMotBaseInfo::Load(const QString& path)
     for (const QString& key : Ini().ReadSection(files)) {
         const QString value = Ini().ReadString(files, key, {});
         if (!value.isEmpty())
-            PrepareFile(key, ResolvePath(GetBaseDir(), value));
-    }
-}
-
-void TMotBaseInfo::PrepareFile(const QString& key, const QString& path) const
-{
-    if (key == QLatin1String("G") || key == QLatin1String("H") || key == QLatin1String("M")) {
-        PrepareDetailTable(Producent(), path, key);
-    } else if (key == QLatin1String("B")) {
-        PrepareTable(Producent(), path, QStringLiteral("ID"), ixUnique, QStringLiteral("ID"));
-    } else if (key == QLatin1String("T")) {
-        PrepareTable(Producent(), path, QStringLiteral("TYP_ID"), ixUnique, QStringLiteral("TYP_ID"));
-        ActivateTypeGroups(path);
-    } else if (key == QLatin1String("A")) {
-        PrepareMainTable(Producent(), path);
-    } else if (key.size() > 1) {
-        const QString upper = key.toUpper();
-        if (upper == QLatin1String("LINKS"))
-            PrepareTable(Producent(), path, QStringLiteral("IDS"), ixExpression,
-                         QStringLiteral("ID1+ID2+ID2+ID4+ID5+ID6+ID7+ID8"));
-        else if (upper == QLatin1String("WAR"))
-            PrepareTable(Producent(), path, QStringLiteral("ID"), {}, QStringLiteral("ID"));
+            PrepareCatalogueFile(Producent(), key, ResolvePath(GetBaseDir(), value));
     }
 }
 
 void TMotBaseInfo::ActivateTypeGroups(const QString& tablePath) const
 {
-    TTable table;
-    table.SetTableName(tablePath);
-    table.Open();
-    const TField* grupa = table.FindField(QStringLiteral("GRUPA"));
-    if (!grupa || !TPumpsBaseInfo::ActivateTypeGroup)
-        return;
-    for (table.First(); !table.Eof(); table.Next())
-        for (const QString& name : TypeGroupNames(grupa->AsString()))
-            TPumpsBaseInfo::ActivateTypeGroup(name);
+    ActivateTypeGroupsOf(tablePath);
 }
 
 void TMotBaseInfo::FillOutline(TOutline& outline)

@@ -27,9 +27,6 @@ public:
 
     // Activates the filter groups that the GRUPA values of the type table name.
     void ActivateTypeGroups(const QString& tablePath) const;
-
-private:
-    void PrepareFile(const QString& key, const QString& path) const;
 };
 
 // Empty or only blanks, tabs, CR and LF.

@@ -60,43 +60,43 @@ void TPumpsBaseInfo::Load(const QString& path)
     for (const QString& key : Ini().ReadSection(files)) {
         const QString value = Ini().ReadString(files, key, {});
         if (!value.isEmpty())
-            PrepareFile(key, ResolvePath(GetBaseDir(), value));
+            PrepareCatalogueFile(Producent(), key, ResolvePath(GetBaseDir(), value));
     }
     ReadAreas();
 }
 
-void TPumpsBaseInfo::PrepareFile(const QString& key, const QString& path)
+void PrepareCatalogueFile(TProducent* producent, const QString& key, const QString& path)
 {
     if (key == QLatin1String("A")) {
-        PrepareMainTable(Producent(), path);
+        PrepareMainTable(producent, path);
     } else if (key == QLatin1String("G") || key == QLatin1String("H") || key == QLatin1String("M")) {
-        PrepareDetailTable(Producent(), path, key);
+        PrepareDetailTable(producent, path, key);
     } else if (key == QLatin1String("B")) {
-        PrepareTable(Producent(), path, QStringLiteral("ID"), ixUnique, QStringLiteral("ID"));
+        PrepareTable(producent, path, QStringLiteral("ID"), ixUnique, QStringLiteral("ID"));
     } else if (key == QLatin1String("T")) {
-        PrepareTable(Producent(), path, QStringLiteral("TYP_ID"), ixUnique, QStringLiteral("TYP_ID"));
-        ReadTypeGroups(path);
+        PrepareTable(producent, path, QStringLiteral("TYP_ID"), ixUnique, QStringLiteral("TYP_ID"));
+        ActivateTypeGroupsOf(path);
     } else if (key.size() > 1) {
         const QString upper = key.toUpper();
         if (upper == QLatin1String("LINKS"))
-            PrepareTable(Producent(), path, QStringLiteral("IDS"), ixExpression,
+            PrepareTable(producent, path, QStringLiteral("IDS"), ixExpression,
                          QStringLiteral("ID1+ID2+ID2+ID4+ID5+ID6+ID7+ID8"));
         else if (upper == QLatin1String("WAR"))
-            PrepareTable(Producent(), path, QStringLiteral("ID"), {}, QStringLiteral("ID"));
+            PrepareTable(producent, path, QStringLiteral("ID"), {}, QStringLiteral("ID"));
     }
 }
 
-void TPumpsBaseInfo::ReadTypeGroups(const QString& typeTableFile) const
+void ActivateTypeGroupsOf(const QString& typeTablePath)
 {
     TTable table;
-    table.SetTableName(typeTableFile);
+    table.SetTableName(typeTablePath);
     table.Open();
     const TField* grupa = table.FindField(QStringLiteral("GRUPA"));
-    if (!grupa || !ActivateTypeGroup)
+    if (!grupa || !TPumpsBaseInfo::ActivateTypeGroup)
         return;
     for (table.First(); !table.Eof(); table.Next())
         for (const QString& name : TypeGroupNames(grupa->AsString()))
-            ActivateTypeGroup(name);
+            TPumpsBaseInfo::ActivateTypeGroup(name);
 }
 
 void TPumpsBaseInfo::ReadAreas()

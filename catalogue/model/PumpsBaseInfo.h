@@ -32,8 +32,6 @@ public:
     static inline std::function<void(const QString& producentIdent, const QString& value, int color)> RegisterArea;
 
 private:
-    void PrepareFile(const QString& key, const QString& path);
-    void ReadTypeGroups(const QString& typeTableFile) const;
     void ReadAreas();
     void FillTreeLevel(TOutline& tree, int parentNode, int level, const QString& section,
                        const TNodeImageFn& image, int depth) const;
@@ -43,3 +41,10 @@ private:
 
 // The names a GRUPA value activates: each text after a "/" up to the next.
 QStringList TypeGroupNames(const QString& grupa);
+
+// Prepares one table named in FILES of a pump or motor description: A, the
+// details G, H and M, B, T (whose GRUPA values activate filter groups),
+// LINKS and WAR.
+void PrepareCatalogueFile(TProducent* producent, const QString& key, const QString& path);
+// Activates the filter groups that the GRUPA values of a type table name.
+void ActivateTypeGroupsOf(const QString& typeTablePath);
