@@ -155,45 +155,11 @@ TEST(RegKindsTest, AdjustedCurveTakesSpeedAndDiameterBetweenTheTwoMembers)
 
 // ---- pumps of a maker ----
 
-class PompaRegTest : public ::testing::Test {
+class PompaRegTest : public TMakerPumpsTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        JvwIni = &settings_;
-        static int serial = 0;
-        ident_ = QStringLiteral("RG%1").arg(++serial);
-        WriteRegPumpMaker(dir_.path(), ident_);
-        ScanMakers(dir_.path(), Producenci);
-        db_ = std::make_unique<TDBPompy>(nullptr, Producenci.FindProducent(ident_));
-    }
-    void TearDown() override
-    {
-        db_.reset();
-        JvwIni = nullptr;
-    }
-
-    void GoTo(const QString& name)
-    {
-        TDataSet* a = db_->GetA();
-        for (a->First(); !a->Eof() && a->FieldByName("NAZWA")->AsString() != name; a->Next()) {}
-        ASSERT_FALSE(a->Eof()) << name.toStdString();
-        db_->Prepare();
-    }
-
-    std::unique_ptr<TPompa> Pump(const QString& name)
-    {
-        GoTo(name);
-        return std::unique_ptr<TPompa>(CreatePumpFromDB(nullptr, db_.get()));
-    }
+    PompaRegTest() : TMakerPumpsTest(QStringLiteral("RG"), &WriteRegPumpMaker) {}
 
     static TRegCharData* Family(TPompa* pump) { return qobject_cast<TRegCharData*>(pump->GetCharData()); }
-
-    QTemporaryDir dir_;
-    TIniFile settings_{QString()};
-    QString ident_;
-    std::unique_ptr<TDBPompy> db_;
 };
 
 TEST_F(PompaRegTest, RegistryMakesTheKindOfTheRow)

@@ -66,44 +66,9 @@ private:
     double hg_, c_;
 };
 
-class PompaTest : public ::testing::Test {
+class PompaTest : public TMakerPumpsTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        FlowUnit = 1;
-        JvwIni = &settings_;
-        static int serial = 0;
-        ident_ = QStringLiteral("PM%1").arg(++serial);
-        WritePumpModelMaker(dir_.path(), ident_);
-        ScanMakers(dir_.path(), Producenci);
-        db_ = std::make_unique<TDBPompy>(nullptr, Producenci.FindProducent(ident_));
-    }
-    void TearDown() override
-    {
-        db_.reset();
-        JvwIni = nullptr;
-    }
-
-    void GoTo(const QString& name)
-    {
-        TDataSet* a = db_->GetA();
-        for (a->First(); !a->Eof() && a->FieldByName("NAZWA")->AsString() != name; a->Next()) {}
-        ASSERT_FALSE(a->Eof()) << name.toStdString();
-        db_->Prepare();
-    }
-
-    std::unique_ptr<TPompa> Pump(const QString& name)
-    {
-        GoTo(name);
-        return std::unique_ptr<TPompa>(CreatePumpFromDB(nullptr, db_.get()));
-    }
-
-    QTemporaryDir dir_;
-    TIniFile settings_{QString()};
-    QString ident_;
-    std::unique_ptr<TDBPompy> db_;
+    PompaTest() : TMakerPumpsTest(QStringLiteral("PM"), &WritePumpModelMaker) { FlowUnit = 1; }
 };
 
 TEST_F(PompaTest, RegistryGivesThePumpClassOfTheRowOrNone)

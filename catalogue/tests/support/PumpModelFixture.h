@@ -12,9 +12,17 @@
 //      PF curve "HQ" of a kind nobody registered ("QQ"),
 //      PG class "tst" (for a test class), KLUCZ bit 56 only,
 //      PH curve "HD": an "LZ" record claiming 5 points in 12 PT fields
+#include "CatalogueFixture.h"
+#include "DBPompy.h"
+#include "IniFile.h"
 #include "MemDataSetU.h"
+#include "Pompa.h"
+#include "Producenci.h"
+#include "Settings.h"
 
 #include <QList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <memory>
 
 std::unique_ptr<TMemDataSet> MakeCurveRecord(const QString& method, double nPt, double qMin, double qMax,
@@ -22,3 +30,52 @@ std::unique_ptr<TMemDataSet> MakeCurveRecord(const QString& method, double nPt, 
                                              double d2 = 0, double n = 0);
 
 void WritePumpModelMaker(const QString& dir, const QString& ident);
+
+// A maker written by writeMaker into a folder of its own (ident: the prefix
+// and a serial number), scanned into Producenci, with its pump database open.
+class TMakerPumpsTest : public ::testing::Test {
+protected:
+    using TMakerWriter = void (*)(const QString& dir, const QString& ident);
+    TMakerPumpsTest(QString identPrefix, TMakerWriter writeMaker)
+        : identPrefix_(std::move(identPrefix)), writeMaker_(writeMaker) {}
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+        JvwIni = &settings_;
+        static int serial = 0;
+        ident_ = identPrefix_ + QString::number(++serial);
+        writeMaker_(dir_.path(), ident_);
+        ScanMakers(dir_.path(), Producenci);
+        db_ = std::make_unique<TDBPompy>(nullptr, Producenci.FindProducent(ident_));
+    }
+    void TearDown() override
+    {
+        db_.reset();
+        JvwIni = nullptr;
+    }
+
+    void GoTo(const QString& name)
+    {
+        TDataSet* a = db_->GetA();
+        for (a->First(); !a->Eof() && a->FieldByName("NAZWA")->AsString() != name; a->Next()) {}
+        ASSERT_FALSE(a->Eof()) << name.toStdString();
+        db_->Prepare();
+    }
+
+    std::unique_ptr<TPompa> Pump(const QString& name)
+    {
+        GoTo(name);
+        return std::unique_ptr<TPompa>(CreatePumpFromDB(nullptr, db_.get()));
+    }
+
+    QTemporaryDir dir_;
+    TIniFile settings_{QString()};
+    QString ident_;
+    std::unique_ptr<TDBPompy> db_;
+
+private:
+    QString identPrefix_;
+    TMakerWriter writeMaker_;
+};
