@@ -5,7 +5,7 @@
 #include "DbgEx.h"
 #include "FittingsFixture.h"
 #include "MessageEvent.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 #include "Table.h"
 #include "TextTable.h"

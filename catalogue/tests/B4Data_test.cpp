@@ -1,7 +1,7 @@
 // The B4 working field: an outline of Bezier segments read from a curve
 // record, its extents, the duty-point test and its drawer.
-#include "B4Data.h"
-#include "B4HDiagFun.h"
+#include "curvekinds/B4Data.h"
+#include "curvekinds/B4HDiagFun.h"
 #include "DbTypes.h"
 #include "DiagFunction.h"
 #include "IPumpCharSel.h"

@@ -1,9 +1,9 @@
-#include "CieczPrzelU.h"
+#include "hydraulics/CieczPrzelU.h"
 
-#include "Ciecze.h"
-#include "DaneDoApro.h"
+#include "hydraulics/Ciecze.h"
+#include "curvekinds/DaneDoApro.h"
 #include "PumpModelFixture.h"
-#include "SZCharData.h"
+#include "curvekinds/SZCharData.h"
 #include "ZxMath.h"
 
 #include <gtest/gtest.h>

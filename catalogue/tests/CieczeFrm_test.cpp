@@ -3,7 +3,7 @@
 #include "CieczeFrm.h"
 
 #include "CatalogueFixture.h"
-#include "Ciecze.h"
+#include "hydraulics/Ciecze.h"
 #include "DbgEx.h"
 #include "DiagFunction.h"
 #include "Diagram.h"

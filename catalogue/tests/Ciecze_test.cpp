@@ -1,9 +1,9 @@
-#include "Ciecze.h"
+#include "hydraulics/Ciecze.h"
 
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
 #include "Filer.h"
-#include "SplineFunctObj.h"
+#include "curvekinds/SplineFunctObj.h"
 #include "Table.h"
 #include "ZxMath.h"
 

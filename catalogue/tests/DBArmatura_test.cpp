@@ -1,9 +1,9 @@
 // Access to a maker's fittings database and the clones that pipeline
 // elements keep.
 #include "CatalogueFixture.h"
-#include "DBArm.h"
+#include "databases/DBArm.h"
 #include "FittingsFixture.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 
 #include <QTemporaryDir>

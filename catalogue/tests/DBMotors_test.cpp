@@ -2,10 +2,10 @@
 // mass, closing and the streamed copy.
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
-#include "DBMotors.h"
-#include "DBMotorsCopy.h"
+#include "motors/DBMotors.h"
+#include "motors/DBMotorsCopy.h"
 #include "MotorDatabaseFixture.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 
 #include <QBuffer>

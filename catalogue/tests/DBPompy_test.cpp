@@ -2,11 +2,11 @@
 // rows and variants, calculated columns, closing, copies of one pump.
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
-#include "DBPompy.h"
-#include "DBPompyCopy.h"
+#include "databases/DBPompy.h"
+#include "databases/DBPompyCopy.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "PumpDatabaseFixture.h"
 #include "Settings.h"
 

@@ -2,13 +2,13 @@
 // by kind, and an installed (read-only) folder loads the same and stays
 // untouched.
 #include "CatalogueFixture.h"
-#include "DBPompy.h"
-#include "DBPompyCopy.h"
-#include "Producenci.h"
+#include "databases/DBPompy.h"
+#include "databases/DBPompyCopy.h"
+#include "makers/Producenci.h"
 #include "PumpDatabaseFixture.h"
-#include "PumpsBaseInfo.h"
+#include "makers/PumpsBaseInfo.h"
 #include "Settings.h"
-#include "ZbiorBaseInfo.h"
+#include "makers/ZbiorBaseInfo.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // Pipeline elements: head loss of each kind, the list's sum, the INI and
 // stream forms, and elements made from a fittings database.
 #include "CatalogueFixture.h"
-#include "Ciecze.h"
+#include "hydraulics/Ciecze.h"
 #include "ComponentStream.h"
-#include "DBArm.h"
-#include "ElemUnit.h"
+#include "databases/DBArm.h"
+#include "hydraulics/ElemUnit.h"
 #include "IniFile.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 #include "ZxMath.h"
 

@@ -1,11 +1,11 @@
 // Characteristic data over flow: working point against a system curve,
 // flow at a head, efficiency, the curve-kind registry and the drawers.
-#include "B4Data.h"
+#include "curvekinds/B4Data.h"
 #include "DiagFunction.h"
-#include "FuncCharData.h"
-#include "FuncDiagFun.h"
+#include "curvekinds/FuncCharData.h"
+#include "curvekinds/FuncDiagFun.h"
 #include "IPumpCharSel.h"
-#include "LPktCharData.h"
+#include "curvekinds/LPktCharData.h"
 #include "PumpModelFixture.h"
 #include "SpecDrawData.h"
 

@@ -2,12 +2,12 @@
 // "P3" parabolas, the spline copy, writing back, rescaling and damaged
 // records.
 #include "DbTypes.h"
-#include "FuncCharData.h"
-#include "LPktCharData.h"
-#include "P3CharData.h"
+#include "curvekinds/FuncCharData.h"
+#include "curvekinds/LPktCharData.h"
+#include "curvekinds/P3CharData.h"
 #include "PumpModelFixture.h"
-#include "SZCharData.h"
-#include "SZCharDataCopy.h"
+#include "curvekinds/SZCharData.h"
+#include "curvekinds/SZCharDataCopy.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Combined curves of pump groups: parallel and series sums, a constant head
 // added, copies, and members that have nothing in common.
-#include "Ciecze.h"
-#include "ElemUnit.h"
+#include "hydraulics/Ciecze.h"
+#include "hydraulics/ElemUnit.h"
 #include "Exception.h"
-#include "LPktCharData.h"
-#include "LaczSzCharData.h"
-#include "LpktFiz.h"
+#include "curvekinds/LPktCharData.h"
+#include "curvekinds/LaczSzCharData.h"
+#include "curvekinds/LpktFiz.h"
 
 #include <gtest/gtest.h>
 #include <memory>

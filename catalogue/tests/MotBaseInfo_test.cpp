@@ -1,11 +1,11 @@
 // The motor database description: index preparation, type groups, the
 // motor structure tree and the join query.
 #include "CatalogueFixture.h"
-#include "MotBaseInfo.h"
-#include "MotOLInfo.h"
+#include "makers/MotBaseInfo.h"
+#include "makers/MotOLInfo.h"
 #include "MotorDatabaseFixture.h"
-#include "Producenci.h"
-#include "PumpsBaseInfo.h"
+#include "makers/Producenci.h"
+#include "makers/PumpsBaseInfo.h"
 #include "Settings.h"
 #include "Table.h"
 

@@ -2,17 +2,17 @@
 // reference count, streaming and damaged input.
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
-#include "DBMotors.h"
+#include "motors/DBMotors.h"
 #include "ElectricMotorFixture.h"
-#include "MotBaseInfo.h"
-#include "MotorCurveSet.h"
-#include "MotorElektr.h"
+#include "makers/MotBaseInfo.h"
+#include "motors/MotorCurveSet.h"
+#include "motors/MotorElektr.h"
 #include "PompDXF.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "PumpModelFixture.h"
 #include "Query.h"
 #include "Settings.h"
-#include "SplineFunctObj.h"
+#include "curvekinds/SplineFunctObj.h"
 #include "ZxMath.h"
 
 #include <QBuffer>

@@ -1,9 +1,9 @@
 // The fittings database description: its group tree from table A.
 #include "CatalogueFixture.h"
 #include "FittingsFixture.h"
-#include "Outline.h"
-#include "PipInfoU.h"
-#include "Producenci.h"
+#include "makers/Outline.h"
+#include "makers/PipInfoU.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "Cp1250.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
-#include "Pompa.h"
-#include "Producenci.h"
+#include "pump/Pompa.h"
+#include "makers/Producenci.h"
 #include "PumpModelFixture.h"
 #include "Settings.h"
 

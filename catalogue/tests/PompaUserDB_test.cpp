@@ -1,10 +1,10 @@
 // Copying a pump into the user's own pump database (maker "USER").
 #include "CatalogueFixture.h"
-#include "DBNameDuplError.h"
+#include "databases/DBNameDuplError.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
-#include "Pompa.h"
-#include "Producenci.h"
+#include "pump/Pompa.h"
+#include "makers/Producenci.h"
 #include "PumpModelFixture.h"
 #include "Settings.h"
 

@@ -3,7 +3,7 @@
 #include "IniFile.h"
 #include "ProdMenuItem.h"
 #include "ProdToolButton.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 
 #include <QMenu>

@@ -2,11 +2,11 @@
 // and the list of makers.
 #include "CatalogueFixture.h"
 #include "IniFile.h"
-#include "Producenci.h"
-#include "PumpsBaseInfo.h"
+#include "makers/Producenci.h"
+#include "makers/PumpsBaseInfo.h"
 #include "Settings.h"
 #include "Table.h"
-#include "ZbiorBaseInfo.h"
+#include "makers/ZbiorBaseInfo.h"
 
 #include <QDir>
 #include <QImage>

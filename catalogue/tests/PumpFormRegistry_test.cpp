@@ -1,8 +1,8 @@
 // The pump-card registry: a pump opens the card of its own class, else of
 // its nearest registered ancestor.
-#include "Pompa.h"
-#include "PompaRegD.h"
-#include "PompaRegN.h"
+#include "pump/Pompa.h"
+#include "pump/PompaRegD.h"
+#include "pump/PompaRegN.h"
 #include "PumpFormRegistry.h"
 
 #include <QWidget>

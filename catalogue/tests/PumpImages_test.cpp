@@ -1,13 +1,13 @@
 // Pump pictures: fitting a picture into the image lists, photos from table
 // B or from files, type photos, maker icons and the pump's own picture.
 #include "CatalogueFixture.h"
-#include "DBPompy.h"
+#include "databases/DBPompy.h"
 #include "IniFile.h"
-#include "PompCharData.h"
-#include "Pompa.h"
-#include "Producenci.h"
+#include "curvekinds/PompCharData.h"
+#include "pump/Pompa.h"
+#include "makers/Producenci.h"
 #include "PumpDatabaseFixture.h"
-#include "PumpImages.h"
+#include "pump/PumpImages.h"
 #include "Settings.h"
 
 #include <QBuffer>

@@ -1,10 +1,10 @@
 // A pump list shown in a list view, and a pump carried by a drag.
-#include "PompCharData.h"
+#include "curvekinds/PompCharData.h"
 #include "PompaDragObject.h"
-#include "PumpImages.h"
+#include "pump/PumpImages.h"
 #include "PumpListViewBinding.h"
 #include "SysUtils.h"
-#include "WieloPompa.h"
+#include "pump/WieloPompa.h"
 
 #include <QPointer>
 #include <QTreeWidget>

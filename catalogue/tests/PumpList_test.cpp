@@ -2,16 +2,16 @@
 // ("*.lpm": a count and one component stream per pump) and the view link.
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
-#include "DBPompy.h"
+#include "databases/DBPompy.h"
 #include "IniFile.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "PumpModelFixture.h"
 #include "Settings.h"
 #include "Filer.h"
-#include "PompCharData.h"
-#include "PompWorkParam.h"
-#include "Pompa.h"
-#include "PumpList.h"
+#include "curvekinds/PompCharData.h"
+#include "pump/PompWorkParam.h"
+#include "pump/Pompa.h"
+#include "pump/PumpList.h"
 
 #include <QBuffer>
 #include <QPointer>

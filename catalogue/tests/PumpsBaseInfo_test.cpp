@@ -2,8 +2,8 @@
 // areas and the catalogue trees.
 #include "CatalogueFixture.h"
 #include "IniFile.h"
-#include "Producenci.h"
-#include "PumpsBaseInfo.h"
+#include "makers/Producenci.h"
+#include "makers/PumpsBaseInfo.h"
 #include "Settings.h"
 #include "Table.h"
 

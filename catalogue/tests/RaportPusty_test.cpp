@@ -2,7 +2,7 @@
 // picture table, page generation and the preview's controls.
 #include "CatalogueFixture.h"
 #include "PodgladRaportU.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "PumpDatabaseFixture.h"
 #include "QRBand.h"
 #include "QRImage.h"

@@ -3,13 +3,13 @@
 // when the build has not written the folder.
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
-#include "DBPompy.h"
-#include "FuncCharData.h"
+#include "databases/DBPompy.h"
+#include "curvekinds/FuncCharData.h"
 #include "IPumpCharSel.h"
-#include "Pompa.h"
-#include "PompaReg.h"
-#include "RegCharData.h"
-#include "Producenci.h"
+#include "pump/Pompa.h"
+#include "pump/PompaReg.h"
+#include "pump/RegCharData.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 
 #include <QBuffer>

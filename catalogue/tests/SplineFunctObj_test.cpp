@@ -1,4 +1,4 @@
-#include "SplineFunctObj.h"
+#include "curvekinds/SplineFunctObj.h"
 
 #include "ComponentStream.h"
 #include "Filer.h"

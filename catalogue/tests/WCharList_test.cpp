@@ -1,21 +1,21 @@
 // Stored curve copies and the working area they cover together: copies of
 // pump curves, the area polygon and its drawing, hit tests of curves and
 // area, and scales that give no usable pixel step.
-#include "B4Data.h"
+#include "curvekinds/B4Data.h"
 #include "CatalogueFixture.h"
 #include "CustomDiagram.h"
 #include "DiagFunction.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
-#include "LPktCharData.h"
-#include "ObszWCharDiagFun.h"
-#include "Pompa.h"
-#include "Producenci.h"
+#include "curvekinds/LPktCharData.h"
+#include "curvekinds/ObszWCharDiagFun.h"
+#include "pump/Pompa.h"
+#include "makers/Producenci.h"
 #include "PumpModelFixture.h"
-#include "SZCharDataCopy.h"
+#include "curvekinds/SZCharDataCopy.h"
 #include "Settings.h"
 #include "SpecDrawData.h"
-#include "WCharList.h"
+#include "curvekinds/WCharList.h"
 
 #include <QImage>
 #include <QPainter>

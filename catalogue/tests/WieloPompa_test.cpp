@@ -2,12 +2,12 @@
 // stored ranges, the working point and the family drawers.
 #include "DiagFunction.h"
 #include "IPumpCharSel.h"
-#include "LPktCharData.h"
+#include "curvekinds/LPktCharData.h"
 #include "PumpModelFixture.h"
 #include "SpecDrawData.h"
-#include "WPFuncDiag.h"
-#include "WieloPompa.h"
-#include "WieloPompaFuncCharData.h"
+#include "curvekinds/WPFuncDiag.h"
+#include "pump/WieloPompa.h"
+#include "pump/WieloPompaFuncCharData.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,15 +2,15 @@
 // pumps that pass the row tests, pause and abort through the feedback hook,
 // a failing row is reported and skipped, inactive makers are skipped.
 #include "CatalogueFixture.h"
-#include "DBPompy.h"
+#include "databases/DBPompy.h"
 #include "FlowUnits.h"
 #include "IPumpCharSel.h"
 #include "IniFile.h"
-#include "Pompa.h"
-#include "Producenci.h"
+#include "pump/Pompa.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 #include "XanDataMU.h"
-#include "ZadPompSzuk.h"
+#include "search/ZadPompSzuk.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The tanks database description and its catalogue tree.
 #include "CatalogueFixture.h"
-#include "Producenci.h"
-#include "ZbOLInfo.h"
-#include "ZbiorBaseInfo.h"
+#include "makers/Producenci.h"
+#include "makers/ZbOLInfo.h"
+#include "makers/ZbiorBaseInfo.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The dialog in which the user chooses the makers whose pump databases the
 // searches take: one check-list line per maker with a pump database. It is
 // created once and hidden between uses.
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "VuxFormU.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "ArmDBFrm.h"
 
-#include "DBArm.h"
+#include "databases/DBArm.h"
 #include "DbgEx.h"
 #include "Table.h"
 

@@ -1,9 +1,9 @@
 #include "ArmStruc.h"
 
 #include "ArmDBFrm.h"
-#include "DBArm.h"
-#include "PipInfoU.h"
-#include "Producent.h"
+#include "databases/DBArm.h"
+#include "makers/PipInfoU.h"
+#include "makers/Producent.h"
 #include "TextTable.h"
 #include "UpdateTextsMsg.h"
 

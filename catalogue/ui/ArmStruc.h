@@ -2,7 +2,7 @@
 // The group tree of a maker's fittings database; "Wyświetl" lists the
 // elements of the selected group in the element list window.
 #include "ArmDBFrm.h"
-#include "Outline.h"
+#include "makers/Outline.h"
 #include "VuxFormU.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "CieczeFrm.h"
 
-#include "Ciecze.h"
+#include "hydraulics/Ciecze.h"
 #include "DbgEx.h"
 #include "DiagDescr.h"
 #include "DiagFunction.h"

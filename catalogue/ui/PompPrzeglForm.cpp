@@ -1,10 +1,10 @@
 #include "PompPrzeglForm.h"
 
-#include "DBPompy.h"
+#include "databases/DBPompy.h"
 #include "DataSource.h"
 #include "DbgEx.h"
 #include "PompaDragObject.h"
-#include "Pompa.h"
+#include "pump/Pompa.h"
 #include "PumpFormRegistry.h"
 #include "UpdateTextsMsg.h"
 

@@ -1,8 +1,8 @@
 #include "PompaDragObject.h"
 
-#include "PompCharData.h"
-#include "Pompa.h"
-#include "PumpImages.h"
+#include "curvekinds/PompCharData.h"
+#include "pump/Pompa.h"
+#include "pump/PumpImages.h"
 
 TPompaDragObject::TPompaDragObject(TPompa* pump, QWidget* sourceControl) : TPmpDragObjectBase(sourceControl)
 {

@@ -1,6 +1,6 @@
 #include "ProdMenuItem.h"
 
-#include "Producenci.h"
+#include "makers/Producenci.h"
 
 #include <QMenu>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #include "ProdToolButton.h"
 
-#include "Producenci.h"
+#include "makers/Producenci.h"
 
 #include <QPixmap>
 #include <QToolBar>

@@ -1,6 +1,6 @@
 #include "PumpFormRegistry.h"
 
-#include "Pompa.h"
+#include "pump/Pompa.h"
 
 #include <QMap>
 

@@ -1,8 +1,8 @@
 #include "PumpListViewBinding.h"
 
-#include "PompCharData.h"
-#include "Pompa.h"
-#include "PumpImages.h"
+#include "curvekinds/PompCharData.h"
+#include "pump/Pompa.h"
+#include "pump/PumpImages.h"
 #include "SysUtils.h"
 
 #include <QHeaderView>

@@ -4,7 +4,7 @@
 // its pumps through this binding; when the view is freed the list forgets
 // it. Subclasses (the pump buffer, the curve viewer's list) override the
 // columns and the item texts.
-#include "PumpList.h"
+#include "pump/PumpList.h"
 
 #include <QPointer>
 #include <QTreeWidget>

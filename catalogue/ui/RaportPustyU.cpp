@@ -1,10 +1,10 @@
 #include "RaportPustyU.h"
 
-#include "BaseInfo.h"
+#include "makers/BaseInfo.h"
 #include "Field.h"
 #include "PodgladRaportU.h"
 #include "Picture.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRPrinter.h"

@@ -1,7 +1,7 @@
 #include "ProducerScan.h"
 
 #include "IniFile.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 #include "TextTable.h"
 

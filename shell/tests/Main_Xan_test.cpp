@@ -2,7 +2,7 @@
 
 #include "AktProdPompForm.h"
 #include "ArmStruc.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "ClassRegistry.h"
 #include "Component.h"
 #include "HelpRouting.h"

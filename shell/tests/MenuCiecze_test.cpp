@@ -1,7 +1,7 @@
 // "Bazy Danych" > "Ciecze" shows the program-wide liquids window modally,
 // here on the generated liquids table beside the program.
 #include "CieczeFrm.h"
-#include "Ciecze.h"
+#include "hydraulics/Ciecze.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
 #include "Settings.h"

@@ -2,7 +2,7 @@
 
 #include "HelpRouting.h"
 #include "IniFile.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 #include "ShellFixture.h"
 #include "TextTable.h"

@@ -4,7 +4,7 @@
 #include "InitProgram.h"
 #include "Main_Xan.h"
 #include "ProdToolButton.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 
 #include <QFile>

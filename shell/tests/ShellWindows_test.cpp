@@ -3,7 +3,7 @@
 #include "IniFrmUn.h"
 #include "OknoKoncoweU.h"
 #include "Optform.h"
-#include "Producent.h"
+#include "makers/Producent.h"
 #include "ProgrFrmU.h"
 #include "Settings.h"
 #include "ShellRunLabelU.h"

@@ -3,7 +3,7 @@
 #include "IniFile.h"
 #include "IniFrmUn.h"
 #include "Jednostka.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "TextTable.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"

@@ -1,6 +1,6 @@
 #include "IniFrmUn.h"
 
-#include "Producent.h"
+#include "makers/Producent.h"
 #include "Settings.h"
 #include "UpdateTextsMsg.h"
 

@@ -4,7 +4,7 @@
 #include "IniFrmUn.h"
 #include "Jednostka.h"
 #include "ProducerScan.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 #include "TextTable.h"
 

@@ -13,7 +13,7 @@
 #include "PathResolver.h"
 #include "ProdMenuItem.h"
 #include "ProdToolButton.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "ProducerScan.h"
 #include "ProgrFrmU.h"
 #include "Settings.h"

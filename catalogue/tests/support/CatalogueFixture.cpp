@@ -2,7 +2,7 @@
 
 #include "Cp1250.h"
 #include "IniFile.h"
-#include "Producenci.h"
+#include "makers/Producenci.h"
 #include "Table.h"
 
 #include <QDir>

@@ -13,11 +13,11 @@
 //      PG class "tst" (for a test class), KLUCZ bit 56 only,
 //      PH curve "HD": an "LZ" record claiming 5 points in 12 PT fields
 #include "CatalogueFixture.h"
-#include "DBPompy.h"
+#include "databases/DBPompy.h"
 #include "IniFile.h"
 #include "MemDataSetU.h"
-#include "Pompa.h"
-#include "Producenci.h"
+#include "pump/Pompa.h"
+#include "makers/Producenci.h"
 #include "Settings.h"
 
 #include <QList>

@@ -1,3 +1,0 @@
-#include "RealFunctObject.h"
-
-TRealFunctObject::TRealFunctObject(TComponent* AOwner) : TZadComponent(AOwner) {}

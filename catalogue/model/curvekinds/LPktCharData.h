@@ -1,0 +1,47 @@
+#pragma once
+// The "LZ" curve kind: a point table joined by straight lines. The end
+// segments continue outside the table; nothing is clamped. Base of the
+// "SZ" (spline) and "P3" (parabola) kinds, which share its record.
+#include "curvekinds/FuncCharData.h"
+#include "curvekinds/LpktFiz.h"
+
+#include <memory>
+
+class TLPktCharData : public TFuncCharData {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TLPktCharData(TComponent* owner = nullptr);
+    ~TLPktCharData() override;
+
+    // dest must be of this object's class; its own table is replaced.
+    void CopyTo(TPompCharData* dest) const override;
+    void LoadFromDataSet(TDataSet* h) override;
+    void SaveToDataSet(TDataSet* h) const override;
+    // Every point: Q, H and P by their factors; NPSH is not scaled.
+    void Scale(double qFactor, double hFactor, double pFactor) override;
+    double GetH(double q) const override;
+    double GetP(double q) const override;
+    double GetNPSH(double q) const override;
+
+    virtual void CalcHRange();
+    virtual void CalcPMax();
+    virtual void CalcNPSHMax();
+    // A table of n points with an empty code.
+    virtual void CreatePoints(quint16 n);
+    virtual void FreePoints();
+
+    // QMin and QMax from the first and last flow, then the ranges.
+    void SetRangeFromPoints();
+    TLpktFiz* Points() const { return points_.get(); }
+
+protected:
+    // The quantity of the table at q by the table's code; 0 without points.
+    double Evaluate(const std::vector<double>& values, double q) const;
+    void SetPoints(std::unique_ptr<TLpktFiz> points) { points_ = std::move(points); }
+    // After loading or copying the table (the spline kind computes its
+    // coefficients here).
+    virtual void PointsChanged() {}
+
+private:
+    std::unique_ptr<TLpktFiz> points_;
+};

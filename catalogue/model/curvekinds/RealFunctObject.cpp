@@ -1,0 +1,3 @@
+#include "curvekinds/RealFunctObject.h"
+
+TRealFunctObject::TRealFunctObject(TComponent* AOwner) : TZadComponent(AOwner) {}

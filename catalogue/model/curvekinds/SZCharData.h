@@ -1,0 +1,36 @@
+#pragma once
+// The "SZ" curve kind: a point table joined by a cubic spline whose
+// coefficients are kept (per segment j, between points j+1 and j+2:
+// a0 + a1*Q + a2*Q^2 + a3*Q^3 in absolute Q). The end cubics continue
+// outside the table.
+#include "curvekinds/LPktCharData.h"
+
+#include <array>
+
+class TSZCharData : public TLPktCharData {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TSZCharData(TComponent* owner = nullptr);
+
+    double GetH(double q) const override;
+    double GetP(double q) const override;
+    double GetNPSH(double q) const override;
+    void CreatePoints(quint16 n) override;
+    void FreePoints() override;
+
+    // Allocates the coefficients for the current table and computes them.
+    void PrepareSplines();
+    void CalcSplines();
+
+protected:
+    void PointsChanged() override { PrepareSplines(); }
+
+private:
+    struct TCoeffs {
+        std::array<std::vector<double>, 4> a; // a0..a3
+    };
+    double SplineAt(const TCoeffs& c, const std::vector<double>& values, double q) const;
+    void Fit(TCoeffs& c, const std::vector<double>& values) const;
+
+    TCoeffs h_, p_, npsh_;
+};

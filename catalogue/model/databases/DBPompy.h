@@ -1,0 +1,66 @@
+#pragma once
+// Access to one maker's pump database: the tables its "PUMPS" description
+// names, the detail tables linked to the current pump (directly or through
+// variant groups) and the calculated columns of the pump table.
+#include "databases/DBTables.h"
+
+class TDBPompyCopy;
+class TPumpsBaseInfo;
+
+class TDBPompy : public TDBTables {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TDBPompy(TComponent* owner = nullptr);
+    // Opens the maker's pump tables; EDatabaseError when table A cannot be opened.
+    TDBPompy(TComponent* owner, TProducent* producent);
+    ~TDBPompy() override;
+
+    virtual void DataSetNotify(TDataSet* dataSet);
+    // Links the detail tables to the current pump; run after moving to another pump.
+    void Prepare() override;
+    void Close() override;
+
+    TPumpsBaseInfo* BaseInfo() const;
+
+    bool Bof();
+    bool Eof();
+    void Last();
+    void Next();
+    void Prior();
+
+    // The current pump's characteristic records.
+    bool EofH();
+    void FirstH();
+    void NextH();
+    // Rows of the variant groups the current pump links M, T and G through.
+    bool VariantsEof() const;
+    void NextVariant();
+
+    TDBPompyCopy* CopyAsMemory(TComponent* owner);
+    // A second database of the same maker, to look up another pump without
+    // moving this one.
+    TDBPompy* GetLookupDB();
+    // A table of that letter, not linked: H and G owned by this database,
+    // any other one owned by the caller; nullptr when it cannot be opened.
+    TTable* OpenDetachedTable(const QString& letter);
+
+    // Variant groups are on for this maker (VariantsOn); the current pump
+    // links its motor (M) through such a group.
+    bool MotorLinkedThroughGroup() const { return LinkedThroughGroup(lkM); }
+
+protected:
+    friend class TDBPompyCopy;   // copies another database's current rows
+
+    TBaseInfo* FindDescription(TProducent* producent) const override;
+    bool NamesVariantsTable(const TBaseInfo& info) const override;
+    void AddCalcFields() override;
+    // "@@X": the group follows the current row of table X's variant group.
+    TDataSource* GroupMaster(const QString& key) const override;
+
+private:
+    void AddFloatCalcField(const QString& name, const QString& displayLabel, const QString& editFormat);
+    void AddStringCalcField(const QString& name, const QString& displayLabel);
+    void CalcFieldsA();
+
+    QPointer<TDBPompy> lookup_;
+};

@@ -1,0 +1,137 @@
+// Calculated columns of the pump table: nominal values in the user's units,
+// and data of the pump's curve, dimension, motor and type records.
+#include "databases/DBPompy.h"
+
+#include "FlowUnits.h"
+#include "IniFile.h"
+#include "Jednostka.h"
+#include "Settings.h"
+#include "SysUtils.h"
+
+#include <cmath>
+
+namespace {
+
+struct TCalcColumn {
+    const char* name;
+    const char* label;
+    const char* format;   // nullptr: a string column
+};
+
+const TCalcColumn kCalcColumns[] = {
+    {"MASA", "Masa", "0.00"}, {"QnJedn", "Qn", "0.00"}, {"HnJedn", "Hn", "0.00"}, {"Przel", "Przel", "0"},
+    {"WYL", "WYL", "0.00"},   {"P1", "P1", "0.00"},     {"P2", "P2", "0.00"},     {"U", "U", "0"},
+    {"I", "I", "0.00"},       {"WIR", "WIR", nullptr},
+};
+
+double Hundredths(double x) { return double(Round(x * 100)) / 100; }
+
+// The detail record of key: found in the table's rows, else the row the
+// table stands on (a variant group has moved it there).
+bool PositionOn(TDataSet* table, const QVariant& key)
+{
+    auto* t = qobject_cast<TTable*>(table);
+    if (t && t->IndexFieldCount() > 0 && t->FindKey({key}))
+        return true;
+    return !table->IsEmpty();
+}
+
+double FloatOf(const TDataSet* table, const char* field)
+{
+    const TField* f = table->FindField(QLatin1String(field));
+    return f ? f->AsFloat() : 0.0;
+}
+
+// Electric input power [kW] of a motor: single-phase below 300 V, else three-phase.
+double InputPower(double u, double i, double cosFi)
+{
+    const double p = u < 300 ? cosFi * u * i / 1000 : std::sqrt(3.0) * u * i * cosFi / 1000;
+    return Hundredths(p);
+}
+
+// The construction text of the last "w_" key of KONSTR ("/a/w_x/").
+QString ImpellerText(const QString& konstr)
+{
+    QString text;
+    const QStringList keys = konstr.mid(1).split(u'/');
+    for (int k = 0; k + 1 < keys.size(); ++k) {
+        if (!keys[k].startsWith(QLatin1String("w_")))
+            continue;
+        text = JvwIni ? JvwIni->ReadString(QStringLiteral("Konstrukcja"), keys[k], QStringLiteral("??"))
+                      : QStringLiteral("??");
+    }
+    return text;
+}
+
+} // namespace
+
+void TDBPompy::AddFloatCalcField(const QString& name, const QString& displayLabel, const QString& editFormat)
+{
+    TField* f = TableA()->AddCalcField(name, ftFloat);
+    f->SetDisplayLabel(displayLabel);
+    f->SetEditFormat(editFormat);
+}
+
+void TDBPompy::AddStringCalcField(const QString& name, const QString& displayLabel)
+{
+    TableA()->AddCalcField(name, ftString, 40)->SetDisplayLabel(displayLabel);
+}
+
+void TDBPompy::AddCalcFields()
+{
+    for (const TCalcColumn& c : kCalcColumns) {
+        try {
+            if (c.format)
+                AddFloatCalcField(QLatin1String(c.name), QLatin1String(c.label), QLatin1String(c.format));
+            else
+                AddStringCalcField(QLatin1String(c.name), QLatin1String(c.label));
+        } catch (const EDatabaseError&) {
+            // a table with a field of that name keeps its own; the next column goes on
+        }
+    }
+    TableA()->OnCalcFields = [this](TDataSet*) { CalcFieldsA(); };
+}
+
+void TDBPompy::CalcFieldsA()
+{
+    TDataSet* a = TableA();
+    TDataSet* h = TableH();
+    TTable *g = TableG(), *m = TableM(), *t = TableT();
+    const auto set = [a](const char* name, const QVariant& value) {
+        TField* f = a->FindField(QLatin1String(name));
+        if (f && f->FieldKind() == fkCalculated)
+            f->SetValue(value);
+    };
+    const auto key = [a](const char* name) {
+        const TField* f = a->FindField(QLatin1String(name));
+        return f ? f->Value() : QVariant();
+    };
+    set("QnJedn", Hundredths(M3hToFlowUnit(FloatOf(a, "Qn"))));
+    const TJednostka* headUnit = GetJednostka(QStringLiteral("H"));
+    const double hn = FloatOf(a, "Hn");
+    set("HnJedn", headUnit ? double(headUnit->ToUnit(hn)) : hn);
+
+    set("Przel", h && PositionOn(h, key("H_ID")) ? FloatOf(h, "ZIARNO") : 0.0);
+    if (g) {
+        set("MASA", PositionOn(g, key("G_ID")) ? FloatOf(g, "MASA") : 0.0);
+    } else {
+        set("MASA", 0.0);
+        set("WYL", 0.0);
+    }
+    if (m && PositionOn(m, key("M_ID"))) {
+        const double u = FloatOf(m, "NAP"), i = FloatOf(m, "PRAD");
+        set("P2", FloatOf(m, "M_PZN"));
+        set("U", u);
+        set("I", i);
+        set("P1", InputPower(u, i, FloatOf(m, "COSF")));
+    } else {
+        for (const char* name : {"P1", "P2", "U", "I"})
+            set(name, 0.0);
+    }
+    if (!t) {
+        set("WIR", QStringLiteral("-"));
+    } else if (PositionOn(t, key("TYP_ID"))) {
+        const TField* konstr = t->FindField(QStringLiteral("KONSTR"));
+        set("WIR", ImpellerText(konstr ? konstr->AsString() : QString()));
+    }
+}

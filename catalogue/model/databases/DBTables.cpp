@@ -1,0 +1,254 @@
+#include "databases/DBTables.h"
+
+#include "makers/BaseInfo.h"
+#include "makers/Producent.h"
+
+#include <QFileInfo>
+
+TDBTables::TDBTables(TComponent* owner) : TZadComponent(owner) {}
+
+TDBTables::TDBTables(TComponent* owner, TProducent* producent) : TZadComponent(owner), producent_(producent) {}
+
+TDBTables::~TDBTables() = default;
+
+QString TDBTables::LinkField(TLink link)
+{
+    static const char* const fields[] = {"H_ID", "G_ID", "M_ID", "TYP_ID"};
+    return QLatin1String(fields[link]);
+}
+
+void TDBTables::BindProducent(TProducent* producent)
+{
+    producent_ = producent;
+    info_ = nullptr;
+    info_ = FindDescription(producent);
+    variants_ = info_->Ini().ReadBool(QStringLiteral("MAIN"), QStringLiteral("Warianty"), false)
+        && NamesVariantsTable(*info_);
+    warPath_ = variants_ ? info_->GetFilePath(QStringLiteral("WAR")) : QString();
+}
+
+void TDBTables::GetTableFile(const QString& letter, QString& dir, QString& name) const
+{
+    const QFileInfo fi(info_ ? info_->GetFilePath(letter) : QString());
+    dir = fi.path();
+    name = fi.fileName();
+}
+
+void TDBTables::Open()
+{
+    BindProducent(producent_);
+    QString dir, name;
+    GetTableFile(QStringLiteral("A"), dir, name);
+    OpenA(dir, name);
+    GetTableFile(QStringLiteral("H"), dir, name);
+    h_ = OpenH(dir, name, false);
+    OpenDetails();
+}
+
+void TDBTables::OpenDetails()
+{
+    QString dir, name;
+    GetTableFile(QStringLiteral("G"), dir, name);
+    g_ = OpenG(dir, name, false);
+    GetTableFile(QStringLiteral("M"), dir, name);
+    OpenM(dir, name);
+    GetTableFile(QStringLiteral("T"), dir, name);
+    OpenT(dir, name);
+    GetTableFile(QStringLiteral("B"), dir, name);
+    OpenB(dir, name);
+    DetailsOpened();
+    LinkVariants();
+}
+
+TTable* TDBTables::NewTable(const QString& dir, const QString& name, const QString& index)
+{
+    auto* table = new TTable(this);
+    table->SetDatabaseName(dir);
+    table->SetTableName(name);
+    table->SetIndexName(index);
+    return table;
+}
+
+void TDBTables::OpenA(const QString& dir, const QString& name)
+{
+    auto* table = new TTable(this);
+    table->SetDatabaseName(dir);
+    table->SetTableName(name);
+    SetTableA(table);
+    try {
+        AddCalcFields();
+        table->Open();
+    } catch (...) {
+        delete table;
+        throw;
+    }
+}
+
+void TDBTables::SetTableA(TDataSet* table)
+{
+    a_ = table;
+    if (!aSource_)
+        aSource_ = new TDataSource(this);
+    aSource_->SetDataSet(table);
+}
+
+void TDBTables::SetTableH(TDataSet* table) { h_ = table; }
+
+TTable* TDBTables::OpenDetail(TLink link, const QString& dir, const QString& name, bool standalone)
+{
+    const QString field = LinkField(link);
+    TTable* table = NewTable(dir, name, field);
+    try {
+        if (!standalone && variants_) {
+            OpenVariantTable(link);
+        } else if (!standalone) {
+            table->SetMasterSource(aSource_);
+            table->SetMasterFields(field);
+        }
+        table->Open();
+    } catch (const EDatabaseError&) {
+        delete table;
+        return nullptr;
+    }
+    return table;
+}
+
+void TDBTables::OpenVariantTable(TLink link)
+{
+    auto* war = new TTable(this);
+    war->SetTableName(warPath_);
+    war->SetIndexName(QStringLiteral("ID"));
+    auto* source = new TDataSource(this);
+    source->SetDataSet(war);
+    try {
+        war->Open();
+    } catch (...) {
+        delete source;
+        delete war;
+        throw;
+    }
+    war_[link] = war;
+    warSource_[link] = source;
+}
+
+TTable* TDBTables::OpenH(const QString& dir, const QString& name, bool standalone)
+{
+    return OpenDetail(lkH, dir, name, standalone);
+}
+
+TTable* TDBTables::OpenG(const QString& dir, const QString& name, bool standalone)
+{
+    return OpenDetail(lkG, dir, name, standalone);
+}
+
+void TDBTables::OpenM(const QString& dir, const QString& name) { m_ = OpenDetail(lkM, dir, name, false); }
+
+void TDBTables::OpenT(const QString& dir, const QString& name) { t_ = OpenDetail(lkT, dir, name, false); }
+
+void TDBTables::OpenB(const QString& dir, const QString& name)
+{
+    TTable* table = NewTable(dir, name, QStringLiteral("ID"));
+    try {
+        table->Open();
+    } catch (const EDatabaseError&) {
+        delete table;
+        table = nullptr;
+    }
+    b_ = table;
+}
+
+void TDBTables::FreeVariantTables()
+{
+    for (int link = lkCount - 1; link >= 0; --link) {
+        delete war_[link];
+        delete warSource_[link];
+    }
+}
+
+void TDBTables::FreeRows()
+{
+    delete h_;
+    delete a_;
+    delete aSource_;
+}
+
+void TDBTables::Close()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    bookmark_ = a_ && a_->Active() ? a_->GetBookmark() : TBookmark();
+    FreeVariantTables();
+    delete b_;
+    delete t_;
+    delete m_;
+    delete g_;
+    FreeRows();
+}
+
+void TDBTables::Reopen()
+{
+    if (!closed_)
+        return;
+    Open();
+    closed_ = false;
+    if (a_ && !bookmark_.isEmpty() && a_->BookmarkValid(bookmark_))
+        a_->GotoBookmark(bookmark_);
+    LinkVariants();
+}
+
+TDataSet* TDBTables::GetA()
+{
+    Reopen();
+    return a_;
+}
+
+TDataSet* TDBTables::GetH()
+{
+    Reopen();
+    return h_;
+}
+
+TTable* TDBTables::GetG()
+{
+    Reopen();
+    return g_;
+}
+
+TTable* TDBTables::GetM()
+{
+    Reopen();
+    return m_;
+}
+
+TTable* TDBTables::GetT()
+{
+    Reopen();
+    return t_;
+}
+
+TTable* TDBTables::GetB()
+{
+    Reopen();
+    return b_;
+}
+
+QString TDBTables::GetProdId() const { return producent_ ? producent_->GetIdent() : QString(); }
+
+TField* TDBTables::FindField(const QString& name)
+{
+    const int dot = name.indexOf(u'.');
+    if (dot != 1)
+        return nullptr;
+    TDataSet* table = nullptr;
+    switch (name.at(0).toUpper().unicode()) {
+    case 'A': table = GetA(); break;
+    case 'B': table = GetB(); break;
+    case 'G': table = GetG(); break;
+    case 'H': table = GetH(); break;
+    case 'M': table = GetM(); break;
+    case 'T': table = GetT(); break;
+    default: return nullptr;
+    }
+    return table && table->Active() ? table->FindField(name.mid(dot + 1)) : nullptr;
+}

@@ -1,0 +1,414 @@
+#include "search/ZadPompSzuk.h"
+
+#include "databases/DBPompy.h"
+#include "curvekinds/FuncCharData.h"
+#include "HydraulicHelpers.h"
+#include "IPumpCharSel.h"
+#include "pump/Pompa.h"
+#include "makers/Producenci.h"
+#include "SysUtils.h"
+#include "XanDataMU.h"
+#include "ZxMath.h"
+
+#include <QScopeGuard>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const char* const kBrakBledow = "Brak błędów";
+// Allowed duty flow of the makers whose pumps are held to their nominal flow.
+constexpr double kQnDeviationMin = 0.65;
+constexpr double kQnDeviationMax = 1.3;
+
+} // namespace
+
+TZadSzukPomp::TZadSzukPomp(TComponent* AOwner) : TZadanie(AOwner)
+{
+    PumpList.SetSorted(true);
+    PumpList.OnPompaLoaded = [this](TPompa* pompa) { PompaLoaded(pompa); };
+    CreateCharSel();
+    RejectReason = QString::fromUtf8(kBrakBledow);
+}
+
+TZadSzukPomp::~TZadSzukPomp()
+{
+    // Inside a search this object is still on the stack below; waiting here
+    // for the search to end could never finish on one thread, so the owner
+    // frees a searching task only once CanFree answers true.
+    if (State == zspsSzukanie || State == zspsPauza)
+        Abort();
+    try {
+        PumpList.Clear();
+    } catch (...) {
+    }
+    TInterface::SafeRelease(CharSel);
+    CharSel = nullptr;
+}
+
+bool TZadSzukPomp::CanFree() { return !Searching; }
+
+// ---- results ----
+
+bool TZadSzukPomp::KeepSorted() { return WeightEta != 0 || WeightNPSH != 0 || WeightDelta != 0; }
+
+void TZadSzukPomp::PompaLoaded(TPompa* pompa) { pompa->SetCharSel(CharSel); }
+
+void TZadSzukPomp::SetNumerWybranejPompy(qint32 value) { numerWybranejPompy_ = value; }
+
+bool TZadSzukPomp::IsNumerWybranejPompyStored() const { return numerWybranejPompy_ >= 0; }
+
+void TZadSzukPomp::SetTemp(double value) { Temp = value; }
+
+int TZadSzukPomp::GetPompaCount() { return PumpList.Count(); }
+
+void TZadSzukPomp::ClearResults()
+{
+    PumpList.Clear();
+    numerWybranejPompy_ = -1;
+}
+
+// ---- makers ----
+
+void TZadSzukPomp::AddSearchProducent(TProducent* producent) { searchProducenci_.append(producent); }
+
+void TZadSzukPomp::ClearSearchProducenci()
+{
+    searchProducenci_.clear();
+    FoundCounts.clear();
+}
+
+bool TZadSzukPomp::SearchAllProducenci() { return true; }
+
+TProducent* TZadSzukPomp::GetProducent() { return Producent; }
+
+bool TZadSzukPomp::AcceptProducent(TProducent*) { return true; }
+
+// ---- criterion ----
+
+void TZadSzukPomp::CreateCharSel() { SetCharSel(nullptr); }
+
+void TZadSzukPomp::SetCharSel(IPumpCharSel* sel)
+{
+    if (sel == CharSel)
+        return;
+    TInterface::SafeRelease(CharSel);
+    CharSel = sel;
+    if (sel)
+        sel->AddRef();
+}
+
+void TZadSzukPomp::DetachCharSel() { CharSel = nullptr; }
+
+bool TZadSzukPomp::HasCharSel() { return CharSel != nullptr; }
+
+bool TZadSzukPomp::JudgePompa(TPompa* pompa) { return CharSel && EvaluatePompa(pompa, CharSel); }
+
+// ---- states ----
+
+void TZadSzukPomp::SetState(TZadSzukPompState value) { State = value; }
+
+void TZadSzukPomp::Pause()
+{
+    if (State == zspsSzukanie)
+        SetState(zspsPauza);
+}
+
+void TZadSzukPomp::Resume()
+{
+    if (State == zspsPauza)
+        SetState(zspsSzukanie);
+}
+
+void TZadSzukPomp::Abort()
+{
+    if (State == zspsSzukanie || State == zspsPauza)
+        SetState(zspsPrzerwane);
+}
+
+void TZadSzukPomp::SetRejectReason(const QString& text)
+{
+    if (IsProbe)
+        RejectReason = text;
+}
+
+void TZadSzukPomp::DoPompaAdded(TPompa* pompa, TDBPompy* db)
+{
+    if (OnPompaAdded)
+        OnPompaAdded(this, pompa, db);
+}
+
+// ---- search run ----
+
+void TZadSzukPomp::Prepare()
+{
+    SetState(zspsPrzygotowania);
+    ClearSearchProducenci();
+    ClearResults();
+    if (SearchAllProducenci()) {
+        for (int i = 0; i < Producenci.Count(); ++i) {
+            TProducent* maker = Producenci.GetProducent(i);
+            if (maker->Active() && maker->HasBase(QStringLiteral("PUMPS")) && AcceptProducent(maker))
+                AddSearchProducent(maker);
+        }
+    } else if (TProducent* maker = GetProducent()) {
+        AddSearchProducent(maker);
+    }
+    TotalRows = 0;
+    for (TProducent* maker : std::as_const(searchProducenci_))
+        TotalRows += maker->PumpCount();
+    RowsDone = 0;
+    FoundCounts = QList<int>(searchProducenci_.size(), 0);
+    PumpList.SetSorted(KeepSorted());
+    RefreshForm();
+}
+
+void TZadSzukPomp::Search()
+{
+    RejectReason = QStringLiteral(" Brak blędów ");
+    if (Searching)
+        return;
+    Searching = true;
+    try {
+        if (State != zspsPrzygotowania)
+            Prepare();
+        SetState(zspsSzukanie);
+        RefreshForm();
+        for (int i = 0; i < searchProducenci_.size(); ++i) {
+            ProducentIndex = i;
+            if (SearchAllProducenci())
+                Producent = searchProducenci_.at(i);
+            SearchProducent(searchProducenci_.at(i));
+        }
+    } catch (const EPrzerwijSzukanie&) {
+    } catch (...) {
+        // Any other failure (a database that cannot be opened) still ends
+        // the run, so that the task can be searched again and freed.
+        SetState(zspsWyniki);
+        Searching = false;
+        throw;
+    }
+    SetState(zspsWyniki);
+    if (SearchAllProducenci())
+        Producent = nullptr;
+    RefreshForm();
+    Searching = false;
+}
+
+void TZadSzukPomp::SearchProducent(TProducent* producent)
+{
+    auto db = std::make_unique<TDBPompy>(this, producent);
+    ProducentRows = 0;
+    // Rows not counted (failing ones, the rest after an abort) still count
+    // as done, so that RowsDone ends at the sum of the makers' counts.
+    const auto finish = qScopeGuard([&] {
+        CurrentDB = nullptr;
+        RowsDone += producent->PumpCount() - ProducentRows;
+    });
+    if (CanSearchBase(db.get())) {
+        CurrentDB = db.get();
+        SearchRows(db.get(), int(searchProducenci_.indexOf(producent)));
+    }
+}
+
+void TZadSzukPomp::SearchRows(TDBPompy* db, int makerIndex)
+{
+    TDataSet* a = db->GetA();
+    a->First();
+    while (!db->Eof()) {
+        CheckPauseAbort();
+        try {
+            db->Prepare();
+            if (TestRecord(db) && makerIndex >= 0)
+                ++FoundCounts[makerIndex];
+            db->Next();
+            ++ProducentRows;
+            ++RowsDone;
+        } catch (const EPrzerwijSzukanie&) {
+            throw;
+        } catch (const std::exception&) {
+            ReportRowError(db);
+            db->Next();
+        }
+    }
+}
+
+void TZadSzukPomp::ReportRowError(TDBPompy* db)
+{
+    TDataSet* a = db->GetA();
+    const TField* name = a->FindField(QStringLiteral("NAZWA"));
+    const QString message = Format(QStringLiteral("Błąd podczas wyszukiwania %sRecNo: %d, Pompa: %s"),
+                                   QStringLiteral("\r"), a->RecNo(), name ? name->AsString() : QString());
+    if (Feedback.ShowError)
+        Feedback.ShowError(message);
+}
+
+void TZadSzukPomp::CheckPauseAbort()
+{
+    if (FreeQueued())
+        Abort();
+    if (Feedback.ProcessEvents) {
+        do
+            Feedback.ProcessEvents(this);
+        while (State == zspsPauza);
+    }
+    if (State == zspsPrzerwane)
+        throw EPrzerwijSzukanie(QString());   // silent: Search catches it
+}
+
+bool TZadSzukPomp::CanSearchBase(TDBPompy* db)
+{
+    TDataSet* a = db->GetA();
+    return db->GetT() && db->GetT()->Active() && db->GetH() && db->GetH()->Active() && a
+           && a->FindField(QStringLiteral("OBJ_ID"));
+}
+
+// ---- one row ----
+
+bool TZadSzukPomp::TestRecord(TDBPompy* db)
+{
+    const TField* name = db->GetA()->FindField(QStringLiteral("Nazwa"));
+    IsProbe = name && name->AsString() == ProbeName;
+    bool passed = TestRow(db);
+    if (db->VariantsOn()) {
+        db->NextVariant();
+        while (!db->VariantsEof()) {
+            passed = passed || TestRow(db);
+            db->NextVariant();
+        }
+    }
+    if (!passed)
+        return false;
+    std::unique_ptr<TPompa> pompa(CreatePompa(db));
+    passed = AcceptPompa(pompa.get());
+    if (passed && pompa)
+        passed = TestQnDeviation(pompa.get());
+    if (passed)
+        AddPompa(pompa.release(), db);
+    return passed;
+}
+
+TPompa* TZadSzukPomp::CreatePompa(TDBPompy* db) { return CreatePumpFromDB(nullptr, db); }
+
+bool TZadSzukPomp::AcceptPompa(TPompa* pompa)
+{
+    if (!pompa)
+        return false;
+    return HasCharSel() ? JudgePompa(pompa) : true;
+}
+
+void TZadSzukPomp::AddPompa(TPompa* pompa, TDBPompy* db)
+{
+    if (!pompa)
+        return;
+    pompa->AttachDBCopy(db);
+    PumpList.Add(pompa);
+    pompa->SetCharSel(CharSel);
+    DoPompaAdded(pompa, db);
+}
+
+bool TZadSzukPomp::TestRow(TDBPompy* db)
+{
+    if (db->GetA()->FieldByName(QStringLiteral("ID1"))->AsString().isEmpty()) {
+        SetRejectReason(QStringLiteral("Bark identyfikatora Id1"));
+        return false;
+    }
+    if (!TestPumpKind(db) || !TestPumpType(db))
+        return false;
+    if (CheckTemp) {
+        TDataSet* t = db->GetT();
+        if (t->FieldByName(QStringLiteral("T_MIN"))->AsFloat() > Temp
+            || t->FieldByName(QStringLiteral("T_MAX"))->AsFloat() < Temp)
+            return false;
+    }
+    return CheckZastosowania(db) && CheckKonstrukcje(db);
+}
+
+bool TZadSzukPomp::TestPumpKind(TDBPompy*) { return true; }
+
+bool TZadSzukPomp::TestPumpType(TDBPompy*) { return true; }
+
+bool TZadSzukPomp::CheckZastosowania(TDBPompy* db)
+{
+    for (const QString& key : std::as_const(Zastosowania))
+        if (!HasZastosowanie(key, db))
+            return false;
+    return true;
+}
+
+bool TZadSzukPomp::HasZastosowanie(const QString& key, TDBPompy* db) { return KeyInField(key, db, "KL_Zast"); }
+
+bool TZadSzukPomp::CheckKonstrukcje(TDBPompy* db)
+{
+    for (const QString& key : std::as_const(Konstrukcje))
+        if (!HasKonstrukcja(key, db))
+            return false;
+    return true;
+}
+
+bool TZadSzukPomp::HasKonstrukcja(const QString& key, TDBPompy* db) { return KeyInField(key, db, "Konstr"); }
+
+// Keys are held between slashes ("/A1/B2/"), so a plain substring test of
+// "/key/" finds exactly that key.
+bool TZadSzukPomp::KeyInField(const QString& key, TDBPompy* db, const char* field)
+{
+    TDataSet* h = db->GetH();
+    if (!h || !h->Active())
+        return false;
+    TDataSet* t = db->GetT();
+    if (!t)
+        return false;
+    return t->FieldByName(QLatin1String(field))->AsString().contains(Format(QStringLiteral("/%s/"), key));
+}
+
+bool TZadSzukPomp::TestQnDeviation(TPompa* pompa)
+{
+    if (!OvrOgr)
+        return true;
+    const TProducent* maker = pompa->Producent();
+    const QString ident = maker ? maker->GetIdent() : QString();
+    if (ident != QLatin1String("OVR") && ident != QLatin1String("YORV"))
+        return true;
+    const double qn = pompa->GetQn();
+    return kQnDeviationMin * qn <= pompa->Qr && pompa->Qr <= kQnDeviationMax * qn;
+}
+
+// ---- working point and score ----
+
+bool TZadSzukPomp::EvaluatePompa(TPompa* pompa, IPumpCharSel* sel)
+{
+    double q = 0, h = 0;
+    if (!pompa->FindWorkPoint(sel, q, h)) {
+        SetRejectReason(QStringLiteral("Brak punktu przecięcia charakterystyk rurociągu i pompy"));
+        return false;
+    }
+    const bool accepted = sel->CheckWorkPoint(pompa->GetPumpInterface(), q, h);
+    if (!pompa->GetParObliczone())
+        TakeWorkPoint(pompa, q, h);
+    CalcWDobroci(pompa, sel);
+    return accepted;
+}
+
+void TZadSzukPomp::TakeWorkPoint(TPompa* pompa, double q, double h)
+{
+    pompa->Qr = q;
+    pompa->Hr = h;
+    if (auto* func = qobject_cast<TFuncCharData*>(pompa->GetCharData())) {
+        pompa->Pr = func->GetP(q);
+        pompa->NPSHr = func->GetNPSH(q);
+        pompa->SetETAr(func->GetETA(q));
+        pompa->SetParObliczone(true);
+    } else {
+        pompa->Pr = pompa->GetPn();
+        pompa->NPSHr = 0;
+        // With the shaft power in place of the efficiency it gives the efficiency.
+        pompa->SetETAr(HydraulicPower(pompa->Qr, pompa->Hr, pompa->Pr, 1000));
+    }
+}
+
+// Closeness of the head to the duty head, plus efficiency.
+void TZadSzukPomp::CalcWDobroci(TPompa* pompa, IPumpCharSel* sel)
+{
+    const double hw = sel->GetHw();
+    pompa->WDobroci = (1 - std::abs(CheckedDivide(pompa->Hr - hw, hw))) * WeightDelta + WeightEta * pompa->GetETAr();
+}

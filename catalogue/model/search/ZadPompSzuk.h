@@ -1,0 +1,155 @@
+#pragma once
+// The pump search task: scans the pump databases of the active makers row
+// by row, makes a pump for every row that passes the row tests, finds and
+// judges its working point against the task's selection criterion, scores
+// it and keeps it in a result list sorted by score. Station, well, filter
+// and duty-point tasks derive from it and override its virtual operations.
+//
+// The search runs on the caller's thread. Before every row (and while
+// paused) it calls the feedback hook the window supplies; only that hook
+// lets pending events run, so the pause and abort buttons and the progress
+// timer work inside it, and the same search runs headless in a test.
+#include "Exception.h"
+#include "pump/PumpList.h"
+#include "ZadU.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+class IPumpCharSel;
+class TDBPompy;
+class TPompa;
+class TProducent;
+class TZadSzukPomp;
+
+// Raised by CheckPauseAbort to end a search; Search catches it.
+TARSIL_EXCEPTION(EPrzerwijSzukanie, Exception);
+
+enum TZadSzukPompState : quint8 {
+    zspsDane,           // data entry
+    zspsPrzygotowania,  // prepared
+    zspsSzukanie,       // searching
+    zspsPauza,          // paused
+    zspsPrzerwane,      // aborted
+    zspsWyniki          // results
+};
+
+// What a window gives a running search.
+struct TSzukPompFeedback {
+    // Runs pending events; called once before every row and again and again
+    // while the search is paused. The counters of the task give progress.
+    std::function<void(TZadSzukPomp* task)> ProcessEvents;
+    // Tells the user about a failing row; the search goes on with the next.
+    std::function<void(const QString& message)> ShowError;
+};
+
+using TPompaAddedEvent = std::function<void(TZadSzukPomp* sender, TPompa* pompa, TDBPompy* db)>;
+
+class TZadSzukPomp : public TZadanie {
+    Q_OBJECT
+    Q_PROPERTY(qint32 NumerWybranejPompy READ GetNumerWybranejPompy WRITE SetNumerWybranejPompy)
+    Q_CLASSINFO("stored:NumerWybranejPompy", "IsNumerWybranejPompyStored")
+
+public:
+    Q_INVOKABLE explicit TZadSzukPomp(TComponent* AOwner = nullptr);
+    // Aborts a running search; it must not be freed from inside it (CanFree).
+    ~TZadSzukPomp() override;
+
+    bool CanFree() override;
+
+    // Results, in slot order with the search run below.
+    virtual void PompaLoaded(TPompa* pompa);
+    virtual void SetNumerWybranejPompy(qint32 value);
+    Q_INVOKABLE virtual bool IsNumerWybranejPompyStored() const;
+    virtual bool KeepSorted();
+    virtual void SetTemp(double value);
+    // Search run.
+    virtual void CreateCharSel();
+    virtual TPompa* CreatePompa(TDBPompy* db);
+    virtual void SetState(TZadSzukPompState value);
+    virtual void AddPompa(TPompa* pompa, TDBPompy* db);
+    virtual int GetPompaCount();
+    virtual bool SearchAllProducenci();
+    virtual TProducent* GetProducent();
+    virtual bool AcceptProducent(TProducent* producent);
+    virtual void CheckPauseAbort();
+    virtual void SearchProducent(TProducent* producent);
+    virtual bool CanSearchBase(TDBPompy* db);
+    virtual bool TestRow(TDBPompy* db);
+    virtual bool TestQnDeviation(TPompa* pompa);
+    virtual bool TestRecord(TDBPompy* db);
+    virtual bool AcceptPompa(TPompa* pompa);
+    virtual bool TestPumpKind(TDBPompy* db);
+    virtual bool TestPumpType(TDBPompy* db);
+    virtual bool HasCharSel();
+    virtual bool JudgePompa(TPompa* pompa);
+    virtual bool CheckZastosowania(TDBPompy* db);
+    virtual bool HasZastosowanie(const QString& key, TDBPompy* db);
+    virtual bool CheckKonstrukcje(TDBPompy* db);
+    virtual bool HasKonstrukcja(const QString& key, TDBPompy* db);
+    // The criterion is being destroyed: forget it without releasing it.
+    virtual void DetachCharSel();
+    virtual void ClearResults();
+    virtual void Prepare();
+    virtual void Search();
+    virtual void Pause();
+    virtual void Abort();
+    virtual void Resume();
+    virtual void CalcWDobroci(TPompa* pompa, IPumpCharSel* sel);
+
+    // Working point of pompa for sel, its values and score; whether sel
+    // accepts the point.
+    bool EvaluatePompa(TPompa* pompa, IPumpCharSel* sel);
+
+    qint32 GetNumerWybranejPompy() const { return numerWybranejPompy_; }
+    TPompa* GetPompa(int index) const { return PumpList.GetPompa(index); }
+
+    // Makers to search (not owned).
+    TProducent* GetSearchProducent(int index) const { return searchProducenci_.at(index); }
+    int GetSearchProducentCount() const { return int(searchProducenci_.size()); }
+    void AddSearchProducent(TProducent* producent);
+    void ClearSearchProducenci();
+
+    void SetZastosowania(const QStringList& list) { Zastosowania = list; }
+    void SetKonstrukcje(const QStringList& list) { Konstrukcje = list; }
+    void SetCheckTemp(bool value) { CheckTemp = value; }
+    // Takes one reference to sel and releases the one held before.
+    void SetCharSel(IPumpCharSel* sel);
+    IPumpCharSel* GetCharSel() const { return CharSel; }
+    bool IsPaused() const { return State == zspsPauza; }
+    bool IsAborted() const { return State == zspsPrzerwane; }
+    // Only while the probe pump is tested.
+    void SetRejectReason(const QString& text);
+    void DoPompaAdded(TPompa* pompa, TDBPompy* db);
+
+    TSzukPompFeedback Feedback;
+    TPompaAddedEvent OnPompaAdded;
+
+    TZadSzukPompState State = zspsDane;
+    bool Searching = false;
+    TProducent* Producent = nullptr;
+    QList<int> FoundCounts;  // pumps found per maker of the search list
+    TDBPompy* CurrentDB = nullptr;
+    qint32 TotalRows = 0, ProducentRows = 0, RowsDone = 0, ProducentIndex = 0;
+    QStringList Zastosowania, Konstrukcje;  // required keys; empty: none
+    double Temp = 0;                         // liquid temperature, °C
+    bool CheckTemp = false;
+    double WeightDelta = 0, WeightEta = 0, WeightNPSH = 0;
+    bool IsProbe = false;
+    QString ProbeName;  // name of the pump whose rejection is explained
+    QString RejectReason;
+    TPumpList PumpList;
+
+protected:
+    IPumpCharSel* CharSel = nullptr;
+
+private:
+    bool KeyInField(const QString& key, TDBPompy* db, const char* field);
+    void ReportRowError(TDBPompy* db);
+    void SearchRows(TDBPompy* db, int makerIndex);
+    void TakeWorkPoint(TPompa* pompa, double q, double h);
+
+    QList<TProducent*> searchProducenci_;
+    qint32 numerWybranejPompy_ = -1;
+};
