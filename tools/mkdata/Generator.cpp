@@ -163,4 +163,5 @@ void Generate(const GeneratorOptions& options)
     }
     StationData::WriteDataFolder(options.dataDir);
     ProgramFiles::Write(options.appDir, options.dataDir);
+    StationData::WriteProgramFolder(options.appDir);
 }

@@ -2,9 +2,11 @@
 
 #include "dxf/DXFDraws.h"
 #include "OutputFiles.h"
+#include "Pictures.h"
 #include "SedvTables.h"
 
 #include <QDir>
+#include <QPainter>
 
 namespace {
 
@@ -62,6 +64,22 @@ void AddSedvType(IniData& ini, const SedvTables::TTankType& type)
         SetPart(ini, code + "/DNO", "DNO", d, 2000, s, 0, 150, massPerMm);
         SetPart(ini, code + "/POK", "POKR", d + 2 * s, 400, s, 0, 100, massPerMm);
     }
+}
+
+// A small picture of a tank kind: a shaft with its cover, in the kind's colour.
+QImage TankPicture(const QColor& color, bool rings)
+{
+    QImage img(48, 64, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.setBrush(color);
+    p.drawRect(10, 12, 28, 46);
+    p.drawRect(6, 6, 36, 6);
+    if (rings)
+        for (int y = 24; y < 58; y += 12)
+            p.drawLine(10, y, 38, y);
+    return img;
 }
 
 // Element rows of the sample tank types: name, type, block height [mm].
@@ -221,6 +239,14 @@ void AddToMaker(MakerFiles& files)
 void WriteDataFolder(const QString& dataDir)
 {
     OutputFiles::WriteTable(Przeplyw(), dataDir);
+}
+
+void WriteProgramFolder(const QString& appDir)
+{
+    const QDir app(appDir);
+    OutputFiles::WriteFile(app.filePath("bmp/ZbLamMini.bmp"), Pictures::Bmp(TankPicture(QColor(0, 160, 80), false)));
+    OutputFiles::WriteFile(app.filePath("bmp/ZbPolMini.bmp"), Pictures::Bmp(TankPicture(QColor(150, 150, 150), false)));
+    OutputFiles::WriteFile(app.filePath("bmp/ZbBetMini.bmp"), Pictures::Bmp(TankPicture(QColor(200, 190, 160), true)));
 }
 
 } // namespace StationData

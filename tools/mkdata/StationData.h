@@ -26,5 +26,7 @@ void AddSettings(IniData& jvw);
 void AddToMaker(MakerFiles& files);
 // Files of the data folder itself.
 void WriteDataFolder(const QString& dataDir);
+// The pictures of the station dialogs in the program's picture folder.
+void WriteProgramFolder(const QString& appDir);
 
 } // namespace StationData
