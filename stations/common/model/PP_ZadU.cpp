@@ -1,7 +1,16 @@
 #include "PP_ZadU.h"
 
+#include "ClassRegistry.h"
+#include "databases/DBPompy.h"
 #include "dxf/DXFDraws.h"
+#include "Filer.h"
+#include "hydraulics/KopZadU.h"
 #include "Matrix3x3.h"
+#include "pump/Pompa.h"
+#include "Reader.h"
+#include "Writer.h"
+#include "Zx_DB.h"
+#include "ZxMath.h"
 
 #include <QFileInfo>
 #include <set>
@@ -18,7 +27,121 @@ void ForEachText(const TDXFEntitieContainer& container, Fn fn)
                 return;
 }
 
+const TClassRegistration<TPP_Zad> registerPP_Zad;
+
 } // namespace
+
+double MotorNameplateEta(double u, double i, double cosFi, double pKW)
+{
+    const bool singlePhase = u > 210 && u < 250;
+    try {
+        return CheckedDivide(1000 * pKW, (singlePhase ? 1.0 : std::sqrt(3.0)) * u * i * cosFi);
+    } catch (const EMathError&) {
+        return 0;
+    }
+}
+
+TPP_Zad::TPP_Zad(TComponent* AOwner) : TStdZadSzukPomp(AOwner)
+{
+    SetQw(0);
+    SetNumerWybranejPompy(-1);
+}
+
+double TPP_Zad::GetHst()
+{
+    if (GetQw() <= 0)
+        return 0;
+    if (!kopTlocz_)
+        return WspHst * Qwp * Qwp;
+    const double dH = kopTlocz_->dHAtQ(Qwp);
+    WspHst = CheckedDivide(CheckedDivide(dH, Qwp), Qwp);
+    return dH;
+}
+
+void TPP_Zad::Recalc()
+{
+    Changed();
+}
+
+TKopZad* TPP_Zad::GetKopTlocz()
+{
+    if (!kopTlocz_) {
+        kopTlocz_ = new TKopZad(this);
+        AdoptKopTlocz();
+    }
+    return kopTlocz_;
+}
+
+void TPP_Zad::SetKopTlocz(TKopZad* value)
+{
+    if (value == kopTlocz_)
+        return;
+    delete kopTlocz_;
+    kopTlocz_ = value;
+    if (kopTlocz_)
+        AdoptKopTlocz();
+}
+
+void TPP_Zad::AdoptKopTlocz()
+{
+    kopTlocz_->SetName(QStringLiteral("KopTlocz"));
+    kopTlocz_->SetEdycjaCieczy(false);
+    kopTlocz_->SetFreeWithForm(false);
+    if (TCieczPlyw* flow = GetCieczPlyw())
+        kopTlocz_->SetCiecz(flow);
+}
+
+double TPP_Zad::GetMotorEta()
+{
+    TPompa* pump = GetSelectedPompa();
+    if (!pump || !pump->GetDB())
+        return 0;
+    const TDataSet* m = pump->GetDB()->GetM();
+    return MotorNameplateEta(GetFieldFloat(m, QStringLiteral("nap"), 380), GetFieldFloat(m, QStringLiteral("prad"), 0),
+                             GetFieldFloat(m, QStringLiteral("cosF"), 0), GetFieldFloat(m, QStringLiteral("M_Pzn"), 0));
+}
+
+void TPP_Zad::SetNumerWybranejPompy(qint32 value)
+{
+    TStdZadSzukPomp::SetNumerWybranejPompy(value);
+    Changed();
+}
+
+void TPP_Zad::ClearResults()
+{
+    TStdZadSzukPomp::ClearResults();
+    SetNumerWybranejPompy(-1);
+}
+
+void TPP_Zad::Prepare()
+{
+    TStdZadSzukPomp::Prepare();
+    SetNumerWybranejPompy(-1);
+}
+
+QStringList TPP_Zad::ZeroProps() const
+{
+    QStringList zero;
+    for (const QString& name : KeptZeroProps())
+        if (property(name.toLatin1().constData()).toDouble() == 0)
+            zero << name;
+    return zero;
+}
+
+void TPP_Zad::DefineProperties(TFiler* filer)
+{
+    TStdZadSzukPomp::DefineProperties(filer);
+    const QStringList zero = ZeroProps();
+    filer->DefineProperty(
+        QStringLiteral("Zera"),
+        [this](TReader& r) {
+            const QStringList kept = KeptZeroProps();
+            for (const QString& name : r.ReadString().split(u';', Qt::SkipEmptyParts))
+                if (kept.contains(name))
+                    setProperty(name.toLatin1().constData(), 0.0);
+        },
+        [zero](TWriter& w) { w.WriteString(zero.join(u';')); }, !zero.isEmpty());
+}
 
 TPPS_Zbiornik::TPPS_Zbiornik(TComponent* AOwner, const QString& elemTablePath)
     : TComponent(AOwner), table_(new TZbiorElementy(elemTablePath, this))
