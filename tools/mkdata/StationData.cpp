@@ -145,9 +145,11 @@ void MakeSedrinStationFields(MakerFiles& files)
                     t.row(r).str("ID6", decoys == 0 ? "Stopa" : "Zaczep2");
                     ++decoys;
                 }
-        } else if (t.fileName() == "POMPY_M.DBF" && t.rowCount() > 0) {
-            // A motor whose nameplate current is missing.
-            t.row(t.rowCount() - 1).num("PRAD", 0);
+        } else if (t.fileName() == "POMPY_M.DBF") {
+            // A motor whose nameplate current is missing (it drives KSB 80-200/4).
+            for (int r = 0; r < t.rowCount(); ++r)
+                if (t.text(r, "M_ID") == "3F4-3.00")
+                    t.row(r).num("PRAD", 0);
         }
     }
 }
