@@ -3,6 +3,7 @@
 // its model, and the task file keeps the choice, every property and the
 // discharge pipeline. Skipped when the build has not written the folder.
 #include "PPS_SedvZad.h"
+#include "PP_PompyZnalez.h"
 
 #include "databases/DBPompy.h"
 #include "hydraulics/ElemUnit.h"
@@ -72,6 +73,14 @@ protected:
 };
 
 TIniFile SedvSample::settings_{QString()};
+
+// A station whose pumps share the design flow two by two.
+class TParallelZad : public TPPS_SedvZad {
+public:
+    double GetParallelPumps() override { return 2.0; }
+    double GetQMinPompy() override { return qMin; }
+    double qMin = 0;
+};
 
 } // namespace
 
@@ -146,4 +155,43 @@ TEST_F(SedvSample, TaskFileKeepsTheChoiceEveryPropertyAndThePipeline)
     EXPECT_EQ(back->GetKopTlocz()->ElList()->GetCount(), 1);
     EXPECT_NEAR(back->GetHst(), task_.GetHst(), 1e-9);
     EXPECT_NEAR(back->Wyniki().one.Q, task_.Wyniki().one.Q, 1e-9);
+}
+
+TEST_F(SedvSample, FoundPumpRowsByTheStationsRules)
+{
+    ASSERT_GT(task_.GetPompaCount(), 0);
+    EXPECT_TRUE(ChosenPumpLabel(&task_).isEmpty());
+    TPompa* first = task_.GetPompa(0);
+    EXPECT_FALSE(FoundPumpStyle(task_, 0).tooSmall);
+    task_.Qs = first->Qr; // exactly the least flow: not too small
+    EXPECT_FALSE(FoundPumpStyle(task_, 0).tooSmall);
+    task_.Qs = first->Qr + 1e-9;
+    EXPECT_TRUE(FoundPumpStyle(task_, 0).tooSmall);
+    task_.SetNumerWybranejPompy(0);
+    EXPECT_TRUE(FoundPumpStyle(task_, 0).chosen);
+    EXPECT_EQ(ChosenPumpLabel(&task_), "Wybrana pompa: " + first->GetNazwa());
+}
+
+TEST_F(SedvSample, ParallelPumpsAreJudgedAtTheirShare)
+{
+    TParallelZad parallel;
+    parallel.Rz_terenu = 100;
+    parallel.Rz_dopl = 97;
+    parallel.Rz_tlocz = 98;
+    parallel.Rz_kolt = 106;
+    parallel.WspHst = 0.02;
+    parallel.Qs = 24;
+    parallel.AutoDesign(true);
+    parallel.Search();
+    ASSERT_GT(parallel.GetPompaCount(), 0);
+    const double qw = parallel.GetQw();
+    TPompa* pump = parallel.GetPompa(0);
+    const double share = StationDutyFlow(parallel, *pump);
+    EXPECT_EQ(parallel.GetQw(), qw);
+    EXPECT_GT(share, 0);
+    EXPECT_LT(share, pump->Qr);
+    parallel.qMin = share;
+    EXPECT_FALSE(FoundPumpStyle(parallel, 0).tooSmall);
+    parallel.qMin = share * (1 + 1e-9);
+    EXPECT_TRUE(FoundPumpStyle(parallel, 0).tooSmall);
 }
