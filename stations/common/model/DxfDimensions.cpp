@@ -14,6 +14,12 @@ double PastLine(double from, double line, double extend)
 
 } // namespace
 
+FormatArg DimValue(double value)
+{
+    // Whole numbers through "%d": the float path of Format is not needed here.
+    return qint64(std::llround(value));
+}
+
 void AddHorzDimension(TDXFDrawing& d, const TDimStyle& s, double x1, double x2, double y, double fromY1,
                       double fromY2)
 {
@@ -22,7 +28,7 @@ void AddHorzDimension(TDXFDrawing& d, const TDimStyle& s, double x1, double x2, 
     d.AddLine(x1, y, x2, y);
     d.AddArrowHead(x1, y, x2 >= x1 ? 0 : 180, s.arrow);
     d.AddArrowHead(x2, y, x2 >= x1 ? 180 : 0, s.arrow);
-    d.AddTextFmtCentered(QStringLiteral("%.0f"), {std::abs(x2 - x1)}, (x1 + x2) / 2, y + s.gap, s.text, 0);
+    d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(std::abs(x2 - x1))}, (x1 + x2) / 2, y + s.gap, s.text, 0);
 }
 
 void AddVertDimension(TDXFDrawing& d, const TDimStyle& s, double y1, double y2, double x, double fromX)
@@ -32,5 +38,5 @@ void AddVertDimension(TDXFDrawing& d, const TDimStyle& s, double y1, double y2, 
     d.AddLine(x, y1, x, y2);
     d.AddArrowHead(x, y1, y2 >= y1 ? 90 : 270, s.arrow);
     d.AddArrowHead(x, y2, y2 >= y1 ? 270 : 90, s.arrow);
-    d.AddTextFmtCentered(QStringLiteral("%.0f"), {std::abs(y2 - y1)}, x - s.gap, (y1 + y2) / 2, s.text, 90);
+    d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(std::abs(y2 - y1))}, x - s.gap, (y1 + y2) / 2, s.text, 90);
 }

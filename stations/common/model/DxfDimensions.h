@@ -1,8 +1,10 @@
 #pragma once
 // Dimension lines of the station tank drawings: a line with two open
 // arrow heads, extension lines from the measured points reaching a little
-// past it, and the value written with "%.0f" (horizontal: centred above
+// past it, and the value in whole millimetres (horizontal: centred above
 // the line; vertical: turned 90 degrees, left of the line).
+#include "SysUtils.h"
+
 class TDXFDrawing;
 
 struct TDimStyle {
@@ -14,6 +16,9 @@ struct TDimStyle {
     // The layout of a tank drawing from its unit u.
     static TDimStyle FromUnit(double u) { return {u, 1.1 * u, 0.2 * u, 0.22 * u}; }
 };
+
+// A value as the drawings write it: rounded half away from zero, as "%.0f".
+FormatArg DimValue(double value);
 
 // From x1 to x2 on the line y; extension lines start at y1 and y2.
 void AddHorzDimension(TDXFDrawing& d, const TDimStyle& s, double x1, double x2, double y, double fromY1,

@@ -57,7 +57,7 @@ void AddLevelChain(TDXFDrawing& d, const TLayout& l, const TSection& t, const TP
     const double invert = t.d1.p - t.d1.d / 2;
     if (y < invert)
         step(invert - y, false);
-    d.AddTextFmtCentered(QStringLiteral("%.0f"), {t.d1.d}, outer, t.d1.p + t.d1.d / 2 + l.dim.gap, l.k, 0);
+    d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(t.d1.d)}, outer, t.d1.p + t.d1.d / 2 + l.dim.gap, l.k, 0);
     AddVertDimension(d, l.dim, 0, t.d1.p, x1 - l.w, outer);
 }
 
@@ -115,7 +115,7 @@ void AddPlanInflow(TDXFDrawing& d, const TLayout& l, double cx, double cy, doubl
     d.AddArrowHead(cx + arcR, cy, -90, l.u);
     const double top = cy + l.w + 2.5 * l.k;
     d.AddLine(cx + arcR, cy, cx + arcR, top);
-    d.AddTextFmt(QStringLiteral("%.0f"), {kat}, cx + arcR + l.dim.gap, top - l.k, l.k, 0);
+    d.AddTextFmt(QStringLiteral("%d"), {DimValue(kat)}, cx + arcR + l.dim.gap, top - l.k, l.k, 0);
 }
 
 void AddPlan(TDXFDrawing& d, const TLayout& l, const TSection& t, const TPPS_SedvZbiornik& tank)
