@@ -6,6 +6,7 @@
 #include "dxf/DXFDraws.h"
 #include "IniFile.h"
 #include "OutputFiles.h"
+#include "SedvTables.h"
 #include "StationData.h"
 
 #include <QTemporaryDir>
@@ -204,5 +205,19 @@ TEST_F(SedvTankFixture, DrawingIsReadBackWithTheSameEntities)
         ASSERT_EQ(read[i].values.size(), written[i].values.size()) << i;
         for (size_t j = 0; j < read[i].values.size(); ++j)
             EXPECT_NEAR(read[i].values[j], written[i].values[j], 1e-6) << i;
+    }
+}
+
+TEST_F(SedvTankFixture, EverySampleTankTypeAssembles)
+{
+    TSedvTankLevels levels;
+    levels.hzb = 3.0;
+    for (const auto& type : SedvTables::kTankTypes) {
+        const QString code = QString::fromUtf8(type.code.data(), qsizetype(type.code.size()));
+        auto tank = IsSedvRingTank(code) ? BuildSedvRingTank(*katalog_, code, levels, 0)
+                                         : BuildSedvShellTank(*katalog_, code, levels);
+        EXPECT_GE(tank->Height, 3000) << code.toStdString();
+        EXPECT_NEAR(tank->Dno->D, type.d * 1000, 1e-9) << code.toStdString();
+        EXPECT_GT(tank->Masa, 0) << code.toStdString();
     }
 }
