@@ -108,6 +108,10 @@ TEST(RegKindsTest, RegulationValueThroughTheDutyPoint)
     EXPECT_EQ(k.ScalePower(16, 10, 12), 16);
     EXPECT_EQ(n.ScaleEta(3, 1, 2), 3);
     EXPECT_THROW(n.ScalePower(1, 0, 10), EZeroDivide);
+    // A root of a negative ratio has no real value: no NaN speed or diameter.
+    double r = 0;
+    EXPECT_THROW(n.CalcRegValue(r, 1450, 0, 10, 0, -40), EInvalidOp);
+    EXPECT_THROW(d.CalcRegValue(r, 200, 10, 20, -12.1, 24.2), EInvalidOp);
 }
 
 TEST(RegKindsTest, BladeAngleIsStoredAsDegreesAndMinutes)
