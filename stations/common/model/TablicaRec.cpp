@@ -1,5 +1,6 @@
 #include "TablicaRec.h"
 
+#include "Filer.h"
 #include "Reader.h"
 #include "SysUtils.h"
 #include "Writer.h"
@@ -69,6 +70,13 @@ TTablicaRecList ReadPrzeplyw(TReader& reader)
     for (qint32 i = 0; i < count; ++i)
         rows.push_back(TTablicaRec::ReadData(reader));
     return rows;
+}
+
+void DefinePrzeplyw(TFiler* filer, TTablicaRecList& rows)
+{
+    filer->DefineProperty(
+        QStringLiteral("Przeplyw"), [&rows](TReader& r) { rows = ReadPrzeplyw(r); },
+        [&rows](TWriter& w) { WritePrzeplyw(w, rows); }, true);
 }
 
 int NaplywCurveIndex(const QString& formId)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+class TFiler;
 class TReader;
 class TWriter;
 
@@ -32,6 +33,9 @@ using TTablicaRecList = std::vector<std::unique_ptr<TTablicaRec>>;
 // "Przeplyw": the row count, then each row.
 void WritePrzeplyw(TWriter& writer, const TTablicaRecList& rows);
 TTablicaRecList ReadPrzeplyw(TReader& reader);
+// The task property "Przeplyw" over a task's rows (for DefineProperties);
+// reading replaces the rows.
+void DefinePrzeplyw(TFiler* filer, TTablicaRecList& rows);
 
 // A built-in inflow curve of a coded category: Q(N) = a + bN + cN² [m3/h].
 struct TNaplywCurve {

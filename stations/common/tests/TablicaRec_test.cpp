@@ -3,6 +3,9 @@
 #include "PrzeplywKategorie.h"
 #include "TablicaRec.h"
 
+#include "ClassRegistry.h"
+#include "ComponentStream.h"
+#include "Component.h"
 #include "OutputFiles.h"
 #include "Reader.h"
 #include "StationData.h"
@@ -35,7 +38,42 @@ TTablicaRecList ReadRows(QByteArray bytes)
     return ReadPrzeplyw(reader);
 }
 
+// A task that keeps inflow rows as the element-tank stations do.
+class TRowsZad : public TComponent {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TRowsZad(TComponent* AOwner = nullptr) : TComponent(AOwner) {}
+    void DefineProperties(TFiler* filer) override
+    {
+        TComponent::DefineProperties(filer);
+        DefinePrzeplyw(filer, Rows);
+    }
+    TTablicaRecList Rows;
+};
+
+const TClassRegistration<TRowsZad> registerRowsZad;
+
 } // namespace
+
+TEST(TablicaRec, TaskPropertyCarriesTheRows)
+{
+    TRowsZad task;
+    task.Rows.push_back(std::make_unique<TTablicaRec>("Hotel", "HALVR_HOT", "łóżek", 0, 0, 0));
+    task.Rows.back()->Ilosc = 120;
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    WriteComponent(out, &task);
+    QByteArray bytes = out.data();
+    EXPECT_TRUE(bytes.contains("Przeplyw"));
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    std::unique_ptr<TComponent> read(ReadComponent(in));
+    auto* back = qobject_cast<TRowsZad*>(read.get());
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->Rows.size(), 1u);
+    EXPECT_EQ(back->Rows[0]->Nazwa, QStringLiteral("Hotel"));
+    EXPECT_EQ(back->Rows[0]->Ilosc, 120);
+}
 
 TEST(TablicaRec, InflowOfDemandAndCodedRows)
 {
@@ -142,3 +180,5 @@ TEST(PrzeplywKategorie, CategoryAddedTwiceGivesIndependentRows)
     EXPECT_EQ(second->Ilosc, 1);
     EXPECT_EQ(category.Ilosc, 1);
 }
+
+#include "TablicaRec_test.moc"

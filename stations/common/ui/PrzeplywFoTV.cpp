@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,10 @@ TFormNaplywSciekow::TFormNaplywSciekow(QLineEdit* ownerEdit, const QString& tabl
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->horizontalHeader()->setSectionsMovable(true);
+    TreeView1->setDragEnabled(true);
+    TreeView1->setDragDropMode(QAbstractItemView::DragOnly);
+    StringGrid1->viewport()->setAcceptDrops(true);
+    StringGrid1->viewport()->installEventFilter(this);
     layout->addWidget(Splitter1, 1);
     auto* bottom = new QHBoxLayout;
     Naplyw = new QLabel(this);
@@ -188,6 +193,27 @@ void TFormNaplywSciekow::AutoSizeColumns()
 {
     if (StringGrid1->rowCount() > 1)
         StringGrid1->resizeColumnsToContents();
+}
+
+bool TFormNaplywSciekow::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched != StringGrid1->viewport())
+        return QDialog::eventFilter(watched, e);
+    if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDropEvent*>(e);
+        if (drag->source() == TreeView1 && SelectedCategory()) {
+            drag->acceptProposedAction();
+            return true;
+        }
+    } else if (e->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(e);
+        if (drop->source() == TreeView1) {
+            drop->acceptProposedAction();
+            DodajClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TFormNaplywSciekow::keyPressEvent(QKeyEvent* e)

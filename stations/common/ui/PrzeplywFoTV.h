@@ -52,6 +52,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A category dragged from the tree and dropped on the grid is added.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void AddNodes(QTreeWidgetItem* parent, const std::vector<std::unique_ptr<TPrzeplywNode>>& nodes);
