@@ -156,6 +156,7 @@ void TFormNaplywSciekow::DodajClick()
     total_ += row->Q;
     rows_.push_back(std::move(row));
     ShowRows();
+    AutoSizeColumns();
     ShowTotal();
 }
 

@@ -91,7 +91,8 @@ TNaplywSciekow::TNaplywSciekow(QWidget* owner, TTablicaRec* row)
     Ilosc->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Ilosc));
     LIlosc = new QLabel(QStringLiteral("Ilość:"), this);
     form->addRow(QStringLiteral("Zapotrzebowanie:"), Zapotrzebowanie);
-    form->addRow(QString(), new QLabel(QStringLiteral("l/dobę"), this));
+    auto* perDay = new QLabel(QStringLiteral("l/dobę"), this);
+    form->addRow(QString(), perDay);
     form->addRow(QStringLiteral("Współczynnik nierównomirności dobowej:"), WDobowy);
     form->addRow(QStringLiteral("Współczynnik nierównomirności godzinowej:"), WGodzinowy);
     form->addRow(QStringLiteral("Maksymalne zapotrzebowanie dobowe:"), MaxDobowe);
@@ -117,9 +118,11 @@ TNaplywSciekow::TNaplywSciekow(QWidget* owner, TTablicaRec* row)
     Ilosc->setText(QString::number(row->Ilosc));
     RecalcMax();
     if (curveIndex_ > 0) {
-        for (QLineEdit* e : {Zapotrzebowanie, WDobowy, WGodzinowy, MaxDobowe, MaxGodzinowe}) {
+        for (QWidget* e : std::initializer_list<QWidget*>{Zapotrzebowanie, perDay, WDobowy, WGodzinowy, MaxDobowe,
+                                                          MaxGodzinowe}) {
             e->hide();
-            form->labelForField(e)->hide();
+            if (QWidget* label = form->labelForField(e))
+                label->hide();
         }
         LIlosc->setText(QStringLiteral("Podaj ") + row->Jednostka);
     }
