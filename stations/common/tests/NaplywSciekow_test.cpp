@@ -74,6 +74,7 @@ TEST_F(NaplywFixture, AddingDemandAndCodedRowsSumsTheInflow)
     Add("Domy jednorodzinne", 100);
     EXPECT_NEAR(form_->Total(), 16.25 + 12.378, 1e-9);
     EXPECT_EQ(form_->StringGrid1->item(1, 3)->text(), ""); // coded rows have no demand
+    EXPECT_EQ(form_->StringGrid1->item(1, 5)->text(), "12,378"); // a new row's inflow in full
 }
 
 TEST_F(NaplywFixture, SameCategoryTwiceGivesIndependentRows)

@@ -5,6 +5,7 @@
 
 #include "dxf/DXFDraws.h"
 #include "OutputFiles.h"
+#include "StationData.h"
 #include "TableData.h"
 
 #include <QDir>
@@ -178,4 +179,25 @@ TEST_F(TankFixture, DrawingMergesTheBlocksAndInsertsMasksFirst)
     tank_->SetTextHeight(40);
     tank_->ReadTextHeight();
     EXPECT_NEAR(tank_->TextHeight, 40, kTol);
+}
+
+TEST(SampleElementTable, TankOfTheSampleElementsDrawsEveryBlock)
+{
+    QTemporaryDir dir;
+    OutputFiles::WriteTable(StationData::ElementTable("E_Halv.dbf", "elementy.dxf"), dir.path());
+    OutputFiles::WriteFile(QDir(dir.path()).filePath("elementy.dxf"), StationData::ElementDrawing());
+    TPPS_Zbiornik tank(nullptr, QDir(dir.path()).filePath("E_HALV.DBF"));
+    tank.SetTyp("Bet1000");
+    ASSERT_EQ(tank.GetElementNames().size(), 5);
+    for (const QString& name : {"BET1000_DNO", "BET1000_KR1000", "BET1000_KR500", "BET1000_POKR"})
+        ASSERT_NE(tank.PushElementByName(name), nullptr) << name.toStdString();
+    tank.GetStacked(1)->StretchToH(1200);
+    tank.Rebuild();
+    EXPECT_NEAR(tank.Wysokosc, 700 + 1200 + 500 + 200, 1e-9);
+    ASSERT_NE(tank.Drawing(), nullptr);
+    for (const QString& block : {"BET1000_DNO", "BET1000_POKR", "BET1000_POKR_MASKA"})
+        EXPECT_NE(tank.Drawing()->FindBlock(block), nullptr) << block.toStdString();
+    EXPECT_EQ(CountInserts(*tank.Drawing(), "BET1000_POKR_MASKA"), 1);
+    tank.ReadTextHeight();
+    EXPECT_NEAR(tank.TextHeight, 40, 1e-9);
 }

@@ -154,8 +154,10 @@ void TFormNaplywSciekow::DodajClick()
     if (ExecDetails(details) != QDialog::Accepted)
         return;
     total_ += row->Q;
+    const QString q = FloatToStr(row->Q);
     rows_.push_back(std::move(row));
     ShowRows();
+    StringGrid1->item(int(rows_.size()) - 1, 5)->setText(q); // a new row shows its inflow in full
     AutoSizeColumns();
     ShowTotal();
 }
