@@ -8,6 +8,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "Optform.h"
+#include "PrinterSetupDialog.h"
 #include "Settings.h"
 #include "TaskLauncher.h"
 #include "ToolBarToggle.h"
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
@@ -276,7 +276,7 @@ void TTarsilGlowneOkno::UstawieniaDrukarkiClick()
 {
     if (!printer_)
         printer_ = new QPrinter;
-    QPrintDialog dialog(printer_, this);
+    TPrinterSetupDialog dialog(printer_, this);
     dialog.exec();
 }
 
