@@ -147,4 +147,7 @@ void TArmStructForm::ShowElements()
     a->Open();
     list_->SetFieldVisibility();
     list_->show();
+    // Shown again, the list comes to the front.
+    if (QMdiSubWindow* frame = list_->MdiSubWindow())
+        frame->mdiArea()->setActiveSubWindow(frame);
 }

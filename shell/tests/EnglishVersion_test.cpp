@@ -34,6 +34,7 @@ void CollectMenuTexts(const QList<QAction*>& actions, const QString& where, QStr
 QStringList ShownTexts(TTarsilGlowneOkno& window)
 {
     QStringList texts{QStringLiteral("title: ") + window.windowTitle()};
+    Q_EMIT window.mnuOkno->aboutToShow(); // the window list is made when the menu opens
     CollectMenuTexts(window.menuBar()->actions(), QStringLiteral("menu"), texts);
     for (QToolBar* bar : window.findChildren<QToolBar*>())
         for (QToolButton* button : bar->findChildren<QToolButton*>())
@@ -68,7 +69,7 @@ TEST(EnglishVersion, MainWindowShowsNoUntranslatedMark)
         for (const QString& text : texts)
             EXPECT_FALSE(text.contains(QStringLiteral("***"))) << text.toStdString();
         for (const char* expected : {"title: Tarsil", "menu: Tarsil", "menu: &Help", "menu/&Help: Help",
-                                     "menu/Tools: Lock pump databases",
+                                     "menu/Tools: Lock pump databases", "menu/Window: Cascade",
                                      "tlbarPro: Pump buffer | Show the pump buffer",
                                      "tlbarPro: Curve overlay | Overlay the curves of different pumps"})
             EXPECT_TRUE(texts.contains(QLatin1String(expected))) << expected;
