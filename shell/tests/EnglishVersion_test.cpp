@@ -1,12 +1,16 @@
 // "Wersja angielska" on the generated sample data: every menu entry, tool
-// button and hint of the main window finds its English text.
+// button and hint of the main window, and the open windows in it, find
+// their English text.
+#include "ArmStruc.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
+#include "MdiClient.h"
 #include "Optform.h"
 #include "Settings.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -54,7 +59,7 @@ TEST(EnglishVersion, MainWindowShowsNoUntranslatedMark)
         GTEST_SKIP() << "no sample data built";
     QTemporaryDir program;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program.filePath(QStringLiteral("user")));
-    for (const char* file : {"JVW.INI", "Tlumaczenia.DBF"})
+    for (const char* file : {"JVW.INI", "Tlumaczenia.DBF", "PL.lng"})
         ASSERT_TRUE(QFile::copy(sampleApp + QLatin1String(file), program.filePath(QLatin1String(file))));
     ASSERT_TRUE(StartSettings(program.path(), [](const QString&) {}));
     SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
@@ -62,8 +67,27 @@ TEST(EnglishVersion, MainWindowShowsNoUntranslatedMark)
         TTarsilGlowneOkno window;
         TInitForm initForm;
         window.AfterInit(&initForm);
+        // An open fittings window is translated with the main window; the
+        // maker's groups in its outline are data and stay.
+        ASSERT_FALSE(window.mnuArm->actions().isEmpty());
+        window.mnuArm->actions().first()->trigger();
+        const auto structures = window.MdiClient->findChildren<TArmStructForm*>();
+        ASSERT_EQ(structures.size(), 1);
+        TArmStructForm* structure = structures.first();
+        QStringList groups;
+        for (QTreeWidgetItemIterator it(structure->Outline1); *it; ++it)
+            groups << (*it)->text(0);
         TOptionsForm options(&initForm, &window);
         QTest::mouseClick(options.Button1, Qt::LeftButton);
+
+        EXPECT_EQ(structure->windowTitle(), QStringLiteral("Structure"));
+        EXPECT_EQ(structure->WyswButton->text(), QStringLiteral("Show"));
+        EXPECT_EQ(structure->CancelButton->text(), QStringLiteral("Cancel"));
+        EXPECT_FALSE(structure->ProducentLab->text().contains(QStringLiteral("***")));
+        QStringList groupsAfter;
+        for (QTreeWidgetItemIterator it(structure->Outline1); *it; ++it)
+            groupsAfter << (*it)->text(0);
+        EXPECT_EQ(groupsAfter, groups);
 
         const QStringList texts = ShownTexts(window);
         for (const QString& text : texts)
