@@ -8,5 +8,5 @@
 class TOutlineView : public QTreeWidget {
     Q_OBJECT
 public:
-    using QTreeWidget::QTreeWidget;
+    explicit TOutlineView(QWidget* parent = nullptr);
 };
