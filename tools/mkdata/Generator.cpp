@@ -162,6 +162,9 @@ void Generate(const GeneratorOptions& options)
         WriteMaker(out[size_t(i)], options.dataDir);
     }
     StationData::WriteDataFolder(options.dataDir);
-    ProgramFiles::Write(options.appDir, options.dataDir);
+    QStringList makerNames;
+    for (const MakerSpec& maker : makers)
+        makerNames << maker.shortName;
+    ProgramFiles::Write(options.appDir, options.dataDir, makerNames);
     StationData::WriteProgramFolder(options.appDir);
 }
