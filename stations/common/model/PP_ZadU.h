@@ -145,6 +145,8 @@ public:
 
     TDXFDrawing* Drawing() const { return drawing_.get(); }
     TZbiorElementy* ElementTable() const { return table_; }
+    // The station task that owns the tank; nullptr for a tank of no task.
+    TPP_Zad* Zad() const { return qobject_cast<TPP_Zad*>(Owner()); }
 
     QString Typ;
     QStringList Names;
