@@ -155,21 +155,33 @@ void TCustomPmpCharViewer::SetPompa(TPompa* pump)
     RefreshView();
 }
 
-void TCustomPmpCharViewer::LoadCurves()
+bool TCustomPmpCharViewer::TakePompa()
 {
     if (!pump_) {
         setWindowTitle(QStringLiteral("Podgląd charakterystyk"));
-        return;
+        return false;
     }
     pump_->AddRef();
     setWindowTitle(QStringLiteral("Podgląd charakterystyk [%1]").arg(pump_->GetNazwa()));
-    charData_ = pump_->GetCharData();
-    if (charData_) {
-        charData_->CreateDiagFun(QStringLiteral("H"), HDiagFun);
-        charData_->CreateDiagFun(QStringLiteral("P"), PDiagFun);
-        charData_->CreateDiagFun(QStringLiteral("NPSH"), NPSHDiagFun);
-        charData_->CreateDiagFun(QStringLiteral("ETA"), EtaDiagFun);
-    }
+    return true;
+}
+
+void TCustomPmpCharViewer::BindCurves(TPompCharData* data)
+{
+    charData_ = data;
+    if (!data)
+        return;
+    data->CreateDiagFun(QStringLiteral("H"), HDiagFun);
+    data->CreateDiagFun(QStringLiteral("P"), PDiagFun);
+    data->CreateDiagFun(QStringLiteral("NPSH"), NPSHDiagFun);
+    data->CreateDiagFun(QStringLiteral("ETA"), EtaDiagFun);
+}
+
+void TCustomPmpCharViewer::LoadCurves()
+{
+    if (!TakePompa())
+        return;
+    BindCurves(pump_->GetCharData());
     if (IPumpCharSel* sel = pump_->GetCharSel())
         sel->CreateDiagFun(SelDiagFun);
 }

@@ -70,6 +70,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     TPompCharData* CharData() const { return charData_; }
     int BaseXCells() const { return baseXCells_; }
+    // Adds a reference to the pump held and names the window after it;
+    // false without a pump.
+    bool TakePompa();
+    // data draws its four curves into the four diagrams.
+    void BindCurves(TPompCharData* data);
 
 private:
     TDiagram* AddDiagram(const char* name, const char* yLabel);

@@ -238,6 +238,31 @@ TEST_F(DutyPointWindowsTest, PauseKeepsTheWindowClosableAndAbortKeepsWhatWasFoun
     form->close();
 }
 
+TEST_F(DutyPointWindowsTest, DroppedPumpIsTracedThroughTheNextSearch)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    Search(form);
+    ASSERT_GT(task->GetPompaCount(), 0);
+    const QString name = task->GetPompa(0)->GetNazwa();
+    form->LabSprawdzPompaDragDrop(name);
+    EXPECT_EQ(task->ProbeName, name);
+    EXPECT_EQ(form->LabSprawdzPompa->text(), name);
+    EXPECT_EQ(form->LabWynikTestu->text(), QStringLiteral("Naciśnij  <Szukaj> na zakładce <Dobór pompy>"));
+    // A pump that passes leaves no reason.
+    Search(form);
+    EXPECT_EQ(form->LabWynikTestu->text(), QStringLiteral(" Brak blędów "));
+    // Once the head window misses it, the reason names the head.
+    task->SetHMaxTol(0.85);
+    task->SetHMinTol(0.8);
+    Search(form);
+    EXPECT_TRUE(form->LabWynikTestu->text().startsWith(QStringLiteral("Przekroczenie zakresu")))
+        << form->LabWynikTestu->text().toStdString();
+    task->SetModified(false);
+    form->close();
+}
+
 TEST_F(DutyPointWindowsTest, DutyHeadOfZeroIsRefusedWithOneMessage)
 {
     TStdZadForm* form = OpenDutyPoint();
