@@ -6,6 +6,7 @@
 #include "DiagFunction.h"
 #include "IPumpCharSel.h"
 #include "pump/Pompa.h"
+#include "search/DutyPointCurve.h"
 
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -201,7 +202,11 @@ void TCustomPmpCharViewer::UpdateRanges()
     for (TDiagram* d : {HDiag, PDiag, NPSHDiag, EtaDiag})
         d->AdjustXScale(kXCellsFit, charData_->GetQMax());
     baseXCells_ = HDiag->GetXCells();
-    HDiagFun->AdjustMaxYR(charData_->GetHMax());
+    // The duty point and its window stay inside the H diagram.
+    double hMax = charData_->GetHMax();
+    if (auto* duty = qobject_cast<TDutyPointDiagFun*>(SelDiagFun->Drawer()))
+        hMax = qMax(hMax, qMax(duty->HMax, duty->Hw));
+    HDiagFun->AdjustMaxYR(hMax);
     PDiagFun->AdjustMaxYR(charData_->GetPMax());
     NPSHDiagFun->AdjustMaxYR(charData_->GetNPSHMax());
 }

@@ -341,6 +341,7 @@ TEST_F(DutyPointWindowsTest, FoundPumpOpensItsCurvesAndTheTaskComesBackWithOtwor
     EXPECT_EQ(viewer->Pompa(), task->GetPompa(1));
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Podgląd charakterystyk [%1]").arg(task->GetPompa(1)->GetNazwa()));
     EXPECT_NE(viewer->SelDiagFun->Drawer(), nullptr);   // duty point and window on H
+    EXPECT_GE(viewer->HDiagFun->GetMaxYR(), task->GetStdCharSel()->HMaxW);
     viewer->Zoom(viewer->PDiag);
     EXPECT_FALSE(viewer->HDiag->isVisible());
     EXPECT_EQ(viewer->PDiag->GetYCells(), 10);
