@@ -217,3 +217,20 @@ TEST(OverlayDrawers, MarkersAtThePointAndLinesDownToTheFlowAxis)
     EXPECT_EQ(At(dotLine, 10, 5), QColor(Qt::red));
     EXPECT_NE(At(dotLine, 10, 0.2), QColor(Qt::red));        // stops 7 pixels above the axis
 }
+
+TEST(FoundPumpsWindow, ModulesEmbedItInAPanelOrKeepItHidden)
+{
+    QWidget panel;
+    panel.show();
+    TPompyZnalezFrm* embedded = TPompyZnalezFrm::CreateInPanel(&panel);
+    EXPECT_EQ(embedded->parentWidget(), &panel);
+    EXPECT_FALSE(embedded->isWindow());
+    EXPECT_TRUE(embedded->isVisible());
+    EXPECT_TRUE(embedded->windowTitle().isEmpty());
+    EXPECT_TRUE(embedded->GetAllowDrag());
+
+    std::unique_ptr<TPompyZnalezFrm> hidden(TPompyZnalezFrm::CreateNoMDI());
+    EXPECT_TRUE(hidden->isWindow());
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(hidden->SortColumn, -1);
+}
