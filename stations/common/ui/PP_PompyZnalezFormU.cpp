@@ -63,7 +63,9 @@ TPP_PompyZnalezForm::TPP_PompyZnalezForm(QWidget* parent) : TPompyZnalezFrm(pare
     QFont bold = LWybranaPompa->font();
     bold.setBold(true);
     LWybranaPompa->setFont(bold);
-    (new QHBoxLayout(Panel1))->addWidget(LWybranaPompa);
+    auto* panelLayout = new QHBoxLayout(Panel1);
+    panelLayout->setContentsMargins(2, 0, 2, 0);
+    panelLayout->addWidget(LWybranaPompa);
     if (auto* grid = qobject_cast<QGridLayout*>(ProgressLayout())) {
         grid->addWidget(ButWybierz, 3, 0);
         grid->addWidget(Panel1, 3, 1, 1, 2);
