@@ -6,7 +6,6 @@
 #include "SysUtils.h"
 #include "ZxMath.h"
 
-#include <QApplication>
 #include <QFormLayout>
 
 namespace {
@@ -98,7 +97,7 @@ void TOporMiejscEdForm::Recalc()
 
 void TOporMiejscEdForm::accept()
 {
-    if (auto* edit = qobject_cast<TEditN*>(QApplication::focusWidget()); edit && edit->window() == this)
+    if (auto* edit = qobject_cast<TEditN*>(focusWidget()))
         if (!edit->DoAccept())
             return;
     TElemAbstPrzeplFrm::accept();

@@ -51,7 +51,7 @@ TDiagram* MakeDiagram(QWidget* parent, const QString& name, int xCells, int yCel
 {
     auto* diagram = new TDiagram(parent);
     diagram->setObjectName(name);
-    diagram->SetGridLeft(12);
+    diagram->SetGridLeft(18); // room for the Y labels
     diagram->SetGridRight(95);
     diagram->SetGridBottom(10);
     diagram->SetGridTop(88);
@@ -68,6 +68,7 @@ TDiagFunction* AddCurve(TComponent* owner, TDiagram* diagram, const QColor& colo
     auto* curve = new TDiagFunction(owner);
     curve->SetDiagram(diagram);
     curve->SetColor(color);
+    curve->SetAutoDecYScale(true); // small losses need their decimals
     return curve;
 }
 

@@ -65,6 +65,7 @@ TRura::TRura(QWidget* parent) : TZadForm(parent)
     right->addWidget(BuildLiquid());
     right->addWidget(BuildElements());
     right->addWidget(BuildFittings());
+    right->setStretchFactor(1, 1);
     auto* main = new QSplitter(Qt::Horizontal, this);
     main->addWidget(BuildLeft());
     main->addWidget(right);
