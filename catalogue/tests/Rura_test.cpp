@@ -13,6 +13,7 @@
 #include "makers/Producenci.h"
 #include "MessageEvent.h"
 #include "ModalAnswers.h"
+#include "pipeline/ArmElFrm.h"
 #include "pipeline/KopDodElFrm.h"
 #include "pipeline/KopOporMiejscEdFormU.h"
 #include "pipeline/KopRaport.h"
@@ -276,20 +277,39 @@ TEST_F(RuraTest, FittingFromTheSampleDatabaseGoesInWithItsCount)
     ASSERT_GT(rura->Siatka->model()->rowCount(), 0);
     TypeFlow(QStringLiteral("36"));
 
-    TModalAnswers answers({[](QWidget* modal) {
-        auto* editor = qobject_cast<TDodajElemForm*>(modal);
-        ASSERT_NE(editor, nullptr);
-        EXPECT_EQ(editor->LenEdit->text(), "1");
-        editor->LenEdit->setText(QStringLiteral("3"));
-        editor->OKBtn->click();
-    }});
-    rura->AddFromDB();
-    EXPECT_TRUE(answers.AllGiven());
+    {
+        TModalAnswers answers({[](QWidget* modal) {
+            auto* editor = qobject_cast<TDodajElemForm*>(modal);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->LenEdit->text(), "1");
+            editor->LenEdit->setText(QStringLiteral("3"));
+            editor->OKBtn->click();
+        }});
+        rura->AddFromDB();
+        EXPECT_TRUE(answers.AllGiven());
+    }
     ASSERT_EQ(kop->ElList()->GetCount(), 1);
     TElemAbstract* elem = kop->ElList()->GetElem(0);
     EXPECT_TRUE(elem->Nazwa().startsWith("Zasuwa klinowa"));
     EXPECT_EQ(elem->l(), 3);
     EXPECT_GT(kop->GetdH(), 0);
+
+    // A fitting of another group shown by "Przeglądaj" (a valve has no view).
+    for (QTreeWidgetItemIterator it(rura->TreeOutLn); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Kolana 90°"))
+            rura->TreeClick(*it);
+    QString viewed;
+    {
+        TModalAnswers view({[&](QWidget* modal) {
+            auto* form = qobject_cast<TArmElemForm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            viewed = form->NazwaEd->text();
+            form->ZamknijBtn->click();
+        }});
+        rura->ViewDBRow(); // "Przeglądaj"
+    }
+    EXPECT_TRUE(viewed.startsWith("Kolano 90°")) << viewed.toStdString();
+    EXPECT_EQ(kop->ElList()->GetCount(), 1);
 
     // The formulas come back with the tree's first item.
     rura->TreeClick(rura->TreeOutLn->topLevelItem(0));
@@ -376,7 +396,7 @@ TEST_F(RuraTest, KopFileSavedAndOpenedThroughTheMenu)
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->defaultSuffix(), "kop");
-        dialog->selectFile(file);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
         QMetaObject::invokeMethod(dialog, "accept");
     }});
     window->OtworzClick();

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSplitter>
@@ -237,9 +239,9 @@ void TRura::ViewDBRow()
     view->SetCieczPlyw(flow_);
     view->SetOwnsElement(true);
     elem.release();
-    if (IsMdiChild()) {
+    if (QMdiSubWindow* sub = MdiSubWindow()) {
         view->setAttribute(Qt::WA_DeleteOnClose);
-        view->show();
+        sub->mdiArea()->addSubWindow(view)->show();
         return;
     }
     view->exec();
