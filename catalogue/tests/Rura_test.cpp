@@ -21,6 +21,7 @@
 #include "pipeline/r_opor.h"
 #include "pipeline/WykrFrm.h"
 #include "Settings.h"
+#include "XanDataMU.h"
 #include "SysUtils.h"
 
 #include <QComboBox>
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSettings>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
@@ -422,6 +424,40 @@ TEST_F(RuraTest, DamagedKopFileGivesAMessageAndChangesNothing)
     EXPECT_TRUE(answers.Messages[0].startsWith("Nie można odczytać pliku")) << answers.Messages[0].toStdString();
     EXPECT_EQ(kop->ElList()->GetCount(), 1);
     EXPECT_EQ(Cell(0, TRura::colNazwa), "Kolano");
+}
+
+TEST(RuraPanels, PanelSizesComeBackAndAStoredZeroShowsTheChart)
+{
+    QTemporaryDir userDir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userDir.path());
+    auto module = std::make_unique<TTarslDataModule>();
+    int chartHeight = 0;
+    {
+        TKopZad kop;
+        auto* rura = qobject_cast<TRura*>(kop.GetForm());
+        rura->resize(900, 640);
+        rura->show();
+        QCoreApplication::processEvents();
+        rura->LeftPanel->SetWidth(260);
+        rura->CharPanel->SetHeight(300);
+        EXPECT_EQ(rura->LeftPanel->Width(), 260);
+        chartHeight = rura->CharPanel->Height();
+    }
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "VUX", "Tarsil");
+        EXPECT_EQ(s.value(QStringLiteral("Forms/Rura/LeftPanel.Width")).toInt(), 260);
+        s.setValue(QStringLiteral("Forms/Rura/ElemPanel.Height"), 0);
+    }
+    TKopZad kop;
+    auto* rura = qobject_cast<TRura*>(kop.GetForm());
+    rura->resize(900, 640);
+    rura->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rura->LeftPanel->Width(), 260);
+    EXPECT_EQ(rura->CharPanel->Height(), chartHeight);
+    // Shrunk as far as its controls allow, not collapsed.
+    EXPECT_GT(rura->ElemPanel->Height(), 0);
+    EXPECT_LT(rura->ElemPanel->Height(), 120);
 }
 
 } // namespace

@@ -71,10 +71,8 @@ QWidget* TArmElemForm::DanePage()
 {
     auto* page = new QWidget(this);
     auto* form = new QFormLayout(page);
-    NazwaEd = ShowEdit(page, QStringLiteral("NazwaEd"));
-    form->addRow(QStringLiteral("Nazwa"), NazwaEd);
-    SrednicaEd = ShowEdit(page, QStringLiteral("SrednicaEd"));
-    form->addRow(QStringLiteral("Średnica"), SrednicaEd);
+    NazwaEd = ShowRow(page, form, QStringLiteral("Nazwa"), QStringLiteral("NazwaEd"));
+    SrednicaEd = ShowRow(page, form, QStringLiteral("Średnica"), QStringLiteral("SrednicaEd"));
     return page;
 }
 

@@ -24,9 +24,7 @@ TDodajElemForm::TDodajElemForm(QWidget* parent) : TElemAbstPrzeplFrm(parent)
     setWindowTitle(QStringLiteral("Parametry Elementu"));
     auto* form = new QFormLayout;
     const auto show = [&](const QString& label, const char* name) {
-        QLineEdit* edit = ShowEdit(this, QLatin1String(name));
-        form->addRow(label, edit);
-        return edit;
+        return ShowRow(this, form, label, QLatin1String(name));
     };
     Edit1 = show(QStringLiteral("Nazwa :"), "Edit1");
     Edit3 = show(QStringLiteral("Średnica [mm] :"), "Edit3");

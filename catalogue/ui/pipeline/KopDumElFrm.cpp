@@ -15,8 +15,7 @@ TDodajDummyElemForm::TDodajDummyElemForm(QWidget* parent) : TElemAbstPrzeplFrm(p
 {
     setWindowTitle(QStringLiteral("Element nie podlegający obliczeniom"));
     auto* form = new QFormLayout(this);
-    NazwaEd = ShowEdit(this, QStringLiteral("NazwaEd"));
-    form->addRow(QStringLiteral("Nazwa:"), NazwaEd);
+    NazwaEd = ShowRow(this, form, QStringLiteral("Nazwa:"), QStringLiteral("NazwaEd"));
     IloscEd = NumberEdit(this, QStringLiteral("IloscEd"));
     form->addRow(QStringLiteral("Ilość"), IloscEd);
     form->addRow(ButtonRow());

@@ -79,9 +79,7 @@ void TDodajFormulaElemForm::BuildResults()
     Wyniki = new QGroupBox(QStringLiteral("Wyniki"), this);
     auto* form = new QFormLayout(Wyniki);
     const auto show = [&](const QString& label, const char* name) {
-        QLineEdit* edit = ShowEdit(Wyniki, QLatin1String(name));
-        form->addRow(label, edit);
-        return edit;
+        return ShowRow(Wyniki, form, label, QLatin1String(name));
     };
     ChrWzglEd = show(QStringLiteral("Chropowatość\nwzględna         e=k/d ="), "ChrWzglEd");
     ReEd = show(QStringLiteral("Liczba Reynoldsa Re ="), "ReEd");

@@ -16,8 +16,8 @@ const TElemFormRegistration<TPNForm> registerForm("TPNForm");
 TPNForm::TPNForm(QWidget* parent) : TDodajFormulaElemForm(parent)
 {
     setWindowTitle(QStringLiteral("PN 76/M-34034"));
-    EgrEd = ShowEdit(Wyniki, QStringLiteral("EgrEd"));
-    static_cast<QFormLayout*>(Wyniki->layout())->addRow(QStringLiteral("Chropowatość\ngraniczna             egr ="), EgrEd);
+    EgrEd = ShowRow(Wyniki, static_cast<QFormLayout*>(Wyniki->layout()),
+                    QStringLiteral("Chropowatość\ngraniczna             egr ="), QStringLiteral("EgrEd"));
 }
 
 void TPNForm::FillResults(TFormula& pipe, TCieczPlyw& flow)

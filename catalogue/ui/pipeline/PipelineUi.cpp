@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 #include "ZxMath.h"
 
+#include <QFormLayout>
 #include <QMessageBox>
 
 QString FormatOrBrak(const std::function<double()>& value, const QString& mask)
@@ -32,6 +33,13 @@ QLineEdit* ShowEdit(QWidget* parent, const QString& name)
     edit->setObjectName(name);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+QLineEdit* ShowRow(QWidget* parent, QFormLayout* form, const QString& label, const QString& name)
+{
+    QLineEdit* edit = ShowEdit(parent, name);
+    form->addRow(label, edit);
     return edit;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QFormLayout;
 class QLineEdit;
 class TComponent;
 class TDiagDescr;
@@ -24,6 +25,8 @@ QString FormatOrBrak(const std::function<double()>& value, const QString& mask);
 TEditN* NumberEdit(QWidget* parent, const QString& name);
 // A read-only value field.
 QLineEdit* ShowEdit(QWidget* parent, const QString& name);
+// A read-only value field as a labelled row of form.
+QLineEdit* ShowRow(QWidget* parent, QFormLayout* form, const QString& label, const QString& name);
 void SetFieldColor(QWidget* field, const QColor& color);
 // The error box of the editors and the pipeline window.
 void ShowBadData(QWidget* parent, const QString& text);

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -49,14 +50,18 @@ constexpr int kFormulaCount = int(std::size(kFormulas));
 
 QWidget* TRura::BuildFittings()
 {
-    ElemPanel = new QSplitter(Qt::Horizontal);
+    ElemPanel = new TSizePanel;
     ElemPanel->setObjectName(QStringLiteral("ElemPanel"));
-    TreeOutLn = new QTreeWidget(ElemPanel);
+    auto* split = new QSplitter(Qt::Horizontal, ElemPanel);
+    auto* layout = new QVBoxLayout(ElemPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(split);
+    TreeOutLn = new QTreeWidget(split);
     TreeOutLn->setObjectName(QStringLiteral("TreeOutLn"));
     TreeOutLn->setHeaderHidden(true);
     connect(TreeOutLn, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TreeClick(item); });
 
-    auto* stack = new QStackedWidget(ElemPanel);
+    auto* stack = new QStackedWidget(split);
     stack->setObjectName(QStringLiteral("ElemStack"));
     Siatka = new TDBGridEx(stack);
     Siatka->setObjectName(QStringLiteral("Siatka"));
@@ -96,7 +101,7 @@ QWidget* TRura::BuildFittings()
     stack->addWidget(Siatka);
     stack->addWidget(SiatkaFormul);
     ShowFormulas(true);
-    ElemPanel->setStretchFactor(1, 1);
+    split->setStretchFactor(1, 1);
     return ElemPanel;
 }
 

@@ -11,6 +11,7 @@
 #include "hydraulics/ElemUnit.h"
 #include "pipeline/KopRaport.h"
 #include "pipeline/PipelineUi.h"
+#include "pipeline/SizePanel.h"
 #include "pipeline/WykrFrm.h"
 #include "SysUtils.h"
 
@@ -48,6 +49,9 @@ const bool registerRura = [] {
     return true;
 }();
 
+const QStringList kPanelSizes{QStringLiteral("LeftPanel.Width"), QStringLiteral("ElemPanel.Height"),
+                              QStringLiteral("CharPanel.Height")};
+
 constexpr double kEmptyChartH = 15;  // [m] Y range without elements
 constexpr double kNoFlowChartQ = 20; // [m3/h] X range without a flow
 
@@ -55,6 +59,7 @@ constexpr double kNoFlowChartQ = 20; // [m3/h] X range without a flow
 
 TRura::TRura(QWidget* parent) : TZadForm(parent)
 {
+    setObjectName(QStringLiteral("Rura"));
     title_ = QStringLiteral("Moduł obliczania oporów przepływu w rurociągu");
     setWindowTitle(title_);
     SetDefaultCloseAction(caHide);
@@ -75,10 +80,16 @@ TRura::TRura(QWidget* parent) : TZadForm(parent)
     layout->setMenuBar(MainMenu);
     layout->addWidget(main);
     BuildPopups();
+    BuildSaver();
     resize(900, 640);
 }
 
-TRura::~TRura() = default;
+TRura::~TRura()
+{
+    // the base saves the window's place only: by then this class is gone
+    for (const QString& path : kPanelSizes)
+        Saver->SaveProperty(path);
+}
 
 TKopZad* TRura::Kop() const
 {
@@ -125,9 +136,12 @@ QWidget* TRura::BuildLiquid()
 
 QWidget* TRura::BuildLeft()
 {
-    LeftPanel = new QWidget;
+    LeftPanel = new TSizePanel;
     LeftPanel->setObjectName(QStringLiteral("LeftPanel"));
-    Diag = MakeDiagram(LeftPanel, QStringLiteral("Diag"), 2, 3);
+    auto* split = new QSplitter(Qt::Vertical, LeftPanel);
+    CharPanel = new TSizePanel(split);
+    CharPanel->setObjectName(QStringLiteral("CharPanel"));
+    Diag = MakeDiagram(CharPanel, QStringLiteral("Diag"), 2, 3);
     Diag->setMinimumSize(180, 180);
     DiagFunctionH = AddCurve(&items_, Diag, Qt::green);
     DiagFunctionH->OnValue = [this](double x, double& y) { y = LossAt(x); };
@@ -138,14 +152,31 @@ QWidget* TRura::BuildLeft()
     AddLabel(&items_, Diag, QStringLiteral("Q [m3/h]"), 70, 4);
     AddLabel(&items_, Diag, QStringLiteral("H [m]"), 2, 96);
     connect(Diag, &TDiagram::OnDblClick, this, [this] { DiagDblClick(); });
-    auto* leftDown = new QWidget(LeftPanel);
+    auto* chart = new QVBoxLayout(CharPanel);
+    chart->setContentsMargins(0, 0, 0, 0);
+    chart->addWidget(Diag);
+    auto* leftDown = new QWidget(split);
     leftDown->setObjectName(QStringLiteral("LeftDownPanel"));
     ProdLogoPanel = new QWidget(leftDown);
     ProdLogoPanel->setObjectName(QStringLiteral("ProdLogoPanel"));
+    split->addWidget(CharPanel);
+    split->addWidget(leftDown);
     auto* layout = new QVBoxLayout(LeftPanel);
-    layout->addWidget(Diag, 1);
-    layout->addWidget(leftDown, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(split);
     return LeftPanel;
+}
+
+void TRura::BuildSaver()
+{
+    // The panels keep their sizes between runs; a stored 0 would hide one.
+    Saver->SetProperties(Saver->Properties() + kPanelSizes);
+    Saver->OnLoadProperty = [this](TFormSaver* sender, const QString& path, QVariant& value, TPropKind kind,
+                                   bool& allow) {
+        SaverLoadProperty(sender, path, value, kind, allow);
+        if (kPanelSizes.contains(path, Qt::CaseInsensitive) && value.toInt() == 0)
+            value = 1;
+    };
 }
 
 void TRura::resizeEvent(QResizeEvent* e)

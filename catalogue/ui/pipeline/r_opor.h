@@ -5,6 +5,7 @@
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/KopZadU.h"
 #include "makers/Outline.h"
+#include "pipeline/SizePanel.h"
 #include "ZadFrmU.h"
 
 #include <QPointer>
@@ -38,6 +39,10 @@ class TProducent;
 
 class TRura : public TZadForm, public IKopFormView {
     Q_OBJECT
+    // The panels whose sizes the form saver keeps ("LeftPanel.Width" ...).
+    Q_PROPERTY(TSizePanel* LeftPanel MEMBER LeftPanel STORED false)
+    Q_PROPERTY(TSizePanel* ElemPanel MEMBER ElemPanel STORED false)
+    Q_PROPERTY(TSizePanel* CharPanel MEMBER CharPanel STORED false)
 public:
     explicit TRura(QWidget* parent = nullptr);
     ~TRura() override;
@@ -107,11 +112,12 @@ public:
     QLineEdit* SumDHkPaEdit;
     QLabel* NiepelnyLab; // the total leaves out failed elements
     QPushButton* OKBtn;
-    QSplitter* ElemPanel;
+    TSizePanel* ElemPanel;
     QTreeWidget* TreeOutLn;
     TDBGridEx* Siatka;
     QTableWidget* SiatkaFormul;
-    QWidget* LeftPanel;
+    TSizePanel* LeftPanel;
+    TSizePanel* CharPanel; // the small chart
     TDiagram* Diag;
     TDiagFunction* DiagFunctionH;
     TDiagFunction* DiagFunPPracy;
@@ -134,6 +140,7 @@ private:
     QWidget* BuildFittings();
     QWidget* BuildLeft();
     void BuildPopups();
+    void BuildSaver();
     // Refreshing.
     void FillLiquid();
     void FillGrid();
