@@ -232,6 +232,20 @@ TEST_F(RuraTest, LocalResistanceAddedEditedAndDeletedWithConfirmation)
     EXPECT_EQ(kop->ElList()->GetCount(), 0);
 }
 
+TEST_F(RuraTest, FormulaRowDroppedOnTheElementsIsAdded)
+{
+    TModalAnswers answers({[](QWidget* modal) {
+        auto* editor = qobject_cast<TOporMiejscEdForm*>(modal);
+        ASSERT_NE(editor, nullptr);
+        Enter(editor->edD, QStringLiteral("100"));
+        editor->OKBtn->click();
+    }});
+    EXPECT_FALSE(rura->DropElement("pompa"));
+    EXPECT_TRUE(rura->DropElement("formula:1"));
+    EXPECT_TRUE(answers.AllGiven());
+    EXPECT_EQ(kop->ElList()->GetCount(), 1);
+}
+
 TEST_F(RuraTest, FormulaElementWithoutDiameterIsNotAdded)
 {
     TModalAnswers answers({[](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); }});

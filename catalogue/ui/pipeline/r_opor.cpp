@@ -81,6 +81,7 @@ TRura::TRura(QWidget* parent) : TZadForm(parent)
     layout->addWidget(main);
     BuildPopups();
     BuildSaver();
+    BuildDragDrop();
     resize(900, 640);
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -80,6 +81,9 @@ public:
     void AddFromDB();
     void ViewDBRow();
     void TreeClick(QTreeWidgetItem* item);
+    // What a drop on the element grid carries ("db": the fittings grid's
+    // current row, "formula:<row>"); false for anything else.
+    bool DropElement(const QByteArray& source);
     void DiagDblClick();
 
     // Files and printing.
@@ -130,6 +134,8 @@ protected:
     // A changed flow unit shows the flow in the new unit.
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    // Drags from the two source grids and drops on the element grid.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -141,6 +147,8 @@ private:
     QWidget* BuildLeft();
     void BuildPopups();
     void BuildSaver();
+    void BuildDragDrop();
+    void StartDrag(const QByteArray& source);
     // Refreshing.
     void FillLiquid();
     void FillGrid();
@@ -167,6 +175,7 @@ private:
     bool edycjaCieczy_ = true;
     QString title_;
     QString openedFile_;
+    std::optional<QPoint> dragStart_;
     std::unique_ptr<TDBArmatura> db_;
     TProducent* dbMaker_ = nullptr;
     struct TMakerTree {
