@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 const QString kElementSource = QStringLiteral("application/x-tarsil-element-source");
@@ -45,15 +46,19 @@ bool TRura::eventFilter(QObject* watched, QEvent* e)
                 StartDrag(fromDB ? kFromDB : kFormulaPrefix + QByteArray::number(row));
             return true;
         }
-    } else if (watched == SiatkaO->viewport() && e->type() == QEvent::DragEnter) {
-        auto* enter = static_cast<QDragEnterEvent*>(e);
+    } else if (watched == SiatkaO->viewport() && (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove)) {
+        auto* enter = static_cast<QDragMoveEvent*>(e);
         if (enter->mimeData()->hasFormat(kElementSource))
             enter->acceptProposedAction();
         return true;
     } else if (watched == SiatkaO->viewport() && e->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(e);
-        if (DropElement(drop->mimeData()->data(kElementSource)))
+        const QByteArray source = drop->mimeData()->data(kElementSource);
+        if (!source.isEmpty()) {
             drop->acceptProposedAction();
+            // the editor opens once the drag has ended
+            QTimer::singleShot(0, this, [this, source] { DropElement(source); });
+        }
         return true;
     }
     return TZadForm::eventFilter(watched, e);
