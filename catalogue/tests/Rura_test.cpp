@@ -387,6 +387,16 @@ TEST_F(RuraTest, ReportListsTheElementsInThePdf)
           QStringLiteral("brak")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Kolano")), 2);
+
+    QString preview;
+    {
+        TModalAnswers answers({[&](QWidget* modal) {
+            preview = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }});
+        rura->PodgladClick(); // "Podgląd raportu"
+    }
+    EXPECT_EQ(preview, "TRCPreviewForm");
 }
 
 TEST_F(RuraTest, KopFileSavedAndOpenedThroughTheMenu)

@@ -6,6 +6,7 @@
 #include "pipeline/KopRaport.h"
 #include "QRPrinter.h"
 #include "QuickRep.h"
+#include "RCPreviewU.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -123,5 +124,10 @@ void TRura::PodgladClick()
     if (!CheckElements())
         return;
     PrepareReport();
-    Raport->QRep->PreviewModal();
+    // the program's own preview window, not the report's embedded one
+    Raport->QRep->Generate();
+    QPointer<TRCPreviewForm> preview = new TRCPreviewForm(Raport, Raport->QRep->QRPrinter());
+    preview->setWindowState(Qt::WindowMaximized);
+    preview->exec();
+    delete preview.data(); // it frees itself when closed
 }
