@@ -228,7 +228,6 @@ void TRura::SetCieczPlyw(TCieczPlyw* Flow)
 
 void TRura::SwitchEdycjaCieczy(bool Flag)
 {
-    edycjaCieczy_ = Flag;
     CieczGBox->setEnabled(Flag);
     for (QLineEdit* edit : {static_cast<QLineEdit*>(QEdit), static_cast<QLineEdit*>(TempEdit)}) {
         edit->setReadOnly(!Flag);
@@ -254,6 +253,8 @@ void TRura::RefreshView()
     TKopZad* kop = Kop();
     if (!kop || IsUpdating())
         return;
+    if (kop->Ciecz())
+        flow_ = kop->Ciecz(); // a host may have given the pipeline another liquid
     BeginUpdate();
     FillLiquid();
     FillGrid();

@@ -172,7 +172,6 @@ private:
     QList<int> failed_;
     QWidget* typedEdit_ = nullptr; // excluded from refreshing
     bool prepared_ = false;
-    bool edycjaCieczy_ = true;
     QString title_;
     QString openedFile_;
     std::optional<QPoint> dragStart_;
