@@ -1,6 +1,6 @@
 #include "pipeline/WykrFrm.h"
 
-#include "curvekinds/PntDiagFun.h"
+#include "overlays/PntDiagFun.h"
 #include "DiagDescr.h"
 #include "DiagFunction.h"
 #include "Diagram.h"

@@ -1,6 +1,6 @@
 #include "pipeline/r_opor.h"
 
-#include "curvekinds/PntDiagFun.h"
+#include "overlays/PntDiagFun.h"
 #include "databases/DBArm.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
