@@ -1,7 +1,8 @@
 // The pump search at catalogue scale: 20 makers of 2,000 pumps each, written
 // once by the sample data generator into the build folder. A bare scan that
 // opens every pump table and reads every curve record, one search over all
-// makers, and saving and loading a pump list of 1,000 pumps. The search
+// makers, and saving and loading a list of 1,000 pumps of the sample makers
+// the build writes. The search
 // prints its ratio to the scan and the process's peak memory.
 #include "ComponentStream.h"
 #include "FlowUnits.h"
@@ -62,25 +63,34 @@ TIniFile& Settings()
     return settings;
 }
 
-void LoadMakers()
+// The makers of folder with a pump database, scanned into the program's list.
+QList<TProducent*> ScanPumpMakers(const QString& folder)
 {
-    static const bool loaded = [] {
-        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        FlowUnit = 1;
-        JvwIni = &Settings();
-        ScanProducers(DataFolder(), Producenci);
-        return true;
-    }();
-    (void)loaded;
-}
-
-QList<TProducent*> PumpMakers()
-{
-    LoadMakers();
+    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+    FlowUnit = 1;
+    JvwIni = &Settings();
+    const int before = Producenci.Count();
+    ScanProducers(folder, Producenci);
     QList<TProducent*> makers;
-    for (int i = 0; i < Producenci.Count(); ++i)
+    for (int i = before; i < Producenci.Count(); ++i)
         if (Producenci.GetProducent(i)->HasBase(QStringLiteral("PUMPS")))
             makers << Producenci.GetProducent(i);
+    return makers;
+}
+
+// The 20 makers of 2,000 pumps, the only active ones.
+const QList<TProducent*>& ScaledMakers()
+{
+    static const QList<TProducent*> makers = ScanPumpMakers(DataFolder());
+    for (int i = 0; i < Producenci.Count(); ++i)
+        Producenci.GetProducent(i)->SetActive(makers.contains(Producenci.GetProducent(i)));
+    return makers;
+}
+
+// The makers of the sample data folder the build writes.
+const QList<TProducent*>& SampleMakers()
+{
+    static const QList<TProducent*> makers = ScanPumpMakers(QStringLiteral(TARSIL_BINARY_DIR "/data"));
     return makers;
 }
 
@@ -106,7 +116,7 @@ double Timed(benchmark::State& state, F body)
 
 void BM_BareScan(benchmark::State& state)
 {
-    const QList<TProducent*> makers = PumpMakers();
+    const QList<TProducent*>& makers = ScaledMakers();
     qint64 records = 0;
     means.scan = Timed(state, [&] {
         records = 0;
@@ -133,7 +143,7 @@ void BM_BareScan(benchmark::State& state)
 // The search keeps its pumps until the next run, as a window would show them.
 void BM_Search(benchmark::State& state)
 {
-    PumpMakers();
+    ScaledMakers();
     TZadSzukPomp task;
     task.SetCharSel(new TSystemCurveSel(20, 12, 0.1));
     task.WeightDelta = 0.2;
@@ -144,19 +154,18 @@ void BM_Search(benchmark::State& state)
     state.counters["peak_MB"] = PeakMemoryMB();
 }
 
-// Pumps of every maker in turn, each with its own copy of its rows.
+// The pumps of the sample makers in turn, each with its own copy of its
+// rows, until the list holds kListPumps.
 void FillList(TPumpList& list)
 {
-    const QList<TProducent*> makers = PumpMakers();
-    const int perMaker = kListPumps / int(makers.size());
-    for (TProducent* maker : makers) {
-        TDBPompy db(nullptr, maker);
-        int taken = 0;
-        for (db.GetA()->First(); !db.Eof() && taken < perMaker; db.Next()) {
-            if (TPompa* pump = CreatePumpFromDB(nullptr, &db)) {
-                pump->AttachDBCopy(&db);
-                list.Add(pump);
-                ++taken;
+    while (list.Count() < kListPumps) {
+        for (TProducent* maker : SampleMakers()) {
+            TDBPompy db(nullptr, maker);
+            for (db.GetA()->First(); !db.Eof() && list.Count() < kListPumps; db.Next()) {
+                if (TPompa* pump = CreatePumpFromDB(nullptr, &db)) {
+                    pump->AttachDBCopy(&db);
+                    list.Add(pump);
+                }
             }
         }
     }

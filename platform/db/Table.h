@@ -91,6 +91,7 @@ private:
     std::optional<QVariantList> MasterValues() const;
     void MasterChanged();
     void IndexChanged();
+    void ResetIndex();
     void SyncRawRecords();
     void ChangeIndex(const QString& name, const QString& fields);
     bool GotoFirstAccepted(size_t from, size_t to);
@@ -102,6 +103,9 @@ private:
     QPointer<TDataSource> masterSource_;
     std::optional<std::pair<QVariantList, QVariantList>> range_;
     std::unique_ptr<TDbfFile> file_;
-    std::unique_ptr<TRecordIndex> index_;
+    std::shared_ptr<const TRecordIndex> index_;
+    // The master values the view was last built for; a master that moves
+    // to a row of the same key leaves the view as it is.
+    std::optional<QVariantList> viewMaster_;
     bool readOnlyFile_ = false;
 };
