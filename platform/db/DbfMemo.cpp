@@ -23,7 +23,7 @@ constexpr int kHeaderSize = 24;
 TDbfMemo::TDbfMemo(const QString& path, bool dBase4) : path_(path), dBase4_(dBase4)
 {
     const QFileInfo fi(path);
-    if (!fi.isFile() || !fi.isReadable())
+    if (!fi.isFile())
         CannotOpen(path);
     if (fi.size() < kHeaderSize)
         Damaged(QStringLiteral("za krótki nagłówek"));

@@ -108,19 +108,10 @@ TRecordIndex::TKey TRecordIndex::KeyOf(const QVariant& normalized)
     return {TKey::kText, 0, normalized.toString()};
 }
 
-TRecordIndex::TProbe TRecordIndex::ProbeOf(const QVariant& normalized)
-{
-    TProbe probe;
-    probe.null = normalized.isNull();
-    if (!probe.null) {
-        probe.number = normalized.toDouble(&probe.isNumber);
-        probe.text = normalized.toString();
-    }
-    return probe;
-}
+TRecordIndex::TProbe TRecordIndex::ProbeOf(const QVariant& normalized) { return ProbeOf(KeyOf(normalized)); }
 
 // Keys of one index part are all numbers or all texts; the other form is
-// made only when they are mixed.
+// made only where they meet.
 TRecordIndex::TProbe TRecordIndex::ProbeOf(const TKey& key)
 {
     switch (key.kind) {
@@ -158,15 +149,21 @@ int TRecordIndex::ComparePart(const TKey& key, const TProbe& value, bool partial
         return (key.kind == TKey::kNull ? 0 : 1) - (value.null ? 0 : 1);
     if (key.kind == TKey::kNumber) {
         bool ok = value.isNumber;
-        const double v = ok || value.text.isEmpty() ? value.number : value.text.toDouble(&ok);
+        const double v = ok ? value.number : value.text.toDouble(&ok);
         if (!ok)
             return 1;
         return key.number < v ? -1 : (key.number > v ? 1 : 0);
     }
-    const QString& v = value.isNumber && value.text.isEmpty() ? QVariant(value.number).toString() : value.text;
-    if (partial && key.text.startsWith(v, cs_))
+    if (value.isNumber)
+        return CompareText(key.text, QVariant(value.number).toString(), partial);
+    return CompareText(key.text, value.text, partial);
+}
+
+int TRecordIndex::CompareText(const QString& key, const QString& value, bool partial) const
+{
+    if (partial && key.startsWith(value, cs_))
         return 0;
-    const int c = key.text.compare(v, cs_);
+    const int c = key.compare(value, cs_);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 

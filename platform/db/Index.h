@@ -61,7 +61,7 @@ private:
     // A value searched for, in both forms a key part may need.
     struct TProbe {
         bool null = true;
-        bool isNumber = false;   // it reads as a number
+        bool isNumber = false;   // number holds it, else text
         double number = 0;
         QString text;
     };
@@ -72,6 +72,7 @@ private:
     TKey KeyPart(const TDbfFile& file, int rec, int part) const;
     const TKey& KeyAt(int id, int part) const { return keys_[size_t(id) * size_t(parts_) + size_t(part)]; }
     int ComparePart(const TKey& key, const TProbe& value, bool partial) const;
+    int CompareText(const QString& key, const QString& value, bool partial) const;
     int CompareProbes(int id, const std::vector<TProbe>& probes, bool partial) const;
 
     std::vector<int> fields_;

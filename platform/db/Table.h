@@ -100,6 +100,7 @@ private:
     QString databaseName_, tableName_;
     QString indexName_, indexFieldNames_;
     QString masterFields_;
+    QStringList masterFieldList_;
     QPointer<TDataSource> masterSource_;
     std::optional<std::pair<QVariantList, QVariantList>> range_;
     std::unique_ptr<TDbfFile> file_;

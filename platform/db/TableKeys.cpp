@@ -21,7 +21,8 @@ std::optional<TTable::TIndexSpec> TTable::ActiveSpec() const
     if (!indexFieldNames_.isEmpty())
         return TIndexSpec{SplitFields(indexFieldNames_)};
     if (!indexName_.isEmpty()) {
-        if (const auto def = TIndexCatalog::Find(FileName(), indexName_))
+        // An open table asks for its index by the file it read, without looking the name up again.
+        if (const auto def = TIndexCatalog::Find(file_ ? file_->Path() : FileName(), indexName_))
             return TIndexSpec{def->FieldList(), def->IsExpression(), def->Options.testFlag(ixCaseInsensitive),
                               def->Options.testFlag(ixUnique) || def->Options.testFlag(ixPrimary)};
         if (file_ && file_->FieldIndex(indexName_) >= 0)
@@ -29,7 +30,7 @@ std::optional<TTable::TIndexSpec> TTable::ActiveSpec() const
         throw EDatabaseError(QStringLiteral("Indeks %1 nie istnieje w tabeli %2").arg(indexName_, FileName()));
     }
     if (!masterFields_.isEmpty() && masterSource_)
-        return TIndexSpec{SplitFields(masterFields_)};
+        return TIndexSpec{masterFieldList_};
     return std::nullopt;
 }
 
@@ -254,7 +255,7 @@ std::optional<QVariantList> TTable::MasterValues() const
     if (!master || !master->Active() || master->IsEmpty())
         return std::nullopt;
     QVariantList values;
-    for (const QString& name : SplitFields(masterFields_))
+    for (const QString& name : masterFieldList_)
         values.append(master->FieldByName(name)->Value());
     return values;
 }
@@ -278,6 +279,7 @@ void TTable::SetMasterFields(const QString& fields)
 {
     if (fields != masterFields_) {
         masterFields_ = fields;
+        masterFieldList_ = SplitFields(fields);
         ResetIndex();
     }
     MasterChanged();

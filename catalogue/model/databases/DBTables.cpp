@@ -45,6 +45,14 @@ void TDBTables::Open()
     OpenDetails();
 }
 
+void TDBTables::OpenPendingDetails()
+{
+    if (!detailsPending_)
+        return;
+    detailsPending_ = false;
+    OpenDetails();
+}
+
 void TDBTables::OpenDetails()
 {
     QString dir, name;
@@ -177,6 +185,7 @@ void TDBTables::Close()
     if (closed_)
         return;
     closed_ = true;
+    detailsPending_ = false;
     bookmark_ = a_ && a_->Active() ? a_->GetBookmark() : TBookmark();
     FreeVariantTables();
     delete b_;
@@ -212,24 +221,28 @@ TDataSet* TDBTables::GetH()
 TTable* TDBTables::GetG()
 {
     Reopen();
+    OpenPendingDetails();
     return g_;
 }
 
 TTable* TDBTables::GetM()
 {
     Reopen();
+    OpenPendingDetails();
     return m_;
 }
 
 TTable* TDBTables::GetT()
 {
     Reopen();
+    OpenPendingDetails();
     return t_;
 }
 
 TTable* TDBTables::GetB()
 {
     Reopen();
+    OpenPendingDetails();
     return b_;
 }
 

@@ -77,6 +77,8 @@ protected:
     TBaseInfo* Description() const { return info_; }
     // Opens G, M, T and B of the maker beside the rows held.
     void OpenDetails();
+    // G, M, T and B open when one of them is first asked for.
+    void OpenDetailsOnFirstUse() { detailsPending_ = true; }
     void SetTableA(TDataSet* table);
     void SetTableH(TDataSet* table);
     // Frees A and H with the other tables; a copy keeps its own rows.
@@ -99,6 +101,7 @@ private:
     void FreeVariantTables();
     TDataSet* Detail(TLink link) const;
     void LinkVariant(TLink link);
+    void OpenPendingDetails();
 
     TProducent* producent_ = nullptr;
     TBaseInfo* info_ = nullptr;
@@ -111,5 +114,6 @@ private:
     std::array<QPointer<TDataSource>, lkCount> warSource_;
     std::array<bool, lkCount> linked_{};
     bool closed_ = false;
+    bool detailsPending_ = false;
     TBookmark bookmark_;
 };
