@@ -45,12 +45,25 @@ void TDBTables::Open()
     OpenDetails();
 }
 
-void TDBTables::OpenPendingDetails()
+void TDBTables::OpenPending(TDetail detail)
 {
-    if (!detailsPending_)
+    if (!pending_[detail])
         return;
-    detailsPending_ = false;
-    OpenDetails();
+    if (variants_) {
+        pending_.fill(false);
+        OpenDetails();
+        return;
+    }
+    pending_[detail] = false;
+    static const char* const letters[] = {"G", "M", "T", "B"};
+    QString dir, name;
+    GetTableFile(QLatin1String(letters[detail]), dir, name);
+    switch (detail) {
+    case dtG: g_ = OpenG(dir, name, false); break;
+    case dtM: OpenM(dir, name); break;
+    case dtT: OpenT(dir, name); break;
+    default: OpenB(dir, name); break;
+    }
 }
 
 void TDBTables::OpenDetails()
@@ -185,7 +198,7 @@ void TDBTables::Close()
     if (closed_)
         return;
     closed_ = true;
-    detailsPending_ = false;
+    pending_.fill(false);
     bookmark_ = a_ && a_->Active() ? a_->GetBookmark() : TBookmark();
     FreeVariantTables();
     delete b_;
@@ -221,28 +234,28 @@ TDataSet* TDBTables::GetH()
 TTable* TDBTables::GetG()
 {
     Reopen();
-    OpenPendingDetails();
+    OpenPending(dtG);
     return g_;
 }
 
 TTable* TDBTables::GetM()
 {
     Reopen();
-    OpenPendingDetails();
+    OpenPending(dtM);
     return m_;
 }
 
 TTable* TDBTables::GetT()
 {
     Reopen();
-    OpenPendingDetails();
+    OpenPending(dtT);
     return t_;
 }
 
 TTable* TDBTables::GetB()
 {
     Reopen();
-    OpenPendingDetails();
+    OpenPending(dtB);
     return b_;
 }
 
