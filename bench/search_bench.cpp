@@ -145,7 +145,9 @@ void BM_Search(benchmark::State& state)
 {
     ScaledMakers();
     TZadSzukPomp task;
-    task.SetCharSel(new TSystemCurveSel(20, 12, 0.1));
+    // H = 4 + 0.02 q^2 through 20 m3/h and 12 m, +-10 % on the flow: about
+    // 600 of the 40,000 pumps are kept.
+    task.SetCharSel(new TSystemCurveSel(20, 12, 0.1, 4));
     task.WeightDelta = 0.2;
     task.WeightEta = 0.8;
     means.search = Timed(state, [&] { task.Search(); });
