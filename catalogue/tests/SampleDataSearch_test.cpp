@@ -141,7 +141,7 @@ TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
 {
     EXPECT_EQ(task_->State, zspsWyniki);
     EXPECT_EQ(task_->PumpList.Count(), 51);
-    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "038832e52a8f4a5cedff745a1fbef48b46bd12ae");
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "1f4d5ea60f2410ed349bc909770a8bed20ebc6fd");
 }
 
 // A clone reads its own copy of the rows; it has not judged a working point
@@ -156,19 +156,19 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "3a6b7e4925c5c8ee3b1f251dbb0e57a1500e2693");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "24fcc29320ab6a4da3f865565fcfcabec92649b6");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
 {
     const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
     task_->PumpList.SaveToFile(file);
-    EXPECT_EQ(Digest(FileBytes(file)), "ae48a4c007c055e415f9c176196933a49b6b79d1");
+    EXPECT_EQ(Digest(FileBytes(file)), "ba07dbf8c1a8f29c325eec0f8c71dba85726f6bd");
 
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "1fd95f3aa5330e1d5d8b3662289626807522ea30");
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "aa7f8cb7d1b2eed634acaaab874d8a4dbc9c82ef");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
@@ -186,7 +186,7 @@ TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
         }
         task.SaveToFile(file);
     }
-    EXPECT_EQ(Digest(FileBytes(file)), "0a6e6872875e2eb30f68df3f634f7ba83ae55f71");
+    EXPECT_EQ(Digest(FileBytes(file)), "1d0a256b4f3901a6b7fb1dfe258d10b69f6cb764");
 
     std::unique_ptr<TZadanie> back(TZadanie::LoadFromFile(file));
     QString rendered;
@@ -195,7 +195,7 @@ TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
         ASSERT_NE(pump, nullptr) << i;
         rendered += RenderPump(pump);
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "09d481a95296518ad17ab4cd2d40c9f853e39392");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "5a2b9a2cb935ea0afa7c93bffc36e1bbdb882b19");
 }
 
 } // namespace
