@@ -82,6 +82,13 @@ void TStoczYorvZad::SetNumerWybranejPompy(qint32 value)
     UpdateNormFactors();
 }
 
+void TStoczYorvZad::Loaded()
+{
+    TStdZadSzukPomp::Loaded();
+    if (GetSelectedPompa())
+        SetNumerWybranejPompy(GetNumerWybranejPompy());
+}
+
 // ---- factors ----
 
 QString TStoczYorvZad::GetRegKind(TPompa* pompa)
@@ -120,7 +127,9 @@ double TStoczYorvZad::GetNormMinFactor() const
 
 void TStoczYorvZad::UpdateNormFactors()
 {
-    if (motRodzajZakr_ != szrzNorma)
+    // While a task file is read the stored factors are what counts; the
+    // mode arrives after them.
+    if (motRodzajZakr_ != szrzNorma || ComponentState().testFlag(csLoading))
         return;
     minMPnFak_ = GetNormMinFactor();
     maxMPnFak_ = minMPnFak_ * normaMaxFak_;
@@ -128,7 +137,7 @@ void TStoczYorvZad::UpdateNormFactors()
 
 void TStoczYorvZad::UpdateNormaMaxFak()
 {
-    if (motRodzajZakr_ == szrzNorma)
+    if (motRodzajZakr_ == szrzNorma && !ComponentState().testFlag(csLoading))
         normaMaxFak_ = CheckedDivide(maxMPnFak_, minMPnFak_);
 }
 

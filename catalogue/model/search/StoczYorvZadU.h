@@ -34,6 +34,8 @@ public:
     ~TStoczYorvZad() override;
 
     void SetNumerWybranejPompy(qint32 value) override;
+    // The chosen pump of a task file gets its motor list once the pumps are read.
+    void Loaded() override;
     bool AcceptProducent(TProducent* producent) override;
     bool TestPumpKind(TDBPompy* db) override;
 
