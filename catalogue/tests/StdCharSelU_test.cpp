@@ -1,9 +1,12 @@
 // Stand-alone selectors and the duty-point drawers: the curve through a
 // duty point, the strict flow overlap, the window of zero size before the
-// factors are set, the selector that accepts everything, and what the
-// drawers put on a painted diagram.
+// factors are set, the selector that accepts everything, static head plus
+// a pipeline's loss, and what the drawers put on a painted diagram.
 #include "CustomDiagram.h"
 #include "DiagFunction.h"
+#include "hydraulics/Ciecze.h"
+#include "hydraulics/ElemUnit.h"
+#include "hydraulics/KopZadU.h"
 #include "RangePump.h"
 #include "search/StdCharSelU.h"
 #include "search/StdZadSzukPomp.h"
@@ -123,6 +126,30 @@ TEST(CustomFuncCharSel, AcceptsEveryPumpAndPoint)
     EXPECT_DOUBLE_EQ(sel->GetQw(), 1);
     EXPECT_DOUBLE_EQ(sel->GetHw(), 1);
     EXPECT_EQ(sel->CreateDiagFun(nullptr), nullptr);
+}
+
+TEST(KopCharSel, StaticHeadPlusThePipelineLoss)
+{
+    TRef<TKopCharSel> sel;
+    sel->SetHg(5);
+    EXPECT_DOUBLE_EQ(sel->GetSystemH(0), 5);
+    EXPECT_DOUBLE_EQ(sel->GetSystemH(100), 5);   // no pipeline: Hg at every flow
+
+    auto* kop = new TKopZad;
+    kop->CreateOwnWater(20);
+    auto* pipe = new TStdElem;
+    pipe->SetLambdaVal(0.5);
+    pipe->Setl(2);
+    pipe->Setd(0.1);
+    kop->ElList()->Add(pipe);
+    sel->SetKop(kop);
+    const double loss = kop->dHAtQ(36);
+    EXPECT_GT(loss, 0);
+    EXPECT_DOUBLE_EQ(sel->GetSystemH(36), 5 + loss);
+    EXPECT_DOUBLE_EQ(kop->GetQm3h(), 0);   // the pipeline's own flow stays
+    // The criterion does not own the pipeline; one freed first drops out.
+    delete kop;
+    EXPECT_DOUBLE_EQ(sel->GetSystemH(36), 5);
 }
 
 TEST(DutyPointDrawers, PointCurveAndWindowOnThePaintedDiagram)

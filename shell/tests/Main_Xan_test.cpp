@@ -91,18 +91,6 @@ QStringList Captions(const QList<QAction*>& actions)
     return captions;
 }
 
-TTaskAction* FindTask(QMenu* menu, const QString& caption)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->menu())
-            if (TTaskAction* found = FindTask(a->menu(), caption))
-                return found;
-        if (a->text() == caption)
-            return qobject_cast<TTaskAction*>(a);
-    }
-    return nullptr;
-}
-
 void FlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,6 +1,8 @@
 #include "search/StdCharSelU.h"
 
 #include "DiagFunction.h"
+#include "hydraulics/Ciecze.h"
+#include "hydraulics/KopZadU.h"
 #include "IPump.h"
 #include "SpecDrawData.h"
 
@@ -75,3 +77,9 @@ void TStdPmpCHSelDiagFun::DrawFunction(TSpecDrawData& drawData, bool)
         DrawDutyWindow(drawData, QMin, HMin, QMax, HMax);
     DrawDutyPoint(drawData, Qw, Hw);
 }
+
+// ---- static head and pipeline ----
+
+void TKopCharSel::SetKop(TKopZad* kop) { Kop = kop; }
+
+double TKopCharSel::GetSystemH(double q) { return Kop ? Hg + Kop->dHAtQ(q) : Hg; }

@@ -2,9 +2,14 @@
 // Stand-alone selectors that modules create for single pumps: a duty point
 // with its own tolerance factors (TStdPumpCharSel, with its drawer), a
 // selector that accepts everything (TCustomFuncCharSel, the base of curves
-// given by a function). Flows in m3/h, heads in m.
+// given by a function) and the static head plus a pipeline's head loss
+// (TKopCharSel). Flows in m3/h, heads in m.
 #include "IPumpCharSel.h"
 #include "search/DutyPointCurve.h"
+
+#include <QPointer>
+
+class TKopZad;
 
 // The creator takes the first reference and drops it with SafeRelease.
 class TStdPumpCharSel : public IPumpCharSel {
@@ -68,4 +73,21 @@ public:
 protected:
     TCustomFuncCharSel() = default;
     ~TCustomFuncCharSel() override = default;
+};
+
+// Static head plus the head loss of a pipeline task (not owned; a pipeline
+// that is freed first is simply gone from the curve).
+class TKopCharSel : public TCustomFuncCharSel {
+public:
+    TKopCharSel() = default;
+
+    double GetSystemH(double q) override;
+    void SetHg(double value) { Hg = value; }
+    void SetKop(TKopZad* kop);
+
+    QPointer<TKopZad> Kop;
+    double Hg = 0;
+
+protected:
+    ~TKopCharSel() override = default;
 };
