@@ -174,10 +174,23 @@ void TFiltrPompZad::AddPompa(TPompa* pompa, TDBPompy* db)
         TStdZadSzukPomp::AddPompa(pompa, db);
     } else {
         bookmarks_.append(TProdBookmark{db->Producent(), db->GetA()->GetBookmark()});
-        DoPompaAdded(pompa, db);
-        delete pompa;
+        PassOnAndFree(pompa, db);
     }
     ++FoundCount;
+}
+
+// A listener may hold the pump by reference meanwhile; the last reference
+// frees a counted pump.
+void TFiltrPompZad::PassOnAndFree(TPompa* pompa, TDBPompy* db)
+{
+    if (pompa && pompa->GetPumpInterface()) {
+        pompa->AddRef();
+        DoPompaAdded(pompa, db);
+        pompa->Release();
+        return;
+    }
+    DoPompaAdded(pompa, db);
+    delete pompa;
 }
 
 void TFiltrPompZad::AccumulateKeys(TDBPompy* db)

@@ -88,6 +88,7 @@ private:
     void RetestBookmarks();
     bool RetestKeptPump(TDBPompy* db);
     void AccumulateKeys(TDBPompy* db);
+    void PassOnAndFree(TPompa* pompa, TDBPompy* db);
 
     QString grupa_, options_, caption_;
     bool sprQ_ = false, szukajWLiscie_ = false, pamietajObiekty_ = false, useDutyPoint_ = false;
