@@ -9,21 +9,17 @@
 #include "filters/KeyCheckListForm.h"
 #include "filters/ZastosForm.h"
 #include "FlowUnits.h"
-#include "IniFrmUn.h"
-#include "InitProgram.h"
 #include "Main_Xan.h"
 #include "search/PmpZnalFrm.h"
+#include "SampleMainWindow.h"
 #include "Settings.h"
 #include "SysUtils.h"
 #include "ZX_Ctrls.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -50,39 +46,8 @@ std::function<bool(QDialog*)> Choose(const QStringList& keys)
     };
 }
 
-class FilterWindowsTest : public ::testing::Test {
+class FilterWindowsTest : public SampleMainWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
-        if (!QFile::exists(sampleIni))
-            return;
-        program = new QTemporaryDir;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->filePath(QStringLiteral("user")));
-        QFile::copy(sampleIni, program->filePath(QStringLiteral("JVW.INI")));
-        StartSettings(program->path(), [](const QString&) {});
-        SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
-        window = new TTarsilGlowneOkno;
-        initForm = new TInitForm;
-        window->AfterInit(initForm);
-        window->show();
-    }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        delete initForm;
-        if (program)
-            ReleaseSettings();
-        delete program;
-    }
-    void SetUp() override
-    {
-        if (!window)
-            GTEST_SKIP() << "no sample data built";
-        FlowUnit = 1;
-        window->ShowMessage = [this](const QString& text) { messages << text; };
-    }
-
     TMenuItemWithString* GroupEntry(const QString& caption) const
     {
         for (QAction* a : window->mnuDoborAktywny->actions())
@@ -106,15 +71,7 @@ protected:
         return form;
     }
 
-    static QTemporaryDir* program;
-    static TTarsilGlowneOkno* window;
-    static TInitForm* initForm;
-    QStringList messages;
 };
-
-QTemporaryDir* FilterWindowsTest::program = nullptr;
-TTarsilGlowneOkno* FilterWindowsTest::window = nullptr;
-TInitForm* FilterWindowsTest::initForm = nullptr;
 
 } // namespace
 

@@ -202,10 +202,13 @@ bool TStoczYorvZadForm::IsButtonColumn(int col) const { return col == kButtonCol
 
 // ---- handlers ----
 
+// The pump may have been chosen since the page was last shown: its power
+// range is shown with its motors.
 void TStoczYorvZadForm::DobSilnSheetShow()
 {
     TStoczYorvZad* task = GetTask();
     M_DataSource->SetDataSet(task ? task->MotorDataSet() : nullptr);
+    RefreshView();
 }
 
 void TStoczYorvZadForm::RefreshMotorTab(TStoczYorvZad* task)
