@@ -385,10 +385,10 @@ void TStoczYorvZadForm::RefreshView()
     TempEd->setEnabled(task->GetSprawdzajTEMP());
     RefreshMotorTab(task);
     EndUpdate();
-    if (DiagramQH->isVisible()) {
-        UpdateDiagram();
+    // Also before the window is first shown, so that it opens on the point.
+    UpdateDiagram();
+    if (DiagramQH->isVisible())
         DiagramQH->update();
-    }
     if (ZnalezForm)
         ZnalezForm->RefreshView();
 }
