@@ -1,8 +1,7 @@
 // The found-pumps windows on a task with pumps of known values: the empty
 // list, the energy column and its order, the score column that hides while
 // the list has no score and comes back, the chosen pump of the window with
-// the choose button, the drag threshold, and the overlay drawers and the
-// multi-pump viewer's counts.
+// the choose button, the drag threshold, and the overlay drawers.
 #include "CustomDiagram.h"
 #include "DiagFunction.h"
 #include "overlays/LiniaDiagFun.h"
@@ -15,7 +14,6 @@
 #include "search/StdZadSzukPomp.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
-#include "WPmpCharViewer.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -220,19 +218,19 @@ TEST(OverlayDrawers, MarkersAtThePointAndLinesDownToTheFlowAxis)
     EXPECT_NE(At(dotLine, 10, 0.2), QColor(Qt::red));        // stops 7 pixels above the axis
 }
 
-TEST(WPmpCharViewer, CountsAboveZeroAndFamiliesWithinTheCounts)
+TEST(FoundPumpsWindow, ModulesEmbedItInAPanelOrKeepItHidden)
 {
-    TWPmpCharViewer viewer;
-    EXPECT_FALSE(viewer.RownEditAccept(0));
-    EXPECT_TRUE(viewer.RownEditAccept(3));
-    EXPECT_EQ(viewer.WieloPompa()->ParallelCount(), 3);
-    EXPECT_TRUE(viewer.WyswHREditAccept(3));
-    EXPECT_FALSE(viewer.WyswHREditAccept(4));
-    EXPECT_FALSE(viewer.SzerEditAccept(-1));
-    EXPECT_FALSE(viewer.WyswHSEditAccept(2));   // one in series
-    EXPECT_TRUE(viewer.SzerEditAccept(2));
-    EXPECT_TRUE(viewer.WyswPSEditAccept(2));
-    viewer.RownEdit->setText(QStringLiteral("0"));
-    Q_EMIT viewer.RownEdit->editingFinished();
-    EXPECT_EQ(viewer.RownEdit->text(), QStringLiteral("1"));   // refused: the edit goes back
+    QWidget panel;
+    panel.show();
+    TPompyZnalezFrm* embedded = TPompyZnalezFrm::CreateInPanel(&panel);
+    EXPECT_EQ(embedded->parentWidget(), &panel);
+    EXPECT_FALSE(embedded->isWindow());
+    EXPECT_TRUE(embedded->isVisible());
+    EXPECT_TRUE(embedded->windowTitle().isEmpty());
+    EXPECT_TRUE(embedded->GetAllowDrag());
+
+    std::unique_ptr<TPompyZnalezFrm> hidden(TPompyZnalezFrm::CreateNoMDI());
+    EXPECT_TRUE(hidden->isWindow());
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(hidden->SortColumn, -1);
 }

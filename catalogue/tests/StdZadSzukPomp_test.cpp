@@ -342,3 +342,21 @@ TEST_F(StdZadSzukPompTest, DamagedPumpListIsAReadErrorAndLeavesNoPump)
 }
 
 } // namespace
+
+TEST(StdPompCharSel, CriterionKeptByAPumpOutlivesItsTaskSafely)
+{
+    // A pump card or the pump buffer may hold a found pump, and so its
+    // criterion, after the task is gone.
+    auto* task = new TStdZadSzukPomp;
+    task->SetQw(20);
+    task->SetHw(30);
+    auto* pump = new TPompa;
+    pump->AddRef();
+    pump->SetCharSel(task->GetCharSel());
+    IPumpCharSel* sel = pump->GetCharSel();
+    delete task;
+    EXPECT_DOUBLE_EQ(sel->GetQw(), 20);
+    EXPECT_DOUBLE_EQ(sel->GetHw(), 30);
+    EXPECT_NEAR(sel->GetSystemH(20), 30, 1e-9);
+    pump->Release();
+}
