@@ -5,6 +5,7 @@
 #include "areas/ObszCharMgrU.h"
 #include "Diagram.h"
 #include "EditN.h"
+#include "filters/FiltOptForm.h"
 #include "filters/FiltZadFrmU.h"
 #include "filters/KeyCheckListForm.h"
 #include "filters/ZastosForm.h"
@@ -19,7 +20,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -217,5 +220,47 @@ TEST_F(FilterWindowsTest, PokazShowsTheKeptPumpsInTheFoundPumpsWindow)
     EXPECT_EQ(task->PumpList.Count(), kept);
     EXPECT_EQ(task->GetPompaCount(), kept);
     EXPECT_EQ(form->ZnalezForm->GetZadSzukPomp(), task);
+    form->close();
+}
+
+TEST_F(FilterWindowsTest, TemperatureOutsideTheKeptRangeIsRefusedAndPanelsExplainThemselves)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    const double tMin = task->FoundTMin, tMax = task->FoundTMax;
+    Type(form->TempEdit, FormatFloat(QStringLiteral("0.00"), tMax + 10));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), Format(QStringLiteral("Dopuszczalna temperatura %.1f - %.1f"), tMin, tMax));
+    EXPECT_FALSE(task->GetCheckTemp());
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(form->TypPanel, &enter);
+    EXPECT_TRUE(form->HintMemo->toPlainText().startsWith(QStringLiteral("Pożądany typoszereg pompy\n")));
+    EXPECT_EQ(form->QPanel->toolTip(), QStringLiteral("Q wymagane"));
+    form->close();
+}
+
+TEST_F(FilterWindowsTest, NewToleranceWithADutyPointScansTheBaseAgain)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    Type(form->Q_Edit, FormatFloat(QStringLiteral("0.00"), (task->FoundQMin + task->FoundQMax) / 4));
+    Type(form->H_Edit, QStringLiteral("10"));
+    ASSERT_TRUE(task->GetUseDutyPoint());
+    const int strict = task->FoundCount;
+    form->ExecDialog = [form](QDialog*) {
+        form->FiltOptForm->edQMin->setText(QStringLiteral("0,5"));
+        form->FiltOptForm->edQMin->setModified(true);
+        form->FiltOptForm->edHMax->setText(QStringLiteral("3"));
+        form->FiltOptForm->edHMax->setModified(true);
+        return true;
+    };
+    QTest::mouseClick(form->sbtnZakres, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(task->GetQMinTol(), 0.5);
+    EXPECT_DOUBLE_EQ(task->GetHMaxTol(), 3);
+    EXPECT_GT(task->TotalRows, strict);   // the whole base again
+    EXPECT_GE(task->FoundCount, strict);
     form->close();
 }
