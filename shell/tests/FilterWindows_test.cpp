@@ -264,3 +264,34 @@ TEST_F(FilterWindowsTest, NewToleranceWithADutyPointScansTheBaseAgain)
     EXPECT_GE(task->FoundCount, strict);
     form->close();
 }
+
+// Any chosen type admits a pump: a second type widens the choice, and the
+// pumps of that type must be looked for in the whole base.
+TEST_F(FilterWindowsTest, AddingATypeScansTheWholeBaseMendsMissingPumps)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    const int wholeBase = task->TotalRows;
+    const int all = task->FoundCount;
+    ASSERT_GE(task->FoundTypy.size(), 2);
+    const QString first = task->FoundTypy.at(0), second = task->FoundTypy.at(1);
+
+    form->ExecDialog = Choose({first});
+    form->TypyBtnClick();
+    EXPECT_EQ(task->TotalRows, all);
+    const int one = task->FoundCount;
+    EXPECT_EQ(form->TypyBtn->text(), first);
+
+    // The dialog offers the types of the kept pumps; the second is chosen by key.
+    form->ExecDialog = [&](QDialog* dialog) {
+        auto* list = static_cast<TKeyCheckListForm*>(dialog);
+        list->Result = QStringList{first, second};
+        return true;
+    };
+    form->TypyBtnClick();
+    EXPECT_EQ(task->TotalRows, wholeBase);
+    EXPECT_GT(task->FoundCount, one);
+    EXPECT_EQ(task->FoundTypy, QStringList({first, second}));
+    form->close();
+}

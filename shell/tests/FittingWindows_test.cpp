@@ -96,6 +96,14 @@ TEST_F(FittingWindowsTest, SearchFromItsTabListsFittedPumpsWithTheirRegulation)
     }
     ASSERT_NE(task->GetSelectedPompa(), nullptr);
     EXPECT_EQ(task->GetNumerWybranejPompy(), 0);
+
+    // Sorting by the fitted regulation value keeps the chosen pump chosen.
+    TPompa* chosen = task->GetSelectedPompa();
+    found->SortByColumn(9);
+    for (int row = 1; row < grid->rowCount(); ++row)
+        EXPECT_LE(grid->index(row - 1, 9).data().toString().replace(',', '.').toDouble(),
+                  grid->index(row, 9).data().toString().replace(',', '.').toDouble());
+    EXPECT_EQ(task->GetSelectedPompa(), chosen);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     form->close();
 }

@@ -321,13 +321,17 @@ void TFiltrPompForm::KonstrBtnClick()
     AfterChoice(KonstrBtn, captions, stricter);
 }
 
+// Any chosen type admits a pump, so a choice is stricter only when it
+// takes types away (or chooses some where any type was admitted).
 void TFiltrPompForm::TypyBtnClick()
 {
     TFiltrPompZad* task = GetTask();
-    QStringList chosen = task->WybraneTypy;
+    const QStringList before = task->WybraneTypy;
+    QStringList chosen = before;
     bool stricter = true;
     if (!ChooseKeys(TypyForm, task->FoundTypy, chosen, stricter))
         return;
+    stricter = before.isEmpty() || (!chosen.isEmpty() && AllStringsIn(chosen, before));
     task->WybraneTypy = chosen;
     AfterChoice(TypyBtn, chosen, stricter);
 }
