@@ -3,7 +3,9 @@
 // counters changing after each pass, a refused flow, the kept pumps shown
 // in the found-pumps window, and the working areas of the kept pumps.
 #include "areas/ObszCharMgrU.h"
+#include "DiagDescr.h"
 #include "Diagram.h"
+#include "MessageEvent.h"
 #include "EditN.h"
 #include "filters/FiltOptForm.h"
 #include "filters/FiltZadFrmU.h"
@@ -137,6 +139,13 @@ TEST_F(FilterWindowsTest, OpeningAGroupRunsOnePassAndEnablesTheChoices)
     for (int i = 0; i < form->Areas->AreaCount(); ++i)
         areas += form->Areas->Area(i) != nullptr;
     EXPECT_GT(areas, 0);
+
+    // Another flow unit reaches the counters and the area diagram.
+    FlowUnit = 0;
+    SendMessage(form, WM_UNITSCHANGED);
+    EXPECT_TRUE(form->ZakrQLab->text().endsWith(QStringLiteral("[l/s]")));
+    EXPECT_EQ(form->QLabelDescr->Text(), QStringLiteral("Q [l/s]"));
+    EXPECT_NEAR(form->diagObszary->GetXJednostki(), M3hToFlowUnit(1), 1e-12);
     form->close();
 }
 
