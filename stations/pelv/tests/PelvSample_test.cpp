@@ -3,45 +3,30 @@
 // one to three pumps and its riser and tank, and a pump model without tanks
 // is reported. Skipped when the build has not written the folder.
 #include "PPS_PelvZad.h"
+#include "PPS_PelvSymul.h"
+#include "PelvLWlaczen.h"
+
+#include "ChartExport.h"
 
 #include "databases/DBPompy.h"
-#include "IniFile.h"
-#include "makers/Producenci.h"
 #include "pump/Pompa.h"
-#include "Settings.h"
+#include "SampleMakers.h"
 #include "Zx_DB.h"
 
-#include <QDir>
+#include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
-void ScanSampleMakers(const QString& dir)
-{
-    const QDir root(dir);
-    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QDir sub(root.filePath(folder));
-        for (const QString& name : sub.entryList({QStringLiteral("*.vux")}, QDir::Files))
-            Producenci.AddProducent(
-                TProducent::CreateFromIni(std::make_unique<TIniFile>(sub.filePath(name)), &Producenci, sub.path()));
-    }
-}
-
 class PelvSample : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        JvwIni = &settings_;
-        if (Producenci.Count() == 0 && QDir(Folder()).exists())
-            ScanSampleMakers(Folder());
-    }
-    static void TearDownTestSuite() { JvwIni = nullptr; }
-    static QString Folder() { return QStringLiteral(TARSIL_BINARY_DIR "/data"); }
+    // Before the fixture's task is made: it reads the maker's tank catalogue.
+    static void SetUpTestSuite() { LoadSampleMakers(); }
 
     void SetUp() override
     {
-        if (!QDir(Folder()).exists())
+        if (!LoadSampleMakers())
             GTEST_SKIP() << "no sample data folder";
         task_.Rz_terenu = 100;
         task_.Rz_dopl = 97;
@@ -70,11 +55,39 @@ protected:
         return -1;
     }
 
-    static TIniFile settings_;
+    // Chooses the first found pump with tanks in the model table.
+    void ChooseTabledPump()
+    {
+        for (int i = 0; i < task_.GetPompaCount(); ++i)
+            if (!PelvRules::FindZbiornikForPump(task_.GetPompa(i)->GetNazwa(), 2).isEmpty()) {
+                task_.SetNumerWybranejPompy(i);
+                return;
+            }
+        FAIL() << "no pump of the model table found";
+    }
+
+    // Three pumps in the manual design with the chosen pump.
+    void ThreePumps()
+    {
+        ChooseTabledPump();
+        task_.AutomatycznyDoborZbiornika = false;
+        task_.Li_Pomp = 3;
+        task_.CalcLevels();
+        ASSERT_TRUE(task_.Wyniki().duty[2].found());
+    }
+
+    // The pump-state codes at each start of pumps from standstill.
+    static std::vector<int> Starts(const TWetWellSim& sim)
+    {
+        std::vector<int> starts;
+        for (int i = 1; i < sim.StoredSamples(); ++i)
+            if (sim.StateSamples[size_t(i - 1)] == 0 && sim.StateSamples[size_t(i)] != 0)
+                starts.push_back(int(sim.StateSamples[size_t(i)]));
+        return starts;
+    }
+
     TPPS_PelvZad task_;
 };
-
-TIniFile PelvSample::settings_{QString()};
 
 } // namespace
 
@@ -132,4 +145,51 @@ TEST_F(PelvSample, PumpModelWithoutTanksIsReportedInManualDesign)
     } catch (const EPelvZbiornikError& e) {
         EXPECT_EQ(e.Message(), "Do pompy nie przypisano zbiornika");
     }
+}
+
+TEST_F(PelvSample, ThreePumpsRotateThePairAndTheThirdJoinsAtTheAlarmLevel)
+{
+    ThreePumps();
+    TPPS_PelvSymul symul(task_);
+    TWetWellSim& sim = symul.Sim();
+    // Below Qc2: the pairs 1+3, 2+3, 1+2 take turns.
+    sim.InflowPercent = int(std::floor(0.9 * task_.Wyniki().Qc(2) / task_.Qs * 100));
+    ASSERT_GE(sim.InflowPercent, 20);
+    ASSERT_LE(sim.InflowPercent, 200);
+    sim.Start();
+    while (sim.Step()) {
+    }
+    const std::vector<int> starts = Starts(sim);
+    ASSERT_GE(starts.size(), 3u);
+    EXPECT_EQ(std::vector<int>(starts.begin(), starts.begin() + 3), (std::vector<int>{5, 6, 3}));
+
+    // Between Qc2 and Qc3: the pair cannot hold the level, all three run;
+    // the inflow just below Qc3 fills the alarm zone soonest.
+    sim.InflowPercent = std::min(200, int(std::ceil(task_.Wyniki().Qc(3) / task_.Qs * 100)) - 1);
+    if (sim.InflowPercent * task_.Qs / 100 <= task_.Wyniki().Qc(2))
+        GTEST_SKIP() << "the pumps' flows leave no inflow between Qc2 and Qc3 within 200 %";
+    sim.Start();
+    bool allThree = false;
+    for (int hour = 0; hour < 6 && !allThree; ++hour, sim.Resume())
+        while (sim.Step())
+            allThree = allThree || task_.Control().StateCode() == 7;
+    EXPECT_TRUE(allThree);
+}
+
+TEST_F(PelvSample, StartsChartDrawsTheZonesOfTheChosenPumpAndTheTickedVariants)
+{
+    std::array<bool, 8> ticked{};
+    EXPECT_EQ(TPelvLWlaczen::Spec(task_, ticked).qs, 0); // no pump: empty chart
+    ChooseTabledPump();
+    ticked[size_t(TPelvLWlaczen::DefaultVariant(task_.Li_Pomp) - 1)] = true;
+    const TStartsChartSpec spec = TPelvLWlaczen::Spec(task_, ticked);
+    const double pn = task_.GetSelectedPompa()->GetPn();
+    EXPECT_EQ(spec.z1, pn <= 5 ? 15 : pn <= 10 ? 10 : 8);
+    EXPECT_EQ(spec.z2, spec.z1 + 3);
+    ASSERT_EQ(spec.curves.size(), 1u);
+    EXPECT_EQ(spec.curves[0].color, QColor(128, 128, 0)); // "1/2 pompa Vret i Vala"
+    const QByteArray svg = ChartToSvg(kStartsChartSize, [&](QPainter& p) { PaintStartsChart(p, spec); });
+    EXPECT_TRUE(svg.contains("Strefa niezalecana"));
+    EXPECT_TRUE(svg.contains("Strefa zabroniona"));
+    EXPECT_TRUE(svg.contains("Napływ %"));
 }
