@@ -4,6 +4,7 @@
 // discharge pipeline. Skipped when the build has not written the folder.
 #include "PPS_SedvZad.h"
 #include "PP_PompyZnalez.h"
+#include "PP_PompyZnalezFormU.h"
 
 #include "databases/DBPompy.h"
 #include "hydraulics/ElemUnit.h"
@@ -15,6 +16,9 @@
 #include "Zx_DB.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -194,4 +198,32 @@ TEST_F(SedvSample, ParallelPumpsAreJudgedAtTheirShare)
     EXPECT_FALSE(FoundPumpStyle(parallel, 0).tooSmall);
     parallel.qMin = share * (1 + 1e-9);
     EXPECT_TRUE(FoundPumpStyle(parallel, 0).tooSmall);
+}
+
+TEST_F(SedvSample, PanelChoosesTheRowAndFollowsThePumpThroughSorting)
+{
+    QWidget panel;
+    TPP_PompyZnalezForm* form = TPP_PompyZnalezForm::CreateInPanel(&panel);
+    form->SetZadanie(&task_);
+    panel.show();
+    ASSERT_GT(task_.GetPompaCount(), 2);
+    EXPECT_EQ(form->LWybranaPompa->text(), "");
+    task_.SetModified(false);
+    form->Grid->selectRow(2);
+    form->ButWybierz->click();
+    EXPECT_EQ(task_.GetNumerWybranejPompy(), 2);
+    EXPECT_TRUE(task_.Modified());
+    TPompa* chosen = task_.GetSelectedPompa();
+    EXPECT_EQ(form->LWybranaPompa->text(), "Wybrana pompa: " + chosen->GetNazwa());
+    EXPECT_TRUE(form->RowStyle(2).chosen);
+    task_.SortPompy([](TPompa* a, TPompa* b) { return a->Qr < b->Qr ? 1 : (a->Qr > b->Qr ? -1 : 0); });
+    form->SortujButtonClick();
+    EXPECT_EQ(task_.GetSelectedPompa(), chosen);
+    EXPECT_TRUE(form->RowStyle(task_.GetNumerWybranejPompy()).chosen);
+    EXPECT_EQ(form->LWybranaPompa->text(), "Wybrana pompa: " + chosen->GetNazwa());
+    form->Grid->clearSelection();
+    form->ButWybierz->click();
+    EXPECT_EQ(task_.GetNumerWybranejPompy(), -1);
+    EXPECT_EQ(form->LWybranaPompa->text(), "");
+    form->SetZadanie(nullptr);
 }
