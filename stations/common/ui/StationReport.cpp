@@ -127,8 +127,13 @@ int BuildDataColumn(TQRBand* band, const TColumnLayout& layout, int top, const s
     for (const TDataRow& row : rows) {
         if (row.heading) {
             Text(band, layout.captionLeft, top, row.caption, 14, layout.headingBold, Qt::blue);
-            if (row.value)
-                Emphasize(Value(band, layout.captionLeft + 100, top, 280, row.value, Qt::AlignLeft), 14, true, Qt::blue);
+            if (row.value) {
+                TQRLabel* value = Value(band, layout.captionLeft + 100, top, 280, row.value, Qt::AlignLeft);
+                Emphasize(value, 14, true, Qt::blue);
+                QFont font = value->Font();
+                font.setItalic(layout.headingValueItalic);
+                value->SetFont(font);
+            }
             top += layout.headingStep;
             continue;
         }

@@ -52,31 +52,41 @@ struct TDataRow {
 struct TColumnLayout {
     int captionLeft, valueLeft, valueWidth, unitLeft;
     bool headingBold = false;
+    bool headingValueItalic = false;
     int rowStep = 17, headingStep = 24;
 };
 // The rows from top down; returns the top of the next row.
 int BuildDataColumn(TQRBand* band, const TColumnLayout& layout, int top, const std::vector<TDataRow>& rows);
-// value of the report's task by mask when the band prints, "brak" when it
-// cannot be computed; empty without a task. task points at the report's
-// own pointer, which the window sets after the layout is built.
+// Values of the report's task for data rows, computed when the band prints:
+// a number by mask, "brak" when it cannot be computed, empty without a
+// task. Task points at the report's own pointer, which the window sets
+// after the layout is built.
 template <class Task>
-std::function<QString()> TaskNumber(const QPointer<Task>* task, std::function<double(Task&)> value,
-                                    const QString& mask)
-{
-    return [task, value = std::move(value), mask] {
-        return *task ? FormatOrBrak([&] { return value(**task); }, mask) : QString();
-    };
-}
-// The same for a value of the task's selected pump.
-template <class Task>
-std::function<QString()> PumpNumber(const QPointer<Task>* task, std::function<double(Task&, TPompa&)> value,
-                                    const QString& mask)
-{
-    return [task, value = std::move(value), mask] {
-        TPompa* pump = *task ? (*task)->GetSelectedPompa() : nullptr;
-        return pump ? FormatOrBrak([&] { return value(**task, *pump); }, mask) : QString();
-    };
-}
+struct TTaskValues {
+    const QPointer<Task>* task;
+
+    std::function<QString()> operator()(std::function<double(Task&)> value, const char* mask = "0.00") const
+    {
+        return [task = task, value = std::move(value), mask] {
+            return *task ? FormatOrBrak([&] { return value(**task); }, QString::fromLatin1(mask)) : QString();
+        };
+    }
+    // A value of the task's selected pump; empty without one.
+    std::function<QString()> Pump(std::function<double(Task&, TPompa&)> value) const
+    {
+        return [task = task, value = std::move(value)] {
+            TPompa* pump = *task ? (*task)->GetSelectedPompa() : nullptr;
+            return pump ? FormatOrBrak([&] { return value(**task, *pump); }, QStringLiteral("0.00")) : QString();
+        };
+    }
+    std::function<QString()> PumpName() const
+    {
+        return [task = task] {
+            TPompa* pump = *task ? (*task)->GetSelectedPompa() : nullptr;
+            return pump ? pump->GetNazwa() : QString();
+        };
+    }
+};
 
 // A row of the results: caption, value for n pumps in parallel, mask, unit.
 struct TResultRow {

@@ -11,7 +11,6 @@
 #include "SedvSampleStation.h"
 #include "SysUtils.h"
 
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -49,18 +48,9 @@ protected:
     {
         const QString pdf = dir_.filePath(QStringLiteral("sedv.pdf"));
         rap_.ExportToPdf(pdf);
-        QStringList pages = PdfText(pdf).split(u'\f');
-        if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-            pages.removeLast();
-        return pages;
+        return PdfPages(pdf);
     }
 
-    // The text after caption on its line, simplified.
-    static QString After(const QString& page, const QString& caption)
-    {
-        const QRegularExpression line(QRegularExpression::escape(caption) + QStringLiteral("(.*)"));
-        return line.match(page).captured(1).simplified();
-    }
 
     static QString F(double v, const char* mask = "0.00") { return FormatFloat(QString::fromLatin1(mask), v); }
 
@@ -80,25 +70,25 @@ TEST_F(SedvRapTest, TwoPumpsPrintDataOnPageOneAndBothColumnsOnPageTwo)
     ASSERT_EQ(pages.size(), 2);
     const QString& first = pages[0];
     EXPECT_TRUE(first.contains(QStringLiteral("ZADANIE: Przepompownia ścieków typ SEDRIN")));
-    EXPECT_EQ(After(first, QStringLiteral("PROJEKT:")), QStringLiteral("Bez nazwy"));
-    EXPECT_EQ(After(first, QStringLiteral("Maksymalny dopływ ścieków")), F(12) + " [ m3/h ]");
-    EXPECT_EQ(After(first, QStringLiteral("Rt")), F(100) + " [ m ]");
-    EXPECT_EQ(After(first, QStringLiteral("Rd")), F(task_.Rz_dna) + " [ m ]");
-    EXPECT_EQ(After(first, QStringLiteral("Rmin")), F(task_.Rz_min) + " [ m ]");
-    EXPECT_EQ(After(first, QStringLiteral("Liczba pomp")), F(2) + " [ - ]");
-    EXPECT_EQ(After(first, QStringLiteral("Typ pompy:")), task_.GetSelectedPompa()->GetNazwa());
-    EXPECT_EQ(After(first, QStringLiteral("Max. liczba włączeń pompy w przepompowni")),
+    EXPECT_EQ(PdfTextAfter(first, QStringLiteral("PROJEKT:")), QStringLiteral("Bez nazwy"));
+    EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Maksymalny dopływ ścieków")), F(12) + " [ m3/h ]");
+    EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Rt")), F(100) + " [ m ]");
+    EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Rd")), F(task_.Rz_dna) + " [ m ]");
+    EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Rmin")), F(task_.Rz_min) + " [ m ]");
+    EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Liczba pomp")), F(2) + " [ - ]");
+    EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Typ pompy:")), task_.GetSelectedPompa()->GetNazwa());
+    EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Max. liczba włączeń pompy w przepompowni")),
               F(task_.GetLwPompowni()) + " [ 1/h ]");
     EXPECT_FALSE(first.contains(QStringLiteral("Rzeczywiste parametry pracy")));
 
     const QString& second = pages[1];
     EXPECT_TRUE(second.trimmed().startsWith(QStringLiteral("Rzeczywiste parametry pracy"))) << second.toStdString();
-    EXPECT_EQ(After(second, QStringLiteral("1 pompa")), QStringLiteral("2 pompy"));
+    EXPECT_EQ(PdfTextAfter(second, QStringLiteral("1 pompa")), QStringLiteral("2 pompy"));
     const TSedvWyniki& w = task_.Wyniki();
-    EXPECT_EQ(After(second, QStringLiteral("Wydajność pompy")), F(w.one.Q) + ' ' + F(w.two.Q) + " [m3/h]");
-    EXPECT_EQ(After(second, QStringLiteral("Zużycie jednostkowe energii")),
+    EXPECT_EQ(PdfTextAfter(second, QStringLiteral("Wydajność pompy")), F(w.one.Q) + ' ' + F(w.two.Q) + " [m3/h]");
+    EXPECT_EQ(PdfTextAfter(second, QStringLiteral("Zużycie jednostkowe energii")),
               F(w.one.Ejed, "0.0000") + ' ' + F(w.two.Ejed, "0.0000") + " [kWh/m3]");
-    EXPECT_EQ(After(second, QStringLiteral("Wydajność obliczeniowa Q=")), F(w.one.Q) + " [ m3/h ]");
+    EXPECT_EQ(PdfTextAfter(second, QStringLiteral("Wydajność obliczeniowa Q=")), F(w.one.Q) + " [ m3/h ]");
     EXPECT_TRUE(second.contains(QStringLiteral("Kolano")));
 }
 
@@ -107,11 +97,11 @@ TEST_F(SedvRapTest, OnePumpPrintsOneColumn)
     task_.Li_Pomp = 1;
     const QStringList pages = Pages();
     ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(After(pages[0], QStringLiteral("Liczba pomp")), F(1) + " [ - ]");
+    EXPECT_EQ(PdfTextAfter(pages[0], QStringLiteral("Liczba pomp")), F(1) + " [ - ]");
     EXPECT_TRUE(pages[1].trimmed().startsWith(QStringLiteral("Rzeczywiste parametry pracy")));
-    EXPECT_EQ(After(pages[1], QStringLiteral("1 pompa")), QString());
+    EXPECT_EQ(PdfTextAfter(pages[1], QStringLiteral("1 pompa")), QString());
     EXPECT_FALSE(pages[1].contains(QStringLiteral("2 pompy")));
-    EXPECT_EQ(After(pages[1], QStringLiteral("Wydajność pompy")), F(task_.Wyniki().one.Q) + " [m3/h]");
+    EXPECT_EQ(PdfTextAfter(pages[1], QStringLiteral("Wydajność pompy")), F(task_.Wyniki().one.Q) + " [m3/h]");
 }
 
 TEST_F(SedvRapTest, AllowedStartsFollowTheMotorPower)
@@ -123,7 +113,7 @@ TEST_F(SedvRapTest, AllowedStartsFollowTheMotorPower)
         task_.GetSelectedPompa()->SetPn(c.pn);
         const QStringList pages = Pages();
         ASSERT_FALSE(pages.isEmpty());
-        EXPECT_EQ(After(pages[0], QStringLiteral("Dopuszczalna liczba włączeń pompy")), F(c.starts) + " [ 1/h ]")
+        EXPECT_EQ(PdfTextAfter(pages[0], QStringLiteral("Dopuszczalna liczba włączeń pompy")), F(c.starts) + " [ 1/h ]")
             << c.pn;
     }
 }
@@ -132,7 +122,7 @@ TEST_F(SedvRapTest, SavedTaskPrintsItsFileName)
 {
     const QString file = dir_.filePath(QStringLiteral("Osiedle.tbz"));
     task_.SaveToFile(file);
-    EXPECT_EQ(After(Pages().value(0), QStringLiteral("PROJEKT:")), QStringLiteral("Osiedle.tbz"));
+    EXPECT_EQ(PdfTextAfter(Pages().value(0), QStringLiteral("PROJEKT:")), QStringLiteral("Osiedle.tbz"));
 }
 
 // The pipeline was left at the one-pump flow, which skewed the next

@@ -22,55 +22,42 @@ constexpr int CaptionLeft = 320, ValueLeft = 575, ValueWidth = 62, UnitLeft = 64
 using T = TPPS_SedvZad;
 using TTask = QPointer<T>;
 
-std::function<QString()> Of(const TTask* zad, std::function<double(T&)> value, const char* mask = "0.00")
-{
-    return TaskNumber<T>(zad, std::move(value), QString::fromLatin1(mask));
-}
-
-std::function<QString()> OfPump(const TTask* zad, std::function<double(T&, TPompa&)> value)
-{
-    return PumpNumber<T>(zad, std::move(value), QStringLiteral("0.00"));
-}
-
 std::vector<TDataRow> DataRows(const TTask* z)
 {
-    const auto pumpName = [z] {
-        TPompa* pump = *z ? (*z)->GetSelectedPompa() : nullptr;
-        return pump ? pump->GetNazwa() : QString();
-    };
+    const TTaskValues<T> of{z};
     return {
         {"Dane przepompowni", {}, {}, true},
-        {"Maksymalny dopływ ścieków", Of(z, [](T& t) { return t.Qs; }), "[ m3/h ] "},
-        {"Rzędna terenu                                   Rt", Of(z, [](T& t) { return t.Rz_terenu; }), "[ m ] "},
-        {"Rzędna dna rurociągu dopływowego    Rn", Of(z, [](T& t) { return t.Rz_dopl; }), "[ m ] "},
-        {"Średnica rurociągu dopływowego", Of(z, [](T& t) { return t.GetDnDoplywu1() * 1000; }), "[ mm ] "},
-        {"Kąt rurociągu dopływowego", Of(z, [](T& t) { return t.KatNapl_1; }, "0"), "[ ° ]"},
-        {"Rzędna osi rurociągu tłocznego           Rrt", Of(z, [](T& t) { return t.Rz_tlocz; }), "[ m ] "},
-        {"Rzędna kolektora tłocznego", Of(z, [](T& t) { return t.Rz_kolt; }), "[ m ] "},
-        {"Ciśnienie w kolektorze tłocznym", Of(z, [](T& t) { return t.Pzt; }), "[ MPa ] "},
+        {"Maksymalny dopływ ścieków", of([](T& t) { return t.Qs; }), "[ m3/h ] "},
+        {"Rzędna terenu                                   Rt", of([](T& t) { return t.Rz_terenu; }), "[ m ] "},
+        {"Rzędna dna rurociągu dopływowego    Rn", of([](T& t) { return t.Rz_dopl; }), "[ m ] "},
+        {"Średnica rurociągu dopływowego", of([](T& t) { return t.GetDnDoplywu1() * 1000; }), "[ mm ] "},
+        {"Kąt rurociągu dopływowego", of([](T& t) { return t.KatNapl_1; }, "0"), "[ ° ]"},
+        {"Rzędna osi rurociągu tłocznego           Rrt", of([](T& t) { return t.Rz_tlocz; }), "[ m ] "},
+        {"Rzędna kolektora tłocznego", of([](T& t) { return t.Rz_kolt; }), "[ m ] "},
+        {"Ciśnienie w kolektorze tłocznym", of([](T& t) { return t.Pzt; }), "[ MPa ] "},
         {"Wymagane parametry pompy", {}, {}, true},
-        {"Liczba pomp", Of(z, [](T& t) { return t.Li_Pomp; }), "[ - ]"},
-        {"Wydajność ", Of(z, [](T& t) { return t.GetQw(); }), "[m3/h]"},
-        {"Podnoszenie ", Of(z, [](T& t) { return t.GetHw(); }), "[m]"},
+        {"Liczba pomp", of([](T& t) { return t.Li_Pomp; }), "[ - ]"},
+        {"Wydajność ", of([](T& t) { return t.GetQw(); }), "[m3/h]"},
+        {"Podnoszenie ", of([](T& t) { return t.GetHw(); }), "[m]"},
         {"Zbiornik", {}, {}, true},
-        {"Wysokość zbiornika", Of(z, [](T& t) { return t.Hzb; }), "[ m ] "},
-        {"Średnica zbiornika", Of(z, [](T& t) { return t.GetDZbiornika(); }), "[ m ] "},
-        {"Wysokość retencyjna", Of(z, [](T& t) { return t.HRet; }), "[ m ] "},
-        {"Zapas alarmowy", Of(z, [](T& t) { return t.Halarm; }), "[ m ] "},
-        {"Rzędna poziomu alarmowego             Ra", Of(z, [](T& t) { return t.Rz_alarm; }), "[ m ]"},
-        {"Rzędna górnego poziomu ścieków   Rmax", Of(z, [](T& t) { return t.Rz_max; }), "[ m ] "},
-        {"Rzędna dolnego poziomu ścieków   Rmin", Of(z, [](T& t) { return t.Rz_min; }), "[ m ] "},
-        {"Rzędna dna zbiornika                        Rd", Of(z, [](T& t) { return t.Rz_dna; }), "[ m ] "},
-        {"Objętość retencyjna czynna", Of(z, [](T& t) { return t.GetVRet(); }), "[ m3 ]"},
-        {"Czas napełniania", Of(z, [](T& t) { return t.GetCzasNapelniania() * 60; }), "[ min ] "},
-        {"Typ pompy:", pumpName, {}, true},
-        {"Wydajność nominalna", OfPump(z, [](T&, TPompa& p) { return p.GetQn(); }), "[m3/h]"},
-        {"Nominalna wysokość podnoszenia ", OfPump(z, [](T&, TPompa& p) { return p.GetHn(); }), "[m]"},
-        {"Nominalna moc silnika napędowego", OfPump(z, [](T&, TPompa& p) { return p.GetPn(); }), "[kW]"},
-        {"Obroty pompy", OfPump(z, [](T&, TPompa& p) { return p.GetN(); }), "[obr/min]"},
-        {"Dopuszczalna liczba włączeń pompy", OfPump(z, [](T& t, TPompa& p) { return t.GetLwDop(p.GetPn()); }),
+        {"Wysokość zbiornika", of([](T& t) { return t.Hzb; }), "[ m ] "},
+        {"Średnica zbiornika", of([](T& t) { return t.GetDZbiornika(); }), "[ m ] "},
+        {"Wysokość retencyjna", of([](T& t) { return t.HRet; }), "[ m ] "},
+        {"Zapas alarmowy", of([](T& t) { return t.Halarm; }), "[ m ] "},
+        {"Rzędna poziomu alarmowego             Ra", of([](T& t) { return t.Rz_alarm; }), "[ m ]"},
+        {"Rzędna górnego poziomu ścieków   Rmax", of([](T& t) { return t.Rz_max; }), "[ m ] "},
+        {"Rzędna dolnego poziomu ścieków   Rmin", of([](T& t) { return t.Rz_min; }), "[ m ] "},
+        {"Rzędna dna zbiornika                        Rd", of([](T& t) { return t.Rz_dna; }), "[ m ] "},
+        {"Objętość retencyjna czynna", of([](T& t) { return t.GetVRet(); }), "[ m3 ]"},
+        {"Czas napełniania", of([](T& t) { return t.GetCzasNapelniania() * 60; }), "[ min ] "},
+        {"Typ pompy:", of.PumpName(), {}, true},
+        {"Wydajność nominalna", of.Pump([](T&, TPompa& p) { return p.GetQn(); }), "[m3/h]"},
+        {"Nominalna wysokość podnoszenia ", of.Pump([](T&, TPompa& p) { return p.GetHn(); }), "[m]"},
+        {"Nominalna moc silnika napędowego", of.Pump([](T&, TPompa& p) { return p.GetPn(); }), "[kW]"},
+        {"Obroty pompy", of.Pump([](T&, TPompa& p) { return p.GetN(); }), "[obr/min]"},
+        {"Dopuszczalna liczba włączeń pompy", of.Pump([](T& t, TPompa& p) { return t.GetLwDop(p.GetPn()); }),
          "[ 1/h ] "},
-        {"Max. liczba włączeń pompy w przepompowni", Of(z, [](T& t) { return t.GetLwPompowni(); }), "[ 1/h ]"},
+        {"Max. liczba włączeń pompy w przepompowni", of([](T& t) { return t.GetLwPompowni(); }), "[ 1/h ]"},
     };
 }
 
