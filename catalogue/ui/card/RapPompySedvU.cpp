@@ -139,10 +139,19 @@ void TRaportPompySedrn::CreatePumpAndMotor(int top)
     AddReportHeading(b, QStringLiteral("Uwagi:"), kLeft, e + 150);
 }
 
+void TRaportPompySedrn::Prepare()
+{
+    // The title band prints before the first record is asked for.
+    if (card_)
+        FillFromCard();
+    TRaportPusty::Prepare();
+}
+
 void TRaportPompySedrn::RaportPompySedrnNeedData(bool& moreData)
 {
+    // One record per generation: the next generation starts afresh.
     moreData = !dataGiven_;
-    dataGiven_ = true;
+    dataGiven_ = !dataGiven_;
     if (moreData && card_)
         FillFromCard();
 }

@@ -19,6 +19,7 @@ public:
 
     void OpenPicturesTable(TTable*& table, bool& ownsTable) override;
     QWidget* GetPreviewOwner() const override;
+    void Prepare() override;
     void RaportPompySedrnNeedData(bool& moreData);
 
     TQRBand* Strona1MainBand;

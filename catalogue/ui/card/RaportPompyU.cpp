@@ -131,10 +131,19 @@ void TRaportPompy::CreatePumpBand()
     LabMSprawn = AddReportRow(BandPompa, QStringLiteral("Sprawność "), QStringLiteral("[-]"), 340, 480, 270);
 }
 
+void TRaportPompy::Prepare()
+{
+    // The title band prints before the first record is asked for.
+    if (card_)
+        FillFromCard();
+    TRaportPusty::Prepare();
+}
+
 void TRaportPompy::QRLabelFormPompaNeedData(bool& moreData)
 {
+    // One record per generation: the next generation starts afresh.
     moreData = !dataGiven_;
-    dataGiven_ = true;
+    dataGiven_ = !dataGiven_;
     if (moreData && card_)
         FillFromCard();
 }

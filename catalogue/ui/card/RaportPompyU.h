@@ -21,6 +21,7 @@ public:
     // The pump database's picture table heads the report; it stays the database's.
     void OpenPicturesTable(TTable*& table, bool& ownsTable) override;
     QWidget* GetPreviewOwner() const override;
+    void Prepare() override;
 
     void QRLabelFormPompaNeedData(bool& moreData);
     static int LiveCount();

@@ -73,8 +73,9 @@ QWidget* TRaportMotoru::GetPreviewOwner() const { return card_; }
 
 void TRaportMotoru::RaportMotoruNeedData(bool& moreData)
 {
+    // One record per generation: the next generation starts afresh.
     moreData = !dataGiven_;
-    dataGiven_ = true;
+    dataGiven_ = !dataGiven_;
     const TProducent* maker = Motor() ? Motor()->Producent() : nullptr;
     const TIniFile* ini = maker ? maker->Ini() : nullptr;
     if (!moreData || !ini)

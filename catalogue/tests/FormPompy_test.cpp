@@ -1,0 +1,342 @@
+// The pump card on the sample makers: opened from the pump table browser or
+// with a duty point as a search leaves it, every page visited, the data
+// sheets rendered to PDF and read back, the conversions page's fit and
+// limits, the unit characteristic's motor check, the motor's supply.
+#include "SampleCardFixture.h"
+#include "card/CardCharAgregatu.h"
+#include "card/CardCharakterystyka.h"
+#include "card/CardData.h"
+#include "card/CardParametry.h"
+#include "card/CardPrzeliczenia.h"
+#include "card/CardRaport.h"
+#include "card/CardRysunek.h"
+#include "card/CardSilnik.h"
+#include "card/FormPompy.h"
+#include "card/RaportPompyU.h"
+#include "card/RapPompySedvU.h"
+#include "curvekinds/FuncCharData.h"
+#include "databases/DBPompy.h"
+#include "DiagFunction.h"
+#include "Diagram.h"
+#include "EditN.h"
+#include "Field.h"
+#include "IPumpCharSel.h"
+#include "MessageEvent.h"
+#include "makers/Producenci.h"
+#include "makers/Producent.h"
+#include "PompDXF.h"
+#include "pump/Pompa.h"
+#include "QRPrinter.h"
+#include "SysUtils.h"
+#include "Table.h"
+#include "VuxFormU.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QToolButton>
+#include "QRLabel.h"
+#include "PodgladRaportU.h"
+#include "PompPrzeglForm.h"
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <cmath>
+
+namespace {
+
+const QString kKestrPump = QStringLiteral("HX 50-160/2");
+
+QString L(double m3h) { return FormatFloat(QStringLiteral("0.00"), m3h * 1000 / 3600); }
+
+// Sets fields of the current row of one of the pump's own tables.
+void SetRow(TDataSet* m, const QVariantMap& values)
+{
+    m->Edit();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m->FieldByName(it.key())->SetValue(it.value());
+    m->Post();
+}
+
+void SetMotorRow(TPompa* pump, const QVariantMap& values) { SetRow(pump->GetDB()->GetM(), values); }
+
+class FormPompyTest : public SampleCardTest {
+protected:
+    QString RenderPdf(TFormPompy* card)
+    {
+        card->PakietPompy->setCurrentWidget(card->TabRaport);
+        EXPECT_NE(card->Raport->Report(), nullptr);
+        const QString file = tmp_.filePath(QStringLiteral("karta.pdf"));
+        card->Raport->Report()->ExportToPdf(file);
+        return PdfText(file);
+    }
+    QString MakerAddress() const
+    {
+        const QStringList lines = MakerAddressLines(cards_.last());
+        return lines.isEmpty() ? QString() : lines.first();
+    }
+};
+
+TEST_F(FormPompyTest, BrowserOpensTheCardOnItsNominalDataAndEveryPageShows)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->windowTitle(), QStringLiteral("Pompa: ") + kKestrPump);
+    EXPECT_EQ(card->PakietPompy->currentWidget(), card->TabParametry);
+    const TPompa* pump = card->Pompa();
+    EXPECT_EQ(card->Parametry->LabQnKopia->text(), L(pump->GetQn()));
+    EXPECT_EQ(card->Parametry->LabQJed->text(), QStringLiteral("[l/s]"));
+    EXPECT_TRUE(card->Parametry->gbWymagane->isHidden());
+    EXPECT_TRUE(card->Parametry->gbRzeczywiste->isHidden());
+    EXPECT_GT(card->Parametry->ZastListBox->count(), 0);
+    EXPECT_FALSE(card->PageVisible(card->TabPDF));
+
+    // Every visible page, and whether the main window's print action may print it.
+    const QList<QWidget*> printable{card->TabCharakterystyka, card->TabRysunek, card->TabOpis, card->TabRaport,
+                                    card->TabPrzeliczenia};
+    int visited = 0;
+    for (int i = 0; i < card->PakietPompy->count(); ++i) {
+        if (!card->PakietPompy->isTabVisible(i))
+            continue;
+        card->PakietPompy->setCurrentIndex(i);
+        QWidget* page = card->PakietPompy->currentWidget();
+        EXPECT_EQ(SendMessage(card, WM_FORMCANPRINT), printable.contains(page) ? 1 : 0);
+        ++visited;
+    }
+    EXPECT_EQ(visited, 8);
+    EXPECT_NE(card->Raport->Report(), nullptr);
+    EXPECT_GE(card->Rysunek->DrawingCount(), 1);
+    EXPECT_FALSE(card->Rysunek->PdfPath().isEmpty());
+    EXPECT_TRUE(card->Charakterystyka->HFun->GetIsOn());
+    EXPECT_TRUE(card->CharNaturalna->PanelText->text().isEmpty());
+
+    // The card goes with the browser that owns its pump.
+    const QPointer<TFormPompy> watched = card;
+    delete browser_.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(FormPompyTest, NameLongerThan30IsCutInCaptionDrawingLabelAndReport)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    const QString longName = QStringLiteral("HX 50-160/2 z wirnikiem otwartym i uszczelnieniem");
+    SetRow(pump->GetDB()->GetA(), {{QStringLiteral("NAZWA"), longName}});
+    TFormPompy* card = OpenCard(pump);
+    const QString cut = longName.left(30);
+    EXPECT_EQ(card->PumpName(), cut);
+    EXPECT_EQ(card->windowTitle(), QStringLiteral("Pompa: ") + cut);
+    EXPECT_EQ(card->Rysunek->RysLabel->text(), cut);
+    EXPECT_EQ(card->Parametry->LabTypPompy->text(), QStringLiteral(" ") + cut);
+    const QString text = RenderPdf(card);
+    EXPECT_EQ(card->Raport->Report()->ReportTitle(), QStringLiteral("Tarsil - Raport pompy"));
+    if (!text.isEmpty()) {
+        EXPECT_TRUE(text.contains(cut));
+        EXPECT_FALSE(text.contains(longName));
+    }
+}
+
+TEST_F(FormPompyTest, NominalDataSheetPrintsNameNominalPointAndMakerHeader)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    const QString text = RenderPdf(card);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EXPECT_TRUE(text.contains(kKestrPump));
+    EXPECT_TRUE(text.contains(QStringLiteral("Parametry nominalne pompy")));
+    EXPECT_TRUE(text.contains(L(card->Pompa()->GetQn())));
+    EXPECT_TRUE(text.contains(QStringLiteral("[l/s]")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Wymagane parametry pracy")));
+    ASSERT_FALSE(MakerAddress().isEmpty());
+    EXPECT_TRUE(text.contains(MakerAddress()));
+}
+
+TEST_F(FormPompyTest, DutyPointOfASearchShowsAndPrintsInTheUsersFlowUnit)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    const double qw = 0.9 * pump->GetQn(), hw = pump->GetH(qw) - 1;
+    pump->SetCharSel(NewDutyPoint(qw, hw));
+    pump->Qr = 1.02 * qw;
+    pump->Hr = 1.05 * hw;
+    pump->Pr = pump->GetP(pump->Qr);
+    TFormPompy* card = OpenCard(pump);
+    const TCardParametry& par = *card->Parametry;
+    EXPECT_FALSE(par.gbWymagane->isHidden());
+    EXPECT_FALSE(par.gbRzeczywiste->isHidden());
+    EXPECT_EQ(par.labQWym->text(), L(qw));
+    EXPECT_EQ(par.labQrVal->text(), L(pump->Qr));
+    EXPECT_EQ(par.lab_m3_h->text(), QStringLiteral("[l/s]"));
+    EXPECT_EQ(par.labOdchylQ->text(), FormatFloat(QStringLiteral("0.0"), 2.0));
+    EXPECT_EQ(par.labOdchylH->text(), FormatFloat(QStringLiteral("0.0"), 5.0));
+    EXPECT_EQ(card->Przeliczenia->edCharPrzelDopasQ->text().toDouble(), std::round(qw * 100) / 100);
+
+    const QString text = RenderPdf(card);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EXPECT_TRUE(text.contains(QStringLiteral("Wymagane parametry pracy")));
+    EXPECT_TRUE(text.contains(L(qw)));
+    EXPECT_TRUE(text.contains(L(pump->Qr)));
+    EXPECT_TRUE(text.contains(QStringLiteral("[l/s]")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Parametry nominalne pompy")));
+    EXPECT_TRUE(text.contains(MakerAddress()));
+}
+
+TEST_F(FormPompyTest, SedrnGetsTheTwoPageOrderSheetWithNoDataForAMissingMotor)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("SEDRN"), QStringLiteral("KSA 50-160/2"));
+    SetMotorRow(pump, {{QStringLiteral("M_ID"), QString()}});
+    TFormPompy* card = OpenCard(pump);
+    const QString text = RenderPdf(card);
+    auto* sheet = qobject_cast<TRaportPompySedrn*>(card->Raport->Report());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->ReportTitle(), QStringLiteral("Pompa: KSA 50-160/2"));
+    EXPECT_EQ(sheet->QRPrinter()->PageCount(), 2);
+    EXPECT_EQ(sheet->LabMPzn->Caption(), QStringLiteral("b/d"));
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EXPECT_TRUE(text.contains(QStringLiteral("KSA 50-160/2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dane klienta / odbiorcy:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("b/d")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Qw = 10, Hw = 10")));   // no duty point: no note
+}
+
+TEST_F(FormPompyTest, GridDivisionsKeepEveryScaleStep)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    TCardCharakterystyka& page = *card->Charakterystyka;
+    struct {
+        int from;
+        bool add;
+        int to;
+    } const cases[] = {{11, true, 6}, {7, true, 8}, {6, false, 10}, {8, false, 7}};
+    for (const auto& c : cases) {
+        page.Diagram->SetYCells(c.from);
+        const double top = page.HFun->GetMaxYR(), cell = (top - page.HFun->GetMinYR()) / c.from;
+        c.add ? page.sbtnDiagKonfPlusClick() : page.sbtnDiagKonfMinusClick();
+        EXPECT_EQ(page.Diagram->GetYCells(), c.to) << c.from;
+        EXPECT_NEAR(page.HFun->GetMaxYR(), top + (c.add ? cell : -cell), 1e-9) << c.from;
+    }
+}
+
+TEST_F(FormPompyTest, MotorTooFarFromTheCurveSpeedGivesNoUnitCharacteristic)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), QStringLiteral("HX 50-160/4"));   // curve and motor near 1450
+    pump->GetCharData()->SetN(1750);
+    TFormPompy* card = OpenCard(pump);
+    card->PakietPompy->setCurrentWidget(card->TabCharNaturalna);
+    EXPECT_EQ(card->CharNaturalna->PanelText->text(), QStringLiteral("Zbyt duża różnica obrotów silnika i pompy"));
+    EXPECT_TRUE(card->CharNaturalna->diagCharNat->isHidden());
+    EXPECT_EQ(card->CharNaturalna->Motor(), nullptr);
+}
+
+TEST_F(FormPompyTest, MotorPageEfficiencyFollowsThePhaseFieldElseTheVoltage)
+{
+    struct {
+        double phases;
+        const char* eta;
+    } const cases[] = {{0, "0.679"}, {3, "0.392"}, {1, "0.679"}};
+    for (const auto& c : cases) {
+        TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+        SetMotorRow(pump, {{QStringLiteral("NAP"), 230.0}, {QStringLiteral("PRAD"), 2.0},
+                           {QStringLiteral("COSF"), 0.8}, {QStringLiteral("M_PZN"), 0.25},
+                           {QStringLiteral("FAZY"), c.phases}});
+        TFormPompy* card = OpenCard(pump);
+        EXPECT_EQ(card->Silnik->LabSprawnosc->text(), FormatFloat(QStringLiteral("0.000"), QString(c.eta).toDouble()))
+            << c.phases;
+    }
+}
+
+TEST_F(FormPompyTest, MotorWithoutNameplateDataShowsNoData)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    SetMotorRow(pump, {{QStringLiteral("PRAD"), 0.0}});
+    TFormPompy* card = OpenCard(pump);
+    EXPECT_EQ(card->Silnik->LabSprawnosc->text(), QStringLiteral("brak danych"));
+}
+
+TEST_F(FormPompyTest, FitMovesTheConvertedHeadCurveThroughTheFitPoint)
+{
+    for (const bool speed : {true, false}) {
+        TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+        TFormPompy* card = OpenCard(pump);
+        TCardPrzeliczenia& page = *card->Przeliczenia;
+        card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+        const double q = 0.8 * pump->GetQn(), h = 0.85 * pump->GetH(q);
+        page.SetFitPoint(q, h);
+        ASSERT_TRUE(speed ? page.sbtnPrzelObrDopas->isEnabled() : page.sbtnPrzelSrednDopas->isEnabled());
+        EXPECT_TRUE(page.PrzHFunPktDop->GetIsOn());
+        speed ? page.sbtnPrzelObrDopasClick() : page.sbtnPrzelSrednDopasClick();
+        EXPECT_NEAR(page.Converted()->GetH(q), h, 0.01 * h) << (speed ? "speed" : "diameter");
+        const double nominal = speed ? card->CharData()->GetN() : card->CharData()->GetD2();
+        const double fitted = speed ? page.Work()->GetN() : page.Work()->GetD2();
+        EXPECT_LT(fitted, nominal);
+    }
+}
+
+TEST_F(FormPompyTest, ConversionLimitsRefuseWithTheirMessages)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    QStringList messages;
+    card->ShowMessage = [&](const QString& text) { messages << text; };
+    TCardPrzeliczenia& page = *card->Przeliczenia;
+    ASSERT_TRUE(page.LiquidAllowed());
+    page.PrzCieczTempEd->setText(QStringLiteral("150"));
+    EXPECT_FALSE(page.PrzCieczTempEdAccept());
+    page.PrzSredWymEd->setText(QStringLiteral("20"));
+    EXPECT_FALSE(page.PrzSredWymEdAccept());
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Dopuszczalny zakres temperatur ")));
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" °C")));
+    EXPECT_EQ(messages[1], QStringLiteral("Dopuszczalna średnica 128 - 160"));
+    EXPECT_DOUBLE_EQ(page.PrzCieczTempEd->text().toDouble(), 10);   // the previous value stays
+}
+
+TEST_F(FormPompyTest, CancelledSaveToTheUserDatabaseChangesNothing)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    int asked = 0;
+    card->AskUserPumpName = [&](QString& name) {
+        ++asked;
+        EXPECT_EQ(name, kKestrPump);
+        return false;
+    };
+    const QString userFolder = Producenci.FindProducent(QStringLiteral("USER"))->GetDir();
+    QMap<QString, QByteArray> before;
+    for (const QString& f : QDir(userFolder).entryList(QDir::Files))
+        before[f] = [&] { QFile file(QDir(userFolder).filePath(f)); file.open(QIODevice::ReadOnly); return file.readAll(); }();
+    card->Przeliczenia->SaveToUserBtnClick();
+    EXPECT_EQ(asked, 1);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QFile file(QDir(userFolder).filePath(it.key()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), it.value()) << it.key().toStdString();
+    }
+}
+
+TEST(CardDocuments, OnlyWebAddressesAndFilesInsideTheMakersFolderOpen)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("maker/pdf"));
+    QFile inside(dir.filePath(QStringLiteral("maker/pdf/a.pdf")));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    QFile outside(dir.filePath(QStringLiteral("b.pdf")));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    const QString maker = dir.filePath(QStringLiteral("maker"));
+    struct {
+        QString target;
+        bool opens;
+    } const cases[] = {{QStringLiteral("https://example.com/a"), true},
+                       {QStringLiteral("HTTP://example.com/a"), true},
+                       {maker + QStringLiteral("/pdf/a.pdf"), true},
+                       {maker + QStringLiteral("/pdf/../../b.pdf"), false},
+                       {dir.filePath(QStringLiteral("b.pdf")), false},
+                       {maker + QStringLiteral("/pdf/missing.pdf"), false},
+                       {QStringLiteral("file:///bin/sh"), false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(!SafeDocumentTarget(c.target, maker).isEmpty(), c.opens) << c.target.toStdString();
+}
+
+} // namespace
