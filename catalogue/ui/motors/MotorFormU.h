@@ -3,6 +3,8 @@
 // with the efficiency derived from them, its dimension drawing, its
 // description and document link, and its data sheet.
 #include "Component.h"
+#include "motors/MotRapU.h"
+#include "PodgladRaportU.h"
 #include "VuxFormU.h"
 
 #include <QPointer>
@@ -18,9 +20,7 @@ class TDiagram;
 class TMotorElektr;
 class TObjectView;
 class TPaintBox;
-class TPodgladRaport;
 class TPompDXFDrawing;
-class TRaportMotoru;
 
 class TMotorForm : public TVuxForm {
     Q_OBJECT
