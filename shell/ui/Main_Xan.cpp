@@ -241,6 +241,7 @@ TMotStructForm* TTarsilGlowneOkno::OpenMotStruct(TProducent* maker)
 {
     auto* form = new TMotStructForm;
     ShowForm(form);
+    form->MdiSubWindow()->resize(760, 500);
     form->Section = QStringLiteral("STRUCTURE");
     form->SetProducent(maker);
     return form;

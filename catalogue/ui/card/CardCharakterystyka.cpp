@@ -192,7 +192,7 @@ void TCardCharakterystyka::Setup()
     data->CreateDiagFun(QStringLiteral("ETA"), ETAFun);
     if (IPumpCharSel* sel = pump->GetCharSel())
         sel->CreateDiagFun(CharSelFun);
-    const bool motorData = pump->HasMotorElectricData() && cbEtaAgr->isVisible();
+    const bool motorData = pump->HasMotorElectricData() && !cbEtaAgr->isHidden();
     EtaAgrFun->SetIsOn(motorData && cbEtaAgr->isChecked());
     if (motorData) {
         EtaAgrFun->SetMinXRDraw(data->GetQMin());
@@ -205,7 +205,7 @@ void TCardCharakterystyka::Setup()
     Bind(ETAFun, cbEta, QStringLiteral("ETA"));
     Bind(EtaAgrFun, cbEtaAgr, QStringLiteral("EtaAgr"), false);
     cbEtaAgr->setEnabled(motorData);
-    if (!db || !db->GetM() || !cbP_Mot->isVisible())
+    if (!db || !db->GetM() || cbP_Mot->isHidden())
         Disable(cbP_Mot);
     else
         Pairs->Add(P_MotFun, cbP_Mot, QStringLiteral("P_Mot"));
@@ -234,7 +234,7 @@ void TCardCharakterystyka::SetEtaAgrBlocked(bool blocked)
 {
     etaAgrBlocked_ = blocked;
     TPompa* pump = card_.Pompa();
-    const bool motorData = pump && pump->HasMotorElectricData() && cbEtaAgr->isVisible();
+    const bool motorData = pump && pump->HasMotorElectricData() && !cbEtaAgr->isHidden();
     cbEtaAgr->setEnabled(motorData && !blocked);
     EtaAgrFun->SetIsOn(cbEtaAgr->isEnabled() && cbEtaAgr->isChecked());
 }

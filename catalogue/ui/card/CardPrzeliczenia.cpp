@@ -45,6 +45,7 @@ TEditN* NewFloatEdit(QWidget* parent, const char* name, int precision)
     edit->setObjectName(QLatin1String(name));
     edit->SetEditType(TEditN::etFloat);
     edit->SetPrecision(precision);
+    edit->setMaximumWidth(110);
     return edit;
 }
 

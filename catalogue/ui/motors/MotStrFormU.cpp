@@ -96,7 +96,12 @@ TMotStructForm::TMotStructForm(QWidget* parent) : TVuxForm(parent)
     layout->addWidget(PageControl, 2);
 
     connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(WyswButton, &QPushButton::clicked, this, [this] { RunQuery(); });
+    connect(WyswButton, &QPushButton::clicked, this, [this] {
+        // The list the button fills is shown with it.
+        const QSignalBlocker block(PageControl);
+        PageControl->setCurrentWidget(ListSheet);
+        RunQuery();
+    });
     connect(Outline1, &QTreeWidget::itemClicked, this, [this] { EvaluateSelection(); });
     connect(Outline1, &QTreeWidget::currentItemChanged, this, [this] { EvaluateSelection(); });
     connect(Outline1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
@@ -298,6 +303,7 @@ TMotDBForm* TMotStructForm::DBGridDblClick()
         if (QMdiSubWindow* sub = MdiSubWindow()) {
             QMdiSubWindow* frame = sub->mdiArea()->addSubWindow(dbForm_);
             connect(dbForm_, &QObject::destroyed, frame, &QObject::deleteLater);
+            frame->setGeometry(20, 20, 846, 552);
         }
     }
     dbForm_->SetProducent(producent_);

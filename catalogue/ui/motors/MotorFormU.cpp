@@ -151,8 +151,10 @@ void TMotorForm::CreateCurvesTab()
     };
     funI = curve(Qt::red, 8, QStringLiteral("I [A]"), 2);
     funCosFi = curve(Qt::blue, 18, QStringLiteral("cos(fi) [-]"), 12);
+    funCosFi->SetMaxYR(1);
     funN = curve(Qt::green, 98, QStringLiteral("N [obr/min]"), 88);
     funEta = curve(QColor(128, 0, 0), 88, QStringLiteral("Eta [-]"), 78);
+    funEta->SetMaxYR(1);
     NewCardLabel(&components_, Diagram, QStringLiteral("P [kW]"), 45, 6);
     funI->OnValue = [this](double p, double& y) { y = motor_ ? motor_->GetI(p) : 0; };
     funCosFi->OnValue = [this](double p, double& y) { y = motor_ ? motor_->GetCosFi(p) : 0; };
@@ -239,7 +241,11 @@ void TMotorForm::ShowMotor()
     edMomentBezwl->setText(Fixed(motor_->GetJ(), 6));
     edFreq->setText(Fixed(motor_->GetFREK(), 2));
     ShowCurves();
-    drawing_ = motor_->GetDrawing();
+    try {
+        drawing_ = motor_->GetDrawing();
+    } catch (const Exception&) {
+        drawing_.reset();   // a motor outside any motor database has no drawing
+    }
     paintRysunek->update();
     LoadDescription();
     UpdateInfoButton();
