@@ -10,6 +10,7 @@
 #include "card/CardPrzeliczenia.h"
 #include "card/CardRaport.h"
 #include "card/CardRysunek.h"
+#include "card/CardScaleDrag.h"
 #include "card/CardSilnik.h"
 #include "card/FormPompy.h"
 #include "card/RaportPompyU.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QTest>
 #include <QToolButton>
 #include "QRLabel.h"
 #include "PodgladRaportU.h"
@@ -217,6 +219,43 @@ TEST_F(FormPompyTest, GridDivisionsKeepEveryScaleStep)
         EXPECT_EQ(page.Diagram->GetYCells(), c.to) << c.from;
         EXPECT_NEAR(page.HFun->GetMaxYR(), top + (c.add ? cell : -cell), 1e-9) << c.from;
     }
+}
+
+TEST_F(FormPompyTest, DraggingAScaleShiftsItByWholeStepsOrStretchesIt)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    card->resize(900, 650);
+    card->show();
+    card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(card));
+    TCardCharakterystyka& page = *card->Charakterystyka;
+    page.Diagram->grab();   // the curves get their mapping from a paint
+    const int y = page.Diagram->height() / 2;
+    int x = 0;
+    while (x < page.Diagram->width() && !page.Diagram->IsOnYScale(x, y, page.HFun))
+        ++x;
+    ASSERT_LT(x, page.Diagram->width());
+    TDiagFun* h = page.HFun;
+    const double step = TCardScaleDrag::ShiftStep(*h);
+    const double min = h->GetMinYR(), max = h->GetMaxYR();
+    page.ScaleDrag->MouseDown(Qt::LeftButton, {}, x, y);
+    ASSERT_TRUE(page.ScaleDrag->Dragging());
+    page.ScaleDrag->MouseMove({}, x, y - 60);
+    page.ScaleDrag->MouseUp();
+    const double moved = h->GetMinYR() - min;
+    EXPECT_LT(moved, 0);   // dragged up: the scale goes down under the pointer
+    EXPECT_NEAR(std::fmod(std::fabs(moved) + 1e-9, step), 0, 1e-6);
+    EXPECT_NEAR(h->GetMaxYR() - h->GetMinYR(), max - min, 1e-9);
+
+    // Ctrl stretches from the bottom; not from the lowest tenth of the scale.
+    const double bottom = h->GetMinYR(), span = h->GetMaxYR() - h->GetMinYR();
+    page.ScaleDrag->MouseDown(Qt::LeftButton, Qt::ControlModifier, x, y);
+    page.ScaleDrag->MouseMove(Qt::ControlModifier, x, page.Diagram->height() - 2);
+    EXPECT_NEAR(h->GetMaxYR() - h->GetMinYR(), span, 1e-9);
+    page.ScaleDrag->MouseMove(Qt::ControlModifier, x, y + 30);
+    page.ScaleDrag->MouseUp();
+    EXPECT_DOUBLE_EQ(h->GetMinYR(), bottom);
+    EXPECT_GT(h->GetMaxYR() - h->GetMinYR(), span);
 }
 
 TEST_F(FormPompyTest, MotorTooFarFromTheCurveSpeedGivesNoUnitCharacteristic)

@@ -2,6 +2,8 @@
 
 #include "card/CardData.h"
 #include "card/CardDiagram.h"
+#include "card/CardScaleDrag.h"
+#include "card/CardSilnik.h"
 #include "card/ColorPairs.h"
 #include "card/FormPompy.h"
 #include "card/PntNominalFun.h"
@@ -22,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -150,6 +153,13 @@ void TCardCharakterystyka::CreatePopup()
     mnuDiagEksport->addAction(QStringLiteral("ETA"), this, [this] { ExportCurve(QStringLiteral("ETA")); });
     mnuDiagEksport->menuAction()->setVisible(FuncData(card_) != nullptr);
     Diagram->SetPopupMenu(pmnuDiagram);
+    // NPSH's scale is grabbed only while its curve can be shown.
+    ScaleDrag = new TCardScaleDrag(Diagram, [this] {
+        QList<TDiagFun*> scales{HFun, PFun, ETAFun};
+        if (!cbNPSH->isHidden() && cbNPSH->isEnabled())
+            scales << NPSHFun;
+        return scales;
+    });
 }
 
 void TCardCharakterystyka::Disable(QCheckBox* box)
@@ -235,7 +245,9 @@ void TCardCharakterystyka::SetEtaAgrBlocked(bool blocked)
     etaAgrBlocked_ = blocked;
     TPompa* pump = card_.Pompa();
     const bool motorData = pump && pump->HasMotorElectricData() && !cbEtaAgr->isHidden();
-    cbEtaAgr->setEnabled(motorData && !blocked);
+    // A motor of another maker's database has its own card: no unit efficiency here.
+    const bool ownMotor = !card_.Silnik || card_.Silnik->bbtnProdSiln->isHidden();
+    cbEtaAgr->setEnabled(motorData && ownMotor && !blocked);
     EtaAgrFun->SetIsOn(cbEtaAgr->isEnabled() && cbEtaAgr->isChecked());
 }
 

@@ -12,6 +12,7 @@ class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QWidget;
+class TCardScaleDrag;
 class TColorPairs;
 class TDiagFunction;
 class TDiagram;
@@ -68,6 +69,7 @@ public:
     QAction* mnuZapisz;
     QMenu* mnuDiagEksport;
     TColorPairs* Pairs;
+    TCardScaleDrag* ScaleDrag = nullptr;
     TPntNominalFun* NominalPoint = nullptr;
 
 private:

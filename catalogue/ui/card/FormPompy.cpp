@@ -200,8 +200,8 @@ void TFormPompy::MotorRefresh()
 {
     if (isMemo_)
         return;
-    Charakterystyka->MotorChanged();
     Silnik->ShowMotor();
+    Charakterystyka->MotorChanged();
     DropReport();
     QWidget* page = PakietPompy ? PakietPompy->currentWidget() : nullptr;
     if (page == TabRaport)
