@@ -6,6 +6,7 @@
 #include "card/CardCharAgregatu.h"
 #include "card/CardCharakterystyka.h"
 #include "card/CardData.h"
+#include "card/CardOpis.h"
 #include "card/CardParametry.h"
 #include "card/CardPrzeliczenia.h"
 #include "card/CardRaport.h"
@@ -36,6 +37,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include "QRLabel.h"
@@ -351,6 +353,30 @@ TEST_F(FormPompyTest, CancelledSaveToTheUserDatabaseChangesNothing)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), it.value()) << it.key().toStdString();
     }
+}
+
+TEST_F(FormPompyTest, DocumentsOfTheDataOpenOnlyInsideTheMakersFolder)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    QStringList opened, messages;
+    card->OpenDocument = [&](const QString& path) { opened << path; };
+    card->ShowMessage = [&](const QString& text) { messages << text; };
+    const QString makerDir = card->Pompa()->Producent()->GetDir();
+
+    ASSERT_FALSE(card->Rysunek->sbtnRysInfo->isHidden());
+    card->Rysunek->sbtnRysInfoClick();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().endsWith(QStringLiteral("/pdf/HX.pdf")));
+    EXPECT_TRUE(opened.first().startsWith(QDir(makerDir).canonicalPath()));
+
+    // The sample's link names the html folder of the built data, outside this
+    // copy of the maker: it is refused with the message, never opened.
+    ASSERT_TRUE(card->Opis->HTML_Btn->isEnabled());
+    card->Opis->HTML_BtnClick();
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Nie ma pliku ")));
+    EXPECT_TRUE(messages.first().endsWith(QStringLiteral("\nBrak płyty CD lub niewłaściwa płyta")));
 }
 
 TEST(CardDocuments, OnlyWebAddressesAndFilesInsideTheMakersFolderOpen)
