@@ -141,6 +141,19 @@ TEST_F(FormPompyTest, NameLongerThan30IsCutInCaptionDrawingLabelAndReport)
     }
 }
 
+TEST_F(FormPompyTest, TextOnlyCatalogueEntryOpensOnItsDescriptionAlone)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    SetRow(pump->GetDB()->GetA(), {{QStringLiteral("ID2"), QStringLiteral("MEMO")}});
+    TFormPompy* card = OpenCard(pump);
+    EXPECT_TRUE(card->IsMemo());
+    EXPECT_EQ(card->PakietPompy->currentWidget(), card->TabOpis);
+    for (QWidget* page : {card->TabParametry, card->TabCharakterystyka, card->TabRysunek, card->TabSilnik,
+                          card->TabRaport, card->TabPrzeliczenia})
+        EXPECT_FALSE(card->PageVisible(page)) << page->objectName().toStdString();
+    EXPECT_TRUE(card->PageVisible(card->TabOpis));
+}
+
 TEST_F(FormPompyTest, NominalDataSheetPrintsNameNominalPointAndMakerHeader)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
