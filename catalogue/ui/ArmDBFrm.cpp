@@ -12,6 +12,7 @@ TArmDBForm::TArmDBForm(QWidget* parent) : TVuxForm(parent)
     Grid = new TDBGridEx(this);
     Grid->setObjectName(QStringLiteral("Grid"));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->SetFitColumns(0); // the element names take what the other columns leave
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Grid);

@@ -13,6 +13,7 @@
 #include "MdiClient.h"
 #include "OknoKoncoweU.h"
 #include "ProdToolButton.h"
+#include "PrinterSetupDialog.h"
 #include "ProgrFrmU.h"
 #include "Settings.h"
 #include "ShellFixture.h"
@@ -21,7 +22,10 @@
 #include "ToolBarToggle.h"
 #include "VuxFormU.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -38,6 +42,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Stand-ins for module tasks, registered under the names the menus use.
@@ -426,4 +431,49 @@ TEST_F(MainWindowTest, FittingsWindowIsOneWindowGivenTheChosenMaker)
     ASSERT_EQ(forms.size(), 1);
     EXPECT_EQ(forms.first()->ProducentLab->text(), QStringLiteral("Zorv"));
     EXPECT_EQ(forms.first()->MdiSubWindow()->pos(), QPoint(0, 0));
+}
+
+// Guards the mend: the entry used to open a print dialog with a "Print" button.
+TEST_F(MainWindowTest, PrinterSetupChoosesPaperAndOrientationAndPrintsNothing)
+{
+    QAction* entry = nullptr;
+    for (QAction* a : window->mnuOpcje->actions())
+        if (a->text() == QStringLiteral("Ustawienia drukarki"))
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    struct Seen {
+        QString title, paper;
+        bool landscape = false;
+        QStringList buttons;
+    };
+    const auto run = [entry](const std::function<void(TPrinterSetupDialog&)>& act) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TPrinterSetupDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen.title = dialog->windowTitle();
+            seen.paper = dialog->PaperCombo->currentText();
+            seen.landscape = dialog->LandscapeRadio->isChecked();
+            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+                seen.buttons << b->text();
+            act(*dialog);
+        });
+        entry->trigger();
+        return seen;
+    };
+    const Seen first = run([](TPrinterSetupDialog& d) {
+        d.PaperCombo->setCurrentIndex(d.PaperCombo->findText(QStringLiteral("A5")));
+        d.LandscapeRadio->setChecked(true);
+        d.accept();
+    });
+    EXPECT_EQ(first.title, QStringLiteral("Ustawienia wydruku"));
+    EXPECT_FALSE(first.buttons.contains(QStringLiteral("Drukuj")));
+    EXPECT_FALSE(first.buttons.contains(QStringLiteral("&Print")));
+    EXPECT_TRUE(first.buttons.contains(QStringLiteral("Anuluj")));
+    EXPECT_FALSE(first.landscape);
+
+    const Seen again = run([](TPrinterSetupDialog& d) { d.reject(); });
+    EXPECT_EQ(again.paper, QStringLiteral("A5"));
+    EXPECT_TRUE(again.landscape);
 }

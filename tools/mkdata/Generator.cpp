@@ -159,5 +159,8 @@ void Generate(const GeneratorOptions& options)
         out[size_t(i)].vux = MakerDescription(makers[i], out[size_t(i)]);
         WriteMaker(out[size_t(i)], options.dataDir);
     }
-    ProgramFiles::Write(options.appDir, options.dataDir);
+    QStringList makerNames;
+    for (const MakerSpec& maker : makers)
+        makerNames << maker.shortName;
+    ProgramFiles::Write(options.appDir, options.dataDir, makerNames);
 }
