@@ -11,6 +11,7 @@
 #include "card/CardPrzeliczenia.h"
 #include "card/CardRaport.h"
 #include "card/CardRysunek.h"
+#include "card/ColorPairs.h"
 #include "card/CardScaleDrag.h"
 #include "card/CardSilnik.h"
 #include "card/FormPompy.h"
@@ -33,6 +34,7 @@
 #include "Table.h"
 #include "VuxFormU.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
@@ -110,6 +112,10 @@ TEST_F(FormPompyTest, BrowserOpensTheCardOnItsNominalDataAndEveryPageShows)
     }
     EXPECT_EQ(visited, 8);
     EXPECT_NE(card->Raport->Report(), nullptr);
+    const int reports = TRaportPompy::LiveCount();
+    card->Rysunek->RysTabsChange();   // another drawing: the data sheet is built again when shown
+    EXPECT_EQ(card->Raport->Report(), nullptr);
+    EXPECT_EQ(TRaportPompy::LiveCount(), reports - 1);
     EXPECT_GE(card->Rysunek->DrawingCount(), 1);
     EXPECT_FALSE(card->Rysunek->PdfPath().isEmpty());
     EXPECT_TRUE(card->Charakterystyka->HFun->GetIsOn());
@@ -271,6 +277,20 @@ TEST_F(FormPompyTest, DraggingAScaleShiftsItByWholeStepsOrStretchesIt)
     page.ScaleDrag->MouseUp();
     EXPECT_DOUBLE_EQ(h->GetMinYR(), bottom);
     EXPECT_GT(h->GetMaxYR() - h->GetMinYR(), span);
+}
+
+TEST_F(FormPompyTest, RightClickRecoloursOnlyTheCurvesOfThatBox)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    TCardCharAgregatu& page = *card->CharNaturalna;
+    page.Pairs->ChooseColour = [](const QColor&) { return QColor(Qt::cyan); };
+    const QColor original = page.dfunHNatOrg->GetColor();
+    QTest::mouseClick(page.chkHNat, Qt::RightButton);
+    EXPECT_EQ(page.dfunHNat->GetColor(), QColor(Qt::cyan));
+    EXPECT_EQ(page.dfunHNatOrg->GetColor(), original);
+    page.Pairs->ChooseColour = [](const QColor&) { return QColor(); };   // a cancelled colour dialog
+    QTest::mouseClick(page.chkHOrg, Qt::RightButton);
+    EXPECT_EQ(page.dfunHNatOrg->GetColor(), original);
 }
 
 TEST_F(FormPompyTest, MotorTooFarFromTheCurveSpeedGivesNoUnitCharacteristic)

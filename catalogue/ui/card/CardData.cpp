@@ -33,15 +33,6 @@ double CardFieldNumber(TDBPompy* db, const QString& name)
     }
 }
 
-bool CardHasField(TDBPompy* db, const QString& name)
-{
-    try {
-        return db && db->FindField(name);
-    } catch (const Exception&) {
-        return false;
-    }
-}
-
 bool CardOption(TDBPompy* db, const QString& key, bool def)
 {
     const TPumpsBaseInfo* info = db ? db->BaseInfo() : nullptr;

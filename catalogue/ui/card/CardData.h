@@ -11,8 +11,6 @@ class TPompa;
 QString CardFieldText(TDBPompy* db, const QString& name);
 // The field's value, 0 when missing or unreadable.
 double CardFieldNumber(TDBPompy* db, const QString& name);
-// Whether the database has that field.
-bool CardHasField(TDBPompy* db, const QString& name);
 // A boolean of section "OPTIONS" of the maker's pump database description.
 bool CardOption(TDBPompy* db, const QString& key, bool def = true);
 // A key of another section of that description ("" when missing).

@@ -258,7 +258,6 @@ bool TCardPrzeliczenia::PageAllowed() const
 }
 
 TFuncCharData* TCardPrzeliczenia::Work() const { return work_; }
-TPompCieczCharData* TCardPrzeliczenia::LiquidCurve() const { return liquid_; }
 TCieczRodzaj* TCardPrzeliczenia::Liquid() const { return ciecz_; }
 
 TFuncCharData* TCardPrzeliczenia::Converted() const

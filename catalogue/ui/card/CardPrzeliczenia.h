@@ -60,7 +60,6 @@ public:
     // The converted curve: the liquid curve, else the working curve.
     TFuncCharData* Converted() const;
     TFuncCharData* Work() const;
-    TPompCieczCharData* LiquidCurve() const;
     TCieczRodzaj* Liquid() const;
 
     TDiagram* PrzeliczDiag;

@@ -26,14 +26,6 @@ QList<TDiagFun*> TColorPairs::FunctionsOf(const QCheckBox* box) const
     return functions;
 }
 
-TDiagFun* TColorPairs::Function(const QString& name) const
-{
-    for (const TPair& p : pairs_)
-        if (p.Name == name)
-            return p.Fn;
-    return nullptr;
-}
-
 void TColorPairs::Recolour(QCheckBox* box, const QColor& colour)
 {
     Paint(box, colour);

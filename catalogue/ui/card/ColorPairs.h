@@ -20,7 +20,6 @@ public:
     void Add(TDiagFun* fn, QCheckBox* box, const QString& name);
     // The curves registered with box.
     QList<TDiagFun*> FunctionsOf(const QCheckBox* box) const;
-    TDiagFun* Function(const QString& name) const;
     // Gives box and its curves colour.
     void Recolour(QCheckBox* box, const QColor& colour);
     // Right clicks of box ask this for a colour (invalid: keep).
