@@ -9,6 +9,7 @@
 #include "card/CardRaport.h"
 #include "card/CardRysunek.h"
 #include "card/CardSilnik.h"
+#include "card/CardWarianty.h"
 #include "databases/DBPompy.h"
 #include "MessageEvent.h"
 #include "pump/Pompa.h"
@@ -24,6 +25,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -148,8 +150,14 @@ void TFormPompy::CreatePages()
     ZamknijBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
     ZamknijBtn->setObjectName(QStringLiteral("ZamknijBtn"));
     connect(ZamknijBtn, &QPushButton::clicked, this, &QWidget::close);
+    PanelWariantow = new QWidget(this);
+    PanelWariantow->setObjectName(QStringLiteral("PanelWariantow"));
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("WarSplitter"));
+    splitter->addWidget(PakietPompy);
+    splitter->addWidget(PanelWariantow);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PakietPompy, 1);
+    layout->addWidget(splitter, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(ZamknijBtn);
@@ -158,6 +166,10 @@ void TFormPompy::CreatePages()
     Parametry = new TCardParametry(*this, TabParametry);
     Charakterystyka = new TCardCharakterystyka(*this, TabCharakterystyka);
     Silnik = new TCardSilnik(*this, TabSilnik);
+    // With motor variants the grid stands for the page "Silnik".
+    Warianty = new TCardWarianty(*this, PanelWariantow);
+    PanelWariantow->setVisible(Warianty->HasVariants());
+    SetPageVisible(TabSilnik, !Warianty->HasVariants());
     Opis = new TCardOpis(*this, TabOpis);
     Rysunek = new TCardRysunek(*this, TabRysunek);
     Raport = new TCardRaport(*this, TabRaport);
@@ -202,6 +214,10 @@ void TFormPompy::MotorRefresh()
         return;
     Silnik->ShowMotor();
     Charakterystyka->MotorChanged();
+    // Dimensions that follow the motor come with it.
+    const QString gId = CardFieldText(DB(), QStringLiteral("A.G_ID"));
+    if (gId == u"$M" || gId == u"@@M")
+        Rysunek->LoadDrawings();
     DropReport();
     QWidget* page = PakietPompy ? PakietPompy->currentWidget() : nullptr;
     if (page == TabRaport)

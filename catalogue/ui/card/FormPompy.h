@@ -18,6 +18,7 @@ class TCardPrzeliczenia;
 class TCardRaport;
 class TCardRysunek;
 class TCardSilnik;
+class TCardWarianty;
 class TDBPompy;
 class TPompCharData;
 class TPompa;
@@ -62,6 +63,7 @@ public:
     QWidget* TabPrzeliczenia = nullptr;
     QWidget* TabCharNaturalna = nullptr;
     QPushButton* ZamknijBtn = nullptr;
+    QWidget* PanelWariantow = nullptr;
 
     TCardParametry* Parametry = nullptr;
     TCardCharakterystyka* Charakterystyka = nullptr;
@@ -71,6 +73,7 @@ public:
     TCardRaport* Raport = nullptr;
     TCardPrzeliczenia* Przeliczenia = nullptr;
     TCardCharAgregatu* CharNaturalna = nullptr;
+    TCardWarianty* Warianty = nullptr;
 
     // The card's dialogs, replaceable for tests: a message, a yes/no
     // question, a file name to save under ("" when cancelled), a name for
