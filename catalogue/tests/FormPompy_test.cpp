@@ -183,8 +183,11 @@ TEST_F(FormPompyTest, DutyPointOfASearchShowsAndPrintsInTheUsersFlowUnit)
     pump->Qr = 1.02 * qw;
     pump->Hr = 1.05 * hw;
     pump->Pr = pump->GetP(pump->Qr);
+    pump->SetParObliczone(true);   // a selector of another search shows computed values only
+    pump->SetETAr(pump->GetETA(pump->Qr));
     TFormPompy* card = OpenCard(pump);
     const TCardParametry& par = *card->Parametry;
+    EXPECT_EQ(par.labETArVal->text(), FormatFloat(QStringLiteral("0.000"), pump->GetETAr()));
     EXPECT_FALSE(par.gbWymagane->isHidden());
     EXPECT_FALSE(par.gbRzeczywiste->isHidden());
     EXPECT_EQ(par.labQWym->text(), L(qw));

@@ -10,6 +10,7 @@
 #include "IPumpCharSel.h"
 #include "pump/Pompa.h"
 #include "pump/PumpCardRules.h"
+#include "search/StdZadSzukPomp.h"
 #include "SysUtils.h"
 #include "ZxMath.h"
 
@@ -141,10 +142,10 @@ void TCardParametry::FillKeyLists()
 void TCardParametry::Layout()
 {
     const bool duty = card_.Pompa() && card_.Pompa()->GetCharSel();
-    if (duty)
-        ShowWorkParams();
     gbWymagane->setVisible(duty);
     gbRzeczywiste->setVisible(duty);
+    if (duty)
+        ShowWorkParams();
 }
 
 void TCardParametry::ShowDeviation(QLabel* label, double real, double wanted)
@@ -175,6 +176,14 @@ void TCardParametry::ShowWorkParams()
         gbRzeczywiste->hide();
         return;
     }
+    // The duty-point search's own selector shows its point as it stands;
+    // any other only once the pump's working values are computed.
+    const bool standard = dynamic_cast<TStdPompCharSel*>(sel) != nullptr;
+    if (!standard && !pump->GetParObliczone()) {
+        gbWymagane->hide();
+        gbRzeczywiste->hide();
+        return;
+    }
     const double qw = sel->GetQw(), hw = sel->GetHw();
     labQWym->setText(F("0.00", M3hToFlowUnit(qw)));
     labHwym->setText(F("0.00", hw));
@@ -183,7 +192,10 @@ void TCardParametry::ShowWorkParams()
     card_.Przeliczenia->SetFitPoint(qw, hw);
     ShowDeviation(labOdchylQ, pump->Qr, qw);
     ShowDeviation(labOdchylH, pump->Hr, hw);
-    if (pump->GetParObliczone()) {
+    if (!standard) {
+        ShowComputed(pump->Pr, pump->GetETAr(), pump->NPSHr, 0);
+        SetRowVisible(LabPelr, false);
+    } else if (pump->GetParObliczone()) {
         const double eta = card_.Silnik->RatedEfficiency();
         ShowComputed(pump->Pr, pump->GetETAr(), pump->NPSHr, eta > 0 ? pump->Pr / eta : 0);
     } else if (auto* curve = qobject_cast<TFuncCharData*>(card_.CharData())) {
