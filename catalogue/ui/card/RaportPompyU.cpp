@@ -65,7 +65,7 @@ void TRaportPompy::OpenPicturesTable(TTable*& table, bool& ownsTable)
 void TRaportPompy::CreateBands()
 {
     for (int i = 0; i < 6; ++i)
-        AdresLabels << AddReportLabel(Naglowek, QString(), 420, i * 9, 280, Qt::AlignRight);
+        AdresLabels << AddReportLabel(Naglowek, QString(), 420, i * 13, 280, Qt::AlignRight);
     ltytul = AddReportLabel(TytulNaPustym, QString(), 0, 6, 698, Qt::AlignHCenter);
     QFont font = ltytul->Font();
     font.setPixelSize(18);
