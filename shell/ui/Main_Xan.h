@@ -17,6 +17,7 @@ class TMdiClient;
 class TAktProdPompForm;
 class TCieczeForm;
 class TArmStructForm;
+class TMotStructForm;
 class TProducent;
 class TOptionsForm;
 class TTaskAction;
@@ -68,6 +69,8 @@ public:
     void SetOptionsForm(TOptionsForm* form);
     // The fittings structure window (at most one) for maker.
     void OpenArmStruct(TProducent* maker);
+    // A motor structure window of maker (the "Silniki" entries).
+    TMotStructForm* OpenMotStruct(TProducent* maker);
     // The active-databases dialog that "Blokada baz pomp" opens.
     void SetAktProdPompForm(TAktProdPompForm* form);
     // The program-wide liquids window that "Ciecze" shows.
