@@ -2,6 +2,7 @@
 
 #include "ApplicationIdle.h"
 #include "ArmStruc.h"
+#include "buffer/PmpBufFrm.h"
 #include "Component.h"
 #include "ExceptionBox.h"
 #include "FlowUnits.h"
@@ -91,6 +92,10 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 
 TTarsilGlowneOkno::~TTarsilGlowneOkno()
 {
+    // The buffer window belongs to the program block, not to its frame here.
+    if (pmpBuforForm_)
+        pmpBuforForm_->setParent(nullptr);
+    FreeFloatingBrowser();
     delete tasks_;
     delete printer_;
 }
@@ -126,13 +131,15 @@ void TTarsilGlowneOkno::LoadBackground()
 void TTarsilGlowneOkno::FillMakers()
 {
     const QString pumps = QStringLiteral("PUMPS");
-    FillMenu(mnuPompy, Producenci, pumps, {});
-    FillMenu(mnuTarsil, Producenci, pumps, {});
+    FillMenu(mnuPompy, Producenci, pumps,
+             [this](TProdMenuItem* item) { ShowStructForm(item->Producent(), QStringLiteral("STRUCTURE")); });
+    FillMenu(mnuTarsil, Producenci, pumps,
+             [this](TProdMenuItem* item) { ShowStructForm(item->Producent(), QStringLiteral("GRUPY")); });
     FillMenu(mnuArm, Producenci, QStringLiteral("PIPES"),
              [this](TProdMenuItem* item) { OpenArmStruct(item->Producent()); });
     FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"), {});
-    // The catalogue and motor windows these entries open are not built yet.
-    for (QMenu* menu : {mnuPompy, mnuTarsil, mnuSilniki})
+    // The motor windows these entries open are not built yet.
+    for (QMenu* menu : {mnuSilniki})
         for (QAction* entry : menu->actions())
             entry->setEnabled(false);
     FillToolBar(tlbarProducenci, Producenci, pumps);

@@ -1,6 +1,7 @@
 // The main window's actions, tool bars and menus.
 #include "Aboutfrm.h"
 #include "AktProdPompForm.h"
+#include "buffer/PmpBufFrm.h"
 #include "CieczeFrm.h"
 #include "ExceptionBox.h"
 #include "HelpRouting.h"
@@ -8,6 +9,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "Optform.h"
+#include "PathResolver.h"
 #include "PrinterSetupDialog.h"
 #include "Settings.h"
 #include "TaskLauncher.h"
@@ -75,9 +77,14 @@ void TTarsilGlowneOkno::CreateActions()
                             QStyle::SP_DialogCloseButton);
     actnExit = MakeAction(this, "actnExit", QStringLiteral("Zakończ"), QStringLiteral("Wyjście z programu"),
                           QStyle::SP_TitleBarCloseButton);
-    // The pump buffer and the curve overlay window are not built yet.
+    // The buffer window comes from the program block; the curve overlay
+    // window is not built yet.
     ShowBufPomp->setEnabled(false);
     ShowSkladChar->setEnabled(false);
+    connect(ShowBufPomp, &QAction::triggered, this, [this] {
+        if (pmpBuforForm_)
+            ShowForm(pmpBuforForm_);
+    });
     connect(actnPrint, &QAction::triggered, this, [this] {
         if (QWidget* child = ActiveChildForm())
             FormPrint(child);
@@ -95,6 +102,7 @@ void TTarsilGlowneOkno::CreateToolBars()
     tlbarPro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tlbarPro->addAction(ShowBufPomp);
     tlbarPro->addAction(ShowSkladChar);
+    WatchBufferButton();
     tlbarProducenci = MakeToolBar(this, "tlbarProducenci");
     tlbarProducenci->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tlbarRight = MakeToolBar(this, "tlbarRight");
@@ -196,7 +204,7 @@ void TTarsilGlowneOkno::CreateToolsMenus()
     mnuBlokadaBazPomp->setEnabled(false);
     AddDisabled(mnuNarzedzia, QStringLiteral("Wiele charakterystyk"));
     mnuZamienniki = MakeMenu(this, "mnuZamienniki", QStringLiteral("Zamienniki"));
-    AddDisabled(mnuZamienniki, QStringLiteral("ZORV"));
+    mnuZamienniki->addAction(QStringLiteral("ZORV"), this, &TTarsilGlowneOkno::ShowZamienniki);
     mnuInformacje = MakeMenu(this, "mnuInformacje", QStringLiteral("&Informacje"));
     mnuOpcje = MakeMenu(this, "mnuOpcje", QStringLiteral("&Opcje"));
     mnuOpcje->addAction(QStringLiteral("Ustawienia drukarki"), this, &TTarsilGlowneOkno::UstawieniaDrukarkiClick);
@@ -244,8 +252,8 @@ void TTarsilGlowneOkno::CreateHelpMenu()
 {
     mnuPomoc = MakeMenu(this, "mnuPomoc", QStringLiteral("&Pomoc"));
     QAction* help = mnuPomoc->addAction(QStringLiteral("Pomoc"), this, [this] {
-        ApplicationHelpFile = ProgramDir + QStringLiteral("hlp/Tarsil.HLP");
-        ShowHelp(QStringLiteral("hlp\\Tarsil.HLP"), HELP_CONTEXT, 15);
+        ApplicationHelpFile = ResolvePath(ProgramDir, QStringLiteral("hlp\\Tarsil.HLP"));
+        ApplicationHelpContext(15);
     });
     help->setShortcut(Qt::Key_F1);
     mnuPomoc->addAction(QStringLiteral("Przewodnik"), this, [this] {
