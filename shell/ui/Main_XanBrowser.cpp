@@ -125,7 +125,7 @@ void TTarsilGlowneOkno::ShowPumpCardFromBrowser()
             auto* host = new TFPompyIBrwPomp;
             host_ = host;
             host->OnClose = [this] { CloseHost(); };
-            connect(host, &QObject::destroyed, this, [this] { hostClosing_ = false; });
+            hostClosing_ = false;
             ShowForm(host);
             host->MdiSubWindow()->showMaximized();
             if (structForm_)
@@ -178,6 +178,10 @@ void TTarsilGlowneOkno::FreeCard()
 
 void TTarsilGlowneOkno::FreeFloatingBrowser()
 {
+    // The windows going down with this one no longer report to it.
+    for (QObject* watched : {static_cast<QObject*>(browser_.data()), static_cast<QObject*>(card_.data())})
+        if (watched)
+            disconnect(watched, nullptr, this, nullptr);
     if (browser_ && !browser_->parentWidget())
         delete browser_.data();
 }
@@ -207,7 +211,7 @@ void TTarsilGlowneOkno::CloseHost()
 // one); the card no longer follows its row.
 void TTarsilGlowneOkno::ReturnBrowser()
 {
-    if (!browser_)
+    if (!browser_ || (structForm_ && structForm_->BrowserDocked()))
         return;
     browser_->SetOnAfterScroll({});
     cardPending_ = false;
