@@ -143,3 +143,36 @@ TEST(StructFilterTest, PumpTakesTheColourOfItsDeepestNode)
     EXPECT_EQ(StructPumpColor(tree, series, Row(QStringLiteral("S1"), QStringLiteral("80"))), 0x0000ff);
     EXPECT_EQ(StructPumpColor(bare, plain, Row(QStringLiteral("S1"))), 0);
 }
+
+TEST(StructFilterTest, PumpKeysLeadToTheirNode)
+{
+    TOutline tree;
+    const int root = AddNode(tree, 0, QStringLiteral("_ROOT_"), {});
+    const int s1 = AddNode(tree, root, QStringLiteral("ID1"), QStringLiteral("S1"));
+    const int s2 = AddNode(tree, root, QStringLiteral("ID1"), QStringLiteral("S2"));
+    AddNode(tree, s1, QStringLiteral("ID2"), QStringLiteral("50"));
+    const int s2size = AddNode(tree, s2, QStringLiteral("ID2"), QStringLiteral("65"));
+    struct Case {
+        const char* what;
+        QStringList values;
+        int node;
+    };
+    const Case cases[] = {
+        {"series and size", {"S2", "65", ""}, s2size},
+        {"size unknown: the series", {"S1", "80"}, s1},
+        {"series unknown", {"S9", "50"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StructNodeByValues(tree, 0, c.values), c.node);
+    }
+
+    // Without a root node the walk starts at the series above the selection.
+    TOutline groups;
+    const int group = AddNode(groups, 0, QStringLiteral("T.GRUPA"), QStringLiteral("G"));
+    const int a = AddNode(groups, group, QStringLiteral("ID1"), QStringLiteral("A"));
+    const int b = AddNode(groups, group, QStringLiteral("ID1"), QStringLiteral("B"));
+    const int bSize = AddNode(groups, b, QStringLiteral("ID2"), QStringLiteral("1"));
+    EXPECT_EQ(StructNodeByValues(groups, a, {"B", "1"}), bSize);
+    EXPECT_EQ(StructNodeByValues(groups, bSize, {"A"}), 0);   // only following siblings are searched
+}

@@ -4,6 +4,7 @@
 // the help requests.
 #include "browser/FPmpIBrw.h"
 #include "browser/PrzegBrwNoMDI.h"
+#include "browser/StructAreas.h"
 #include "browser/StructForm.h"
 #include "buffer/PmpBufFrm.h"
 #include "buffer/PumpListWidget.h"
@@ -198,6 +199,26 @@ TEST_F(CatalogueBrowsingTest, MakerEntryShowsTheTreeAndALeafListsItsPumpsInTheDo
     MakerEntry(window_->mnuTarsil, QStringLiteral("ZORV"))->trigger();
     EXPECT_EQ(window_->StructForm(), form);
     EXPECT_EQ(form->Mode(), QStringLiteral("GRUPY"));
+}
+
+TEST_F(CatalogueBrowsingTest, ClickOnAnAreaSelectsTheNodeOfItsFirstPump)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    // The top node: every area of the maker is drawn.
+    form->TreeView->setCurrentItem(form->TreeView->topLevelItem(0));
+    EXPECT_EQ(form->PageControl->currentWidget(), form->RysSheet);
+    TStructAreas* areas = form->Areas();
+    ASSERT_FALSE(areas->Areas().empty());
+    EXPECT_GT(areas->AllCurves().Count(), 0);
+    const int last = int(areas->Areas().size()) - 1;
+    const QString key = areas->Areas()[size_t(last)]->Key;
+    form->SelectByArea(last);
+    const int node = form->SelectedNode();
+    EXPECT_TRUE(form->Outline().Children(node).empty());
+    TDataSet* a = window_->Browser()->TableA();
+    EXPECT_EQ(a->FieldByName(areas->Field())->AsString().trimmed(), key);
+    EXPECT_TRUE(form->RowPasses(*a));
 }
 
 TEST_F(CatalogueBrowsingTest, DoubleClickInTheBrowserOpensTheCardOfThatPump)

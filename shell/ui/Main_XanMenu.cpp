@@ -58,12 +58,6 @@ void AddInert(QMenu* menu, const QString& caption)
     menu->addAction(caption);
 }
 
-// An entry whose window is not built yet.
-void AddDisabled(QMenu* menu, const QString& caption)
-{
-    menu->addAction(caption)->setEnabled(false);
-}
-
 } // namespace
 
 void TTarsilGlowneOkno::CreateActions()
@@ -202,7 +196,8 @@ void TTarsilGlowneOkno::CreateToolsMenus()
         EditActiveProducers(*aktProdPompForm_, tlbarProducenci);
     });
     mnuBlokadaBazPomp->setEnabled(false);
-    AddDisabled(mnuNarzedzia, QStringLiteral("Wiele charakterystyk"));
+    // The window behind it ("Zestawienie charakterystyk") is made by nothing.
+    AddInert(mnuNarzedzia, QStringLiteral("Wiele charakterystyk"));
     mnuZamienniki = MakeMenu(this, "mnuZamienniki", QStringLiteral("Zamienniki"));
     mnuZamienniki->addAction(QStringLiteral("ZORV"), this, &TTarsilGlowneOkno::ShowZamienniki);
     mnuInformacje = MakeMenu(this, "mnuInformacje", QStringLiteral("&Informacje"));

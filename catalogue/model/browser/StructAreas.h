@@ -44,6 +44,8 @@ public:
     void Rebuild(const TOutline& tree, int node, TDBPompy* db, TTable* types, bool outlineOnly, bool showCurves);
 
     const std::vector<std::unique_ptr<TArea>>& Areas() const { return areas_; }
+    // The pump field that holds a pump's area key.
+    const QString& Field() const { return field_; }
     const TWCharList& AllCurves() const { return all_; }
     int VisibleCount() const { return visible_; }
     // The area whose outline holds the world point, or -1.

@@ -6,6 +6,9 @@
 #include "Table.h"
 #include "zx_sys.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace {
 
 const QString kRoot = QStringLiteral("_ROOT_");
@@ -140,4 +143,49 @@ int StructPumpColor(const TOutline& tree, int node, const TStructRow& row)
         if (const TPumpOLInfo* info = StructNodeInfo(tree, at); info && info->Color >= 0)
             return info->Color;
     return 0;
+}
+
+namespace {
+
+int FirstChild(const TOutline& tree, int node)
+{
+    const std::vector<int>& children = tree.Children(node);
+    return children.empty() ? 0 : children.front();
+}
+
+int StartOfValueWalk(const TOutline& tree, int selected)
+{
+    const TPumpOLInfo* first = StructNodeInfo(tree, FirstChild(tree, 0));
+    if (first && first->FldName == kRoot)
+        return FirstChild(tree, FirstChild(tree, 0));
+    if (first && first->FldName != QLatin1String("ID1")) {
+        for (int at = selected; at != 0; at = tree.Items(at).Parent)
+            if (const TPumpOLInfo* info = StructNodeInfo(tree, at); info && info->FldName == QLatin1String("ID1"))
+                return at;
+        return 0;
+    }
+    return FirstChild(tree, 0);
+}
+
+} // namespace
+
+int StructNodeByValues(const TOutline& tree, int selected, const QStringList& values)
+{
+    int current = StartOfValueWalk(tree, selected);
+    int found = 0;
+    for (const QString& value : values) {
+        if (current == 0)
+            break;
+        const std::vector<int>& siblings = tree.Children(tree.Items(current).Parent);
+        auto at = std::find(siblings.begin(), siblings.end(), current);
+        const auto match = std::find_if(at, siblings.end(), [&](int node) {
+            const TPumpOLInfo* info = StructNodeInfo(tree, node);
+            return info && info->Value.toString().trimmed() == value.trimmed();
+        });
+        if (match == siblings.end())
+            break;
+        found = *match;
+        current = FirstChild(tree, found);
+    }
+    return found;
 }

@@ -6,6 +6,7 @@
 #include "makers/Outline.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class TDataSet;
@@ -57,3 +58,10 @@ bool StructNodeShowsRow(const TOutline& tree, int node, const TStructRow& row);
 // reached by descending into the first child that accepts the row, or of
 // its nearest ancestor with a colour; 0 when none has one.
 int StructPumpColor(const TOutline& tree, int node, const TStructRow& row);
+
+// The node a pump row's keys (ID1, ID2, ... in order) lead to: from the
+// first child of a "_ROOT_" top node, else from the nearest "ID1" node above
+// selected (or the top), each key chooses among a node and its following
+// siblings the one with that value and the walk goes on with its first
+// child; 0 when the first key matches nothing.
+int StructNodeByValues(const TOutline& tree, int selected, const QStringList& values);

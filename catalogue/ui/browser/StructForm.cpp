@@ -175,46 +175,6 @@ void TStructForm::CreatePages()
     connect(PageControl, &QTabWidget::currentChanged, this, &TStructForm::PageControlChange);
 }
 
-void TStructForm::CreateDiagram()
-{
-    DiagramObsz = new TDiagram(this);
-    DiagramObsz->setObjectName(QStringLiteral("DiagramObsz"));
-    DiagramObsz->SetGridLeft(15);
-    DiagramObsz->SetGridRight(95);
-    DiagramObsz->SetGridBottom(12);
-    DiagramObsz->SetGridTop(95);
-    DiagramObsz->SetDrawGridBk(true);
-    DiagramObsz->SetGridBkColor(ColorFromNumber(16777181));
-    DiagramObsz->SetBackColor(Qt::white);
-    DiagramObsz->SetGridColor(Qt::black);
-    DiagramObsz->SetGridType(dgtDotGrSolidFr);
-    DiagramObsz->SetDoubleBuffered(true);
-    DiagramObsz->setMouseTracking(true);
-    DiagramObsz->installEventFilter(this);
-    auto* popup = new QMenu(this);
-    mnuDiagTylkoObwodki = popup->addAction(QStringLiteral("Tylko obwódki"));
-    mnuDiagTylkoObwodki->setCheckable(true);
-    mnuDiagPokazCharak = popup->addAction(QStringLiteral("Pokaż charakterystyki"));
-    mnuDiagPokazCharak->setCheckable(true);
-    connect(mnuDiagTylkoObwodki, &QAction::triggered, this, [this] {
-        photosShown_ = false;
-        ShowPhotos();
-    });
-    connect(mnuDiagPokazCharak, &QAction::triggered, this, [this] {
-        photosShown_ = false;
-        ShowPhotos();
-    });
-    DiagramObsz->SetPopupMenu(popup);
-    DF1 = new TDiagFunction(components_.get());
-    DF1->SetDiagram(DiagramObsz);
-    DF1->SetColor(Qt::darkGreen);
-    DF1->SetYScaleCol(12);
-    DF1->SetDecYScale(1);
-    DF1->SetFirstDescr(true);
-    DF1->SetLastDescr(false);
-    areas_ = std::make_unique<TStructAreas>(DiagramObsz, DF1);
-}
-
 void TStructForm::FormClose(QObject*, TCloseAction& action)
 {
     action = caFree;
@@ -421,31 +381,6 @@ void TStructForm::Timer1Timer()
         FilterBrowser();
         Timer1->stop();
     }
-}
-
-bool TStructForm::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == DiagramObsz && e->type() == QEvent::MouseMove)
-        DiagramObszMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
-    return TVuxForm::eventFilter(watched, e);
-}
-
-void TStructForm::DiagramObszMouseMove(QPoint pos)
-{
-    TSpecDrawData* draw = DF1->GetDrawData();
-    if (!draw)
-        return;
-    TRealPointRec p{};
-    try {
-        draw->DevToWorld(pos, p);
-    } catch (const std::exception&) {
-        return;
-    }
-    labQVal->setText(QString::number(M3hToFlowUnit(p.X), 'f', 2));
-    labHVal->setText(QString::number(p.Y, 'f', 2));
-    const int area = areas_->AreaAt(p.X, p.Y);
-    DiagramObsz->setToolTip(area >= 0 ? areas_->Areas()[size_t(area)]->Descr : QString());
-    DiagramObsz->setCursor(area >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 bool TStructForm::ShowBinRecord(TObjectView* view, const QString& id)

@@ -28,6 +28,7 @@ class TPompPrzeglForm;
 class TProducent;
 class TTable;
 class TStructAreas;
+struct TRealPointRec;
 
 class TStructForm : public TVuxForm {
     Q_OBJECT
@@ -66,6 +67,10 @@ public:
     const TOutline& Outline() const { return outline_; }
     int SelectedNode() const;
     void SelectNode(int index);
+    // Selects the tree node of the first pump of an area and moves the
+    // browser to that pump.
+    void SelectByArea(int area);
+    TStructAreas* Areas() const { return areas_.get(); }
 
     TPmpIconType IconType() const;
     void SetIconType(TPmpIconType type);
@@ -107,6 +112,9 @@ private:
     void Timer1Timer();
     void Outline1DblClick();
     void DiagramObszMouseMove(QPoint pos);
+    void DiagramObszMouseDown(QPoint pos);
+    // The diagram's world point under a device point.
+    bool WorldAt(QPoint pos, TRealPointRec& p) const;
     void ShowPhotos();
     bool ShowBinRecord(TObjectView* view, const QString& id);
     bool LoadPhotoFile(const QString& name);
