@@ -168,6 +168,7 @@ void TStructForm::CreatePages()
     charLayout->addLayout(pointer);
     split->addWidget(ZdjView);
     split->addWidget(charBox);
+    split->setSizes({160, 340});
     auto* layout = new QVBoxLayout(RysSheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(split);
