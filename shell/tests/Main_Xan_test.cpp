@@ -17,6 +17,7 @@
 #include "ProgrFrmU.h"
 #include "Settings.h"
 #include "ShellFixture.h"
+#include "search/StdZadSzukPomp.h"
 #include "TaskLauncher.h"
 #include "TextTable.h"
 #include "ToolBarToggle.h"
@@ -62,18 +63,6 @@ private:
     QPointer<TVuxForm> form_;
 };
 
-class TStdZadSzukPomp : public TUNIZad {
-    Q_OBJECT
-    Q_PROPERTY(double Qw MEMBER Qw)
-    Q_PROPERTY(double Hw MEMBER Hw)
-    Q_PROPERTY(double Hg MEMBER Hg)
-    Q_PROPERTY(bool SprawdzajNPSH MEMBER SprawdzajNPSH)
-public:
-    Q_INVOKABLE explicit TStdZadSzukPomp(TComponent* owner = nullptr) : TUNIZad(owner) {}
-    double Qw = 1, Hw = 1, Hg = 1;
-    bool SprawdzajNPSH = true;
-};
-
 // A task class without a window.
 class TPPS_KvzZad : public TComponent {
     Q_OBJECT
@@ -105,18 +94,6 @@ QStringList Captions(const QList<QAction*>& actions)
         if (!a->isSeparator())
             captions << a->text();
     return captions;
-}
-
-TTaskAction* FindTask(QMenu* menu, const QString& caption)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->menu())
-            if (TTaskAction* found = FindTask(a->menu(), caption))
-                return found;
-        if (a->text() == caption)
-            return qobject_cast<TTaskAction*>(a);
-    }
-    return nullptr;
 }
 
 void FlushDeletes()
@@ -237,10 +214,10 @@ TEST_F(MainWindowTest, TaskEntriesComeAliveWhenTheirClassesRegister)
     ASSERT_TRUE(uni && duty && qzk);
     Q_EMIT window->mnuZadania->aboutToShow();
     EXPECT_FALSE(uni->isEnabled());
-    EXPECT_FALSE(duty->isEnabled());
+    // The catalogue registers the duty-point search itself.
+    EXPECT_TRUE(duty->isEnabled());
 
     RegisterClass<TUNIZad>();
-    RegisterClass<TStdZadSzukPomp>();
     RegisterClass<TPPS_KvzZad>();
     Q_EMIT window->mnuZadania->aboutToShow();
     EXPECT_TRUE(uni->isEnabled());
@@ -249,9 +226,9 @@ TEST_F(MainWindowTest, TaskEntriesComeAliveWhenTheirClassesRegister)
     auto* task = window->Tasks()->findChild<TStdZadSzukPomp*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->Owner(), window->Tasks());
-    EXPECT_DOUBLE_EQ(task->Qw, 10.0);
-    EXPECT_DOUBLE_EQ(task->Hw, 10.0);
-    EXPECT_DOUBLE_EQ(task->Hg, 0.0);
+    EXPECT_DOUBLE_EQ(task->GetQw(), 10.0);
+    EXPECT_DOUBLE_EQ(task->GetHw(), 10.0);
+    EXPECT_DOUBLE_EQ(task->GetHg(), 0.0);
     EXPECT_FALSE(task->SprawdzajNPSH);
     EXPECT_EQ(window->ActiveChildForm(), task->GetForm());
 
@@ -260,7 +237,7 @@ TEST_F(MainWindowTest, TaskEntriesComeAliveWhenTheirClassesRegister)
     ASSERT_NE(kvz, nullptr);
     EXPECT_EQ(kvz->RodzajPPS, TPPS_KvzZad::ppsSciek);
 
-    for (const char* name : {"TUNIZad", "TStdZadSzukPomp", "TPPS_KvzZad"})
+    for (const char* name : {"TUNIZad", "TPPS_KvzZad"})
         UnRegisterClass(QString::fromLatin1(name));
     Q_EMIT window->mnuZadania->aboutToShow();
     EXPECT_FALSE(uni->isEnabled());

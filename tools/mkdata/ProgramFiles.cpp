@@ -7,6 +7,7 @@
 #include "OutputFiles.h"
 #include "Pictures.h"
 #include "Schemas.h"
+#include "StationData.h"
 
 #include <QDir>
 #include <algorithm>
@@ -36,6 +37,7 @@ IniData Settings(const QString& dataDir)
         ini.set("Konstrukcja", c.first, c.second);
     for (const auto& g : CatalogueKeys::Groups())
         ini.set("Grupy", g.first, QStringLiteral("%1|/ZDJ=grupa_%2.bmp").arg(g.second, g.first.toLower()));
+    StationData::AddSettings(ini);
     return ini;
 }
 
