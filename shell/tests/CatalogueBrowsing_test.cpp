@@ -14,6 +14,10 @@
 #include "InitProgram.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "overlay/PrzeglCharSkladU.h"
+#include "curvekinds/FuncDiagFun.h"
+#include "DiagFunction.h"
+#include "pump/WieloPompa.h"
 #include "PompaDragObject.h"
 #include "pump/PmpBufor.h"
 #include "pump/Pompa.h"
@@ -24,6 +28,7 @@
 #include "Table.h"
 #include "VuxFormU.h"
 
+#include <QCheckBox>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -408,4 +413,96 @@ TEST_F(CatalogueBrowsingTest, HelpEntryGoesThroughTheHelpHandlerToContext15)
     EXPECT_EQ(shown, QStringList({"Tarsil.HLP#15"}));
     window_->ApplicationHelpContext(6720);
     EXPECT_EQ(shown.last(), QStringLiteral("TarsilDorvent.hlp#6720"));
+}
+
+TEST_F(CatalogueBrowsingTest, OverlayNumbersTheCurvesOfDroppedPumpsAndDrawsPipelines)
+{
+    window_->ShowSkladChar->trigger();
+    const auto overlays = window_->MdiClient->findChildren<TPrzeglCharSklad*>();
+    ASSERT_EQ(overlays.size(), 1);
+    TPrzeglCharSklad* overlay = overlays.first();
+    EXPECT_EQ(overlay->windowTitle(), QStringLiteral("Nakładanie charakterystyk"));
+    // Without pumps the axes still have a range.
+    EXPECT_GE(overlay->HDiag->GetMaxXR(), 0.1);
+    EXPECT_GE(overlay->HDiagFun->GetMaxYR(), 0.1);
+
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    form->TreeView->setCurrentItem(form->TreeView->topLevelItem(0));
+    TPompPrzeglForm* browser = window_->Browser();
+    TDataSet* a = browser->TableA();
+    ASSERT_GE(a->RecordCount(), 3);
+    a->First();
+    for (int i = 0; i < 3; ++i, a->Next()) {
+        auto* drag = new TPompaDragObject(browser->PumpOfCurrentRow(nullptr), browser->DBGrid1);
+        EXPECT_TRUE(Drop(overlay->ListView->viewport(), drag));
+        delete drag;
+    }
+    ASSERT_EQ(overlay->Pumps().Count(), 3);
+    ASSERT_EQ(overlay->ListView->topLevelItemCount(), 3);
+    EXPECT_EQ(overlay->ListView->topLevelItem(0)->text(1), QStringLiteral("X"));
+    const auto labels = [overlay](int pump) {
+        auto* drawer = qobject_cast<TFuncDiagFun*>(overlay->CharInfos()[pump].Functions[0]->Drawer());
+        return drawer;
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TFuncDiagFun* drawer = labels(i);
+        ASSERT_NE(drawer, nullptr);
+        EXPECT_TRUE(drawer->LabelFlag());
+        EXPECT_EQ(drawer->CurveName(), QString::number(i + 1));
+        ASSERT_EQ(drawer->LabelPositions().size(), 1);
+        EXPECT_NEAR(drawer->LabelPositions()[0], (i + 1) / 4.0, 1e-12);
+    }
+    overlay->NumCharCheck->setChecked(false);
+    EXPECT_FALSE(labels(2)->LabelFlag());
+    overlay->NumCharCheck->setChecked(true);
+
+    // A pump of the overlay's own list dropped on it adds nothing.
+    auto* own = new TPompaDragObject(overlay->Pumps().GetPompa(0), overlay->ListView);
+    Drop(overlay->ListView->viewport(), own);
+    delete own;
+    EXPECT_EQ(overlay->Pumps().Count(), 3);
+
+    // The P curve of the second pump off, then the first pump removed: the
+    // others are numbered again at 1/3 and 2/3.
+    overlay->ListView->setCurrentItem(overlay->ListView->topLevelItem(1));
+    overlay->SwitchCurve(1, false);
+    EXPECT_EQ(overlay->ListView->topLevelItem(1)->text(2), QStringLiteral(" "));
+    overlay->ListView->setCurrentItem(overlay->ListView->topLevelItem(0));
+    overlay->DeleteSelected();
+    ASSERT_EQ(overlay->Pumps().Count(), 2);
+    EXPECT_NEAR(labels(1)->LabelPositions()[0], 2 / 3.0, 1e-12);
+    EXPECT_EQ(labels(0)->CurveName(), QStringLiteral("1"));
+
+    // A pump without curves: its entry is empty and its curve actions off.
+    auto* bare = new TWieloPompa;
+    overlay->Pumps().Add(bare);
+    overlay->ListView->setCurrentItem(overlay->ListView->topLevelItem(2));
+    overlay->ListViewPopupPopup();
+    EXPECT_FALSE(overlay->CharInfos()[2].HasCurves());
+    EXPECT_FALSE(overlay->CheckActions[0]->isEnabled());
+    EXPECT_FALSE(overlay->CheckAllAction->isEnabled());
+    EXPECT_TRUE(overlay->DeleteAction->isEnabled());
+
+    // A new pipeline: empty name and Hg 0 until the dialog gives others.
+    overlay->ExecutePipelineDialog = [](TChSKopInfo*) { return false; };
+    overlay->NewKopAction->trigger();
+    ASSERT_EQ(overlay->Pipelines().size(), 1);
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(0), QString());
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), QStringLiteral("0.00"));
+    EXPECT_NEAR(overlay->Pipelines()[0]->HeadAt(0), 0, 1e-9);
+    overlay->ExecutePipelineDialog = [](TChSKopInfo* pipeline) {
+        pipeline->Nazwa = QStringLiteral("Tłoczny");
+        pipeline->Hg = 12.5;
+        return true;
+    };
+    overlay->EditPipeline(0);
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(0), QStringLiteral("Tłoczny"));
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), QStringLiteral("12.50"));
+    double h = 0;
+    overlay->Pipelines()[0]->Function->OnValue(0, h);
+    EXPECT_NEAR(h, 12.5, 1e-9);
+    overlay->DeletePipeline(0);
+    EXPECT_EQ(overlay->lstvOpory->topLevelItemCount(), 0);
 }

@@ -9,6 +9,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "Optform.h"
+#include "overlay/PrzeglCharSkladU.h"
 #include "PathResolver.h"
 #include "PrinterSetupDialog.h"
 #include "Settings.h"
@@ -71,10 +72,9 @@ void TTarsilGlowneOkno::CreateActions()
                             QStyle::SP_DialogCloseButton);
     actnExit = MakeAction(this, "actnExit", QStringLiteral("Zakończ"), QStringLiteral("Wyjście z programu"),
                           QStyle::SP_TitleBarCloseButton);
-    // The buffer window comes from the program block; the curve overlay
-    // window is not built yet.
+    // The buffer window comes from the program block.
     ShowBufPomp->setEnabled(false);
-    ShowSkladChar->setEnabled(false);
+    connect(ShowSkladChar, &QAction::triggered, this, [this] { ShowForm(new TPrzeglCharSklad); });
     connect(ShowBufPomp, &QAction::triggered, this, [this] {
         if (pmpBuforForm_)
             ShowForm(pmpBuforForm_);
