@@ -35,6 +35,9 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -440,6 +443,7 @@ TEST_F(CatalogueBrowsingTest, OverlayNumbersTheCurvesOfDroppedPumpsAndDrawsPipel
     }
     ASSERT_EQ(overlay->Pumps().Count(), 3);
     ASSERT_EQ(overlay->ListView->topLevelItemCount(), 3);
+    EXPECT_EQ(overlay->ListView->headerItem()->text(4), QStringLiteral("Eta"));
     EXPECT_EQ(overlay->ListView->topLevelItem(0)->text(1), QStringLiteral("X"));
     const auto labels = [overlay](int pump) {
         auto* drawer = qobject_cast<TFuncDiagFun*>(overlay->CharInfos()[pump].Functions[0]->Drawer());
@@ -457,6 +461,25 @@ TEST_F(CatalogueBrowsingTest, OverlayNumbersTheCurvesOfDroppedPumpsAndDrawsPipel
     overlay->NumCharCheck->setChecked(false);
     EXPECT_FALSE(labels(2)->LabelFlag());
     overlay->NumCharCheck->setChecked(true);
+
+    // Printed in landscape: the numbered list of pumps beside the diagrams.
+    const QString pdf = program_.filePath(QStringLiteral("nakladarka.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        overlay->PrintDiagrams(printer);
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (pdftotext.waitForFinished(20000)) {
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(text.contains(QStringLiteral("%1.").arg(i + 1))) << text.toStdString();
+            EXPECT_TRUE(text.contains(overlay->Pumps().GetPompa(i)->GetNazwa().trimmed())) << text.toStdString();
+        }
+    }
 
     // A pump of the overlay's own list dropped on it adds nothing.
     auto* own = new TPompaDragObject(overlay->Pumps().GetPompa(0), overlay->ListView);

@@ -74,7 +74,13 @@ void TTarsilGlowneOkno::CreateActions()
                           QStyle::SP_TitleBarCloseButton);
     // The buffer window comes from the program block.
     ShowBufPomp->setEnabled(false);
-    connect(ShowSkladChar, &QAction::triggered, this, [this] { ShowForm(new TPrzeglCharSklad); });
+    connect(ShowSkladChar, &QAction::triggered, this, [this] {
+        auto* overlay = new TPrzeglCharSklad;
+        ShowForm(overlay);
+        // The four diagrams and the lists need room.
+        const QSize client = MdiClient->viewport()->size();
+        overlay->MdiSubWindow()->setGeometry(0, 0, qMin(client.width(), 960), qMin(client.height(), 640));
+    });
     connect(ShowBufPomp, &QAction::triggered, this, [this] {
         if (pmpBuforForm_)
             ShowForm(pmpBuforForm_);

@@ -88,7 +88,8 @@ TPrzeglCharSklad::TPrzeglCharSklad(QWidget* parent)
     Zakladki->setMaximumWidth(260);
     if (auto* right = qobject_cast<QBoxLayout*>(layout()))
         right->addWidget(Zakladki);
-    new TChrViewBinding(&pumps_, ListView);
+    // Filled again once the binding is whole: its own columns.
+    (new TChrViewBinding(&pumps_, ListView))->Fill(pumps_);
     UpdateRanges();
 }
 
