@@ -21,6 +21,7 @@ class QToolButton;
 class QTreeWidget;
 class TComponent;
 class TDataSet;
+class TDiagDescr;
 class TDiagFunction;
 class TDiagram;
 class TObjectView;
@@ -90,6 +91,7 @@ public:
     TObjectView* CharView;
     TDiagram* DiagramObsz;
     TDiagFunction* DF1;
+    TDiagDescr* FlowUnitDescr;
     QLabel* labQVal;
     QLabel* labHVal;
     QAction* mnuDiagTylkoObwodki;
@@ -113,6 +115,7 @@ private:
     void Outline1DblClick();
     void DiagramObszMouseMove(QPoint pos);
     void DiagramObszMouseDown(QPoint pos);
+    void CharViewResize();
     // The diagram's world point under a device point.
     bool WorldAt(QPoint pos, TRealPointRec& p) const;
     void ShowPhotos();

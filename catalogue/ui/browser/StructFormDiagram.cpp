@@ -5,6 +5,7 @@
 #include "browser/StructAreas.h"
 #include "browser/StructFilter.h"
 #include "DataSet.h"
+#include "DiagDescr.h"
 #include "Diagram.h"
 #include "DiagFunction.h"
 #include "Field.h"
@@ -46,6 +47,19 @@ void TStructForm::CreateDiagram()
         ShowPhotos();
     });
     DiagramObsz->SetPopupMenu(popup);
+    const auto label = [this](const QString& text, double x, double y, double direction = 0) {
+        auto* d = new TDiagDescr(components_.get());
+        d->SetDiagram(DiagramObsz);
+        d->SetText(text);
+        d->SetX(x);
+        d->SetY(y);
+        d->SetDirection(direction);
+        return d;
+    };
+    label(QStringLiteral("[m]"), 8.5, 96);
+    label(QStringLiteral("Wysokość podnoszenia - H"), 3, 33, 90);
+    label(QStringLiteral("Przepływ - Q"), 40, 7);
+    FlowUnitDescr = label(QStringLiteral("[m3/h]"), 91, 12);
     DF1 = new TDiagFunction(components_.get());
     DF1->SetDiagram(DiagramObsz);
     DF1->SetColor(Qt::darkGreen);
@@ -58,6 +72,8 @@ void TStructForm::CreateDiagram()
 
 bool TStructForm::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == DiagramObsz && e->type() == QEvent::Resize)
+        CharViewResize();
     if (watched == DiagramObsz && e->type() == QEvent::MouseMove)
         DiagramObszMouseMove(static_cast<QMouseEvent*>(e)->position().toPoint());
     if (watched == DiagramObsz && e->type() == QEvent::MouseButtonPress
@@ -76,6 +92,13 @@ void TStructForm::DiagramObszMouseMove(QPoint pos)
     const int area = areas_->AreaAt(p.X, p.Y);
     DiagramObsz->setToolTip(area >= 0 ? areas_->Areas()[size_t(area)]->Descr : QString());
     DiagramObsz->setCursor(area >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+// The flow axis in the user's flow unit.
+void TStructForm::CharViewResize()
+{
+    DiagramObsz->SetXJednostki(1 / FlowUnitToM3h(1));
+    FlowUnitDescr->SetText(GetFlowUnitLabel());
 }
 
 void TStructForm::DiagramObszMouseDown(QPoint pos)
