@@ -8,6 +8,7 @@
 #include "browser/StructForm.h"
 #include "buffer/PmpBufFrm.h"
 #include "buffer/PumpListWidget.h"
+#include "card/FormPompy.h"
 #include "DataSet.h"
 #include "DbgEx.h"
 #include "IniFrmUn.h"
@@ -21,7 +22,6 @@
 #include "PompaDragObject.h"
 #include "pump/PmpBufor.h"
 #include "pump/Pompa.h"
-#include "PumpFormRegistry.h"
 #include "replacements/ZamienBrwFrmU.h"
 #include "replacements/ZamienStrFrm.h"
 #include "Settings.h"
@@ -48,25 +48,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A pump card that only holds its pump, for the road to the card.
-class TTestCard : public TVuxForm {
-public:
-    TTestCard(QObject*, int mode, TPompa* pump) : pump_(pump), mode_(mode)
-    {
-        pump_->AddRef();
-        setWindowTitle(pump->GetNazwa());
-    }
-    ~TTestCard() override { pump_->Release(); }
-    TPompa* Pump() const { return pump_; }
-    int Mode() const { return mode_; }
-
-private:
-    TPompa* pump_;
-    int mode_;
-};
-
-const TPumpFormRegistration<TPompa, TTestCard> registerTestCard;
 
 QTreeWidgetItem* FirstLeaf(QTreeWidget* tree)
 {
@@ -238,12 +219,12 @@ TEST_F(CatalogueBrowsingTest, DoubleClickInTheBrowserOpensTheCardOfThatPump)
     browser->TableA()->First();
     const QString name = browser->TableA()->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed();
     DoubleClickFirstRow(browser);
-    auto* card = dynamic_cast<TTestCard*>(window_->PumpCard());
+    auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->Pump()->GetNazwa().trimmed(), name);
-    EXPECT_EQ(card->Mode(), 1);
-    ASSERT_NE(card->MdiSubWindow(), nullptr);
-    EXPECT_TRUE(card->MdiSubWindow()->isMaximized());
+    EXPECT_EQ(card->Pompa()->GetNazwa().trimmed(), name);
+    auto* frame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized());
 
     // A second double click replaces the card.
     QPointer<QWidget> first = card;
@@ -268,9 +249,10 @@ TEST_F(CatalogueBrowsingTest, ClosingTheHostReturnsTheBrowserToTheStructureWindo
     ASSERT_NE(host, nullptr);
     EXPECT_FALSE(form->BrowserDocked());
     EXPECT_EQ(TVDivDockHost::DockedIn(host->DownPanel), browser);
-    auto* card = dynamic_cast<TTestCard*>(TVDivDockHost::DockedIn(host->UpPanel));
+    auto* card = qobject_cast<TFormPompy*>(TVDivDockHost::DockedIn(host->UpPanel));
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->Mode(), 0);
+    EXPECT_EQ(card->parentWidget(), host->UpPanel);   // on the host's panel, not an MDI child
+    EXPECT_EQ(window_->PumpCard(), card);
     EXPECT_EQ(host->windowTitle(), card->windowTitle());
 
     // Moving through the grid replaces the docked card.

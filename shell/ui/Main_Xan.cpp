@@ -3,6 +3,7 @@
 #include "ApplicationIdle.h"
 #include "ArmStruc.h"
 #include "buffer/PmpBufFrm.h"
+#include "motors/MotStrFormU.h"
 #include "Component.h"
 #include "ExceptionBox.h"
 #include "FlowUnits.h"
@@ -73,6 +74,7 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 {
     setObjectName(kPlacement);
     setWindowTitle(QStringLiteral("Tarsil "));
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
     MdiClient = new TMdiClient(this);
     setCentralWidget(MdiClient);
     StatusLine = new QStatusBar(this);
@@ -116,6 +118,7 @@ void TTarsilGlowneOkno::AfterInit(TInitForm* initForm)
     InstallApplicationIdle();
     LoadBackground();
     FillMakers();
+    FillFilterMenu();
     LoadPlacement();
     LoadToolBars();
 }
@@ -137,11 +140,8 @@ void TTarsilGlowneOkno::FillMakers()
              [this](TProdMenuItem* item) { ShowStructForm(item->Producent(), QStringLiteral("GRUPY")); });
     FillMenu(mnuArm, Producenci, QStringLiteral("PIPES"),
              [this](TProdMenuItem* item) { OpenArmStruct(item->Producent()); });
-    FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"), {});
-    // The motor windows these entries open are not built yet.
-    for (QMenu* menu : {mnuSilniki})
-        for (QAction* entry : menu->actions())
-            entry->setEnabled(false);
+    FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"),
+             [this](TProdMenuItem* item) { OpenMotStruct(item->Producent()); });
     FillToolBar(tlbarProducenci, Producenci, pumps);
 }
 
@@ -240,6 +240,16 @@ void TTarsilGlowneOkno::OpenArmStruct(TProducent* maker)
         ShowForm(armStructForm_);
     }
     armStructForm_->SetProducent(maker);
+}
+
+TMotStructForm* TTarsilGlowneOkno::OpenMotStruct(TProducent* maker)
+{
+    auto* form = new TMotStructForm;
+    ShowForm(form);
+    form->MdiSubWindow()->resize(760, 500);
+    form->Section = QStringLiteral("STRUCTURE");
+    form->SetProducent(maker);
+    return form;
 }
 
 void TTarsilGlowneOkno::NewTask(TTaskAction* entry)
