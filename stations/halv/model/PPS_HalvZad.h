@@ -149,6 +149,8 @@ public:
     // The TANKS table filtered on the pump (shortened until rows show);
     // nullptr when there is no table.
     TTable* FilterStdConfigs(const QString& pumpName);
+    // The controllers for the pumps, phases and current [A]; nullptr
+    // without the controller table.
     TTable* FilterSterowniki(int pumps, int phases, double current);
 
     bool AcceptProducent(TProducent* producent) override;
