@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,16 +53,23 @@ const int kRisers[] = {40, 50, 65, 80, 100, 150, 200, 250};
 THalvDataTab::THalvDataTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), form_(form)
 {
     auto* layout = new QVBoxLayout(page);
-    auto* row = new QHBoxLayout;
+    // The tab scrolls when the window is smaller than its controls.
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    auto* row = new QHBoxLayout(content);
+    page = content;
     auto* values = new QWidget(page);
     AddEdits(values);
     row->addWidget(values);
+    row->addWidget(CreateInflows(page));
     auto* side = new QVBoxLayout;
-    side->addWidget(CreateInflows(page));
     side->addWidget(CreateRisers(page));
+    side->addWidget(CreateSettings(page));
     row->addLayout(side);
-    row->addWidget(CreateSettings(page));
-    layout->addLayout(row);
+    scroll->setWidget(content);
+    layout->addWidget(scroll);
 }
 
 void THalvDataTab::AddEdits(QWidget* page)
@@ -366,8 +374,9 @@ QWidget* THalvDataTab::CreateInflows(QWidget* page)
     Plan = new THalvInflowPlan(box);
     grid->addWidget(Plan, 0, 0, 1, 2);
     const char* captions[] = {"Dopływ 1", "Dopływ 2", "Dopływ 3"};
+    grid->setRowStretch(4, 1);
     for (int i = 0; i < 3; ++i) {
-        CheckDopl[i] = new QCheckBox(QString::fromLatin1(captions[i]), box);
+        CheckDopl[i] = new QCheckBox(QString::fromUtf8(captions[i]), box);
         EditKat[i] = new QLineEdit(box);
         EditKat[i]->setObjectName(QStringLiteral("EditKat%1").arg(i + 1));
         grid->addWidget(CheckDopl[i], i + 1, 0);
@@ -440,14 +449,23 @@ void THalvDataTab::RefreshStates(Z& z)
         e.edit->setEnabled(enabled);
         colour(e.edit, enabled ? "white" : "aqua");
     }
-    const bool pe = z.TypZbStr.startsWith(QLatin1String("PE"));
-    Edit("EditRz_pokrywy")->setVisible(!pe);
     const bool posad = z.TypZbStr.startsWith(QLatin1String("Bet")) || z.TypZbStr.startsWith(QLatin1String("Pol"));
-    Edit("EditRzPosad")->setVisible(posad);
-    Edit("EditQw")->setVisible(!automat && z.Li_Pomp > 2);
-    Edit("EditPzt")->setVisible(!z.CzyStudnia);
-    Edit("Edit_Rz_lewar")->setVisible(z.CzyLewar);
-    Edit("Edit_H_lewar")->setVisible(z.CzyLewar);
+    const struct {
+        const char* edit;
+        bool shown;
+    } shown[] = {{"EditRz_pokrywy", !z.TypZbStr.startsWith(QLatin1String("PE"))},
+                 {"EditRzPosad", posad},
+                 {"EditQw", !automat && z.Li_Pomp > 2},
+                 {"EditPzt", !z.CzyStudnia},
+                 {"Edit_Rz_lewar", z.CzyLewar},
+                 {"Edit_H_lewar", z.CzyLewar}};
+    for (const auto& s : shown) {
+        QLineEdit* edit = Edit(QString::fromLatin1(s.edit));
+        edit->setVisible(s.shown);
+        for (const TValueEdit& e : edits_)
+            if (e.edit == edit)
+                e.label->setVisible(s.shown);
+    }
     const struct {
         const char* edit;
         bool red;

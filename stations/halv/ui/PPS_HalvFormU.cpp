@@ -66,7 +66,10 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
 {
     setWindowTitle(QStringLiteral("Dane"));
     setMinimumSize(600, 380);
-    setStyleSheet(QStringLiteral("TPPS_HalvForm { background: rgb(36, 153, 180); }"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(36, 153, 180));
+    setPalette(colours);
+    setAutoFillBackground(true);
     new TNumKeyFilter(this);
     auto* layout = new QVBoxLayout(this);
     PageControlMontaz = new QStackedWidget(this);
