@@ -5,6 +5,8 @@
 #include "HalvMessagesTab.h"
 #include "HalvPumpTab.h"
 #include "HalvResultsTab.h"
+#include "HalvSimulationTab.h"
+#include "PPS_HalvSymulacja.h"
 #include "HalvTankTab.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
@@ -124,7 +126,16 @@ TEST(HalvForm, FromTheMenuThroughEveryTab)
         EXPECT_EQ(form->Wyniki->Value("TypPompy")->text().trimmed(), task->GetSelectedPompa()->GetNazwa());
         form->PageControl1->setCurrentWidget(form->TabKomunikaty);
         EXPECT_EQ(form->Komunikaty->Memo->toPlainText(), QString(task->Komunikat).replace("\r\n", "\n"));
-        for (QWidget* tab : {form->TabSymulacjaPracy, form->TabLiczbawlaczen, form->TabRaport, form->TabOpcje,
+        // A run of the simulation.
+        form->PageControl1->setCurrentWidget(form->TabSymulacjaPracy);
+        ASSERT_TRUE(form->Symulacja->ButStart->isEnabled());
+        form->Symulacja->ButStart->click();
+        for (int i = 0; i < 50; ++i)
+            form->Symulacja->Step();
+        EXPECT_EQ(form->Symulacja->Symul()->Sim().StoredSamples(), 50);
+        form->Symulacja->ButStop->click();
+        EXPECT_TRUE(form->Symulacja->ButDalej->isEnabled());
+        for (QWidget* tab : {form->TabLiczbawlaczen, form->TabRaport, form->TabOpcje,
                              form->TabDane})
             form->PageControl1->setCurrentWidget(tab);
         task->SetModified(false);

@@ -4,6 +4,7 @@
 #include "HalvMessagesTab.h"
 #include "HalvPumpTab.h"
 #include "HalvResultsTab.h"
+#include "HalvSimulationTab.h"
 #include "HalvTankTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_HalvWZbiornik.h"
@@ -102,6 +103,7 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     Zbiornik = new THalvTankTab(this, TabZbiornik);
     Wyniki = new THalvResultsTab(this, TabWyniki);
     Komunikaty = new THalvMessagesTab(this, TabKomunikaty);
+    Symulacja = new THalvSimulationTab(this, TabSymulacjaPracy);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     resize(1014, 675);
 }
@@ -199,6 +201,7 @@ void TPPS_HalvForm::RefreshView()
     Refreshing = true;
     BeginUpdate();
     EditChanged = false;
+    Symulacja->Reset(); // a run in progress stops before its simulation goes
     z->RecalcLevels();
     DoborPompy->Refresh();
     Dane->Refresh();

@@ -16,6 +16,7 @@ class THalvPumpTab;
 class THalvTankTab;
 class THalvResultsTab;
 class THalvMessagesTab;
+class THalvSimulationTab;
 
 class TPPS_HalvForm : public TPPS_ZadForm {
     Q_OBJECT
@@ -56,6 +57,7 @@ public:
     THalvTankTab* Zbiornik;
     THalvResultsTab* Wyniki;
     THalvMessagesTab* Komunikaty;
+    THalvSimulationTab* Symulacja;
     TPP_PompyZnalezForm* FoundPumps = nullptr;
     bool EditChanged = false;
     bool Refreshing = false;
