@@ -6,6 +6,7 @@
 #include "HalvPumpTab.h"
 #include "HalvResultsTab.h"
 #include "HalvSimulationTab.h"
+#include "HalvStartsTab.h"
 #include "PPS_HalvSymulacja.h"
 #include "HalvTankTab.h"
 #include "IniFrmUn.h"
@@ -135,6 +136,12 @@ TEST(HalvForm, FromTheMenuThroughEveryTab)
         EXPECT_EQ(form->Symulacja->Symul()->Sim().StoredSamples(), 50);
         form->Symulacja->ButStop->click();
         EXPECT_TRUE(form->Symulacja->ButDalej->isEnabled());
+        // The starts chart with the allowed starts of the chosen pump.
+        form->PageControl1->setCurrentWidget(form->TabLiczbawlaczen);
+        const QImage chart = form->LiczbaWlaczen->Picture();
+        const int yMax = qRound(StartsChartY(task->GetAllowedStarts(), TLiczbaWlaczenHalv::Axes()));
+        if (yMax > 40)
+            EXPECT_EQ(chart.pixelColor(300, yMax), QColor(Qt::cyan));
         for (QWidget* tab : {form->TabLiczbawlaczen, form->TabRaport, form->TabOpcje,
                              form->TabDane})
             form->PageControl1->setCurrentWidget(tab);

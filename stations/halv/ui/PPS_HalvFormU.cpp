@@ -5,6 +5,7 @@
 #include "HalvPumpTab.h"
 #include "HalvResultsTab.h"
 #include "HalvSimulationTab.h"
+#include "HalvStartsTab.h"
 #include "HalvTankTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_HalvWZbiornik.h"
@@ -104,6 +105,7 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     Wyniki = new THalvResultsTab(this, TabWyniki);
     Komunikaty = new THalvMessagesTab(this, TabKomunikaty);
     Symulacja = new THalvSimulationTab(this, TabSymulacjaPracy);
+    LiczbaWlaczen = new THalvStartsTab(this, TabLiczbawlaczen);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     resize(1014, 675);
 }
@@ -270,6 +272,8 @@ void TPPS_HalvForm::PageControl1Change()
         Zbiornik->Show();
     else if (page == TabWyniki)
         Wyniki->Refresh();
+    else if (page == TabLiczbawlaczen)
+        LiczbaWlaczen->UpdateStartsChart();
     else if (page == TabKomunikaty)
         Komunikaty->Refresh();
 }

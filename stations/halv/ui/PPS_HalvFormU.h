@@ -17,6 +17,7 @@ class THalvTankTab;
 class THalvResultsTab;
 class THalvMessagesTab;
 class THalvSimulationTab;
+class THalvStartsTab;
 
 class TPPS_HalvForm : public TPPS_ZadForm {
     Q_OBJECT
@@ -58,6 +59,7 @@ public:
     THalvResultsTab* Wyniki;
     THalvMessagesTab* Komunikaty;
     THalvSimulationTab* Symulacja;
+    THalvStartsTab* LiczbaWlaczen;
     TPP_PompyZnalezForm* FoundPumps = nullptr;
     bool EditChanged = false;
     bool Refreshing = false;
