@@ -84,7 +84,10 @@ void TQRPrinter::ExportToPdf(const QString& fileName) const
 {
     QPdfWriter writer(fileName);
     writer.setTitle(title_);
-    writer.setResolution(int(RecordDpi));
+    // A picture replays its fonts scaled by the device's resolution over its
+    // own; at the picture's resolution the text keeps the size it was
+    // recorded with (at 600 dpi it came out six times too large).
+    writer.setResolution(QPicture().logicalDpiX());
     writer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
     writer.setPageMargins(QMarginsF());
     QPainter painter;

@@ -7,6 +7,8 @@
 #include "HalvResultsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
+#include "HalvReportTab.h"
+#include "PPS_HalvRapU.h"
 #include "PPS_HalvSymulacja.h"
 #include "HalvTankTab.h"
 #include "IniFrmUn.h"
@@ -142,6 +144,11 @@ TEST(HalvForm, FromTheMenuThroughEveryTab)
         const int yMax = qRound(StartsChartY(task->GetAllowedStarts(), TLiczbaWlaczenHalv::Axes()));
         if (yMax > 40)
             EXPECT_EQ(chart.pixelColor(300, yMax), QColor(Qt::cyan));
+        // The report in its preview; another tab's refresh drops it.
+        form->PageControl1->setCurrentWidget(form->TabRaport);
+        EXPECT_NE(form->Raport->Raport(), nullptr);
+        form->PageControl1->setCurrentWidget(form->TabDane);
+        EXPECT_EQ(form->Raport->Raport(), nullptr);
         for (QWidget* tab : {form->TabLiczbawlaczen, form->TabRaport, form->TabOpcje,
                              form->TabDane})
             form->PageControl1->setCurrentWidget(tab);

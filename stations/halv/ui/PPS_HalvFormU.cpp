@@ -6,6 +6,8 @@
 #include "HalvResultsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
+#include "HalvReportTab.h"
+#include "PPS_HalvRapU.h"
 #include "HalvTankTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_HalvWZbiornik.h"
@@ -106,6 +108,7 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     Komunikaty = new THalvMessagesTab(this, TabKomunikaty);
     Symulacja = new THalvSimulationTab(this, TabSymulacjaPracy);
     LiczbaWlaczen = new THalvStartsTab(this, TabLiczbawlaczen);
+    Raport = new THalvReportTab(this, TabRaport);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     resize(1014, 675);
 }
@@ -204,6 +207,8 @@ void TPPS_HalvForm::RefreshView()
     BeginUpdate();
     EditChanged = false;
     Symulacja->Reset(); // a run in progress stops before its simulation goes
+    if (PageControl1->currentWidget() != TabRaport)
+        ClearRaport();
     z->RecalcLevels();
     DoborPompy->Refresh();
     Dane->Refresh();
@@ -272,6 +277,8 @@ void TPPS_HalvForm::PageControl1Change()
         Zbiornik->Show();
     else if (page == TabWyniki)
         Wyniki->Refresh();
+    else if (page == TabRaport)
+        Raport->Show();
     else if (page == TabLiczbawlaczen)
         LiczbaWlaczen->UpdateStartsChart();
     else if (page == TabKomunikaty)
@@ -337,6 +344,11 @@ void TPPS_HalvForm::DialogZbiornik()
     z->TypZbStr = dialog.TypZbStr;
     z->BuildTank();
     RefreshView();
+}
+
+void TPPS_HalvForm::ClearRaport()
+{
+    Raport->ClearRaport();
 }
 
 bool TPPS_HalvForm::CanPrint()

@@ -18,6 +18,7 @@ class THalvResultsTab;
 class THalvMessagesTab;
 class THalvSimulationTab;
 class THalvStartsTab;
+class THalvReportTab;
 
 class TPPS_HalvForm : public TPPS_ZadForm {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
     void RefreshView() override;
     bool CanPrint() override;
     bool CloseQuery() override;
+    void ClearRaport() override;
 
     // Writes a changed value to the task: marks the window modified.
     void MarkModified();
@@ -60,6 +62,7 @@ public:
     THalvMessagesTab* Komunikaty;
     THalvSimulationTab* Symulacja;
     THalvStartsTab* LiczbaWlaczen;
+    THalvReportTab* Raport;
     TPP_PompyZnalezForm* FoundPumps = nullptr;
     bool EditChanged = false;
     bool Refreshing = false;
