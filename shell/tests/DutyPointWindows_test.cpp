@@ -1,8 +1,11 @@
 // The duty-point search as a user drives it on the sample data: "Punkt
 // pracy" from the main window's menu, the duty point typed (also in l/s),
 // the search run to its end, paused and aborted, the found pumps sorted by
-// every column, a found pump's curves opened, and the task saved and read
+// every column, a found pump's card and curves opened, and the task saved and read
 // back with "Otwórz" showing the same list and the same chosen pump.
+#include "card/CardCharakterystyka.h"
+#include "card/CardParametry.h"
+#include "card/FormPompy.h"
 #include "CustomPmpCharViewer.h"
 #include "DiagFunction.h"
 #include "FlowUnits.h"
@@ -11,6 +14,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "pump/Pompa.h"
+#include "search/MdiSibling.h"
 #include "search/PmpZnalFrm.h"
 #include "search/StdZadFrmU.h"
 #include "search/ZakWyszF.h"
@@ -21,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -336,8 +341,20 @@ TEST_F(DutyPointWindowsTest, FoundPumpOpensItsCurvesAndTheTaskComesBackWithOtwor
     found->Grid->setCurrentIndex(found->Grid->model()->index(1, 2));
     found->Grid->setFocus();
     QTest::keyClick(found->Grid, Qt::Key_Return);
-    auto* viewer = qobject_cast<TCustomPmpCharViewer*>(window->ActiveChildForm());
-    ASSERT_NE(viewer, nullptr);
+    // The pump card opens with the duty point the search found.
+    auto* card = qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Pompa(), task->GetPompa(1));
+    EXPECT_FALSE(card->Parametry->gbWymagane->isHidden());
+    EXPECT_EQ(card->Parametry->labQrVal->text(), FormatFloat("0.00", M3hToFlowUnit(task->GetPompa(1)->Qr)));
+    EXPECT_TRUE(card->Charakterystyka->CharSelFun->GetIsOn());   // the search's system curve
+    card->close();
+
+    // The curves of the same pump in the viewer.
+    auto* viewer = new TCustomPmpCharViewer;
+    viewer->SetPompa(task->GetPompa(1));
+    ShowBeside(found, viewer);
+    ASSERT_EQ(window->ActiveChildForm(), viewer);
     EXPECT_EQ(viewer->Pompa(), task->GetPompa(1));
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Podgląd charakterystyk [%1]").arg(task->GetPompa(1)->GetNazwa()));
     EXPECT_NE(viewer->SelDiagFun->Drawer(), nullptr);   // duty point and window on H
