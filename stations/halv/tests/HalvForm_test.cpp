@@ -8,6 +8,7 @@
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
 #include "HalvReportTab.h"
+#include "HalvSettingsTab.h"
 #include "PPS_HalvRapU.h"
 #include "PPS_HalvSymulacja.h"
 #include "HalvTankTab.h"
@@ -149,6 +150,15 @@ TEST(HalvForm, FromTheMenuThroughEveryTab)
         EXPECT_NE(form->Raport->Raport(), nullptr);
         form->PageControl1->setCurrentWidget(form->TabDane);
         EXPECT_EQ(form->Raport->Raport(), nullptr);
+        // Settings: a tolerance of 0 keeps the user on the tab; a good one is taken.
+        form->PageControl1->setCurrentWidget(form->TabOpcje);
+        form->Opcje->QMax->setText("0");
+        form->PageControl1->setCurrentWidget(form->TabDane);
+        EXPECT_EQ(form->PageControl1->currentWidget(), form->TabOpcje);
+        form->Opcje->QMax->setText(FormatFloat("0.00", 1.7));
+        form->PageControl1->setCurrentWidget(form->TabDane);
+        EXPECT_EQ(form->PageControl1->currentWidget(), form->TabDane);
+        EXPECT_NEAR(task->GetQMaxTol(), 1.7, 1e-12);
         for (QWidget* tab : {form->TabLiczbawlaczen, form->TabRaport, form->TabOpcje,
                              form->TabDane})
             form->PageControl1->setCurrentWidget(tab);

@@ -7,6 +7,7 @@
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
 #include "HalvReportTab.h"
+#include "HalvSettingsTab.h"
 #include "PPS_HalvRapU.h"
 #include "HalvTankTab.h"
 #include "PP_PompyZnalezFormU.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -109,6 +111,7 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     Symulacja = new THalvSimulationTab(this, TabSymulacjaPracy);
     LiczbaWlaczen = new THalvStartsTab(this, TabLiczbawlaczen);
     Raport = new THalvReportTab(this, TabRaport);
+    Opcje = new THalvSettingsTab(this, TabOpcje);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     resize(1014, 675);
 }
@@ -267,6 +270,13 @@ void TPPS_HalvForm::PageControl1Change()
 {
     if (!HasLiveTask())
         return;
+    // Leaving the settings takes their values, or keeps the user there.
+    if (lastPage_ == TabOpcje && PageControl1->currentWidget() != TabOpcje && !Opcje->Leave()) {
+        const QSignalBlocker block(PageControl1);
+        PageControl1->setCurrentWidget(TabOpcje);
+        return;
+    }
+    lastPage_ = PageControl1->currentWidget();
     GetHalvZad()->RysujZbiornik = PageControl1->currentWidget() == TabZbiornik;
     QWidget* page = PageControl1->currentWidget();
     if (page == TabDane)
@@ -277,6 +287,8 @@ void TPPS_HalvForm::PageControl1Change()
         Zbiornik->Show();
     else if (page == TabWyniki)
         Wyniki->Refresh();
+    else if (page == TabOpcje)
+        Opcje->Show();
     else if (page == TabRaport)
         Raport->Show();
     else if (page == TabLiczbawlaczen)

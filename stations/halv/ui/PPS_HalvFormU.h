@@ -19,6 +19,7 @@ class THalvMessagesTab;
 class THalvSimulationTab;
 class THalvStartsTab;
 class THalvReportTab;
+class THalvSettingsTab;
 
 class TPPS_HalvForm : public TPPS_ZadForm {
     Q_OBJECT
@@ -63,6 +64,7 @@ public:
     THalvSimulationTab* Symulacja;
     THalvStartsTab* LiczbaWlaczen;
     THalvReportTab* Raport;
+    THalvSettingsTab* Opcje;
     TPP_PompyZnalezForm* FoundPumps = nullptr;
     bool EditChanged = false;
     bool Refreshing = false;
@@ -72,4 +74,5 @@ private:
     void CreateStatusBar(QWidget* host);
     void CreateMenu();
     bool pageChosen_ = false;
+    QWidget* lastPage_ = nullptr;
 };
