@@ -68,7 +68,8 @@ void TPPS_HalvRap::Row(TQRBand* band, int x, int y, const QString& caption, std:
 void TPPS_HalvRap::BuildHeader()
 {
     Naglowek->SetHeight(121);
-    Text(Naglowek, 12, 20, QStringLiteral("HALVORN Pompy i Przepompownie"), 18, true);
+    // Right of the logo the base places at the left.
+    Text(Naglowek, 160, 20, QStringLiteral("HALVORN Pompy i Przepompownie"), 18, true);
     Text(Naglowek, 0, 72, QStringLiteral("ZADANIE: Przepompownia ścieków Typ HALVORN'"), 10, true);
     Text(Naglowek, 0, 94, QStringLiteral("PROJEKT:"), 10, true);
     TQRLabel* name = Text(Naglowek, 94, 94, {}, 10);
