@@ -18,6 +18,7 @@
 #include "search/PmpZnalFrm.h"
 #include "search/StdZadFrmU.h"
 #include "search/ZakWyszF.h"
+#include "SampleMainWindow.h"
 #include "Settings.h"
 #include "ShellFixture.h"
 #include "SysUtils.h"
@@ -61,38 +62,8 @@ QStringList Names(TZadSzukPomp* task)
     return names;
 }
 
-class DutyPointWindowsTest : public ::testing::Test {
+class DutyPointWindowsTest : public SampleMainWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
-        if (!QFile::exists(sampleIni))
-            return;
-        program = new QTemporaryDir;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->filePath(QStringLiteral("user")));
-        QFile::copy(sampleIni, program->filePath(QStringLiteral("JVW.INI")));
-        StartSettings(program->path(), [](const QString&) {});
-        SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
-        window = new TTarsilGlowneOkno;
-        initForm = new TInitForm;
-        window->AfterInit(initForm);
-        window->show();
-    }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        delete initForm;
-        if (program)
-            ReleaseSettings();
-        delete program;
-    }
-    void SetUp() override
-    {
-        if (!window)
-            GTEST_SKIP() << "no sample data built";
-        FlowUnit = 1;
-    }
-
     // A new duty-point task from the menu, with its window.
     TStdZadForm* OpenDutyPoint()
     {
@@ -112,15 +83,8 @@ protected:
         QTest::mouseClick(form->StartSearchBtn, Qt::LeftButton);
     }
 
-    static QTemporaryDir* program;
-    static TTarsilGlowneOkno* window;
-    static TInitForm* initForm;
-    QStringList messages;
 };
 
-QTemporaryDir* DutyPointWindowsTest::program = nullptr;
-TTarsilGlowneOkno* DutyPointWindowsTest::window = nullptr;
-TInitForm* DutyPointWindowsTest::initForm = nullptr;
 
 } // namespace
 
