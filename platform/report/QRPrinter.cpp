@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "QRPreviewInterface.h"
 #include "QuickRep.h"
+#include "SaveFile.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -82,15 +83,17 @@ void TQRPrinter::Print()
 
 void TQRPrinter::ExportToPdf(const QString& fileName) const
 {
-    QPdfWriter writer(fileName);
-    writer.setTitle(title_);
-    writer.setResolution(int(RecordDpi));
-    writer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
-    writer.setPageMargins(QMarginsF());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw EInOutError(QStringLiteral("Nie można zapisać pliku %1").arg(fileName));
-    PaintAll(painter, writer, [&] { writer.newPage(); });
+    SaveFileWith(fileName, [&](QIODevice& stream) {
+        QPdfWriter writer(&stream);
+        writer.setTitle(title_);
+        writer.setResolution(int(RecordDpi));
+        writer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw EInOutError(QStringLiteral("Nie można zapisać pliku %1").arg(fileName));
+        PaintAll(painter, writer, [&] { writer.newPage(); });
+    });
 }
 
 void TQRPrinter::Preview()
