@@ -197,3 +197,39 @@ TEST(PompCieczCharData, TrevaskiHighSpecificSpeedWarnsButGivesResult)
     EXPECT_TRUE(data.Komunikat.startsWith(kNqWarning));
     EXPECT_TRUE(std::isfinite(data.GetH(10)));
 }
+
+// Where a formula of either method has no finite value the recalculation
+// raises the math error at its cause instead of handing NaN to the card.
+TEST(PompCieczCharData, RecalculationWithoutAFiniteResultRaisesInsteadOfNaN)
+{
+    const auto recalculate = [](TFuncCharData* curve, double ni, double hn, quint8 method) {
+        Liquid liquid(ni, 1000);
+        TPompCieczCharData data(nullptr, nullptr, curve);
+        data.SetCieczRodzaj(liquid.kind);
+        data.Qn = 36;
+        data.Hn = hn;
+        data.Metoda = method;
+        data.Recalculate();
+    };
+    constexpr quint8 ny = TPompCieczCharData::MetodaNY, trevaski = TPompCieczCharData::MetodaTrevaski;
+    auto water = WaterCurve();
+    EXPECT_THROW(recalculate(water.get(), 1e-5, 0, ny), EZeroDivide);  // Re 0: ln 0
+    EXPECT_THROW(recalculate(water.get(), 1e-5, -28, ny), EInvalidOp); // root of a negative head
+    EXPECT_THROW(recalculate(water.get(), 0, 28, ny), EZeroDivide);    // no viscosity
+    auto still = WaterCurve(0);                                        // no speed: nq 0
+    EXPECT_THROW(recalculate(still.get(), 50e-6, 28, trevaski), EZeroDivide);
+    // A table at one flow has no parabola through it.
+    auto record = MakeCurveRecord("LZ", 4, 10, 10, {10, 10, 10, 10, 30, 29, 28, 27, 2, 3, 4, 5, 1, 1, 1, 1}, -1, 200, 2900);
+    TLPktCharData oneFlow;
+    oneFlow.LoadFromDataSet(record.get());
+    EXPECT_THROW(recalculate(&oneFlow, 50e-6, 28, trevaski), EZeroDivide);
+}
+
+TEST(DaneDoApro, FewerThanThreeDistinctAbscissaeRaiseZeroDivide)
+{
+    TDaneDoApro d;
+    for (double y : {1.0, 2.0, 3.0})
+        d.Add(4, y);
+    d.Add(5, 1);
+    EXPECT_THROW(d.Fit(), EZeroDivide);
+}

@@ -35,6 +35,8 @@ QVariantMap Liquid(const char* name, const char* objId, const char* method, doub
 
 // T 0/20/40, Ro 1010/1000/990, Ni 2.0/1.0/0.5 mm2/s, Pv 0.6/2.3/7.4 kPa.
 const QList<double> kOilPoints{0, 20, 40, 1010, 1000, 990, 2.0, 1.0, 0.5, 0.6, 2.3, 7.4};
+// The same with 20 °C entered twice.
+const QList<double> kRepeatedPoints{0, 20, 20, 1010, 1000, 990, 2.0, 1.0, 0.5, 0.6, 2.3, 7.4};
 
 class CieczeTable : public ::testing::Test {
 protected:
@@ -43,7 +45,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         MakeTable(dir.filePath("ciecze.dbf"), LiquidDefs(),
                   {Liquid("Olej", "", "SZ", 3, kOilPoints), Liquid("Woda", "H2O", "", 0, {}),
-                   Liquid("Bez danych", "", "LZ", 3, kOilPoints), Liquid("Zepsuta", "", "SZ", 7, kOilPoints)});
+                   Liquid("Bez danych", "", "LZ", 3, kOilPoints), Liquid("Zepsuta", "", "SZ", 7, kOilPoints),
+                   Liquid("Dwa razy 20", "", "SZ", 3, kRepeatedPoints)});
         table.SetDatabaseName(dir.path());
         table.SetTableName("ciecze.dbf");
         table.Open();
@@ -99,6 +102,15 @@ TEST(CieczH2O, ZeroDenominatorRaisesZeroDivide)
     TCieczH2O water;
     EXPECT_THROW(water.NiAtT(-118.6), EZeroDivide);
     EXPECT_THROW(water.PvAtT(-236), EZeroDivide);
+}
+
+// Just beside the poles the exponentials leave the range of double.
+TEST(CieczH2O, NearItsPolesRaisesOverflowInsteadOfInfinity)
+{
+    TCieczH2O water;
+    EXPECT_THROW(water.NiAtT(-118.59), EOverflow);
+    EXPECT_THROW(water.PvAtT(-236.001), EOverflow);
+    EXPECT_EQ(water.NiAtT(-118.61), 0); // the other side only underflows
 }
 
 TEST(CieczConst, SameValuesAtAnyTemperature)
@@ -229,6 +241,13 @@ TEST_F(CieczeTable, DamagedRecordRaisesAndCreatesNothing)
 {
     GoTo("Zepsuta");
     EXPECT_THROW(CreateCieczFromTable(&table, &owner), EDatabaseError);
+    EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+TEST_F(CieczeTable, RepeatedTemperatureRaisesZeroDivideAndCreatesNothing)
+{
+    GoTo("Dwa razy 20");
+    EXPECT_THROW(CreateCieczFromTable(&table, &owner), EZeroDivide);
     EXPECT_EQ(owner.ComponentCount(), 0);
 }
 

@@ -162,6 +162,31 @@ TEST(ElemUnit, ListSumsCountingElementsAndSkipsFailingOnes)
     EXPECT_EQ(list.Ident(), "");
 }
 
+// An element whose head loss raises the given error.
+template <class E>
+class TRaisingElem : public TElemConstDH {
+public:
+    double dH(TCieczPlyw*) override { throw E(QStringLiteral("awaria")); }
+};
+
+// Every floating-point error class of one element is swallowed (it adds
+// nothing); any other error leaves the sum.
+TEST(ElemUnit, ListSwallowsEveryMathErrorOfAnElementButNoOtherError)
+{
+    TFlow flow(0.01, 1e-6);
+    TElemList list;
+    auto* constDH = new TElemConstDH;
+    constDH->SetDHValue(2.5);
+    list.Add(constDH);
+    list.Add(new TRaisingElem<EZeroDivide>);
+    list.Add(new TRaisingElem<EInvalidOp>);
+    list.Add(new TRaisingElem<EOverflow>);
+    list.Add(new TRaisingElem<EMathError>);
+    EXPECT_DOUBLE_EQ(list.dH(flow), 2.5);
+    list.Add(new TRaisingElem<EConvertError>);
+    EXPECT_THROW(list.dH(flow), EConvertError);
+}
+
 TEST(ElemUnit, ListAddInsertExtractDelete)
 {
     TElemList list;

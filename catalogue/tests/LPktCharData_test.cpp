@@ -8,6 +8,8 @@
 #include "PumpModelFixture.h"
 #include "curvekinds/SZCharData.h"
 #include "curvekinds/SZCharDataCopy.h"
+#include "HydraulicHelpers.h"
+#include "ZxMath.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -211,15 +213,50 @@ TEST(LPktCharDataTest, DamagedRecordsRaiseADatabaseError)
     }
 }
 
-TEST(LPktCharDataTest, NotANumberInThePointsNeitherCrashesNorHangs)
+// A value that is no number would answer NaN at every flow and leave the
+// work-point search without a crossing: the record is damaged instead.
+TEST(LPktCharDataTest, NotANumberInTheRecordIsADamagedRecord)
 {
-    QList<double> table = kTable;
-    table[4] = std::nan("");
-    auto data = Load(MakeCurveRecord("SZ", 3, 0, 20, table).get());
-    EXPECT_TRUE(std::isnan(data->GetH(10)));
-    bool found = true;
-    EXPECT_EQ(data->GetQAtHEx(25, found), 20);
-    EXPECT_FALSE(found);
+    const struct {
+        const char* method;
+        int nanPoint; // index into the PT values, -1: H_QMin instead
+    } cases[] = {{"SZ", 4}, {"LZ", 0}, {"SZ", -1}, {"P3", 2}};
+    for (const auto& c : cases) {
+        QList<double> table = kTable;
+        if (c.nanPoint >= 0)
+            table[c.nanPoint] = std::nan("");
+        const double qMin = c.nanPoint < 0 ? std::nan("") : 0;
+        auto record = MakeCurveRecord(c.method, 3, qMin, 20, table);
+        EXPECT_THROW(Load(record.get()), EDatabaseError) << c.method << " " << c.nanPoint;
+    }
+}
+
+// Equal flows leave the spline no segment width to divide by; a parabola
+// through two points at one flow is no function either.
+TEST(LPktCharDataTest, RepeatedFlowInASplineOrParabolaRecordRaisesZeroDivide)
+{
+    auto spline = MakeCurveRecord("SZ", 4, 0, 20, {0, 10, 10, 20, 30, 28, 27, 20, 2, 3, 3, 4, 1, 2, 2, 3});
+    try {
+        Load(spline.get());
+        ADD_FAILURE() << "no error";
+    } catch (const EZeroDivide& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Dzielenie przez zero"));
+    }
+    // "P3" fits through H_QMin, PT1 and H_QMax: PT1 equal to H_QMin.
+    auto parabola = MakeCurveRecord("P3", 0, 10, 20, {10, 30, 28, 20, 2, 3, 4, 1, 2, 3});
+    EXPECT_THROW(Load(parabola.get()), EZeroDivide);
+    // The same table evaluated point by point answers no NaN either.
+    const double q[] = {0, 10, 10, 20}, h[] = {30, 28, 27, 20};
+    EXPECT_THROW(InterpolateByMethod(q, h, 4, QStringLiteral("SZ"), 5), EZeroDivide);
+    EXPECT_NEAR(InterpolateByMethod(q, h, 4, QStringLiteral("LZ"), 5), 29, kTol);
+}
+
+TEST(LPktCharDataTest, SpeedOrDiameterChangeOfACurveWithoutOneRaisesZeroDivide)
+{
+    auto data = Load(MakeCurveRecord("LZ", 3, 0, 20, kTable, -1, 0, 0).get());
+    EXPECT_THROW(data->SetN(1450), EZeroDivide);
+    EXPECT_THROW(data->SetD2(180), EZeroDivide);
+    EXPECT_EQ(data->GetQMax(), 20); // nothing rescaled
 }
 
 } // namespace

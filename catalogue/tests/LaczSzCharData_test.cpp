@@ -6,6 +6,7 @@
 #include "curvekinds/LPktCharData.h"
 #include "curvekinds/LaczSzCharData.h"
 #include "curvekinds/LpktFiz.h"
+#include "ZxMath.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -138,13 +139,23 @@ TEST(LaczSzCharData, MembersWithNothingInCommonGiveNoValidSum)
     EXPECT_EQ(parallel.Points(), nullptr);
     EXPECT_EQ(parallel.GetH(10), 0);
 
-    auto left = Line(0, 10, 30, -0.25), right = Line(20, 30, 30, -0.25);
-    const std::vector<TFuncCharData*> flows{left.get(), right.get()};
-    TLaczSzCharData series;
-    series.SumSeries(flows);
-    EXPECT_FALSE(series.IsSumValid());
-    ASSERT_NE(series.Points(), nullptr);
-    EXPECT_EQ(series.Points()->GetCount(), 15);
+    // Flow ranges apart, and ranges that only touch: the latter leave fifteen
+    // points at one flow, where the spline cannot be prepared.
+    const struct {
+        double leftTo, rightFrom;
+    } ranges[] = {{10, 20}, {20, 20}};
+    for (const auto& r : ranges) {
+        auto left = Line(0, r.leftTo, 30, -0.25), right = Line(r.rightFrom, r.rightFrom + 20, 30, -0.25);
+        const std::vector<TFuncCharData*> flows{left.get(), right.get()};
+        TLaczSzCharData series;
+        series.SumSeries(flows);
+        EXPECT_FALSE(series.IsSumValid()) << r.leftTo;
+        ASSERT_NE(series.Points(), nullptr);
+        EXPECT_EQ(series.Points()->GetCount(), 15);
+        if (r.leftTo == r.rightFrom) // answers no NaN at any flow
+            for (double q : {0.0, 20.0, 30.0})
+                EXPECT_THROW(series.GetH(q), EZeroDivide) << q;
+    }
 
     TLaczSzCharData none;
     none.SumParallel({});

@@ -108,6 +108,10 @@ TEST(RegKindsTest, RegulationValueThroughTheDutyPoint)
     EXPECT_EQ(k.ScalePower(16, 10, 12), 16);
     EXPECT_EQ(n.ScaleEta(3, 1, 2), 3);
     EXPECT_THROW(n.ScalePower(1, 0, 10), EZeroDivide);
+    // A root of a negative ratio has no real value: no NaN speed or diameter.
+    double r = 0;
+    EXPECT_THROW(n.CalcRegValue(r, 1450, 0, 10, 0, -40), EInvalidOp);
+    EXPECT_THROW(d.CalcRegValue(r, 200, 10, 20, -12.1, 24.2), EInvalidOp);
 }
 
 TEST(RegKindsTest, BladeAngleIsStoredAsDegreesAndMinutes)
@@ -199,7 +203,7 @@ TEST_F(PompaRegTest, FamilyIsLoadedSortedByRegulationValue)
     EXPECT_EQ(twelve->GetD2(), 100);
 }
 
-TEST_F(PompaRegTest, SpeedDutyPointPowerIsScaledFromEachMembersOwnSpeed)
+TEST_F(PompaRegTest, SpeedDutyPointOfAnExactFamilyWeighsTheMembersPowers)
 {
     auto pump = Pump("RN");
     TRegCharData* family = Family(pump.get());
@@ -217,20 +221,45 @@ TEST_F(PompaRegTest, SpeedDutyPointPowerIsScaledFromEachMembersOwnSpeed)
     ASSERT_NE(adjusted, nullptr);
     EXPECT_NEAR(adjusted->GetN(), family->GetAdjustedR(), 1e-9);
     EXPECT_NEAR(adjusted->GetD2(), 200, 1e-9);
-    // At 2175 rpm: H = 33.75 - 0.1 Q^2, P at 15 = 9 kW * 0.75^3 (scaling
-    // from the estimates, which equal R, would leave the members' 9 and
-    // 1.125 kW merely averaged: 4.61 kW).
+    // At 2175 rpm: H = 33.75 - 0.1 Q^2. Each member's power is scaled from
+    // its own estimate, which equals R here, so the members' 9 and 1.125 kW
+    // at Q 20 and 10 are weighed by the distances of the duty point from
+    // the other member's point.
     EXPECT_NEAR(adjusted->GetH(0), 33.75, 0.05);
     EXPECT_NEAR(adjusted->GetH(10), 23.75, 0.05);
     EXPECT_NEAR(adjusted->GetQMax(), 18, 0.01);
-    EXPECT_NEAR(pump->Pr, 9 * 0.421875, 0.01);
-    // NPSH weighted by the distances of the duty point from the members' points.
     const double du = std::hypot(5, 8.75), dl = std::hypot(5, 6.25);
+    EXPECT_NEAR(pump->Pr, (9 * dl + 1.125 * du) / (du + dl), 0.01);
+    // NPSH weighted in the same way.
     EXPECT_NEAR(pump->NPSHr, (5 * dl + 1.25 * du) / (du + dl), 0.01);
     EXPECT_NEAR(pump->GetETAr(), adjusted->GetETA(15), 1e-12);
     EXPECT_GT(pump->GetETAr(), 0);
     EXPECT_TRUE(pump->GetParObliczone());
     EXPECT_NEAR(family->GetN(), 2175, 1.0);
+}
+
+TEST_F(PompaRegTest, MembersEstimatingOtherSpeedsThanTheAdjustedOneAreScaledToIt)
+{
+    auto pump = Pump("RM");
+    TRegCharData* family = Family(pump.get());
+    TDuty duty(15, 11.25); // H = 0.05 Q^2 meets 2900 rpm at Q 20, 1450 rpm at sqrt(120)
+    double q = 0, h = 0;
+    ASSERT_TRUE(pump->FindWorkPoint(duty.sel, q, h));
+    const double qu = 20, hu = 20, ql = std::sqrt(120.0), hl = 6;
+    const double ru = 2900 * 15 / qu, rl = 1450 * 15 / ql;
+    const double du = std::hypot(qu - 15, hu - 11.25), dl = std::hypot(ql - 15, hl - 11.25);
+    const double r = (ru * dl + rl * du) / (du + dl);
+    ASSERT_GT(std::abs(ru - r), 50);
+    ASSERT_GT(std::abs(rl - r), 50);
+    EXPECT_NEAR(family->GetAdjustedR(), r, 1.0);
+    // Power: each member's value moved from its estimate to R by the cube
+    // of the speed ratio, then weighed; NPSH is weighed unchanged.
+    const double pu = 5 + 0.2 * qu, pl = 1 + 0.1 * ql;
+    const double expected = (pu * std::pow(r / ru, 3) * dl + pl * std::pow(r / rl, 3) * du) / (du + dl);
+    EXPECT_NEAR(pump->Pr, expected, 0.02);
+    EXPECT_NEAR(pump->NPSHr, (5 * dl + 0.5 * du) / (du + dl), 0.01);
+    EXPECT_NEAR(family->GetAdjusted()->GetN(), family->GetAdjustedR(), 1e-9);
+    EXPECT_NEAR(pump->GetETAr(), family->GetAdjusted()->GetETA(15), 1e-12);
 }
 
 TEST_F(PompaRegTest, DutyPointWithoutTwoNeighboursIsRejected)

@@ -8,6 +8,7 @@
 #include "curvekinds/WPFuncDiag.h"
 #include "pump/WieloPompa.h"
 #include "pump/WieloPompaFuncCharData.h"
+#include "ZxMath.h"
 
 #include <QImage>
 #include <QPainter>
@@ -104,6 +105,17 @@ TEST_F(WieloPompaTest, MemberValuesForAnyCounts)
     EXPECT_NEAR(d.NPSHAt(2, 10), 1.5, kTol);  // NPSH1(5)
     EXPECT_NEAR(d.ETAAt(1, 10), single_.Curves()->GetETA(10), kTol);
     EXPECT_NEAR(d.GetH(30), 56, kTol);        // the full set: 2 * H1(10)
+}
+
+// No pump in parallel shares the flow among none: a division by zero, not
+// an infinite flow handed to the single pump's curve.
+TEST_F(WieloPompaTest, NoPumpInParallelRaisesZeroDivide)
+{
+    const TWieloPompaFuncCharData& d = Set(0, 1);
+    EXPECT_THROW(d.GetH(10), EZeroDivide);
+    EXPECT_THROW(d.GetP(10), EZeroDivide);
+    EXPECT_THROW(d.GetNPSH(10), EZeroDivide);
+    EXPECT_THROW(d.ETAAt(0, 10), EZeroDivide);
 }
 
 TEST_F(WieloPompaTest, ChangingTheCountsRescalesTheRangesAtOnce)

@@ -45,7 +45,7 @@ std::vector<TFieldDef> CurveDefs()
     std::vector<TFieldDef> defs = {{"H_ID", ftString, 8},      {"H_MET", ftString, 4},     {"N_PT", ftFloat, 4, 0},
                                    {"H_QMin", ftFloat, 10, 3}, {"H_QMax", ftFloat, 10, 3}, {"H_D2", ftFloat, 8, 1},
                                    {"H_N", ftFloat, 8, 0}};
-    for (int i = 1; i <= 12; ++i)
+    for (int i = 1; i <= 16; ++i)
         defs.push_back({QStringLiteral("PT%1").arg(i), ftFloat, 12, 4});
     return defs;
 }
@@ -57,6 +57,23 @@ QVariantMap Curve(const char* id, const QList<double>& h, const QList<double>& p
     const QList<double> points = QList<double>{0, 10, 20} + h + p + QList<double>{1, 2, 3};
     QVariantMap row{{"H_ID", id},       {"H_MET", "LZ"}, {"N_PT", nPt}, {"H_QMin", 0.0},
                     {"H_QMax", 20.0},   {"H_D2", 200.0}, {"H_N", 2900.0}};
+    for (int i = 0; i < points.size(); ++i)
+        row.insert(QStringLiteral("PT%1").arg(i + 1), points[i]);
+    return row;
+}
+
+std::vector<QVariantMap> SearchCurves()
+{
+    return {Curve("HA", {30, 28, 20}, {2, 3, 4}), Curve("HB", {20, 18, 10}, {1, 2, 3}),
+            Curve("HF", {30, 28, 20}, {2, 3, 4}, 5), Curve("HL", {1, 1, 1}, {1, 1, 1})};
+}
+
+// An "SZ" table with the flow 10 m3/h entered twice.
+QVariantMap RepeatedFlowCurve(const char* id)
+{
+    const QList<double> points{0, 10, 10, 20, 30, 28, 27, 20, 2, 3, 3, 4, 1, 2, 2, 3};
+    QVariantMap row{{"H_ID", id}, {"H_MET", "SZ"},  {"N_PT", 4.0}, {"H_QMin", 0.0},
+                    {"H_QMax", 20.0}, {"H_D2", 200.0}, {"H_N", 2900.0}};
     for (int i = 0; i < points.size(); ++i)
         row.insert(QStringLiteral("PT%1").arg(i + 1), points[i]);
     return row;
@@ -89,9 +106,7 @@ void WriteSearchMaker(const QString& dir, const QString& ident)
                                        pump("PC", "", "", "HA", "T1"), pump("PD", "S1", "NOCLASS", "HA", "T1"),
                                        pump("PF", "S1", "", "HF", "T1"), pump("PG", "S1", "", "HA", "T1"),
                                        pump("PH", "S1", "", "HL", "T1")});
-    MakeTable(path("pompy/h.dbf"), CurveDefs(),
-              std::vector<QVariantMap>{Curve("HA", {30, 28, 20}, {2, 3, 4}), Curve("HB", {20, 18, 10}, {1, 2, 3}),
-                                       Curve("HF", {30, 28, 20}, {2, 3, 4}, 5), Curve("HL", {1, 1, 1}, {1, 1, 1})});
+    MakeTable(path("pompy/h.dbf"), CurveDefs(), SearchCurves());
     MakeTable(path("pompy/g.dbf"), {{"G_ID", ftString, 8}, {"MASA", ftFloat, 8, 2}}, {{"G1", 50.0}});
     MakeTable(path("pompy/m.dbf"), {{"M_ID", ftString, 8}, {"M_PZN", ftFloat, 8, 2}}, {{"M1", 5.5}});
     MakeTable(path("pompy/t.dbf"),
@@ -198,6 +213,25 @@ TEST_F(ZadPompSzukTest, FailingRowIsReportedAndTheSearchGoesOn)
     EXPECT_EQ(errors_[0], QStringLiteral("Błąd podczas wyszukiwania \rRecNo: 5, Pompa: PF"));
     EXPECT_TRUE(Names(task_).contains("PG"));
     EXPECT_EQ(task_.State, zspsWyniki);
+}
+
+// A spline through a repeated flow divides by zero when the pump is made:
+// the rows of PA and PG are reported like any failing row, not dropped.
+TEST_F(ZadPompSzukTest, RepeatedFlowInASplineCurveIsReportedAsAFailingRow)
+{
+    maker_->SetActive(false);
+    AddMaker(QStringLiteral("REP"));
+    std::vector<QVariantMap> curves = SearchCurves();
+    curves[0] = RepeatedFlowCurve("HA");
+    MakeTable(QDir(dir_.path()).filePath("REP/REP/pompy/h.dbf"), CurveDefs(), curves);
+
+    task_.Search();
+
+    const QString row = QStringLiteral("Błąd podczas wyszukiwania \rRecNo: %1, Pompa: %2");
+    EXPECT_EQ(errors_, (QStringList{row.arg(1).arg("PA"), row.arg(5).arg("PF"), row.arg(6).arg("PG")}));
+    EXPECT_EQ(Names(task_), QStringList{"PB"});
+    EXPECT_EQ(task_.State, zspsWyniki);
+    EXPECT_EQ(task_.RowsDone, kRows);
 }
 
 TEST_F(ZadPompSzukTest, InactiveMakersAreSkipped)

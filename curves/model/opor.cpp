@@ -69,15 +69,6 @@ void GuardReD(double Re, double d)
         throw EMathError(kCalcError);
 }
 
-// x^y; a negative x with a fractional y has no real value and is a
-// calculation error rather than a NaN that would spoil the whole sum.
-double Power(double x, double y)
-{
-    if (x < 0 && y != std::trunc(y))
-        throw EMathError(kCalcError);
-    return std::pow(x, y);
-}
-
 // x^(-2) = 1/x^2, also for a negative x; x = 0 raises EZeroDivide.
 double InverseSquare(double x)
 {
@@ -153,7 +144,7 @@ double LambdaNikuradse(double Re, double d, double k, double)
     const double rough =
         IsNearZero(k) ? 0.0 : InverseSquare(2 * Log10OrZero(d / k) + kNikuradseRoughConst);
     const double laminar = kLaminarCoeff / Re;
-    const double blasius = kBlasiusCoeff / Power(Re, kBlasiusExp);
+    const double blasius = kBlasiusCoeff / CheckedPower(Re, kBlasiusExp);
     return std::max({laminar, blasius, rough});
 }
 
@@ -166,7 +157,7 @@ double LambdaColebrook(double Re, double d, double k, double)
 double LambdaAltsul(double Re, double d, double k, double)
 {
     GuardReD(Re, d);
-    return kAltsulCoeff * Power(k / d + kAltsulReCoeff / Re, kAltsulExp);
+    return kAltsulCoeff * CheckedPower(k / d + kAltsulReCoeff / Re, kAltsulExp);
 }
 
 double LambdaManning(double, double d, double k, double)
@@ -174,7 +165,7 @@ double LambdaManning(double, double d, double k, double)
     const double n = kManningNPerK * k;
     if (IsNearZero(d))
         throw EZeroDivide(QStringLiteral("Dzielenie przez zero w funkcji Manning"));
-    return kManningTwoG * n * n / (Power(d, kManningExp) * Power(kManningFactor, kManningExp));
+    return kManningTwoG * n * n / (CheckedPower(d, kManningExp) * CheckedPower(kManningFactor, kManningExp));
 }
 
 double LambdaPN76(double& Egr, double Re, double d, double k, double)
@@ -185,7 +176,7 @@ double LambdaPN76(double& Egr, double Re, double d, double k, double)
         return kLaminarCoeff / Re;
     // Re = 4000 itself takes the transition law.
     if (Re <= kPNTurbulentRe)
-        return kPNTransitionCoeff * Power(Re, kPNTransitionExp);
+        return kPNTransitionCoeff * CheckedPower(Re, kPNTransitionExp);
     if (k / d <= Egr)
         return SolveLambda([=](double l) { return SmoothRhs(Re, l); });
     return SolveColebrook(Re, d, k);
@@ -195,7 +186,7 @@ double PvWody(double T)
 {
     const double exponent = kPvA - CheckedDivide(kPvB, T + kPvTOffset)
                             + kPvSineCoeff * T * std::sin(kPvPi * T / kPvSinePeriod);
-    return kPvBase * std::exp(exponent);
+    return kPvBase * CheckedExp(exponent);
 }
 
 double RoWody(double T)

@@ -5,8 +5,9 @@
 // kg/m3. lambda is the dimensionless Darcy friction factor.
 //
 // The laws raise EMathError "BŁĄD OBLICZEŃ" for Re or d near zero (Manning:
-// EZeroDivide for d near zero) and for a power with no real value; the
-// pipeline elements catch EMathError and count the element as no loss.
+// EZeroDivide for d near zero) and EInvalidOp, also an EMathError, for a
+// power with no real value; the pipeline elements catch EMathError and count
+// the element as no loss.
 
 // Friction law: (Re, d [m], k [m], v [m/s]) -> lambda. v is passed by every
 // caller (1.0 for a bare Reynolds number) and used by none of the laws.

@@ -19,7 +19,6 @@ void Swallowing(F&& draw)
     try {
         draw();
     } catch (const EMathError&) {
-    } catch (const EInvalidOp&) {
     }
 }
 

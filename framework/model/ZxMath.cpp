@@ -16,6 +16,30 @@ constexpr int kMaxPower10 = 400;
 // Enough halvings to shrink any double interval to neighbouring numbers.
 constexpr int kMaxBisectionSteps = 2200;
 
+const QString kZeroDivide = QStringLiteral("Dzielenie przez zero");
+const QString kInvalidOp = QStringLiteral("Niepoprawna operacja zmiennoprzecinkowa");
+const QString kOverflow = QStringLiteral("Nadmiar zmiennoprzecinkowy");
+
+// The result of an elementary function: NaN from a NaN argument is an
+// invalid operation, infinity an overflow.
+double Finite(double v)
+{
+    if (std::isnan(v))
+        throw EInvalidOp(kInvalidOp);
+    if (std::isinf(v))
+        throw EOverflow(kOverflow);
+    return v;
+}
+
+// A logarithm has a pole at 0 and no real value below it.
+void CheckLogArgument(double x)
+{
+    if (x == 0)
+        throw EZeroDivide(kZeroDivide);
+    if (!(x > 0))
+        throw EInvalidOp(kInvalidOp);
+}
+
 double PowerOf10(int exponent)
 {
     const int n = std::abs(std::clamp(exponent, -kMaxPower10, kMaxPower10));
@@ -113,21 +137,21 @@ void SplineNodeDerivs(int n, const double* x, const double* y, double* d, double
             a = hl / 6;
             b = (hl + hr) / 3;
             c = hr / 6;
-            r = (y[i + 1] - y[i]) / hr - (y[i] - y[i - 1]) / hl;
+            r = CheckedDivide(y[i + 1] - y[i], hr) - CheckedDivide(y[i] - y[i - 1], hl);
         }
         w[i] = b - a * g[i - 1];
-        g[i] = c / w[i];
-        e[i] = (r - a * e[i - 1]) / w[i];
+        g[i] = CheckedDivide(c, w[i]);
+        e[i] = CheckedDivide(r - a * e[i - 1], w[i]);
     }
     m[n - 1] = e[n - 1];
     for (int i = n - 2; i >= 0; --i)
         m[i] = e[i] - g[i] * m[i + 1];
 
     const double h1 = x[1] - x[0];
-    d[0] = -(h1 / 6) * (2 * m[0] + m[1]) + (y[1] - y[0]) / h1;
+    d[0] = -(h1 / 6) * (2 * m[0] + m[1]) + CheckedDivide(y[1] - y[0], h1);
     for (int i = 1; i < n; ++i) {
         const double h = x[i] - x[i - 1];
-        d[i] = (h / 6) * (2 * m[i] + m[i - 1]) + (y[i] - y[i - 1]) / h;
+        d[i] = (h / 6) * (2 * m[i] + m[i - 1]) + CheckedDivide(y[i] - y[i - 1], h);
     }
 }
 
@@ -140,9 +164,9 @@ void SplineSegmentCoeffs(int n, const double* x, const double* y, const double* 
         const double dx = x1 - x2;
         const double sq = x1 * x1 - x2 * x2;
         const double cu = x1 * x1 * x1 - x2 * x2 * x2;
-        a3[i] = (m[i] - m[i + 1]) / (6 * dx);
-        a2[i] = (d[i] - d[i + 1] - 3 * a3[i] * sq) / (2 * dx);
-        a1[i] = (y[i] - y[i + 1] - a2[i] * sq - a3[i] * cu) / dx;
+        a3[i] = CheckedDivide(m[i] - m[i + 1], 6 * dx);
+        a2[i] = CheckedDivide(d[i] - d[i + 1] - 3 * a3[i] * sq, 2 * dx);
+        a1[i] = CheckedDivide(y[i] - y[i + 1] - a2[i] * sq - a3[i] * cu, dx);
         a0[i] = y[i] - a1[i] * x1 - a2[i] * x1 * x1 - a3[i] * x1 * x1 * x1;
     }
 }
@@ -236,9 +260,9 @@ bool SolveBisection(TBisectionFunc f, void* obj, double& x, double a, double b,
 void Parabola3Points(double& a0, double& a1, double& a2, double x1, double x2, double x3,
                      double y1, double y2, double y3)
 {
-    a2 = ((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1))
-         / ((x3 * x3 - x1 * x1) * (x2 - x1) - (x2 * x2 - x1 * x1) * (x3 - x1));
-    a1 = ((y2 - y1) - (x2 * x2 - x1 * x1) * a2) / (x2 - x1);
+    a2 = CheckedDivide((x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1),
+                       (x3 * x3 - x1 * x1) * (x2 - x1) - (x2 * x2 - x1 * x1) * (x3 - x1));
+    a1 = CheckedDivide((y2 - y1) - (x2 * x2 - x1 * x1) * a2, x2 - x1);
     a0 = y1 - x1 * a1 - x1 * x1 * a2;
 }
 
@@ -366,6 +390,39 @@ bool IsNearEqual(double a, double b)
 double CheckedDivide(double x, double y)
 {
     if (IsNearZero(y))
-        throw EZeroDivide(QStringLiteral("Dzielenie przez zero"));
+        throw EZeroDivide(kZeroDivide);
     return x / y;
+}
+
+double CheckedSqrt(double x)
+{
+    if (x < 0)
+        throw EInvalidOp(kInvalidOp);
+    return Finite(std::sqrt(x));
+}
+
+double CheckedPower(double x, double y)
+{
+    if (x < 0 && y != std::trunc(y))
+        throw EInvalidOp(kInvalidOp);
+    if (x == 0 && y < 0)
+        throw EZeroDivide(kZeroDivide);
+    return Finite(std::pow(x, y));
+}
+
+double CheckedLn(double x)
+{
+    CheckLogArgument(x);
+    return Finite(std::log(x));
+}
+
+double CheckedLog10(double x)
+{
+    CheckLogArgument(x);
+    return Finite(std::log10(x));
+}
+
+double CheckedExp(double x)
+{
+    return Finite(std::exp(x));
 }

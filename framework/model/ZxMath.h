@@ -8,11 +8,6 @@
 #include <QtGlobal>
 #include <vector>
 
-// The platform's floating-point error classes; drawing code swallows them
-// (and EInvalidOp of SysUtils) so one bad value spoils no picture.
-TARSIL_EXCEPTION(EMathError, Exception);
-TARSIL_EXCEPTION(EZeroDivide, EMathError);
-
 // Raw arrays: plain blocks without a header; the caller keeps the count.
 double* AllocDoubleArray(quint16 count); // zero-filled
 void FreeDoubleArray(double* p, quint16 count);
@@ -27,7 +22,8 @@ double InterpolateLinear(double x, double x1, double x2, double y1, double y2);
 // The same rounded half-to-even; EInvalidOp when it does not fit 64 bits.
 qint64 InterpolateLinearRound(double x, double x1, double x2, double y1, double y2);
 
-// Cubic spline through n >= 2 nodes with strictly increasing x. The end
+// Cubic spline through n >= 2 nodes with strictly increasing x (equal
+// abscissae raise EZeroDivide "Dzielenie przez zero"). The end
 // curvature is half the neighbouring one. Per node: first derivative d and
 // second derivative m; per segment i (x[i]..x[i+1]) the cubic
 // a0 + a1*x + a2*x^2 + a3*x^3 in absolute x. Arrays are 0-based here; the
@@ -63,8 +59,8 @@ using TBisectionFunc = double (*)(void* obj, double x);
 bool SolveBisection(TBisectionFunc f, void* obj, double& x, double a, double b,
                     double target, double eps);
 
-// Parabola a0 + a1*x + a2*x^2 through three points (system curves); no check
-// for equal abscissae.
+// Parabola a0 + a1*x + a2*x^2 through three points (system curves); equal
+// abscissae raise EZeroDivide.
 void Parabola3Points(double& a0, double& a1, double& a2, double x1, double x2, double x3,
                      double y1, double y2, double y3);
 // False and three zeros when the abscissae make the parabola undefined.
@@ -94,3 +90,13 @@ bool IsNearZero(double x);               // |x| < 1e-200
 bool IsNearEqual(double a, double b);
 // x / y; EZeroDivide "Dzielenie przez zero" when y is near zero.
 double CheckedDivide(double x, double y);
+
+// The elementary functions where their result has no finite value raise
+// the platform's floating-point errors instead of giving NaN or infinity:
+// EInvalidOp for no real value, EZeroDivide for a pole, EOverflow beyond
+// the range of double.
+double CheckedSqrt(double x);            // EInvalidOp for x < 0
+double CheckedPower(double x, double y); // x^y; x < 0 only with a whole y
+double CheckedLn(double x);              // EZeroDivide for 0, EInvalidOp below
+double CheckedLog10(double x);
+double CheckedExp(double x);

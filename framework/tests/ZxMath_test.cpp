@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -130,6 +131,20 @@ TEST(ZxMathSpline, FewerThanTwoNodesReadsNothingBeyondTheTable)
     EXPECT_EQ(SplineEvalDyn({}, {}, {}, {}, {}, 1), 0);
 }
 
+// A repeated abscissa (a measured point entered twice) leaves a segment of
+// zero width: both variants raise instead of filling the curve with NaN.
+TEST(ZxMathSpline, EqualAbscissaeRaiseZeroDivide)
+{
+    const std::vector<std::vector<double>> tables = {{0, 10, 10, 20}, {5, 5}, {0, 10, 20, 20}};
+    for (const std::vector<double>& x : tables) {
+        const std::vector<double> y(x.size(), 1.0);
+        std::vector<double> d, m;
+        EXPECT_THROW(SplineNodeDerivsDyn(x, y, d, m), EZeroDivide) << x.size();
+        std::vector<double> pd(x.size()), pm(x.size());
+        EXPECT_THROW(SplineNodeDerivs(int(x.size()), x.data(), y.data(), pd.data(), pm.data()), EZeroDivide);
+    }
+}
+
 double Identity(void*, double x) { return x; }
 
 double CountedSquare(void* obj, double x)
@@ -207,6 +222,13 @@ TEST(ZxMathParabola, TryWithEqualAbscissaeGivesFalseAndZeros)
     EXPECT_EQ(a1, 0);
     EXPECT_EQ(a2, 0);
     EXPECT_FALSE(TryParabola3Points(a0, a1, a2, 1, 2, 1, 5, 6, 7));
+}
+
+TEST(ZxMathParabola, EqualAbscissaeRaiseZeroDivide)
+{
+    double a0 = 0, a1 = 0, a2 = 0;
+    EXPECT_THROW(Parabola3Points(a0, a1, a2, 1, 1, 3, 5, 6, 7), EZeroDivide);
+    EXPECT_THROW(Parabola3Points(a0, a1, a2, 1, 2, 2, 5, 6, 7), EZeroDivide);
 }
 
 TEST(ZxMathScale, CalcScaleStepWorkedExamples)
@@ -294,6 +316,53 @@ TEST(ZxMathDivide, CheckedDivideRaisesForNearZeroDivisor)
     EXPECT_TRUE(IsNearZero(-1e-201));
     EXPECT_FALSE(IsNearZero(1e-199));
     EXPECT_TRUE(IsNearEqual(1, 1));
+}
+
+// Each checked function raises the platform's error class where its result
+// has no finite value; all of them are math errors that callers catch.
+TEST(ZxMathChecked, FunctionsWithoutAFiniteResultRaiseTheirMathError)
+{
+    enum TKind { kZero, kInvalid, kOverflow };
+    const struct {
+        const char* name;
+        std::function<double()> call;
+        TKind kind;
+    } cases[] = {
+        {"sqrt(-1)", [] { return CheckedSqrt(-1); }, kInvalid},
+        {"sqrt(nan)", [] { return CheckedSqrt(std::nan("")); }, kInvalid},
+        {"(-8)^(1/3)", [] { return CheckedPower(-8, 1.0 / 3); }, kInvalid},
+        {"0^-2", [] { return CheckedPower(0, -2); }, kZero},
+        {"10^400", [] { return CheckedPower(10, 400); }, kOverflow},
+        {"ln 0", [] { return CheckedLn(0); }, kZero},
+        {"ln -1", [] { return CheckedLn(-1); }, kInvalid},
+        {"log10 0", [] { return CheckedLog10(0); }, kZero},
+        {"log10 -5", [] { return CheckedLog10(-5); }, kInvalid},
+        {"exp 1000", [] { return CheckedExp(1000); }, kOverflow},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const EZeroDivide& e) {
+            EXPECT_EQ(c.kind, kZero) << c.name;
+            EXPECT_EQ(e.Message(), QStringLiteral("Dzielenie przez zero"));
+        } catch (const EInvalidOp& e) {
+            EXPECT_EQ(c.kind, kInvalid) << c.name;
+            EXPECT_EQ(e.Message(), QStringLiteral("Niepoprawna operacja zmiennoprzecinkowa"));
+        } catch (const EOverflow& e) {
+            EXPECT_EQ(c.kind, kOverflow) << c.name;
+            EXPECT_EQ(e.Message(), QStringLiteral("Nadmiar zmiennoprzecinkowy"));
+        }
+    }
+    EXPECT_THROW(CheckedSqrt(-1), EMathError);
+    EXPECT_THROW(CheckedExp(1000), EMathError);
+    // Where the value exists they are the plain functions.
+    EXPECT_DOUBLE_EQ(CheckedSqrt(16), 4);
+    EXPECT_DOUBLE_EQ(CheckedPower(-2, 3), -8);
+    EXPECT_DOUBLE_EQ(CheckedPower(0, 0.5), 0);
+    EXPECT_NEAR(CheckedLn(std::exp(2.0)), 2, kTol);
+    EXPECT_NEAR(CheckedLog10(1000), 3, kTol);
+    EXPECT_DOUBLE_EQ(CheckedExp(0), 1);
 }
 
 TEST(ZxMathArrays, DoubleArrayStartsZeroed)

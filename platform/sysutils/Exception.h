@@ -26,4 +26,10 @@ TARSIL_EXCEPTION(EConvertError, Exception);   // a text that is not a number
 TARSIL_EXCEPTION(EInOutError, Exception);     // a file that cannot be opened, read or written
 TARSIL_EXCEPTION(EFormatError, Exception);    // a malformed file
 TARSIL_EXCEPTION(EAbstractError, Exception);  // an operation a class was meant to override
-TARSIL_EXCEPTION(EInvalidOp, Exception);      // a floating-point value with no integer result (NaN, out of range)
+// Floating-point errors: raised where a calculation has no finite result,
+// so that NaN and infinity never reach a caller. Code that expects them
+// (drawing, one pipeline element, a search row) catches EMathError.
+TARSIL_EXCEPTION(EMathError, Exception);
+TARSIL_EXCEPTION(EZeroDivide, EMathError);
+TARSIL_EXCEPTION(EOverflow, EMathError);
+TARSIL_EXCEPTION(EInvalidOp, EMathError); // no real or integer result (NaN, out of range)

@@ -5,6 +5,7 @@
 #include "DiagFunction.h"
 #include "IPumpCharSel.h"
 #include "ZxMath.h"
+#include "curvekinds/CurveRecord.h"
 
 #include <algorithm>
 
@@ -51,14 +52,9 @@ TB4Segment& TB4Data::AddSegment()
 
 void TB4Data::LoadFromDataSet(TDataSet* h)
 {
-    const double count = h->FieldByName(QStringLiteral("N_PT"))->AsFloat();
-    if (!(count >= 0 && count <= 65535))
-        throw EDatabaseError(QStringLiteral("Niepoprawna liczba odcinków charakterystyki: %1").arg(count));
-    const int n = int(count);
-    const int first = h->FieldByName(QStringLiteral("PT1"))->Index();
-    if (8 * qint64(n) > h->FieldCount() - first)
-        throw EDatabaseError(QStringLiteral("Rekord charakterystyki ma za mało pól PT (potrzeba %1)").arg(8 * n));
-    const auto pt = [&](int k) { return h->Fields(first + k - 1)->AsFloat(); };
+    const int n = RecordCount(h, QStringLiteral("odcinków"));
+    const int first = FirstPointField(h, 8 * qint64(n));
+    const auto pt = [&](int k) { return PointValue(h, first + k - 1); };
     segments_.clear();
     for (int k = 1; k <= n; ++k) {
         TB4Segment& s = AddSegment();

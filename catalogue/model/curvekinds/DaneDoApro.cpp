@@ -1,5 +1,7 @@
 #include "curvekinds/DaneDoApro.h"
 
+#include "Exception.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,8 +40,9 @@ void TDaneDoApro::Fit()
     const double m[3][3] = {{sx[0], sx[1], sx[2]}, {sx[1], sx[2], sx[3]}, {sx[2], sx[3], sx[4]}};
     const double det = Det3(m);
     a0 = a1 = a2 = 0;
+    // Fewer than three distinct x: the rule would divide by zero.
     if (!(std::abs(det) > 1e-12 * std::max(1.0, std::abs(sx[4] * sx[2] * sx[0]))))
-        return;
+        throw EZeroDivide(QStringLiteral("Dzielenie przez zero"));
     double* coeffs[3] = {&a0, &a1, &a2};
     for (int c = 0; c < 3; ++c) { // Cramer's rule
         double mc[3][3];

@@ -8,7 +8,7 @@ public:
 
     // False (nothing added) when the set is full.
     bool Add(double x, double y);
-    // Normal equations of the three coefficients; zeros when they are
+    // Normal equations of the three coefficients; EZeroDivide when they are
     // singular (fewer than three distinct x).
     void Fit();
     double Value(double x) const { return a0 + (a1 + a2 * x) * x; }

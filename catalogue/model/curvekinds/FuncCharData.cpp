@@ -1,11 +1,13 @@
 #include "curvekinds/FuncCharData.h"
 
 #include "DataSet.h"
+#include "curvekinds/CurveRecord.h"
 #include "DiagFunction.h"
 #include "curvekinds/FuncDiagFun.h"
 #include "HydraulicHelpers.h"
 #include "IPumpCharSel.h"
 #include "pump/Pompa.h"
+#include "ZxMath.h"
 
 #include <cmath>
 #include <functional>
@@ -48,16 +50,18 @@ struct TBisection {
 
 TFuncCharData::TFuncCharData(TComponent* owner) : TPompCharData(owner) {}
 
+// Callers recalculate only curves that carry a speed or a diameter; without
+// one the ratio divides by zero.
 void TFuncCharData::SetN(double speed)
 {
-    const double n = speed / n_;
+    const double n = CheckedDivide(speed, n_);
     n_ = speed;
     Scale(n, n * n, n * n * n);
 }
 
 void TFuncCharData::SetD2(double diameter)
 {
-    const double d = diameter / d2_;
+    const double d = CheckedDivide(diameter, d2_);
     Scale(d * d, d * d, d * d * d * d);
     d2_ = diameter;
 }
@@ -66,8 +70,8 @@ double TFuncCharData::GetN() const { return n_ > 0 ? n_ : 0; }
 
 void TFuncCharData::LoadFromDataSet(TDataSet* h)
 {
-    d2_ = h->FieldByName(QStringLiteral("H_D2"))->AsFloat();
-    n_ = h->FieldByName(QStringLiteral("H_N"))->AsFloat();
+    d2_ = PointValue(h, QStringLiteral("H_D2"));
+    n_ = PointValue(h, QStringLiteral("H_N"));
 }
 
 void TFuncCharData::SaveToDataSet(TDataSet* h) const

@@ -1,6 +1,7 @@
 #include "curvekinds/LPktCharData.h"
 
 #include "DataSet.h"
+#include "curvekinds/CurveRecord.h"
 #include "HydraulicHelpers.h"
 #include "curvekinds/P3CharData.h"
 #include "curvekinds/SZCharData.h"
@@ -49,7 +50,7 @@ void TLPktCharData::LoadFromDataSet(TDataSet* h)
     TFuncCharData::LoadFromDataSet(h);
     FreePoints();
     points_.reset(TLpktFiz::CreateFromDataSet(h));
-    SetQRange(h->FieldByName(QStringLiteral("H_QMin"))->AsFloat(), h->FieldByName(QStringLiteral("H_QMax"))->AsFloat());
+    SetQRange(PointValue(h, QStringLiteral("H_QMin")), PointValue(h, QStringLiteral("H_QMax")));
     CalcHRange();
     CalcPMax();
     CalcNPSHMax();

@@ -53,10 +53,10 @@ void TLaczSzCharData::SumParallel(std::span<TFuncCharData* const> curves)
     if (hLow > hHigh)
         return;
     FillParallel(curves, hLow, hHigh);
-    valid_ = GetQMin() < GetQMax();
-    if (!valid_)
+    if (!(GetQMin() < GetQMax()))
         return;
-    PrepareSplines();
+    PrepareSplines(); // its error reaches the caller and leaves the sum invalid
+    valid_ = true;
     // The group may run where every member runs within its own range.
     double hw1 = -std::numeric_limits<double>::infinity();
     double hw2 = std::numeric_limits<double>::infinity();
@@ -114,6 +114,7 @@ void TLaczSzCharData::SumSeries(std::span<TFuncCharData* const> curves)
         workQMin_ = std::max(workQMin_, m->GetWorkQMin());
         workQMax_ = std::min(workQMax_, m->GetWorkQMax());
     }
+    // Ranges that only touch give equal flows: the spline divides by zero.
     try {
         PrepareSplines();
         valid_ = true;

@@ -12,26 +12,29 @@ void TSZCharData::CreatePoints(quint16 n)
 
 void TSZCharData::FreePoints()
 {
-    for (TCoeffs* c : {&h_, &p_, &npsh_})
-        for (auto& a : c->a)
-            a.clear();
+    DropSplines();
     TLPktCharData::FreePoints();
 }
 
 void TSZCharData::PrepareSplines()
 {
-    const size_t n = Points() ? Points()->GetCount() : 0;
+    CalcSplines();
+}
+
+void TSZCharData::DropSplines()
+{
     for (TCoeffs* c : {&h_, &p_, &npsh_})
         for (auto& a : c->a)
-            a.assign(n, 0.0);
-    CalcSplines();
+            a.clear();
 }
 
 void TSZCharData::Fit(TCoeffs& c, const std::vector<double>& values) const
 {
     const std::vector<double>& q = Points()->Q();
     const int n = int(q.size());
-    if (n < 2 || c.a[0].size() != q.size())
+    for (auto& a : c.a)
+        a.assign(size_t(n), 0.0);
+    if (n < 2)
         return;
     std::vector<double> d(n), m(n);
     SplineNodeDerivs(n, q.data(), values.data(), d.data(), m.data());
@@ -41,11 +44,20 @@ void TSZCharData::Fit(TCoeffs& c, const std::vector<double>& values) const
 
 void TSZCharData::CalcSplines()
 {
-    if (!Points())
+    if (!Points()) {
+        DropSplines();
         return;
-    Fit(h_, Points()->H());
-    Fit(p_, Points()->P());
-    Fit(npsh_, Points()->NPSH());
+    }
+    try {
+        Fit(h_, Points()->H());
+        Fit(p_, Points()->P());
+        Fit(npsh_, Points()->NPSH());
+    } catch (...) {
+        // A table the spline cannot pass through (equal flows) keeps no
+        // stale or half-made coefficients: evaluating it raises the same error.
+        DropSplines();
+        throw;
+    }
 }
 
 // Tables of fewer than two points have no segment: the point table answers.

@@ -18,9 +18,10 @@ public:
     void CreatePoints(quint16 n) override;
     void FreePoints() override;
 
-    // Allocates the coefficients for the current table and computes them.
+    // Allocates the coefficients for the current table and computes them;
+    // equal flows raise EZeroDivide and leave no coefficients.
     void PrepareSplines();
-    void CalcSplines();
+    void CalcSplines(); // the same for a table whose values changed
 
 protected:
     void PointsChanged() override { PrepareSplines(); }
@@ -29,6 +30,7 @@ private:
     struct TCoeffs {
         std::array<std::vector<double>, 4> a; // a0..a3
     };
+    void DropSplines();
     double SplineAt(const TCoeffs& c, const std::vector<double>& values, double q) const;
     void Fit(TCoeffs& c, const std::vector<double>& values) const;
 

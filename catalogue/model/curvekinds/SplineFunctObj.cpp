@@ -3,28 +3,17 @@
 #include "ClassRegistry.h"
 #include "DataSet.h"
 #include "ZxMath.h"
+#include "curvekinds/CurveRecord.h"
 
 namespace {
 
 const TClassRegistration<TSplineFunctObj> registerSpline;
 
-// N_PT as a point count; the fields after PT1 must hold fieldsPerPoint * N.
-int CheckedPointCount(TDataSet* dataSet, int fieldsPerPoint, int& first)
-{
-    const double n = dataSet->FieldByName(QStringLiteral("N_PT"))->AsFloat();
-    if (!(n >= 0 && n <= 65535))
-        throw EDatabaseError(QStringLiteral("Niepoprawna liczba punktów: %1").arg(n));
-    first = dataSet->FieldByName(QStringLiteral("PT1"))->Index();
-    if (qint64(n) * fieldsPerPoint > dataSet->FieldCount() - first)
-        throw EDatabaseError(QStringLiteral("Rekord ma za mało pól PT (potrzeba %1)").arg(qint64(n) * fieldsPerPoint));
-    return int(n);
-}
-
 std::vector<double> ReadRun(TDataSet* dataSet, int from, int count)
 {
     std::vector<double> values(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        values[size_t(i)] = dataSet->Fields(from + i)->AsFloat();
+        values[size_t(i)] = PointValue(dataSet, from + i);
     return values;
 }
 
@@ -69,8 +58,8 @@ void LoadSplineFuncts(TDataSet* DataSet, const std::vector<TSplineFunctObj*>& Fu
 {
     if (DataSet->FieldByName(QStringLiteral("H_MET"))->AsString() != u"SZ")
         return;
-    int b = 0;
-    const int n = CheckedPointCount(DataSet, int(Functs.size()) + 1, b);
+    const int n = RecordCount(DataSet, QStringLiteral("punktów"));
+    const int b = FirstPointField(DataSet, qint64(n) * qint64(Functs.size() + 1));
     const std::vector<double> x = ReadRun(DataSet, b, n);
     for (size_t k = 0; k < Functs.size(); ++k)
         Functs[k]->SetPoints(x, ReadRun(DataSet, b + int(k + 1) * n, n), n);

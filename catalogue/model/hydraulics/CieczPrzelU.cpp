@@ -26,7 +26,7 @@ struct TNyFactors {
 // Pump Reynolds number ((Qn/3600)^2·Hn)^0.25/ν; Qn [m3/h], Hn [m], ν [m2/s].
 double NyReynolds(double qn, double hn, double ni)
 {
-    return CheckedDivide(std::pow(std::pow(qn / 3600, 2) * hn, 0.25), ni);
+    return CheckedDivide(CheckedPower(std::pow(qn / 3600, 2) * hn, 0.25), ni);
 }
 
 double NyHeadPolynomial(double L, double q)
@@ -40,7 +40,7 @@ double NyHeadFactor(double re, double q)
 {
     if (re > 88000 || (re > 50000 && q > 1) || (re > 34000 && q > 0.8) || (re > 23000 && q > 0.6))
         return 1;
-    const double L = std::log(re);
+    const double L = CheckedLn(re);
     if (q >= 0.6)
         return NyHeadPolynomial(L, q);
     return 1 + (NyHeadPolynomial(L, 0.6) - 1) * q / 0.6; // linear from 1 at q = 0
@@ -50,7 +50,7 @@ double NyEtaFactor(double re)
 {
     if (re > 141000)
         return 1;
-    const double L = std::log(re);
+    const double L = CheckedLn(re);
     return 0.70282327 - 0.90912778 * L + 0.2481286 * L * L - 0.022290574 * L * L * L + 0.00067555319 * std::pow(L, 4);
 }
 
@@ -58,7 +58,7 @@ double NyFlowFactor(double re)
 {
     if (re > 11000)
         return 1;
-    const double L = std::log(re);
+    const double L = CheckedLn(re);
     return -4.0564583 + 1.5621349 * L - 0.16357128 * L * L + 0.0058107886 * L * L * L;
 }
 
@@ -238,16 +238,16 @@ void TPompCieczCharData::RecalcTrevaski(const TLPktCharData& src, TLPktCharData&
     const double qMin = src.GetQMin(), qMax = src.GetQMax();
     const double qb = BestEfficiencyX(fitH, fitP, qMin, qMax, (qMax - qMin) / 100);
     const double hb = fitH.Value(qb);
-    const double nq = CheckedDivide(n * std::sqrt(qb / 3600), std::pow(hb, 0.75));
+    const double nq = CheckedDivide(n * CheckedSqrt(qb / 3600), CheckedPower(hb, 0.75));
     if (nq < 5 || nq > 50)
         Komunikat += QStringLiteral("Poza granicami dopuszczalnego wyroznika szybkobieznosci\r\n") + kMayBeWrong;
-    const double etaV = 1 / (0.287 * std::pow(nq, -2.0 / 3) + 1);
+    const double etaV = 1 / (0.287 * CheckedPower(nq, -2.0 / 3) + 1);
     const double dQ = (1 / etaV - 1) * qb;
 
     // Reference quantities and the dimensionless parabolas.
     const double u2 = std::numbers::pi * d2 / 1000 * n / 60; // [m/s]
     const double hRef = u2 * u2 / (2 * kG);
-    const double c = KOfNq(nq) * std::sqrt(2 * kG * hb);
+    const double c = KOfNq(nq) * CheckedSqrt(2 * kG * hb);
     const double qRef = CheckedDivide(u2 * (qb / 3600), c);
     const double pRef = CheckedDivide(1000 * u2 * u2 * u2 * (qb / 3600), 2 * c);
     TDaneDoApro psi, lambda;
@@ -266,8 +266,8 @@ void TPompCieczCharData::RecalcTrevaski(const TLPktCharData& src, TLPktCharData&
     const double phiE = BestEfficiencyX(psi, lambda, 0, 1, 0.01);
 
     // Reynolds number, leakage and the corrections.
-    const double re = CheckedDivide(std::pow(std::pow(qb / 3600, 2) * 2 * std::numbers::pi * n / 60, 0.3333), ni);
-    const double lg = std::log10(re);
+    const double re = CheckedDivide(CheckedPower(std::pow(qb / 3600, 2) * 2 * std::numbers::pi * n / 60, 0.3333), ni);
+    const double lg = CheckedLog10(re);
     const bool inRange = lg > 2.9 && lg < 4.5;
     const double dQv = ni > 2e-6 && inRange ? dQ / std::pow(ni * 1e6, 0.28) : dQ;
     TTrevaskiCorrection k;

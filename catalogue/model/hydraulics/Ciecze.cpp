@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "Filer.h"
 #include "curvekinds/SplineFunctObj.h"
+#include "opor.h"
 #include "ZxMath.h"
 
 #include <QBuffer>
@@ -29,7 +30,7 @@ constexpr double kNiA = 3.948;
 
 double WaterNi(double T)
 {
-    return kNiWater0 * std::exp(CheckedDivide(kNiB, T + kNiT0) - kNiA);
+    return kNiWater0 * CheckedExp(CheckedDivide(kNiB, T + kNiT0) - kNiA);
 }
 
 // Density [kg/m3]: 1000 over a specific volume [l/kg] with its minimum near
@@ -43,18 +44,6 @@ double WaterRo(double T)
 {
     const double v = kRoV0 + kRoQuad * (T - 1) * (T - 1) - kRoCos * std::cos(std::numbers::pi * (T - 4) / kRoPeriod);
     return CheckedDivide(1000, v);
-}
-
-// Vapour pressure [Pa], the formula of PvWody (π taken as 3.14 there too).
-constexpr double kPvBase = 610.8;    // [Pa]
-constexpr double kPvA = 17.174;
-constexpr double kPvB = 4053.06;     // [K]
-constexpr double kPvC = 236;         // [°C]
-constexpr double kPvSin = 6e-5;      // [1/K]
-
-double WaterPv(double T)
-{
-    return kPvBase * std::exp(kPvA - CheckedDivide(kPvB, T + kPvC) + kPvSin * T * std::sin(3.14 * T / 100));
 }
 
 QList<std::pair<QString, TCieczRodzajFactory>>& CieczClasses()
@@ -196,7 +185,7 @@ void TCieczH2O::SetNazwa(const QString& Value)
 
 double TCieczH2O::NiAtT(double T) const { return WaterNi(T); }
 double TCieczH2O::RoAtT(double T) const { return WaterRo(T); }
-double TCieczH2O::PvAtT(double T) const { return WaterPv(T); }
+double TCieczH2O::PvAtT(double T) const { return PvWody(T); }
 
 void TCieczH2O::LoadFromDataSet(TDataSet* DataSet)
 {

@@ -22,11 +22,11 @@ TRegDCharData::TRegDCharData(TComponent* owner) : TRegCharData(owner) {}
 bool TRegDCharData::CalcRegValue(double& r, double rm, double qm, double hm, double qd, double hd) const
 {
     if (qm > 0) {
-        r = std::sqrt(rm * rm * CheckedDivide(qd, qm));
+        r = CheckedSqrt(rm * rm * CheckedDivide(qd, qm));
         return true;
     }
     if (hm > 0) {
-        r = std::sqrt(rm * rm * CheckedDivide(hd, hm));
+        r = CheckedSqrt(rm * rm * CheckedDivide(hd, hm));
         return true;
     }
     r = rm;
@@ -35,7 +35,7 @@ bool TRegDCharData::CalcRegValue(double& r, double rm, double qm, double hm, dou
 
 double TRegDCharData::ScalePower(double p, double rFrom, double rTo) const
 {
-    return p * std::pow(CheckedDivide(rTo, rFrom), 4);
+    return p * CheckedPower(CheckedDivide(rTo, rFrom), 4);
 }
 
 TQHRegFunc* TRegDCharData::CreateRegFunc(double q, double h) { return new TRegDFunct(this, q, h); }

@@ -26,7 +26,7 @@ bool TRegNCharData::CalcRegValue(double& r, double rm, double qm, double hm, dou
         return true;
     }
     if (hm > 0) {
-        r = rm * std::sqrt(CheckedDivide(hd, hm));
+        r = rm * CheckedSqrt(CheckedDivide(hd, hm));
         return true;
     }
     r = rm;
@@ -35,7 +35,7 @@ bool TRegNCharData::CalcRegValue(double& r, double rm, double qm, double hm, dou
 
 double TRegNCharData::ScalePower(double p, double rFrom, double rTo) const
 {
-    return p * std::pow(CheckedDivide(rTo, rFrom), 3);
+    return p * CheckedPower(CheckedDivide(rTo, rFrom), 3);
 }
 
 TQHRegFunc* TRegNCharData::CreateRegFunc(double q, double h) { return new TRegNFunct(this, q, h); }

@@ -3,6 +3,7 @@
 // RegCharDataAdjust.cpp.
 #include "pump/RegCharData.h"
 
+#include "curvekinds/CurveRecord.h"
 #include "curvekinds/B4Data.h"
 #include "databases/DBPompy.h"
 #include "DiagFunction.h"
@@ -124,7 +125,7 @@ void TRegCharData::SortMembers()
     regValues_.swap(values);
 }
 
-double TRegCharData::ReadRegValue(TDataSet* h) const { return h->FieldByName(GetRegFieldName())->AsFloat(); }
+double TRegCharData::ReadRegValue(TDataSet* h) const { return PointValue(h, GetRegFieldName()); }
 
 void TRegCharData::FormatRegLabel(const QString& name, QString& s, double value) const
 {

@@ -147,10 +147,10 @@ void TRegCharData::MakeAdjustedCurve(int iUpper, int iLower, double qd, double h
         double h = (*p.sel)->GetSystemH(q);
         if (std::abs(p.qu - p.ql) < kSameFlow)
             h = IsNearZero(p.hl - p.hu) ? p.hu : p.hu + (p.hl - p.hu) * CheckedDivide(hd - hu, hl - hu);
-        // Each member's power is moved from the member's own regulation value
-        // (the estimates ru and rl equal r for an exact family).
-        const double power = ScalePower(u->GetP(p.qu), valueU, r) * dl + ScalePower(l->GetP(p.ql), valueL, r) * du;
-        const double npsh = ScaleEta(u->GetNPSH(p.qu), valueU, r) * dl + ScaleEta(l->GetNPSH(p.ql), valueL, r) * du;
+        // Each member's value is moved from its estimate of the regulation
+        // value to the weighted one: the correction towards the curve at r.
+        const double power = ScalePower(u->GetP(p.qu), ru, r) * dl + ScalePower(l->GetP(p.ql), rl, r) * du;
+        const double npsh = ScaleEta(u->GetNPSH(p.qu), ru, r) * dl + ScaleEta(l->GetNPSH(p.ql), rl, r) * du;
         points->SetQ(i + 1, q);
         points->SetH(i + 1, h);
         points->SetP(i + 1, CheckedDivide(power, weights));

@@ -2,6 +2,7 @@
 
 #include "DiagFunction.h"
 #include "curvekinds/WPFuncDiag.h"
+#include "ZxMath.h"
 
 TWieloPompaFuncCharData::TWieloPompaFuncCharData(TComponent* owner) : TFuncCharData(owner) {}
 
@@ -48,24 +49,25 @@ TARSIL_SCALED(GetHMin, ns_)
 TARSIL_SCALED(GetHMax, ns_)
 #undef TARSIL_SCALED
 
+// Each pump of p in parallel takes q / p; no pump in parallel divides by zero.
 double TWieloPompaFuncCharData::HAt(int p, int s, double q) const
 {
-    return single_ ? s * single_->GetH(q / p) : 0;
+    return single_ ? s * single_->GetH(CheckedDivide(q, p)) : 0;
 }
 
 double TWieloPompaFuncCharData::PAt(int p, int s, double q) const
 {
-    return single_ ? p * s * single_->GetP(q / p) : 0;
+    return single_ ? p * s * single_->GetP(CheckedDivide(q, p)) : 0;
 }
 
 double TWieloPompaFuncCharData::NPSHAt(int p, double q) const
 {
-    return single_ ? single_->GetNPSH(q / p) : 0;
+    return single_ ? single_->GetNPSH(CheckedDivide(q, p)) : 0;
 }
 
 double TWieloPompaFuncCharData::ETAAt(int p, double q) const
 {
-    return single_ ? single_->GetETA(q / p) : 0;
+    return single_ ? single_->GetETA(CheckedDivide(q, p)) : 0;
 }
 
 TDiagFunDrawer* TWieloPompaFuncCharData::CreateDiagFun(const QString& kind, TDiagFunction* diagramFunction)

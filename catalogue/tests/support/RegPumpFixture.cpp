@@ -78,6 +78,11 @@ std::vector<QVariantMap> Curves()
     rows.push_back(Spline("HN", 0, 12, 7, [](double q) { return 15 - 0.1 * q * q; },
                           [](double q) { return (5 + 0.4 * q) / 8; }, [](double q) { return 0.25 + 0.01 * q * q; },
                           200, 1450));
+    // Speed family whose slow member is no affinity image of the fast one.
+    rows.push_back(Spline("HM", 0, 24, 7, [](double q) { return 60 - 0.1 * q * q; },
+                          [](double q) { return 5 + 0.2 * q; }, [](double q) { return 1 + 0.01 * q * q; }, 200, 2900));
+    rows.push_back(Spline("HM", 0, 13, 7, [](double q) { return 18 - 0.1 * q * q; },
+                          [](double q) { return 1 + 0.1 * q; }, [](double) { return 0.5; }, 200, 1450));
     // Blade-angle family inside its outline.
     rows.push_back(Rectangle("HK", 2, 16, 5, 38));
     const TCurve power = [](double q) { return 2 + 0.1 * q; };
@@ -111,6 +116,6 @@ void WriteRegPumpMaker(const QString& dir, const QString& ident)
     };
     MakeTable(path("pompy/a.dbf"), PumpDefs(),
               {pump("RN", "REG_N", "HN", 24), pump("RK", "REG_K", "HK", 18), pump("RD", "REG_D", "HD", 20),
-               pump("RX", "REG_N", "HX", 20)});
+               pump("RX", "REG_N", "HX", 20), pump("RM", "REG_N", "HM", 24)});
     MakeTable(path("pompy/h.dbf"), CurveDefs(), Curves());
 }
