@@ -11,6 +11,7 @@
 #include "InitProgram.h"
 #include "Main_Xan.h"
 #include "Optform.h"
+#include "ProgramIcons.h"
 #include "Settings.h"
 #include "XanDataMU.h"
 
@@ -78,6 +79,7 @@ int RunProgram(TTarsilApplication& app)
 int main(int argc, char** argv)
 {
     TTarsilApplication app(argc, argv);
+    app.setWindowIcon(TarsilIcon()); // every window without its own shows it
     if (!StartSettings(QCoreApplication::applicationDirPath(), &ReportInstallError))
         return 1;
     try {

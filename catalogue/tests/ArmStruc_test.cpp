@@ -11,7 +11,10 @@
 #include "TextTable.h"
 #include "UpdateTextsMsg.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +109,53 @@ TEST_F(ArmStrucTest, ShowButtonListsTheElementsOfTheSelectedGroup)
     EXPECT_EQ(form.ListForm(), list);
     EXPECT_EQ(form.SelectedGroup(), "3");
     EXPECT_EQ(Elements(list), QStringList({"Zasuwa DN100"}));
+}
+
+// Guards the mend: closing "Struktura" used to leave an empty "Armatura" frame.
+TEST_F(ArmStrucTest, ClosingTheStructureRemovesBothFrames)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto* form = new TArmStructForm;
+    area.addSubWindow(form);
+    form->show();
+    form->SetProducent(list_.GetProducent(0));
+    form->Outline1->setCurrentItem(Item(form->Outline1, "Stalowe"));
+    QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+    ASSERT_EQ(area.subWindowList().size(), 2);
+    QTest::mouseClick(form->CancelButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
+// Guards the mend: titles and names used to be clipped beside an empty window.
+TEST_F(ArmStrucTest, ElementListFitsItsColumnsToTitlesNamesAndWindow)
+{
+    QMdiArea area;
+    area.resize(900, 700);
+    area.show();
+    auto* form = new TArmStructForm;
+    area.addSubWindow(form);
+    form->show();
+    form->SetProducent(list_.GetProducent(0));
+    form->Outline1->setCurrentItem(Item(form->Outline1, "Stalowe"));
+    QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+    TArmDBForm* list = form->ListForm();
+    ASSERT_NE(list, nullptr);
+    for (const int width : {0, 300}) {
+        if (width > 0)
+            list->MdiSubWindow()->resize(list->MdiSubWindow()->width() + width, list->MdiSubWindow()->height());
+        TDBGridEx* grid = list->Grid;
+        int total = 0;
+        for (int c = 0; c < grid->GridModel()->columnCount(); ++c) {
+            EXPECT_GE(grid->columnWidth(c), grid->horizontalHeader()->sectionSizeHint(c)) << c;
+            total += grid->columnWidth(c);
+        }
+        EXPECT_GE(grid->columnWidth(0), grid->fontMetrics().horizontalAdvance(QStringLiteral("Rura DN80")));
+        EXPECT_EQ(total, grid->viewport()->width()) << "added " << width;
+    }
 }
 
 TEST_F(ArmStrucTest, LayoutFollowsTheWindowSize)

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -241,4 +243,39 @@ TEST_F(CieczeWindow, DiagramShowsTheCurves)
             if (image.pixelColor(x, y) == QColor(Qt::magenta))
                 ++coloured;
     EXPECT_GT(coloured, 20);
+}
+
+// Guards the mend: at the default size the vapour pressure scale used to
+// overlap the frame, its title was cut at the right edge, and the titles
+// were black.
+TEST_F(CieczeWindow, ScaleTitlesInCurveColoursFitBesideTheFrame)
+{
+    std::vector<QVariantMap> rows = SampleLiquids();
+    // Four-digit vapour pressures make the widest scale.
+    rows.push_back(Liquid("Amoniak", "", "SZ", {0, 20, 40, 640, 610, 580, 0.3, 0.25, 0.2, 430, 857, 1555}));
+    auto form = Open(BaseDir, rows);
+    form->resize(620, 401);
+    Choose(*form, QStringLiteral("Amoniak"));
+    QCoreApplication::processEvents();
+    const QImage image = form->Diagram->grab().toImage();
+    const int w = image.width(), h = image.height();
+    const auto count = [&](int x0, int x1, int y0, int y1, const std::function<bool(const QColor&)>& is) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                n += is(image.pixelColor(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto blue = [](const QColor& c) { return c.blue() > 150 && c.red() < 110 && c.green() < 110; };
+    const auto magenta = [](const QColor& c) { return c.red() > 150 && c.blue() > 150 && c.green() < 110; };
+    const auto green = [](const QColor& c) { return c.green() > 150 && c.red() < 110 && c.blue() < 110; };
+    const auto dark = [](const QColor& c) { return c.lightness() < 160; };
+    const int titleBand = h * 9 / 100;
+    EXPECT_GT(count(0, w, 0, titleBand, magenta), 5);
+    EXPECT_GT(count(0, w, 0, titleBand, green), 5);
+    EXPECT_GT(count(w / 2, w, 0, titleBand, blue), 5);
+    EXPECT_EQ(count(w - 2, w, 0, titleBand, blue), 0) << "title cut at the right edge";
+    // Nothing written in the two pixel columns right of the frame.
+    const int frame = int(std::lround(form->Diagram->GetGridRight() * w / 100.0));
+    EXPECT_EQ(count(frame + 2, frame + 4, titleBand, h, dark), 0) << "scale over the frame";
 }

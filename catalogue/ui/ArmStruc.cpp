@@ -22,7 +22,7 @@ constexpr int kItemIndexRole = Qt::UserRole;
 TArmStructForm::TArmStructForm(QWidget* parent) : TVuxForm(parent)
 {
     setWindowTitle(QStringLiteral("Struktura"));
-    Outline1 = new QTreeWidget(this);
+    Outline1 = new TOutlineView(this);
     Outline1->setObjectName(QStringLiteral("Outline1"));
     Outline1->setHeaderHidden(true);
     Outline1->move(8, 32);
@@ -147,4 +147,7 @@ void TArmStructForm::ShowElements()
     a->Open();
     list_->SetFieldVisibility();
     list_->show();
+    // Shown again, the list comes to the front.
+    if (QMdiSubWindow* frame = list_->MdiSubWindow())
+        frame->mdiArea()->setActiveSubWindow(frame);
 }

@@ -3,13 +3,13 @@
 // elements of the selected group in the element list window.
 #include "ArmDBFrm.h"
 #include "makers/Outline.h"
+#include "OutlineView.h"
 #include "VuxFormU.h"
 
 #include <QPointer>
 
 class QLabel;
 class QPushButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 class TProducent;
 
@@ -31,7 +31,7 @@ public:
     const QString& SelectedGroup() const { return group_; }
     TArmDBForm* ListForm() const { return list_; }
 
-    QTreeWidget* Outline1 = nullptr;
+    TOutlineView* Outline1 = nullptr;
     QLabel* ProducentLab = nullptr;
     QPushButton* CancelButton = nullptr;
     QPushButton* WyswButton = nullptr;

@@ -1,16 +1,21 @@
 #include "CieczeFrm.h"
 
 #include "hydraulics/Ciecze.h"
+#include "CanvasRoutines.h"
 #include "DbgEx.h"
 #include "DiagDescr.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "PathResolver.h"
 #include "Settings.h"
+#include "SpecDrawData.h"
 #include "Table.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -19,6 +24,8 @@
 namespace {
 
 const QString kTableName = QStringLiteral("ciecze.dbf");
+constexpr double kGridRight = 90; // frame units
+constexpr double kPvTitleX = 87;
 
 // A length in frame units that never gets thinner than minPixels.
 void SetPartUnit(TScalableDrawUnit& unit, double parts, double minPixels)
@@ -33,6 +40,24 @@ void SetPartUnit(TScalableDrawUnit& unit, double parts, double minPixels)
 QFont DiagramFont()
 {
     return QFont(QStringLiteral("Arial"));
+}
+
+// The width in pixels of the widest of texts written on the diagram in font
+// at height.
+int TextWidthOnDiagram(const TDiagram& diagram, const QFont& font, const TScalableDrawUnit& height,
+                       const QStringList& texts)
+{
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    QPainter canvas(&probe);
+    TSpecDrawData dd;
+    dd.Canvas = &canvas;
+    dd.SetMapping(TRealRect{0, 100, 100, 0}, diagram.rect());
+    canvas.setFont(font);
+    dd.SetFontHeight(height);
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, CanvasTextWidth(canvas, text));
+    return widest;
 }
 
 // The table's folder: the data folder when the file is there.
@@ -108,7 +133,7 @@ void TCieczeForm::CreateDiagramItems()
     Diagram->SetMaxXR(100);
     Diagram->SetMaxYR(1);
     Diagram->SetGridLeft(25);
-    Diagram->SetGridRight(90);
+    Diagram->SetGridRight(kGridRight);
     Diagram->SetGridBottom(10);
     Diagram->SetGridTop(90);
     Diagram->SetXCells(5);
@@ -131,9 +156,33 @@ void TCieczeForm::CreateDiagramItems()
     PvFun = AddCurve(Qt::blue, 98, 5000);
     PvFun->OnValue = [this](double x, double& y) { PvFunValue(x, y); };
 
-    RoDiagDescr = AddLabel(QStringLiteral("Ro[kg/m3]"), 0.5);
-    NiDiagDescr = AddLabel(QStringLiteral("Ni [cSt]"), 20);
-    DiagDescr1 = AddLabel(QStringLiteral("Pv [kPa]"), 87);
+    RoDiagDescr = AddLabel(QStringLiteral("Ro[kg/m3]"), 0.5, RoFun->GetColor());
+    NiDiagDescr = AddLabel(QStringLiteral("Ni [cSt]"), 20, NiFun->GetColor());
+    DiagDescr1 = AddLabel(QStringLiteral("Pv [kPa]"), kPvTitleX, PvFun->GetColor());
+    Diagram->installEventFilter(this);
+}
+
+bool TCieczeForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == Diagram && e->type() == QEvent::Resize)
+        FitRightMargin();
+    return QDialog::eventFilter(watched, e);
+}
+
+// The vapour pressure scale stands right-aligned at its column and its
+// title at a fixed place; on a diagram too narrow for them the frame's right
+// edge moves left and the title in, so that the scale never overlaps the
+// frame and the title is never cut.
+void TCieczeForm::FitRightMargin()
+{
+    const double width = Diagram->width();
+    if (width <= 0)
+        return;
+    const double gap = 4; // pixels
+    const int scale = TextWidthOnDiagram(*Diagram, Diagram->GetFont(), *Diagram->GetFontHeight(), PvFun->YScaleTexts());
+    const int title = TextWidthOnDiagram(*Diagram, DiagDescr1->Font(), *DiagDescr1->FontHeight(), {DiagDescr1->Text()});
+    Diagram->SetGridRight(std::min(kGridRight, PvFun->GetYScaleCol() - (scale + gap) * 100 / width));
+    DiagDescr1->SetX(std::min(kPvTitleX, 100 - (title + gap) * 100 / width));
 }
 
 TDiagFunction* TCieczeForm::AddCurve(const QColor& color, double yScaleCol, double maxYR)
@@ -153,9 +202,10 @@ TDiagFunction* TCieczeForm::AddCurve(const QColor& color, double yScaleCol, doub
     return curve;
 }
 
-TDiagDescr* TCieczeForm::AddLabel(const QString& text, double x)
+TDiagDescr* TCieczeForm::AddLabel(const QString& text, double x, const QColor& color)
 {
     auto* label = new TDiagDescr(&components_);
+    label->SetFontColor(color);
     label->SetDiagram(Diagram);
     label->SetText(text);
     label->SetX(x);
@@ -225,6 +275,7 @@ void TCieczeForm::TakeLiquid(std::unique_ptr<TCieczRodzaj> kind)
     RoFun->AdjustMaxYR(ro);
     NiFun->AdjustMaxYR(ni);
     PvFun->AdjustMaxYR(pv);
+    FitRightMargin();
 }
 
 // From 0 °C for liquids above freezing, otherwise symmetric about 0 °C (or

@@ -55,11 +55,15 @@ public:
     TDiagDescr* NiDiagDescr;
     TDiagDescr* DiagDescr1;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void CreateControls();
     void CreateDiagramItems();
     TDiagFunction* AddCurve(const QColor& color, double yScaleCol, double maxYR);
-    TDiagDescr* AddLabel(const QString& text, double x);
+    TDiagDescr* AddLabel(const QString& text, double x, const QColor& color);
+    void FitRightMargin();
     void OpenTable();
     // Ciecz when its three start values can be computed, else nothing.
     void TakeLiquid(std::unique_ptr<TCieczRodzaj> kind);

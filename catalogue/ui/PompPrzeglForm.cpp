@@ -161,11 +161,7 @@ void TPompPrzeglForm::DBGrid1StartDrag()
     TPompa* pump = PumpOfCurrentRow(nullptr);
     if (!pump)
         return;
-    auto* dragObject = new TPompaDragObject(pump, DBGrid1);
-    QDrag* drag = dragObject->CreateDrag();
-    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    dragObject->Finished(drag->target(), 0, 0, action != Qt::IgnoreAction);
-    drag->deleteLater();
+    TPompaDragObject::DragPump(pump, DBGrid1);
 }
 
 bool TPompPrzeglForm::eventFilter(QObject* watched, QEvent* e)

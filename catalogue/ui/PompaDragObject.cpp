@@ -4,6 +4,8 @@
 #include "pump/Pompa.h"
 #include "pump/PumpImages.h"
 
+#include <QDrag>
+
 TPompaDragObject::TPompaDragObject(TPompa* pump, QWidget* sourceControl) : TPmpDragObjectBase(sourceControl)
 {
     SetPompa(pump);
@@ -37,4 +39,13 @@ void TPompaDragObject::ReleasePompa()
     pump_ = nullptr;
     if (held)
         held->Release();
+}
+
+void TPompaDragObject::DragPump(TPompa* pump, QWidget* source)
+{
+    auto* dragObject = new TPompaDragObject(pump, source);
+    QDrag* drag = dragObject->CreateDrag();
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    dragObject->Finished(drag->target(), 0, 0, action != Qt::IgnoreAction);
+    drag->deleteLater();
 }

@@ -11,6 +11,9 @@ public:
     TPompaDragObject(TPompa* pump, QWidget* sourceControl);
     ~TPompaDragObject() override;
 
+    // Drags pump out of source until it is dropped or the drag is given up.
+    static void DragPump(TPompa* pump, QWidget* source);
+
     TPompa* Pompa() const { return pump_; }
     // Holds pump (a reference), releasing the one held before.
     void SetPompa(TPompa* pump);

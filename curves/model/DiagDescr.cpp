@@ -40,6 +40,7 @@ void TDiagDescr::SetText(const QString& value) { text_ = value; InvalidateDiagra
 void TDiagDescr::SetDirection(double value) { direction_ = value; InvalidateDiagram(); }
 void TDiagDescr::SetFont(const QFont& value) { font_ = value; InvalidateDiagram(); }
 void TDiagDescr::SetParentFont(bool value) { parentFont_ = value; InvalidateDiagram(); }
+void TDiagDescr::SetFontColor(const QColor& value) { fontColor_ = value; InvalidateDiagram(); }
 
 void TDiagDescr::SetFunct(TDiagFun* value)
 {
@@ -65,15 +66,17 @@ void TDiagDescr::Draw(TSpecDrawData& drawData, bool mono)
     QPainter& canvas = *drawData.Canvas;
     canvas.save();
     canvas.setBrush(Qt::NoBrush);
+    QColor color = Qt::black; // the diagram's font is black
     if (!parentFont_) {
         QFont font = font_;
         if (mono)
             font.setStyleStrategy(QFont::NoAntialias);
         canvas.setFont(font);
         drawData.SetFontHeight(*fontHeight_);
+        if (!mono)
+            color = fontColor_;
     }
-    // Texts are written in the font's colour, black.
-    canvas.setPen(QPen(Qt::black));
+    canvas.setPen(QPen(color));
     drawData.TextOut(text_, 0, x_, y_, 0, direction_);
     canvas.restore();
 }

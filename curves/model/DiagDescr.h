@@ -5,6 +5,7 @@
 #include "DiagItem.h"
 #include "ScalableDrawUnit.h"
 
+#include <QColor>
 #include <QFont>
 #include <memory>
 
@@ -43,6 +44,10 @@ public:
     void SetFontHeight(TScalableDrawUnit* value);
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool value);
+    // The colour of Font (a QFont has none); black in monochrome drawing and
+    // with ParentFont.
+    QColor FontColor() const { return fontColor_; }
+    void SetFontColor(const QColor& value);
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
@@ -55,4 +60,5 @@ private:
     QFont font_;
     std::unique_ptr<TScalableDrawUnit> fontHeight_;
     bool parentFont_ = true;
+    QColor fontColor_ = Qt::black;
 };

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +19,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -54,6 +57,9 @@ protected:
             {true, "Moc", "Silniki", "", "", "Motor power"},
             {true, "Moc", "Pompy", "", "", "Pump power"},
             {false, "", "", "btnSkip", "QPushButton", ""},
+            {true, "Bufor Pomp", "", "", "", "Pump buffer"},
+            {true, "Pokaż bufor", "", "", "", "Show the buffer"},
+            {true, "Tarsil", "", "", "", "Tarsil"},
         });
         tl = std::make_unique<TTlumacz>(dir.path() + u'/', "Tlumaczenia");
         ASSERT_TRUE(tl->HasTable());
@@ -140,6 +146,33 @@ TEST_F(TlumaczTest, MenusAreTranslatedOnceEach)
     EXPECT_EQ(save->text(), "Save as...");
     EXPECT_EQ(sub->title(), "Open A"); // mode 0: the first translating row of that text
     EXPECT_EQ(pumps->text(), "Pumps");
+}
+
+// Guards the mend: the button used to be looked up again with the action's
+// translated text and showed "***".
+TEST_F(TlumaczTest, ToolButtonShowsItsTranslatedAction)
+{
+    QMainWindow window;
+    auto* action = new QAction("Bufor Pomp", &window);
+    action->setToolTip("Pokaż bufor");
+    action->setStatusTip("Pokaż bufor");
+    QToolBar* bar = window.addToolBar("bar");
+    bar->addAction(action);
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+    ASSERT_NE(button, nullptr);
+
+    tl->TranslateComponent(&window);
+
+    EXPECT_EQ(action->text(), "Pump buffer");
+    EXPECT_EQ(action->statusTip(), "Show the buffer");
+    EXPECT_EQ(button->text(), "Pump buffer");
+    EXPECT_EQ(button->toolTip(), "Show the buffer");
+}
+
+TEST_F(TlumaczTest, TextWithTrailingBlankFindsTheRowOfItsWord)
+{
+    EXPECT_EQ(tl->TranslateFor("Tarsil ", nullptr), "Tarsil");
+    EXPECT_EQ(tl->TranslateFor("Tarsil  Pompy", nullptr), "***");
 }
 
 TEST_F(TlumaczTest, WithoutMarkUntranslatedTheCaptionStays)

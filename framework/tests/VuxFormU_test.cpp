@@ -123,6 +123,20 @@ TEST(VuxForm, MdiChildHidesAndShowsWithItsFrameAndIsFreedOnClose)
     EXPECT_TRUE(frame.isNull());
 }
 
+// Guards the mend: a window freed by its owner used to leave an empty frame.
+TEST(VuxForm, MdiChildFreedByItsOwnerTakesItsFrameAlong)
+{
+    QMdiArea area;
+    area.show();
+    auto* form = new TVuxForm;
+    QPointer<QMdiSubWindow> frame(area.addSubWindow(form));
+    form->show();
+    delete form;
+    DeletePosted();
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+}
+
 TEST(VuxForm, MdiChildWithHideActionStaysForReuse)
 {
     QMdiArea area;

@@ -2,6 +2,7 @@
 // queue frees both; refresh and modified flags; the window's place; the
 // question that saves a changed task.
 #include "ApplicationIdle.h"
+#include "ProgramIcons.h"
 #include "Settings.h"
 #include "XanDataMU.h"
 #include "ZadFrmU.h"
@@ -202,6 +203,14 @@ TEST(ZadLife, WindowComesFromTheNearestRegisteredClass)
     EXPECT_EQ(base.GetForm(), nullptr);
     TSubLifeZad sub;
     EXPECT_TRUE(qobject_cast<TLifeForm*>(sub.GetForm()));
+}
+
+TEST(ZadForm, TaskWindowShowsTheTaskIconNotTheProgramOne)
+{
+    TZadForm form;
+    const QImage shown = form.windowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(shown, TaskIcon().pixmap(32, 32).toImage());
+    EXPECT_NE(shown, TarsilIcon().pixmap(32, 32).toImage());
 }
 
 TEST(ZadLife, SetZadanieRefreshesUnlessTheWindowIsUpdating)

@@ -34,6 +34,33 @@ void TDBGridEx::ApplyColumnLayout()
         setColumnWidth(int(i), columns[i].Width);
         setColumnHidden(int(i), !columns[i].Visible);
     }
+    FitColumns();
+}
+
+void TDBGridEx::SetFitColumns(int stretch)
+{
+    fitStretch_ = stretch;
+    FitColumns();
+}
+
+void TDBGridEx::FitColumns()
+{
+    if (fitStretch_ < 0)
+        return;
+    resizeColumnsToContents();
+    int used = 0;
+    for (int c = 0; c < model_->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            used += columnWidth(c);
+    const int spare = viewport()->width() - used;
+    if (spare > 0 && fitStretch_ < model_->columnCount() && !isColumnHidden(fitStretch_))
+        setColumnWidth(fitStretch_, columnWidth(fitStretch_) + spare);
+}
+
+void TDBGridEx::resizeEvent(QResizeEvent* e)
+{
+    QTableView::resizeEvent(e);
+    FitColumns();
 }
 
 void TDBGridEx::FollowDataSet(int row)

@@ -25,6 +25,10 @@ public:
     void SetColumns(const std::vector<TDBGridColumn>& columns);
     const std::vector<TDBGridColumn>& Columns() const { return model_->Columns(); }
     TDBGridModel* GridModel() const { return model_; }
+    // Columns as wide as their titles and values, fitted again whenever the
+    // records or the grid's size change; what the view has to spare widens
+    // column stretch. -1 (the default) keeps the widths of the columns.
+    void SetFitColumns(int stretch);
 
     // The cell under a point of the grid (the header included).
     TGridCoord MouseCoord(int x, int y) const;
@@ -44,12 +48,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     QPoint GridPoint(const QMouseEvent* e) const;
     void ApplyColumnLayout();
+    void FitColumns();
     void FollowDataSet(int row);
 
     TDBGridModel* model_;
     bool following_ = false;
+    int fitStretch_ = -1;
 };

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <optional>
 
@@ -73,6 +74,24 @@ QString FieldText(const TDbfFile& t, int rec, int field)
     return field < 0 ? QString() : t.Value(rec, field).toString();
 }
 
+// A key matches the field as stored, blank-padded to its width, so that a
+// text with trailing blanks ("Tarsil ") finds its row.
+bool KeyMatches(const TDbfFile& t, int rec, int field, const QString& key)
+{
+    if (field < 0)
+        return key.isEmpty();
+    return FieldText(t, rec, field).leftJustified(t.Fields()[size_t(field)].length, u' ').startsWith(key);
+}
+
+// A tool button that shows an action takes its text and hint from the
+// action, which is translated on its own: looking the button up again would
+// look up the translated text.
+bool ShowsAction(const QObject* c)
+{
+    const auto* b = qobject_cast<const QToolButton*>(c);
+    return b && b->defaultAction();
+}
+
 } // namespace
 
 TTlumacz::TTlumacz(const QString& dir, const QString& tableName)
@@ -97,7 +116,7 @@ bool TTlumacz::RowMatches(int rec, const Key& key) const
     if (t.IsDeleted(rec) || t.Value(rec, t.FieldIndex(QStringLiteral("TLUMACZYC"))).toBool() != key.translating)
         return false;
     const auto matches = [&](const std::optional<QString>& value, const char* field) {
-        return !value || FieldText(t, rec, t.FieldIndex(QLatin1String(field))).startsWith(*value);
+        return !value || KeyMatches(t, rec, t.FieldIndex(QLatin1String(field)), *value);
     };
     return matches(key.unikalny, "UNIKALNY") && matches(key.grupa, "GRUPA")
         && matches(key.objNazwa, "OBJ_NAZWA") && matches(key.objClass, "OBJ_CLASS");
@@ -167,15 +186,27 @@ bool TTlumacz::IsExcluded(const QObject* c) const
 
 void TTlumacz::TranslateComponent(QObject* c)
 {
-    if (!c || !table_ || IsExcluded(c))
+    if (!c || !table_ || ShowsAction(c) || IsExcluded(c))
         return;
-    auto* w = qobject_cast<QWidget*>(c);
-    if (w && TranslateHints)
-        w->setToolTip(TranslateText(w->toolTip()));
+    if (TranslateHints)
+        TranslateHint(c);
     const QString who = QStringLiteral(" > ") + ClassOf(c) + u':' + c->objectName();
     Log(who + QStringLiteral(" > MOZNA TLUMACZYC"));
     TranslateByClass(c);
     Log(who + QStringLiteral(" > PRZETLUMACZONO"));
+}
+
+// The hint of a control; an action's hint is the one its tool buttons and
+// the status line show.
+void TTlumacz::TranslateHint(QObject* c)
+{
+    if (auto* w = qobject_cast<QWidget*>(c)) {
+        w->setToolTip(TranslateText(w->toolTip()));
+    } else if (auto* a = qobject_cast<QAction*>(c); a && !a->statusTip().isEmpty()) {
+        const QString hint = TranslateText(a->statusTip());
+        a->setStatusTip(hint);
+        a->setToolTip(hint);
+    }
 }
 
 // What a form or menu owns: every object inside it, except what a nested

@@ -47,6 +47,7 @@ private:
     bool RowMatches(int rec, const Key& key) const;
     QString Lookup(const QString& text, const Key& key) const;
     bool IsExcluded(const QObject* c) const;
+    void TranslateHint(QObject* c);
     void TranslateByClass(QObject* c);
     void TranslateOwned(QObject* c);
     void Log(const QString& line);

@@ -7,6 +7,13 @@
 
 TVuxForm::TVuxForm(QWidget* parent) : QWidget(parent) {}
 
+TVuxForm::~TVuxForm()
+{
+    // While the frame itself is being destroyed it is no MDI frame any more.
+    if (QMdiSubWindow* frame = MdiSubWindow())
+        frame->deleteLater();
+}
+
 void TVuxForm::PrintView() {}
 
 bool TVuxForm::CanPrint()

@@ -27,6 +27,9 @@ private:
 
 public:
     explicit TVuxForm(QWidget* parent = nullptr);
+    // A window freed by whoever owns it (its task, another window) takes its
+    // MDI frame along, so no empty frame is left behind.
+    ~TVuxForm() override;
 
     TCloseAction DefaultCloseAction() const { return defaultCloseAction_; }
     void SetDefaultCloseAction(TCloseAction value) { defaultCloseAction_ = value; }

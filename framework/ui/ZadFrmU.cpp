@@ -1,5 +1,6 @@
 #include "ZadFrmU.h"
 
+#include "ProgramIcons.h"
 #include "Settings.h"
 #include "XanDataMU.h"
 
@@ -16,6 +17,7 @@ TZadForm::TZadForm(QWidget* parent) : TVuxForm(parent)
 {
     setObjectName(QStringLiteral("ZadForm"));
     setWindowTitle(QStringLiteral("Zadanie"));
+    setWindowIcon(TaskIcon());
     resize(338, 302);
 
     Saver = new TFormSaver;

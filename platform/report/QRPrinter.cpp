@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "QRPreviewInterface.h"
+#include "QRPrintable.h"
 #include "QuickRep.h"
 #include "SaveFile.h"
 
@@ -86,7 +87,7 @@ void TQRPrinter::ExportToPdf(const QString& fileName) const
     SaveFileWith(fileName, [&](QIODevice& stream) {
         QPdfWriter writer(&stream);
         writer.setTitle(title_);
-        writer.setResolution(int(RecordDpi));
+        writer.setResolution(int(QRScreenDpi));
         writer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
         writer.setPageMargins(QMarginsF());
         QPainter painter;

@@ -13,15 +13,20 @@
 #include "MdiClient.h"
 #include "OknoKoncoweU.h"
 #include "ProdToolButton.h"
+#include "PrinterSetupDialog.h"
 #include "ProgrFrmU.h"
 #include "Settings.h"
 #include "ShellFixture.h"
+#include "search/StdZadSzukPomp.h"
 #include "TaskLauncher.h"
 #include "TextTable.h"
 #include "ToolBarToggle.h"
 #include "VuxFormU.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -38,6 +43,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Stand-ins for module tasks, registered under the names the menus use.
@@ -55,18 +61,6 @@ public:
 
 private:
     QPointer<TVuxForm> form_;
-};
-
-class TStdZadSzukPomp : public TUNIZad {
-    Q_OBJECT
-    Q_PROPERTY(double Qw MEMBER Qw)
-    Q_PROPERTY(double Hw MEMBER Hw)
-    Q_PROPERTY(double Hg MEMBER Hg)
-    Q_PROPERTY(bool SprawdzajNPSH MEMBER SprawdzajNPSH)
-public:
-    Q_INVOKABLE explicit TStdZadSzukPomp(TComponent* owner = nullptr) : TUNIZad(owner) {}
-    double Qw = 1, Hw = 1, Hg = 1;
-    bool SprawdzajNPSH = true;
 };
 
 // A task class without a window.
@@ -100,18 +94,6 @@ QStringList Captions(const QList<QAction*>& actions)
         if (!a->isSeparator())
             captions << a->text();
     return captions;
-}
-
-TTaskAction* FindTask(QMenu* menu, const QString& caption)
-{
-    for (QAction* a : menu->actions()) {
-        if (a->menu())
-            if (TTaskAction* found = FindTask(a->menu(), caption))
-                return found;
-        if (a->text() == caption)
-            return qobject_cast<TTaskAction*>(a);
-    }
-    return nullptr;
 }
 
 void FlushDeletes()
@@ -232,10 +214,10 @@ TEST_F(MainWindowTest, TaskEntriesComeAliveWhenTheirClassesRegister)
     ASSERT_TRUE(uni && duty && qzk);
     Q_EMIT window->mnuZadania->aboutToShow();
     EXPECT_FALSE(uni->isEnabled());
-    EXPECT_FALSE(duty->isEnabled());
+    // The catalogue registers the duty-point search itself.
+    EXPECT_TRUE(duty->isEnabled());
 
     RegisterClass<TUNIZad>();
-    RegisterClass<TStdZadSzukPomp>();
     RegisterClass<TPPS_KvzZad>();
     Q_EMIT window->mnuZadania->aboutToShow();
     EXPECT_TRUE(uni->isEnabled());
@@ -244,9 +226,9 @@ TEST_F(MainWindowTest, TaskEntriesComeAliveWhenTheirClassesRegister)
     auto* task = window->Tasks()->findChild<TStdZadSzukPomp*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(task, nullptr);
     EXPECT_EQ(task->Owner(), window->Tasks());
-    EXPECT_DOUBLE_EQ(task->Qw, 10.0);
-    EXPECT_DOUBLE_EQ(task->Hw, 10.0);
-    EXPECT_DOUBLE_EQ(task->Hg, 0.0);
+    EXPECT_DOUBLE_EQ(task->GetQw(), 10.0);
+    EXPECT_DOUBLE_EQ(task->GetHw(), 10.0);
+    EXPECT_DOUBLE_EQ(task->GetHg(), 0.0);
     EXPECT_FALSE(task->SprawdzajNPSH);
     EXPECT_EQ(window->ActiveChildForm(), task->GetForm());
 
@@ -255,7 +237,7 @@ TEST_F(MainWindowTest, TaskEntriesComeAliveWhenTheirClassesRegister)
     ASSERT_NE(kvz, nullptr);
     EXPECT_EQ(kvz->RodzajPPS, TPPS_KvzZad::ppsSciek);
 
-    for (const char* name : {"TUNIZad", "TStdZadSzukPomp", "TPPS_KvzZad"})
+    for (const char* name : {"TUNIZad", "TPPS_KvzZad"})
         UnRegisterClass(QString::fromLatin1(name));
     Q_EMIT window->mnuZadania->aboutToShow();
     EXPECT_FALSE(uni->isEnabled());
@@ -426,4 +408,49 @@ TEST_F(MainWindowTest, FittingsWindowIsOneWindowGivenTheChosenMaker)
     ASSERT_EQ(forms.size(), 1);
     EXPECT_EQ(forms.first()->ProducentLab->text(), QStringLiteral("Zorv"));
     EXPECT_EQ(forms.first()->MdiSubWindow()->pos(), QPoint(0, 0));
+}
+
+// Guards the mend: the entry used to open a print dialog with a "Print" button.
+TEST_F(MainWindowTest, PrinterSetupChoosesPaperAndOrientationAndPrintsNothing)
+{
+    QAction* entry = nullptr;
+    for (QAction* a : window->mnuOpcje->actions())
+        if (a->text() == QStringLiteral("Ustawienia drukarki"))
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    struct Seen {
+        QString title, paper;
+        bool landscape = false;
+        QStringList buttons;
+    };
+    const auto run = [entry](const std::function<void(TPrinterSetupDialog&)>& act) {
+        Seen seen;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TPrinterSetupDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen.title = dialog->windowTitle();
+            seen.paper = dialog->PaperCombo->currentText();
+            seen.landscape = dialog->LandscapeRadio->isChecked();
+            for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+                seen.buttons << b->text();
+            act(*dialog);
+        });
+        entry->trigger();
+        return seen;
+    };
+    const Seen first = run([](TPrinterSetupDialog& d) {
+        d.PaperCombo->setCurrentIndex(d.PaperCombo->findText(QStringLiteral("A5")));
+        d.LandscapeRadio->setChecked(true);
+        d.accept();
+    });
+    EXPECT_EQ(first.title, QStringLiteral("Ustawienia wydruku"));
+    EXPECT_FALSE(first.buttons.contains(QStringLiteral("Drukuj")));
+    EXPECT_FALSE(first.buttons.contains(QStringLiteral("&Print")));
+    EXPECT_TRUE(first.buttons.contains(QStringLiteral("Anuluj")));
+    EXPECT_FALSE(first.landscape);
+
+    const Seen again = run([](TPrinterSetupDialog& d) { d.reject(); });
+    EXPECT_EQ(again.paper, QStringLiteral("A5"));
+    EXPECT_TRUE(again.landscape);
 }

@@ -180,6 +180,21 @@ TEST(EndWindow, AsksWhetherToLeave)
     EXPECT_TRUE(end.Ask());
 }
 
+// Guards the mend: these windows used to offer minimise and maximise.
+TEST(DialogBorder, QuestionAboutAndOptionsHaveOnlyTitleAndClose)
+{
+    TInitForm init;
+    TOknoKoncowe end;
+    TAboutBox about;
+    TOptionsForm options(&init, nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{&end, &about, &options}) {
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << w->windowTitle().toStdString();
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << w->windowTitle().toStdString();
+        EXPECT_FALSE(flags.testAnyFlags(Qt::WindowMinMaxButtonsHint)) << w->windowTitle().toStdString();
+    }
+}
+
 TEST(ShellRunLabel, ClickOpensTheAddressOnlyWhenThereIsOne)
 {
     UrlCatcher catcher;

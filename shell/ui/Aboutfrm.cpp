@@ -1,5 +1,7 @@
 #include "Aboutfrm.h"
 
+#include "DialogBorder.h"
+#include "ProgramIcons.h"
 #include "Settings.h"
 #include "ShellRunLabelU.h"
 #include "UpdateTextsMsg.h"
@@ -9,17 +11,17 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("O programie"));
+    SetDialogBorder(this);
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     ProgramIcon = new QLabel(panel);
-    ProgramIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    ProgramIcon->setPixmap(TarsilIcon().pixmap(32, 32));
     ProductName = new QLabel(QStringLiteral("Tarsil"), panel);
     QFont big = ProductName->font();
     big.setPointSize(big.pointSize() + 6);

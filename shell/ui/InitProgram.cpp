@@ -10,7 +10,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
+#include <memory>
 
 QString ApplicationHelpFile;
 
@@ -18,7 +22,9 @@ namespace {
 
 void LoadAll(TInitForm& initForm)
 {
-    LoadLanguage(JvwIni->ReadString(QStringLiteral("Opcje"), QStringLiteral("Język"), QStringLiteral("PL")));
+    const QString language = JvwIni->ReadString(QStringLiteral("Opcje"), QStringLiteral("Język"), QStringLiteral("PL"));
+    LoadLanguage(language);
+    LoadQtTranslations(language);
     LoadUnits(*JvwIni);
     ApplicationHelpFile = ProgramDir + QStringLiteral("hlp/Tarsil.chm");
     QCoreApplication::processEvents();
@@ -30,6 +36,23 @@ void LoadAll(TInitForm& initForm)
 }
 
 } // namespace
+
+bool LoadQtTranslations(const QString& languageCode)
+{
+    static QPointer<QTranslator> loaded; // the application owns it
+    if (loaded) {
+        QCoreApplication::removeTranslator(loaded);
+        delete loaded;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + languageCode.toLower(),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    loaded = translator.release();
+    loaded->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(loaded);
+    return true;
+}
 
 void InitProgram(TInitForm& initForm)
 {

@@ -9,6 +9,11 @@ class TInitForm;
 // The application's own help file, set by the start-up sequence.
 extern QString ApplicationHelpFile;
 
+// Qt's own dialogs (files, printing, messages) in the interface language:
+// Qt's translations for the language code ("PL" takes "qtbase_pl"), in
+// place of those loaded before; false when Qt has none for it.
+bool LoadQtTranslations(const QString& languageCode);
+
 // Any failure of a step closes the start-up window and ends the sequence;
 // the steps after it are skipped.
 void InitProgram(TInitForm& initForm);

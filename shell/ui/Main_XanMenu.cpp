@@ -8,6 +8,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "Optform.h"
+#include "PrinterSetupDialog.h"
 #include "Settings.h"
 #include "TaskLauncher.h"
 #include "ToolBarToggle.h"
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <QToolBar>
@@ -158,7 +158,7 @@ void TTarsilGlowneOkno::CreateTaskMenu()
     task(wells, QStringLiteral("Studnia -> Zbiornik otwarty"), "TStud_ZbOtwVelmZad");
     task(wells, QStringLiteral("Zbiornik-> Zbiornik ciśnieniowy"), "TZbiorVelmCisnZad");
     task(wells, QStringLiteral("Zbiornik-> Zbiornik otwarty"), "TZbiorVelmOtwZad");
-    AddInert(pumps, QStringLiteral("KOP"));
+    task(pumps, QStringLiteral("KOP"), "TKopZad");
     task(pumps, QStringLiteral("Dobór pomp z dopasowaniem"), "TStoczYorvZad");
     task(pumps, QStringLiteral("Uniwersalny układ pompowy HALVORN"), "TPPZ_HalvZad");
 
@@ -212,17 +212,22 @@ void TTarsilGlowneOkno::CreateToolsMenus()
 void TTarsilGlowneOkno::CreateWindowMenu()
 {
     mnuOkno = MakeMenu(this, "mnuOkno", QStringLiteral("Okno"));
+    mnuOkno->addAction(QStringLiteral("Kaskada"), MdiClient, &QMdiArea::cascadeSubWindows);
+    mnuOkno->addAction(QStringLiteral("Kafle"), MdiClient, &QMdiArea::tileSubWindows);
     connect(mnuOkno, &QMenu::aboutToShow, this, &TTarsilGlowneOkno::FillWindowMenu);
     FillWindowMenu();
     menuBar()->addMenu(mnuOkno);
 }
 
-// Cascade and tile, then one entry per child window.
+// Cascade and tile stay as made (and as translated), then one entry per
+// child window, made afresh.
 void TTarsilGlowneOkno::FillWindowMenu()
 {
-    mnuOkno->clear();
-    mnuOkno->addAction(QStringLiteral("Kaskada"), MdiClient, &QMdiArea::cascadeSubWindows);
-    mnuOkno->addAction(QStringLiteral("Kafle"), MdiClient, &QMdiArea::tileSubWindows);
+    const QList<QAction*> entries = mnuOkno->actions();
+    for (qsizetype i = 2; i < entries.size(); ++i) {
+        mnuOkno->removeAction(entries[i]);
+        delete entries[i];
+    }
     const QList<QMdiSubWindow*> windows = MdiClient->subWindowList();
     if (!windows.isEmpty())
         mnuOkno->addSeparator();
@@ -276,7 +281,7 @@ void TTarsilGlowneOkno::UstawieniaDrukarkiClick()
 {
     if (!printer_)
         printer_ = new QPrinter;
-    QPrintDialog dialog(printer_, this);
+    TPrinterSetupDialog dialog(printer_, this);
     dialog.exec();
 }
 

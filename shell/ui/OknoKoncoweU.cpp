@@ -1,5 +1,7 @@
 #include "OknoKoncoweU.h"
 
+#include "DialogBorder.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -9,6 +11,7 @@ TOknoKoncowe::TOknoKoncowe(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("OknoKoncowe"));
     setWindowTitle(QStringLiteral("Pytanie"));
+    SetDialogBorder(this);
     labPytanie = new QLabel(QStringLiteral("Opuścić program?"), this);
     btnYes = new QPushButton(QStringLiteral("&Tak"), this);
     btnYes->setDefault(true);

@@ -1,5 +1,6 @@
 #include "Optform.h"
 
+#include "DialogBorder.h"
 #include "IniFrmUn.h"
 #include "TextTable.h"
 #include "Tlumacz.h"
@@ -19,6 +20,7 @@ TOptionsForm::TOptionsForm(TInitForm* initForm, QWidget* mainWindow, QWidget* pa
 {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Opcje"));
+    SetDialogBorder(this);
     PageControl = new QTabWidget(this);
     auto* page = new QWidget(PageControl);
     PageControl->addTab(page, QStringLiteral("Główne"));

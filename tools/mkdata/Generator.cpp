@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "ProgramFiles.h"
 #include "PumpCatalogue.h"
+#include "StationData.h"
 
 #include <QDir>
 #include <memory>
@@ -95,6 +96,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
         OtherDatabases::AddMotors(files, maker, motors);
     if (maker.fittings)
         OtherDatabases::AddFittings(files);
+    StationData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;
@@ -159,5 +161,10 @@ void Generate(const GeneratorOptions& options)
         out[size_t(i)].vux = MakerDescription(makers[i], out[size_t(i)]);
         WriteMaker(out[size_t(i)], options.dataDir);
     }
-    ProgramFiles::Write(options.appDir, options.dataDir);
+    StationData::WriteDataFolder(options.dataDir);
+    QStringList makerNames;
+    for (const MakerSpec& maker : makers)
+        makerNames << maker.shortName;
+    ProgramFiles::Write(options.appDir, options.dataDir, makerNames);
+    StationData::WriteProgramFolder(options.appDir);
 }

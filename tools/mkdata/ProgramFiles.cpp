@@ -7,8 +7,10 @@
 #include "OutputFiles.h"
 #include "Pictures.h"
 #include "Schemas.h"
+#include "StationData.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,6 +37,7 @@ IniData Settings(const QString& dataDir)
         ini.set("Konstrukcja", c.first, c.second);
     for (const auto& g : CatalogueKeys::Groups())
         ini.set("Grupy", g.first, QStringLiteral("%1|/ZDJ=grupa_%2.bmp").arg(g.second, g.first.toLower()));
+    StationData::AddSettings(ini);
     return ini;
 }
 
@@ -46,24 +49,38 @@ QByteArray LanguageFile(const QString& name, bool english)
     return Cp1250::encode(text);
 }
 
-TableData Translations()
+// Rows in the order of the table's text index, so that a text finds its own
+// row before a longer one that begins with it.
+TableData Translations(const QStringList& makerNames)
 {
     TableData t = Schemas::Translations("Tlumaczenia.DBF");
-    const QList<QPair<QString, QString>> rows{
-        {"&Bazy Danych", "&Databases"}, {"&Informacje", "&Information"}, {"&Opcje", "&Options"},
-        {"&Pomoc", "&Help"}, {"Anuluj", "Cancel"}, {"Bufor Pomp", "Pump buffer"}, {"Ciecze", "Liquids"},
+    QList<QPair<QString, QString>> rows{
+        {"&Bazy Danych", "&Databases"}, {"&Informacje", "&Information"}, {"&Język", "&Language"},
+        {"&Opcje", "&Options"}, {"&Pomoc", "&Help"}, {"Anuluj", "Cancel"}, {"Arm", "Fittings"},
+        {"Armatura", "Fittings"}, {"Blokada baz pomp", "Lock pump databases"}, {"Bufor Pomp", "Pump buffer"},
+        {"Ciecze", "Liquids"}, {"Czekaj na naciśnięcie OK w oknie startowym", "Wait for OK in the start-up window"},
         {"Dobór aktywny", "Active selection"}, {"Dobór pomp", "Pump selection"},
         {"Dobór pomp z dopasowaniem", "Pump selection with fitting"}, {"Dobór przepompowni", "Pumping stations"},
-        {"Dostępne bazy danych", "Available databases"}, {"Drukuj", "Print"},
+        {"Dostępne bazy danych", "Available databases"}, {"Drukuj", "Print"}, {"Główne", "General"},
         {"Ilość pomp w bazach:", "Pumps in the databases:"}, {"Inicjalizacja Tarsilu Pomp", "Starting Tarsil"},
-        {"Kafle", "Tile"}, {"Kaskada", "Cascade"}, {"Nakładarka charakterystyk", "Curve overlay"},
-        {"Narzędzia", "Tools"}, {"O programie...", "About..."}, {"Okno", "Window"}, {"Opcje", "Options"},
-        {"Otwórz", "Open"}, {"Pompy", "Pumps"}, {"Punkt pracy", "Duty point"}, {"Sieć zbiorcza", "Collecting network"},
-        {"Silniki", "Motors"}, {"Struktura", "Structure"}, {"Ustawienia drukarki", "Printer setup"},
-        {"Ustawienia programu", "Program settings"}, {"Wersja angielska", "English version"},
-        {"Wiele charakterystyk", "Several curves"}, {"Wyjście z programu", "Leave the program"},
-        {"Wyświetl", "Show"}, {"Zadania", "Tasks"}, {"Zakończ", "Exit"}, {"Zamienniki", "Replacements"},
-        {"Zamknij", "Close"}, {"Zamknij bieżące okno", "Close the current window"}};
+        {"KOP", "KOP"}, {"Kafle", "Tile"}, {"Kaskada", "Cascade"},
+        {"Nakładanie charakterystyk różnych pomp", "Overlay the curves of different pumps"},
+        {"Nakładarka charakterystyk", "Curve overlay"}, {"Narzędzia", "Tools"}, {"O programie...", "About..."},
+        {"Okno", "Window"}, {"Opcje", "Options"}, {"Otwórz", "Open"}, {"POkaż okno bufora pomp", "Show the pump buffer"},
+        {"Pomoc", "Help"}, {"Pompy", "Pumps"}, {"Przewodnik", "Guide"}, {"Punkt pracy", "Duty point"},
+        {"Sieć zbiorcza", "Collecting network"}, {"Silniki", "Motors"}, {"Struktura", "Structure"},
+        {"Studnia/Zbiornik - VELM", "Well/Tank - VELM"}, {"Tarsil", "Tarsil"},
+        {"Ustawienia drukarki", "Printer setup"}, {"Ustawienia programu", "Program settings"},
+        {"Wersja angielska", "English version"}, {"Wiele charakterystyk", "Several curves"},
+        {"Wyjście z programu", "Leave the program"}, {"Wyświetl", "Show"}, {"ZORV", "ZORV"},
+        {"Zaawansowane", "Advanced"}, {"Zadania", "Tasks"}, {"Zakończ", "Exit"}, {"Zamienniki", "Replacements"},
+        {"Zamknij", "Close"}, {"Zamknij bieżące okno", "Close the current window"},
+        {"sprawdzanie odchylenia od Qn - OVR, YORV", "check the deviation from Qn - OVR, YORV"}};
+    // Makers' names stand as they are in every language.
+    for (const QString& name : makerNames)
+        if (std::none_of(rows.cbegin(), rows.cend(), [&](const auto& r) { return r.first == name; }))
+            rows.append({name, name});
+    std::sort(rows.begin(), rows.end());
     for (const auto& r : rows)
         t.append().flag("TLUMACZYC", true).str("UNIKALNY", r.first).str("GRUPA", "").str("ANGIELSKI", r.second);
     // The version number is never translated.
@@ -132,13 +149,13 @@ QList<LngText> LanguageTexts()
     return list;
 }
 
-void Write(const QString& appDir, const QString& dataDir)
+void Write(const QString& appDir, const QString& dataDir, const QStringList& makerNames)
 {
     const QDir app(appDir);
     OutputFiles::WriteIni(Settings(dataDir), app.filePath("JVW.INI"));
     OutputFiles::WriteFile(app.filePath("PL.lng"), LanguageFile("Polski", false));
     OutputFiles::WriteFile(app.filePath("EN.lng"), LanguageFile("English", true));
-    OutputFiles::WriteTable(Translations(), appDir);
+    OutputFiles::WriteTable(Translations(makerNames), appDir);
     OutputFiles::WriteTable(Liquids(), appDir);
     OutputFiles::WriteFile(app.filePath("tlo.bmp"), Pictures::Bmp(Pictures::Background()));
     OutputFiles::WriteFile(app.filePath("bmp/PmpDefImg.bmp"), Pictures::Bmp(Pictures::DefaultPump()));

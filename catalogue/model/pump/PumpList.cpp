@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <memory>
 
 TPumpList::~TPumpList()
@@ -83,6 +84,13 @@ void TPumpList::SetListView(TPumpListView* view)
     if (view_ && view_ != view)
         view_->Unbound();
     view_ = view;
+    if (view_)
+        view_->Fill(*this);
+}
+
+void TPumpList::Sort(const std::function<int(TPompa*, TPompa*)>& compare)
+{
+    std::stable_sort(items_.begin(), items_.end(), [&](TPompa* a, TPompa* b) { return compare(a, b) < 0; });
     if (view_)
         view_->Fill(*this);
 }

@@ -50,6 +50,9 @@ public:
     int FindInsertPos(double score) const;
     TPumpListView* View() const { return view_; }
     void SetListView(TPumpListView* view);
+    // Orders the list by compare (a three-way comparison of two pumps:
+    // 1, -1 or 0); equal pumps keep their order. A bound view is refilled.
+    void Sort(const std::function<int(TPompa*, TPompa*)>& compare);
 
     void LoadFromStream(QIODevice& stream);
     void SaveToStream(QIODevice& stream) const;

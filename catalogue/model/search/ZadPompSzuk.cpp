@@ -1,5 +1,6 @@
 #include "search/ZadPompSzuk.h"
 
+#include "ClassRegistry.h"
 #include "databases/DBPompy.h"
 #include "curvekinds/FuncCharData.h"
 #include "HydraulicHelpers.h"
@@ -16,6 +17,8 @@
 
 namespace {
 
+const TClassRegistration<TZadSzukPomp> registration;
+
 const char* const kBrakBledow = "Brak błędów";
 // Allowed duty flow of the makers whose pumps are held to their nominal flow.
 constexpr double kQnDeviationMin = 0.65;
@@ -27,6 +30,7 @@ TZadSzukPomp::TZadSzukPomp(TComponent* AOwner) : TZadanie(AOwner)
 {
     PumpList.SetSorted(true);
     PumpList.OnPompaLoaded = [this](TPompa* pompa) { PompaLoaded(pompa); };
+    CreateCiecz();
     CreateCharSel();
     RejectReason = QString::fromUtf8(kBrakBledow);
 }
@@ -57,8 +61,6 @@ void TZadSzukPomp::PompaLoaded(TPompa* pompa) { pompa->SetCharSel(CharSel); }
 void TZadSzukPomp::SetNumerWybranejPompy(qint32 value) { numerWybranejPompy_ = value; }
 
 bool TZadSzukPomp::IsNumerWybranejPompyStored() const { return numerWybranejPompy_ >= 0; }
-
-void TZadSzukPomp::SetTemp(double value) { Temp = value; }
 
 int TZadSzukPomp::GetPompaCount() { return PumpList.Count(); }
 

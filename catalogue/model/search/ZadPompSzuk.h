@@ -18,6 +18,8 @@
 #include <functional>
 
 class IPumpCharSel;
+class TCieczH2O;
+class TCieczPlyw;
 class TDBPompy;
 class TPompa;
 class TProducent;
@@ -45,6 +47,13 @@ struct TSzukPompFeedback {
 };
 
 using TPompaAddedEvent = std::function<void(TZadSzukPomp* sender, TPompa* pompa, TDBPompy* db)>;
+// Three-way comparison of two pumps: 1, -1 or 0 for greater, smaller, equal.
+using TPompaCompare = std::function<int(TPompa* a, TPompa* b)>;
+
+// The name a state is streamed under ("zspsWyniki"), and back; a name that
+// is no state reads as zspsDane.
+QString ZadSzukPompStateName(TZadSzukPompState state);
+TZadSzukPompState ZadSzukPompStateFromName(const QString& name);
 
 class TZadSzukPomp : public TZadanie {
     Q_OBJECT
@@ -57,12 +66,18 @@ public:
     ~TZadSzukPomp() override;
 
     bool CanFree() override;
+    // "NrWybranejPompy" (older name, read only), "State", "PumpList".
+    void DefineProperties(TFiler* filer) override;
 
     // Results, in slot order with the search run below.
+    virtual bool IsPumpListStored();
     virtual void PompaLoaded(TPompa* pompa);
     virtual void SetNumerWybranejPompy(qint32 value);
     Q_INVOKABLE virtual bool IsNumerWybranejPompyStored() const;
     virtual bool KeepSorted();
+    // The task's liquid: water at Temp, owned and never streamed.
+    virtual void CreateCiecz();
+    virtual TCieczPlyw* GetCieczPlyw();
     virtual void SetTemp(double value);
     // Search run.
     virtual void CreateCharSel();
@@ -96,6 +111,8 @@ public:
     virtual void Pause();
     virtual void Abort();
     virtual void Resume();
+    // Scores every pump again with CharSel; sorts by score when asked.
+    virtual void RescoreAll(bool sortDescending);
     virtual void CalcWDobroci(TPompa* pompa, IPumpCharSel* sel);
 
     // Working point of pompa for sel, its values and score; whether sel
@@ -104,6 +121,22 @@ public:
 
     qint32 GetNumerWybranejPompy() const { return numerWybranejPompy_; }
     TPompa* GetPompa(int index) const { return PumpList.GetPompa(index); }
+    // The chosen pump; nullptr when none is chosen or the index is stale.
+    TPompa* GetSelectedPompa() const;
+    // Sorts the results; the chosen pump stays the chosen one.
+    void SortPompy(const TPompaCompare& compare);
+    static int CompareWDobroci(TPompa* a, TPompa* b);
+    static int CompareWDobrociDesc(TPompa* a, TPompa* b);
+    void SortByWDobroci(bool descending);
+    void ReadPumpList(QIODevice& stream);
+    void WritePumpList(QIODevice& stream);
+
+    // Available NPSH [m] at geodetic suction head h [m] under the absolute
+    // pressure p [Pa] on the liquid surface, for the task's liquid.
+    double CalcNPSHu(double h, double p);
+    // Mean velocity [m/s] in a pipe of inner diameter d [mm] at q [m3/h];
+    // 0 for d <= 0.
+    static double CalcVelocity(double d, double q);
 
     // Makers to search (not owned).
     TProducent* GetSearchProducent(int index) const { return searchProducenci_.at(index); }
@@ -140,6 +173,8 @@ public:
     QString ProbeName;  // name of the pump whose rejection is explained
     QString RejectReason;
     TPumpList PumpList;
+    TCieczPlyw* CieczPlyw = nullptr;  // owned
+    TCieczH2O* CieczH2O = nullptr;    // owned
 
 protected:
     IPumpCharSel* CharSel = nullptr;

@@ -1,10 +1,12 @@
 #include "ShellFixture.h"
 
 #include "Cp1250.h"
+#include "TaskLauncher.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 
 void WriteCp1250(const QString& path, const QStringList& lines)
 {
@@ -44,4 +46,16 @@ void WriteBrokenMaker(const QString& dataDir, const QString& folder, const QStri
     WriteCp1250(dataDir + u'/' + folder + QStringLiteral("/pompy.ini"),
                 {QStringLiteral("[MAIN]"), QStringLiteral("DriverId=PUMPS"), QStringLiteral("Type=PUMPS"),
                  QStringLiteral("[FILES]"), QStringLiteral("A=brak.dbf")});
+}
+
+TTaskAction* FindTask(QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            if (TTaskAction* found = FindTask(a->menu(), caption))
+                return found;
+        if (a->text() == caption)
+            return qobject_cast<TTaskAction*>(a);
+    }
+    return nullptr;
 }

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+class QMenu;
+class TTaskAction;
+
 // Writes the lines joined by CR LF in code page 1250, folders included.
 void WriteCp1250(const QString& path, const QStringList& lines);
 
@@ -16,3 +19,6 @@ void WriteMaker(const QString& dataDir, const QString& folder, const QString& id
 // A maker whose pump database names a table that is missing: reading its
 // description fails.
 void WriteBrokenMaker(const QString& dataDir, const QString& folder, const QString& ident);
+
+// The task entry with that caption in menu or its sub-menus, or nullptr.
+TTaskAction* FindTask(QMenu* menu, const QString& caption);

@@ -111,13 +111,17 @@ TEST(MkDataCatalogue, MotorsHaveThreePhaseAndSinglePhaseRows)
 {
     const SampleData& d = SampleData::Get();
     QSet<int> voltages;
+    QStringList withoutCurrent;
     for (const QString& ident : PumpMakers())
         for (const Row& r : d.MakerTable(ident, "pompy.ini", "M")) {
             voltages << r["NAP"].toInt();
-            EXPECT_GT(r["PRAD"].toDouble(), 0);
+            if (r["PRAD"].toDouble() <= 0)
+                withoutCurrent << ident + " " + r["M_ID"].toString();
             EXPECT_EQ(r["PROD"].toString(), "SEDRN");
         }
     EXPECT_EQ(voltages, (QSet<int>{230, 400}));
+    // One Sedrin motor lacks its nameplate current, for the stations' motor efficiency.
+    EXPECT_EQ(withoutCurrent, QStringList{"SEDRN 3F4-3.00"});
     // The motor rows of the pump tables name motors of the motor database.
     const QSet<QString> names = Values(d.MakerTable("SEDRN", "silniki.ini", "A"), "NAZWA");
     for (const Row& r : d.MakerTable("PELVON", "pompy.ini", "M"))

@@ -1,0 +1,51 @@
+#pragma once
+// The curves of a number of identical pumps working in parallel and in
+// series, with the counts and the first member of each family shown.
+#include "CustomPmpCharViewer.h"
+
+class QLineEdit;
+class TWieloPompa;
+class TWPFuncDiag;
+
+class TWPmpCharViewer : public TCustomPmpCharViewer {
+    Q_OBJECT
+public:
+    explicit TWPmpCharViewer(QWidget* parent = nullptr);
+    ~TWPmpCharViewer() override;
+
+    void LoadCurves() override;
+    void UpdateRanges() override;
+
+    // Each takes the value when it is in range and refreshes; false (and
+    // nothing changed) otherwise.
+    bool RownEditAccept(int value);
+    bool SzerEditAccept(int value);
+    bool WyswHREditAccept(int value);
+    bool WyswHSEditAccept(int value);
+    bool WyswPREditAccept(int value);
+    bool WyswPSEditAccept(int value);
+    bool WyswNPSHREditAccept(int value);
+    bool WyswETAREditAccept(int value);
+
+    TWieloPompa* WieloPompa() const { return wielo_; }
+
+    QLineEdit* RownEdit;
+    QLineEdit* SzerEdit;
+    QLineEdit* WyswHREdit;
+    QLineEdit* WyswHSEdit;
+    QLineEdit* WyswPREdit;
+    QLineEdit* WyswPSEdit;
+    QLineEdit* WyswNPSHREdit;
+    QLineEdit* WyswETAREdit;
+
+private:
+    QLineEdit* AddEdit(QLayout* layout, const char* caption, bool (TWPmpCharViewer::*accept)(int));
+    // The first member of a family; refused outside 1..count.
+    bool SetFrom(TWPFuncDiag* drawer, int value, int count, bool series);
+
+    TWieloPompa* wielo_;
+    TWPFuncDiag* hDrawer_ = nullptr;
+    TWPFuncDiag* pDrawer_ = nullptr;
+    TWPFuncDiag* npshDrawer_ = nullptr;
+    TWPFuncDiag* etaDrawer_ = nullptr;
+};

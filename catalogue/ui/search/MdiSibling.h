@@ -1,0 +1,8 @@
+#pragma once
+// Windows that a window opens beside itself: an MDI child opens them as
+// children of the same MDI area, any other window as top-level windows.
+class QWidget;
+
+// Shows form (creating its MDI frame when anchor is an MDI child; the frame
+// goes with the form) and activates it.
+void ShowBeside(QWidget* anchor, QWidget* form);

@@ -1,0 +1,89 @@
+#include "search/ZakWyszF.h"
+
+#include "SysUtils.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+void AddToleranceRows(QGridLayout* grid, QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax)
+{
+    const auto row = [grid](int r, QLineEdit* low, const char* middle, QLineEdit* high, const char* tail) {
+        grid->addWidget(low, r, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(middle)), r, 1);
+        grid->addWidget(high, r, 2);
+        grid->addWidget(new QLabel(QString::fromUtf8(tail)), r, 3);
+    };
+    row(0, qMin, "* Qw < Qr <", qMax, "* Qw");
+    row(1, hMin, "* Hw < Hr <", hMax, "* Hw");
+}
+
+TRangeSearchForm::TRangeSearchForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Tolerancja punktu pracy"));
+    auto* g = new QGridLayout(this);
+    const auto edit = [this](const char* text) {
+        auto* e = new QLineEdit(QLatin1String(text), this);
+        e->installEventFilter(this);
+        return e;
+    };
+    QMinEd = edit("0.9");
+    QMaxEd = edit("1.1");
+    HMinEd = edit("0.9");
+    HMaxEd = edit("1.1");
+    AddToleranceRows(g, QMinEd, QMaxEd, HMinEd, HMaxEd);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    g->addWidget(buttons, 2, 0, 1, 4);
+}
+
+bool TRangeSearchForm::Execute() { return exec() == QDialog::Accepted; }
+
+double TRangeSearchForm::GetQMin() const { return StrToFloat(QMinEd->text()); }
+double TRangeSearchForm::GetQMax() const { return StrToFloat(QMaxEd->text()); }
+double TRangeSearchForm::GetHMin() const { return StrToFloat(HMinEd->text()); }
+double TRangeSearchForm::GetHMax() const { return StrToFloat(HMaxEd->text()); }
+
+void TRangeSearchForm::SetQMin(double value) { QMinEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }
+void TRangeSearchForm::SetQMax(double value) { QMaxEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }
+void TRangeSearchForm::SetHMin(double value) { HMinEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }
+void TRangeSearchForm::SetHMax(double value) { HMaxEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }
+
+void TRangeSearchForm::QMinEdKeyPress(QChar& key)
+{
+    const QChar separator = FormatSettings().DecimalSeparator;
+    const ushort code = key.unicode();
+    if (code < 32 || code > 127)
+        return;
+    if (key == QLatin1Char(',') || key == QLatin1Char('.')) {
+        key = separator;
+        return;
+    }
+    if (!key.isDigit() && key != QLatin1Char('-') && key != separator)
+        key = QChar();
+}
+
+bool TRangeSearchForm::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit && e->type() == QEvent::KeyPress) {
+        const auto* press = static_cast<QKeyEvent*>(e);
+        if (press->text().size() == 1) {
+            QChar key = press->text().at(0);
+            const QChar typed = key;
+            QMinEdKeyPress(key);
+            if (key.isNull())
+                return true;
+            if (key != typed) {
+                edit->insert(QString(key));
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, e);
+}

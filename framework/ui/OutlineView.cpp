@@ -1,0 +1,3 @@
+#include "OutlineView.h"
+
+TOutlineView::TOutlineView(QWidget* parent) : QTreeWidget(parent) {}

@@ -1,0 +1,105 @@
+#include "PrinterSetupDialog.h"
+
+#include "DialogBorder.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Offered when the printer names none (no printer installed, or a driver
+// that does not tell).
+QList<QPageSize> CommonPapers()
+{
+    QList<QPageSize> papers;
+    for (QPageSize::PageSizeId id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5, QPageSize::Letter,
+                                     QPageSize::Legal})
+        papers << QPageSize(id);
+    return papers;
+}
+
+QGroupBox* Group(const QString& title, QLayout* content)
+{
+    auto* box = new QGroupBox(title);
+    box->setLayout(content);
+    return box;
+}
+
+} // namespace
+
+TPrinterSetupDialog::TPrinterSetupDialog(QPrinter* printer, QWidget* parent) : QDialog(parent), printer_(printer)
+{
+    SetDialogBorder(this);
+    setWindowTitle(QStringLiteral("Ustawienia wydruku"));
+    PrinterCombo = new QComboBox;
+    PrinterCombo->setObjectName(QStringLiteral("PrinterCombo"));
+    PrinterCombo->addItems(QPrinterInfo::availablePrinterNames());
+    const QString current = printer_->printerName().isEmpty() ? QPrinterInfo::defaultPrinterName()
+                                                              : printer_->printerName();
+    PrinterCombo->setCurrentIndex(std::max(0, PrinterCombo->findText(current)));
+    if (PrinterCombo->count() == 0) {
+        PrinterCombo->addItem(QStringLiteral("Brak zainstalowanych drukarek"));
+        PrinterCombo->setEnabled(false);
+    }
+    PaperCombo = new QComboBox;
+    PaperCombo->setObjectName(QStringLiteral("PaperCombo"));
+    PortraitRadio = new QRadioButton(QStringLiteral("&Pionowa"));
+    LandscapeRadio = new QRadioButton(QStringLiteral("Po&zioma"));
+    (printer_->pageLayout().orientation() == QPageLayout::Landscape ? LandscapeRadio : PortraitRadio)->setChecked(true);
+    FillPapers();
+    connect(PrinterCombo, &QComboBox::currentIndexChanged, this, &TPrinterSetupDialog::FillPapers);
+
+    auto* printerRow = new QFormLayout;
+    printerRow->addRow(QStringLiteral("&Nazwa:"), PrinterCombo);
+    auto* paperRow = new QFormLayout;
+    paperRow->addRow(QStringLiteral("&Rozmiar:"), PaperCombo);
+    auto* orientation = new QVBoxLayout;
+    orientation->addWidget(PortraitRadio);
+    orientation->addWidget(LandscapeRadio);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Group(QStringLiteral("Drukarka"), printerRow));
+    layout->addWidget(Group(QStringLiteral("Papier"), paperRow));
+    layout->addWidget(Group(QStringLiteral("Orientacja"), orientation));
+    layout->addWidget(buttons);
+}
+
+void TPrinterSetupDialog::FillPapers()
+{
+    const QPageSize chosen = PaperCombo->count() > 0 ? PaperCombo->currentData().value<QPageSize>()
+                                                     : printer_->pageLayout().pageSize();
+    QList<QPageSize> papers;
+    if (PrinterCombo->isEnabled())
+        papers = QPrinterInfo::printerInfo(PrinterCombo->currentText()).supportedPageSizes();
+    if (papers.isEmpty())
+        papers = CommonPapers();
+    PaperCombo->clear();
+    for (const QPageSize& paper : papers)
+        PaperCombo->addItem(paper.name(), QVariant::fromValue(paper));
+    int index = 0;
+    for (int i = 0; i < papers.size(); ++i)
+        if (papers[i].isEquivalentTo(chosen))
+            index = i;
+    PaperCombo->setCurrentIndex(index);
+}
+
+void TPrinterSetupDialog::accept()
+{
+    if (PrinterCombo->isEnabled())
+        printer_->setPrinterName(PrinterCombo->currentText());
+    printer_->setPageSize(PaperCombo->currentData().value<QPageSize>());
+    printer_->setPageOrientation(LandscapeRadio->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QDialog::accept();
+}

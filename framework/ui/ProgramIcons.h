@@ -1,0 +1,8 @@
+#pragma once
+// The program's own icons, drawn here so that no picture file is needed:
+// the program (a pump casing with its outlet) and the task windows (a sheet
+// with a pump curve).
+#include <QIcon>
+
+QIcon TarsilIcon();
+QIcon TaskIcon();

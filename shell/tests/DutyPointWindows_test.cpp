@@ -1,0 +1,374 @@
+// The duty-point search as a user drives it on the sample data: "Punkt
+// pracy" from the main window's menu, the duty point typed (also in l/s),
+// the search run to its end, paused and aborted, the found pumps sorted by
+// every column, a found pump's curves opened, and the task saved and read
+// back with "Otwórz" showing the same list and the same chosen pump.
+#include "CustomPmpCharViewer.h"
+#include "DiagFunction.h"
+#include "FlowUnits.h"
+#include "IniFrmUn.h"
+#include "InitProgram.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "pump/Pompa.h"
+#include "search/PmpZnalFrm.h"
+#include "search/StdZadFrmU.h"
+#include "search/ZakWyszF.h"
+#include "Settings.h"
+#include "ShellFixture.h"
+#include "SysUtils.h"
+#include "TaskLauncher.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+QStringList Names(TZadSzukPomp* task)
+{
+    QStringList names;
+    for (int i = 0; i < task->GetPompaCount(); ++i)
+        names << task->GetPompa(i)->GetNazwa();
+    return names;
+}
+
+class DutyPointWindowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
+        if (!QFile::exists(sampleIni))
+            return;
+        program = new QTemporaryDir;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->filePath(QStringLiteral("user")));
+        QFile::copy(sampleIni, program->filePath(QStringLiteral("JVW.INI")));
+        StartSettings(program->path(), [](const QString&) {});
+        SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
+        window = new TTarsilGlowneOkno;
+        initForm = new TInitForm;
+        window->AfterInit(initForm);
+        window->show();
+    }
+    static void TearDownTestSuite()
+    {
+        delete window;
+        delete initForm;
+        if (program)
+            ReleaseSettings();
+        delete program;
+    }
+    void SetUp() override
+    {
+        if (!window)
+            GTEST_SKIP() << "no sample data built";
+        FlowUnit = 1;
+    }
+
+    // A new duty-point task from the menu, with its window.
+    TStdZadForm* OpenDutyPoint()
+    {
+        TTaskAction* entry = FindTask(window->mnuZadania, QStringLiteral("Punkt pracy"));
+        EXPECT_NE(entry, nullptr);
+        Q_EMIT window->mnuZadania->aboutToShow();
+        EXPECT_TRUE(entry->isEnabled());
+        entry->trigger();
+        auto* form = qobject_cast<TStdZadForm*>(window->ActiveChildForm());
+        EXPECT_NE(form, nullptr);
+        form->ShowMessage = [this](const QString& text) { messages << text; };
+        return form;
+    }
+
+    void Search(TStdZadForm* form)
+    {
+        QTest::mouseClick(form->StartSearchBtn, Qt::LeftButton);
+    }
+
+    static QTemporaryDir* program;
+    static TTarsilGlowneOkno* window;
+    static TInitForm* initForm;
+    QStringList messages;
+};
+
+QTemporaryDir* DutyPointWindowsTest::program = nullptr;
+TTarsilGlowneOkno* DutyPointWindowsTest::window = nullptr;
+TInitForm* DutyPointWindowsTest::initForm = nullptr;
+
+} // namespace
+
+TEST_F(DutyPointWindowsTest, NewTaskShowsTheDutyPointAndTakesItInLitresPerSecond)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    EXPECT_EQ(form->QwEd->text(), QStringLiteral("10"));
+    EXPECT_EQ(form->HwEd->text(), QStringLiteral("10"));
+    EXPECT_EQ(form->HgEd->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->LabelQwJed->text(), QStringLiteral("[m3/h]"));
+    // The flow axis ends at 1.4 * Qw rounded up; the curve gives 19.6 m at 14 m3/h.
+    EXPECT_GE(form->RuraDiagram->GetMaxXR(), 14);
+    double y = 0;
+    form->RuraFunValue(14, y);
+    EXPECT_NEAR(y, 19.6, 1e-9);
+
+    FlowUnit = 0;
+    form->RefreshView();
+    EXPECT_EQ(form->LabelQwJed->text(), QStringLiteral("[l/s]"));
+    Type(form->QwEd, QStringLiteral("10"));
+    EXPECT_NEAR(task->GetQw(), 36, 1e-9);
+    Type(form->HwEd, QStringLiteral("x"));   // not a number: the task keeps its value
+    EXPECT_DOUBLE_EQ(task->GetHw(), 10);
+    EXPECT_EQ(form->HwEd->text(), QStringLiteral("10"));
+    task->SetModified(false);
+    form->close();
+}
+
+TEST_F(DutyPointWindowsTest, SearchRunsToTheEndAndSortsByEveryColumn)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    Search(form);
+    ASSERT_TRUE(form->ZnalezForm);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    EXPECT_EQ(task->State, zspsWyniki);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    const int count = task->GetPompaCount();
+    ASSERT_GT(count, 1);
+    // The weights are the task's even though "Ustawienia" was never shown.
+    EXPECT_DOUBLE_EQ(task->WeightDelta, 0.2);
+    EXPECT_DOUBLE_EQ(task->WeightEta, 0.8);
+    EXPECT_EQ(found->LiczZnalEdit->text(), QString::number(count));
+    EXPECT_EQ(found->StatusBar->currentMessage(), QStringLiteral("Wyszukiwanie zakończone"));
+    EXPECT_EQ(form->StatusBar->currentMessage(), QStringLiteral("Wyszukiwanie zakończone"));
+    EXPECT_FALSE(found->PrzerwijBtn->isEnabled());
+    EXPECT_EQ(found->Grid->model()->rowCount(), count);
+    EXPECT_EQ(found->SortColumn, found->FindColumn("WDOBR"));
+    for (int i = 1; i < count; ++i)
+        EXPECT_GE(task->GetPompa(i - 1)->WDobroci, task->GetPompa(i)->WDobroci);
+    const QModelIndex score = found->Grid->model()->index(0, found->FindColumn("WDOBR"));
+    EXPECT_EQ(score.data().toString(), FormatFloat("0.000", task->GetPompa(0)->WDobroci));
+
+    // Every column but the row number sorts; the list follows its comparison.
+    for (int col = 1; col < found->ColumnCount(); ++col) {
+        found->SortByColumn(col);
+        ASSERT_EQ(found->SortColumn, col);
+        const TPompaCompare compare = found->GetColumnCompare(col, found->SortDescending[col]);
+        for (int i = 1; i < count; ++i)
+            EXPECT_LE(compare(task->GetPompa(i - 1), task->GetPompa(i)), 0) << col;
+    }
+    // "Nazwa" by a double click on its header: ascending, then descending.
+    const int name = found->FindColumn("NAZWA");
+    found->SortColumn = -1;
+    found->SortDescending[name] = false;
+    QHeaderView* header = found->Grid->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(name) + 5, header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, at);
+    QStringList names = Names(task);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, at);
+    names = Names(task);
+    EXPECT_TRUE(std::is_sorted(names.rbegin(), names.rend()));
+
+    task->SetModified(false);
+    form->close();
+}
+
+TEST_F(DutyPointWindowsTest, PauseKeepsTheWindowClosableAndAbortKeepsWhatWasFound)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    Search(form);
+    const int all = task->GetPompaCount();
+    ASSERT_GT(all, 0);
+
+    bool closableWhileSearching = true, closableWhilePaused = false;
+    QString pausedStatus;
+    int pauseTicks = 0;
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    // Runs inside the search's event processing: pause at the first row,
+    // look at the window, then end the search from the pause.
+    QTimer pauser;
+    pauser.setInterval(0);
+    QObject::connect(&pauser, &QTimer::timeout, [&] {
+        if (task->State == zspsSzukanie && task->RowsDone > 0) {
+            closableWhileSearching = found->CloseQuery();
+            found->PauzaBtnClick();
+            found->RefreshView();
+        } else if (task->State == zspsPauza && ++pauseTicks == 3) {
+            closableWhilePaused = found->CloseQuery();
+            pausedStatus = found->StatusBar->currentMessage();
+            found->PrzerwijBtnClick();
+        }
+    });
+    pauser.start();
+    Search(form);
+    pauser.stop();
+    EXPECT_FALSE(closableWhileSearching);
+    EXPECT_TRUE(closableWhilePaused);
+    EXPECT_EQ(pausedStatus, QStringLiteral("Pauza"));
+    EXPECT_EQ(task->State, zspsWyniki);
+    EXPECT_LT(task->GetPompaCount(), all);
+    EXPECT_EQ(found->LiczZnalEdit->text(), QString::number(task->GetPompaCount()));
+    task->SetModified(false);
+    form->close();
+}
+
+TEST_F(DutyPointWindowsTest, DroppedPumpIsTracedThroughTheNextSearch)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    Search(form);
+    ASSERT_GT(task->GetPompaCount(), 0);
+    const QString name = task->GetPompa(0)->GetNazwa();
+    form->LabSprawdzPompaDragDrop(name);
+    EXPECT_EQ(task->ProbeName, name);
+    EXPECT_EQ(form->LabSprawdzPompa->text(), name);
+    EXPECT_EQ(form->LabWynikTestu->text(), QStringLiteral("Naciśnij  <Szukaj> na zakładce <Dobór pompy>"));
+    // A pump that passes leaves no reason.
+    Search(form);
+    EXPECT_EQ(form->LabWynikTestu->text(), QStringLiteral(" Brak blędów "));
+    // Once the head window misses it, the reason names the head.
+    task->SetHMaxTol(0.85);
+    task->SetHMinTol(0.8);
+    Search(form);
+    EXPECT_TRUE(form->LabWynikTestu->text().startsWith(QStringLiteral("Przekroczenie zakresu")))
+        << form->LabWynikTestu->text().toStdString();
+    task->SetModified(false);
+    form->close();
+}
+
+TEST_F(DutyPointWindowsTest, DutyHeadOfZeroIsRefusedWithOneMessage)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    Type(form->HwEd, QStringLiteral("0"));
+    Search(form);
+    EXPECT_EQ(messages, QStringList{"Wymagana wysokość podnoszenia Hw musi być większa od zera."});
+    EXPECT_FALSE(form->ZnalezForm);
+    EXPECT_EQ(form->GetTask()->State, zspsDane);
+    form->GetTask()->SetModified(false);
+    form->close();
+}
+
+TEST_F(DutyPointWindowsTest, SettingsPageKeepsBadFactorsAndListsFollowTheirAnyBox)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    form->PageControlNaPunkt->setCurrentWidget(form->TabSheetUstawienia);
+    EXPECT_EQ(form->QMin->text(), FormatFloat("0.00", 0.8));
+    EXPECT_EQ(form->TrackBarDELTA->value(), 20);
+    EXPECT_EQ(form->TrackBarETA->value(), 80);
+    form->QMin->setText(QStringLiteral("0"));
+    form->PageControlNaPunkt->setCurrentWidget(form->TabSheetPunkt);
+    EXPECT_EQ(form->PageControlNaPunkt->currentWidget(), form->TabSheetUstawienia);
+    form->QMin->setText(FormatFloat("0.00", 0.7));
+    form->PageControlNaPunkt->setCurrentWidget(form->TabSheetPunkt);
+    EXPECT_EQ(form->PageControlNaPunkt->currentWidget(), form->TabSheetPunkt);
+    EXPECT_NEAR(task->GetQMinTol(), 0.7, 1e-9);
+
+    ASSERT_GT(form->ZastosowaniaCLBox->count(), 1);
+    form->ZastosowaniaCLBox->item(1)->setCheckState(Qt::Checked);
+    EXPECT_FALSE(form->CBoxDowolneZas->isChecked());
+    EXPECT_TRUE(form->CBoxFilZas->isChecked());
+    QTest::mouseClick(form->CBoxDowolneZas, Qt::LeftButton, {}, QPoint(5, form->CBoxDowolneZas->height() / 2));
+    EXPECT_TRUE(form->CBoxDowolneZas->isChecked());
+    EXPECT_EQ(form->ZastosowaniaCLBox->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(form->CBoxFilZas->isChecked());
+    task->SetModified(false);
+    form->close();
+}
+
+TEST_F(DutyPointWindowsTest, ToleranceDialogTakesOnlyNumbers)
+{
+    const QChar separator = FormatSettings().DecimalSeparator;
+    struct Case {
+        QChar typed, result;
+    };
+    for (const Case& c : {Case{'a', QChar()}, Case{',', separator}, Case{'.', separator}, Case{'7', '7'},
+                          Case{'-', '-'}, Case{QChar(8), QChar(8)}}) {
+        QChar key = c.typed;
+        TRangeSearchForm::QMinEdKeyPress(key);
+        EXPECT_EQ(key, c.result) << int(c.typed.unicode());
+    }
+    TRangeSearchForm dialog;
+    dialog.SetQMin(0.85);
+    EXPECT_EQ(dialog.QMinEd->text(), FormatFloat("0.00", 0.85));
+    EXPECT_NEAR(dialog.GetQMin(), 0.85, 1e-12);
+}
+
+TEST_F(DutyPointWindowsTest, FoundPumpOpensItsCurvesAndTheTaskComesBackWithOtworz)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    Search(form);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    ASSERT_TRUE(found);
+    ASSERT_GT(task->GetPompaCount(), 2);
+
+    found->Grid->setCurrentIndex(found->Grid->model()->index(1, 2));
+    found->Grid->setFocus();
+    QTest::keyClick(found->Grid, Qt::Key_Return);
+    auto* viewer = qobject_cast<TCustomPmpCharViewer*>(window->ActiveChildForm());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->Pompa(), task->GetPompa(1));
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Podgląd charakterystyk [%1]").arg(task->GetPompa(1)->GetNazwa()));
+    EXPECT_NE(viewer->SelDiagFun->Drawer(), nullptr);   // duty point and window on H
+    EXPECT_GE(viewer->HDiagFun->GetMaxYR(), task->GetStdCharSel()->HMaxW);
+    viewer->Zoom(viewer->PDiag);
+    EXPECT_FALSE(viewer->HDiag->isVisible());
+    EXPECT_EQ(viewer->PDiag->GetYCells(), 10);
+    viewer->Zoom(nullptr);
+    EXPECT_TRUE(viewer->HDiag->isVisible());
+    EXPECT_EQ(viewer->PDiag->GetYCells(), 5);
+    viewer->close();
+
+    task->SetNumerWybranejPompy(2);
+    const QStringList names = Names(task);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("punkt.tbz"));
+    task->SaveToFile(file);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    window->OpenTaskFile(file);
+    QCoreApplication::processEvents();
+    TStdZadForm* back = nullptr;
+    for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
+        if (auto* f = qobject_cast<TStdZadForm*>(sub->widget()))
+            back = f;
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->ZnalezForm);
+    EXPECT_EQ(Names(back->GetTask()), names);
+    EXPECT_EQ(back->GetTask()->GetNumerWybranejPompy(), 2);
+    EXPECT_EQ(back->ZnalezForm->Grid->currentIndex().row(), 2);
+    EXPECT_EQ(back->ZnalezForm->LiczZnalEdit->text(), QString::number(names.size()));
+    back->close();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Small routines every station module shares: extremes of a list, lenient
+// number reading, the "really changed" test of the station edits, the angle
+// test that grabs inflow pipes, and the producer picture path.
+#include <QString>
+#include <initializer_list>
+
+// The largest value ("greater than"); minus infinity for an empty list.
+double MaxExtended(std::initializer_list<double> values);
+// The smallest value ("less than"); plus infinity for an empty list.
+double MinExtended(std::initializer_list<double> values);
+
+// The text as a number with the user's decimal separator (blanks around it
+// allowed); 0 for anything that is not a number. Never raises.
+double StrToFloatZero(const QString& s);
+
+// Whether A and B differ at the given number of decimals (at most 12); once
+// changed is true it stays true without comparing.
+bool CheckChanged(int digits, bool& changed, double a, double b);
+
+// Whether Angle lies strictly within Tol degrees of Centre, across the
+// 0/360 seam where that is shorter.
+bool IsAngleWithin(double angle, double centre, double tol);
+
+// "<maker folder>/img/<fileName>" when the maker exists and that file does;
+// otherwise the program's picture folder followed by fileName.
+QString GetProducerImgPath(const QString& fileName, const QString& producerKey);

@@ -1,0 +1,145 @@
+// The inflow estimation dialogs on the sample categories: adding, editing
+// and deleting rows, the total and its format, the count limit message.
+#include "PrzeplywFoTV.h"
+#include "PrzeplywSzczegolyForm.h"
+
+#include "OutputFiles.h"
+#include "StationData.h"
+#include "SysUtils.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NaplywFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = FormatSettings();
+        FormatSettings().DecimalSeparator = u',';
+        OutputFiles::WriteTable(StationData::Przeplyw(), dir_.path());
+        form_ = std::make_unique<TFormNaplywSciekow>(&qs_, dir_.filePath("Przeplyw.dbf"));
+    }
+    void TearDown() override { FormatSettings() = saved_; }
+
+    // Selects the category of that name in the tree.
+    void Select(const QString& name)
+    {
+        const auto found = form_->TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        form_->TreeView1->setCurrentItem(found[0]);
+    }
+
+    // Adds the category with count n through its details dialog.
+    void Add(const QString& name, int n)
+    {
+        Select(name);
+        form_->RunDetails = [n](QDialog& d) {
+            auto& details = static_cast<TNaplywSciekow&>(d);
+            details.Ilosc->setText(QString::number(n));
+            details.OK->click();
+            return d.result();
+        };
+        form_->DodajClick();
+    }
+
+    QTemporaryDir dir_;
+    QLineEdit qs_;
+    TFormatSettings saved_;
+    std::unique_ptr<TFormNaplywSciekow> form_;
+};
+
+} // namespace
+
+TEST_F(NaplywFixture, AddingDemandAndCodedRowsSumsTheInflow)
+{
+    form_->SetRows({}, 10);
+    EXPECT_EQ(form_->Naplyw->text(), "10,00");
+    EXPECT_FALSE(form_->Dodaj->isVisibleTo(form_.get()));
+    Add("Mieszkanie z łazienką", 400);
+    EXPECT_TRUE(form_->Dodaj->isVisibleTo(form_.get()));
+    EXPECT_NEAR(form_->Total(), 16.25, 1e-9);
+    EXPECT_EQ(form_->Naplyw->text(), "16,250");
+    EXPECT_EQ(form_->StringGrid1->item(0, 5)->text(), "6,25");
+    EXPECT_EQ(form_->StringGrid1->rowCount(), 2);
+    Add("Domy jednorodzinne", 100);
+    EXPECT_NEAR(form_->Total(), 16.25 + 12.378, 1e-9);
+    EXPECT_EQ(form_->StringGrid1->item(1, 3)->text(), ""); // coded rows have no demand
+    EXPECT_EQ(form_->StringGrid1->item(1, 5)->text(), "12,378"); // a new row's inflow in full
+}
+
+TEST_F(NaplywFixture, SameCategoryTwiceGivesIndependentRows)
+{
+    form_->SetRows({}, 0);
+    Add("Szkoła", 100);
+    Add("Szkoła", 200);
+    form_->RunDetails = [](QDialog& d) {
+        static_cast<TNaplywSciekow&>(d).Ilosc->setText("300");
+        static_cast<TNaplywSciekow&>(d).OK->click();
+        return d.result();
+    };
+    form_->EditRow(0);
+    const TTablicaRecList rows = form_->TakeRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Ilosc, 300);
+    EXPECT_EQ(rows[1]->Ilosc, 200);
+}
+
+TEST_F(NaplywFixture, DeletingTheMiddleRowRenumbersAndResums)
+{
+    form_->SetRows({}, 0);
+    Add("Szkoła", 240);                // 25 x 2 x 240 / 24000 = 0.5
+    Add("Mieszkanie z łazienką", 400); // 6.25
+    Add("Szkoła", 480);                // 1.0
+    form_->StringGrid1->selectRow(1);
+    form_->DeleteSelectedRows();
+    EXPECT_EQ(form_->StringGrid1->item(0, 0)->text(), "1");
+    EXPECT_EQ(form_->StringGrid1->item(1, 0)->text(), "2");
+    EXPECT_EQ(form_->StringGrid1->rowCount(), 3);
+    EXPECT_NEAR(form_->Total(), 1.5, 1e-9);
+    form_->StringGrid1->selectRow(1);
+    form_->DeleteSelectedRows();
+    EXPECT_EQ(form_->Naplyw->text(), "5,00E-01");
+}
+
+TEST_F(NaplywFixture, OkHandsTheTotalToTheOwnerEdit)
+{
+    form_->SetRows({}, 2);
+    Add("Mieszkanie z łazienką", 400);
+    QTimer::singleShot(0, form_.get(), [this] { form_->OK->click(); });
+    EXPECT_EQ(form_->exec(), QDialog::Accepted);
+    EXPECT_EQ(qs_.text(), "8,250");
+}
+
+TEST(NaplywSciekow, CountAboveTheLimitIsReportedAndCut)
+{
+    TTablicaRec dom("Domy jednorodzinne", "HALVR_DOM", "domów", 0, 0, 0);
+    TNaplywSciekow d(nullptr, &dom);
+    EXPECT_EQ(d.LIlosc->text(), "Podaj domów");
+    EXPECT_FALSE(d.Panel1->isHidden());
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->windowTitle() + ": " + box->text();
+            box->accept();
+        }
+    });
+    d.Ilosc->setText("250");
+    EXPECT_EQ(shown, "Błąd: Maksymalna ilość 200");
+    EXPECT_EQ(d.Ilosc->text(), "200");
+    d.Ilosc->setText("100");
+    EXPECT_NEAR(d.GetQObliczone(), 12.378, 1e-9);
+    d.OKClick();
+    EXPECT_EQ(dom.Ilosc, 100);
+    EXPECT_NEAR(dom.Q, 12.378, 1e-9);
+    d.grab(); // paints the chart
+}

@@ -1,0 +1,112 @@
+#include "StationUiRoutines.h"
+
+#include "Exception.h"
+#include "Picture.h"
+#include "StationRoutines.h"
+#include "SysUtils.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+TNumKey NumKeyPress(QChar key)
+{
+    const char16_t c = key.unicode();
+    if (c == u'\r')
+        return {TNumKey::NextControl, {}};
+    if (c == u',' || c == u'.')
+        return {TNumKey::Replace, FormatSettings().DecimalSeparator};
+    const bool printable = c >= 32 && c <= 127;
+    if (printable && !key.isDigit() && c != u'-' && key != FormatSettings().DecimalSeparator)
+        return {TNumKey::Drop, {}};
+    return {};
+}
+
+TNumKeyFilter::TNumKeyFilter(QWidget* form) : QObject(form), form_(form)
+{
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+}
+
+bool TNumKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        // As the Tab key does: the next control of the form in tab order.
+        for (QWidget* next = edit->nextInFocusChain(); next && next != edit; next = next->nextInFocusChain())
+            if (form_->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
+                && next->isVisible()) {
+                next->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        return true;
+    }
+    if (key->text().size() != 1)
+        return false;
+    const TNumKey result = NumKeyPress(key->text()[0]);
+    switch (result.action) {
+    case TNumKey::Drop:
+        return true;
+    case TNumKey::Replace:
+        edit->insert(result.replacement);
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+// The producer's picture file, or nothing when it does not exist.
+QString ExistingPicture(const QString& fileName, const QString& producerKey)
+{
+    const QString path = GetProducerImgPath(fileName, producerKey);
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+} // namespace
+
+void LoadProducerPicture(TPicture& picture, const QString& fileName, const QString& producerKey)
+{
+    const QString path = ExistingPicture(fileName, producerKey);
+    if (!path.isEmpty())
+        picture.LoadFromFile(path);
+}
+
+void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& producerKey)
+{
+    TPicture picture;
+    LoadProducerPicture(picture, fileName, producerKey);
+    if (!picture.Empty())
+        bitmap = picture.Image();
+}
+
+void LoadProducerImage(QLabel* image, const QString& fileName, const QString& producerKey)
+{
+    QImage bitmap;
+    LoadProducerBitmap(bitmap, fileName, producerKey);
+    if (!bitmap.isNull())
+        image->setPixmap(QPixmap::fromImage(bitmap));
+}
+
+void PrintGroupBox(QGroupBox* box, int screenPpi)
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        throw Exception(QStringLiteral("Brak drukarki domyślnej"));
+    QPrinter printer(QPrinter::HighResolution);
+    const double kx = double(printer.logicalDpiX()) / screenPpi, ky = double(printer.logicalDpiY()) / screenPpi;
+    QImage image = box->grab().toImage().scaled(int(Round(box->width() * kx)), int(Round(box->height() * ky)));
+    const QRgb background = box->palette().color(box->backgroundRole()).rgb();
+    image.setAlphaChannel(image.createMaskFromColor(background, Qt::MaskOutColor).convertToFormat(QImage::Format_Grayscale8));
+    QPainter painter(&printer);
+    painter.drawImage((printer.pageLayout().paintRectPixels(printer.resolution()).width() - image.width()) / 2, 500, image);
+}

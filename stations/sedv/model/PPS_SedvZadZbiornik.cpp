@@ -1,0 +1,67 @@
+// The Sedv task's tank: assembly from the catalogue, the levels fitted to
+// whole rings, and the pipe openings.
+#include "PPS_SedvZad.h"
+
+#include "IniFile.h"
+
+#include <cmath>
+
+TSedvTankLevels TPPS_SedvZad::Levels() const
+{
+    return {Hzb, GetHmin(), HRet, Halarm};
+}
+
+std::unique_ptr<TPPS_SedvElPompow> TPPS_SedvZad::CreateElement(const QString& section) const
+{
+    return CreateSedvPart(*katalog_, section);
+}
+
+void TPPS_SedvZad::BuildZbiornikBet(const QString& typ, double)
+{
+    const double g0 = GetGruboscDna();
+    tank_ = BuildSedvRingTank(*katalog_, typ, Levels(), g0);
+}
+
+void TPPS_SedvZad::BuildZbiornikPowloka(const QString& typ, double)
+{
+    tank_ = BuildSedvShellTank(*katalog_, typ, Levels());
+}
+
+void TPPS_SedvZad::BuildTankOfType()
+{
+    if (IsSedvRingTank(TypZbStr))
+        BuildZbiornikBet(TypZbStr, GetDZbiornika());
+    else
+        BuildZbiornikPowloka(TypZbStr, GetDZbiornika());
+}
+
+void TPPS_SedvZad::RebuildZbiornik()
+{
+    BuildTankOfType();
+    if (IsSedvRingTank(TypZbStr) && std::abs(Hzb - tank_->Height / 1000) > 0.001) {
+        Hzb = tank_->Height / 1000;
+        FitHdopToZbiornik();
+    }
+    PlaceOpenings();
+    tank_->Rebuild();
+}
+
+void TPPS_SedvZad::FitHdopToZbiornik()
+{
+    Hdop = Hzb - (GetGruboscDna() + Rz_terenu - Rz_dopl + H2 + GetHmin() + HRet + Halarm);
+}
+
+void TPPS_SedvZad::PlaceOpenings()
+{
+    TSedvPipes pipes;
+    pipes.h1 = GetHDoplywu1();
+    pipes.h2 = GetHDoplywu2();
+    pipes.ht = GetHTlocznego();
+    pipes.d1 = GetDnDoplywu1();
+    pipes.d2 = GetDnDoplywu2();
+    pipes.dt = GetDnTlocznego();
+    pipes.kat1 = KatNapl_1;
+    pipes.kat2 = KatNapl_2;
+    pipes.doplyw2 = CzyDopl2;
+    kolizje_ = PlaceSedvOpenings(*tank_, pipes);
+}

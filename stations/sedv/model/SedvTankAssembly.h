@@ -1,0 +1,51 @@
+#pragma once
+// Assembling a Sedv tank from the tank catalogue "SedvZbior.ini": a
+// reinforced-concrete tank of rings filled up to the wanted height, or a
+// shell tank of a bottom and a cover, and the pipe openings placed in its
+// parts with the collision test of the joints.
+#include "Exception.h"
+#include "PPS_SedvZbiornik.h"
+
+#include <memory>
+#include <vector>
+
+TARSIL_EXCEPTION(ESedvZbiornikError, Exception);
+
+class TIniFile;
+
+// A part of the catalogue section (ObjId, MASA, D, H, s, HZamka, G);
+// ESedvZbiornikError for a missing section or an ObjId without a class.
+std::unique_ptr<TPPS_SedvElPompow> CreateSedvPart(const TIniFile& katalog, const QString& section);
+
+// Whether the type is a ring tank ("ZelBB...", "ZelBS...").
+bool IsSedvRingTank(const QString& typ);
+// The ring heights [mm] one filling step adds with remaining [m] to fill;
+// empty for a type without rings.
+std::vector<int> SedvRingStep(const QString& typ, double remaining);
+
+// The task's levels the tank carries, in metres.
+struct TSedvTankLevels {
+    double hzb = 0, hmin = 0, hret = 0, halarm = 0;
+};
+
+// Bottom, rings up to the height hzb, cover. g0: the slab thickness [m] of
+// the tank this one replaces. ESedvZbiornikError for a missing or wrong
+// part and for a ring of height 0 (it would never fill the height).
+std::unique_ptr<TPPS_SedvZbiornik> BuildSedvRingTank(const TIniFile& katalog, const QString& typ,
+                                                     const TSedvTankLevels& levels, double g0);
+// Bottom stretched to hzb under the cover.
+std::unique_ptr<TPPS_SedvZbiornik> BuildSedvShellTank(const TIniFile& katalog, const QString& typ,
+                                                      const TSedvTankLevels& levels);
+
+// The pipes in metres: inverts above the tank's base (inflows), axis
+// (discharge), diameters, plan angles.
+struct TSedvPipes {
+    double h1 = 0, h2 = 0, ht = 0;
+    double d1 = 0, d2 = 0, dt = 0;
+    double kat1 = 0, kat2 = 0;
+    bool doplyw2 = false;
+};
+struct TSedvKolizje {
+    bool doplyw1 = false, doplyw2 = false, tlocz = false;
+};
+TSedvKolizje PlaceSedvOpenings(TPPS_SedvZbiornik& tank, const TSedvPipes& pipes);

@@ -1,0 +1,32 @@
+#pragma once
+// The sample data the pumping stations read: the Sedv tank catalogue, the
+// station fields of the Sedrin pumps, a tank element table with its DXF
+// blocks, the inflow categories and the station settings of JVW.INI.
+#include "IniData.h"
+#include "MakerFiles.h"
+#include "TableData.h"
+
+#include <QByteArray>
+
+namespace StationData {
+
+// "SedvZbior.ini": bottom, cover and rings of every Sedv tank type.
+IniData SedvCatalogue();
+// "Przeplyw.dbf": consumer groups and categories.
+TableData Przeplyw();
+// An element table (NAZWA, TYP, Plik, Blok, Maska, Masa, H, D_Wew, G,
+// Hzamka) whose elements draw from the blocks of dxfName.
+TableData ElementTable(const QString& fileName, const QString& dxfName);
+// The DXF file with one block per element of ElementTable.
+QByteArray ElementDrawing();
+// [Katalogi] and [Zbiornik] of JVW.INI.
+void AddSettings(IniData& jvw);
+// The station files of a maker's folder: the Sedrin catalogue and pump
+// fields, the Halvorn element table.
+void AddToMaker(MakerFiles& files);
+// Files of the data folder itself.
+void WriteDataFolder(const QString& dataDir);
+// The pictures of the station dialogs in the program's picture folder.
+void WriteProgramFolder(const QString& appDir);
+
+} // namespace StationData
