@@ -72,6 +72,7 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 {
     setObjectName(kPlacement);
     setWindowTitle(QStringLiteral("Tarsil "));
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
     MdiClient = new TMdiClient(this);
     setCentralWidget(MdiClient);
     StatusLine = new QStatusBar(this);
@@ -111,6 +112,7 @@ void TTarsilGlowneOkno::AfterInit(TInitForm* initForm)
     InstallApplicationIdle();
     LoadBackground();
     FillMakers();
+    FillFilterMenu();
     LoadPlacement();
     LoadToolBars();
 }

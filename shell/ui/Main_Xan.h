@@ -60,6 +60,10 @@ public:
     void NewTask(TTaskAction* entry);
     // Reads a task file with the progress window and shows its task.
     void OpenTaskFile(const QString& fileName);
+    // "Dobór aktywny": one entry per active filter group.
+    void FillFilterMenu();
+    // Opens the filter of the group the sending entry names.
+    void FilterMenuClick(QObject* sender);
 
     void SetOptionsForm(TOptionsForm* form);
     // The fittings structure window (at most one) for maker.
@@ -73,6 +77,8 @@ public:
     // replaced); "Otwórz" is disabled while it is not set.
     TTaskFileLoader LoadTaskFile;
     THelpViewer HelpViewer;
+    // Messages to the user (a message box; tests replace it).
+    std::function<void(const QString& text)> ShowMessage;
 
     TMdiClient* MdiClient;
     QStatusBar* StatusLine;
