@@ -246,19 +246,24 @@ void TWetWellPanel::RunEnded()
 {
     Timer->stop();
     SetButtons(false);
-    if (sim_ && sim_->Sim().CloseAfterRun)
+    if (sim_ && sim_->Sim().CloseAfterRun) {
+        sim_->Sim().CloseAfterRun = false;
         Q_EMIT closeAfterRun();
+    }
 }
 
 bool TWetWellPanel::RequestClose()
 {
-    if (!IsRunning()) {
-        Timer->stop();
-        return true;
+    if (IsRunning()) {
+        sim_->Sim().CloseAfterRun = true;
+        sim_->Sim().Stop();
+        return false;
     }
-    sim_->Sim().CloseAfterRun = true;
-    sim_->Sim().Stop();
-    return false;
+    // A stopped run still ends at its next tick, which closes the window.
+    if (Timer->isActive() && sim_ && sim_->Sim().CloseAfterRun)
+        return false;
+    Timer->stop();
+    return true;
 }
 
 void TWetWellPanel::TrackBarChange()

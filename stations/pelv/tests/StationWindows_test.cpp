@@ -5,6 +5,7 @@
 #include "IniFrmUn.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
+#include "PPS_PelvForm.h"
 #include "PPS_SedvForm.h"
 #include "PP_PompyZnalezFormU.h"
 #include "pump/Pompa.h"
@@ -14,6 +15,7 @@
 #include "WetWellPanel.h"
 
 #include <QFile>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -101,15 +103,15 @@ protected:
         if (!form)
             return nullptr;
         form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
-        form->Task()->WspHst = 0.02; // a discharge pipeline whose loss rises with the flow
+        form->GetTask()->WspHst = 0.02; // a discharge pipeline whose loss rises with the flow
         Type(form->Rz_terenu, QStringLiteral("100"));
         Type(form->Rz_dopl, QStringLiteral("97"));
         Type(form->Rz_tlocz, QStringLiteral("98"));
         Type(form->Rz_kol, QStringLiteral("104"));
         Type(form->Qs, QStringLiteral("12"));
-        form->PPS_SedvPageControl->setCurrentIndex(1);
+        form->PPS_PageControl->setCurrentIndex(1);
         QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
-        TPPS_SedvZad* task = form->Task();
+        TPPS_SedvZad* task = form->GetTask();
         EXPECT_GT(task->GetPompaCount(), 0);
         for (int i = 0; i < task->GetPompaCount(); ++i)
             if (!SedvRules::FindZbiornikForPump(task->GetPompa(i)->GetNazwa(), 2).isEmpty()) {
@@ -140,7 +142,7 @@ TEST_F(StationWindowsTest, SedvFromTheMenuDesignsOnTypingAndWalksEveryTab)
     EXPECT_EQ(form->StatusPanels[3]->text(), QStringLiteral("Nie wybrano pompy"));
     EXPECT_FALSE(form->HRet->isEnabled()); // automatic design locks the levels
     Type(form->Qs, QStringLiteral("60"));
-    TPPS_SedvZad* task = form->Task();
+    TPPS_SedvZad* task = form->GetTask();
     EXPECT_EQ(task->Qs, 60);
     EXPECT_EQ(task->TypZbStr, QStringLiteral("ZelBB1600"));
     EXPECT_EQ(form->NazwaZbiornika->text(), QStringLiteral("Żelbet D= 1.6 [m]"));
@@ -150,14 +152,14 @@ TEST_F(StationWindowsTest, SedvFromTheMenuDesignsOnTypingAndWalksEveryTab)
     EXPECT_EQ(task->Halarm, 0.25);
     const QStringList captions{"Dane", "Dobór pompy", "Zbiornik", "Symulacja pracy", "Liczba włączeń", "Wyniki",
                                "Raport", "Opcje zadania"};
-    ASSERT_EQ(form->PPS_SedvPageControl->count(), captions.size());
+    ASSERT_EQ(form->PPS_PageControl->count(), captions.size());
     for (int i = 0; i < captions.size(); ++i) {
-        EXPECT_EQ(form->PPS_SedvPageControl->tabText(i), captions[i]);
-        form->PPS_SedvPageControl->setCurrentIndex(i);
-        EXPECT_EQ(form->PPS_SedvPageControl->currentIndex(), i);
+        EXPECT_EQ(form->PPS_PageControl->tabText(i), captions[i]);
+        form->PPS_PageControl->setCurrentIndex(i);
+        EXPECT_EQ(form->PPS_PageControl->currentIndex(), i);
     }
     EXPECT_FALSE(form->Symulacja->SBStart->isEnabled()); // no pump, no run
-    form->PPS_SedvPageControl->setCurrentIndex(0);
+    form->PPS_PageControl->setCurrentIndex(0);
     form->close();
     QTest::qWait(50);
 }
@@ -166,12 +168,12 @@ TEST_F(StationWindowsTest, SedvChosenPumpRunsAnHourOfSimulationAndShowsItsResult
 {
     TPPS_SedvForm* form = SedvWithPump();
     ASSERT_NE(form, nullptr);
-    TPPS_SedvZad* task = form->Task();
+    TPPS_SedvZad* task = form->GetTask();
     ASSERT_NE(task->GetSelectedPompa(), nullptr);
     EXPECT_TRUE(form->StatusPanels[3]->text().startsWith(QStringLiteral(" Dwie - ")));
-    form->PPS_SedvPageControl->setCurrentWidget(form->LiczbaWlaczen->parentWidget());
+    form->PPS_PageControl->setCurrentWidget(form->LiczbaWlaczen->parentWidget());
     EXPECT_EQ(form->LiczbaWlaczen->Spec().curves.size(), 1u);
-    form->PPS_SedvPageControl->setCurrentWidget(form->Symulacja);
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
     TWetWellPanel* sim = form->Symulacja;
     ASSERT_TRUE(sim->SBStart->isEnabled());
     QTest::mouseClick(sim->SBStart, Qt::LeftButton);
@@ -190,7 +192,7 @@ TEST_F(StationWindowsTest, SedvClosingDuringARunStopsTheRunThenCloses)
 {
     TPPS_SedvForm* form = SedvWithPump();
     ASSERT_NE(form, nullptr);
-    form->PPS_SedvPageControl->setCurrentWidget(form->Symulacja);
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
     form->Symulacja->TB_Opoznienie->setValue(980); // 20 ms a step: still running when closing
     QTest::mouseClick(form->Symulacja->SBStart, Qt::LeftButton);
     ASSERT_TRUE(form->Symulacja->IsRunning());
@@ -198,7 +200,9 @@ TEST_F(StationWindowsTest, SedvClosingDuringARunStopsTheRunThenCloses)
     form->close();
     ASSERT_FALSE(guard.isNull()); // the first request only stops the run
     EXPECT_FALSE(form->Symulacja->IsRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 5000);
+    // When the run has ended the window closes: its task is queued for freeing.
+    QPointer<TZadanie> task(form->GetTask());
+    QTRY_VERIFY_WITH_TIMEOUT(!task || task->FreeQueued(), 2000);
 }
 
 TEST_F(StationWindowsTest, SedvOptionsRefuseAZeroToleranceAndKeepTheTab)
@@ -206,17 +210,68 @@ TEST_F(StationWindowsTest, SedvOptionsRefuseAZeroToleranceAndKeepTheTab)
     auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
     ASSERT_NE(form, nullptr);
     form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
-    const int options = form->PPS_SedvPageControl->indexOf(form->TabOpcje);
-    form->PPS_SedvPageControl->setCurrentIndex(options);
-    const double before = form->Task()->GetQMinTol();
+    const int options = form->PPS_PageControl->indexOf(form->TabOpcje);
+    form->PPS_PageControl->setCurrentIndex(options);
+    const double before = form->GetTask()->GetQMinTol();
     form->QMin->setText(QStringLiteral("0"));
-    form->PPS_SedvPageControl->setCurrentIndex(0);
-    EXPECT_EQ(form->PPS_SedvPageControl->currentIndex(), options);
-    EXPECT_EQ(form->Task()->GetQMinTol(), before); // refused and not stored
+    form->PPS_PageControl->setCurrentIndex(0);
+    EXPECT_EQ(form->PPS_PageControl->currentIndex(), options);
+    EXPECT_EQ(form->GetTask()->GetQMinTol(), before); // refused and not stored
     form->QMin->setText(QStringLiteral("0.8"));
-    form->PPS_SedvPageControl->setCurrentIndex(0);
-    EXPECT_EQ(form->PPS_SedvPageControl->currentIndex(), 0);
-    EXPECT_DOUBLE_EQ(form->Task()->GetQMinTol(), 0.8);
+    form->PPS_PageControl->setCurrentIndex(0);
+    EXPECT_EQ(form->PPS_PageControl->currentIndex(), 0);
+    EXPECT_DOUBLE_EQ(form->GetTask()->GetQMinTol(), 0.8);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, PelvWithThreePumpsShowsThreeColumnsTheRiserAndRunsTheSimulation)
+{
+    auto* form = Open<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+    ASSERT_NE(form, nullptr);
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    QStringList errors;
+    form->ShowError = [&](const QString& text) { errors << text; };
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("ZADANIE: Przepompownia ścieków typ PELVON")));
+    TPPS_PelvZad* task = form->GetTask();
+    task->WspHst = 0.01;
+    Type(form->Rz_terenu, QStringLiteral("100"));
+    Type(form->Rz_dopl, QStringLiteral("97"));
+    Type(form->Rz_tlocz, QStringLiteral("98"));
+    Type(form->Rz_kol, QStringLiteral("104"));
+    Type(form->Qs, QStringLiteral("45"));
+    EXPECT_EQ(task->TypZbStr, QStringLiteral("Stal1400")); // 1.2 x 45 = 54 reaches 50
+    EXPECT_EQ(form->CBoxPion->currentIndex(), 4);           // "Pion 125" above 29.5 m3/h
+    Type(form->Qs, QStringLiteral("15"));
+    form->PPS_PageControl->setCurrentIndex(1);
+    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+    ASSERT_GT(task->GetPompaCount(), 0);
+    for (int i = 0; i < task->GetPompaCount(); ++i)
+        if (!PelvRules::FindZbiornikForPump(task->GetPompa(i)->GetNazwa(), 3).isEmpty()) {
+            form->PompyZnalez->WybierzPompe(i);
+            break;
+        }
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    task->AutomatycznyDoborZbiornika = false;
+    task->Li_Pomp = 3;
+    form->RefreshView();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(form->EditPionIlosc->text(), QStringLiteral("2"));
+    EXPECT_TRUE(form->CheckBoxWar[5]->isChecked()); // "2/3 pompy Vret i Vala"
+    const QStringList captions{"Dane", "Dobór pompy", "Zbiornik", "Symulacja pracy", "Liczba włączeń", "Wyniki",
+                               "Raport", "Opcje zadania"};
+    for (int i = 0; i < captions.size(); ++i) {
+        EXPECT_EQ(form->PPS_PageControl->tabText(i), captions[i]);
+        form->PPS_PageControl->setCurrentIndex(i);
+    }
+    form->PPS_PageControl->setCurrentWidget(form->StartsPage);
+    EXPECT_EQ(form->LiczbaWlaczen->Spec().curves.size(), 1u);
+    EXPECT_TRUE(form->LiczbaWlaczen->Spec().zones);
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
+    QTest::mouseClick(form->Symulacja->SBStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Symulacja->IsRunning(), 10000);
+    EXPECT_EQ(form->Symulacja->Godzina->text(), QStringLiteral("01:00"));
+    form->PPS_PageControl->setCurrentIndex(0);
     form->close();
     QTest::qWait(50);
 }
