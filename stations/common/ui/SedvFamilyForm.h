@@ -6,7 +6,9 @@
 // their values alike. A module window adds its results, its starts chart,
 // its constants and controls of its own, and calls Build() last in its
 // constructor.
+#include "PodgladRaportU.h"
 #include "PP_PompyZnalezFormU.h"
+#include "RaportPustyU.h"
 #include "pump/Pompa.h"
 #include "StartsChartView.h"
 #include "StationEdits.h"
@@ -64,6 +66,8 @@ public:
             return;
         BeginUpdate();
         setWindowTitle(QStringLiteral("ZADANIE: ") + StationCaption() + QStringLiteral(", PROJEKT: ") + ProjectName());
+        if (PPS_PageControl->currentWidget() != PanelDoWst)
+            ClearRaport();
         if (PompyZnalez)
             PompyZnalez->RefreshView();
         UpdateStudniaKolektor();
@@ -254,7 +258,9 @@ public:
     TStartsChartView* LiczbaWlaczen;
     QWidget* StartsPage;
     QGridLayout* WynikiGrid;
-    QWidget* PanelDoWst;
+    QLabel* PanelDoWst;
+    QPointer<TRaportPusty> Raport;
+    QPointer<TPodgladRaport> Podglad;
     QLineEdit *QMin, *QMax, *HMin1, *HMax1, *H_Zamarzania, *EKosztJednostkowy, *EditQmin, *MaxWysZbParEdit;
     QWidget* TabOpcje;
 
@@ -282,6 +288,35 @@ protected:
     // Controls of the module's own on the data and starts tabs.
     virtual void FillExtra() {}
     virtual QWidget* StartsControls() { return nullptr; }
+    // The station's report bound to the task.
+    virtual TRaportPusty* NewReport() = 0;
+
+    // Drops the built report and its preview: the next visit builds it anew.
+    void ClearRaport() override
+    {
+        if (Podglad) {
+            Podglad->ClosePreview();
+            delete Podglad;
+        }
+        delete Raport;
+    }
+
+    void ShowRaport()
+    {
+        if (!GetTask() || !GetTask()->GetSelectedPompa()) {
+            ClearRaport();
+            PanelDoWst->setText(QStringLiteral("Nie wybrano pompy"));
+            return;
+        }
+        if (Raport)
+            return;
+        PanelDoWst->setText(QString());
+        Raport = NewReport();
+        Raport->SetReportTitle(windowTitle());
+        TPodgladRaport* podglad = nullptr;
+        EmbedRaportPreview(this, Raport, PanelDoWst, podglad);
+        Podglad = podglad;
+    }
 
     // Builds the tabs; the module window's constructor calls it last.
     void Build()
@@ -299,6 +334,7 @@ protected:
         PPS_PageControl->addTab(BuildWyniki(), QStringLiteral("Wyniki"));
         PanelDoWst = new QLabel(QStringLiteral("Nie wybrano pompy"));
         PanelDoWst->setObjectName(QStringLiteral("PanelDoWst"));
+        PanelDoWst->setAlignment(Qt::AlignCenter);
         PPS_PageControl->addTab(PanelDoWst, QStringLiteral("Raport"));
         PPS_PageControl->addTab(BuildOpcje(), QStringLiteral("Opcje zadania"));
         QObject::connect(PPS_PageControl, &QTabWidget::currentChanged, this, [this](int i) { PageChanging(i); });
@@ -819,6 +855,8 @@ private:
             LiczbaWlaczen->UpdateChart();
         else if (page == TabOpcje)
             FillOpcje();
+        else if (page == PanelDoWst)
+            ShowRaport();
         LabQw->setText(StationForm::Fixed(GetTask()->GetQw(), 2, "  "));
         LabHw->setText(StationForm::Fixed(GetTask()->GetHw(), 2, "  "));
         FillWyniki();

@@ -15,6 +15,11 @@
 #include "WetWellPanel.h"
 
 #include <QFile>
+#include <QBuffer>
+#include <QSvgGenerator>
+#include <QPainter>
+#include "QRPrinter.h"
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +54,29 @@ void Type(QLineEdit* edit, const QString& text)
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The texts of a report page as its SVG rendering holds them, in order.
+QString PageText(TQuickRep& report, int page)
+{
+    if (page == 1)
+        report.Generate();
+    const QSize size(4961, 7016); // A4 at the recording resolution
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(96);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    QPainter painter(&svg);
+    report.QRPrinter()->PaintPage(painter, page, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    QString text;
+    const QRegularExpression item(QStringLiteral(">([^<>]+)</text>"));
+    for (auto it = item.globalMatch(QString::fromUtf8(buffer.data())); it.hasNext();)
+        text += it.next().captured(1).trimmed() + QLatin1Char('\n');
+    return text;
 }
 
 class StationWindowsTest : public ::testing::Test {
@@ -96,28 +124,64 @@ protected:
         return qobject_cast<Form*>(window->ActiveChildForm());
     }
 
-    // A Sedv window with 12 m3/h typed in and a pump chosen.
-    TPPS_SedvForm* SedvWithPump()
+    // A station window from the menu with the elevations typed in and a
+    // discharge pipeline whose loss rises with the flow.
+    template <class Form>
+    Form* OpenStation(const QString& caption)
     {
-        auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+        auto* form = Open<Form>(caption);
         if (!form)
             return nullptr;
         form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
-        form->GetTask()->WspHst = 0.02; // a discharge pipeline whose loss rises with the flow
+        form->GetTask()->WspHst = 0.02;
         Type(form->Rz_terenu, QStringLiteral("100"));
         Type(form->Rz_dopl, QStringLiteral("97"));
         Type(form->Rz_tlocz, QStringLiteral("98"));
         Type(form->Rz_kol, QStringLiteral("104"));
-        Type(form->Qs, QStringLiteral("12"));
+        return form;
+    }
+
+    // Searches at the inflow qs and chooses the first pump whose model has
+    // a tank for count pumps in tankFor.
+    template <class Form>
+    void SearchAndChoose(Form* form, const QString& qs, int count,
+                         const std::function<QString(const QString&, int)>& tankFor)
+    {
+        Type(form->Qs, qs);
         form->PPS_PageControl->setCurrentIndex(1);
         QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
-        TPPS_SedvZad* task = form->GetTask();
+        auto* task = form->GetTask();
         EXPECT_GT(task->GetPompaCount(), 0);
         for (int i = 0; i < task->GetPompaCount(); ++i)
-            if (!SedvRules::FindZbiornikForPump(task->GetPompa(i)->GetNazwa(), 2).isEmpty()) {
+            if (!tankFor(task->GetPompa(i)->GetNazwa(), count).isEmpty()) {
                 form->PompyZnalez->WybierzPompe(i);
-                break;
+                return;
             }
+    }
+
+    // A Sedv window with 12 m3/h typed in and a pump chosen.
+    TPPS_SedvForm* SedvWithPump()
+    {
+        auto* form = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+        if (form)
+            SearchAndChoose(form, QStringLiteral("12"), 2, SedvRules::FindZbiornikForPump);
+        return form;
+    }
+
+    // A Pelv window with a pump chosen at 15 m3/h and three pumps by hand.
+    TPPS_PelvForm* PelvWithThreePumps(QStringList& errors)
+    {
+        auto* form = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+        if (!form)
+            return nullptr;
+        form->ShowError = [&errors](const QString& text) { errors << text; };
+        SearchAndChoose(form, QStringLiteral("15"), 3, PelvRules::FindZbiornikForPump);
+        TPPS_PelvZad* task = form->GetTask();
+        if (!task->GetSelectedPompa())
+            return nullptr;
+        task->AutomatycznyDoborZbiornika = false;
+        task->Li_Pomp = 3;
+        form->RefreshView();
         return form;
     }
 
@@ -227,34 +291,17 @@ TEST_F(StationWindowsTest, SedvOptionsRefuseAZeroToleranceAndKeepTheTab)
 
 TEST_F(StationWindowsTest, PelvWithThreePumpsShowsThreeColumnsTheRiserAndRunsTheSimulation)
 {
-    auto* form = Open<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+    auto* form = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
     ASSERT_NE(form, nullptr);
-    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
-    QStringList errors;
-    form->ShowError = [&](const QString& text) { errors << text; };
     EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("ZADANIE: Przepompownia ścieków typ PELVON")));
-    TPPS_PelvZad* task = form->GetTask();
-    task->WspHst = 0.01;
-    Type(form->Rz_terenu, QStringLiteral("100"));
-    Type(form->Rz_dopl, QStringLiteral("97"));
-    Type(form->Rz_tlocz, QStringLiteral("98"));
-    Type(form->Rz_kol, QStringLiteral("104"));
     Type(form->Qs, QStringLiteral("45"));
-    EXPECT_EQ(task->TypZbStr, QStringLiteral("Stal1400")); // 1.2 x 45 = 54 reaches 50
-    EXPECT_EQ(form->CBoxPion->currentIndex(), 4);           // "Pion 125" above 29.5 m3/h
-    Type(form->Qs, QStringLiteral("15"));
-    form->PPS_PageControl->setCurrentIndex(1);
-    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
-    ASSERT_GT(task->GetPompaCount(), 0);
-    for (int i = 0; i < task->GetPompaCount(); ++i)
-        if (!PelvRules::FindZbiornikForPump(task->GetPompa(i)->GetNazwa(), 3).isEmpty()) {
-            form->PompyZnalez->WybierzPompe(i);
-            break;
-        }
-    ASSERT_NE(task->GetSelectedPompa(), nullptr);
-    task->AutomatycznyDoborZbiornika = false;
-    task->Li_Pomp = 3;
-    form->RefreshView();
+    EXPECT_EQ(form->GetTask()->TypZbStr, QStringLiteral("Stal1400")); // 1.2 x 45 = 54 reaches 50
+    EXPECT_EQ(form->CBoxPion->currentIndex(), 4);                       // "Pion 125" above 29.5 m3/h
+    form->close();
+    QTest::qWait(50);
+    QStringList errors;
+    form = PelvWithThreePumps(errors);
+    ASSERT_NE(form, nullptr);
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(form->EditPionIlosc->text(), QStringLiteral("2"));
     EXPECT_TRUE(form->CheckBoxWar[5]->isChecked()); // "2/3 pompy Vret i Vala"
@@ -271,6 +318,51 @@ TEST_F(StationWindowsTest, PelvWithThreePumpsShowsThreeColumnsTheRiserAndRunsThe
     QTest::mouseClick(form->Symulacja->SBStart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!form->Symulacja->IsRunning(), 10000);
     EXPECT_EQ(form->Symulacja->Godzina->text(), QStringLiteral("01:00"));
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvReportOfAnUnsavedTaskPrintsBezNazwyAndLeavesThePipelineFlow)
+{
+    TPPS_SedvForm* form = SedvWithPump();
+    ASSERT_NE(form, nullptr);
+    TPPS_SedvZad* task = form->GetTask();
+    const double flow = task->GetKopTlocz()->GetQ();
+    form->PPS_PageControl->setCurrentWidget(form->PanelDoWst);
+    ASSERT_FALSE(form->Raport.isNull());
+    const QString text = PageText(*form->Raport, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("PROJEKT:\nBez nazwy\n"))) << text.toStdString();
+    const QString page2 = PageText(*form->Raport, 2);
+    EXPECT_TRUE(page2.contains(QStringLiteral("Rzeczywiste parametry pracy")));
+    EXPECT_TRUE(page2.contains(QStringLiteral("2 pompy")));
+    EXPECT_TRUE(page2.contains(QStringLiteral("Elementy układu tłocznego")));
+    const double pn = task->GetSelectedPompa()->GetPn();
+    EXPECT_TRUE(text.contains(QLocale().toString(pn <= 5 ? 15.0 : pn <= 10 ? 10.0 : 8.0, 'f', 2)));
+    // Mended: the report leaves the pipeline at the flow it had.
+    EXPECT_DOUBLE_EQ(task->GetKopTlocz()->GetQ(), flow);
+    // Another tab and a refresh drop the report; the next visit builds it anew.
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->RefreshView();
+    EXPECT_TRUE(form->Raport.isNull());
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, PelvReportWithThreePumpsKeepsResultsOnPageOneAndTheTankOnPageTwo)
+{
+    QStringList errors;
+    TPPS_PelvForm* form = PelvWithThreePumps(errors);
+    ASSERT_NE(form, nullptr);
+    form->PPS_PageControl->setCurrentWidget(form->PanelDoWst);
+    ASSERT_FALSE(form->Raport.isNull());
+    const QString page1 = PageText(*form->Raport, 1), page2 = PageText(*form->Raport, 2);
+    EXPECT_TRUE(page1.contains(QStringLiteral("Obliczeniowe parametry pracy"))) << page1.toStdString();
+    EXPECT_TRUE(page1.contains(QStringLiteral("3 pompy")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("Elementy układu tłocznego")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("brak"))); // no second inflow
+    EXPECT_TRUE(page2.contains(QStringLiteral("Wysokość zbiornika"))) << page2.toStdString();
+    EXPECT_FALSE(page2.contains(QStringLiteral("Obliczeniowe parametry pracy")));
     form->PPS_PageControl->setCurrentIndex(0);
     form->close();
     QTest::qWait(50);

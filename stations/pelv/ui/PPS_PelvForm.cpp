@@ -3,6 +3,7 @@
 #include "PelvLWlaczen.h"
 #include "PPS_PelvSymul.h"
 #include "StationResults.h"
+#include "PPS_PelvRapU.h"
 
 namespace {
 
@@ -199,4 +200,11 @@ void TPPS_PelvForm::FillWyniki()
     table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1, w.LwMax2Ret, w.LwMax3Ret}, "[ 1/h ]", true);
     table.Row("Liczba włączeń dla dopływu obliczeniowego", {w.LwObl1, w.LwOblRazem2, w.LwOblRazem3}, "[ 1/h ]",
               true);
+}
+
+TRaportPusty* TPPS_PelvForm::NewReport()
+{
+    auto* raport = new TPPS_PelvRap(this);
+    raport->SetTask(GetTask());
+    return raport;
 }

@@ -34,6 +34,7 @@ protected:
     double HRetMin() const override { return PelvRules::HRetMin; }
     double& HZamarzania() override { return GetTask()->PelvHZamarzania; }
     double& MinQPompy() override { return GetTask()->PelvMinQPompy; }
+    TRaportPusty* NewReport() override;
     QWidget* BuildWyniki() override;
     void FillWyniki() override;
     void FillExtra() override;

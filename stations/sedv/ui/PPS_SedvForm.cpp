@@ -3,6 +3,7 @@
 #include "PPS_SedvSymul.h"
 #include "SedvLWlaczen.h"
 #include "StationResults.h"
+#include "PPS_SedvRapU.h"
 
 namespace {
 
@@ -83,4 +84,11 @@ void TPPS_SedvForm::FillWyniki()
     table.DutyRows(10, {one ? &w.one : nullptr, two ? &w.two : nullptr}, {w.CzP1, w.CzP2});
     table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1}, "[ 1/h ]");
     table.Row("Liczba włączeń dla dopływu obliczeniowego", {w.LwObl1}, "[ 1/h ]", true);
+}
+
+TRaportPusty* TPPS_SedvForm::NewReport()
+{
+    auto* raport = new TPPS_SedvRap(this);
+    raport->SetTask(GetTask());
+    return raport;
 }

@@ -24,6 +24,7 @@ protected:
     double HRetMin() const override { return SedvRules::HRetMin; }
     double& HZamarzania() override { return GetTask()->SedvHZamarzania; }
     double& MinQPompy() override { return GetTask()->SedvMinQPompy; }
+    TRaportPusty* NewReport() override;
     QWidget* BuildWyniki() override;
     void FillWyniki() override;
 };
