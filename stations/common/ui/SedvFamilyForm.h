@@ -246,6 +246,7 @@ public:
     QCheckBox* CheckBoxGora;
     QLabel* NazwaZbiornika;
     QPushButton* WlaczKOP;
+    QPushButton* SBKat;
     QGridLayout* DaneGrid;
     QLabel *LabQw, *LabHw;
     QPushButton* SzukajBtn;
@@ -288,6 +289,9 @@ protected:
     // Controls of the module's own on the data and starts tabs.
     virtual void FillExtra() {}
     virtual QWidget* StartsControls() { return nullptr; }
+    // The inflow angle dialog: the stubs take the task's angles; on OK the
+    // task takes the returned angles in whole degrees.
+    virtual void SBKatClick() = 0;
     // The station's report bound to the task.
     virtual TRaportPusty* NewReport() = 0;
 
@@ -457,6 +461,10 @@ private:
         dg->addWidget(cbDrd2, 2, 2);
         EditRzDop2 = new QLineEdit;
         dg->addWidget(EditRzDop2, 2, 3);
+        SBKat = new QPushButton(QStringLiteral("Kąt"));
+        SBKat->setObjectName(QStringLiteral("SBKat"));
+        QObject::connect(SBKat, &QPushButton::clicked, this, [this] { SBKatClick(); });
+        dg->addWidget(SBKat, 1, 4);
         return doplyw;
     }
 

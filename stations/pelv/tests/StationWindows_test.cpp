@@ -5,6 +5,7 @@
 #include "IniFrmUn.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
+#include "DoplywPodKatem.h"
 #include "PPS_PelvForm.h"
 #include "PPS_SedvForm.h"
 #include "PP_PompyZnalezFormU.h"
@@ -364,6 +365,31 @@ TEST_F(StationWindowsTest, PelvReportWithThreePumpsKeepsResultsOnPageOneAndTheTa
     EXPECT_TRUE(page2.contains(QStringLiteral("Wysokość zbiornika"))) << page2.toStdString();
     EXPECT_FALSE(page2.contains(QStringLiteral("Obliczeniowe parametry pracy")));
     form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvAngleDialogStoresTheDraggedAngleOnOkOnly)
+{
+    auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    TPPS_SedvZad* task = form->GetTask();
+    ASSERT_EQ(task->KatNapl_1, 180);
+    form->ExecAngleDialog = [](TDoplywPodKatem& d) {
+        EXPECT_EQ(d.Rura(1)->Angle, 180); // 360 - 180
+        d.Rura(1)->SetAngle(300);
+        return int(QDialog::Rejected);
+    };
+    QTest::mouseClick(form->SBKat, Qt::LeftButton);
+    EXPECT_EQ(task->KatNapl_1, 180);
+    form->ExecAngleDialog = [](TDoplywPodKatem& d) {
+        d.Rura(1)->SetAngle(300);
+        return int(QDialog::Accepted);
+    };
+    QTest::mouseClick(form->SBKat, Qt::LeftButton);
+    EXPECT_EQ(task->KatNapl_1, 60);
+    EXPECT_EQ(form->EditKat1->text(), QStringLiteral("60"));
     form->close();
     QTest::qWait(50);
 }

@@ -208,3 +208,19 @@ TRaportPusty* TPPS_PelvForm::NewReport()
     raport->SetTask(GetTask());
     return raport;
 }
+
+void TPPS_PelvForm::SBKatClick()
+{
+    auto* t = GetTask();
+    TDoplywPodKatem dialog({{QColor(0, 0, 255), 45, true, EditKat1}, {QColor(255, 255, 0), 90, t->CzyDopl2, EditKat2},
+                            {QColor(0, 255, 0), 270, t->CzyDopl3, EditKat3}}, false, this);
+    dialog.SetKat(1, t->KatNapl_1);
+    dialog.SetKat(2, t->KatNapl_2);
+    dialog.SetKat(3, t->KatNapl_3);
+    if (ExecAngleDialog(dialog) != QDialog::Accepted)
+        return;
+    t->KatNapl_1 = std::nearbyint(dialog.GetKat(1));
+    t->KatNapl_2 = std::nearbyint(dialog.GetKat(2));
+    t->KatNapl_3 = std::nearbyint(dialog.GetKat(3));
+    Committed();
+}

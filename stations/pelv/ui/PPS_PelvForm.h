@@ -4,12 +4,16 @@
 // the eight operating variants of the starts chart and the results of one
 // to three pumps with their riser.
 #include "PPS_PelvZad.h"
+#include "DoplywPodKatem.h"
 #include "SedvFamilyForm.h"
 
 class TPPS_PelvForm : public TSedvFamilyForm<TPPS_PelvZad> {
     Q_OBJECT
 public:
     explicit TPPS_PelvForm(QWidget* parent = nullptr);
+
+    // The dialog SBKat shows; tests answer it.
+    std::function<int(TDoplywPodKatem&)> ExecAngleDialog = [](TDoplywPodKatem& d) { return d.exec(); };
 
     QComboBox* CBoxPion;
     QLineEdit *EditPionIlosc, *EditPionPred, *EditPionOpor, *EditKat3, *EditRzDop3;
@@ -35,6 +39,7 @@ protected:
     double& HZamarzania() override { return GetTask()->PelvHZamarzania; }
     double& MinQPompy() override { return GetTask()->PelvMinQPompy; }
     TRaportPusty* NewReport() override;
+    void SBKatClick() override;
     QWidget* BuildWyniki() override;
     void FillWyniki() override;
     void FillExtra() override;

@@ -3,12 +3,16 @@
 // Sedv constants, tanks, simulation, starts chart and the results of one
 // and two pumps.
 #include "PPS_SedvZad.h"
+#include "DoplywPodKatem.h"
 #include "SedvFamilyForm.h"
 
 class TPPS_SedvForm : public TSedvFamilyForm<TPPS_SedvZad> {
     Q_OBJECT
 public:
     explicit TPPS_SedvForm(QWidget* parent = nullptr);
+
+    // The dialog SBKat shows; tests answer it.
+    std::function<int(TDoplywPodKatem&)> ExecAngleDialog = [](TDoplywPodKatem& d) { return d.exec(); };
 
     QWidget *PanelPompy1, *PanelPompy2, *Panel_brak1, *Panel_brak2;
     QLabel* TypPompy;
@@ -25,6 +29,7 @@ protected:
     double& HZamarzania() override { return GetTask()->SedvHZamarzania; }
     double& MinQPompy() override { return GetTask()->SedvMinQPompy; }
     TRaportPusty* NewReport() override;
+    void SBKatClick() override;
     QWidget* BuildWyniki() override;
     void FillWyniki() override;
 };
