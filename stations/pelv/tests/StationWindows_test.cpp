@@ -393,3 +393,21 @@ TEST_F(StationWindowsTest, SedvAngleDialogStoresTheDraggedAngleOnOkOnly)
     form->close();
     QTest::qWait(50);
 }
+
+TEST_F(StationWindowsTest, SedvRefreshDuringARunStopsTheRunBeforeReplacingItMended)
+{
+    TPPS_SedvForm* form = SedvWithPump();
+    ASSERT_NE(form, nullptr);
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
+    form->Symulacja->TB_Opoznienie->setValue(980);
+    QTest::mouseClick(form->Symulacja->SBStart, Qt::LeftButton);
+    ASSERT_TRUE(form->Symulacja->IsRunning());
+    form->RefreshView();
+    EXPECT_FALSE(form->Symulacja->IsRunning());
+    EXPECT_FALSE(form->Symulacja->Timer->isActive());
+    EXPECT_EQ(form->Symulacja->Simulation()->Sim().StoredSamples(), 0);
+    EXPECT_TRUE(form->Symulacja->SBStart->isEnabled());
+    QTest::qWait(60); // no tick reaches a freed run
+    form->close();
+    QTest::qWait(50);
+}
