@@ -2,6 +2,7 @@
 
 #include "ApplicationIdle.h"
 #include "ArmStruc.h"
+#include "motors/MotStrFormU.h"
 #include "Component.h"
 #include "ExceptionBox.h"
 #include "FlowUnits.h"
@@ -72,6 +73,7 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 {
     setObjectName(kPlacement);
     setWindowTitle(QStringLiteral("Tarsil "));
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
     MdiClient = new TMdiClient(this);
     setCentralWidget(MdiClient);
     StatusLine = new QStatusBar(this);
@@ -111,6 +113,7 @@ void TTarsilGlowneOkno::AfterInit(TInitForm* initForm)
     InstallApplicationIdle();
     LoadBackground();
     FillMakers();
+    FillFilterMenu();
     LoadPlacement();
     LoadToolBars();
 }
@@ -130,9 +133,10 @@ void TTarsilGlowneOkno::FillMakers()
     FillMenu(mnuTarsil, Producenci, pumps, {});
     FillMenu(mnuArm, Producenci, QStringLiteral("PIPES"),
              [this](TProdMenuItem* item) { OpenArmStruct(item->Producent()); });
-    FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"), {});
-    // The catalogue and motor windows these entries open are not built yet.
-    for (QMenu* menu : {mnuPompy, mnuTarsil, mnuSilniki})
+    FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"),
+             [this](TProdMenuItem* item) { OpenMotStruct(item->Producent()); });
+    // The catalogue windows these entries open are not built yet.
+    for (QMenu* menu : {mnuPompy, mnuTarsil})
         for (QAction* entry : menu->actions())
             entry->setEnabled(false);
     FillToolBar(tlbarProducenci, Producenci, pumps);
@@ -233,6 +237,16 @@ void TTarsilGlowneOkno::OpenArmStruct(TProducent* maker)
         ShowForm(armStructForm_);
     }
     armStructForm_->SetProducent(maker);
+}
+
+TMotStructForm* TTarsilGlowneOkno::OpenMotStruct(TProducent* maker)
+{
+    auto* form = new TMotStructForm;
+    ShowForm(form);
+    form->MdiSubWindow()->resize(760, 500);
+    form->Section = QStringLiteral("STRUCTURE");
+    form->SetProducent(maker);
+    return form;
 }
 
 void TTarsilGlowneOkno::NewTask(TTaskAction* entry)

@@ -17,6 +17,7 @@ class TMdiClient;
 class TAktProdPompForm;
 class TCieczeForm;
 class TArmStructForm;
+class TMotStructForm;
 class TProducent;
 class TOptionsForm;
 class TTaskAction;
@@ -60,10 +61,16 @@ public:
     void NewTask(TTaskAction* entry);
     // Reads a task file with the progress window and shows its task.
     void OpenTaskFile(const QString& fileName);
+    // "Dobór aktywny": one entry per active filter group.
+    void FillFilterMenu();
+    // Opens the filter of the group the sending entry names.
+    void FilterMenuClick(QObject* sender);
 
     void SetOptionsForm(TOptionsForm* form);
     // The fittings structure window (at most one) for maker.
     void OpenArmStruct(TProducent* maker);
+    // A motor structure window of maker (the "Silniki" entries).
+    TMotStructForm* OpenMotStruct(TProducent* maker);
     // The active-databases dialog that "Blokada baz pomp" opens.
     void SetAktProdPompForm(TAktProdPompForm* form);
     // The program-wide liquids window that "Ciecze" shows.
@@ -73,6 +80,8 @@ public:
     // replaced); "Otwórz" is disabled while it is not set.
     TTaskFileLoader LoadTaskFile;
     THelpViewer HelpViewer;
+    // Messages to the user (a message box; tests replace it).
+    std::function<void(const QString& text)> ShowMessage;
 
     TMdiClient* MdiClient;
     QStatusBar* StatusLine;

@@ -158,7 +158,7 @@ void TTarsilGlowneOkno::CreateTaskMenu()
     task(wells, QStringLiteral("Studnia -> Zbiornik otwarty"), "TStud_ZbOtwVelmZad");
     task(wells, QStringLiteral("Zbiornik-> Zbiornik ciśnieniowy"), "TZbiorVelmCisnZad");
     task(wells, QStringLiteral("Zbiornik-> Zbiornik otwarty"), "TZbiorVelmOtwZad");
-    AddInert(pumps, QStringLiteral("KOP"));
+    task(pumps, QStringLiteral("KOP"), "TKopZad");
     task(pumps, QStringLiteral("Dobór pomp z dopasowaniem"), "TStoczYorvZad");
     task(pumps, QStringLiteral("Uniwersalny układ pompowy HALVORN"), "TPPZ_HalvZad");
 

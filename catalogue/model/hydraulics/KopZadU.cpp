@@ -7,42 +7,12 @@
 #include "ZxMath.h"
 
 #include <QBuffer>
+#include <utility>
 #include <memory>
 
 namespace {
 
 const TClassRegistration<TKopZad> registerKopZad;
-
-// Sets the flow's Q for one evaluation and puts back the flow's Q and the
-// task's modified flag when it ends, also on failure. The task's update
-// lock keeps its Changed quiet; the flow's own handler (the host's, for an
-// embedded pipeline) is silenced too: the change is undone at once.
-class TTransientQ {
-public:
-    TTransientQ(TZadanie& task, TCieczPlyw& flow, double Q)
-        : task_(task), flow_(flow), onChange_(std::exchange(flow.OnChange, nullptr)), kept_(flow.GetQ()),
-          modified_(task.Modified())
-    {
-        task_.BeginUpdate();
-        flow_.SetQ(Q);
-    }
-    ~TTransientQ()
-    {
-        flow_.SetQ(kept_);
-        flow_.OnChange = std::move(onChange_);
-        task_.SetModified(modified_);
-        task_.EndUpdate();
-    }
-    TTransientQ(const TTransientQ&) = delete;
-    TTransientQ& operator=(const TTransientQ&) = delete;
-
-private:
-    TZadanie& task_;
-    TCieczPlyw& flow_;
-    std::function<void(QObject*)> onChange_;
-    double kept_;
-    bool modified_;
-};
 
 } // namespace
 
@@ -68,6 +38,19 @@ TKopZad* TKopZad::Copy()
         throw EReadError(QStringLiteral("Błąd kopiowania rurociągu"));
     read.release();
     return copy;
+}
+
+void TKopZad::TakeElements(TKopZad& Source)
+{
+    std::swap(list_, Source.list_);
+    Source.list_->Clear();
+    if (cieczStored_ && ciecz_ && Source.ciecz_) {
+        BeginUpdate();
+        ciecz_->SetQ(Source.ciecz_->GetQ());
+        ciecz_->SetT(Source.ciecz_->GetT());
+        EndUpdate();
+    }
+    Changed();
 }
 
 void TKopZad::SetEdycjaCieczy(bool Flag)
@@ -104,6 +87,11 @@ void TKopZad::CreateOwnWater(double T)
     ciecz_->SetQ(q);
     cieczStored_ = true;
     cieczRodzStored_ = true;
+}
+
+TCieczPlyw* TKopZad::Ciecz() const
+{
+    return ciecz_;
 }
 
 TCieczPlyw& TKopZad::Flow() const
@@ -156,11 +144,36 @@ double TKopZad::GetdH() const
     return list_->dH(ciecz_);
 }
 
+double DHAtFlow(TElemAbstract& Elem, TCieczPlyw& Flow, double Qm3h)
+{
+    struct TRestore {
+        TCieczPlyw& flow;
+        double q = flow.GetQ();
+        std::function<void(QObject*)> onChange = std::exchange(flow.OnChange, nullptr);
+        ~TRestore()
+        {
+            flow.SetQ(q);
+            flow.OnChange = std::move(onChange);
+        }
+    } restore{Flow};
+    Flow.SetQm3h(Qm3h);
+    return Elem.dH(&Flow);
+}
+
 double TKopZad::dHAtQ(double Qm3h)
 {
     TCieczPlyw& flow = Flow();
-    const TTransientQ at(*this, flow, Qm3h / 3600);
-    return list_->dH(&flow);
+    struct TRestore {
+        TKopZad& task;
+        bool modified = task.Modified();
+        ~TRestore()
+        {
+            task.SetModified(modified);
+            task.EndUpdate();
+        }
+    } restore{*this};
+    BeginUpdate();
+    return DHAtFlow(*list_, flow, Qm3h);
 }
 
 QList<int> TKopZad::FailedElems() const

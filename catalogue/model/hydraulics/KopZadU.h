@@ -16,7 +16,13 @@
 
 class TCieczPlyw;
 class TCieczRodzaj;
+class TElemAbstract;
 class TElemList;
+
+// Head loss [m] of Elem at another flow [m3/h] of Flow. The flow's Q comes
+// back, also on failure, and its holder hears nothing of the passing
+// change (its OnChange is silenced meanwhile).
+double DHAtFlow(TElemAbstract& Elem, TCieczPlyw& Flow, double Qm3h);
 
 // What the task asks of its window besides a refresh.
 class IKopFormView {
@@ -42,12 +48,15 @@ public:
     TKopZad* Copy();
 
     TElemList* ElList() const { return list_; }
+    // Takes Source's elements (Source keeps an empty list); a task that
+    // stores its own liquid also takes the flow and temperature of Source's.
+    void TakeElements(TKopZad& Source);
 
     bool EdycjaCieczy() const { return edycjaCieczy_; }
     // Also switches the liquid controls of an open window.
     void SetEdycjaCieczy(bool Flag);
 
-    TCieczPlyw* Ciecz() const { return ciecz_; }
+    TCieczPlyw* Ciecz() const;
     // A flow the task owns is named "Ciecz" and reports to the task; a
     // previous flow it owned is freed. nullptr raises Exception.
     virtual void SetCiecz(TCieczPlyw* Flow);

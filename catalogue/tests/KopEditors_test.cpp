@@ -1,0 +1,215 @@
+// The element editors as the pipeline window opens them (DajOkno "+ED"),
+// and the element view the fittings list opens on a double click.
+#include "ArmDBFrm.h"
+#include "CatalogueFixture.h"
+#include "databases/DBArm.h"
+#include "DbgEx.h"
+#include "DiagFunction.h"
+#include "Diagram.h"
+#include "EditN.h"
+#include "hydraulics/Ciecze.h"
+#include "hydraulics/ElemUnit.h"
+#include "makers/Producenci.h"
+#include "pipeline/ArmElFrm.h"
+#include "pipeline/KopDodElFrm.h"
+#include "pipeline/KopDumElFrm.h"
+#include "pipeline/KopFormFrm.h"
+#include "pipeline/KopOporMiejscEdFormU.h"
+#include "pipeline/KopPNFrm.h"
+#include "Settings.h"
+#include "SysUtils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Water at 20 °C carrying 36 m3/h (0.01 m3/s).
+struct TWater {
+    TComponent holder;
+    TCieczPlyw* flow = CreateCieczPlywH2O(&holder, 20, 36);
+};
+
+template <class TForm>
+std::unique_ptr<TForm> EditorOf(TElemAbstract& elem, TCieczPlyw* flow)
+{
+    std::unique_ptr<TForm> form(qobject_cast<TForm*>(elem.DajOkno(QStringLiteral("+ED"))));
+    if (form)
+        form->SetCieczPlyw(flow);
+    return form;
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+TEST(KopEditors, DatabaseElementOpensWithOneAndTakesTheTypedLength)
+{
+    TWater water;
+    TElement pipe;
+    pipe.SetNazwa(QStringLiteral("Rura DN100"));
+    pipe.Setd(0.1);
+    auto form = EditorOf<TDodajElemForm>(pipe, water.flow);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "Parametry Elementu");
+    EXPECT_EQ(form->LenEdit->text(), "1");
+    EXPECT_EQ(form->Edit1->text(), "Rura DN100");
+    EXPECT_EQ(form->Edit3->text(), FormatFloat("0.0", 100));
+    EXPECT_EQ(form->VEdit->text(), FormatFloat("0.00", 1.2732395447351627));
+    EXPECT_TRUE(form->MaterialEdit->text().isEmpty());
+    Type(form->LenEdit, QStringLiteral("25"));
+    form->OKBtn->click();
+    EXPECT_EQ(pipe.l(), 25);
+}
+
+TEST(KopEditors, FormulaEditorsComputeAndChartLambdaFromReynolds200)
+{
+    TWater water;
+    struct Case {
+        const char* what;
+        std::unique_ptr<TFormula> pipe;
+    };
+    Case cases[] = {{"PN", std::make_unique<TPNElem>()}, {"Nikuradse", std::make_unique<TNikElem>()}};
+    for (Case& c : cases) {
+        c.pipe->Setd(0.1);
+        c.pipe->Setl(10);
+        auto form = EditorOf<TDodajFormulaElemForm>(*c.pipe, water.flow);
+        ASSERT_NE(form, nullptr) << c.what;
+        EXPECT_EQ(form->DEd->text(), FormatFloat("0.00", 100)) << c.what;
+        EXPECT_EQ(form->QEd->text(), FormatFloat("0.00", 36)) << c.what;
+        EXPECT_EQ(form->VEd->text(), FormatFloat("0.00", 1.2732395447351627)) << c.what;
+        EXPECT_FALSE(form->DelHEd->text().isEmpty()) << c.what;
+        form->WykresBtn->click();
+        EXPECT_NEAR(form->LambdaFun->GetMaxYR(), 64.0 / 200, 1e-12) << c.what; // laminar 64/Re
+        EXPECT_FALSE(form->CharPanel->isHidden()) << c.what;
+        // Typed values reach the element: d in mm, l in m, the name.
+        Type(form->DEd, QStringLiteral("80"));
+        Type(form->LEd, QStringLiteral("12"));
+        Type(form->NazwaEd, QStringLiteral("Rura"));
+        EXPECT_DOUBLE_EQ(c.pipe->d(), 0.08) << c.what;
+        EXPECT_DOUBLE_EQ(c.pipe->l(), 12) << c.what;
+        EXPECT_EQ(c.pipe->Nazwa(), "Rura") << c.what;
+    }
+}
+
+TEST(KopEditors, PNEditorWithoutDiameterComputesNothingThatNeedsIt)
+{
+    TWater water;
+    TPNElem pipe;
+    pipe.Setk(0.0001);
+    auto form = EditorOf<TPNForm>(pipe, water.flow);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "PN 76/M-34034");
+    EXPECT_TRUE(form->ChrWzglEd->text().isEmpty());
+    EXPECT_TRUE(form->LaEd->text().isEmpty()); // Re = 0 stops the results
+    EXPECT_TRUE(form->EgrEd->text().isEmpty());
+    Type(form->DEd, QString()); // an empty field is 0
+    EXPECT_EQ(pipe.d(), 0);
+}
+
+TEST(KopEditors, ClosingTheEditorOfANewElementFreesIt)
+{
+    TNikElem pipe;
+    QPointer<TElemAbstPrzeplFrm> form(qobject_cast<TElemAbstPrzeplFrm*>(pipe.DajOkno(QStringLiteral("+ED"))));
+    ASSERT_TRUE(form);
+    form->SetNewElement(true);
+    form->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST(KopEditors, DummyEditorSetsTheCount)
+{
+    TDummyElem dummy;
+    dummy.SetNazwa(QStringLiteral("Trójnik"));
+    dummy.Setl(2);
+    auto form = EditorOf<TDodajDummyElemForm>(dummy, nullptr);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->NazwaEd->text(), "Trójnik");
+    EXPECT_EQ(form->IloscEd->text(), FormatFloat("0.0", 2));
+    Type(form->IloscEd, QStringLiteral("5"));
+    form->OKBtn->click();
+    EXPECT_EQ(dummy.l(), 5);
+}
+
+TEST(KopEditors, LocalResistanceEditorShowsTheWorkedLoss)
+{
+    TWater water;
+    TOporMiejscowyFormula opor;
+    opor.SetLambdaVal(0.5);
+    opor.Setd(0.1);
+    opor.Setl(2);
+    auto form = EditorOf<TOporMiejscEdForm>(opor, water.flow);
+    ASSERT_NE(form, nullptr);
+    EXPECT_NEAR(form->edDH->AsFloat(), 0.083, 1e-3);
+    // A count being typed is taken by OK.
+    form->show();
+    form->edIlosc->setFocus();
+    Type(form->edIlosc, QStringLiteral("4"));
+    form->OKBtn->click();
+    EXPECT_EQ(opor.l(), 4);
+}
+
+class ArmElemViewTest : public ::testing::Test {
+protected:
+    static TProducent* FittingsMaker()
+    {
+        const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
+        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+        if (QDir(folder).exists() && Producenci.Count() == 0)
+            ScanMakers(folder, Producenci);
+        for (int i = 0; i < Producenci.Count(); ++i)
+            if (Producenci.GetProducent(i)->HasBase(QStringLiteral("PIPES")))
+                return Producenci.GetProducent(i);
+        return nullptr;
+    }
+};
+
+TEST_F(ArmElemViewTest, DoubleClickOnAnElementOpensItsView)
+{
+    TProducent* maker = FittingsMaker();
+    if (!maker)
+        GTEST_SKIP() << "no sample fittings database";
+    TArmDBForm list;
+    list.SetProducent(maker);
+    TTable* a = list.TableA();
+    ASSERT_NE(a, nullptr);
+    a->First();
+    list.GridDblClick(); // a group row: nothing
+    EXPECT_EQ(list.ElementEditor(), nullptr);
+    ASSERT_TRUE(a->Locate(QStringLiteral("ELEMENT"), {QStringLiteral("Kolano 90° DN100")}));
+    list.GridDblClick();
+    TArmElemForm* view = list.ElementEditor();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->NazwaEd->text(), "Kolano 90° DN100");
+    ASSERT_NE(view->Element(), nullptr);
+    EXPECT_EQ(view->Element()->l(), 1);
+    // Up to 20 m/s in DN100, rounded up to a round step per cell.
+    EXPECT_GE(view->CharDiag->GetMaxXR(), 0.01 * 226194.67105846511318 / 4);
+    EXPECT_LE(view->CharDiag->GetMaxXR(), 1000);
+    EXPECT_GT(view->FunDH->GetMaxYR(), 0);
+    view->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(list.ElementEditor(), nullptr);
+}
+
+TEST_F(ArmElemViewTest, DummyElementMadeByHandHasAViewToo)
+{
+    TDummyElem dummy;
+    dummy.SetNazwa(QStringLiteral("Trójnik"));
+    std::unique_ptr<QObject> view(dummy.DajOkno(QStringLiteral("v")));
+    auto* form = qobject_cast<TArmElemForm*>(view.get());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->NazwaEd->text(), "Trójnik");
+    EXPECT_EQ(form->Baza(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,487 @@
+// The pipeline window driven as a user drives it: the liquid and its flow,
+// elements added by formula and from the sample fittings database, edited
+// and deleted, the chart window, the report as PDF and the ".kop" file.
+#include "CatalogueFixture.h"
+#include "DbgEx.h"
+#include "DiagFunction.h"
+#include "Diagram.h"
+#include "EditN.h"
+#include "FlowUnits.h"
+#include "hydraulics/Ciecze.h"
+#include "hydraulics/ElemUnit.h"
+#include "hydraulics/KopZadU.h"
+#include "makers/Producenci.h"
+#include "MessageEvent.h"
+#include "ModalAnswers.h"
+#include "pipeline/ArmElFrm.h"
+#include "pipeline/KopDodElFrm.h"
+#include "pipeline/KopOporMiejscEdFormU.h"
+#include "pipeline/KopRaport.h"
+#include "pipeline/PipelineUi.h"
+#include "pipeline/r_opor.h"
+#include "pipeline/WykrFrm.h"
+#include "Settings.h"
+#include "XanDataMU.h"
+#include "SysUtils.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QColor Base(const QWidget* w)
+{
+    return w->palette().color(QPalette::Base);
+}
+
+// Types value over the edit's text and presses Enter.
+void Enter(TEditN* edit, const QString& value)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, value);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+TStdElem* LocalResistance(double zeta, double l, double d)
+{
+    auto* e = new TStdElem;
+    e->SetNazwa(QStringLiteral("Kolano"));
+    e->SetLambdaVal(zeta);
+    e->Setl(l);
+    e->Setd(d);
+    return e;
+}
+
+QString PdfText(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class RuraTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
+        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+        if (QDir(folder).exists() && Producenci.Count() == 0)
+            ScanMakers(folder, Producenci);
+    }
+
+    void SetUp() override
+    {
+        keptUnit = FlowUnit;
+        FlowUnit = 1; // m3/h
+        kop = std::make_unique<TKopZad>();
+        rura = qobject_cast<TRura*>(kop->GetForm());
+        ASSERT_NE(rura, nullptr);
+    }
+
+    QString Cell(int row, int col) const
+    {
+        const QTableWidgetItem* item = rura->SiatkaO->item(row, col);
+        return item ? item->text() : QString();
+    }
+
+    // The flow typed into the flow field as a user does.
+    void TypeFlow(const QString& text) { Enter(rura->QEdit, text); }
+
+    // "Opór miejscowy" from the formula grid, filled in its editor.
+    void AddLocalResistance(const QString& zeta, const QString& dMm, const QString& count)
+    {
+        TModalAnswers answers({[&](QWidget* modal) {
+            auto* editor = qobject_cast<TOporMiejscEdForm*>(modal);
+            ASSERT_NE(editor, nullptr);
+            Enter(editor->edLamda, zeta);
+            Enter(editor->edD, dMm);
+            Enter(editor->edIlosc, count);
+            editor->OKBtn->click();
+        }});
+        rura->SiatkaFormul->cellDoubleClicked(1, 1);
+        EXPECT_TRUE(answers.AllGiven());
+    }
+
+    void TearDown() override { FlowUnit = keptUnit; }
+
+    quint8 keptUnit = 1;
+    std::unique_ptr<TKopZad> kop;
+    TRura* rura = nullptr;
+    QTemporaryDir dir;
+};
+
+TEST_F(RuraTest, StandaloneWindowHasItsWaterAndTheEmptyChartRanges)
+{
+    ASSERT_NE(kop->Ciecz(), nullptr);
+    EXPECT_EQ(rura->CieczCombo->currentText(), "Woda");
+    EXPECT_EQ(rura->windowTitle(), "Moduł obliczania oporów przepływu w rurociągu");
+    EXPECT_TRUE(rura->CieczGBox->isEnabled());
+    EXPECT_FALSE(rura->QEdit->isReadOnly());
+    EXPECT_EQ(Base(rura->QEdit), kEditColor);
+    EXPECT_EQ(Base(rura->GestEd), kShowColor);
+    // No flow: X up to 20 m3/h; no elements: Y up to 15 m.
+    EXPECT_DOUBLE_EQ(rura->Diag->GetMaxXR(), 20);
+    EXPECT_DOUBLE_EQ(rura->DiagFunctionH->GetMaxYR(), 15);
+    TypeFlow(QStringLiteral("36"));
+    EXPECT_DOUBLE_EQ(rura->Diag->GetMaxXR(), 1.5 * 36);
+    EXPECT_DOUBLE_EQ(rura->DiagFunctionH->GetMaxYR(), 15);
+    EXPECT_EQ(rura->SiatkaO->rowCount(), 1); // one empty row at least
+}
+
+TEST_F(RuraTest, EmbeddedPipelineLocksTheLiquid)
+{
+    TComponent host;
+    TCieczPlyw* flow = CreateCieczPlywH2O(&host, 20, 36);
+    TKopZad embedded(&host);
+    embedded.SetName(QStringLiteral("KopTlocz"));
+    embedded.SetFreeWithForm(false);
+    embedded.SetCiecz(flow);
+    embedded.SetEdycjaCieczy(false);
+    auto* window = qobject_cast<TRura*>(embedded.GetForm());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(embedded.Ciecz(), flow); // no water of its own
+    EXPECT_FALSE(window->CieczGBox->isEnabled());
+    EXPECT_TRUE(window->QEdit->isReadOnly());
+    EXPECT_TRUE(window->TempEdit->isReadOnly());
+    for (QWidget* field : std::initializer_list<QWidget*>{window->QEdit, window->TempEdit, window->GestEd,
+                                                          window->LepEd, window->PvEdit})
+        EXPECT_EQ(Base(field), kShowColor) << field->objectName().toStdString();
+    embedded.SetEdycjaCieczy(true); // reaches the open window
+    EXPECT_TRUE(window->CieczGBox->isEnabled());
+    EXPECT_FALSE(window->QEdit->isReadOnly());
+    EXPECT_EQ(Base(window->QEdit), kEditColor);
+}
+
+TEST_F(RuraTest, FlowTypedInM3hAndInLitresPerSecond)
+{
+    TypeFlow(QStringLiteral("36"));
+    EXPECT_NEAR(kop->GetQ(), 0.01, 1e-12);
+    TypeFlow(QString());
+    EXPECT_EQ(kop->GetQ(), 0);
+
+    const quint8 kept = FlowUnit;
+    FlowUnit = 0; // l/s
+    SendMessage(rura, WM_UNITSCHANGED, 1, 1);
+    EXPECT_EQ(rura->QUnitLab->text(), GetFlowUnitLabel());
+    TypeFlow(QStringLiteral("10"));
+    EXPECT_NEAR(kop->GetQ(), 0.01, 1e-12);
+    EXPECT_NEAR(kop->GetQm3h(), 36, 1e-9);
+    FlowUnit = kept;
+}
+
+TEST_F(RuraTest, TemperatureOutsideTheLiquidsRangeIsRefused)
+{
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    Enter(rura->TempEdit, QStringLiteral("150"));
+    EXPECT_EQ(answers.Messages, QStringList{"Dopuszczalny zakres 0 - 100"});
+    EXPECT_EQ(kop->Ciecz()->GetT(), 20);
+    Enter(rura->TempEdit, QStringLiteral("60"));
+    EXPECT_EQ(kop->Ciecz()->GetT(), 60);
+}
+
+TEST_F(RuraTest, LocalResistanceAddedEditedAndDeletedWithConfirmation)
+{
+    TypeFlow(QStringLiteral("36"));
+    AddLocalResistance(QStringLiteral("0.5"), QStringLiteral("100"), QStringLiteral("2"));
+    ASSERT_EQ(kop->ElList()->GetCount(), 1);
+    EXPECT_NEAR(kop->GetdH(), 0.0826268572006832, 1e-9);
+    EXPECT_EQ(rura->SumDHEdit->text(), FormatFloat("0.000", 0.0826268572006832));
+    EXPECT_EQ(Cell(0, TRura::colNazwa), "Opór miejscowy");
+    EXPECT_EQ(Cell(0, TRura::colDH), FormatFloat("0.000", 0.0826268572006832));
+    EXPECT_TRUE(kop->Modified());
+
+    {
+        TModalAnswers edit({[](QWidget* modal) {
+            auto* editor = qobject_cast<TOporMiejscEdForm*>(modal);
+            ASSERT_NE(editor, nullptr);
+            Enter(editor->edIlosc, QStringLiteral("4"));
+            editor->OKBtn->click();
+        }});
+        rura->SiatkaO->cellDoubleClicked(0, TRura::colNazwa);
+        EXPECT_NEAR(kop->GetdH(), 2 * 0.0826268572006832, 1e-9);
+    }
+    for (int round = 0; round < 2; ++round) { // "Nie" keeps the element every time
+        TModalAnswers no({Press(QMessageBox::No)});
+        rura->SiatkaO->cellClicked(0, TRura::colUsun);
+        EXPECT_EQ(no.Messages, QStringList{"Czy na pewno usunąć element ?"});
+        EXPECT_EQ(kop->ElList()->GetCount(), 1);
+    }
+    TModalAnswers yes({Press(QMessageBox::Yes)});
+    rura->SiatkaO->cellClicked(0, TRura::colUsun);
+    EXPECT_EQ(yes.Messages, QStringList{"Czy na pewno usunąć element ?"});
+    EXPECT_EQ(kop->ElList()->GetCount(), 0);
+}
+
+TEST_F(RuraTest, FormulaRowDroppedOnTheElementsIsAdded)
+{
+    TModalAnswers answers({[](QWidget* modal) {
+        auto* editor = qobject_cast<TOporMiejscEdForm*>(modal);
+        ASSERT_NE(editor, nullptr);
+        Enter(editor->edD, QStringLiteral("100"));
+        editor->OKBtn->click();
+    }});
+    EXPECT_FALSE(rura->DropElement("pompa"));
+    EXPECT_TRUE(rura->DropElement("formula:1"));
+    EXPECT_TRUE(answers.AllGiven());
+    EXPECT_EQ(kop->ElList()->GetCount(), 1);
+}
+
+TEST_F(RuraTest, FormulaElementWithoutDiameterIsNotAdded)
+{
+    TModalAnswers answers({[](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); }});
+    rura->SiatkaFormul->cellClicked(0, 2); // "Polska Norma", d left 0
+    EXPECT_TRUE(answers.AllGiven());
+    EXPECT_EQ(kop->ElList()->GetCount(), 0);
+}
+
+TEST_F(RuraTest, RowsShowBrakWhereAnElementHasNoValueAndTheTotalSaysItIsShort)
+{
+    TypeFlow(QStringLiteral("36"));
+    auto* dummy = new TDummyElem;
+    dummy->SetNazwa(QStringLiteral("Trójnik"));
+    dummy->Setl(2);
+    kop->ElList()->Add(dummy);
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0)); // no diameter: its loss fails
+    rura->RefreshView();
+
+    EXPECT_EQ(Cell(0, TRura::colL), FormatFloat("0.0", 2));
+    for (int col : {TRura::colD, TRura::colDH, TRura::colDP, TRura::colV, TRura::colRe})
+        EXPECT_EQ(Cell(0, col), "brak") << col;
+    EXPECT_NE(Cell(1, TRura::colDH), "brak");
+    EXPECT_EQ(Cell(2, TRura::colDH), "brak");
+    EXPECT_EQ(rura->Failed(), QList<int>{2});
+    EXPECT_FALSE(rura->NiepelnyLab->isHidden());
+    EXPECT_TRUE(rura->NiepelnyLab->text().contains("3"));
+    EXPECT_NEAR(rura->SumDH(), 0.0826268572006832, 1e-9); // the list's own sum stays
+
+    kop->ElList()->Delete(2);
+    rura->RefreshView();
+    EXPECT_TRUE(rura->NiepelnyLab->isHidden());
+}
+
+TEST_F(RuraTest, FittingFromTheSampleDatabaseGoesInWithItsCount)
+{
+    QTreeWidgetItem* group = nullptr;
+    for (QTreeWidgetItemIterator it(rura->TreeOutLn); *it && !group; ++it)
+        if ((*it)->text(0) == QStringLiteral("Zasuwy"))
+            group = *it;
+    if (!group)
+        GTEST_SKIP() << "no sample fittings database";
+    rura->TreeClick(group);
+    ASSERT_TRUE(rura->Siatka->isVisible() || rura->Siatka->isVisibleTo(rura));
+    ASSERT_GT(rura->Siatka->model()->rowCount(), 0);
+    TypeFlow(QStringLiteral("36"));
+
+    {
+        TModalAnswers answers({[](QWidget* modal) {
+            auto* editor = qobject_cast<TDodajElemForm*>(modal);
+            ASSERT_NE(editor, nullptr);
+            EXPECT_EQ(editor->LenEdit->text(), "1");
+            editor->LenEdit->setText(QStringLiteral("3"));
+            editor->OKBtn->click();
+        }});
+        rura->AddFromDB();
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    ASSERT_EQ(kop->ElList()->GetCount(), 1);
+    TElemAbstract* elem = kop->ElList()->GetElem(0);
+    EXPECT_TRUE(elem->Nazwa().startsWith("Zasuwa klinowa"));
+    EXPECT_EQ(elem->l(), 3);
+    EXPECT_GT(kop->GetdH(), 0);
+
+    // A fitting of another group shown by "Przeglądaj" (a valve has no view).
+    for (QTreeWidgetItemIterator it(rura->TreeOutLn); *it; ++it)
+        if ((*it)->text(0) == QStringLiteral("Kolana 90°"))
+            rura->TreeClick(*it);
+    QString viewed;
+    {
+        TModalAnswers view({[&](QWidget* modal) {
+            auto* form = qobject_cast<TArmElemForm*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            viewed = form->NazwaEd->text();
+            form->ZamknijBtn->click();
+        }});
+        rura->ViewDBRow(); // "Przeglądaj"
+    }
+    EXPECT_TRUE(viewed.startsWith("Kolano 90°")) << viewed.toStdString();
+    EXPECT_EQ(kop->ElList()->GetCount(), 1);
+
+    // The formulas come back with the tree's first item.
+    rura->TreeClick(rura->TreeOutLn->topLevelItem(0));
+    EXPECT_TRUE(rura->SiatkaFormul->isVisibleTo(rura));
+}
+
+TEST_F(RuraTest, ChartWindowFollowsTheSliderAndTheTypedFlow)
+{
+    TypeFlow(QStringLiteral("36"));
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
+    rura->RefreshView();
+    double shownQ = -1, maxX = -1;
+    QString title, qAtEnd, hAtEnd;
+    TModalAnswers answers({[&](QWidget* modal) {
+        auto* chart = qobject_cast<TDiagForm*>(modal);
+        ASSERT_NE(chart, nullptr);
+        title = chart->windowTitle();
+        shownQ = chart->Q();
+        maxX = chart->Diag->GetMaxXR();
+        chart->Suwak->setValue(100);
+        qAtEnd = chart->QEd->text();
+        hAtEnd = chart->HValLab->text();
+        Enter(static_cast<TEditN*>(chart->QEd), QStringLiteral("18"));
+        EXPECT_EQ(chart->Suwak->value(), 33);
+        chart->OKBtn->click();
+    }});
+    rura->DiagDblClick();
+    EXPECT_EQ(title, "Wykres oporu");
+    EXPECT_DOUBLE_EQ(shownQ, 36);
+    EXPECT_DOUBLE_EQ(maxX, 54);
+    EXPECT_EQ(qAtEnd, FormatFloat("0.00", 54));
+    EXPECT_EQ(hAtEnd, FormatFloat("0.00", 2.25 * 0.0826268572006832)); // (54/36)^2
+    EXPECT_NEAR(kop->GetQm3h(), 36, 1e-9); // the curve leaves the flow as it was
+}
+
+TEST_F(RuraTest, ReportListsTheElementsInThePdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    {
+        TModalAnswers empty({Press(QMessageBox::Ok)});
+        rura->WydrukClick();
+        EXPECT_EQ(empty.Messages, QStringList{"Nie ma żadnego elementu"});
+    }
+
+    TypeFlow(QStringLiteral("36"));
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0));
+    rura->RefreshView();
+    rura->PrepareReport();
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    rura->Raport->QRep->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    for (const QString& expected :
+         {QStringLiteral("Projekt:"), QStringLiteral("Bez nazwy"), QStringLiteral("Strona 1"),
+          QStringLiteral("Moduł obliczania oporów przepływu w rurociągu"), QStringLiteral("Ciecz:"),
+          QStringLiteral("Woda"), QStringLiteral("Przepływ:"), FormatFloat("0.00", 36), QStringLiteral("[m3/h]"),
+          QStringLiteral("Liczba Reynoldsa"), QStringLiteral("Kolano"), FormatFloat("0.00", 0.0826268572006832),
+          QStringLiteral("brak")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("Kolano")), 2);
+
+    QString preview;
+    {
+        TModalAnswers answers({[&](QWidget* modal) {
+            preview = QString::fromLatin1(modal->metaObject()->className());
+            modal->close();
+        }});
+        rura->PodgladClick(); // "Podgląd raportu"
+    }
+    EXPECT_EQ(preview, "TRCPreviewForm");
+}
+
+TEST_F(RuraTest, KopFileSavedAndOpenedThroughTheMenu)
+{
+    TypeFlow(QStringLiteral("36"));
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
+    auto* pipe = new TColWElem;
+    pipe->SetNazwa(QStringLiteral("Rura"));
+    pipe->Setd(0.1);
+    pipe->Setl(50);
+    pipe->Setk(0.0001);
+    kop->ElList()->Add(pipe);
+    rura->RefreshView();
+    const double dH = kop->GetdH();
+    const QString file = dir.filePath(QStringLiteral("tloczny.kop"));
+    rura->SaveKop(file);
+    EXPECT_EQ(kop->FileName(), file);
+    EXPECT_FALSE(kop->Modified());
+
+    auto other = std::make_unique<TKopZad>();
+    auto* window = qobject_cast<TRura*>(other->GetForm());
+    TModalAnswers answers({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->defaultSuffix(), "kop");
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    }});
+    window->OtworzClick();
+    EXPECT_TRUE(answers.AllGiven());
+    ASSERT_EQ(other->ElList()->GetCount(), 2);
+    EXPECT_EQ(other->ElList()->GetElem(1)->Nazwa(), "Rura");
+    EXPECT_NEAR(other->GetQm3h(), 36, 1e-9);
+    EXPECT_NEAR(other->GetdH(), dH, 1e-12);
+}
+
+TEST_F(RuraTest, DamagedKopFileGivesAMessageAndChangesNothing)
+{
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
+    rura->RefreshView();
+    const QString file = dir.filePath(QStringLiteral("zly.kop"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("TPF0\x07TKopZad\x00garbage", 20);
+    out.close();
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    EXPECT_FALSE(rura->OpenKop(file));
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_TRUE(answers.Messages[0].startsWith("Nie można odczytać pliku")) << answers.Messages[0].toStdString();
+    EXPECT_EQ(kop->ElList()->GetCount(), 1);
+    EXPECT_EQ(Cell(0, TRura::colNazwa), "Kolano");
+}
+
+TEST(RuraPanels, PanelSizesComeBackAndAStoredZeroShowsTheChart)
+{
+    QTemporaryDir userDir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userDir.path());
+    auto module = std::make_unique<TTarslDataModule>();
+    int chartHeight = 0;
+    {
+        TKopZad kop;
+        auto* rura = qobject_cast<TRura*>(kop.GetForm());
+        rura->resize(900, 640);
+        rura->show();
+        QCoreApplication::processEvents();
+        rura->LeftPanel->SetWidth(260);
+        rura->CharPanel->SetHeight(300);
+        EXPECT_EQ(rura->LeftPanel->Width(), 260);
+        chartHeight = rura->CharPanel->Height();
+    }
+    {
+        QSettings s(QSettings::IniFormat, QSettings::UserScope, "VUX", "Tarsil");
+        EXPECT_EQ(s.value(QStringLiteral("Forms/Rura/LeftPanel.Width")).toInt(), 260);
+        s.setValue(QStringLiteral("Forms/Rura/ElemPanel.Height"), 0);
+    }
+    TKopZad kop;
+    auto* rura = qobject_cast<TRura*>(kop.GetForm());
+    rura->resize(900, 640);
+    rura->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rura->LeftPanel->Width(), 260);
+    EXPECT_EQ(rura->CharPanel->Height(), chartHeight);
+    // Shrunk as far as its controls allow, not collapsed.
+    EXPECT_GT(rura->ElemPanel->Height(), 0);
+    EXPECT_LT(rura->ElemPanel->Height(), 120);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "ModalAnswers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+TModalAnswers::TModalAnswers(QList<TAnswer> answers) : answers_(std::move(answers))
+{
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    timer_.start();
+}
+
+void TModalAnswers::Poll()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    if (modal == last_) {
+        if (++stuck_ > 400)
+            modal->close(); // an answer that did not close it: fail, do not hang
+        return;
+    }
+    last_ = modal;
+    stuck_ = 0;
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        Messages << box->text();
+    if (answers_.isEmpty())
+        modal->close();
+    else
+        answers_.takeFirst()(modal);
+}
+
+TModalAnswers::TAnswer Press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->button(button)->click();
+        else
+            modal->close();
+    };
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Answers the modal windows that come up, in order, as a user would; a
+// window nobody expected is closed so that a test never hangs.
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+class TModalAnswers {
+public:
+    using TAnswer = std::function<void(QWidget* modal)>;
+    explicit TModalAnswers(QList<TAnswer> answers);
+
+    bool AllGiven() const { return answers_.isEmpty(); }
+    // Texts of the message boxes met, answered or not.
+    QStringList Messages;
+
+private:
+    void Poll();
+
+    QList<TAnswer> answers_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
+    int stuck_ = 0;
+};
+
+// Clicks button of a message box.
+TModalAnswers::TAnswer Press(QMessageBox::StandardButton button);

@@ -1,0 +1,196 @@
+#include "pipeline/KopFormFrm.h"
+
+#include "DiagFunction.h"
+#include "Diagram.h"
+#include "EditN.h"
+#include "hydraulics/Ciecze.h"
+#include "opor.h"
+#include "pipeline/PipelineUi.h"
+#include "SysUtils.h"
+#include "ZxMath.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <numbers>
+
+namespace {
+const TElemFormRegistration<TDodajFormulaElemForm> registerForm("TDodajFormulaElemForm");
+constexpr double kReChart = 10000; // X range of the lambda chart
+constexpr double kReFirst = 200;   // Re whose lambda sets the Y range
+}
+
+TDodajFormulaElemForm::TDodajFormulaElemForm(QWidget* parent) : TElemAbstPrzeplFrm(parent)
+{
+    setWindowTitle(QStringLiteral("Formuła"));
+    BuildData();
+    BuildResults();
+    BuildChart();
+}
+
+void TDodajFormulaElemForm::BuildData()
+{
+    auto* dane = new QGroupBox(QStringLiteral("Dane"), this);
+    auto* form = new QFormLayout(dane);
+    QEd = ShowEdit(dane, QStringLiteral("QEd"));
+    form->addRow(QStringLiteral("Wydajność          Q ="), QEd);
+    form->addRow(QString(), new QLabel(QStringLiteral("[m^3/h]"), dane));
+    const auto number = [&](const QString& label, const char* name, const QString& unit) {
+        TEditN* edit = NumberEdit(dane, QLatin1String(name));
+        form->addRow(label + QStringLiteral("  ") + unit, edit);
+        return edit;
+    };
+    KEd = number(QStringLiteral("Chropowatość     k ="), "KEd", QStringLiteral("[mm]"));
+    DEd = number(QStringLiteral("Śred. wew. rury   d ="), "DEd", QStringLiteral("[mm]"));
+    LEd = number(QStringLiteral("Długość              L ="), "LEd", QStringLiteral("[m]"));
+    NazwaEd = new QLineEdit(dane);
+    NazwaEd->setObjectName(QStringLiteral("NazwaEd"));
+    form->addRow(QStringLiteral("Nazwa"), NazwaEd);
+
+    connect(KEd, &QLineEdit::textEdited, this, [this] {
+        if (Formula())
+            Formula()->Setk(Number(KEd) / 1000);
+        Results();
+    });
+    connect(DEd, &QLineEdit::textEdited, this, [this] {
+        if (Formula())
+            Formula()->Setd(Number(DEd) / 1000);
+        Results();
+    });
+    connect(LEd, &QLineEdit::textEdited, this, [this] {
+        if (Formula())
+            Formula()->Setl(Number(LEd));
+        Results();
+    });
+    connect(NazwaEd, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (Formula())
+            Formula()->SetNazwa(text);
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dane);
+}
+
+void TDodajFormulaElemForm::BuildResults()
+{
+    Wyniki = new QGroupBox(QStringLiteral("Wyniki"), this);
+    auto* form = new QFormLayout(Wyniki);
+    const auto show = [&](const QString& label, const char* name) {
+        return ShowRow(Wyniki, form, label, QLatin1String(name));
+    };
+    ChrWzglEd = show(QStringLiteral("Chropowatość\nwzględna         e=k/d ="), "ChrWzglEd");
+    ReEd = show(QStringLiteral("Liczba Reynoldsa Re ="), "ReEd");
+    VEd = show(QStringLiteral("Prędkość średnia    v ="), "VEd");
+    LaEd = show(QStringLiteral("Ws. oporów \nliniowych                la ="), "LaEd");
+    La_dEd = show(QStringLiteral("Wsp. oporów     la/d ="), "La_dEd");
+    DelHEd = show(QStringLiteral("Opory liniowe"), "DelHEd");
+    WykresBtn = new QPushButton(QStringLiteral("Wykres"), this);
+    WykresBtn->setObjectName(QStringLiteral("WykresBtn"));
+    connect(WykresBtn, &QPushButton::clicked, this, [this] { WykresClick(); });
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->addWidget(Wyniki);
+    layout->addWidget(WykresBtn, 0, Qt::AlignLeft);
+}
+
+void TDodajFormulaElemForm::BuildChart()
+{
+    CharPanel = new QWidget(this);
+    CharPanel->setObjectName(QStringLiteral("CharPanel"));
+    CharDiag = MakeDiagram(CharPanel, QStringLiteral("CharDiag"), 5, 5);
+    CharDiag->SetMaxXR(kReChart);
+    CharDiag->SetDecXScale(0);
+    CharDiag->setMinimumSize(360, 220);
+    LambdaFun = AddCurve(&items_, CharDiag, Qt::green);
+    LambdaFun->OnValue = [this](double x, double& y) { y = CurveLambda(x); };
+    AddLabel(&items_, CharDiag, QStringLiteral("Liczba Reynoldsa"), 70, 4);
+    AddLabel(&items_, CharDiag, QStringLiteral("Współczynnik oporów Lambda"), 12, 98);
+    auto* hide = new QPushButton(QStringLiteral("Ukryj"), CharPanel);
+    hide->setObjectName(QStringLiteral("UkryjBtn"));
+    connect(hide, &QPushButton::clicked, CharPanel, &QWidget::hide);
+    auto* chart = new QVBoxLayout(CharPanel);
+    chart->addWidget(CharDiag, 1);
+    chart->addWidget(hide, 0, Qt::AlignRight);
+    CharPanel->hide();
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    layout->addWidget(CharPanel, 1);
+    layout->addWidget(ButtonRow());
+}
+
+TFormula* TDodajFormulaElemForm::Formula() const
+{
+    return qobject_cast<TFormula*>(Element());
+}
+
+double TDodajFormulaElemForm::Number(const TEditN* edit)
+{
+    return StrToFloatDef(edit->text().trimmed(), 0);
+}
+
+void TDodajFormulaElemForm::SetElement(TElemAbstract* Element)
+{
+    TElemAbstPrzeplFrm::SetElement(Element);
+    if (TFormula* pipe = Formula()) {
+        NazwaEd->setText(pipe->Nazwa());
+        KEd->setText(FormatFloat(QStringLiteral("0.00"), pipe->k() * 1000));
+        DEd->setText(FormatFloat(QStringLiteral("0.00"), pipe->d() * 1000));
+        LEd->setText(FormatFloat(QStringLiteral("0.00"), pipe->l()));
+    }
+    Results();
+}
+
+void TDodajFormulaElemForm::SetCieczPlyw(TCieczPlyw* Flow)
+{
+    TElemAbstPrzeplFrm::SetCieczPlyw(Flow);
+    if (Flow)
+        QEd->setText(FormatFloat(QStringLiteral("0.00"), Flow->GetQm3h()));
+    Results();
+}
+
+void TDodajFormulaElemForm::Results()
+{
+    TFormula* pipe = Formula();
+    TCieczPlyw* flow = CieczPlyw();
+    if (!pipe || !flow)
+        return;
+    try {
+        FillResults(*pipe, *flow);
+    } catch (const EMathError&) {
+        // the fields not reached keep their values
+    }
+}
+
+void TDodajFormulaElemForm::FillResults(TFormula& pipe, TCieczPlyw& flow)
+{
+    ChrWzglEd->setText(FormatFloat(QStringLiteral("0.00"), CheckedDivide(pipe.k(), pipe.d())));
+    const double v = DivideOrZero(flow.GetQ(), CircleArea(pipe.d()));
+    VEd->setText(FormatFloat(QStringLiteral("0.00"), v));
+    ReEd->setText(FormatFloat(QStringLiteral("0.0"), Reynolds(pipe.d(), v, flow.GetNi())));
+    LaEd->setText(FormatFloat(QStringLiteral("0.00000"), pipe.lambda(&flow)));
+    La_dEd->setText(FormatFloat(QStringLiteral("0.00"), pipe.WspZast(&flow)));
+    DelHEd->setText(FormatFloat(QStringLiteral("0.00"), pipe.dH(&flow)));
+}
+
+double TDodajFormulaElemForm::CurveLambda(double Re)
+{
+    TFormula* pipe = Formula();
+    if (!pipe)
+        return 0;
+    try {
+        const double r = pipe->d() / 2;
+        const double q = CieczPlyw() ? CieczPlyw()->GetQ() : 0;
+        return pipe->CalcFormula(Re, pipe->d(), pipe->k(), DivideOrZero(q, std::numbers::pi * r * r));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void TDodajFormulaElemForm::WykresClick()
+{
+    LambdaFun->SetYRange(0, CurveLambda(kReFirst));
+    CharPanel->show();
+    CharPanel->raise();
+    CharDiag->Repaint();
+}

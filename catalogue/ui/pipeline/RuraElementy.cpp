@@ -1,0 +1,169 @@
+// The pipeline window's element grid: one row per element with its losses,
+// editing and deleting.
+#include "pipeline/r_opor.h"
+
+#include "hydraulics/Ciecze.h"
+#include "hydraulics/ElemUnit.h"
+#include "opor.h"
+#include "pipeline/ElAbFrm.h"
+#include "pipeline/PipelineUi.h"
+#include "SysUtils.h"
+#include "ZxMath.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+QWidget* TRura::BuildElements()
+{
+    auto* group = new QGroupBox(QStringLiteral("Elementy"));
+    SiatkaO = new QTableWidget(1, colCount, group);
+    SiatkaO->setObjectName(QStringLiteral("SiatkaO"));
+    SiatkaO->setHorizontalHeaderLabels({QStringLiteral("L.p."), QStringLiteral("Nazwa elementu"),
+                                        QStringLiteral("Długość/Sztuk"), QStringLiteral("Średnica [mm]"),
+                                        QStringLiteral("Opór [m]"), QStringLiteral("Opór [kPa]"),
+                                        QStringLiteral("V przepł [m/s]"), QStringLiteral("Re"), QString()});
+    SiatkaO->verticalHeader()->hide();
+    SiatkaO->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SiatkaO->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SiatkaO->setSelectionMode(QAbstractItemView::SingleSelection);
+    SiatkaO->setColumnWidth(colLp, 36);
+    SiatkaO->setColumnWidth(colNazwa, 180);
+    SiatkaO->setColumnWidth(colUsun, 28);
+    connect(SiatkaO, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditElem(row); });
+    connect(SiatkaO, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (col == colUsun)
+            DeleteElem(row);
+    });
+    connect(SiatkaO->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceSumEdits(); });
+
+    SumPanel = new QWidget(group);
+    SumPanel->setObjectName(QStringLiteral("SumPanel"));
+    SumPanel->setMinimumHeight(28);
+    SumLab = new QLabel(QStringLiteral("Opór całkowity"), SumPanel);
+    SumDHEdit = ShowEdit(SumPanel, QStringLiteral("SumDHEdit"));
+    SumDHkPaEdit = ShowEdit(SumPanel, QStringLiteral("SumDHkPaEdit"));
+    NiepelnyLab = new QLabel(group);
+    NiepelnyLab->setObjectName(QStringLiteral("NiepelnyLab"));
+    NiepelnyLab->setStyleSheet(QStringLiteral("color: red"));
+    NiepelnyLab->hide();
+    OKBtn = new QPushButton(QStringLiteral("OK"), group);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    connect(OKBtn, &QPushButton::clicked, this, &QWidget::close);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(SiatkaO, 1);
+    layout->addWidget(SumPanel);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(NiepelnyLab, 1);
+    bottom->addWidget(OKBtn);
+    layout->addLayout(bottom);
+    return group;
+}
+
+void TRura::PlaceSumEdits()
+{
+    // the totals stand under the loss columns, their caption to the left
+    const int x4 = SiatkaO->columnViewportPosition(colDH) + SiatkaO->frameWidth();
+    const int x5 = SiatkaO->columnViewportPosition(colDP) + SiatkaO->frameWidth();
+    const int x0 = SiatkaO->x() - SumPanel->x();
+    SumDHEdit->setGeometry(x0 + x4, 2, SiatkaO->columnWidth(colDH), 24);
+    SumDHkPaEdit->setGeometry(x0 + x5, 2, SiatkaO->columnWidth(colDP), 24);
+    SumLab->adjustSize();
+    SumLab->move(qMax(0, x0 + x4 - SumLab->width() - 6), 6);
+}
+
+void TRura::FillGrid()
+{
+    TKopZad* kop = Kop();
+    const int count = kop ? kop->ElList()->GetCount() : 0;
+    SiatkaO->setRowCount(qMax(count, 1));
+    SiatkaO->clearContents();
+    for (int i = 0; i < count; ++i)
+        FillRow(i, kop->ElList()->GetElem(i));
+}
+
+void TRura::FillRow(int row, TElemAbstract* elem)
+{
+    const int state = elem->GetInfoState();
+    const auto cell = [&](int col, int bit, const std::function<double()>& value, const char* mask) {
+        const QString text = (state & bit) && flow_ ? FormatOrBrak(value, QLatin1String(mask)) : QStringLiteral("brak");
+        auto* item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        SiatkaO->setItem(row, col, item);
+    };
+    auto* lp = new QTableWidgetItem(QString::number(row + 1));
+    lp->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    SiatkaO->setItem(row, colLp, lp);
+    SiatkaO->setItem(row, colNazwa, new QTableWidgetItem(elem->Nazwa()));
+    TCieczPlyw* flow = flow_;
+    const auto velocity = [elem, flow] { return CheckedDivide(flow->GetQ(), CircleArea(elem->d())); };
+    cell(colL, eisLength, [elem] { return elem->l(); }, "0.0");
+    cell(colD, eisDiameter, [elem] { return elem->d() * 1000; }, "0.0");
+    cell(colDH, eisHeadLoss, [elem, flow] { return elem->dH(flow); }, "0.000");
+    cell(colDP, eisHeadLoss, [elem, flow] { return elem->dP(flow) / 1000; }, "0.00");
+    cell(colV, eisDiameter, velocity, "0.00");
+    cell(colRe, eisDiameter, [=] { return Reynolds(elem->d(), velocity(), flow->GetNi()); }, "0.00");
+    auto* usun = new QTableWidgetItem(style()->standardIcon(QStyle::SP_TrashIcon), QString());
+    usun->setToolTip(QStringLiteral("Usuwanie elementu listy"));
+    SiatkaO->setItem(row, colUsun, usun);
+}
+
+int TRura::SelectedElem() const
+{
+    const int row = SiatkaO->currentRow();
+    return Kop() && row >= 0 && row < Kop()->ElList()->GetCount() ? row : -1;
+}
+
+bool TRura::RunEditor(TElemAbstract* elem, bool newElement)
+{
+    QPointer<TElemAbstPrzeplFrm> editor(qobject_cast<TElemAbstPrzeplFrm*>(elem->DajOkno(QStringLiteral("+ED"))));
+    if (!editor)
+        return false;
+    editor->SetNewElement(newElement);
+    editor->SetCieczPlyw(flow_);
+    const bool ok = editor->exec() == QDialog::Accepted;
+    delete editor.data();
+    return ok;
+}
+
+void TRura::EditElem(int index)
+{
+    TKopZad* kop = Kop();
+    if (!kop || index < 0 || index >= kop->ElList()->GetCount())
+        return;
+    RunEditor(kop->ElList()->GetElem(index), false);
+    RefreshView();
+}
+
+bool TRura::AskDelete()
+{
+    return QMessageBox::question(this, QStringLiteral("Potwierdź"), QStringLiteral("Czy na pewno usunąć element ?"),
+                                 QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void TRura::DeleteElem(int index)
+{
+    TKopZad* kop = Kop();
+    if (!kop || index < 0 || index >= kop->ElList()->GetCount() || !AskDelete())
+        return;
+    kop->ElList()->Delete(index);
+    RefreshView();
+}
+
+void TRura::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Delete && SiatkaO->hasFocus()) {
+        DeleteElem(SelectedElem());
+        return;
+    }
+    TZadForm::keyPressEvent(e);
+}
