@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -255,6 +256,8 @@ public:
     QLabel *TypZbiornika, *LabLiPomp, *LabVRet, *LabZbHdopl, *LabZbHalarm, *LabZbHret, *LabZbHmin, *LabZbHZb,
         *LabMasaZb, *LKomunikatHZB, *LKolizja1, *LKolizja2, *LKolizjaT;
     QWidget* PaintBoxZbiornik;
+    QListWidget *ElemListBox, *DostElemListBox;
+    QPushButton *BtnDodaj, *BtnUsun, *BtnGora, *BtnDol;
     TWetWellPanel* Symulacja;
     TStartsChartView* LiczbaWlaczen;
     QWidget* StartsPage;
@@ -289,6 +292,9 @@ protected:
     // Controls of the module's own on the data and starts tabs.
     virtual void FillExtra() {}
     virtual QWidget* StartsControls() { return nullptr; }
+    // Whether the user edits the tank's stack (Sedv) or it follows the type
+    // (Pelv, whose shell is rebuilt before every tank refresh).
+    virtual bool EditableStack() const { return true; }
     // The inflow angle dialog: the stubs take the task's angles; on OK the
     // task takes the returned angles in whole degrees.
     virtual void SBKatClick() = 0;
@@ -706,6 +712,7 @@ private:
             l->setStyleSheet(QStringLiteral("color: red;"));
             g->addWidget(l, row++, 0, 1, 2);
         }
+        g->addWidget(BuildElementEditor(), row++, 0, 1, 2);
         g->setRowStretch(row, 1);
         h->addWidget(left);
         PaintBoxZbiornik = StationForm::TankDrawingBox([this]() -> TDXFDrawing* {
@@ -716,6 +723,113 @@ private:
         return page;
     }
 
+    QWidget* BuildElementEditor()
+    {
+        auto* box = new QWidget;
+        auto* g = new QGridLayout(box);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->addWidget(new QLabel(QStringLiteral("Zbiornik")), 0, 0);
+        g->addWidget(new QLabel(QStringLiteral("Dostępne elementy")), 0, 1);
+        ElemListBox = new QListWidget;
+        ElemListBox->setObjectName(QStringLiteral("ElemListBox"));
+        DostElemListBox = new QListWidget;
+        DostElemListBox->setObjectName(QStringLiteral("DostElemListBox"));
+        g->addWidget(ElemListBox, 1, 0);
+        g->addWidget(DostElemListBox, 1, 1);
+        auto* buttons = new QHBoxLayout;
+        BtnDodaj = new QPushButton(QStringLiteral("Dodaj"));
+        BtnUsun = new QPushButton(QStringLiteral("Usuń"));
+        BtnGora = new QPushButton(QStringLiteral("Góra"));
+        BtnDol = new QPushButton(QStringLiteral("Dół"));
+        for (QPushButton* b : {BtnDodaj, BtnUsun, BtnGora, BtnDol})
+            buttons->addWidget(b);
+        g->addLayout(buttons, 2, 0, 1, 2);
+        QObject::connect(ElemListBox, &QListWidget::currentRowChanged, this, [this] { UpdateElemButtons(); });
+        QObject::connect(BtnGora, &QPushButton::clicked, this, [this] { MoveElem(-1); });
+        QObject::connect(BtnDol, &QPushButton::clicked, this, [this] { MoveElem(+1); });
+        QObject::connect(BtnUsun, &QPushButton::clicked, this, [this] {
+            const int index = SelectedElemIndex();
+            if (index < 0)
+                return;
+            GetTask()->Zbiornik()->DeleteStacked(index);
+            RefreshZbiornikTab();
+            GetTask()->HdopRecz = GetTask()->Hdop;
+        });
+        QObject::connect(BtnDodaj, &QPushButton::clicked, this, [this] {
+            Task* t = GetTask();
+            if (!DostElemListBox->currentItem())
+                return;
+            auto part = t->CreateElement(DostElemListBox->currentItem()->text());
+            if (!part)
+                return;
+            const int index = SelectedElemIndex();
+            t->Zbiornik()->InsertStacked(std::move(part), index > 0 ? index : 1);
+            RefreshZbiornikTab();
+            t->HdopRecz = t->Hdop;
+        });
+        box->setVisible(EditableStack());
+        return box;
+    }
+
+    // The stacked part of the selected row (the top part is row 0); -1 for none.
+    int SelectedElemIndex() const
+    {
+        const int row = ElemListBox->currentRow();
+        return row < 0 ? -1 : GetTask()->Zbiornik()->GetStackedCount() - row - 1;
+    }
+
+    void MoveElem(int rows)
+    {
+        const int row = ElemListBox->currentRow(), index = SelectedElemIndex();
+        if (index < 0)
+            return;
+        if (rows < 0)
+            GetTask()->Zbiornik()->MoveUp(index);
+        else
+            GetTask()->Zbiornik()->MoveDown(index);
+        ElemListBox->setCurrentRow(row + rows);
+        RefreshZbiornikTab();
+    }
+
+    void UpdateElemButtons()
+    {
+        const bool manual = !GetTask()->AutomatycznyDoborZbiornika;
+        const int row = ElemListBox->currentRow(), last = ElemListBox->count() - 1;
+        BtnDodaj->setEnabled(manual && DostElemListBox->count() > 0);
+        const bool inner = row > 0 && row < last; // neither the cover nor the bottom
+        BtnUsun->setEnabled(manual && inner);
+        BtnGora->setEnabled(inner && row > 1);
+        BtnDol->setEnabled(inner && row < last - 1);
+    }
+
+public:
+    // The stack lists, the tank's sums and the levels that follow them.
+    void RefreshZbiornikTab()
+    {
+        Task* t = GetTask();
+        if (!EditableStack())
+            t->RebuildZbiornik();
+        auto* tank = t->Zbiornik();
+        DostElemListBox->clear();
+        DostElemListBox->addItems(tank->GetNazwyNadbudowy());
+        if (DostElemListBox->count() > 0 && !DostElemListBox->currentItem())
+            DostElemListBox->setCurrentRow(0);
+        const int row = ElemListBox->currentRow();
+        ElemListBox->clear();
+        for (int i = tank->GetStackedCount() - 1; i >= 0; --i)
+            ElemListBox->addItem(tank->GetStacked(i)->Section);
+        ElemListBox->setCurrentRow(std::min(row, ElemListBox->count() - 1));
+        tank->CalcSums();
+        t->Hzb = tank->Height / 1000;
+        t->FitHdopToZbiornik();
+        t->CalcLevels();
+        t->PlaceOpenings();
+        tank->BuildDrawing();
+        UpdateElemButtons();
+        RefreshView();
+    }
+
+private:
     void FillZbiornikTab()
     {
         using StationForm::Fixed;
@@ -857,7 +971,9 @@ private:
         QWidget* page = PPS_PageControl->widget(index);
         if (!GetTask())
             return;
-        if (page == Symulacja)
+        if (page == PaintBoxZbiornik->parentWidget())
+            RefreshZbiornikTab();
+        else if (page == Symulacja)
             Symulacja->UpdateFromTask();
         else if (page == StartsPage)
             LiczbaWlaczen->UpdateChart();

@@ -411,3 +411,34 @@ TEST_F(StationWindowsTest, SedvRefreshDuringARunStopsTheRunBeforeReplacingItMend
     form->close();
     QTest::qWait(50);
 }
+
+TEST_F(StationWindowsTest, SedvTankEditorAddsAndRemovesRingsInManualDesign)
+{
+    auto* form = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    TPPS_SedvZad* task = form->GetTask();
+    ASSERT_TRUE(task->TypZbStr.startsWith(QStringLiteral("ZelBB")));
+    form->PPS_PageControl->setCurrentWidget(form->PaintBoxZbiornik->parentWidget());
+    EXPECT_FALSE(form->BtnDodaj->isEnabled()); // automatic design
+    task->AutomatycznyDoborZbiornika = false;
+    form->RefreshZbiornikTab();
+    const int count = task->Zbiornik()->GetStackedCount();
+    const double hzb = task->Hzb;
+    ASSERT_EQ(form->ElemListBox->count(), count);
+    form->ElemListBox->setCurrentRow(count - 1); // the bottom: a new ring goes right above it
+    ASSERT_TRUE(form->BtnDodaj->isEnabled());
+    EXPECT_FALSE(form->BtnUsun->isEnabled()); // the bottom stays
+    const QString ring = form->DostElemListBox->currentItem()->text();
+    QTest::mouseClick(form->BtnDodaj, Qt::LeftButton);
+    EXPECT_EQ(task->Zbiornik()->GetStackedCount(), count + 1);
+    EXPECT_EQ(task->Zbiornik()->GetStacked(1)->Section, ring);
+    EXPECT_NEAR(task->Hzb, hzb + task->Zbiornik()->GetStacked(1)->H() / 1000, 1e-9);
+    form->ElemListBox->setCurrentRow(count - 1); // the new ring
+    ASSERT_TRUE(form->BtnUsun->isEnabled());
+    QTest::mouseClick(form->BtnUsun, Qt::LeftButton);
+    EXPECT_EQ(task->Zbiornik()->GetStackedCount(), count);
+    EXPECT_NEAR(task->Hzb, hzb, 1e-9);
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
