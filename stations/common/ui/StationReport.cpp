@@ -4,147 +4,240 @@
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
+#include "opor.h"
+#include "pipeline/PipelineUi.h"
 #include "QRBand.h"
 #include "QRLabel.h"
 #include "QRMemo.h"
-#include "QZXPaintBoxU.h"
+#include "QRShape.h"
+#include "SysUtils.h"
+#include "ZadU.h"
+#include "ZxMath.h"
 
-#include <QImage>
-#include <QLocale>
+#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
+
+namespace StationReport {
 
 namespace {
 
-TQRMemo* Column(TQRBand* band, int x, int w, const QString& family)
+constexpr int RowHeight = 17;
+constexpr double TankPenMm = 0.2;
+
+QFont SizedFont(const QFont& base, int pointSize, bool bold)
 {
-    auto* memo = new TQRMemo(band);
-    memo->SetBounds(x, 130, w, 50);
-    memo->SetFont(QFont(family, 9));
-    return memo;
+    QFont font = base;
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
 }
 
-// Puts the pipeline's flow back when the table is done.
-class TFlowRestore {
+void Line(TQRBand* band, TQRShapeType kind, int left, int top, int width, int height)
+{
+    auto* line = new TQRShape(band, kind);
+    line->SetBounds(left, top, width, height);
+}
+
+// Restores the pipeline's flow and releases its update lock however the
+// table ends.
+class TFlowGuard {
 public:
-    explicit TFlowRestore(TKopZad& kop) : kop_(kop), q_(kop.GetQ()) {}
-    ~TFlowRestore() { kop_.SetQ(q_); }
+    explicit TFlowGuard(TKopZad& kop) : kop_(kop), q_(kop.GetQ()) { kop_.BeginUpdate(); }
+    ~TFlowGuard()
+    {
+        kop_.SetQ(q_);
+        kop_.EndUpdate();
+    }
+    TFlowGuard(const TFlowGuard&) = delete;
+    TFlowGuard& operator=(const TFlowGuard&) = delete;
 
 private:
     TKopZad& kop_;
     double q_;
 };
 
+void AddElementRow(TElementTable& table, int index, TElemAbstract& elem, TCieczPlyw* flow, bool hasFlow)
+{
+    const QString brak = QStringLiteral("brak");
+    table.lp << QString::number(index + 1);
+    table.name << elem.Nazwa();
+    table.count << FormatFloat(QStringLiteral("0"), elem.l());
+    table.diameter << FormatFloat(QStringLiteral("0.0"), elem.d() * 1000);
+    table.loss << (hasFlow ? FormatOrBrak([&] { return elem.dH(flow); }, QStringLiteral("0.00")) : brak);
+    table.velocity << (hasFlow ? FormatOrBrak([&] { return CheckedDivide(flow->GetQ(), CircleArea(elem.d())); },
+                                              QStringLiteral("0.00"))
+                               : brak);
+}
+
 } // namespace
 
-namespace StationReport {
-
-TQRLabel* Text(TQRBand* band, int x, int y, const QString& text, int pt, bool bold, const QColor& color,
-               const QString& family)
+QString ProjectName(const TZadanie* task)
 {
-    auto* label = new TQRLabel(band, text);
-    QFont font(family, pt);
-    font.setBold(bold);
-    label->SetFont(font);
+    const QString file = task ? task->FileName() : QString();
+    return file.isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(file).fileName();
+}
+
+QString ResultText(double value, const QString& mask)
+{
+    return value == -1 ? QStringLiteral("brak") : FormatFloat(mask, value);
+}
+
+TQRLabel* Text(TQRBand* band, int left, int top, const QString& caption, int pointSize, bool bold,
+               const QColor& color)
+{
+    auto* label = new TQRLabel(band, caption);
+    label->SetBounds(left, top, 120, RowHeight);
+    Emphasize(label, pointSize, bold, color);
+    return label;
+}
+
+void Emphasize(TQRLabel* label, int pointSize, bool bold, const QColor& color)
+{
+    if (pointSize > 0 || bold)
+        label->SetFont(SizedFont(label->Font(), pointSize, bold));
     label->SetTextColor(color);
-    label->SetBounds(x, y, 600, pt * 2);
+}
+
+TQRLabel* Value(TQRBand* band, int left, int top, int width, std::function<QString()> text, Qt::Alignment align)
+{
+    auto* label = new TQRLabel(band);
+    label->SetBounds(left, top, width, RowHeight);
+    label->SetAlignment(align);
+    label->OnPrint = [text = std::move(text)](QString& value) { value = text(); };
     return label;
 }
 
-TQRLabel* Number(TQRBand* band, int x, int y, int w, const QString& text, int pt, bool bold, const QString& family)
+void FrameBand(TQRBand* band, int width, TSides sides)
 {
-    TQRLabel* label = Text(band, x, y, text, pt, bold, Qt::black, family);
-    label->SetWidth(w);
-    label->SetAlignment(Qt::AlignRight);
-    return label;
+    const int height = band->Height();
+    if (sides.top)
+        Line(band, qrsHorLine, 0, 0, width, 1);
+    if (sides.bottom)
+        Line(band, qrsHorLine, 0, height - 1, width, 1);
+    if (sides.left)
+        Line(band, qrsVertLine, 0, 0, 1, height);
+    if (sides.right)
+        Line(band, qrsVertLine, width - 1, 0, 1, height);
 }
 
-TElementTable AddElementTable(TQRBand* band, const QString& family)
+int BuildDataColumn(TQRBand* band, const TColumnLayout& layout, int top, const std::vector<TDataRow>& rows)
 {
-    TElementTable t;
-    Text(band, 232, 4, QStringLiteral("Elementy układu tłocznego"), 18, false, Qt::blue, family);
-    Text(band, 10, 50, QStringLiteral("Wydajność obliczeniowa Q="), 10, false, Qt::black, family);
-    t.flow = Number(band, 200, 50, 70, QString(), 10, true, family);
-    Text(band, 280, 50, QStringLiteral("[ m3/h ]"), 10, false, Qt::black, family);
-    const struct {
-        const char* caption;
-        int x, w;
-        TQRMemo* TElementTable::*memo;
-    } columns[] = {{"Lp.", 10, 30, &TElementTable::lp},
-                   {"Nazwa elementu", 45, 250, &TElementTable::nazwa},
-                   {"Ilość", 300, 50, &TElementTable::ilosc},
-                   {"Średnica wew.[mm]", 355, 110, &TElementTable::srednica},
-                   {"Opór [m]", 470, 90, &TElementTable::opor},
-                   {"V przepł. [m/s]", 565, 110, &TElementTable::predkosc}};
-    for (const auto& c : columns) {
-        Text(band, c.x, 105, QString::fromUtf8(c.caption), 9, true, Qt::black, family);
-        t.*c.memo = Column(band, c.x, c.w, family);
-    }
-    return t;
-}
-
-void FillElementTable(const TElementTable& t, TKopZad& kop, double qr1, bool missingAsBrak)
-{
-    const QLocale locale;
-    QStringList lp, nazwa, ilosc, srednica, opor, predkosc;
-    {
-        // The report must not leave the pipeline at another flow: the next
-        // calculation reads the pipeline's flow.
-        TFlowRestore restore(kop);
-        kop.SetQ(qr1 / 3600);
-        t.flow->SetCaption(locale.toString(kop.GetQ() * 3600, 'f', 2));
-        TElemList* list = kop.ElList();
-        for (int i = 0; list && i < list->GetCount(); ++i) {
-            TElemAbstract* e = list->GetElem(i);
-            lp << QString::number(i + 1);
-            nazwa << e->Nazwa();
-            ilosc << locale.toString(e->l(), 'f', 0);
-            srednica << locale.toString(e->d() * 1000, 'f', 1);
-            QString loss, velocity;
-            try {
-                const double dh = e->dH(kop.Ciecz());
-                loss = std::isfinite(dh) ? locale.toString(dh, 'f', 2) : QStringLiteral("brak");
-            } catch (const std::exception&) {
-                if (!missingAsBrak)
-                    throw;
-                loss = QStringLiteral("brak");
+    for (const TDataRow& row : rows) {
+        if (row.heading) {
+            Text(band, layout.captionLeft, top, row.caption, 14, layout.headingBold, Qt::blue);
+            if (row.value) {
+                TQRLabel* value = Value(band, layout.captionLeft + 100, top, 280, row.value, Qt::AlignLeft);
+                Emphasize(value, 14, true, Qt::blue);
+                QFont font = value->Font();
+                font.setItalic(layout.headingValueItalic);
+                value->SetFont(font);
             }
-            velocity = e->d() > 0 ? locale.toString(kop.GetQ() / (M_PI * e->d() * e->d() / 4), 'f', 2)
-                                  : QStringLiteral("brak");
-            opor << loss;
-            predkosc << velocity;
+            top += layout.headingStep;
+            continue;
         }
+        Text(band, layout.captionLeft, top, row.caption);
+        if (row.value)
+            Value(band, layout.valueLeft, top, layout.valueWidth, row.value);
+        if (!row.unit.isEmpty())
+            Text(band, layout.unitLeft, top, row.unit);
+        top += layout.rowStep;
     }
-    t.lp->SetLines(lp);
-    t.nazwa->SetLines(nazwa);
-    t.ilosc->SetLines(ilosc);
-    t.srednica->SetLines(srednica);
-    t.opor->SetLines(opor);
-    t.predkosc->SetLines(predkosc);
+    return top;
 }
 
-void AddTankDrawing(TQRBand* band, int x, int y, int w, int h, std::function<TDXFDrawing*()> drawing)
+void BuildResultsBand(TQRBand* band, const TResultsLayout& layout, int pumps, int boldColumn,
+                      const std::vector<TResultRow>& rows)
 {
-    auto* box = new TQZXPaintBox(band);
-    box->SetBounds(x, y, w, h);
-    box->OnPrint = [drawing = std::move(drawing)](const QRect& rect, QPainter& p) {
-        TDXFDrawing* d = drawing();
-        if (!d)
-            return;
-        // Drawn as a picture of half the device's resolution: the drawing's
-        // texts would otherwise stretch the recorded page. Pen 0.2 mm, at
-        // least one pixel.
-        const QSize size = rect.size() / 2;
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter ip(&image);
-        const double dpi = p.device() ? p.device()->logicalDpiX() / 2.0 : 96;
-        ip.setPen(QPen(Qt::black, std::max(1.0, 0.2 / 25.4 * dpi)));
-        d->PaintTo(ip, QRect(QPoint(0, 0), size), true, false);
-        ip.end();
-        p.drawImage(rect, image);
+    constexpr int ColumnsTop = 24, ResultStep = 15; // seven rows fit a 150-pixel band
+    Text(band, layout.captionLeft, 2, layout.heading, 14, layout.headingBold, Qt::blue);
+    static const char* const columns[] = {"1 pompa", "2 pompy", "3 pompy"};
+    for (int n = 1; n <= pumps; ++n) {
+        TQRLabel* caption = Text(band, layout.firstColumn + (n - 1) * layout.columnStep, ColumnsTop,
+                                 QString::fromUtf8(columns[n - 1]));
+        caption->SetWidth(62);
+        caption->SetAlignment(Qt::AlignRight);
+    }
+    const int unitLeft = layout.firstColumn + pumps * layout.columnStep;
+    int top = ColumnsTop + ResultStep + 1;
+    for (const TResultRow& row : rows) {
+        Text(band, layout.captionLeft, top, row.caption);
+        for (int n = 1; n <= pumps; ++n) {
+            TQRLabel* value = Value(band, layout.firstColumn + (n - 1) * layout.columnStep, top, 62,
+                                    [row, n] { return ResultText(row.value(n), row.mask); });
+            if (n == boldColumn)
+                Emphasize(value, 0, true);
+        }
+        Text(band, unitLeft, top, row.unit);
+        top += ResultStep;
+    }
+}
+
+TElementTable ElementTable(TKopZad& kop, double qm3h)
+{
+    TElementTable table;
+    const bool hasFlow = qm3h >= 0 && kop.Ciecz();
+    TFlowGuard guard(kop);
+    if (hasFlow)
+        kop.SetQ(qm3h / 3600);
+    table.flow = hasFlow ? FormatFloat(QStringLiteral("0.00"), kop.GetQ() * 3600) : QStringLiteral("brak");
+    TElemList* list = kop.ElList();
+    for (int i = 0; i < list->GetCount(); ++i)
+        AddElementRow(table, i, *list->GetElem(i), kop.Ciecz(), hasFlow);
+    return table;
+}
+
+void BuildElementBand(TQRBand* band, std::function<TElementTable()> table)
+{
+    Text(band, 232, 4, QStringLiteral("Elementy układu tłocznego"), 18, false, Qt::blue);
+    Text(band, 4, 44, QStringLiteral("Wydajność obliczeniowa Q="));
+    TQRLabel* flow = Text(band, 190, 44, QString(), 0, true);
+    flow->SetWidth(70);
+    flow->SetAlignment(Qt::AlignRight);
+    Text(band, 270, 44, QStringLiteral("[ m3/h ]"));
+    struct Column {
+        int left, width;
+        const char* caption;
+        Qt::Alignment align;
+        QStringList TElementTable::*lines;
     };
+    static const Column columns[] = {
+        {4, 30, "Lp.", Qt::AlignRight, &TElementTable::lp},
+        {44, 250, "Nazwa elementu", Qt::AlignLeft, &TElementTable::name},
+        {300, 50, "Ilość", Qt::AlignRight, &TElementTable::count},
+        {360, 120, "Średnica wew.[mm]", Qt::AlignRight, &TElementTable::diameter},
+        {490, 80, "Opór [m]", Qt::AlignRight, &TElementTable::loss},
+        {580, 100, "V przepł. [m/s]", Qt::AlignRight, &TElementTable::velocity},
+    };
+    std::vector<std::pair<TQRMemo*, QStringList TElementTable::*>> memos;
+    for (const Column& c : columns) {
+        TQRLabel* caption = Text(band, c.left, 100, QString::fromUtf8(c.caption));
+        caption->SetWidth(c.width);
+        caption->SetAlignment(c.align);
+        auto* memo = new TQRMemo(band);
+        memo->SetBounds(c.left, 130, c.width, 50); // does not grow: lines past its height are cut
+        memo->SetAlignment(c.align);
+        memos.emplace_back(memo, c.lines);
+    }
+    band->BeforePrint = [flow, memos, table = std::move(table)](bool&) {
+        const TElementTable rows = table();
+        flow->SetCaption(rows.flow);
+        for (const auto& [memo, lines] : memos)
+            memo->SetLines(rows.*lines);
+    };
+}
+
+void PaintTankDrawing(const TDXFDrawing* drawing, const QRect& area, QPainter& canvas, double dpi)
+{
+    if (!drawing || !drawing->Items.First()) {
+        canvas.drawText(area, Qt::AlignCenter, QStringLiteral("Brak rysunku zbiornika"));
+        return;
+    }
+    QPen pen(Qt::black);
+    pen.setWidth(std::max(1, int(std::lround(TankPenMm / 25.4 * dpi))));
+    canvas.setPen(pen);
+    drawing->PaintTo(canvas, area, true, false);
 }
 
 } // namespace StationReport

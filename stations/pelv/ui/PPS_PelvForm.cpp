@@ -205,7 +205,7 @@ void TPPS_PelvForm::FillWyniki()
 TRaportPusty* TPPS_PelvForm::NewReport()
 {
     auto* raport = new TPPS_PelvRap(this);
-    raport->SetTask(GetTask());
+    raport->SetZadanie(GetTask());
     return raport;
 }
 

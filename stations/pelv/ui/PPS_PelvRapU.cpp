@@ -1,27 +1,120 @@
 #include "PPS_PelvRapU.h"
 
-#include "PPS_PelvZad.h"
-#include "pump/Pompa.h"
+#include "StationReport.h"
+
 #include "QRBand.h"
+#include "QRImage.h"
 #include "QRLabel.h"
+#include "QRPaintBox.h"
+#include "QRShape.h"
 
-#include <QFileInfo>
-#include <QLocale>
-
-namespace {
+#include <QWidget>
 
 using namespace StationReport;
 
-const QString kTimes = QStringLiteral("Times New Roman");
+namespace {
 
-const char* const kResultCaptions[] = {"Wydajność przepompowni", "Wydajność pompy", "Wysokość podnoszenia",
-                                       "Sprawność agregatu", "Całkowita moc pobierana z sieci",
-                                       "Zużycie jednostkowe energii", "Koszt jednostkowy"};
-const char* const kResultUnits[] = {"[ m3/h ]", "[m3/h]", "[m]", "[-]", "[kW]", "[kWh/m3]", "[PLN/m3]"};
+// Page 20 mm left, 8 mm right: bands 688 pixels wide.
+constexpr int BandWidth = 688;
+constexpr TSides AllSides{true, true, true, true};
 
-QString Num(double v, int decimals)
+using T = TPPS_PelvZad;
+using TTask = QPointer<T>;
+
+// A value of the second or third inflow; " brak " when there is none.
+std::function<QString()> OfInflow(const TTask* zad, bool T::*present, std::function<double(T&)> value,
+                                  const char* mask)
 {
-    return QLocale().toString(v, 'f', decimals);
+    return [zad, present, number = TTaskValues<T>{zad}(std::move(value), mask)] {
+        if (*zad && !((**zad).*present))
+            return QStringLiteral(" brak ");
+        return number();
+    };
+}
+
+std::vector<TDataRow> StationRows(const TTask* z)
+{
+    const TTaskValues<T> of{z};
+    return {
+        {"Dane przepompowni", {}, {}, true},
+        {"Maksymalny dopływ ścieków   Qs [ m3/h ]", of([](T& t) { return t.Qs; })},
+        {"Rzędna terenu   Rz_terenu [ m ]", of([](T& t) { return t.Rz_terenu; })},
+        {"Rzędna osi rur. tłocznego   Rz_tlocz [ m ]", of([](T& t) { return t.Rz_tlocz; })},
+        {"Średnica rurociągu tłocznego   Drt [ mm ]", of([](T& t) { return t.GetDnTlocznego() * 1000; })},
+        {"Rzędna kolektora tłocznego   Rz_kol [m ]", of([](T& t) { return t.Rz_kolt; })},
+        {"Ciśnienie w kolektorze tłocznym   P_kt [Mpa]", of([](T& t) { return t.Pzt; })},
+        {"Liczba pomp", of([](T& t) { return t.Li_Pomp; }, "0")},
+        {"Rzędna dna dopł.   Rz_dop_1 [ m ]", of([](T& t) { return t.Rz_dopl; })},
+        {"Średnica rur. dopływowego   Drd_1 [ mm ]", of([](T& t) { return t.GetDnDoplywu1() * 1000; })},
+        {"Kąt dopływowu  Kąt_1  [ ° ]", of([](T& t) { return t.KatNapl_1; }, "0")},
+        {"Rzędna dna dopł.   Rz_dop_2 [ m ]", OfInflow(z, &T::CzyDopl2, [](T& t) { return t.Rz_dopl2; }, "0.00")},
+        {"Średnica rur. dopływowego   Drd_2 [ mm ]",
+         OfInflow(z, &T::CzyDopl2, [](T& t) { return t.GetDnDoplywu2() * 1000; }, "0.0")},
+        {"Kąt dopływowu  Kąt_2  [ ° ]", OfInflow(z, &T::CzyDopl2, [](T& t) { return t.KatNapl_2; }, "0.0")},
+        {"Rzędna dna dopł.   Rz_dop_3 [ m ]", OfInflow(z, &T::CzyDopl3, [](T& t) { return t.Rz_dopl3; }, "0.00")},
+        {"Średnica rur. dopływowego   Drd_3 [ mm ]",
+         OfInflow(z, &T::CzyDopl3, [](T& t) { return t.GetDnDoplywu3() * 1000; }, "0.0")},
+        {"Kąt dopływowu  Kąt_3  [ ° ]", OfInflow(z, &T::CzyDopl3, [](T& t) { return t.KatNapl_3; }, "0.0")},
+    };
+}
+
+std::vector<TDataRow> PumpRows(const TTask* z)
+{
+    const TTaskValues<T> of{z};
+    return {
+        {"Wymagane parametry pompy", {}, {}, true},
+        {"Wydajność   Qw [m3/h]", of([](T& t) { return t.GetQw(); })},
+        {"Wysokość podnoszenia   Hw [ m ]", of([](T& t) { return t.GetHw(); })},
+        {"Typ pompy:", of.PumpName(), {}, true},
+        {"Wydajność nominalna   [ m3/h ]", of.Pump([](T&, TPompa& p) { return p.GetQn(); })},
+        {"Nominalna wysokość podnoszenia   [ m ]", of.Pump([](T&, TPompa& p) { return p.GetHn(); })},
+        {"Nominalna moc silnika napędowego   [ kW ]", of.Pump([](T&, TPompa& p) { return p.GetPn(); })},
+        {"Obroty pompy   [ obr/min ]", of.Pump([](T&, TPompa& p) { return p.GetN(); })},
+        {"Dopuszczalna liczba włączeń pompy   [ 1/h ]",
+         of.Pump([](T& t, TPompa& p) { return t.GetLwDop(p.GetPn()); })},
+        {"Max. liczba włączeń pompy w pompowni   [ 1/h ]", of([](T& t) { return t.GetLwPompowni(); })},
+    };
+}
+
+std::vector<TDataRow> TankRows(const TTask* z)
+{
+    const TTaskValues<T> of{z};
+    return {
+        {"Zbiornik", {}, {}, true},
+        {"Wysokość zbiornika   H zbior [ m ]", of([](T& t) { return t.Hzb; })},
+        {"Średnica zbiornika   D zbior [ m ]", of([](T& t) { return t.GetDZbiornika(); })},
+        {"Wysokość retencyjna   H ret [ m ]", of([](T& t) { return t.HRet; })},
+        {"Zapas alarmowy   H alarm [ m ]", of([](T& t) { return t.Halarm; })},
+        {"Rzędna alarmowa   Rz alarm [ m ]", of([](T& t) { return t.Rz_alarm; })},
+        {"Rzędna górnego poz.   Rz max [ m ]", of([](T& t) { return t.Rz_max; })},
+        {"Rzędna dolnego poz.   Rz mion [ m ]", of([](T& t) { return t.Rz_min; })},
+        {"Rzędna dna zbiornika   Rz dna [ m ]", of([](T& t) { return t.Rz_dna; })},
+        {"Objętość retencyjna  V ret [ m3 ]", of([](T& t) { return t.GetVRet(); })},
+        {"Czas napełniania   T nap [ min ]", of([](T& t) { return t.GetCzasNapelniania() * 60; })},
+    };
+}
+
+std::vector<TResultRow> ResultRows(const TTask* z)
+{
+    const auto result = [z](double TDutyRecord::*field) {
+        return [z, field](int n) { return *z ? (*z)->Wyniki().duty[size_t(n - 1)].*field : -1.0; };
+    };
+    return {
+        {QStringLiteral("Wydajność przepompowni"), result(&TDutyRecord::Qc), "0.00", "[ m3/h ]"},
+        {QStringLiteral("Wydajność pompy"), result(&TDutyRecord::Q), "0.00", "[m3/h]"},
+        {QStringLiteral("Wysokość podnoszenia"), result(&TDutyRecord::H), "0.00", "[m]"},
+        {QStringLiteral("Sprawność agregatu"), result(&TDutyRecord::EtaA), "0.00", "[-]"},
+        {QStringLiteral("Całkowita moc pobierana z sieci"), result(&TDutyRecord::MocC), "0.00", "[kW]"},
+        {QStringLiteral("Zużycie jednostkowe energii"), result(&TDutyRecord::Ejed), "0.0000", "[kWh/m3]"},
+        {QStringLiteral("Koszt jednostkowy"), result(&TDutyRecord::Kjed), "0.0000", "[PLN/m3]"},
+    };
+}
+
+QFont HeaderFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(13);
+    return font;
 }
 
 } // namespace
@@ -29,150 +122,125 @@ QString Num(double v, int decimals)
 TPPS_PelvRap::TPPS_PelvRap(QObject* owner) : TRaportPusty(owner)
 {
     Page().LeftMargin = 200;
-    Page().RightMargin = 80;
     Page().TopMargin = 127;
+    Page().RightMargin = 80;
     Page().BottomMargin = 100;
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(10);
+    SetFont(font);
+    BuildHeader();
+    BuildDetail();
+    BuildResults();
+    BuildTankPage();
+    BuildFooter();
+}
+
+QString TPPS_PelvRap::GetProducentIdent() const { return QStringLiteral("PELVON"); }
+
+QWidget* TPPS_PelvRap::GetPreviewOwner() const { return qobject_cast<QWidget*>(parent()); }
+
+void TPPS_PelvRap::BuildHeader()
+{
     Naglowek->SetHeight(125);
-    Text(Naglowek, 0, 76, QStringLiteral("ZADANIE: Przepompownia ścieków typ PELVON"), 13);
-    Text(Naglowek, 0, 96, QStringLiteral("PROJEKT:"), 13);
-    ProjectName = Text(Naglowek, 90, 96, QString(), 13);
+    QRLogoFirmyTr->SetBounds(0, 0, 369, 73);
+    QRAdresFirmy->SetBounds(420, 0, 269, 77);
+    FrameBand(Naglowek, BandWidth, {.left = true, .top = true, .right = true});
+    (new TQRShape(Naglowek, qrsHorLine))->SetBounds(0, 72, BandWidth, 1);
+    Text(Naglowek, 0, 76, QStringLiteral("ZADANIE: Przepompownia ścieków typ PELVON"))->SetFont(HeaderFont());
+    Text(Naglowek, 0, 96, QStringLiteral("PROJEKT:"))->SetFont(HeaderFont());
+    Value(Naglowek, 90, 96, 590, [this] { return ProjectName(zad_); }, Qt::AlignLeft)->SetFont(HeaderFont());
+
     TytulNaPustym->SetHeight(4);
+    FrameBand(TytulNaPustym, BandWidth, {.top = true});
+    TytulNaPustym->BeforePrint = [this](bool&) { QRLabelFormPompaNeedData(); };
+}
 
+void TPPS_PelvRap::BuildDetail()
+{
     TytulZbiornika = new TQRBand(this, rbDetail, 320);
-    int y = 4;
-    Text(TytulZbiornika, 4, y, QStringLiteral("Dane przepompowni"), 14, true, Qt::blue, kTimes);
-    y += 24;
-    for (const char* c : {"Maksymalny dopływ ścieków   Qs [ m3/h ]", "Rzędna terenu   Rz_terenu [ m ]",
-                          "Rzędna osi rur. tłocznego   Rz_tlocz [ m ]", "Średnica rurociągu tłocznego   Drt [ mm ]",
-                          "Rzędna kolektora tłocznego   Rz_kol [m ]", "Ciśnienie w kolektorze tłocznym   P_kt [Mpa]",
-                          "Liczba pomp", "Rzędna dna dopł.   Rz_dop_1 [ m ]", "Średnica rur. dopływowego   Drd_1 [ mm ]",
-                          "Kąt dopływowu  Kąt_1  [ ° ]", "Rzędna dna dopł.   Rz_dop_2 [ m ]",
-                          "Średnica rur. dopływowego   Drd_2 [ mm ]", "Kąt dopływowu  Kąt_2  [ ° ]",
-                          "Rzędna dna dopł.   Rz_dop_3 [ m ]", "Średnica rur. dopływowego   Drd_3 [ mm ]",
-                          "Kąt dopływowu  Kąt_3  [ ° ]"})
-        left_.push_back(Row(TytulZbiornika, 4, 275, y, c));
-    y = 4;
-    Text(TytulZbiornika, 352, y, QStringLiteral("Wymagane parametry pompy"), 14, true, Qt::blue, kTimes);
-    y += 24;
-    for (const char* c : {"Wydajność   Qw [m3/h]", "Wysokość podnoszenia   Hw [ m ]"})
-        right_.push_back(Row(TytulZbiornika, 352, 620, y, c));
-    Text(TytulZbiornika, 352, y, QStringLiteral("Typ pompy:"), 14, true, Qt::blue, kTimes);
-    y += 20;
-    pumpName_ = Text(TytulZbiornika, 352, y, QString(), 14, true, Qt::blue, kTimes);
-    y += 24;
-    for (const char* c : {"Wydajność nominalna   [ m3/h ]", "Nominalna wysokość podnoszenia   [ m ]",
-                          "Nominalna moc silnika napędowego   [ kW ]", "Obroty pompy   [ obr/min ]",
-                          "Dopuszczalna liczba włączeń pompy   [ 1/h ]",
-                          "Max. liczba włączeń pompy w pompowni   [ 1/h ]"})
-        right_.push_back(Row(TytulZbiornika, 352, 620, y, c));
+    FrameBand(TytulZbiornika, BandWidth, AllSides);
+    (new TQRShape(TytulZbiornika, qrsVertLine))->SetBounds(344, 0, 1, 320);
+    BuildDataColumn(TytulZbiornika, {.captionLeft = 4, .valueLeft = 275, .valueWidth = 60, .unitLeft = 0,
+                                     .headingBold = true},
+                    4, StationRows(&zad_));
+    BuildDataColumn(TytulZbiornika, {.captionLeft = 352, .valueLeft = 620, .valueWidth = 60, .unitLeft = 0,
+                                     .headingBold = true, .headingValueItalic = true},
+                    4, PumpRows(&zad_));
+}
 
+void TPPS_PelvRap::BuildResults()
+{
+    const TResultsLayout layout{.heading = QStringLiteral("Obliczeniowe parametry pracy"), .headingBold = true};
     TQRBand* parent = TytulZbiornika;
     TQRBand** bands[] = {&BandPompa1, &BandPompa2, &BandPompa3};
-    const char* heads[] = {"1 pompa", "2 pompy", "3 pompy"};
-    for (int b = 0; b < 3; ++b) {
-        TQRBand* band = *bands[b] = new TQRBand(this, rbChild, 150);
+    for (int pumps = 1; pumps <= 3; ++pumps) {
+        TQRBand* band = new TQRBand(this, rbChild, 150);
         band->SetParentBand(parent);
-        parent = band;
-        Text(band, 42, 0, QStringLiteral("Obliczeniowe parametry pracy"), 14, true, Qt::blue, kTimes);
-        for (int i = 0; i < 7; ++i)
-            Text(band, 42, 42 + 15 * i, QString::fromUtf8(kResultCaptions[i]), 10, false, Qt::black, kTimes);
-        for (int c = 0; c <= b; ++c) {
-            const int x = 284 + 68 * c;
-            Text(band, x, 24, QString::fromUtf8(heads[c]), 10, c == b - 1 || (b == 1 && c == 0), Qt::black, kTimes);
-            std::vector<TQRLabel*> column;
-            for (int i = 0; i < 7; ++i)
-                column.push_back(Number(band, x - 62, 42 + 15 * i, 62, QString(), 10, false, kTimes));
-            results_[size_t(b)].push_back(column);
-        }
-        for (int i = 0; i < 7; ++i)
-            Text(band, 352 + 68 * b, 42 + 15 * i, QString::fromUtf8(kResultUnits[i]), 10, false, Qt::black, kTimes);
+        FrameBand(band, BandWidth, AllSides);
+        BuildResultsBand(band, layout, pumps, pumps - 1, ResultRows(&zad_));
+        *bands[pumps - 1] = parent = band;
     }
     Elementy = new TQRBand(this, rbChild, 370);
     Elementy->SetParentBand(BandPompa3);
-    elements_ = AddElementTable(Elementy, kTimes);
+    FrameBand(Elementy, BandWidth, AllSides);
+    // One pump working alone for every pump count.
+    BuildElementBand(Elementy, [this] {
+        return zad_ ? ElementTable(*zad_->GetKopTlocz(), zad_->Wyniki().Qr(1)) : TElementTable{};
+    });
+}
+
+void TPPS_PelvRap::BuildTankPage()
+{
     ChildBand1 = new TQRBand(this, rbChild, 4);
     ChildBand1->SetParentBand(Elementy);
     ChildBand1->SetForceNewPage(true);
+    FrameBand(ChildBand1, BandWidth, {.top = true, .bottom = true});
     ChildBand2 = new TQRBand(this, rbChild, 840);
     ChildBand2->SetParentBand(ChildBand1);
-    AddTankDrawing(ChildBand2, 4, 4, 681, 836, [this]() -> TDXFDrawing* {
-        if (!task_ || !task_->Zbiornik())
-            return nullptr;
-        return task_->Zbiornik()->Drawing();
-    });
-    y = 10;
-    Text(ChildBand2, 404, y, QStringLiteral("Zbiornik"), 14, true, Qt::blue, kTimes);
-    y += 24;
-    for (const char* c : {"Wysokość zbiornika   H zbior [ m ]", "Średnica zbiornika   D zbior [ m ]",
-                          "Wysokość retencyjna   H ret [ m ]", "Zapas alarmowy   H alarm [ m ]",
-                          "Rzędna alarmowa   Rz alarm [ m ]", "Rzędna górnego poz.   Rz max [ m ]",
-                          "Rzędna dolnego poz.   Rz mion [ m ]", "Rzędna dna zbiornika   Rz dna [ m ]",
-                          "Objętość retencyjna  V ret [ m3 ]", "Czas napełniania   T nap [ min ]"})
-        tank_.push_back(Row(ChildBand2, 404, 619, y, c));
-    PageFootBand = new TQRBand(this, rbPageFooter, 64);
-    Text(PageFootBand, 4, 6, QStringLiteral("PELVON Technika Pompowa"), 12, true);
-    Text(PageFootBand, 4, 28, QStringLiteral("ul. Przemysłowa 10, 00-100 Pompowo"), 12, true);
-    Text(PageFootBand, 450, 4, QStringLiteral("tel. (0-22) 623 33 43, fax (0-22) 623 33 44"));
-    Text(PageFootBand, 450, 22, QStringLiteral("www.pelvon.pl"));
-    Text(PageFootBand, 450, 40, QStringLiteral("pelvon@pelvon.pl"));
-    // The detail band prints once per generation, filled from the task then.
-    OnNeedData = [this, asked = false](bool& more) mutable {
-        more = !asked;
-        asked = !asked;
-        if (more)
-            Fill();
+    FrameBand(ChildBand2, BandWidth, AllSides);
+    ZbiornikPaintBox = new TQRPaintBox(ChildBand2);
+    ZbiornikPaintBox->SetBounds(4, 4, 681, 836);
+    ZbiornikPaintBox->OnPrint = [this](const QRect& area, QPainter& canvas, double dpi) {
+        ZbiornikPaintBoxPrint(area, canvas, dpi);
     };
+    BuildDataColumn(ChildBand2, {.captionLeft = 404, .valueLeft = 619, .valueWidth = 60, .unitLeft = 0,
+                                 .headingBold = true},
+                    8, TankRows(&zad_));
 }
 
-TQRLabel* TPPS_PelvRap::Row(TQRBand* band, int x, int valueX, int& y, const char* caption)
+void TPPS_PelvRap::BuildFooter()
 {
-    Text(band, x, y, QString::fromUtf8(caption), 10, false, Qt::black, kTimes);
-    TQRLabel* value = Number(band, valueX, y, 60, QString(), 10, false, kTimes);
-    y += 16;
-    return value;
-}
-
-void TPPS_PelvRap::Fill()
-{
-    TPPS_PelvZad* t = task_;
-    if (!t)
-        return;
-    ProjectName->SetCaption(t->FileName().isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(t->FileName()).fileName());
-    const QString brak = QStringLiteral(" brak ");
-    const auto opt = [&](bool on, double v, int d) { return on ? Num(v, d) : brak; };
-    const QStringList left{Num(t->Qs, 2), Num(t->Rz_terenu, 2), Num(t->Rz_tlocz, 2), Num(t->GetDnTlocznego() * 1000, 2),
-                           Num(t->Rz_kolt, 2), Num(t->Pzt, 2), QString::number(t->Li_Pomp), Num(t->Rz_dopl, 2),
-                           Num(t->GetDnDoplywu1() * 1000, 2), Num(t->KatNapl_1, 0),
-                           opt(t->CzyDopl2, t->Rz_dopl2, 2), opt(t->CzyDopl2, t->GetDnDoplywu2() * 1000, 1),
-                           opt(t->CzyDopl2, t->KatNapl_2, 1), opt(t->CzyDopl3, t->Rz_dopl3, 2),
-                           opt(t->CzyDopl3, t->GetDnDoplywu3() * 1000, 1), opt(t->CzyDopl3, t->KatNapl_3, 1)};
-    for (int i = 0; i < left.size(); ++i)
-        left_[size_t(i)]->SetCaption(left[i]);
-    const TPompa* pump = t->GetSelectedPompa();
-    const double pn = pump ? pump->GetPn() : 0;
-    const std::vector<double> right{t->GetQw(), t->GetHw(), pump ? pump->GetQn() : 0, pump ? pump->GetHn() : 0,
-                                    pn, pump ? pump->GetN() : 0, t->GetLwDop(pn), t->GetLwPompowni()};
-    for (size_t i = 0; i < right.size(); ++i)
-        right_[i]->SetCaption(Num(right[i], 2));
-    pumpName_->SetCaption(pump ? pump->GetNazwa() : QString());
-    const TPelvWyniki& w = t->Wyniki();
-    const int n = std::clamp(t->Li_Pomp, 1, 3);
-    TQRBand* bands[] = {BandPompa1, BandPompa2, BandPompa3};
-    for (int b = 0; b < 3; ++b) {
-        bands[b]->SetEnabled(b == n - 1);
-        for (int c = 0; c <= b; ++c) {
-            const TDutyRecord& r = w.duty[size_t(c)];
-            const double v[] = {r.Qc, r.Q, r.H, r.EtaA, r.MocC, r.Ejed, r.Kjed};
-            for (int i = 0; i < 7; ++i)
-                results_[size_t(b)][size_t(c)][size_t(i)]->SetCaption(Num(v[i], i >= 5 ? 4 : 2));
-        }
+    PageFootBand = new TQRBand(this, rbPageFooter, 64);
+    FrameBand(PageFootBand, BandWidth, AllSides);
+    Text(PageFootBand, 6, 8, QStringLiteral("PELVON Pompy Sp. z o.o."), 12, true);
+    Text(PageFootBand, 6, 30, QStringLiteral("ul. Przemysłowa 12, 62-080 Tarnowo"), 12, true);
+    const char* const contact[] = {"tel. +48 61 555 02 10", "fax +48 61 555 02 11", "http://www.pelvon.example.pl",
+                                   "e-mail: biuro@pelvon.example.pl"};
+    int top = 4;
+    for (const char* line : contact) {
+        Text(PageFootBand, 470, top, QString::fromUtf8(line));
+        top += 14;
     }
-    // One or two pumps: the results start page 2; three follow the data.
+}
+
+void TPPS_PelvRap::QRLabelFormPompaNeedData()
+{
+    const int pumps = zad_ ? std::clamp(int(zad_->Li_Pomp), 1, 3) : 1;
+    BandPompa1->SetEnabled(pumps == 1);
+    BandPompa2->SetEnabled(pumps == 2);
+    BandPompa3->SetEnabled(pumps == 3);
+    // Three pumps' results follow the data on page 1.
     BandPompa1->SetForceNewPage(true);
     BandPompa2->SetForceNewPage(true);
-    FillElementTable(elements_, *t->GetKopTlocz(), w.Qr(1), true);
-    const double tank[] = {t->Hzb, t->GetDZbiornika(), t->HRet, t->Halarm, t->Rz_alarm, t->Rz_max,
-                           t->Rz_min, t->Rz_dna, t->GetVRet(), t->GetCzasNapelniania() * 60};
-    for (size_t i = 0; i < tank_.size(); ++i)
-        tank_[i]->SetCaption(Num(tank[i], 2));
+    BandPompa3->SetForceNewPage(false);
+}
+
+void TPPS_PelvRap::ZbiornikPaintBoxPrint(const QRect& area, QPainter& canvas, double dpi)
+{
+    TPPS_PelvZbiornik* tank = zad_ ? zad_->Zbiornik() : nullptr;
+    // Only the drawing of the tank as it stands is made: rebuilding the
+    // tank here would change the task's levels and results behind the user.
+    if (tank && !tank->HasDrawing())
+        tank->BuildDrawing();
+    PaintTankDrawing(tank ? tank->Drawing() : nullptr, area, canvas, dpi);
 }

@@ -89,7 +89,7 @@ void TPPS_SedvForm::FillWyniki()
 TRaportPusty* TPPS_SedvForm::NewReport()
 {
     auto* raport = new TPPS_SedvRap(this);
-    raport->SetTask(GetTask());
+    raport->SetZadanie(GetTask());
     return raport;
 }
 

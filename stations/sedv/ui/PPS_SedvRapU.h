@@ -1,36 +1,43 @@
 #pragma once
-// The printed report of a Sedv station: station, requirement, tank and pump
-// data with the tank drawing on page 1, the operating results of the
-// installed pumps and the discharge pipeline's elements on page 2.
-#include "PodgladRaportU.h"
+// The printed report of a Sedv station: station, tank and pump data beside
+// the tank drawing on the first page; the results of the installed pumps
+// and the discharge-pipeline elements on the second. Every value is read
+// from the task when the pages are generated; the task is left as it was.
+#include "PodgladRaportU.h" // completes the preview RaportPustyU.h points to
+#include "PPS_SedvZad.h"
 #include "RaportPustyU.h"
-#include "StationReport.h"
 
 #include <QPointer>
 
-class TPPS_SedvZad;
-class TQRLabel;
+class TQRPaintBox;
 
 class TPPS_SedvRap : public TRaportPusty {
     Q_OBJECT
 public:
     explicit TPPS_SedvRap(QObject* owner = nullptr);
 
-    void SetTask(TPPS_SedvZad* task) { task_ = task; }
-    QString GetProducentIdent() const override { return QStringLiteral("SEDRN"); }
+    // Not owned; set by the window before the report is embedded.
+    void SetZadanie(TPPS_SedvZad* task) { zad_ = task; }
+    TPPS_SedvZad* Zadanie() const { return zad_; }
 
-    TQRBand *TytulZbiornika, *BandPompa1, *BandPompa2, *Elementy, *PageFootBand;
-    TQRLabel* ProjectName;
+    QString GetProducentIdent() const override;
+    QWidget* GetPreviewOwner() const override;
+
+    TQRBand* TytulZbiornika;
+    TQRBand* BandPompa1;
+    TQRBand* BandPompa2;
+    TQRBand* Elementy;
+    TQRBand* PageFootBand;
+    TQRPaintBox* ZbiornikPaintBox;
 
 private:
-    // Fills every label from the task (the report's data request).
-    void Fill();
-    TQRLabel* Row(int& y, const char* caption, const char* unit);
-    void ResultColumn(TQRBand* band, int x, const std::vector<TQRLabel*>& values);
+    void BuildHeader();
+    void BuildTitle();
+    void BuildDetail();
+    void BuildResults();
+    void BuildFooter();
+    // The results band of the installed pumps; both start page 2.
+    void QRLabelFormPompaNeedData();
 
-    QPointer<TPPS_SedvZad> task_;
-    std::vector<TQRLabel*> rows_;
-    std::vector<TQRLabel*> one1_, one2_, two2_; // results: band 1, band 2 (1 and 2 pumps)
-    TQRLabel* pumpName_ = nullptr;
-    StationReport::TElementTable elements_;
+    QPointer<TPPS_SedvZad> zad_;
 };
