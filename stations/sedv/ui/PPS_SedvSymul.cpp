@@ -2,12 +2,7 @@
 
 double TPPS_SedvSymul::ControlStep(double level)
 {
-    const double flow = task_.ControlStep(level);
-    // The task keeps the pumped flow as its last one: a started pump goes
-    // on pumping until the stop level. The task's rule does not store it
-    // itself, so the simulation does, as the station's cycle requires.
-    const_cast<TSedvControl&>(task_.Control()).lastFlow = flow;
-    return flow;
+    return task_.ControlStep(level);
 }
 
 int TPPS_SedvSymul::StateCode() const
