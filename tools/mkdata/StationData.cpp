@@ -2,6 +2,7 @@
 
 #include "dxf/DXFDraws.h"
 #include "DorvData.h"
+#include "HalvData.h"
 #include "OutputFiles.h"
 #include "Pictures.h"
 #include "SedvTables.h"
@@ -240,8 +241,7 @@ void AddToMaker(MakerFiles& files)
         MakeSedrinStationFields(files);
         files.descriptions << qMakePair(QStringLiteral("SedvZbior.ini"), SedvCatalogue());
     } else if (files.ident == "HALV") {
-        files.tables.push_back(ElementTable("E_Halv.dbf", "elementy.dxf"));
-        files.files << qMakePair(QStringLiteral("elementy.dxf"), ElementDrawing());
+        HalvData::AddToMaker(files);
     } else if (files.ident == "DORVN") {
         DorvData::AddToMaker(files);
     }
