@@ -594,9 +594,12 @@ TTable* TPPS_HalvZad::FilterStdConfigs(const QString& pumpName)
 
 TTable* TPPS_HalvZad::FilterSterowniki(int pumps, int phases, double current)
 {
+    const QString path = ResolvePath(BaseDir, QStringLiteral("\\HALV\\S_halv.dbf"));
+    if (!QFileInfo::exists(path))
+        return nullptr;
     if (!sterowniki_) {
         sterowniki_ = new TTable(this);
-        sterowniki_->SetTableName(ResolvePath(BaseDir, QStringLiteral("\\HALV\\S_halv.dbf")));
+        sterowniki_->SetTableName(path);
     }
     sterowniki_->Close();
     const QString n = QString::number(pumps), f = QString::number(phases);

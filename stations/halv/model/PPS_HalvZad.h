@@ -5,7 +5,7 @@
 // controllers, the data check and the results of one to three pumps.
 #include "HalvResults.h"
 #include "PP_ZadU.h"
-#include "PumpRotation.h"
+#include "PumpControl.h"
 #include "TablicaRec.h"
 
 #include <functional>
@@ -142,13 +142,15 @@ public:
     double PumpedFlowAtLevel(double level);
     void ResetPumps();
     const THalvWyniki& Wyniki() const { return wyniki_; }
-    const TPumpRotation& Pumps() const { return pumps_; }
+    const TPumpControl& Pumps() const { return pumps_; }
 
     // Standard configurations and controllers.
     bool CheckStdConfig(const QString& pumpName);
     // The TANKS table filtered on the pump (shortened until rows show);
     // nullptr when there is no table.
     TTable* FilterStdConfigs(const QString& pumpName);
+    // The controllers for the pumps, phases and current [A]; nullptr
+    // without the controller table.
     TTable* FilterSterowniki(int pumps, int phases, double current);
 
     bool AcceptProducent(TProducent* producent) override;
@@ -220,5 +222,5 @@ private:
     TTable* tanks_ = nullptr;
     TTable* sterowniki_ = nullptr;
     THalvWyniki wyniki_;
-    TPumpRotation pumps_;
+    TPumpControl pumps_;
 };

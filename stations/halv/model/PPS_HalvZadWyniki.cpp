@@ -84,19 +84,19 @@ double TPPS_HalvZad::PumpedFlowAtLevel(double level)
     const int count = std::clamp<int>(Li_Pomp, 1, 3);
     if (count == 1) {
         if (level > HMax1)
-            pumps_.StartUpTo(1);
+            pumps_.StartAll(1);
     } else if (count == 2) {
         if (level > HMax1 && pumps_.RunningCount() == 0)
             pumps_.StartNext(2);
         if (level > HMax2)
-            pumps_.StartUpTo(2);
+            pumps_.StartAll(2);
     } else {
         if (level > HMax1 && pumps_.RunningCount() == 0)
             pumps_.StartNext(3);
         if (level > HMax2 && pumps_.RunningCount() < 2)
             pumps_.StartNext(3);
         if (level > HMax3)
-            pumps_.StartUpTo(3);
+            pumps_.StartAll(3);
     }
     if (level < GetHmin())
         pumps_.StopAll();

@@ -1,7 +1,7 @@
 // Times and starts of the Halv station for one to three pumps, the starts
 // of the chart variants and the rotation of the pumps.
 #include "HalvResults.h"
-#include "PumpRotation.h"
+#include "PumpControl.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -81,11 +81,11 @@ TEST(HalvResults, StartsPerHourOfTheVariants)
 
 TEST(HalvPumpRotation, ThreePumpsTakeTurnsFromPumpThree)
 {
-    TPumpRotation r;
+    TPumpControl r;
     QList<int> started;
     for (int cycle = 0; cycle < 4; ++cycle) {
         r.StartNext(3);
-        started << r.Last();
+        started << r.lastStarted;
         r.StopAll();
     }
     EXPECT_EQ(started, (QList<int>{3, 1, 2, 3}));
@@ -93,13 +93,13 @@ TEST(HalvPumpRotation, ThreePumpsTakeTurnsFromPumpThree)
 
 TEST(HalvPumpRotation, TwoPumpsStartPumpOneFirstAndAllTogether)
 {
-    TPumpRotation r;
+    TPumpControl r;
     r.StartNext(2);
-    EXPECT_EQ(r.Last(), 1);
-    r.StartUpTo(2);
+    EXPECT_EQ(r.lastStarted, 1);
+    r.StartAll(2);
     EXPECT_EQ(r.RunningCount(), 2);
-    EXPECT_EQ(r.Last(), 2);
+    EXPECT_EQ(r.lastStarted, 2);
     r.Reset();
     EXPECT_EQ(r.RunningCount(), 0);
-    EXPECT_EQ(r.Last(), 2);
+    EXPECT_EQ(r.lastStarted, 2);
 }

@@ -3,6 +3,7 @@
 // standard configurations, the results of a chosen pump and the task file.
 #include "HalvSample.h"
 #include "PPS_HalvZad.h"
+#include "PPS_HalvSymulacja.h"
 #include "PPS_HalvZbiornik.h"
 
 #include "databases/DBPompy.h"
@@ -271,4 +272,28 @@ TEST_F(HalvSample, TaskFileKeepsConcreteStackAnglesAndZeros)
     EXPECT_EQ(back->HAlarm, 0);
     EXPECT_EQ(back->GetH2(), 0);
     EXPECT_EQ(back->Montaz, TPPS_HalvZad::mZKomora);
+}
+
+TEST_F(HalvSample, SimulatedHourTakesTurnsAndPausesItself)
+{
+    ASSERT_EQ(SearchFirstPump(), 0);
+    task_.SetNumerWybranejPompy(0);
+    task_.Li_Pomp = 3;
+    task_.Qs = task_.Wyniki().Qc(1) / 2; // one pump keeps up: cycles of one pump each
+    TPPS_HalvSymulacja symul(task_);
+    EXPECT_NEAR(symul.Sim().LevelTop, task_.HMax3 + task_.HAlarm, 1e-12);
+    symul.Start();
+    QList<int> starts;
+    int previous = 0, steps = 0;
+    while (symul.Sim().Step()) {
+        const int state = symul.StateCode();
+        if (previous == 0 && state != 0)
+            starts << task_.Pumps().lastStarted;
+        previous = state;
+        ++steps;
+    }
+    EXPECT_EQ(steps, 3600 / 5);
+    EXPECT_EQ(symul.Sim().State(), TWetWellSim::TState::Paused);
+    ASSERT_GE(starts.size(), 4);
+    EXPECT_EQ(starts.mid(0, 4), (QList<int>{3, 1, 2, 3}));
 }
