@@ -5,15 +5,27 @@
 #include "WetWellChart.h"
 #include "WetWellSim.h"
 
+// What the simulation tab of a station window needs of its simulation.
+class TStationSim : public TWetWellStation {
+public:
+    virtual TWetWellSim& Sim() = 0;
+    // Where the pump pictures stand in the tank box.
+    virtual std::vector<TPumpPlace> PumpPlaces(const QRect& box) const = 0;
+    // The tank picture's file (full or empty) and the maker key it is
+    // looked up under ("" for the program's picture folder).
+    virtual QString TankPictureName(bool full) const = 0;
+    virtual QString ProducerKey() const { return {}; }
+};
+
 template <class Task>
-class TStationWetWell : public TWetWellStation {
+class TStationWetWell : public TStationSim {
 public:
     static constexpr int kSamples = 801;
     static constexpr double kStep = 10;
 
     explicit TStationWetWell(Task& task) : task_(task), sim_(*this, kSamples, kStep) {}
 
-    TWetWellSim& Sim() { return sim_; }
+    TWetWellSim& Sim() override { return sim_; }
     const TWetWellSim& Sim() const { return sim_; }
 
     double Qs() const override { return task_.Qs; }

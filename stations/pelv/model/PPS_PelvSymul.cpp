@@ -16,3 +16,8 @@ std::vector<TPumpPlace> TPPS_PelvSymul::PumpPlaces(const QRect& box) const
         places.push_back({box.left() + x, bottom});
     return places;
 }
+
+QString TPPS_PelvSymul::TankPictureName(bool full) const
+{
+    return WetWellPicturePrefix(QStringLiteral("ZPelv"), task_.TypZbStr) + (full ? "pel.bmp" : "pus.bmp");
+}

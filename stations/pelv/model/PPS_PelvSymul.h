@@ -10,5 +10,7 @@ public:
 
     int StateCode() const override { return task_.Control().StateCode(); }
     // Pictures stand on 0.92 of the box's height, spread by the pump count.
-    std::vector<TPumpPlace> PumpPlaces(const QRect& box) const;
+    std::vector<TPumpPlace> PumpPlaces(const QRect& box) const override;
+    QString TankPictureName(bool full) const override;
+    QString ProducerKey() const override { return QStringLiteral("PELVON"); }
 };

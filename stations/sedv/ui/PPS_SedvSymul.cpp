@@ -24,3 +24,8 @@ std::vector<TPumpPlace> TPPS_SedvSymul::PumpPlaces(const QRect& box) const
         places.push_back({box.left() + w / 3, bottom});
     return places;
 }
+
+QString TPPS_SedvSymul::TankPictureName(bool full) const
+{
+    return WetWellPicturePrefix(QStringLiteral("ZSedv"), task_.TypZbStr) + (full ? "pel.bmp" : "pus.bmp");
+}

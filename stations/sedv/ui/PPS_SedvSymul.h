@@ -11,5 +11,6 @@ public:
     double ControlStep(double level) override;
     int StateCode() const override;
     // Pump 1 at two thirds of the width, pump 2 at one third, 15 above the bottom.
-    std::vector<TPumpPlace> PumpPlaces(const QRect& box) const;
+    std::vector<TPumpPlace> PumpPlaces(const QRect& box) const override;
+    QString TankPictureName(bool full) const override;
 };
