@@ -6,6 +6,7 @@
 #include "DorvResultsTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_DorvZad.h"
+#include "DorvInflowsPanel.h"
 #include "DorvStartsTab.h"
 #include "StartsChartView.h"
 #include "WQ_Dane.h"
@@ -165,6 +166,16 @@ TEST_F(DorvWindow, UntouchedOrUnchangedEditsCommitNothing)
     Q_EMIT qs->editingFinished();
     EXPECT_FALSE(form->FormModified);
     EXPECT_NEAR(task->Qwp, qwp, 1e-12);
+}
+
+TEST_F(DorvWindow, TypedInflowAngleIsStoredTurnedAndRounded)
+{
+    QLineEdit* kat = form->DataTab->Doplywy->EditKat[0];
+    kat->setText(QStringLiteral("357"));
+    Q_EMIT kat->editingFinished();
+    EXPECT_EQ(task->Kat1, 5);
+    EXPECT_EQ(kat->text(), "355");
+    EXPECT_TRUE(form->Modified());
 }
 
 TEST_F(DorvWindow, ManualModeUnlocksLevelsAndKeepsTheTank)

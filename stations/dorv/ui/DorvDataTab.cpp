@@ -1,5 +1,6 @@
 #include "DorvDataTab.h"
 
+#include "DorvInflowsPanel.h"
 #include "PPS_DorvZad.h"
 #include "StationEditBinder.h"
 #include "WQ_Dane.h"
@@ -50,8 +51,11 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form), bin
     LabNazwaZbiornika->setFont(bold);
     grid->addWidget(LabNazwaZbiornika, 7, 4, 1, 2);
     BuildChoices(grid);
+    Doplywy = new TDorvInflowsPanel(form);
+    Doplywy->setParent(this);
+    grid->addWidget(Doplywy, 0, 7, 10, 1, Qt::AlignTop);
     grid->setRowStretch(10, 1);
-    grid->setColumnStretch(6, 1);
+    grid->setColumnStretch(8, 1);
     BindInputs();
     BindLevels();
     BindDisplays();
@@ -314,4 +318,5 @@ void TDorvDataTab::Refresh()
     (t->CzyStudnia ? RBStudnia : RBKolektor)->setChecked(true);
     CBLewar->setChecked(t->CzyLewar);
     Edit("Qw")->setVisible(Manual() && t->Li_Pomp > 2);
+    Doplywy->Refresh();
 }

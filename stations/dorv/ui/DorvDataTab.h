@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TDaneDorvent;
+class TDorvInflowsPanel;
 class TPPS_DorvZad;
 class TStationEditBinder;
 
@@ -27,6 +28,7 @@ public:
     QCheckBox* CBAutomat;
     QRadioButton *RBTeren, *RBPrzejazd, *RBStudnia, *RBKolektor;
     QCheckBox* CBLewar;
+    TDorvInflowsPanel* Doplywy;
 
 private:
     TPPS_DorvZad* Task() const;
