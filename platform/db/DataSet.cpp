@@ -145,8 +145,9 @@ TField* TDataSet::AddCalcField(const QString& name, TFieldType type, int size)
 
 TField* TDataSet::FindField(const QString& name) const
 {
+    // Names that differ in length differ in any letter case too.
     for (TField* f : fields_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+        if (f->FieldName().size() == name.size() && f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;
 }

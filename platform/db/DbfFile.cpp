@@ -2,13 +2,17 @@
 
 #include "Cp1250.h"
 #include "DbTypes.h"
+#include "Index.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QHash>
 #include <QtEndian>
 #include <cstring>
+#include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,17 +51,115 @@ QString MemoPath(const QString& tablePath)
     return dir.filePath(base + QStringLiteral(".DBT"));
 }
 
+// What tells a file from its earlier self: the same file, length and
+// modification time (to the nanosecond where the file system keeps it).
+struct TFileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+
+    bool operator==(const TFileStamp& o) const
+    {
+        return device == o.device && inode == o.inode && size == o.size
+               && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+TFileStamp StampOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+} // namespace
+
+struct TDbfImage {
+    TFileStamp stamp;
+    QByteArray bytes;
+    std::vector<TDbfFieldDesc> fields;
+    int headerSize = 0, recordSize = 0, recordCount = 0;
+    QString memoPath;
+    std::map<QString, std::shared_ptr<const TRecordIndex>> indexes;
+};
+
+namespace {
+
+// Images by absolute path, alive while a table keeps them.
+QHash<QString, std::weak_ptr<TDbfImage>>& Images()
+{
+    static QHash<QString, std::weak_ptr<TDbfImage>> images;
+    return images;
+}
+
+QString ImageKey(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+void ForgetExpiredImages()
+{
+    auto& images = Images();
+    for (auto it = images.begin(); it != images.end();)
+        it = it->expired() ? images.erase(it) : std::next(it);
+}
+
 } // namespace
 
 TDbfFile::TDbfFile(const QString& path) : path_(path)
 {
-    QFile f(path);
+    const TFileStamp stamp = StampOf(path);
+    const QString key = ImageKey(path);
+    if (auto image = Images().value(key).lock(); image && stamp.size >= 0 && image->stamp == stamp) {
+        Adopt(*image);
+        image_ = std::move(image);
+        OpenMemo();
+        return;
+    }
+    ReadFile();
+    OpenMemo();
+    if (stamp.size == bytes_.size()) {
+        image_ = std::make_shared<TDbfImage>(
+            TDbfImage{stamp, bytes_, fields_, headerSize_, recordSize_, recordCount_, memoPath_, {}});
+        ForgetExpiredImages();
+        Images().insert(key, image_);
+    }
+}
+
+void TDbfFile::ReadFile()
+{
+    QFile f(path_);
     if (!f.open(QIODevice::ReadOnly))
-        throw EDatabaseError(QStringLiteral("Nie można otworzyć tabeli %1").arg(path));
+        throw EDatabaseError(QStringLiteral("Nie można otworzyć tabeli %1").arg(path_));
     bytes_ = f.readAll();
     ParseHeader();
     ParseFields();
-    OpenMemo();
+}
+
+void TDbfFile::Adopt(const TDbfImage& image)
+{
+    bytes_ = image.bytes;
+    fields_ = image.fields;
+    headerSize_ = image.headerSize;
+    recordSize_ = image.recordSize;
+    recordCount_ = image.recordCount;
+    memoPath_ = image.memoPath;
+}
+
+void TDbfFile::Detach()
+{
+    image_.reset();
+    Images().remove(ImageKey(path_));
+}
+
+std::shared_ptr<const TRecordIndex> TDbfFile::SharedIndex(const QString& key,
+                                                          const std::function<std::unique_ptr<TRecordIndex>()>& build)
+{
+    if (!image_)
+        return build();
+    std::shared_ptr<const TRecordIndex>& index = image_->indexes[key];
+    if (!index)
+        index = build();
+    return index;
 }
 
 TDbfFile::~TDbfFile() = default;
@@ -87,7 +189,7 @@ void TDbfFile::ParseHeader()
 void TDbfFile::ParseFields()
 {
     int offset = 1;
-    for (int at = kHeader; at + kDescriptor <= headerSize_ && bytes_[at] != '\x0D'; at += kDescriptor) {
+    for (int at = kHeader; at + kDescriptor <= headerSize_ && bytes_.at(at) != '\x0D'; at += kDescriptor) {
         const char* d = bytes_.constData() + at;
         TDbfFieldDesc f;
         f.name = Cp1250::decode(d, qstrnlen(d, 11)).trimmed();
@@ -110,8 +212,11 @@ void TDbfFile::ParseFields()
 
 void TDbfFile::OpenMemo()
 {
-    if (HasMemoFields(fields_))
-        memo_ = std::make_unique<TDbfMemo>(MemoPath(path_), uchar(bytes_[0]) != kDbase3Memo);
+    if (!HasMemoFields(fields_))
+        return;
+    if (memoPath_.isEmpty())
+        memoPath_ = MemoPath(path_);
+    memo_ = std::make_unique<TDbfMemo>(memoPath_, uchar(bytes_.at(0)) != kDbase3Memo);
 }
 
 int TDbfFile::FieldIndex(const QString& name) const
@@ -179,6 +284,8 @@ void TDbfFile::WriteAt(const QList<QPair<qint64, QByteArray>>& parts)
     for (const auto& [at, data] : parts)
         ok = ok && f.seek(at) && f.write(data) == data.size();
     ok = ok && f.flush();
+    // Written or not, the file may have changed.
+    Detach();
     if (!ok)
         throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1").arg(path_));
     for (const auto& [at, data] : parts) {
@@ -210,6 +317,7 @@ void TDbfFile::SyncWithFile()
     bytes_ = std::move(fresh.bytes_);
     recordCount_ = fresh.recordCount_;
     memo_ = std::move(fresh.memo_);
+    image_ = std::move(fresh.image_);
 }
 
 int TDbfFile::AppendRecord(const QByteArray& image)
@@ -261,6 +369,7 @@ void TDbfFile::Create(const QString& path, const std::vector<TDbfFieldDesc>& fie
     bytes[2] = char(d.month());
     bytes[3] = char(d.day());
 
+    Images().remove(ImageKey(path));
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1").arg(path));

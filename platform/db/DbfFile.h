@@ -4,13 +4,22 @@
 // header size is checked against its length, so no read goes past it.
 // Writes go to the file first and reach the kept copy only when they
 // succeeded, so a failed write leaves the table as it was.
+//
+// Every table opened on an unchanged file shares one image of it (bytes,
+// fields and the indexes built over them) for as long as one of them keeps
+// it; a table that writes takes its own copy, and tables opened later read
+// the file again.
 #include "DbfMemo.h"
 #include "DbfValue.h"
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class TRecordIndex;
+struct TDbfImage;
 
 class TDbfFile {
 public:
@@ -43,7 +52,17 @@ public:
     int AppendRecord(const QByteArray& image);
     void SetDeleted(int rec, bool deleted);
 
+    // The index that key describes over the records as read from the file:
+    // shared with every table on the same image, made by build when none
+    // has it yet (or when this table has written since it was opened).
+    std::shared_ptr<const TRecordIndex> SharedIndex(const QString& key,
+                                                    const std::function<std::unique_ptr<TRecordIndex>()>& build);
+
 private:
+    void ReadFile();
+    void Adopt(const TDbfImage& image);
+    // The file changes: this table keeps its own bytes, later ones read it again.
+    void Detach();
     void ParseHeader();
     void ParseFields();
     void OpenMemo();
@@ -53,10 +72,12 @@ private:
     QByteArray UpdatedDate() const;
 
     QString path_;
+    QString memoPath_;
     QByteArray bytes_;
     std::vector<TDbfFieldDesc> fields_;
     int headerSize_ = 0;
     int recordSize_ = 0;
     int recordCount_ = 0;
     std::unique_ptr<TDbfMemo> memo_;
+    std::shared_ptr<TDbfImage> image_;   // while the bytes are the shared ones
 };

@@ -11,22 +11,35 @@ namespace {
 constexpr int kDefaultBlock = 512;
 constexpr char kIvMark[4] = {'\xFF', '\xFF', '\x08', '\x00'};
 
-quint32 U32(const QByteArray& b, qint64 at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+constexpr int kHeaderSize = 24;
+
+[[noreturn]] void CannotOpen(const QString& path)
+{
+    throw EDatabaseError(QStringLiteral("Nie można otworzyć pliku memo %1").arg(path));
+}
 
 } // namespace
 
 TDbfMemo::TDbfMemo(const QString& path, bool dBase4) : path_(path), dBase4_(dBase4)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EDatabaseError(QStringLiteral("Nie można otworzyć pliku memo %1").arg(path));
-    bytes_ = f.readAll();
-    if (bytes_.size() < 24)
+    const QFileInfo fi(path);
+    if (!fi.isFile())
+        CannotOpen(path);
+    if (fi.size() < kHeaderSize)
         Damaged(QStringLiteral("za krótki nagłówek"));
-    if (dBase4_) {
-        const int bs = qFromLittleEndian<quint16>(bytes_.constData() + 20);
-        blockSize_ = bs >= 64 && bs % 64 == 0 ? bs : kDefaultBlock;
-    }
+}
+
+void TDbfMemo::OpenForReading(QFile& file) const
+{
+    if (!file.open(QIODevice::ReadOnly))
+        CannotOpen(path_);
+    if (blockSize_ > 0)
+        return;
+    const QByteArray header = file.read(kHeaderSize);
+    if (header.size() < kHeaderSize)
+        Damaged(QStringLiteral("za krótki nagłówek"));
+    const int bs = qFromLittleEndian<quint16>(header.constData() + 20);
+    blockSize_ = dBase4_ && bs >= 64 && bs % 64 == 0 ? bs : kDefaultBlock;
 }
 
 void TDbfMemo::Create(const QString& path, bool dBase4, const QString& tableBaseName)
@@ -52,18 +65,31 @@ void TDbfMemo::Damaged(const QString& what) const
 
 QByteArray TDbfMemo::Read(qint64 block) const
 {
+    QFile f(path_);
+    OpenForReading(f);
+    const qint64 size = f.size();
     const qint64 at = block * blockSize_;
-    if (block <= 0 || at >= bytes_.size())
+    if (block <= 0 || at >= size || !f.seek(at))
         Damaged(QStringLiteral("blok %1 poza końcem pliku").arg(block));
-    const qint64 left = bytes_.size() - at;
-    if (left >= 8 && memcmp(bytes_.constData() + at, kIvMark, 4) == 0) {
-        const qint64 len = U32(bytes_, at + 4);
+    const qint64 left = size - at;
+    const QByteArray head = f.peek(8);
+    if (left >= 8 && head.size() == 8 && memcmp(head.constData(), kIvMark, 4) == 0) {
+        const qint64 len = qFromLittleEndian<quint32>(head.constData() + 4);
         if (len < 8 || len > left)
             Damaged(QStringLiteral("długość bloku %1 poza końcem pliku").arg(block));
-        return bytes_.mid(at + 8, len - 8);
+        f.skip(8);
+        return f.read(len - 8);
     }
-    const qsizetype end = bytes_.indexOf('\x1A', at);
-    return bytes_.mid(at, (end < 0 ? bytes_.size() : end) - at);
+    // A dBase III memo runs to its end mark (or the end of the file).
+    QByteArray data;
+    while (!f.atEnd()) {
+        const QByteArray chunk = f.read(blockSize_);
+        const qsizetype end = chunk.indexOf('\x1A');
+        data += end < 0 ? chunk : chunk.left(end);
+        if (end >= 0 || chunk.isEmpty())
+            break;
+    }
+    return data;
 }
 
 QByteArray TDbfMemo::Block(const QByteArray& data) const
@@ -86,12 +112,16 @@ QByteArray TDbfMemo::Block(const QByteArray& data) const
 
 qint64 TDbfMemo::Append(const QByteArray& data)
 {
+    if (blockSize_ == 0) {
+        QFile reader(path_);
+        OpenForReading(reader);
+    }
     QFile f(path_);
     char header[4];
     bool ok = f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && f.read(header, 4) == 4;
-    // The file, not the kept copy, says where free blocks start: another
-    // table on the same file may have appended since this one read it.
-    const qint64 size = std::max<qint64>(f.size(), bytes_.size());
+    // The file says where free blocks start: another table on the same file
+    // may have appended since this one opened it.
+    const qint64 size = f.size();
     qint64 next = qFromLittleEndian<quint32>(header);
     const qint64 end = (size + blockSize_ - 1) / blockSize_;
     if (next < end || next <= 0)
@@ -102,10 +132,5 @@ qint64 TDbfMemo::Append(const QByteArray& data)
          && f.write(header, 4) == 4 && f.flush();
     if (!ok)
         throw EDatabaseError(QStringLiteral("Nie można zapisać pliku memo %1").arg(path_));
-    const qint64 at = next * blockSize_;
-    if (bytes_.size() < at + block.size())
-        bytes_.resize(at + block.size(), '\0');
-    memcpy(bytes_.data() + at, block.constData(), block.size());
-    memcpy(bytes_.data(), header, 4);
     return next;
 }

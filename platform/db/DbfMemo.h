@@ -1,13 +1,16 @@
 #pragma once
 // The memo file (.DBT) of a dBase table: blocks of text or binary data that
 // memo fields point at. dBase III blocks end with 0x1A; dBase IV blocks
-// start with FF FF 08 00 and the length.
+// start with FF FF 08 00 and the length. Blocks are read from the file
+// when a memo is read, never the whole file at once.
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 class TDbfMemo {
 public:
-    // Reads the whole file; raises EDatabaseError naming it when it cannot.
+    // Raises EDatabaseError naming the file when it is missing or too short.
     TDbfMemo(const QString& path, bool dBase4);
 
     static void Create(const QString& path, bool dBase4, const QString& tableBaseName);
@@ -25,9 +28,10 @@ public:
 private:
     QByteArray Block(const QByteArray& data) const;
     [[noreturn]] void Damaged(const QString& what) const;
+    // The file opened for reading, its block size read from its header.
+    void OpenForReading(QFile& file) const;
 
     QString path_;
-    QByteArray bytes_;
     bool dBase4_ = false;
-    int blockSize_ = 512;
+    mutable int blockSize_ = 0;   // 0 until the header is read
 };

@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "DbTypes.h"
+#include "FloatDigits.h"
 
 #include <QDate>
 #include <QtEndian>
@@ -62,15 +63,18 @@ QVariant DecodeNumber(const TDbfFieldDesc& f, const char* p)
     double v = 0;
     if (!ParseNumber(p, f.length, v))
         return {};
-    if (f.type == 'N' && f.decimals == 0 && f.length <= 9)
-        return int(v);
-    return v;
+    int i = 0;
+    if (f.type == 'N' && f.decimals == 0 && f.length <= 9 && TruncateToInt(v, i))
+        return i;
+    return v;   // also a whole-number field holding more than an int does
+
 }
 
 QVariant DecodeLogical(char c)
 {
+    if (IsTrue(c))
+        return true;
     switch (c) {
-    case 'T': case 't': case 'Y': case 'y': return true;
     case 'F': case 'f': case 'N': case 'n': return false;
     default: return {};
     }
@@ -101,7 +105,8 @@ void EncodeNumber(const TDbfFieldDesc& f, const QVariant& value, char* p)
     if (!ok || !std::isfinite(v))
         throw EDatabaseError(QStringLiteral("Wartość %1 nie jest liczbą (pole %2)")
                                  .arg(value.toString(), f.name));
-    PutRight(f, value, QByteArray::number(v, 'f', f.decimals), p);
+    // Halves away from zero, with or without decimals, as the format masks round.
+    PutRight(f, value, FloatDigits::FixedText(v, f.decimals, InvariantFormatSettings(), false).toLatin1(), p);
 }
 
 void EncodeLogical(const QVariant& value, char* p)
@@ -152,6 +157,17 @@ QString DecodeText(const char* p, int len)
     for (int i = 0; i < n; ++i)
         out[i] = table[uchar(p[i])];
     return text;
+}
+
+bool IsTrue(char c) { return c == 'T' || c == 't' || c == 'Y' || c == 'y'; }
+
+bool TruncateToInt(double v, int& out)
+{
+    // NaN fails both tests.
+    if (!(v > -2147483649.0 && v < 2147483648.0))
+        return false;
+    out = int(v);
+    return true;
 }
 
 bool ParseNumber(const char* p, int len, double& out)

@@ -19,6 +19,12 @@ namespace DbfValue {
 // A number in the field's ASCII form; false for a blank or unreadable field.
 bool ParseNumber(const char* p, int len, double& out);
 
+// Whether a logical field's byte reads as true (blank and unknown: no).
+bool IsTrue(char c);
+
+// v without its fraction, when that fits an int.
+bool TruncateToInt(double v, int& out);
+
 // A date field's date; invalid when blank or not a date.
 QDate DecodeDate(const char* p);
 

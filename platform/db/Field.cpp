@@ -53,6 +53,21 @@ QDateTime ToDateTime(const QVariant& v)
     return dt;
 }
 
+// rounded (v already rounded) as an int; EConvertError when it does not fit one.
+int CheckedInteger(double rounded, double v)
+{
+    int i = 0;
+    if (!DbfValue::TruncateToInt(rounded, i))
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(FloatText(v)));
+    return i;
+}
+
+// Read as the platform reads a float as an integer: halves to even.
+int RoundedInteger(double v) { return CheckedInteger(std::nearbyint(v), v); }
+
+// Written with halves away from zero, as every number a table stores.
+int StoredInteger(double v) { return CheckedInteger(std::round(v), v); }
+
 } // namespace
 
 void TFieldDefs::Add(const QString& name, TFieldType type, int size, bool required)
@@ -138,11 +153,14 @@ double TField::AsFloatOf(const QVariant& v) const
 
 int TField::AsInteger() const
 {
+    if ((rawType_ == 'N' || rawType_ == 'F') && (type_ == ftInteger || type_ == ftFloat))
+        if (const char* rec = dataSet_->RawRecord())
+            return RawInteger(rec + rawOffset_);
     const QVariant v = Value();
     switch (v.typeId()) {
     case QMetaType::Int: return qvariant_cast<int>(v);
     case QMetaType::UnknownType: return 0;
-    case QMetaType::Double: return int(std::nearbyint(v.toDouble()));
+    case QMetaType::Double: return RoundedInteger(v.toDouble());
     case QMetaType::QString: {
         bool ok = false;
         const int i = v.toString().trimmed().toInt(&ok);
@@ -156,8 +174,24 @@ int TField::AsInteger() const
     }
 }
 
+// As the decoded value converts: a whole-number field's value cut to an
+// int (a larger one is read as a float), a float rounded.
+int TField::RawInteger(const char* p) const
+{
+    double v = 0;
+    if (!DbfValue::ParseNumber(p, rawLength_, v))
+        return 0;
+    int i = 0;
+    if (type_ == ftInteger && rawType_ == 'N' && DbfValue::TruncateToInt(v, i))
+        return i;
+    return RoundedInteger(v);
+}
+
 bool TField::AsBoolean() const
 {
+    if (rawType_ == 'L')
+        if (const char* rec = dataSet_->RawRecord())
+            return DbfValue::IsTrue(*(rec + rawOffset_));
     const QVariant v = Value();
     switch (v.typeId()) {
     case QMetaType::UnknownType: return false;
@@ -220,8 +254,7 @@ QVariant TField::Convert(const QVariant& value) const
         return ok ? QVariant(i) : QVariant(qlonglong(std::llround(ToFloat(value.toString()))));
     }
     if (IsIntegerType(type_))
-        return value.typeId() == QMetaType::QString ? QVariant(int(std::nearbyint(ToFloat(value.toString()))))
-                                                    : QVariant(int(std::nearbyint(value.toDouble())));
+        return StoredInteger(value.typeId() == QMetaType::QString ? ToFloat(value.toString()) : value.toDouble());
     if (IsNumericType(type_))
         return value.typeId() == QMetaType::QString ? QVariant(ToFloat(value.toString())) : QVariant(value.toDouble());
     if (type_ == ftDate)

@@ -90,6 +90,7 @@ public:
 private:
     friend class TDataSet;
     [[noreturn]] void CannotAccess(const char* type) const;
+    int RawInteger(const char* p) const;
 
     TDataSet* dataSet_;
     QString name_;

@@ -87,8 +87,7 @@ TRecordIndex::TRecordIndex(const TDbfFile& file, std::vector<int> fields, bool e
     }
     const auto compare = [this](int a, int b) {
         for (int p = 0; p < parts_; ++p) {
-            const int c = ComparePart(keys_[size_t(a) * size_t(parts_) + size_t(p)],
-                                      keys_[size_t(b) * size_t(parts_) + size_t(p)], false);
+            const int c = ComparePart(KeyAt(a, p), ProbeOf(KeyAt(b, p)), false);
             if (c != 0)
                 return c;
         }
@@ -100,69 +99,113 @@ TRecordIndex::TRecordIndex(const TDbfFile& file, std::vector<int> fields, bool e
                      order_.end());
 }
 
-QVariant TRecordIndex::KeyPart(const TDbfFile& file, int rec, int part) const
+TRecordIndex::TKey TRecordIndex::KeyOf(const QVariant& normalized)
+{
+    if (normalized.isNull())
+        return {};
+    if (normalized.typeId() == QMetaType::Double)
+        return {TKey::kNumber, normalized.toDouble(), {}};
+    return {TKey::kText, 0, normalized.toString()};
+}
+
+TRecordIndex::TProbe TRecordIndex::ProbeOf(const QVariant& normalized) { return ProbeOf(KeyOf(normalized)); }
+
+// Keys of one index part are all numbers or all texts; the other form is
+// made only where they meet.
+TRecordIndex::TProbe TRecordIndex::ProbeOf(const TKey& key)
+{
+    switch (key.kind) {
+    case TKey::kNull: return {};
+    case TKey::kNumber: return {false, true, key.number, {}};
+    default: return {false, false, 0, key.text};
+    }
+}
+
+std::vector<TRecordIndex::TProbe> TRecordIndex::Probes(const QVariantList& values) const
+{
+    std::vector<TRecordIndex::TProbe> probes;
+    const int n = std::min<int>(parts_, int(values.size()));
+    probes.reserve(size_t(n));
+    for (int p = 0; p < n; ++p)
+        probes.push_back(ProbeOf(Normalized(values[p])));
+    return probes;
+}
+
+TRecordIndex::TKey TRecordIndex::KeyPart(const TDbfFile& file, int rec, int part) const
 {
     if (!expression_)
-        return Normalized(file.Value(rec, fields_[size_t(part)]));
+        return KeyOf(Normalized(file.Value(rec, fields_[size_t(part)])));
     QString key;
     for (int f : fields_) {
         const TDbfFieldDesc& d = file.Fields()[size_t(f)];
         key += Cp1250::decode(file.Record(rec) + d.offset, d.length);
     }
-    return TrimRight(key);
+    return {TKey::kText, 0, TrimRight(key)};
 }
 
-int TRecordIndex::ComparePart(const QVariant& key, const QVariant& value, bool partial) const
+int TRecordIndex::ComparePart(const TKey& key, const TProbe& value, bool partial) const
 {
-    if (key.isNull() || value.isNull())
-        return (key.isNull() ? 0 : 1) - (value.isNull() ? 0 : 1);
-    if (key.typeId() == QMetaType::Double) {
-        bool ok = false;
-        const double k = key.toDouble(), v = value.toDouble(&ok);
+    if (key.kind == TKey::kNull || value.null)
+        return (key.kind == TKey::kNull ? 0 : 1) - (value.null ? 0 : 1);
+    if (key.kind == TKey::kNumber) {
+        bool ok = value.isNumber;
+        const double v = ok ? value.number : value.text.toDouble(&ok);
         if (!ok)
             return 1;
-        return k < v ? -1 : (k > v ? 1 : 0);
+        return key.number < v ? -1 : (key.number > v ? 1 : 0);
     }
-    const QString k = key.toString(), v = value.toString();
-    if (partial && k.startsWith(v, cs_))
+    if (value.isNumber)
+        return CompareText(key.text, QVariant(value.number).toString(), partial);
+    return CompareText(key.text, value.text, partial);
+}
+
+int TRecordIndex::CompareText(const QString& key, const QString& value, bool partial) const
+{
+    if (partial && key.startsWith(value, cs_))
         return 0;
-    const int c = k.compare(v, cs_);
+    const int c = key.compare(value, cs_);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-int TRecordIndex::Compare(int id, const QVariantList& values, bool partial) const
+int TRecordIndex::CompareProbes(int id, const std::vector<TProbe>& probes, bool partial) const
 {
-    const int n = std::min<int>(parts_, int(values.size()));
+    const int n = int(probes.size());
     for (int p = 0; p < n; ++p) {
-        const bool last = p == n - 1;
-        const int c = ComparePart(keys_[size_t(id) * size_t(parts_) + size_t(p)], Normalized(values[p]),
-                                  partial && last);
+        const int c = ComparePart(KeyAt(id, p), probes[size_t(p)], partial && p == n - 1);
         if (c != 0)
             return c;
     }
     return 0;
 }
 
+int TRecordIndex::Compare(int id, const QVariantList& values, bool partial) const
+{
+    return CompareProbes(id, Probes(values), partial);
+}
+
 std::pair<size_t, size_t> TRecordIndex::EqualRange(std::span<const int> sorted, const QVariantList& values,
                                                    bool partial) const
 {
+    const std::vector<TProbe> probes = Probes(values);
     const auto lo = std::partition_point(sorted.begin(), sorted.end(),
-                                         [&](int id) { return Compare(id, values, partial) < 0; });
+                                         [&](int id) { return CompareProbes(id, probes, partial) < 0; });
     const auto hi = std::partition_point(lo, sorted.end(),
-                                         [&](int id) { return Compare(id, values, partial) <= 0; });
+                                         [&](int id) { return CompareProbes(id, probes, partial) <= 0; });
     return {size_t(lo - sorted.begin()), size_t(hi - sorted.begin())};
 }
 
 size_t TRecordIndex::LowerBound(std::span<const int> sorted, const QVariantList& values) const
 {
+    const std::vector<TProbe> probes = Probes(values);
     return size_t(std::partition_point(sorted.begin(), sorted.end(),
-                                       [&](int id) { return Compare(id, values) < 0; })
+                                       [&](int id) { return CompareProbes(id, probes, false) < 0; })
                   - sorted.begin());
 }
 
 size_t TRecordIndex::UpperBound(std::span<const int> sorted, const QVariantList& values) const
 {
+    const std::vector<TProbe> probes = Probes(values);
     return size_t(std::partition_point(sorted.begin(), sorted.end(),
-                                       [&](int id) { return Compare(id, values) <= 0; })
+                                       [&](int id) { return CompareProbes(id, probes, false) <= 0; })
                   - sorted.begin());
 }

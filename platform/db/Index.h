@@ -50,13 +50,35 @@ public:
     size_t UpperBound(std::span<const int> sorted, const QVariantList& values) const;
 
 private:
-    QVariant KeyPart(const TDbfFile& file, int rec, int part) const;
-    int ComparePart(const QVariant& key, const QVariant& value, bool partial) const;
+    // A key part as the index holds it, decoded once when the index is built:
+    // dates and numbers as numbers, texts without trailing blanks.
+    struct TKey {
+        enum TKind : quint8 { kNull, kNumber, kText };
+        TKind kind = kNull;
+        double number = 0;
+        QString text;
+    };
+    // A value searched for, in both forms a key part may need.
+    struct TProbe {
+        bool null = true;
+        bool isNumber = false;   // number holds it, else text
+        double number = 0;
+        QString text;
+    };
+    static TKey KeyOf(const QVariant& normalized);
+    static TProbe ProbeOf(const QVariant& normalized);
+    static TProbe ProbeOf(const TKey& key);
+    std::vector<TProbe> Probes(const QVariantList& values) const;
+    TKey KeyPart(const TDbfFile& file, int rec, int part) const;
+    const TKey& KeyAt(int id, int part) const { return keys_[size_t(id) * size_t(parts_) + size_t(part)]; }
+    int ComparePart(const TKey& key, const TProbe& value, bool partial) const;
+    int CompareText(const QString& key, const QString& value, bool partial) const;
+    int CompareProbes(int id, const std::vector<TProbe>& probes, bool partial) const;
 
     std::vector<int> fields_;
     bool expression_;
     Qt::CaseSensitivity cs_;
     int parts_;
-    std::vector<QVariant> keys_;   // record * parts_ + part
+    std::vector<TKey> keys_;   // record * parts_ + part
     std::vector<int> order_;
 };

@@ -98,7 +98,7 @@ void TTable::InternalOpen()
     FieldDefs().Clear();
     for (const TDbfFieldDesc& f : file_->Fields())
         FieldDefs().Add(DefOfField(f));
-    index_.reset();
+    ResetIndex();
 }
 
 void TTable::UpdateFieldDefs()
@@ -117,7 +117,7 @@ void TTable::InternalRefresh()
     if (file->Fields().size() != file_->Fields().size())
         throw EDatabaseError(QStringLiteral("Zmieniła się struktura tabeli %1").arg(FileName()));
     file_ = std::move(file);
-    index_.reset();
+    ResetIndex();
     SyncRawRecords();
 }
 
@@ -141,7 +141,7 @@ void TTable::SyncRawRecords()
 
 void TTable::InternalClose()
 {
-    index_.reset();
+    ResetIndex();
     file_.reset();
     SyncRawRecords();
 }
@@ -185,7 +185,7 @@ int TTable::WriteRecord(int id, const std::vector<QVariant>& values, const std::
     // The file's bytes may move (a longer file, or one read again before an
     // append), also when the write fails.
     const auto resync = qScopeGuard([this] {
-        index_.reset();
+        ResetIndex();
         SyncRawRecords();
     });
     const QByteArray image = file_->EncodeRecord(id, values, assigned);
@@ -195,7 +195,7 @@ int TTable::WriteRecord(int id, const std::vector<QVariant>& values, const std::
 void TTable::DeleteRecord(int id)
 {
     file_->SetDeleted(id, true);
-    index_.reset();
+    ResetIndex();
     SyncRawRecords();
 }
 

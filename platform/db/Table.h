@@ -91,6 +91,7 @@ private:
     std::optional<QVariantList> MasterValues() const;
     void MasterChanged();
     void IndexChanged();
+    void ResetIndex();
     void SyncRawRecords();
     void ChangeIndex(const QString& name, const QString& fields);
     bool GotoFirstAccepted(size_t from, size_t to);
@@ -99,9 +100,13 @@ private:
     QString databaseName_, tableName_;
     QString indexName_, indexFieldNames_;
     QString masterFields_;
+    QStringList masterFieldList_;
     QPointer<TDataSource> masterSource_;
     std::optional<std::pair<QVariantList, QVariantList>> range_;
     std::unique_ptr<TDbfFile> file_;
-    std::unique_ptr<TRecordIndex> index_;
+    std::shared_ptr<const TRecordIndex> index_;
+    // The master values the view was last built for; a master that moves
+    // to a row of the same key leaves the view as it is.
+    std::optional<QVariantList> viewMaster_;
     bool readOnlyFile_ = false;
 };

@@ -21,7 +21,8 @@ std::optional<TTable::TIndexSpec> TTable::ActiveSpec() const
     if (!indexFieldNames_.isEmpty())
         return TIndexSpec{SplitFields(indexFieldNames_)};
     if (!indexName_.isEmpty()) {
-        if (const auto def = TIndexCatalog::Find(FileName(), indexName_))
+        // An open table asks for its index by the file it read, without looking the name up again.
+        if (const auto def = TIndexCatalog::Find(file_ ? file_->Path() : FileName(), indexName_))
             return TIndexSpec{def->FieldList(), def->IsExpression(), def->Options.testFlag(ixCaseInsensitive),
                               def->Options.testFlag(ixUnique) || def->Options.testFlag(ixPrimary)};
         if (file_ && file_->FieldIndex(indexName_) >= 0)
@@ -29,7 +30,7 @@ std::optional<TTable::TIndexSpec> TTable::ActiveSpec() const
         throw EDatabaseError(QStringLiteral("Indeks %1 nie istnieje w tabeli %2").arg(indexName_, FileName()));
     }
     if (!masterFields_.isEmpty() && masterSource_)
-        return TIndexSpec{SplitFields(masterFields_)};
+        return TIndexSpec{masterFieldList_};
     return std::nullopt;
 }
 
@@ -41,14 +42,21 @@ const TRecordIndex* TTable::ActiveIndex()
     if (!spec)
         return nullptr;
     std::vector<int> fields;
+    QString key;
     for (const QString& name : spec->fields) {
         const int f = file_->FieldIndex(name);
         if (f < 0)
             throw EDatabaseError(QStringLiteral("Pole %1 indeksu nie istnieje w tabeli %2").arg(name, FileName()));
         fields.push_back(f);
+        key += QString::number(f) + u',';
     }
-    index_ = std::make_unique<TRecordIndex>(*file_, std::move(fields), spec->expression, spec->caseInsensitive,
-                                            spec->unique);
+    key += QLatin1Char(spec->expression ? 'E' : '-');
+    key += QLatin1Char(spec->caseInsensitive ? 'I' : '-');
+    key += QLatin1Char(spec->unique ? 'U' : '-');
+    index_ = file_->SharedIndex(key, [&] {
+        return std::make_unique<TRecordIndex>(*file_, std::move(fields), spec->expression, spec->caseInsensitive,
+                                              spec->unique);
+    });
     return index_.get();
 }
 
@@ -62,6 +70,7 @@ const TRecordIndex& TTable::RequireIndex()
 
 std::vector<int> TTable::BuildView()
 {
+    viewMaster_.reset();
     const TRecordIndex* index = ActiveIndex();
     if (!index) {
         std::vector<int> ids;
@@ -76,6 +85,7 @@ std::vector<int> TTable::BuildView()
         const auto values = MasterValues();
         if (!values)
             return {};
+        viewMaster_ = values;
         const auto [lo, hi] = index->EqualRange(ids, *values);
         ids = ids.subspan(lo, hi - lo);
     }
@@ -87,9 +97,15 @@ std::vector<int> TTable::BuildView()
     return {ids.begin(), ids.end()};
 }
 
-void TTable::IndexChanged()
+void TTable::ResetIndex()
 {
     index_.reset();
+    viewMaster_.reset();
+}
+
+void TTable::IndexChanged()
+{
+    ResetIndex();
     if (!Active())
         return;
     CheckBrowseMode();
@@ -239,26 +255,33 @@ std::optional<QVariantList> TTable::MasterValues() const
     if (!master || !master->Active() || master->IsEmpty())
         return std::nullopt;
     QVariantList values;
-    for (const QString& name : SplitFields(masterFields_))
+    for (const QString& name : masterFieldList_)
         values.append(master->FieldByName(name)->Value());
     return values;
 }
 
+// Linking again to the same master keeps the index; the detail still
+// returns to its first record, as after any link.
 void TTable::SetMasterSource(TDataSource* source)
 {
-    if (masterSource_)
-        disconnect(masterSource_, nullptr, this, nullptr);
-    masterSource_ = source;
-    if (source)
-        connect(source, &TDataSource::DataChange, this, &TTable::MasterChanged);
-    index_.reset();
+    if (source != masterSource_) {
+        if (masterSource_)
+            disconnect(masterSource_, nullptr, this, nullptr);
+        masterSource_ = source;
+        if (source)
+            connect(source, &TDataSource::DataChange, this, &TTable::MasterChanged);
+        ResetIndex();
+    }
     MasterChanged();
 }
 
 void TTable::SetMasterFields(const QString& fields)
 {
-    masterFields_ = fields;
-    index_.reset();
+    if (fields != masterFields_) {
+        masterFields_ = fields;
+        masterFieldList_ = SplitFields(fields);
+        ResetIndex();
+    }
     MasterChanged();
 }
 
@@ -266,6 +289,7 @@ void TTable::MasterChanged()
 {
     if (!Active() || State() == dsEdit || State() == dsInsert)
         return;
-    Resync(-1);
+    if (!viewMaster_ || viewMaster_ != MasterValues())
+        Resync(-1);
     First();
 }

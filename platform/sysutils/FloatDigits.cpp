@@ -13,6 +13,7 @@ void ExactDigits(double value, QString& digits, int& exponent10)
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
                                    std::chars_format::scientific, kMaxDigits - 1);
+    *res.ptr = '\0';   // to_chars does not end the text; atoi below reads to the end
     const char* end = res.ptr;
     digits.clear();
     const char* p = buf;

@@ -14,6 +14,23 @@ protected:
         MakeTable(curves, {{"H_ID", ftString, 4}, {"PT", ftInteger}},
                   {{"H2", 1}, {"H1", 1}, {"H1", 2}, {"H3", 1}, {"H1", 3}});
     }
+    // detail on the curves, linked by H_ID to master on the pumps.
+    void LinkCurves(TTable& master, TDataSource& source, TTable& detail)
+    {
+        master.SetTableName(pumps);
+        source.SetDataSet(&master);
+        detail.SetTableName(curves);
+        detail.SetIndexName("H_ID");
+        detail.SetMasterSource(&source);
+        detail.SetMasterFields("H_ID");
+    }
+    static QList<int> Points(TTable& detail)
+    {
+        QList<int> pts;
+        for (detail.First(); !detail.Eof(); detail.Next())
+            pts << detail.FieldByName("PT")->AsInteger();
+        return pts;
+    }
     QStringList Names(TTable& t)
     {
         QStringList names;
@@ -146,27 +163,15 @@ TEST_F(DbIndex, RangesLimitTheRecords)
 
 TEST_F(DbIndex, DetailFollowsTheMastersCurrentRecord)
 {
-    TTable master;
-    master.SetTableName(pumps);
-    master.SetIndexFieldNames("ID1;ID2");
+    TTable master, detail;
     TDataSource source;
-    source.SetDataSet(&master);
-    TTable detail;
-    detail.SetTableName(curves);
-    detail.SetIndexName("H_ID");
-    detail.SetMasterSource(&source);
-    detail.SetMasterFields("H_ID");
+    LinkCurves(master, source, detail);
+    master.SetIndexFieldNames("ID1;ID2");
     master.Open();
     detail.Open();
-    auto points = [&] {
-        QList<int> pts;
-        for (detail.First(); !detail.Eof(); detail.Next())
-            pts << detail.FieldByName("PT")->AsInteger();
-        return pts;
-    };
-    EXPECT_EQ(points(), QList<int>({1, 2, 3}));   // a1 -> H1
-    master.Next();                                 // a2 -> H2
-    EXPECT_EQ(points(), QList<int>({1}));
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));   // a1 -> H1
+    master.Next();                                       // a2 -> H2
+    EXPECT_EQ(Points(detail), QList<int>({1}));
     master.Next();                                 // b1 -> H9
     EXPECT_TRUE(detail.IsEmpty());
     master.Last();                                 // c -> blank
@@ -193,6 +198,36 @@ TEST_F(DbIndex, IndexFollowsWrites)
     EXPECT_EQ(t.FieldByName("NAZWA")->AsString(), "zz");
     t.Next();
     EXPECT_TRUE(t.Eof());   // the edited record moved to the end
+}
+
+// A master row of the same key as the one before leaves the detail's
+// records as they are, and the detail starts again from its first record;
+// a write to the detail still shows at the next link.
+TEST_F(DbIndex, MasterRowOfTheSameKeyKeepsTheDetailsRecords)
+{
+    TTable master, detail;
+    TDataSource source;
+    LinkCurves(master, source, detail);
+    master.SetIndexFieldNames("H_ID");   // c, b2, a1, a2, b1
+    master.Open();
+    detail.Open();
+    master.Next();   // b2 -> H1
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));
+    detail.Last();
+    master.Next();   // a1 -> H1
+    EXPECT_TRUE(detail.Bof());
+    EXPECT_EQ(detail.FieldByName("PT")->AsInteger(), 1);
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));
+
+    detail.Append();
+    detail.FieldByName("H_ID")->SetAsString("H1");
+    detail.FieldByName("PT")->SetAsInteger(4);
+    detail.Post();
+    master.Prior();   // b2 -> H1
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3, 4}));
+    master.Next();
+    master.Next();   // a2 -> H2
+    EXPECT_EQ(Points(detail), QList<int>({1}));
 }
 
 } // namespace

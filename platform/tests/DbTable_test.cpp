@@ -336,4 +336,55 @@ TEST_F(DbTable, BackslashPathsAndNamesWithoutExtensionOpen)
     EXPECT_EQ(t.RecordCount(), 3);
 }
 
+// Tables on one unchanged file share what they read: a write by one of them
+// reaches the tables opened after it, and those opened before keep their
+// records until they refresh.
+TEST_F(DbTable, TablesOpenedAfterAWriteSeeItThoseBeforeKeepTheirRecords)
+{
+    table.SetIndexName("ID");
+    table.Open();
+    TTable writer;
+    writer.SetTableName(path);
+    writer.SetIndexName("ID");
+    writer.Open();
+    ASSERT_TRUE(writer.FindKey({"P2"}));
+    writer.Edit();
+    writer.FieldByName("NAZWA")->SetAsString("Gamma");
+    writer.Post();
+
+    TTable later;
+    later.SetTableName(path);
+    later.SetIndexName("ID");
+    later.Open();
+    ASSERT_TRUE(later.FindKey({"P2"}));
+    EXPECT_EQ(later.FieldByName("NAZWA")->AsString(), "Gamma");
+    ASSERT_TRUE(table.FindKey({"P2"}));
+    EXPECT_EQ(table.FieldByName("NAZWA")->AsString(), "Beta");
+    table.Refresh();
+    EXPECT_EQ(table.FieldByName("NAZWA")->AsString(), "Gamma");
+}
+
+// Another program rewrites the file in place at the same length while a
+// table has it open: a table opened afterwards reads the new bytes.
+TEST_F(DbTable, FileRewrittenInPlaceIsReadAgain)
+{
+    table.Open();
+    QByteArray bytes = ReadFile(path);
+    bytes.replace(bytes.indexOf("Alfa"), 4, "Omeg");
+    const QDateTime modified = QFileInfo(path).lastModified();
+    WriteFile(path, bytes);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(modified.addSecs(1), QFileDevice::FileModificationTime);
+    }
+    TTable later;
+    later.SetTableName(path);
+    later.Open();
+    later.Next();
+    EXPECT_EQ(later.FieldByName("NAZWA")->AsString(), "Omeg");
+    table.Next();
+    EXPECT_EQ(table.FieldByName("NAZWA")->AsString(), "Alfa");
+}
+
 } // namespace

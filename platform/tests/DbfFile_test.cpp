@@ -48,6 +48,14 @@ QByteArray Dbase4Memo(const QByteArray& data)
 class DbfFile : public ::testing::Test {
 protected:
     QString Path(const char* name) const { return dir.filePath(name); }
+    // Opens t on a dBase III table "<base>.DBF" whose one record's memo is text.
+    void OpenDbase3MemoTable(TTable& t, const QString& base, const QByteArray& text)
+    {
+        WriteFile(dir.filePath(base + ".DBF"), MemoTableBytes(0x83));
+        WriteFile(dir.filePath(base + ".DBT"), Dbase3Memo(text));
+        t.SetTableName(dir.filePath(base + ".DBF"));
+        t.Open();
+    }
     QTemporaryDir dir;
 };
 
@@ -108,11 +116,8 @@ TEST_F(DbfFile, BlobStreamsWriteMemosInBothForms)
 
 TEST_F(DbfFile, HeaderByte28IsKeptByWrites)
 {
-    WriteFile(Path("F.DBF"), MemoTableBytes(0x83));
-    WriteFile(Path("F.DBT"), Dbase3Memo("a"));
     TTable t;
-    t.SetTableName(Path("F.DBF"));
-    t.Open();
+    OpenDbase3MemoTable(t, "F", "a");
     t.Edit();
     t.FieldByName("NAZWA")->SetAsString("x");
     t.Post();
@@ -202,6 +207,119 @@ TEST_F(DbfFile, LongIntegerFieldsKeepEveryDigit)
     t.SetTableName(Path("K.DBF"));
     t.Open();
     EXPECT_EQ(t.FieldByName("KLUCZ")->AsString(), "72057594037927935");
+}
+
+TEST_F(DbfFile, MemoIsReadWhenReadNotWhenTheTableOpens)
+{
+    TTable t;
+    OpenDbase3MemoTable(t, "L", "stary");
+    WriteFile(Path("L.DBT"), Dbase3Memo("nowy opis"));
+    EXPECT_EQ(t.FieldByName("OPIS")->AsString(), "nowy opis");
+}
+
+// The field's bytes replaced by text; the table opened on them.
+void OpenWithText(TTable& t, const QString& path, const QByteArray& placeholder, const QByteArray& text)
+{
+    QByteArray bytes = ReadFile(path);
+    bytes.replace(bytes.indexOf(placeholder), placeholder.size(), text);
+    WriteFile(path, bytes);
+    t.SetTableName(path);
+    t.Open();
+}
+
+// A whole-number field of 9 characters may hold a number no int holds: it
+// reads as that number as text and float, and as an integer it is refused,
+// the same while browsing and while editing.
+TEST_F(DbfFile, WholeNumbersPastTheIntRangeConvertConsistently)
+{
+    struct Case {
+        QByteArray stored;
+        QString text;
+        double value;
+        bool fitsInt;
+    };
+    const std::vector<Case> cases = {
+        {"       42", "42", 42, true},
+        {"  1.5e+32", "1.5E32", 1.5e32, false},
+        {" -3.0e+10", "-30000000000", -3e10, false},
+        {"-2.15e+09", "-2150000000", -2.15e9, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = Path("I.DBF");
+        MakeTable(path, {{"N", ftInteger}}, {{777777777}});
+        TTable t;
+        OpenWithText(t, path, "777777777", c.stored);
+        TField* n = t.FieldByName("N");
+        for (bool editing : {false, true}) {
+            if (editing)
+                t.Edit();
+            EXPECT_EQ(n->AsString(), c.text) << c.stored.constData();
+            EXPECT_EQ(n->AsFloat(), c.value) << c.stored.constData();
+            if (c.fitsInt)
+                EXPECT_EQ(n->AsInteger(), int(c.value)) << c.stored.constData();
+            else
+                EXPECT_THROW(n->AsInteger(), EConvertError) << c.stored.constData();
+        }
+        t.Cancel();
+    }
+}
+
+TEST_F(DbfFile, IntegersAndBooleansReadTheSameStraightFromTheRecord)
+{
+    const QString path = Path("R.DBF");
+    MakeTable(path, {{"N", ftInteger}, {"F", ftFloat, 8, 2}, {"L", ftBoolean}},
+              {{1, 1.0, true}, {2, 2.0, true}, {3, 3.0, true}, {4, 4.0, true}, {5, 5.0, true}});
+    QByteArray bytes = ReadFile(path);
+    const QList<QByteArray> stored = {"T", "y", "F", "?", " "};
+    for (int r = 0; r < stored.size(); ++r)
+        bytes[bytes.size() - 1 - (stored.size() - r) * (1 + 9 + 8 + 1) + 1 + 9 + 8] = stored[r][0];
+    WriteFile(path, bytes);
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    const QList<bool> expected = {true, true, false, false, false};
+    for (int r = 0; r < stored.size(); ++r, t.Next()) {
+        EXPECT_EQ(t.FieldByName("L")->AsBoolean(), expected[r]) << r;
+        EXPECT_EQ(t.FieldByName("N")->AsInteger(), r + 1);
+        EXPECT_EQ(t.FieldByName("F")->AsInteger(), r + 1);
+        t.Edit();   // from the record buffer instead
+        EXPECT_EQ(t.FieldByName("L")->AsBoolean(), expected[r]) << r;
+        EXPECT_EQ(t.FieldByName("N")->AsInteger(), r + 1);
+        t.Cancel();
+    }
+}
+
+// One rule for every N field: halves away from zero, as the format masks do.
+TEST_F(DbfFile, NumbersAreWrittenWithHalvesAwayFromZero)
+{
+    struct Case {
+        double value;
+        double withDecimals;   // N8.2
+        int whole;             // N5.0
+    };
+    const std::vector<Case> cases = {
+        {0.125, 0.13, 0}, {-0.125, -0.13, 0}, {2.5, 2.5, 3}, {-2.5, -2.5, -3}, {3.5, 3.5, 4}, {0.5, 0.5, 1},
+    };
+    const QString path = Path("W.DBF");
+    MakeTable(path, {{"D", ftFloat, 8, 2}, {"W", ftFloat, 5, 0}}, {});
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    for (const Case& c : cases) {
+        t.Append();
+        t.FieldByName("D")->SetAsFloat(c.value);
+        t.FieldByName("W")->SetAsFloat(c.value);
+        t.Post();
+    }
+    t.First();
+    for (const Case& c : cases) {
+        EXPECT_EQ(t.FieldByName("D")->AsFloat(), c.withDecimals) << c.value;
+        EXPECT_EQ(t.FieldByName("W")->AsInteger(), c.whole) << c.value;
+        t.Next();
+    }
+    const QByteArray bytes = ReadFile(path);
+    EXPECT_TRUE(bytes.contains("    0.13    0")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("    2.50    3")) << bytes.constData();
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "InitProgram.h"
 
+#include "areas/ObszCharMgrU.h"
 #include "IniFile.h"
 #include "IniFrmUn.h"
 #include "Jednostka.h"
 #include "ProducerScan.h"
 #include "makers/Producenci.h"
+#include "search/FiltryPomp.h"
 #include "Settings.h"
 #include "TextTable.h"
 
@@ -29,6 +31,10 @@ void LoadAll(TInitForm& initForm)
     ApplicationHelpFile = ProgramDir + QStringLiteral("hlp/Tarsil.chm");
     QCoreApplication::processEvents();
     BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+    // The descriptions read by the scan mark filter groups and register areas.
+    FiltryPomp().Load(*JvwIni);
+    HookFilterGroups();
+    HookWorkingAreas();
     TScanFeedback feedback;
     feedback.Added = [&initForm](TProducent* maker) { initForm.AddProducer(maker); };
     feedback.ProcessMessages = [] { QCoreApplication::processEvents(); };

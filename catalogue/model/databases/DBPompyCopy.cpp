@@ -18,7 +18,7 @@ void AppendRest(TMemDataSet* dest, TDataSet* source, TDataSet* cursor)
 
 } // namespace
 
-TDBPompyCopy::TDBPompyCopy(TComponent* owner) : TDBTablesCopy(owner) {}
+TDBPompyCopy::TDBPompyCopy(TComponent* owner) : TDBTablesCopy(owner) { DetailsOnFirstUse = true; }
 
 TDBPompyCopy* TDBPompyCopy::CreateCopy(TComponent* owner, TDBPompy* source)
 {

@@ -45,6 +45,27 @@ void TDBTables::Open()
     OpenDetails();
 }
 
+void TDBTables::OpenPending(TDetail detail)
+{
+    if (!pending_[detail])
+        return;
+    if (variants_) {
+        pending_.fill(false);
+        OpenDetails();
+        return;
+    }
+    pending_[detail] = false;
+    static const char* const letters[] = {"G", "M", "T", "B"};
+    QString dir, name;
+    GetTableFile(QLatin1String(letters[detail]), dir, name);
+    switch (detail) {
+    case dtG: g_ = OpenG(dir, name, false); break;
+    case dtM: OpenM(dir, name); break;
+    case dtT: OpenT(dir, name); break;
+    default: OpenB(dir, name); break;
+    }
+}
+
 void TDBTables::OpenDetails()
 {
     QString dir, name;
@@ -177,6 +198,7 @@ void TDBTables::Close()
     if (closed_)
         return;
     closed_ = true;
+    pending_.fill(false);
     bookmark_ = a_ && a_->Active() ? a_->GetBookmark() : TBookmark();
     FreeVariantTables();
     delete b_;
@@ -212,24 +234,28 @@ TDataSet* TDBTables::GetH()
 TTable* TDBTables::GetG()
 {
     Reopen();
+    OpenPending(dtG);
     return g_;
 }
 
 TTable* TDBTables::GetM()
 {
     Reopen();
+    OpenPending(dtM);
     return m_;
 }
 
 TTable* TDBTables::GetT()
 {
     Reopen();
+    OpenPending(dtT);
     return t_;
 }
 
 TTable* TDBTables::GetB()
 {
     Reopen();
+    OpenPending(dtB);
     return b_;
 }
 

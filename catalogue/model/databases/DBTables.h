@@ -77,6 +77,10 @@ protected:
     TBaseInfo* Description() const { return info_; }
     // Opens G, M, T and B of the maker beside the rows held.
     void OpenDetails();
+    // G, M, T and B each open when first asked for (all of them at once for
+    // a maker with variant groups, which link them to each other). No
+    // DetailsOpened runs for them.
+    void OpenDetailsOnFirstUse() { pending_.fill(true); }
     void SetTableA(TDataSet* table);
     void SetTableH(TDataSet* table);
     // Frees A and H with the other tables; a copy keeps its own rows.
@@ -99,6 +103,8 @@ private:
     void FreeVariantTables();
     TDataSet* Detail(TLink link) const;
     void LinkVariant(TLink link);
+    enum TDetail { dtG, dtM, dtT, dtB, dtCount };
+    void OpenPending(TDetail detail);
 
     TProducent* producent_ = nullptr;
     TBaseInfo* info_ = nullptr;
@@ -111,5 +117,6 @@ private:
     std::array<QPointer<TDataSource>, lkCount> warSource_;
     std::array<bool, lkCount> linked_{};
     bool closed_ = false;
+    std::array<bool, dtCount> pending_{};
     TBookmark bookmark_;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // A database of a maker whose rows of A and H are in-memory tables streamed
 // with it (MA, MH); the maker's other tables are opened beside them from its
-// Ident (ProdId). TDB is the kind of database copied; the copy class itself
-// publishes MA, MH and ProdId through the accessors here.
+// Ident (ProdId), at once or (DetailsOnFirstUse) when first asked for. TDB
+// is the kind of database copied; the copy class itself publishes MA, MH and
+// ProdId through the accessors here.
 #include "MemDataSetU.h"
 #include "makers/Producenci.h"
 #include "makers/Producent.h"
@@ -62,8 +63,15 @@ protected:
         } catch (const EDatabaseError&) {
             return;   // no maker or no database of this kind: the copy keeps its own rows only
         }
-        this->OpenDetails();
+        if (DetailsOnFirstUse)
+            this->OpenDetailsOnFirstUse();
+        else
+            this->OpenDetails();
     }
+
+    // Many copies (a search's results, a list read back) never look at the
+    // maker's other tables: they open them only when asked.
+    bool DetailsOnFirstUse = false;
 
 private:
     static void OpenRows(TMemDataSet* table)

@@ -1,0 +1,232 @@
+// The pump search at catalogue scale: 20 makers of 2,000 pumps each, written
+// once by the sample data generator into the build folder. A bare scan that
+// opens every pump table and reads every curve record, one search over all
+// makers, and saving and loading a list of 1,000 pumps of the sample makers
+// the build writes. The search
+// prints its ratio to the scan and the process's peak memory.
+#include "ComponentStream.h"
+#include "FlowUnits.h"
+#include "IniFile.h"
+#include "ProducerScan.h"
+#include "Settings.h"
+#include "SystemCurveSel.h"
+#include "databases/DBPompy.h"
+#include "makers/Producenci.h"
+#include "makers/Producent.h"
+#include "pump/Pompa.h"
+#include "pump/PumpList.h"
+#include "search/ZadPompSzuk.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kMakers = 20;
+constexpr int kPumpsPerMaker = 2000;
+constexpr int kListPumps = 1000;
+
+double PeakMemoryMB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;   // kB on Linux
+}
+
+// The generator runs as its own process, so that its memory does not count.
+QString DataFolder()
+{
+    const QString root = QStringLiteral(TARSIL_BINARY_DIR "/bench-data-%1x%2").arg(kMakers).arg(kPumpsPerMaker);
+    const QString stamp = root + QStringLiteral("/done");
+    if (!QFile::exists(stamp)) {
+        QDir(root).removeRecursively();
+        const int rc = QProcess::execute(QStringLiteral(TARSIL_MKDATA),
+                                         {"--app-dir", root + "/app", "--data-dir", root + "/data", "--scale",
+                                          QString::number(kMakers), QString::number(kPumpsPerMaker)});
+        if (rc != 0)
+            qFatal("mkdata failed (%d)", rc);
+        QFile(stamp).open(QIODevice::WriteOnly);
+    }
+    return root + QStringLiteral("/data");
+}
+
+TIniFile& Settings()
+{
+    static TIniFile settings{QString()};
+    return settings;
+}
+
+// The makers of folder with a pump database, scanned into the program's list.
+QList<TProducent*> ScanPumpMakers(const QString& folder)
+{
+    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+    FlowUnit = 1;
+    JvwIni = &Settings();
+    const int before = Producenci.Count();
+    ScanProducers(folder, Producenci);
+    QList<TProducent*> makers;
+    for (int i = before; i < Producenci.Count(); ++i)
+        if (Producenci.GetProducent(i)->HasBase(QStringLiteral("PUMPS")))
+            makers << Producenci.GetProducent(i);
+    return makers;
+}
+
+// The 20 makers of 2,000 pumps, the only active ones.
+const QList<TProducent*>& ScaledMakers()
+{
+    static const QList<TProducent*> makers = ScanPumpMakers(DataFolder());
+    for (int i = 0; i < Producenci.Count(); ++i)
+        Producenci.GetProducent(i)->SetActive(makers.contains(Producenci.GetProducent(i)));
+    return makers;
+}
+
+// The makers of the sample data folder the build writes.
+const QList<TProducent*>& SampleMakers()
+{
+    static const QList<TProducent*> makers = ScanPumpMakers(QStringLiteral(TARSIL_BINARY_DIR "/data"));
+    return makers;
+}
+
+// Mean seconds of one iteration of each benchmark, for the summary.
+struct TMeans {
+    double scan = 0, search = 0, save = 0, load = 0;
+} means;
+
+// Runs body once per iteration and gives the mean seconds of one.
+template <class F>
+double Timed(benchmark::State& state, F body)
+{
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++runs;
+    }
+    return runs ? total / runs : 0;
+}
+
+void BM_BareScan(benchmark::State& state)
+{
+    const QList<TProducent*>& makers = ScaledMakers();
+    qint64 records = 0;
+    means.scan = Timed(state, [&] {
+        records = 0;
+        double sum = 0;
+        for (TProducent* maker : makers) {
+            TDBPompy db(nullptr, maker);
+            for (db.GetA()->First(); !db.Eof(); db.Next()) {
+                db.Prepare();
+                for (db.FirstH(); !db.EofH(); db.NextH()) {
+                    TDataSet* h = db.GetH();
+                    for (int f = 0; f < h->FieldCount(); ++f)
+                        sum += h->Fields(f)->DataType() == ftString ? h->Fields(f)->AsString().size()
+                                                                      : h->Fields(f)->AsFloat();
+                    ++records;
+                }
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+    });
+    state.counters["curve_records"] = double(records);
+    state.counters["makers"] = double(makers.size());
+}
+
+// The search keeps its pumps until the next run, as a window would show them.
+void BM_Search(benchmark::State& state)
+{
+    ScaledMakers();
+    TZadSzukPomp task;
+    // H = 4 + 0.02 q^2 through 20 m3/h and 12 m, +-10 % on the flow: about
+    // 600 of the 40,000 pumps are kept.
+    task.SetCharSel(new TSystemCurveSel(20, 12, 0.1, 4));
+    task.WeightDelta = 0.2;
+    task.WeightEta = 0.8;
+    means.search = Timed(state, [&] { task.Search(); });
+    state.counters["kept"] = task.PumpList.Count();
+    state.counters["rows"] = task.RowsDone;
+    state.counters["peak_MB"] = PeakMemoryMB();
+}
+
+// The pumps of the sample makers in turn, each with its own copy of its
+// rows, until the list holds kListPumps.
+void FillList(TPumpList& list)
+{
+    while (list.Count() < kListPumps) {
+        for (TProducent* maker : SampleMakers()) {
+            TDBPompy db(nullptr, maker);
+            for (db.GetA()->First(); !db.Eof() && list.Count() < kListPumps; db.Next()) {
+                if (TPompa* pump = CreatePumpFromDB(nullptr, &db)) {
+                    pump->AttachDBCopy(&db);
+                    list.Add(pump);
+                }
+            }
+        }
+    }
+}
+
+const QString& ListFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("bufor.lpm"));
+    return path;
+}
+
+void BM_ListSave(benchmark::State& state)
+{
+    TPumpList list;
+    FillList(list);
+    means.save = Timed(state, [&] { list.SaveToFile(ListFile()); });
+    state.counters["pumps"] = list.Count();
+    state.counters["bytes"] = double(QFile(ListFile()).size());
+}
+
+void BM_ListLoad(benchmark::State& state)
+{
+    {
+        TPumpList list;
+        FillList(list);
+        list.SaveToFile(ListFile());
+    }
+    // Each list is freed after its load is timed.
+    int count = 0;
+    double total = 0;
+    for (auto _ : state) {
+        TPumpList list;
+        const auto start = std::chrono::steady_clock::now();
+        list.LoadFromFile(ListFile());
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        count = list.Count();
+    }
+    means.load = state.iterations() ? total / double(state.iterations()) : 0;
+    state.counters["pumps"] = count;
+    state.counters["peak_MB"] = PeakMemoryMB();
+}
+
+} // namespace
+
+BENCHMARK(BM_BareScan)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ListSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListLoad)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("bare scan %.1f ms, search %.1f ms, search/scan %.2f, peak memory %.0f MB, "
+                "list of %d pumps: save %.1f ms + load %.1f ms = %.1f ms\n",
+                means.scan * 1e3, means.search * 1e3, means.scan > 0 ? means.search / means.scan : 0.0,
+                PeakMemoryMB(), kListPumps, means.save * 1e3, means.load * 1e3, (means.save + means.load) * 1e3);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,201 @@
+// A search over the generated sample makers, and what it hands on: the pumps
+// it keeps (their values and the rows of their copies), a pump list file and
+// a task file holding pumps. The digests were taken from the program as it
+// was before the makers' tables were shared between pumps; a change to the
+// data access must leave every one of them as it is. A change to the sample
+// data or to the search itself takes new digests (the failure prints the
+// new ones). Skipped when the build has not written the folder.
+#include "CatalogueFixture.h"
+#include "ComponentStream.h"
+#include "FlowUnits.h"
+#include "IniFile.h"
+#include "Settings.h"
+#include "SystemCurveSel.h"
+#include "databases/DBPompy.h"
+#include "makers/Producenci.h"
+#include "makers/Producent.h"
+#include "pump/Pompa.h"
+#include "search/ZadPompSzuk.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Digest(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
+QString Number(double v) { return QString::number(v, 'g', 12); }
+
+// Every field of the current row of table, or of all its rows.
+void RenderRow(QString& out, TDataSet* table)
+{
+    for (int i = 0; i < table->FieldCount(); ++i)
+        out += table->Fields(i)->FieldName() + u'=' + table->Fields(i)->AsString() + u';';
+    out += u'\n';
+}
+
+void RenderTable(QString& out, const QString& letter, TDataSet* table, bool allRows)
+{
+    out += letter + u':';
+    if (!table || !table->Active() || table->IsEmpty()) {
+        out += QStringLiteral("-\n");
+        return;
+    }
+    if (!allRows) {
+        RenderRow(out, table);
+        return;
+    }
+    for (table->First(); !table->Eof(); table->Next())
+        RenderRow(out, table);
+    table->First();
+}
+
+// What a pump shows of itself and of the rows of its database.
+QString RenderPump(TPompa* pump)
+{
+    QString out = pump->Producent() ? pump->Producent()->GetIdent() : QString();
+    out += u' ' + pump->GetNazwa() + u'\n';
+    for (double v : {pump->Qr, pump->Hr, pump->Pr, pump->NPSHr, pump->GetETAr(), pump->WDobroci, pump->GetQn(),
+                     pump->GetHn(), pump->GetPn(), pump->GetQMin(), pump->GetQMax(), pump->GetH_QMin(),
+                     pump->GetH_QMax(), pump->GetMasa(), double(pump->GetN())})
+        out += Number(v) + u' ';
+    for (int k = 1; k <= 56; ++k)
+        out += pump->TestKlucz(k) ? u'1' : u'0';
+    out += u' ' + pump->GetZastosowania() + u' ' + pump->GetKonstrukcje() + u' ';
+    for (bool b : {pump->HasMotorElectricData(), pump->CanRecalcSpeed(), pump->CanRecalcDiameter(),
+                   pump->CanRecalcViscous(), pump->CanRecalcDensity(), pump->IsIDWarMStored()})
+        out += b ? u'1' : u'0';
+    out += u'\n';
+    for (int i = 0; i <= 4; ++i) {
+        const double q = pump->GetH_QMin() + i * (pump->GetH_QMax() - pump->GetH_QMin()) / 4;
+        out += Number(pump->GetH(q)) + u' ' + Number(pump->GetP(q)) + u' ' + Number(pump->GetETA(q)) + u' '
+               + Number(pump->GetNPSH(q)) + u' ' + Number(pump->GetETAAgr(q)) + u' ';
+    }
+    out += u'\n';
+    TDBPompy* db = pump->GetDB();
+    RenderTable(out, QStringLiteral("A"), db ? db->GetA() : nullptr, false);
+    RenderTable(out, QStringLiteral("H"), db ? db->GetH() : nullptr, true);
+    RenderTable(out, QStringLiteral("G"), db ? db->GetG() : nullptr, false);
+    RenderTable(out, QStringLiteral("M"), db ? db->GetM() : nullptr, false);
+    RenderTable(out, QStringLiteral("T"), db ? db->GetT() : nullptr, false);
+    return out;
+}
+
+QString RenderPumps(const TPumpList& list)
+{
+    QString out;
+    for (int i = 0; i < list.Count(); ++i)
+        out += RenderPump(list.GetPompa(i));
+    return out;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+class SampleDataSearchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
+        if (!QDir(folder).exists())
+            return;
+        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+        FlowUnit = 1;
+        JvwIni = &settings_;
+        ScanMakers(folder, Producenci);
+        task_ = new TZadSzukPomp;
+        task_->SetCharSel(new TSystemCurveSel(20, 12, 0.1));
+        task_->WeightDelta = 0.2;
+        task_->WeightEta = 0.8;
+        task_->Search();
+    }
+    static void TearDownTestSuite()
+    {
+        delete task_;
+        task_ = nullptr;
+        JvwIni = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!task_)
+            GTEST_SKIP() << "no sample data folder";
+        ASSERT_TRUE(dir_.isValid());
+    }
+
+    static inline TIniFile settings_{QString()};
+    static inline TZadSzukPomp* task_ = nullptr;
+    QTemporaryDir dir_;
+};
+
+TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
+{
+    EXPECT_EQ(task_->State, zspsWyniki);
+    EXPECT_EQ(task_->PumpList.Count(), 51);
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "1f4d5ea60f2410ed349bc909770a8bed20ebc6fd");
+}
+
+// A clone reads its own copy of the rows; it has not judged a working point
+// (a regulated pump's diameter comes from it), so it is compared with the
+// clones of before, not with the search's pump.
+TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
+{
+    QString rendered;
+    for (int i = 0; i < task_->PumpList.Count(); ++i) {
+        std::unique_ptr<TPompa> clone(task_->PumpList.GetPompa(i)->Clone());
+        ASSERT_NE(clone, nullptr);
+        EXPECT_TRUE(clone->HasDBCopy());
+        rendered += RenderPump(clone.get());
+    }
+    EXPECT_EQ(Digest(rendered.toUtf8()), "24fcc29320ab6a4da3f865565fcfcabec92649b6");
+}
+
+TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
+{
+    const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
+    task_->PumpList.SaveToFile(file);
+    EXPECT_EQ(Digest(FileBytes(file)), "ba07dbf8c1a8f29c325eec0f8c71dba85726f6bd");
+
+    TPumpList back;
+    back.LoadFromFile(file);
+    ASSERT_EQ(back.Count(), task_->PumpList.Count());
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "aa7f8cb7d1b2eed634acaaab874d8a4dbc9c82ef");
+}
+
+TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
+{
+    const int n = std::min(3, task_->PumpList.Count());
+    ASSERT_GT(n, 0);
+    const QString file = dir_.filePath(QStringLiteral("zadanie.vux"));
+    {
+        TZadanie task;
+        for (int i = 0; i < n; ++i) {
+            TPompa* pump = task_->PumpList.GetPompa(i)->Clone();
+            pump->Qr = task_->PumpList.GetPompa(i)->Qr;
+            pump->SetName(QStringLiteral("Pompa%1").arg(i + 1));
+            task.InsertComponent(pump);
+        }
+        task.SaveToFile(file);
+    }
+    EXPECT_EQ(Digest(FileBytes(file)), "1d0a256b4f3901a6b7fb1dfe258d10b69f6cb764");
+
+    std::unique_ptr<TZadanie> back(TZadanie::LoadFromFile(file));
+    QString rendered;
+    for (int i = 0; i < n; ++i) {
+        auto* pump = qobject_cast<TPompa*>(back->FindComponent(QStringLiteral("Pompa%1").arg(i + 1)));
+        ASSERT_NE(pump, nullptr) << i;
+        rendered += RenderPump(pump);
+    }
+    EXPECT_EQ(Digest(rendered.toUtf8()), "5a2b9a2cb935ea0afa7c93bffc36e1bbdb882b19");
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+// The pump filter as a user drives it on the sample data: a filter group
+// opened from "Dobór aktywny", narrowed by application and flow with the
+// counters changing after each pass, a refused flow, the kept pumps shown
+// in the found-pumps window, and the working areas of the kept pumps.
+#include "areas/ObszCharMgrU.h"
+#include "DiagDescr.h"
+#include "Diagram.h"
+#include "MessageEvent.h"
+#include "EditN.h"
+#include "filters/FiltOptForm.h"
+#include "filters/FiltZadFrmU.h"
+#include "filters/KeyCheckListForm.h"
+#include "filters/ZastosForm.h"
+#include "FlowUnits.h"
+#include "Main_Xan.h"
+#include "search/PmpZnalFrm.h"
+#include "SampleMainWindow.h"
+#include "Settings.h"
+#include "SysUtils.h"
+#include "ZX_Ctrls.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+// Checks the dialog's items whose keys are given and answers OK.
+std::function<bool(QDialog*)> Choose(const QStringList& keys)
+{
+    return [keys](QDialog* dialog) {
+        auto* list = static_cast<TKeyCheckListForm*>(dialog);
+        for (int i = 0; i < list->CheckList->count(); ++i)
+            list->CheckList->item(i)->setCheckState(keys.contains(list->Keys.at(i)) ? Qt::Checked : Qt::Unchecked);
+        list->OKBtnClick();
+        return true;
+    };
+}
+
+class FilterWindowsTest : public SampleMainWindowTest {
+protected:
+    TMenuItemWithString* GroupEntry(const QString& caption) const
+    {
+        for (QAction* a : window->mnuDoborAktywny->actions())
+            if (a->text() == caption)
+                return qobject_cast<TMenuItemWithString*>(a);
+        return nullptr;
+    }
+
+    // The sewage pumps' filter opened from the menu.
+    TFiltrPompForm* OpenSewageFilter()
+    {
+        TMenuItemWithString* entry = GroupEntry(QStringLiteral("Pompy do ścieków"));
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        auto* form = qobject_cast<TFiltrPompForm*>(window->ActiveChildForm());
+        EXPECT_NE(form, nullptr);
+        if (form)
+            form->ShowMessage = [this](const QString& text) { messages << text; };
+        return form;
+    }
+
+};
+
+} // namespace
+
+TEST(FiltrPompForm, ChoiceCaptionOneBlockPerLineThenThreePerLine)
+{
+    struct Case {
+        QStringList captions;
+        QString text;
+    };
+    const Case cases[] = {
+        {{}, "..."},
+        {{"A", "B", "C"}, "A\nB\nC"},
+        {{"A", "B", "C", "D"}, "A;  B;  C\nD"},
+        {{"A", "B", "C", "D", "E", "F"}, "A;  B;  C\nD;  E;  F"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TFiltrPompForm::ChoiceCaption(c.captions), c.text) << c.captions.join(',').toStdString();
+}
+
+TEST_F(FilterWindowsTest, MenuListsTheActiveGroupsAndRefusesAForeignSender)
+{
+    QStringList captions;
+    for (QAction* a : window->mnuDoborAktywny->actions()) {
+        auto* item = qobject_cast<TMenuItemWithString*>(a);
+        ASSERT_NE(item, nullptr);
+        captions << item->text();
+    }
+    EXPECT_EQ(captions, QStringList({"Pompy do ścieków", "Pompy do wody czystej", "Pompy obiegowe", "Pompy głębinowe"}));
+    EXPECT_EQ(GroupEntry(QStringLiteral("Pompy obiegowe"))->Str, QStringLiteral("GRZEW"));
+
+    window->FilterMenuClick(window->mnuDoborAktywny);
+    EXPECT_TRUE(messages.isEmpty());
+    QObject stranger;
+    window->FilterMenuClick(&stranger);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Błędne menu")});
+}
+
+TEST_F(FilterWindowsTest, OpeningAGroupRunsOnePassAndEnablesTheChoices)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Pompy do ścieków"));
+    EXPECT_EQ(task->GetGrupa(), QStringLiteral("SCIEKI"));
+    ASSERT_GT(task->FoundCount, 0);
+    EXPECT_EQ(form->LicznikLab->text().trimmed(), QString::number(task->FoundCount));
+    EXPECT_TRUE(form->ZastBtn->isEnabled());
+    EXPECT_TRUE(form->KonstrBtn->isEnabled());
+    EXPECT_TRUE(form->TypyBtn->isEnabled());
+    EXPECT_FALSE(form->H_Edit->isEnabled());
+    EXPECT_TRUE(form->MsgPanel->text().isEmpty());
+    // More than a hundred pumps are not listed.
+    EXPECT_GT(task->FoundCount, 100);
+    EXPECT_FALSE(form->PokazBtn->isEnabled());
+    EXPECT_EQ(form->ZakrQLab->text(),
+              Format(QStringLiteral("(%f..%f) "), task->FoundQMin, task->FoundQMax) + QStringLiteral("[m3/h]"));
+    // The working areas of the kept pumps widen the flow axis.
+    EXPECT_GT(form->diagObszary->GetMaxXR(), 0.1);
+    int areas = 0;
+    for (int i = 0; i < form->Areas->AreaCount(); ++i)
+        areas += form->Areas->Area(i) != nullptr;
+    EXPECT_GT(areas, 0);
+
+    // Another flow unit reaches the counters and the area diagram.
+    FlowUnit = 0;
+    SendMessage(form, WM_UNITSCHANGED);
+    EXPECT_TRUE(form->ZakrQLab->text().endsWith(QStringLiteral("[l/s]")));
+    EXPECT_EQ(form->QLabelDescr->Text(), QStringLiteral("Q [l/s]"));
+    EXPECT_NEAR(form->diagObszary->GetXJednostki(), M3hToFlowUnit(1), 1e-12);
+    form->close();
+}
+
+TEST_F(FilterWindowsTest, MoreApplicationsNarrowFewerScanTheWholeBase)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    const int all = task->FoundCount;
+    const int wholeBase = task->TotalRows;
+    ASSERT_TRUE(task->FoundZastosowania.contains(QStringLiteral("SC")));
+
+    form->ExecDialog = Choose({QStringLiteral("SC")});
+    form->ZastBtnClick();
+    EXPECT_EQ(task->TotalRows, all);   // only the kept pumps were tested again
+    EXPECT_EQ(task->Zastosowania, QStringList{QStringLiteral("SC")});
+    EXPECT_EQ(form->ZastBtn->text(), TZastosForm::Dictionary().value(QStringLiteral("SC")));
+    const int bySewage = task->FoundCount;
+    EXPECT_LE(bySewage, all);
+    EXPECT_EQ(form->LicznikLab->text().trimmed(), QString::number(bySewage));
+
+    form->ExecDialog = Choose({});
+    form->ZastBtnClick();
+    EXPECT_EQ(task->TotalRows, wholeBase);
+    EXPECT_EQ(task->FoundCount, all);
+    EXPECT_EQ(form->ZastBtn->text(), QStringLiteral("..."));
+    form->close();
+}
+
+TEST_F(FilterWindowsTest, FlowOutsideTheKeptRangeIsRefusedAndAFirstFlowNarrows)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    const int all = task->FoundCount;
+    const double qMin = task->FoundQMin, qMax = task->FoundQMax;
+    ASSERT_GT(qMin, 0.5);
+
+    Type(form->Q_Edit, FormatFloat(QStringLiteral("0.00"), qMin / 2));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), Format(QStringLiteral("Dopuszczalna wydajność %.1f - %.1f"), qMin, qMax));
+    EXPECT_FALSE(task->GetSprQ());
+    EXPECT_EQ(task->FoundCount, all);
+
+    Type(form->Q_Edit, FormatFloat(QStringLiteral("0.00"), (qMin + qMax) / 2));
+    EXPECT_TRUE(task->GetSprQ());
+    EXPECT_EQ(task->TotalRows, all);   // a first flow narrows
+    EXPECT_TRUE(form->H_Edit->isEnabled());
+    const int byFlow = task->FoundCount;
+    EXPECT_GT(byFlow, 0);
+    EXPECT_LE(byFlow, all);
+
+    // A changed flow scans the whole base again.
+    Type(form->Q_Edit, FormatFloat(QStringLiteral("0.00"), (qMin + qMax) / 3));
+    EXPECT_GT(task->TotalRows, all);
+
+    // A head no pump gives keeps nothing: no "Pokaż" either.
+    Type(form->H_Edit, QStringLiteral("5000"));
+    EXPECT_TRUE(task->GetUseDutyPoint());
+    EXPECT_EQ(task->FoundCount, 0);
+    EXPECT_EQ(form->LicznikLab->text().trimmed(), QStringLiteral("0"));
+    EXPECT_FALSE(form->PokazBtn->isEnabled());
+    form->close();
+}
+
+TEST_F(FilterWindowsTest, PokazShowsTheKeptPumpsInTheFoundPumpsWindow)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    if (!form->PokazBtn->isEnabled()) {
+        ASSERT_GT(task->FoundTypy.size(), 0);
+        form->ExecDialog = Choose({task->FoundTypy.first()});
+        form->TypyBtnClick();
+    }
+    ASSERT_TRUE(form->PokazBtn->isEnabled());
+    const int kept = task->FoundCount;
+    QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
+    ASSERT_NE(form->ZnalezForm, nullptr);
+    EXPECT_TRUE(form->ZnalezForm->isVisible());
+    EXPECT_EQ(task->PumpList.Count(), kept);
+    EXPECT_EQ(task->GetPompaCount(), kept);
+    EXPECT_EQ(form->ZnalezForm->GetZadSzukPomp(), task);
+    form->close();
+}
+
+TEST_F(FilterWindowsTest, TemperatureOutsideTheKeptRangeIsRefusedAndPanelsExplainThemselves)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    const double tMin = task->FoundTMin, tMax = task->FoundTMax;
+    Type(form->TempEdit, FormatFloat(QStringLiteral("0.00"), tMax + 10));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.first(), Format(QStringLiteral("Dopuszczalna temperatura %.1f - %.1f"), tMin, tMax));
+    EXPECT_FALSE(task->GetCheckTemp());
+
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(form->TypPanel, &enter);
+    EXPECT_TRUE(form->HintMemo->toPlainText().startsWith(QStringLiteral("Pożądany typoszereg pompy\n")));
+    EXPECT_EQ(form->QPanel->toolTip(), QStringLiteral("Q wymagane"));
+    form->close();
+}
+
+TEST_F(FilterWindowsTest, NewToleranceWithADutyPointScansTheBaseAgain)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    Type(form->Q_Edit, FormatFloat(QStringLiteral("0.00"), (task->FoundQMin + task->FoundQMax) / 4));
+    Type(form->H_Edit, QStringLiteral("10"));
+    ASSERT_TRUE(task->GetUseDutyPoint());
+    const int strict = task->FoundCount;
+    form->ExecDialog = [form](QDialog*) {
+        form->FiltOptForm->edQMin->setText(QStringLiteral("0,5"));
+        form->FiltOptForm->edQMin->setModified(true);
+        form->FiltOptForm->edHMax->setText(QStringLiteral("3"));
+        form->FiltOptForm->edHMax->setModified(true);
+        return true;
+    };
+    QTest::mouseClick(form->sbtnZakres, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(task->GetQMinTol(), 0.5);
+    EXPECT_DOUBLE_EQ(task->GetHMaxTol(), 3);
+    EXPECT_GT(task->TotalRows, strict);   // the whole base again
+    EXPECT_GE(task->FoundCount, strict);
+    form->close();
+}
+
+// Any chosen type admits a pump: a second type widens the choice, and the
+// pumps of that type must be looked for in the whole base.
+TEST_F(FilterWindowsTest, AddingATypeScansTheWholeBaseMendsMissingPumps)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    const int wholeBase = task->TotalRows;
+    const int all = task->FoundCount;
+    ASSERT_GE(task->FoundTypy.size(), 2);
+    const QString first = task->FoundTypy.at(0), second = task->FoundTypy.at(1);
+
+    form->ExecDialog = Choose({first});
+    form->TypyBtnClick();
+    EXPECT_EQ(task->TotalRows, all);
+    const int one = task->FoundCount;
+    EXPECT_EQ(form->TypyBtn->text(), first);
+
+    // The dialog offers the types of the kept pumps; the second is chosen by key.
+    form->ExecDialog = [&](QDialog* dialog) {
+        auto* list = static_cast<TKeyCheckListForm*>(dialog);
+        list->Result = QStringList{first, second};
+        return true;
+    };
+    form->TypyBtnClick();
+    EXPECT_EQ(task->TotalRows, wholeBase);
+    EXPECT_GT(task->FoundCount, one);
+    EXPECT_EQ(task->FoundTypy, QStringList({first, second}));
+    form->close();
+}

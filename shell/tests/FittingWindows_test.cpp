@@ -1,0 +1,155 @@
+// The selection with fitting as a user drives it on the sample data: the
+// task from the menu, the duty point typed, the search run from its tab to
+// the result list with the regulation columns, a pump chosen, and the
+// motor page with its factors, bars and the motors that fit.
+#include "DataSet.h"
+#include "DbgEx.h"
+#include "EditN.h"
+#include "fitting/StoczYorvPmpZnalFormU.h"
+#include "fitting/StoczYorvZadFrmU.h"
+#include "Main_Xan.h"
+#include "pump/Pompa.h"
+#include "SampleMainWindow.h"
+#include "ShellFixture.h"
+#include "SysUtils.h"
+#include "TaskLauncher.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+class FittingWindowsTest : public SampleMainWindowTest {
+protected:
+    TStoczYorvZadForm* OpenFitting()
+    {
+        TTaskAction* entry = FindTask(window->mnuZadania, QStringLiteral("Dobór pomp z dopasowaniem"));
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return nullptr;
+        Q_EMIT window->mnuZadania->aboutToShow();
+        EXPECT_TRUE(entry->isEnabled());
+        entry->trigger();
+        auto* form = qobject_cast<TStoczYorvZadForm*>(window->ActiveChildForm());
+        EXPECT_NE(form, nullptr);
+        if (form)
+            form->ShowMessage = [this](const QString& text) { messages << text; };
+        return form;
+    }
+
+    // Duty point typed, search run from its tab, the first pump chosen.
+    TStoczYorvPmpZnalForm* SearchAndChoose(TStoczYorvZadForm* form)
+    {
+        Type(form->EditQw, QStringLiteral("30"));
+        Type(form->EditHw, QStringLiteral("20"));
+        form->Zakladki->setCurrentWidget(form->DoborPompSheet);
+        QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+        TStoczYorvPmpZnalForm* found = form->ZnalezForm;
+        EXPECT_NE(found, nullptr);
+        if (!found || form->GetTask()->GetPompaCount() == 0)
+            return nullptr;
+        found->Grid->setCurrentIndex(found->Grid->model()->index(0, 2));
+        QTest::mouseClick(found->WybPmpBtn, Qt::LeftButton);
+        return found;
+    }
+};
+
+} // namespace
+
+TEST_F(FittingWindowsTest, SearchFromItsTabListsFittedPumpsWithTheirRegulation)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zadanie: Dobór pomp z dopasowaniem"));
+    EXPECT_EQ(form->Zakladki->currentWidget(), form->QHSheet);
+    TStoczYorvZad* task = form->GetTask();
+    TStoczYorvPmpZnalForm* found = SearchAndChoose(form);
+    ASSERT_NE(found, nullptr);
+    EXPECT_DOUBLE_EQ(task->GetQw(), 30);
+    EXPECT_DOUBLE_EQ(task->GetHw(), 20);
+    EXPECT_EQ(form->QwLab->text(), FormatFloat(QStringLiteral("0.00"), 30));
+    EXPECT_EQ(found->parentWidget(), form->SearchDockPanel);
+    EXPECT_EQ(found->Grid->model()->rowCount(), task->GetPompaCount());
+
+    QAbstractItemModel* grid = found->Grid->model();
+    const QStringList headers = {"Sprawność", "d2 / n", "id", "Nom"};
+    for (int col = 8; col <= 11; ++col)
+        EXPECT_EQ(grid->headerData(col, Qt::Horizontal).toString(), headers.at(col - 8));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        EXPECT_EQ(grid->index(row, 10).data().toString(), QStringLiteral("D"));
+        EXPECT_FALSE(grid->index(row, 9).data().toString().isEmpty());
+    }
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    EXPECT_EQ(task->GetNumerWybranejPompy(), 0);
+
+    // Sorting by the fitted regulation value keeps the chosen pump chosen.
+    TPompa* chosen = task->GetSelectedPompa();
+    found->SortByColumn(9);
+    for (int row = 1; row < grid->rowCount(); ++row)
+        EXPECT_LE(grid->index(row - 1, 9).data().toString().replace(',', '.').toDouble(),
+                  grid->index(row, 9).data().toString().replace(',', '.').toDouble());
+    EXPECT_EQ(task->GetSelectedPompa(), chosen);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    form->close();
+}
+
+TEST_F(FittingWindowsTest, MotorPageDeratesAndListsTheMotorsInRange)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    TStoczYorvZad* task = form->GetTask();
+    ASSERT_NE(SearchAndChoose(form), nullptr);
+    form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+    TDataSet* motors = task->MotorDataSet();
+    ASSERT_NE(motors, nullptr);
+    EXPECT_EQ(form->M_DataSource->DataSet(), motors);
+    EXPECT_FALSE(form->MinMPnEdit->isEnabled());   // set by the tables in mode "wg Norma"
+    EXPECT_EQ(form->labMPZnWart->text(),
+              Format(QStringLiteral("(%.1f ... %.1f)"), task->GetMinMPn(), task->GetMaxMPn()));
+
+    // The altitude bar at its end: 4000 m divides the lower factor by 0.77.
+    const double atSea = task->GetMinMPnFak();
+    form->trckMotH_mnpm->setValue(form->trckMotH_mnpm->maximum());
+    EXPECT_EQ(task->GetH_mnpm(), 4000);
+    EXPECT_NEAR(task->GetMinMPnFak(), atSea / 0.77, 1e-9);
+
+    // A typed upper factor sets the ratio; a factor of 0 or less is refused.
+    Type(form->MaxMPnEdit, QStringLiteral("3"));
+    EXPECT_NEAR(task->GetNormaMaxFak(), 3 / task->GetMinMPnFak(), 1e-9);
+    form->cmbRodzajOdniesiania->setCurrentIndex(1);
+    form->cmbRodzajOdniesianiaClick();
+    EXPECT_EQ(task->GetMotRodzajZakr(), TStoczYorvZad::szrzUser);
+    EXPECT_TRUE(form->MinMPnEdit->isEnabled());
+    const double before = task->GetMinMPnFak();
+    form->MinMPnEdit->setText(QStringLiteral("-1"));
+    EXPECT_FALSE(form->MinMPnEdit->DoAccept());
+    EXPECT_EQ(task->GetMinMPnFak(), before);
+
+    // A wide user range lists motors, each within it.
+    Type(form->MinMPnEdit, QStringLiteral("0,1"));
+    Type(form->MaxMPnEdit, QStringLiteral("50"));
+    QTest::mouseClick(form->bbtnDobierzSilniki, Qt::LeftButton);
+    const int rows = form->M_DBGrid->model()->rowCount();
+    EXPECT_GT(rows, 0);
+    for (motors->First(); !motors->Eof(); motors->Next()) {
+        const double pzn = motors->FieldByName(QStringLiteral("M_PZN"))->AsFloat();
+        EXPECT_GE(pzn, task->GetMinMPn());
+        EXPECT_LE(pzn, task->GetMaxMPn());
+    }
+    form->close();
+}
