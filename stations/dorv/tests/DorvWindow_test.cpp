@@ -19,6 +19,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "Settings.h"
+#include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskLauncher.h"
 #include "pump/Pompa.h"
@@ -52,39 +53,13 @@ void AnswerNextBox(QMessageBox::StandardButton answer)
     });
 }
 
-class DorvWindow : public ::testing::Test {
+class DorvWindow : public SampleMainWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QFile::exists(AppIni()))
-            return;
-        root = new QTemporaryDir;
-        const QString app = root->filePath(QStringLiteral("app"));
-        QDir().mkpath(app);
-        QFile::copy(AppIni(), app + QStringLiteral("/JVW.INI"));
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root->filePath(QStringLiteral("user")));
-        ASSERT_TRUE(StartSettings(app, [](const QString&) {}));
-        SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
-        window = new TTarsilGlowneOkno;
-        initForm = new TInitForm;
-        window->AfterInit(initForm);
-    }
-
-    static void TearDownTestSuite()
-    {
-        delete window;
-        delete initForm;
-        if (root)
-            ReleaseSettings();
-        delete root;
-    }
-
-    static QString AppIni() { return QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI"); }
-
     void SetUp() override
     {
-        if (!window)
-            GTEST_SKIP() << "no sample program folder";
+        SampleMainWindowTest::SetUp();
+        if (IsSkipped())
+            return;
         TTaskAction* dorv = FindTask(window->mnuZadania, QStringLiteral("Przepompownia DORVENT"));
         ASSERT_NE(dorv, nullptr);
         Q_EMIT window->mnuZadania->aboutToShow();
@@ -129,16 +104,10 @@ protected:
         Type("Qs", 20);
     }
 
-    static QTemporaryDir* root;
-    static TTarsilGlowneOkno* window;
-    static TInitForm* initForm;
     TDaneDorvent* form = nullptr;
     TPPS_DorvZad* task = nullptr;
 };
 
-QTemporaryDir* DorvWindow::root = nullptr;
-TTarsilGlowneOkno* DorvWindow::window = nullptr;
-TInitForm* DorvWindow::initForm = nullptr;
 
 TEST_F(DorvWindow, TypedInflowDesignsTheStation)
 {
@@ -243,18 +212,16 @@ TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
     EXPECT_EQ(form->StartsTab->LiczbaWlaczenPaintBox->Spec().curves.size(), 8u);
     EXPECT_NEAR(form->StartsTab->LiczbaWlaczenPaintBox->Spec().maxStarts, task->GetAllowedStarts(), 1e-12);
     // Closing during the run: the save question once, then the run stops and closes the window.
-    QPointer<TDaneDorvent> guard = form;
+    bool closedAfterRun = false;
+    QObject::connect(panel, &TWetWellPanel::closeAfterRun, form, [&closedAfterRun] { closedAfterRun = true; });
     AnswerNextBox(QMessageBox::No);
     EXPECT_FALSE(form->CloseQuery());
     EXPECT_FALSE(panel->IsRunning());
     // The run's next tick ends it and closes the window without asking again.
     panel->Tick();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(guard.isNull() || !guard->isVisible());
-    form = nullptr;
-    task = nullptr;
+    EXPECT_TRUE(closedAfterRun);
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_TRUE(task->Modified() || form->Modified()); // nothing saved: the user said No
 }
 
 TEST_F(DorvWindow, CancelledCloseKeepsTheWindowAndItsWork)
