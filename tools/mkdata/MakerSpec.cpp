@@ -121,7 +121,6 @@ MakerSpec Dorvent()
     MakerSpec m = Maker("DORVN", "Dorvent", "DORVENT Sp. j.", 41);
     m.tanks = true;
     SeriesSpec drs = Sewage("PZM-K", "Pompy zatapialne z wirnikiem kanałowym PZM-K", "SZ", "w_kan");
-    drs.outlets = {50, 65, 80, 100, 150}; // the risers of the Dorv station
     SeriesSpec drk = Regulated(Sewage("DRK", "Pompy śmigłowe z nastawą łopatek DRK", "SZ", "w_smig"),
                                PumpClass::RegK, true);
     drk.outlets = {200, 250, 300};

@@ -94,6 +94,7 @@ QLineEdit* TDorvDataTab::AddEdit(QGridLayout* grid, int row, int col, const QStr
 {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("Edit") + name);
+    edit->setMinimumWidth(70);
     edit->setMaximumWidth(80);
     edit->setToolTip(hint);
     grid->addWidget(new QLabel(label, this), row, col);
