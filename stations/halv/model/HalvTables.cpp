@@ -212,4 +212,18 @@ QStringList InflowSizeCaptions()
     return list;
 }
 
+QString StationPicture(const QString& typZbStr)
+{
+    // "PEL" before "PE": the lift station has its own picture.
+    static const char* const kPictures[][2] = {{"Lam", "PompowniaLam.jpg"},
+                                               {"PBI", "PompowniaPol.jpg"},
+                                               {"Bet", "PompowniaBet.jpg"},
+                                               {"PEL", "PompowniaPEL.jpg"},
+                                               {"PE", "PompowniaNURV.jpg"}};
+    for (const auto& p : kPictures)
+        if (typZbStr.contains(QLatin1String(p[0])))
+            return QString::fromLatin1(p[1]);
+    return {};
+}
+
 } // namespace HalvTables

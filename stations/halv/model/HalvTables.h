@@ -48,5 +48,7 @@ double InflowDiameter(int index);
 QString InflowCode(int index);
 QString OutletCode(const QString& typPio);
 QStringList InflowSizeCaptions();
+// The report's station picture of a tank type; empty for none.
+QString StationPicture(const QString& typZbStr);
 
 } // namespace HalvTables

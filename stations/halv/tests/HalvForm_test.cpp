@@ -7,6 +7,9 @@
 #include "HalvResultsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
+#include "HalvReportTab.h"
+#include "HalvSettingsTab.h"
+#include "PPS_HalvRapU.h"
 #include "PPS_HalvSymulacja.h"
 #include "HalvTankTab.h"
 #include "IniFrmUn.h"
@@ -142,6 +145,20 @@ TEST(HalvForm, FromTheMenuThroughEveryTab)
         const int yMax = qRound(StartsChartY(task->GetAllowedStarts(), TLiczbaWlaczenHalv::Axes()));
         if (yMax > 40)
             EXPECT_EQ(chart.pixelColor(300, yMax), QColor(Qt::cyan));
+        // The report in its preview; another tab's refresh drops it.
+        form->PageControl1->setCurrentWidget(form->TabRaport);
+        EXPECT_NE(form->Raport->Raport(), nullptr);
+        form->PageControl1->setCurrentWidget(form->TabDane);
+        EXPECT_EQ(form->Raport->Raport(), nullptr);
+        // Settings: a tolerance of 0 keeps the user on the tab; a good one is taken.
+        form->PageControl1->setCurrentWidget(form->TabOpcje);
+        form->Opcje->QMax->setText("0");
+        form->PageControl1->setCurrentWidget(form->TabDane);
+        EXPECT_EQ(form->PageControl1->currentWidget(), form->TabOpcje);
+        form->Opcje->QMax->setText(FormatFloat("0.00", 1.7));
+        form->PageControl1->setCurrentWidget(form->TabDane);
+        EXPECT_EQ(form->PageControl1->currentWidget(), form->TabDane);
+        EXPECT_NEAR(task->GetQMaxTol(), 1.7, 1e-12);
         for (QWidget* tab : {form->TabLiczbawlaczen, form->TabRaport, form->TabOpcje,
                              form->TabDane})
             form->PageControl1->setCurrentWidget(tab);

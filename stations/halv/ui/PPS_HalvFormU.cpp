@@ -6,6 +6,9 @@
 #include "HalvResultsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
+#include "HalvReportTab.h"
+#include "HalvSettingsTab.h"
+#include "PPS_HalvRapU.h"
 #include "HalvTankTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_HalvWZbiornik.h"
@@ -19,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -106,6 +110,8 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     Komunikaty = new THalvMessagesTab(this, TabKomunikaty);
     Symulacja = new THalvSimulationTab(this, TabSymulacjaPracy);
     LiczbaWlaczen = new THalvStartsTab(this, TabLiczbawlaczen);
+    Raport = new THalvReportTab(this, TabRaport);
+    Opcje = new THalvSettingsTab(this, TabOpcje);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     resize(1014, 675);
 }
@@ -204,6 +210,8 @@ void TPPS_HalvForm::RefreshView()
     BeginUpdate();
     EditChanged = false;
     Symulacja->Reset(); // a run in progress stops before its simulation goes
+    if (PageControl1->currentWidget() != TabRaport)
+        ClearRaport();
     z->RecalcLevels();
     DoborPompy->Refresh();
     Dane->Refresh();
@@ -262,6 +270,13 @@ void TPPS_HalvForm::PageControl1Change()
 {
     if (!HasLiveTask())
         return;
+    // Leaving the settings takes their values, or keeps the user there.
+    if (lastPage_ == TabOpcje && PageControl1->currentWidget() != TabOpcje && !Opcje->Leave()) {
+        const QSignalBlocker block(PageControl1);
+        PageControl1->setCurrentWidget(TabOpcje);
+        return;
+    }
+    lastPage_ = PageControl1->currentWidget();
     GetHalvZad()->RysujZbiornik = PageControl1->currentWidget() == TabZbiornik;
     QWidget* page = PageControl1->currentWidget();
     if (page == TabDane)
@@ -272,6 +287,10 @@ void TPPS_HalvForm::PageControl1Change()
         Zbiornik->Show();
     else if (page == TabWyniki)
         Wyniki->Refresh();
+    else if (page == TabOpcje)
+        Opcje->Show();
+    else if (page == TabRaport)
+        Raport->Show();
     else if (page == TabLiczbawlaczen)
         LiczbaWlaczen->UpdateStartsChart();
     else if (page == TabKomunikaty)
@@ -337,6 +356,11 @@ void TPPS_HalvForm::DialogZbiornik()
     z->TypZbStr = dialog.TypZbStr;
     z->BuildTank();
     RefreshView();
+}
+
+void TPPS_HalvForm::ClearRaport()
+{
+    Raport->ClearRaport();
 }
 
 bool TPPS_HalvForm::CanPrint()

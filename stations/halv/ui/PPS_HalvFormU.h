@@ -18,6 +18,8 @@ class THalvResultsTab;
 class THalvMessagesTab;
 class THalvSimulationTab;
 class THalvStartsTab;
+class THalvReportTab;
+class THalvSettingsTab;
 
 class TPPS_HalvForm : public TPPS_ZadForm {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     void RefreshView() override;
     bool CanPrint() override;
     bool CloseQuery() override;
+    void ClearRaport() override;
 
     // Writes a changed value to the task: marks the window modified.
     void MarkModified();
@@ -60,6 +63,8 @@ public:
     THalvMessagesTab* Komunikaty;
     THalvSimulationTab* Symulacja;
     THalvStartsTab* LiczbaWlaczen;
+    THalvReportTab* Raport;
+    THalvSettingsTab* Opcje;
     TPP_PompyZnalezForm* FoundPumps = nullptr;
     bool EditChanged = false;
     bool Refreshing = false;
@@ -69,4 +74,5 @@ private:
     void CreateStatusBar(QWidget* host);
     void CreateMenu();
     bool pageChosen_ = false;
+    QWidget* lastPage_ = nullptr;
 };
