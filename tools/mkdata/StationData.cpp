@@ -1,6 +1,7 @@
 #include "StationData.h"
 
 #include "dxf/DXFDraws.h"
+#include "DorvData.h"
 #include "HalvData.h"
 #include "OutputFiles.h"
 #include "Pictures.h"
@@ -241,6 +242,8 @@ void AddToMaker(MakerFiles& files)
         files.descriptions << qMakePair(QStringLiteral("SedvZbior.ini"), SedvCatalogue());
     } else if (files.ident == "HALV") {
         HalvData::AddToMaker(files);
+    } else if (files.ident == "DORVN") {
+        DorvData::AddToMaker(files);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "HalvTables.h"
 
+#include "ConcreteRings.h"
+
 #include "ZxMath.h"
 
 #include <array>
@@ -55,38 +57,6 @@ double CylinderLevel(double dzb, double v)
 {
     return CheckedDivide(v * 4 / kPi314, dzb * dzb);
 }
-
-// One band of a ring rule: up to this a, push these rings.
-struct TRingStep {
-    double upTo;
-    std::vector<int> rings;
-};
-struct TRingRule {
-    const char* code;
-    std::vector<TRingStep> steps;
-    int repeat;           // pushed above the last bound, then choose again
-    double stopAt = 0;    // no ring once a is at most this
-};
-const TRingRule kRingRules[] = {
-    {"Bet1000",
-     {{0.2, {200}}, {0.3, {300}}, {0.4, {200, 200}}, {0.5, {300, 200}}, {0.6, {600}}, {0.7, {300, 200, 200}},
-      {0.8, {600, 200}}, {0.9, {600, 300}}, {1.0, {1000}}, {1.1, {600, 300, 200}}, {1.2, {600, 600}}},
-     1000},
-    {"Bet1200",
-     {{0.25, {250}}, {0.5, {500}}, {0.75, {500, 250}}, {1.0, {500, 500}}, {1.25, {500, 500, 250}},
-      {1.5, {500, 500, 500}}, {1.75, {500, 500, 500, 250}}},
-     2000},
-    {"Bet1500", {{0.5, {500}}}, 1000},
-    {"Bet1600", {{0.25, {250}}, {0.5, {500}}, {0.75, {500, 250}}, {1.0, {500, 500}}, {1.25, {500, 500, 250}}}, 1500},
-    {"Bet1800", {}, 1250},
-    {"Bet2000", {{0.25, {250}}, {0.5, {500}}, {0.75, {500, 250}}, {1.0, {500, 500}}}, 1250},
-    {"Bet2500",
-     {{1.0, {1000}}, {1.9, {1900}}, {2.0, {1000, 1000}}, {2.4, {2400}}, {2.9, {1900, 1000}},
-      {3.0, {1000, 1000, 1000}}, {3.4, {2400, 1000}}, {3.8, {1900, 1900}}, {3.9, {1900, 1000, 1000}},
-      {4.0, {1000, 1000, 1000, 1000}}, {4.3, {2400, 1900}}, {4.4, {2400, 1000, 1000}}, {4.8, {2400, 2400}}},
-     2400},
-    {"Bet3000", {}, 550, 0.55},
-};
 
 const double kInflowD[] = {0.16, 0.2, 0.25, 0.315, 0.4, 0.5, 0.63};
 
@@ -148,30 +118,7 @@ double LevelFromVolume(const QString& code, double dzb, double v)
 
 QList<int> ConcreteRings(const QString& code, double a)
 {
-    const TRingRule* rule = nullptr;
-    for (const TRingRule& r : kRingRules)
-        if (code == QLatin1String(r.code))
-            rule = &r;
-    QList<int> rings;
-    if (!rule)
-        return rings;
-    // A small tolerance keeps a = 0.3 of metres from reading as 0.30000001.
-    constexpr double eps = 1e-9;
-    while (a > rule->stopAt + eps) {
-        bool chosen = false;
-        for (const TRingStep& step : rule->steps)
-            if (a <= step.upTo + eps) {
-                for (int h : step.rings)
-                    rings << h;
-                chosen = true;
-                break;
-            }
-        if (chosen)
-            break;
-        rings << rule->repeat;
-        a -= rule->repeat / 1000.0;
-    }
-    return rings;
+    return ::ConcreteRings(code, a);
 }
 
 TTankParts PartsOf(const QString& code)
@@ -185,18 +132,6 @@ TTankParts PartsOf(const QString& code)
         {"PB2000", "DC2000", "KS2000", "KN2000", "P2000_600_A"},
         {"PB2x4", "D2000x4000", "SE2000x4000_1000", "SEN2000x4000_1000", "P2000x4000_600_A"},
     };
-    static const struct {
-        const char *code, *bottom, *prefix, *cover;
-    } kBet[] = {
-        {"Bet1000", "Dno 1000/1128", "Krag 1000/", "Pok 1000/130"},
-        {"Bet1200", "Dno 1200/2133", "Krag 1200/", "Pok 1200/130"},
-        {"Bet1500", "Dno 1500/1130", "Krag 1500/", "Pok 1500/150"},
-        {"Bet1600", "Dno 1600/1662", "Krag 1600/", "Pok 1600/150"},
-        {"Bet1800", "Dno 1800/1417", "Krag 1800/", "Pok 1800/160"},
-        {"Bet2000", "Dno 2000/1417", "Krag 2000/", "Pok 2000/160"},
-        {"Bet2500", "Dno 2500/2150", "Krag 2500/", "Pok 2500/200-800"},
-        {"Bet3000", "Studnia 3000", "Krag 3000/", "Pokrywa 3000/250"},
-    };
     TTankParts p;
     if (code.startsWith(QLatin1String("Lam"))) {
         const QString n = code.mid(3);
@@ -208,9 +143,9 @@ TTankParts PartsOf(const QString& code)
     for (const auto& t : kPb)
         if (code == QLatin1String(t.code))
             return {t.bottom, t.ring, t.last, t.cover, {}};
-    for (const auto& t : kBet)
-        if (code == QLatin1String(t.code))
-            return {t.bottom, {}, {}, t.cover, t.prefix};
+    const TConcreteParts bet = ConcretePartsOf(code);
+    if (!bet.bottom.isEmpty())
+        return {bet.bottom, {}, {}, bet.cover, bet.ringPrefix};
     return p;
 }
 
