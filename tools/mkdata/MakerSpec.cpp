@@ -95,6 +95,7 @@ MakerSpec Pelvon()
 {
     MakerSpec m = Maker("PELVON", "Pelvon", "PELVON Technika Pompowa", 23);
     SeriesSpec pvs = Sewage("PVS", "Pompy ściekowe PVS", "SZ", "w_kan");
+    pvs.outlets = {50, 65, 80, 100, 125};
     SeriesSpec pvr = Regulated(Sewage("PVR", "Pompy ściekowe z przemiennikiem PVR", "SZ", "w_kan"),
                                PumpClass::RegN, true);
     pvs.extraIds = pvr.extraIds = {{"ID7", "Zaczep"}};
@@ -120,6 +121,7 @@ MakerSpec Dorvent()
     MakerSpec m = Maker("DORVN", "Dorvent", "DORVENT Sp. j.", 41);
     m.tanks = true;
     SeriesSpec drs = Sewage("PZM-K", "Pompy zatapialne z wirnikiem kanałowym PZM-K", "SZ", "w_kan");
+    drs.outlets = {50, 65, 80, 100, 150}; // the risers of the Dorv station
     SeriesSpec drk = Regulated(Sewage("DRK", "Pompy śmigłowe z nastawą łopatek DRK", "SZ", "w_smig"),
                                PumpClass::RegK, true);
     drk.outlets = {200, 250, 300};
