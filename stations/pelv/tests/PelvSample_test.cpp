@@ -10,6 +10,7 @@
 
 #include "databases/DBPompy.h"
 #include "pump/Pompa.h"
+#include "PelvSampleStation.h"
 #include "SampleMakers.h"
 #include "Zx_DB.h"
 
@@ -28,14 +29,7 @@ protected:
     {
         if (!LoadSampleMakers())
             GTEST_SKIP() << "no sample data folder";
-        task_.Rz_terenu = 100;
-        task_.Rz_dopl = 97;
-        task_.Rz_tlocz = 98;
-        task_.Rz_kolt = 104;
-        task_.WspHst = 0.01;
-        task_.Qs = 15;
-        task_.AutoDesign(true);
-        task_.Search();
+        DesignSampleStation(task_);
         ASSERT_EQ(task_.State, zspsWyniki);
     }
 

@@ -4,6 +4,7 @@
 #include "PPS_SedvSymul.h"
 #include "PPS_SedvZad.h"
 #include "SedvLWlaczen.h"
+#include "SedvSampleStation.h"
 
 #include "ChartExport.h"
 #include "IniFile.h"
@@ -45,19 +46,7 @@ protected:
     {
         if (!QDir(Folder()).exists())
             GTEST_SKIP() << "no sample data folder";
-        task_.Rz_terenu = 100;
-        task_.Rz_dopl = 97;
-        task_.Rz_tlocz = 98;
-        task_.Rz_kolt = 106;
-        task_.WspHst = 0.02;
-        task_.Qs = 12;
-        task_.AutoDesign(true);
-        task_.Search();
-        for (int i = 0; i < task_.GetPompaCount(); ++i)
-            if (!SedvRules::FindZbiornikForPump(task_.GetPompa(i)->GetNazwa(), 2).isEmpty()) {
-                task_.SetNumerWybranejPompy(i);
-                break;
-            }
+        DesignSampleStation(task_);
         ASSERT_NE(task_.GetSelectedPompa(), nullptr);
     }
 
