@@ -190,6 +190,22 @@ TEST_F(DorvRaportTest, RenderingLeavesThePipelineFlowAndResultsAsTheyWere)
     EXPECT_NEAR(task_.GetHw(), hw, 1e-12);
 }
 
+// A pump count without a duty point kept the station flow and powers of
+// the pump chosen before; its column printed them beside "brak".
+TEST_F(DorvRaportTest, ColumnWithoutDutyPointPrintsBrakInEveryRow)
+{
+    SetPumps(2);
+    task_.Rz_kolt = 400; // out of every pump's reach
+    task_.RecalcLevels();
+    task_.CalcResults();
+    ASSERT_FALSE(task_.Wyniki().pump[0].found());
+    const QString all = Pages(full_).join(u'\n');
+    for (const char* row : {"Wydajność pompowni", "Wysokość podnoszenia", "Moc pobierana z sieci", "Czas pompowania",
+                            "Liczba włączeń", "Koszt jednostkowy"})
+        EXPECT_EQ(PdfTextAfter(all, QString::fromUtf8(row)).section(u' ', 0, 1), QStringLiteral("brak brak")) << row;
+    EXPECT_EQ(PdfTextAfter(all, QStringLiteral("Wydajność obliczeniowa Q=")), QStringLiteral("brak [ m3/h ] Pracuje 1 pompa"));
+}
+
 TEST(DorvRaportPictures, TankAndHydraulicsPicturesFollowTypeGroundAndPumpName)
 {
     TPPS_DorvZad task;

@@ -125,19 +125,21 @@ double Positive(double v) { return v > 0 ? v : -1; }
 std::vector<TResultRow> ResultRows(const TTask* z)
 {
     const auto duty = [z](double TDutyRecord::*field) {
-        return [z, field](int n) { return *z ? (*z)->Wyniki().pump[size_t(n - 1)].*field : -1.0; };
+        return [z, field](int n) { return *z ? DutyValue((*z)->Wyniki(), n, field) : -1.0; };
     };
     const auto time = [z](int n) {
         if (!*z)
             return -1.0;
         const TDorvWyniki& w = (*z)->Wyniki();
         const double hours[] = {w.TOpr1V, w.TOpr2, w.TOpr3};
-        return hours[n - 1] > 0 ? hours[n - 1] * 60 : -1.0;
+        return w.pump[size_t(n - 1)].found() && hours[n - 1] > 0 ? hours[n - 1] * 60 : -1.0;
     };
     const auto starts = [z](int n) {
         if (!*z)
             return -1.0;
         const T& t = **z;
+        if (!t.Wyniki().pump[size_t(n - 1)].found())
+            return -1.0;
         return Positive(n == 1 ? t.GetMaxStarts1() : n == 2 ? t.GetMaxStarts2() : t.GetMaxStarts3());
     };
     return {
@@ -219,7 +221,7 @@ TElementTable ElementsOf(T* task, int n)
     if (!task)
         return {};
     const TDorvWyniki& w = task->Wyniki();
-    TElementTable table = ElementTable(*task->GetKopTlocz(), w.Qc(n));
+    TElementTable table = ElementTable(*task->GetKopTlocz(), DutyValue(w, n, &TDutyRecord::Qc));
     const TDorvRiser& pion = w.pion[size_t(n - 1)];
     const auto f = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
     table.lp.prepend(QStringLiteral("0"));
@@ -232,6 +234,12 @@ TElementTable ElementsOf(T* task, int n)
 }
 
 } // namespace
+
+double DutyValue(const TDorvWyniki& w, int n, double TDutyRecord::*field)
+{
+    const TDutyRecord& record = w.pump[size_t(n - 1)];
+    return record.found() ? record.*field : -1;
+}
 
 QString Konstrukcja(const TPPS_DorvZad& task)
 {

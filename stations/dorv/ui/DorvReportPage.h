@@ -45,6 +45,9 @@ TDorvPageBands Build(TRaportPusty& report, const TDorvPageLayout& layout, const 
                      const TDorvReportHost* host);
 // Per generation: the bands of the installed pumps and the window's refresh.
 void Prepare(const TDorvPageBands& bands, TPPS_DorvZad* task, const TDorvReportHost& host);
+// A field of n pumps' duty record; -1 ("brak") for every field when they
+// have no duty point, whatever the record kept from an earlier pump.
+double DutyValue(const TDorvWyniki& w, int n, double TDutyRecord::*field);
 // "Nieprzejazdowa" for a tank under a green area, else "Przejazdowa".
 QString Konstrukcja(const TPPS_DorvZad& task);
 // The filling time shown by the window, else the task's first band at Qs.

@@ -86,7 +86,8 @@ void TRaportDorvent::BuildDiagramPage()
     // One pump's result; "brak" where it does not apply.
     const auto w = [this](double TDutyRecord::*field) -> std::function<QString()> {
         return [this, field] {
-            return zad_ ? ResultText(zad_->Wyniki().pump[0].*field, QStringLiteral("0.00")) : QString();
+            return zad_ ? ResultText(DorvReportPage::DutyValue(zad_->Wyniki(), 1, field), QStringLiteral("0.00"))
+                        : QString();
         };
     };
     const TColumnLayout right{.captionLeft = 472, .valueLeft = 547, .valueWidth = 50, .unitLeft = 647,
