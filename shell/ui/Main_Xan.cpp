@@ -2,6 +2,7 @@
 
 #include "ApplicationIdle.h"
 #include "ArmStruc.h"
+#include "buffer/PmpBufFrm.h"
 #include "motors/MotStrFormU.h"
 #include "Component.h"
 #include "ExceptionBox.h"
@@ -93,6 +94,10 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 
 TTarsilGlowneOkno::~TTarsilGlowneOkno()
 {
+    // The buffer window belongs to the program block, not to its frame here.
+    if (pmpBuforForm_)
+        pmpBuforForm_->setParent(nullptr);
+    FreeFloatingBrowser();
     delete tasks_;
     delete printer_;
 }
@@ -129,16 +134,14 @@ void TTarsilGlowneOkno::LoadBackground()
 void TTarsilGlowneOkno::FillMakers()
 {
     const QString pumps = QStringLiteral("PUMPS");
-    FillMenu(mnuPompy, Producenci, pumps, {});
-    FillMenu(mnuTarsil, Producenci, pumps, {});
+    FillMenu(mnuPompy, Producenci, pumps,
+             [this](TProdMenuItem* item) { ShowStructForm(item->Producent(), QStringLiteral("STRUCTURE")); });
+    FillMenu(mnuTarsil, Producenci, pumps,
+             [this](TProdMenuItem* item) { ShowStructForm(item->Producent(), QStringLiteral("GRUPY")); });
     FillMenu(mnuArm, Producenci, QStringLiteral("PIPES"),
              [this](TProdMenuItem* item) { OpenArmStruct(item->Producent()); });
     FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"),
              [this](TProdMenuItem* item) { OpenMotStruct(item->Producent()); });
-    // The catalogue windows these entries open are not built yet.
-    for (QMenu* menu : {mnuPompy, mnuTarsil})
-        for (QAction* entry : menu->actions())
-            entry->setEnabled(false);
     FillToolBar(tlbarProducenci, Producenci, pumps);
 }
 

@@ -115,8 +115,20 @@ void PaintStartsChart(QPainter& p, const TStartsChartSpec& s)
     PaintFlowLabels(p, s);
     if (s.maxStarts > 0) {
         p.setPen(QPen(s.maxColor, 3));
-        const int y = R(StartsChartY(s.maxStarts, s.axes));
+        const int y = R(StartsChartY(s.maxStarts, s.axes) + s.axes.maxLineShift);
         p.drawLine(kLeft, y, kRight, y);
     }
     p.restore();
+}
+
+void AddVariantCurves(TStartsChartSpec& spec, const TStartsVariants& v,
+                      const std::function<double(int variant, double q)>& startsAt, double allowedStarts)
+{
+    for (int k = 0; k < 8; ++k)
+        if (v.on[size_t(k)])
+            spec.curves.push_back({v.colors[size_t(k)], [startsAt, k](double q) { return startsAt(k + 1, q); }});
+    if (v.maxOn) {
+        spec.maxStarts = allowedStarts;
+        spec.maxColor = v.maxColor;
+    }
 }

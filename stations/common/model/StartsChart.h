@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <QSize>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct TStartsAxes {
     int labelEvery = 1;
     double labelPerRow = 1;  // starts a grid row stands for in its label
     bool captionsBelow = false; // "Liczba", "[ % ]", "Napływ ścieków"
+    double maxLineShift = 0;    // pixels added to the y of the allowed-starts line
 };
 
 struct TStartsChartSpec {
@@ -45,6 +47,20 @@ struct TStartsChartSpec {
 };
 
 inline constexpr QSize kStartsChartSize{640, 480};
+
+// The eight control variants of the Halv and Dorv charts the user ticks,
+// their colours, and the allowed-starts line.
+struct TStartsVariants {
+    std::array<bool, 8> on{true, true, true, true, true, true, true, true};
+    std::array<QColor, 8> colors{QColor(Qt::black), QColor(128, 0, 0), QColor(128, 128, 0), QColor(Qt::green),
+                                 QColor(Qt::cyan),  QColor(0, 0, 128), QColor(0, 128, 0),   QColor(Qt::blue)};
+    bool maxOn = true;
+    QColor maxColor = Qt::cyan;
+};
+// Adds a curve per ticked variant (startsAt(variant 1..8, q)) and, when
+// ticked, the allowed-starts line.
+void AddVariantCurves(TStartsChartSpec& spec, const TStartsVariants& v,
+                      const std::function<double(int variant, double q)>& startsAt, double allowedStarts);
 
 // Pixel of an inflow percentage and of a number of starts.
 double StartsChartX(double percent);

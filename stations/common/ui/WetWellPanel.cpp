@@ -197,6 +197,11 @@ void TWetWellPanel::SetButtons(bool running)
     SBStop->setEnabled(canStart_ && running);
 }
 
+int TWetWellPanel::Delay() const
+{
+    return DelayOf ? DelayOf(TB_Opoznienie->value()) : TB_Opoznienie->maximum() - TB_Opoznienie->value();
+}
+
 void TWetWellPanel::SBStartClick()
 {
     // A new run always starts from an empty well.
@@ -205,7 +210,7 @@ void TWetWellPanel::SBStartClick()
         return;
     sim_->Sim().Start();
     SetButtons(true);
-    Timer->start(TB_Opoznienie->maximum() - TB_Opoznienie->value());
+    Timer->start(Delay());
 }
 
 void TWetWellPanel::SBStopClick()
@@ -224,7 +229,7 @@ void TWetWellPanel::SBDalejClick()
     sim_->Sim().Resume();
     PaintBoxSymulacji->update();
     SetButtons(true);
-    Timer->start(TB_Opoznienie->maximum() - TB_Opoznienie->value());
+    Timer->start(Delay());
 }
 
 void TWetWellPanel::Tick()
@@ -234,7 +239,7 @@ void TWetWellPanel::Tick()
         return;
     }
     sim_->Sim().InflowPercent = TrackBar->value();
-    Timer->setInterval(TB_Opoznienie->maximum() - TB_Opoznienie->value());
+    Timer->setInterval(Delay());
     Godzina->setText(sim_->Sim().ClockText());
     PaintBoxSymulacji->update();
     ZbiornikSymulacja->update();

@@ -54,6 +54,10 @@ public:
     QLabel* Godzina;
     QPushButton *SBStart, *SBStop, *SBDalej, *SBDoSchowka;
     QTimer* Timer;
+    // A station's own wait after a step [ms] by the speed bar's position;
+    // without it the wait is the bar's maximum less its position.
+    std::function<int(int position)> DelayOf;
+    int Delay() const;
 
 Q_SIGNALS:
     // A run ended while the window waited to close.

@@ -6,7 +6,13 @@
 #include "DorvResultsTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_DorvZad.h"
+#include "DorvInflowsPanel.h"
+#include "DorvStartsTab.h"
+#include "StartsChartView.h"
 #include "WQ_Dane.h"
+#include "WetWellPanel.h"
+#include "WetWellSim.h"
+#include "StationWetWell.h"
 
 #include "IniFrmUn.h"
 #include "InitProgram.h"
@@ -162,6 +168,16 @@ TEST_F(DorvWindow, UntouchedOrUnchangedEditsCommitNothing)
     EXPECT_NEAR(task->Qwp, qwp, 1e-12);
 }
 
+TEST_F(DorvWindow, TypedInflowAngleIsStoredTurnedAndRounded)
+{
+    QLineEdit* kat = form->DataTab->Doplywy->EditKat[0];
+    kat->setText(QStringLiteral("357"));
+    Q_EMIT kat->editingFinished();
+    EXPECT_EQ(task->Kat1, 5);
+    EXPECT_EQ(kat->text(), "355");
+    EXPECT_TRUE(form->Modified());
+}
+
 TEST_F(DorvWindow, ManualModeUnlocksLevelsAndKeepsTheTank)
 {
     EnterStation();
@@ -203,6 +219,42 @@ TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
     EXPECT_EQ(form->ResultsTab->Value(0, 1)->text(),
               task->Wyniki().Qp(1) < 0 ? QStringLiteral("brak") : FormatFloat("0.00 ", task->Wyniki().Qp(1)));
     EXPECT_FALSE(form->ElementyListBox->count() == 0);
+}
+
+TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
+{
+    EnterStation();
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabDoborPompy);
+    form->BSzukaj->click();
+    ASSERT_GT(task->GetPompaCount(), 0);
+    form->FoundPumps->Grid->selectRow(0);
+    form->FoundPumps->ButWybierz->click();
+    form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+    ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabSymulacjaPracy));
+    TWetWellPanel* panel = form->Symulacja;
+    ASSERT_TRUE(panel->SBStart->isEnabled());
+    panel->SBStartClick();
+    ASSERT_TRUE(panel->IsRunning());
+    for (int i = 0; i < 100; ++i)
+        panel->Tick();
+    EXPECT_EQ(panel->Simulation()->Sim().StoredSamples(), 100);
+    form->ShowTab(TDaneDorvent::TabLiczbawlaczen);
+    EXPECT_EQ(form->StartsTab->LiczbaWlaczenPaintBox->Spec().curves.size(), 8u);
+    EXPECT_NEAR(form->StartsTab->LiczbaWlaczenPaintBox->Spec().maxStarts, task->GetAllowedStarts(), 1e-12);
+    // Closing during the run: the save question once, then the run stops and closes the window.
+    QPointer<TDaneDorvent> guard = form;
+    AnswerNextBox(QMessageBox::No);
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_FALSE(panel->IsRunning());
+    // The run's next tick ends it and closes the window without asking again.
+    panel->Tick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull() || !guard->isVisible());
+    form = nullptr;
+    task = nullptr;
 }
 
 TEST_F(DorvWindow, CancelledCloseKeepsTheWindowAndItsWork)

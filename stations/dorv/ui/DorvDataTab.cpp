@@ -1,7 +1,8 @@
 #include "DorvDataTab.h"
 
+#include "DorvInflowsPanel.h"
 #include "PPS_DorvZad.h"
-#include "StationEditBinder.h"
+#include "StationFormParts.h"
 #include "WQ_Dane.h"
 
 #include <QButtonGroup>
@@ -13,7 +14,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form), binder_(new TStationEditBinder(this))
+TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
 {
     auto* grid = new QGridLayout(this);
     const auto add = [&](int row, int col, const char* name, const QString& label, const QString& hint = {}) {
@@ -50,13 +51,37 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form), bin
     LabNazwaZbiornika->setFont(bold);
     grid->addWidget(LabNazwaZbiornika, 7, 4, 1, 2);
     BuildChoices(grid);
+    Doplywy = new TDorvInflowsPanel(form);
+    Doplywy->setParent(this);
+    grid->addWidget(Doplywy, 0, 7, 10, 1, Qt::AlignTop);
     grid->setRowStretch(10, 1);
-    grid->setColumnStretch(6, 1);
+    grid->setColumnStretch(8, 1);
     BindInputs();
     BindLevels();
     BindDisplays();
-    binder_->Locked = [this] { return form_->IsUpdating() || !form_->HasLiveTask(); };
-    binder_->OnCommitted = [this] { form_->EditCommitted(); };
+}
+
+void TDorvDataTab::Bind(TDorvEdit e)
+{
+    const int decimals = int(e.format.size()) - int(e.format.indexOf(u'.')) - 1;
+    // Display-only edits are read-only: the shared commit leaves them alone.
+    const auto set = e.set ? e.set : [](double) {};
+    bound_.Bind(e.edit, e.get, set, decimals, e.followUp, [this] {
+        if (!form_->IsUpdating() && form_->HasLiveTask())
+            form_->EditCommitted();
+    });
+    rules_.push_back(std::move(e));
+}
+
+void TDorvDataTab::RefreshEdits()
+{
+    bound_.Fill();
+    for (const TDorvEdit& e : rules_) {
+        const bool editable = e.set && (!e.editable || e.editable());
+        e.edit->setReadOnly(!editable);
+        const bool warn = e.warning && e.warning();
+        StationForm::Colour(e.edit, warn ? QColor(Qt::red) : editable ? QColor(Qt::white) : StationForm::Aqua());
+    }
 }
 
 TPPS_DorvZad* TDorvDataTab::Task() const
@@ -159,21 +184,21 @@ void TDorvDataTab::BindInputs()
     const auto bind = [&](const char* name, double TPPS_DorvZad::*field, std::function<void()> followUp,
                           std::function<bool()> editable = {}, const QString& format = QStringLiteral("0.00")) {
         auto [get, set] = member(field);
-        binder_->Bind({Edit(QString::fromLatin1(name)), get, set, format, std::move(followUp), std::move(editable)});
+        Bind({Edit(QString::fromLatin1(name)), get, set, format, std::move(followUp), std::move(editable)});
     };
     const auto recalc = [this] { RecalcAfterEdit(); };
     bind("Qs", &TPPS_DorvZad::Qs, recalc);
-    binder_->Bind({Edit("QsLs"), [this] { return Task()->Qs / 3.6; }, [this](double v) { Task()->Qs = v * 3.6; },
+    Bind({Edit("QsLs"), [this] { return Task()->Qs / 3.6; }, [this](double v) { Task()->Qs = v * 3.6; },
                    QStringLiteral("0.00"), recalc});
     // The terrain and cover rules keep the cover level (non-traffic) or the road's (drive-over).
     auto terrain = std::make_shared<double>(0);
-    binder_->Bind({Edit("Rz_terenu"), [this] { return Task()->Rz_terenu; },
+    Bind({Edit("Rz_terenu"), [this] { return Task()->Rz_terenu; },
                    [this, terrain](double v) {
                        *terrain = Task()->Rz_terenu;
                        Task()->Rz_terenu = v;
                    },
                    QStringLiteral("0.00"), [this, terrain] { TerrainChanged(*terrain); }});
-    binder_->Bind({Edit("Rz_pokrywy"), [this] { return Task()->GetRz_pokrywy(); },
+    Bind({Edit("Rz_pokrywy"), [this] { return Task()->GetRz_pokrywy(); },
                    [this](double v) { CoverEdited(v); }, QStringLiteral("0.00")});
     bind("Rz_dopl", &TPPS_DorvZad::Rz_dopl, [this] {
         if (!Manual())
@@ -192,13 +217,12 @@ void TDorvDataTab::BindInputs()
 
 void TDorvDataTab::BindLevels()
 {
-    TStationEditBinder* b = binder_;
     const auto manual = [this] { return Manual(); };
     const auto manualNotBet = [this] { return Manual() && !IsBet(); };
     const auto level = [&](const char* name, std::function<double()> get, std::function<void(double)> set,
                            std::function<void()> before, std::function<void()> betRule, std::function<bool()> editable,
                            std::function<bool()> warning = {}) {
-        b->Bind({Edit(QString::fromLatin1(name)), std::move(get), std::move(set), QStringLiteral("0.00"),
+        Bind({Edit(QString::fromLatin1(name)), std::move(get), std::move(set), QStringLiteral("0.00"),
                  [this, before, betRule] {
                      if (before)
                          before();
@@ -233,11 +257,11 @@ void TDorvDataTab::BindLevels()
 void TDorvDataTab::BindDisplays()
 {
     const auto show = [this](const char* name, std::function<double()> get, std::function<bool()> warning = {}) {
-        TBoundEdit e;
+        TDorvEdit e;
         e.edit = Edit(QString::fromLatin1(name));
         e.get = std::move(get);
         e.warning = std::move(warning);
-        binder_->Bind(std::move(e));
+        Bind(std::move(e));
     };
     show("Hzb", [this] { return Task()->Hzb; },
          [this] { return Task()->Hzb < 0 || Task()->Hzb > Task()->GetStdTankHeight(); });
@@ -307,11 +331,12 @@ void TDorvDataTab::BuildChoices(QGridLayout* grid)
 void TDorvDataTab::Refresh()
 {
     TPPS_DorvZad* t = Task();
-    binder_->Refresh();
+    RefreshEdits();
     LabNazwaZbiornika->setText(t->GetNazwaZbiornika());
     CBAutomat->setChecked(t->AutomatycznyDoborZbiornika);
     (t->CzyTeren ? RBTeren : RBPrzejazd)->setChecked(true);
     (t->CzyStudnia ? RBStudnia : RBKolektor)->setChecked(true);
     CBLewar->setChecked(t->CzyLewar);
     Edit("Qw")->setVisible(Manual() && t->Li_Pomp > 2);
+    Doplywy->Refresh();
 }

@@ -2,7 +2,11 @@
 // The data tab of the Dorv window: the station's inflow, ordinates, levels
 // and heads bound to the task, the receiver, discharge and construction
 // choices, and the required duty.
+#include "StationEdits.h"
+
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 class QCheckBox;
 class QGridLayout;
@@ -10,8 +14,8 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class TDaneDorvent;
+class TDorvInflowsPanel;
 class TPPS_DorvZad;
-class TStationEditBinder;
 
 class TDorvDataTab : public QWidget {
     Q_OBJECT
@@ -19,7 +23,6 @@ public:
     explicit TDorvDataTab(TDaneDorvent* form);
 
     void Refresh();
-    TStationEditBinder* Binder() const { return binder_; }
     // The edit of a task value by its name ("Qs", "Rz_terenu", ...).
     QLineEdit* Edit(const QString& name) const;
 
@@ -27,8 +30,23 @@ public:
     QCheckBox* CBAutomat;
     QRadioButton *RBTeren, *RBPrzejazd, *RBStudnia, *RBKolektor;
     QCheckBox* CBLewar;
+    TDorvInflowsPanel* Doplywy;
 
 private:
+    // An edit of the tab: its value, its follow-up, when the user may
+    // change it (never without set) and when its value is suspect (red).
+    struct TDorvEdit {
+        QLineEdit* edit = nullptr;
+        std::function<double()> get;
+        std::function<void(double)> set;
+        QString format = QStringLiteral("0.00");
+        std::function<void()> followUp;
+        std::function<bool()> editable;
+        std::function<bool()> warning;
+    };
+    void Bind(TDorvEdit e);
+    void RefreshEdits();
+
     TPPS_DorvZad* Task() const;
     QLineEdit* AddEdit(QGridLayout* grid, int row, int col, const QString& name, const QString& label,
                        const QString& hint = {});
@@ -45,6 +63,7 @@ private:
     bool Manual() const;
 
     TDaneDorvent* form_;
-    TStationEditBinder* binder_;
+    TStationEdits bound_;
+    std::vector<TDorvEdit> rules_;
     QHash<QString, QLineEdit*> edits_;
 };

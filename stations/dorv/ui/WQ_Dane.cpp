@@ -2,6 +2,10 @@
 
 #include "DorvDataTab.h"
 #include "DorvResultsTab.h"
+#include "DorvStartsTab.h"
+#include "DorventSymulacja.h"
+#include "StationFormParts.h"
+#include "WetWellPanel.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_DorvZad.h"
 #include "PPS_DorvZbiornik.h"
@@ -18,7 +22,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -34,23 +37,6 @@ const char* const kTabNames[] = {"Dane",   "Zbiornik", "Dobór pompy", "Symulacj
 const char* const kHydraulics[] = {" Wybór hydrauliki - Dowolna ", " Wybór hydrauliki - Swobodny przepływ ",
                                    " Wybór hydrauliki - Rozdrabniacz ", " Wybór hydrauliki  - Kanałowa "};
 
-// A status panel that reports its clicks to the window.
-class TStatusPanel : public QLabel {
-public:
-    TStatusPanel(const QString& text, int width, std::function<void()> clicked, QWidget* parent)
-        : QLabel(text, parent), clicked_(std::move(clicked))
-    {
-        setFixedWidth(width);
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { clicked_(); }
-
-private:
-    std::function<void()> clicked_;
-};
-
 } // namespace
 
 TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
@@ -65,11 +51,21 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     ResultsTab = new TDorvResultsTab(this);
     Komunikaty = new QPlainTextEdit(this);
     Komunikaty->setReadOnly(true);
+    Symulacja = new TWetWellPanel([this]() -> std::unique_ptr<TStationSim> {
+        if (!Task())
+            return nullptr;
+        return std::make_unique<TDorventSymulacja>(*Task());
+    });
+    Symulacja->TB_Opoznienie->setRange(0, 100);
+    Symulacja->TB_Opoznienie->setValue(100);
+    Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
+    connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
+    StartsTab = new TDorvStartsTab(this);
     QWidget* pages[] = {DataTab,
                         BuildTankTab(),
                         BuildPumpTab(),
-                        new QLabel(QStringLiteral("Symulacja pracy przepompowni"), this),
-                        new QLabel(QStringLiteral("Liczba włączeń pomp"), this),
+                        Symulacja,
+                        StartsTab,
                         ResultsTab,
                         new QLabel(QStringLiteral("Nie wybrano pompy"), this),
                         new QLabel(QStringLiteral("Nie wybrano pompy"), this),
@@ -108,7 +104,8 @@ QWidget* TDaneDorvent::BuildStatusBar()
     const int widths[] = {200, 140, 140, 140, 140, 50};
     for (int i = 0; i < 6; ++i) {
         StatusPanels[size_t(i)] =
-            new TStatusPanel(QString::fromUtf8(texts[i]), widths[i], [this, i] { StatusPanelClicked(i); }, bar);
+            StationForm::ClickablePanel(QString::fromUtf8(texts[i]), [this, i] { StatusPanelClicked(i); });
+        StatusPanels[size_t(i)]->setFixedWidth(widths[i]);
         h->addWidget(StatusPanels[size_t(i)]);
     }
     h->addStretch(1);
@@ -218,6 +215,9 @@ void TDaneDorvent::RefreshView()
         ResultsTab->Fill(task);
         Komunikaty->setPlainText(task->Komunikat);
         RefreshOptionsTab();
+        // A running simulation is left alone; it takes the new data at its next start.
+        if (!Symulacja->IsRunning())
+            Symulacja->Recreate(task->GetSelectedPompa() != nullptr);
         UpdateTabVisibility();
     } catch (const Exception& e) {
         EndUpdate();
@@ -357,6 +357,10 @@ void TDaneDorvent::PageChanged(int index)
         RefreshTankTab();
     } else if (index == TabDane || index == TabWyniki) {
         RefreshView();
+    } else if (index == TabSymulacjaPracy) {
+        Symulacja->UpdateFromTask();
+    } else if (index == TabLiczbawlaczen) {
+        StartsTab->UpdateStartsChart();
     } else if (index == TabDoborPompy) {
         LPanelSzukaj->setText(QStringLiteral("Qw = %1 m3/h   Hw = %2 m")
                                   .arg(FormatFloat(QStringLiteral("0.00"), t->GetQw()),
@@ -437,10 +441,20 @@ void TDaneDorvent::StatusPanelClicked(int panel)
 bool TDaneDorvent::CloseQuery()
 {
     TPPS_DorvZad* t = Task();
-    if (!t || (!FormModified && !t->Modified()))
-        return true;
-    bool canClose = true;
-    AskSaveChanges(canClose);
-    // A cancelled question or save dialog keeps the window and the work.
-    return canClose;
+    if (t && !saveAsked_ && (FormModified || t->Modified())) {
+        bool canClose = true;
+        AskSaveChanges(canClose);
+        // A cancelled question or save dialog keeps the window and the work.
+        if (!canClose)
+            return false;
+        saveAsked_ = true;
+    }
+    // During a run the run stops first and closes the window when it ends.
+    return Symulacja->RequestClose();
+}
+
+void TDaneDorvent::FormClose(QObject* sender, TCloseAction& action)
+{
+    Symulacja->RequestClose();
+    TPPS_ZadForm::FormClose(sender, action);
 }

@@ -15,6 +15,8 @@ class QPushButton;
 class QTabWidget;
 class TDorvDataTab;
 class TDorvResultsTab;
+class TDorvStartsTab;
+class TWetWellPanel;
 class TPP_PompyZnalezForm;
 class TPPS_DorvZad;
 
@@ -30,6 +32,7 @@ public:
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
     bool CloseQuery() override;
+    void FormClose(QObject* sender, TCloseAction& action) override;
 
     TPPS_DorvZad* Task() const;
     bool HasLiveTask() const { return Task() != nullptr; }
@@ -52,6 +55,8 @@ public:
     QTabWidget* PageControl1;
     TDorvDataTab* DataTab;
     TDorvResultsTab* ResultsTab;
+    TWetWellPanel* Symulacja;
+    TDorvStartsTab* StartsTab;
     std::array<QLabel*, 6> StatusPanels{};
     QPushButton* BSzukaj;
     QLabel* LPanelSzukaj;
@@ -77,6 +82,7 @@ private:
     void PageChanged(int index);
 
     bool dataChanged_ = false;
+    bool saveAsked_ = false; // a close waiting for the end of a run asks once
     int currentTab_ = 0;
     bool switchingTab_ = false;
 };

@@ -31,14 +31,9 @@ TStartsChartSpec Spec(TPPS_HalvZad& task, const TVariants& variants)
     const QStringList labels = FlowLabels(task.Qs);
     spec.flowLabels.assign(labels.begin(), labels.end());
     spec.flowUnit = GetFlowUnitLabel();
-    for (int k = 0; k < 8; ++k)
-        if (variants.on[size_t(k)])
-            spec.curves.push_back(
-                {variants.colors[size_t(k)], [&task, k](double q) { return task.StartsPerHour(k + 1, q); }});
-    if (variants.maxOn) {
-        spec.maxStarts = task.GetAllowedStarts();
-        spec.maxColor = variants.maxColor;
-    }
+    AddVariantCurves(
+        spec, variants, [&task](int variant, double q) { return task.StartsPerHour(variant, q); },
+        task.GetAllowedStarts());
     return spec;
 }
 

@@ -5,19 +5,12 @@
 #include "StartsChart.h"
 
 #include <QStringList>
-#include <array>
 
 class TPPS_HalvZad;
 
 namespace TLiczbaWlaczenHalv {
 
-struct TVariants {
-    std::array<bool, 8> on{true, true, true, true, true, true, true, true};
-    std::array<QColor, 8> colors{QColor(Qt::black), QColor(128, 0, 0),   QColor(128, 128, 0), QColor(Qt::green),
-                                 QColor(Qt::cyan),  QColor(0, 0, 128),    QColor(0, 128, 0),   QColor(Qt::blue)};
-    bool maxOn = true;
-    QColor maxColor = Qt::cyan;
-};
+using TVariants = TStartsVariants;
 
 const TStartsAxes& Axes();
 // The flow labels under the percents 0, 20 ... 200 of Qs [m3/h] in the

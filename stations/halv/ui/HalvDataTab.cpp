@@ -1,7 +1,7 @@
 #include "HalvDataTab.h"
 
 #include "FlowUnits.h"
-#include "HalvInflowPlan.h"
+#include "InflowPlan.h"
 #include "HalvTables.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
@@ -371,7 +371,7 @@ QWidget* THalvDataTab::CreateInflows(QWidget* page)
     auto* box = new QGroupBox(QStringLiteral("Dopływy"), page);
     box->setObjectName(QStringLiteral("PanDoplyw"));
     auto* grid = new QGridLayout(box);
-    Plan = new THalvInflowPlan(box);
+    Plan = new TInflowPlan(box);
     grid->addWidget(Plan, 0, 0, 1, 2);
     const char* captions[] = {"Dopływ 1", "Dopływ 2", "Dopływ 3"};
     grid->setRowStretch(4, 1);

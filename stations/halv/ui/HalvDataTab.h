@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
-class THalvInflowPlan;
+class TInflowPlan;
 class TPPS_HalvForm;
 class TPPS_HalvZad;
 
@@ -37,7 +37,7 @@ public:
     std::vector<QRadioButton*> RiserButtons;
     std::vector<QLabel*> RiserVelocity;
     std::vector<QLabel*> RiserLoss;
-    THalvInflowPlan* Plan;
+    TInflowPlan* Plan;
     QLineEdit* EditKat[3];
     QCheckBox* CheckDopl[3];
 

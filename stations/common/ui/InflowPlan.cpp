@@ -1,4 +1,4 @@
-#include "HalvInflowPlan.h"
+#include "InflowPlan.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,7 +9,7 @@ constexpr int kSide = 228; // the plan's paint box [px]
 
 } // namespace
 
-THalvInflowPlan::THalvInflowPlan(QWidget* parent)
+TInflowPlan::TInflowPlan(QWidget* parent)
     : QWidget(parent),
       pipes_{TRuraDop(kSide / 2 - 40, 30, kSide / 2, kSide / 2), TRuraDop(kSide / 2 - 40, 30, kSide / 2, kSide / 2),
              TRuraDop(kSide / 2 - 40, 30, kSide / 2, kSide / 2)}
@@ -24,13 +24,13 @@ THalvInflowPlan::THalvInflowPlan(QWidget* parent)
     }
 }
 
-void THalvInflowPlan::SetActive(bool pipe2, bool pipe3)
+void TInflowPlan::SetActive(bool pipe2, bool pipe3)
 {
     active_ = {true, pipe2, pipe3};
     update();
 }
 
-void THalvInflowPlan::paintEvent(QPaintEvent*)
+void TInflowPlan::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
@@ -44,7 +44,7 @@ void THalvInflowPlan::paintEvent(QPaintEvent*)
             pipes_[size_t(i)].Draw(p);
 }
 
-void THalvInflowPlan::mousePressEvent(QMouseEvent* e)
+void TInflowPlan::mousePressEvent(QMouseEvent* e)
 {
     dragged_ = -1;
     for (int i = 0; i < 3 && dragged_ < 0; ++i)
@@ -52,7 +52,7 @@ void THalvInflowPlan::mousePressEvent(QMouseEvent* e)
             dragged_ = i;
 }
 
-void THalvInflowPlan::mouseMoveEvent(QMouseEvent* e)
+void TInflowPlan::mouseMoveEvent(QMouseEvent* e)
 {
     if (dragged_ < 0)
         return;
@@ -64,7 +64,7 @@ void THalvInflowPlan::mouseMoveEvent(QMouseEvent* e)
         AngleDragged(dragged_, pipe.Angle);
 }
 
-void THalvInflowPlan::mouseReleaseEvent(QMouseEvent*)
+void TInflowPlan::mouseReleaseEvent(QMouseEvent*)
 {
     dragged_ = -1;
 }

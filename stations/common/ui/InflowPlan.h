@@ -1,5 +1,5 @@
 #pragma once
-// The inflow plan of the data tab: the tank seen from above with up to three
+// The inflow plan of the Halv and Dorv data tabs: the tank seen from above with up to three
 // inflow pipes that the user turns by dragging them.
 #include "RuraDop.h"
 
@@ -7,10 +7,10 @@
 #include <array>
 #include <functional>
 
-class THalvInflowPlan : public QWidget {
+class TInflowPlan : public QWidget {
     Q_OBJECT
 public:
-    explicit THalvInflowPlan(QWidget* parent = nullptr);
+    explicit TInflowPlan(QWidget* parent = nullptr);
 
     // Pipes 2 and 3 show and can be grabbed only when active.
     void SetActive(bool pipe2, bool pipe3);
