@@ -8,6 +8,7 @@
 #include "../../pelv/tests/support/SampleMakers.h"
 #include "hydraulics/ElemUnit.h"
 #include "PdfText.h"
+#include "QRPrinter.h"
 #include "SedvSampleStation.h"
 #include "SysUtils.h"
 
@@ -142,4 +143,19 @@ TEST_F(SedvRapTest, RenderingLeavesTheTaskUnchanged)
     EXPECT_EQ(task_.Hzb, hzb);
     EXPECT_EQ(task_.Rz_dna, rzDna);
     EXPECT_EQ(task_.Zbiornik()->Drawing(), drawing);
+}
+
+TEST_F(SedvRapTest, WindowHostsTheReportInItsPreview)
+{
+    task_.Li_Pomp = 2;
+    QWidget form;
+    QWidget panel(&form);
+    auto* rap = new TPPS_SedvRap(&form);
+    rap->SetZadanie(&task_);
+    TPodgladRaport* podglad = nullptr;
+    EmbedRaportPreview(&form, rap, &panel, podglad);
+    ASSERT_NE(podglad, nullptr);
+    EXPECT_EQ(rap->GetPreviewOwner(), &form);
+    EXPECT_EQ(rap->QRPrinter()->PageCount(), 2);
+    EXPECT_TRUE(podglad->isVisibleTo(&form));
 }
