@@ -10,6 +10,7 @@
 #include "IniFrmUn.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
+#include "buffer/PmpBufFrm.h"
 #include "Optform.h"
 #include "ProgramIcons.h"
 #include "Settings.h"
@@ -53,6 +54,7 @@ int RunProgram(TTarsilApplication& app)
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TCieczeForm> cieczeForm;
     std::unique_ptr<TAktProdPompForm> aktProdPompForm;
+    std::unique_ptr<TPmpBuforForm> pmpBuforForm;
     std::unique_ptr<TOptionsForm> optionsForm;
     auto mainWindow = std::make_unique<TTarsilGlowneOkno>();
     initForm = std::make_unique<TInitForm>();
@@ -68,6 +70,8 @@ int RunProgram(TTarsilApplication& app)
     aktProdPompForm = std::make_unique<TAktProdPompForm>();
     aktProdPompForm->FillProducers();
     mainWindow->SetAktProdPompForm(aktProdPompForm.get());
+    pmpBuforForm = std::make_unique<TPmpBuforForm>();
+    mainWindow->SetPmpBuforForm(pmpBuforForm.get());
     optionsForm = std::make_unique<TOptionsForm>(initForm.get(), mainWindow.get());
     mainWindow->SetOptionsForm(optionsForm.get());
     mainWindow->show();

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -181,7 +182,16 @@ TEST(MotorEfficiency, FormulasPerKindAndMathErrorsGiveZero)
     }
     EXPECT_DOUBLE_EQ(three.GetETA(1), 0.0);   // no curves
     EXPECT_DOUBLE_EQ(three.GetN(1), 0.0);
-    EXPECT_EQ(three.CreateForm(nullptr, "/MDI"), nullptr);   // no card registered in a model test
+}
+
+TEST(MotorEfficiency, MotorWithoutMakerStillGetsItsRegisteredCard)
+{
+    auto* motor = new TMotorElektr3F;   // lives by its references
+    motor->AddRef();
+    std::unique_ptr<QObject> card(motor->CreateForm(nullptr, QString()));
+    EXPECT_NE(card, nullptr);   // the motor card's unit registers it
+    card.reset();
+    motor->Release();
 }
 
 TEST(MotorSyncSpeed, RatedSpeedBands)

@@ -14,6 +14,7 @@
 #include "PompPrzeglForm.h"
 #include "makers/Producenci.h"
 #include "PumpFormRegistry.h"
+#include "card/FormPompy.h"
 #include "PumpModelFixture.h"
 #include "Settings.h"
 #include "UpdateTextsMsg.h"
@@ -128,16 +129,31 @@ TEST_F(PompPrzeglFormTest, DoubleClickOpensTheRegisteredCardForTheRowsPumpClass)
     EXPECT_TRUE(pump.isNull());
 }
 
-TEST_F(PompPrzeglFormTest, PumpWithoutACardOrWithoutAClassLeavesNothingBehind)
+TEST_F(PompPrzeglFormTest, PumpWithoutAClassLeavesNothingBehind)
 {
     form_->SetProducent(Maker("PM1"));
     const int pumps = TPompa::PumpInstanceCount();
-    for (const int row : {rowPA, rowPC}) {   // plain pumps have no card here; "ZHR" makes no pump
-        QTest::mouseClick(Viewport(), Qt::LeftButton, {}, RowPoint(row));
-        QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, RowPoint(row));
-        EXPECT_TRUE(TStandInCard::Opened.isEmpty());
-        EXPECT_EQ(TPompa::PumpInstanceCount(), pumps);
-    }
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, RowPoint(rowPC));   // "ZHR" makes no pump
+    QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, RowPoint(rowPC));
+    EXPECT_TRUE(TStandInCard::Opened.isEmpty());
+    EXPECT_TRUE(form_->findChildren<TFormPompy*>().isEmpty());
+    EXPECT_EQ(TPompa::PumpInstanceCount(), pumps);
+}
+
+TEST_F(PompPrzeglFormTest, PlainPumpOpensThePumpCardThatGoesWithTheBrowser)
+{
+    form_->SetProducent(Maker("PM1"));
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, RowPoint(rowPA));
+    QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, RowPoint(rowPA));
+    EXPECT_TRUE(TStandInCard::Opened.isEmpty());
+    QPointer<TFormPompy> card;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* c = qobject_cast<TFormPompy*>(top))
+            card = c;
+    ASSERT_FALSE(card.isNull());
+    EXPECT_EQ(card->Pompa()->GetNazwa(), "PA");
+    delete form_;
+    EXPECT_TRUE(card.isNull());
 }
 
 TEST_F(PompPrzeglFormTest, DamagedCurveRecordFailsClearlyAndLeavesNoPump)

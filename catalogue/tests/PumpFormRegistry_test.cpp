@@ -1,9 +1,12 @@
 // The pump-card registry: a pump opens the card of its own class, else of
-// its nearest registered ancestor.
+// its nearest registered ancestor. TPompa's card is the program's pump card,
+// registered before anything a test registers.
+#include "Component.h"
 #include "pump/Pompa.h"
 #include "pump/PompaRegD.h"
 #include "pump/PompaRegN.h"
 #include "PumpFormRegistry.h"
+#include "card/FormPompy.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -39,24 +42,25 @@ std::unique_ptr<QWidget> Card(TPompa* pump, QObject* owner = nullptr, int mode =
 
 TEST(PumpFormRegistry, EachClassGetsTheCardOfItselfOrItsNearestAncestor)
 {
-    TPompa plain;
-    TPompaRegD regD;   // no card of its own, nor has TPompaReg
-    TPompaRegN regN;
-    const auto plainCard = Card(&plain);
-    const auto regDCard = Card(&regD);
-    const auto regNCard = Card(&regN);
-    EXPECT_EQ(typeid(*plainCard), typeid(TPlainCard));
-    EXPECT_EQ(typeid(*regDCard), typeid(TPlainCard));
+    TComponent owner;   // the pump card holds a reference: owned pumps outlive it
+    auto* plain = new TPompa(&owner);
+    auto* regD = new TPompaRegD(&owner);   // no card of its own, nor has TPompaReg
+    auto* regN = new TPompaRegN(&owner);
+    const auto plainCard = Card(plain);
+    const auto regDCard = Card(regD);
+    const auto regNCard = Card(regN);
+    EXPECT_EQ(typeid(*plainCard), typeid(TFormPompy));
+    EXPECT_EQ(typeid(*regDCard), typeid(TFormPompy));
     EXPECT_EQ(typeid(*regNCard), typeid(TRegNCard));
 }
 
 TEST(PumpFormRegistry, CardGetsOwnerModeAndPumpAndIsNotShown)
 {
-    TPompa pump;
+    TPompaRegN pump;
     QObject owner;
     for (const int mode : {0, 1}) {
         const auto card = Card(&pump, &owner, mode);
-        const TCardArgs args = static_cast<TPlainCard*>(card.get())->Args;
+        const TCardArgs args = static_cast<TRegNCard*>(card.get())->Args;
         EXPECT_EQ(args.Owner, &owner);
         EXPECT_EQ(args.Mode, mode);
         EXPECT_EQ(args.Pump, &pump);
@@ -69,11 +73,12 @@ TEST(PumpFormRegistry, LaterRegistrationOfARegisteredClassIsIgnoredWhateverItsCa
     const TPumpFormFactory other = [](QObject*, int, TPompa*) -> QWidget* { return new QWidget; };
     RegisterPumpForm(QStringLiteral("TPompa"), other);
     RegisterPumpForm(QStringLiteral("tpomparegn"), other);
-    TPompa plain;
+    TComponent owner;
+    auto* plain = new TPompa(&owner);
     TPompaRegN regN;
-    const auto plainCard = Card(&plain);
+    const auto plainCard = Card(plain);
     const auto regNCard = Card(&regN);
-    EXPECT_EQ(typeid(*plainCard), typeid(TPlainCard));
+    EXPECT_EQ(typeid(*plainCard), typeid(TFormPompy));
     EXPECT_EQ(typeid(*regNCard), typeid(TRegNCard));
 }
 

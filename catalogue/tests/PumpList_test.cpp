@@ -252,3 +252,35 @@ TEST(PumpListTest, MissingFileIsAClearError)
 }
 
 } // namespace
+
+// Guards the mend: reading a damaged list file used to empty the list first
+// and leave it half filled.
+TEST(PumpListTest, DamagedFileLeavesTheListAsItWas)
+{
+    const int live = TPompa::PumpInstanceCount();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TPumpList source;
+    source.Add(NewPump("P1", 0.25));
+    source.Add(NewPump("P2", 0.75));
+    const QByteArray good = Saved(source);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"count above the pumps held", Count32(5) + good.mid(4)},
+        {"second pump cut", good.left(good.size() - 10)},
+        {"not a list", QByteArray("lista pomp")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir.filePath(QStringLiteral("zla.lpm"));
+        WriteBytes(file, c.bytes);
+        TPumpList list;
+        list.Add(NewPump("old", 1));
+        EXPECT_THROW(list.LoadFromFile(file), EReadError);
+        EXPECT_EQ(Names(list), QStringList({"old"}));
+    }
+    source.Clear();
+    EXPECT_EQ(TPompa::PumpInstanceCount(), live);
+}

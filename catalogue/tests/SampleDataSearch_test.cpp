@@ -141,7 +141,7 @@ TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
 {
     EXPECT_EQ(task_->State, zspsWyniki);
     EXPECT_EQ(task_->PumpList.Count(), 51);
-    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "1f4d5ea60f2410ed349bc909770a8bed20ebc6fd");
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "7a9ed4113688714721240cd4aa9899a95d84df1e");
 }
 
 // A clone reads its own copy of the rows; it has not judged a working point
@@ -156,19 +156,19 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "24fcc29320ab6a4da3f865565fcfcabec92649b6");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "6896b760b451cbe75dc0bff07c131af34c1b53fe");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
 {
     const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
     task_->PumpList.SaveToFile(file);
-    EXPECT_EQ(Digest(FileBytes(file)), "ba07dbf8c1a8f29c325eec0f8c71dba85726f6bd");
+    EXPECT_EQ(Digest(FileBytes(file)), "011c452018abee7d6178a2643eedf7a57f54455a");
 
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "aa7f8cb7d1b2eed634acaaab874d8a4dbc9c82ef");
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "f811006e22a36bcbf82dea854298cb855eec4c5e");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)

@@ -4,6 +4,7 @@
 #include "databases/DBArm.h"
 #include "makers/PipInfoU.h"
 #include "makers/Producent.h"
+#include "OutlineTree.h"
 #include "TextTable.h"
 #include "UpdateTextsMsg.h"
 
@@ -12,12 +13,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
-
-namespace {
-
-constexpr int kItemIndexRole = Qt::UserRole;
-
-} // namespace
 
 TArmStructForm::TArmStructForm(QWidget* parent) : TVuxForm(parent)
 {
@@ -87,15 +82,7 @@ void TArmStructForm::SetProducent(TProducent* producent)
 
 void TArmStructForm::FillTree()
 {
-    Outline1->clear();
-    std::vector<QTreeWidgetItem*> items(size_t(outline_.ItemCount()) + 1, nullptr);
-    for (int i = 1; i <= outline_.ItemCount(); ++i) {
-        const TOutline::TItem& it = outline_.Items(i);
-        auto* item = it.Parent == 0 ? new QTreeWidgetItem(Outline1) : new QTreeWidgetItem(items[size_t(it.Parent)]);
-        item->setText(0, it.Text);
-        item->setData(0, kItemIndexRole, i);
-        items[size_t(i)] = item;
-    }
+    FillOutlineTree(Outline1, outline_);
     if (QTreeWidgetItem* first = Outline1->topLevelItem(0)) {
         first->setExpanded(true);
         Outline1->setCurrentItem(first);
@@ -106,7 +93,7 @@ QString TArmStructForm::GroupOf(const QTreeWidgetItem* item) const
 {
     if (!item)
         return {};
-    const int index = item->data(0, kItemIndexRole).toInt();
+    const int index = OutlineIndexOf(item);
     const auto* node = index >= 1 && index <= outline_.ItemCount()
         ? dynamic_cast<const TPipeTreeNodeObj*>(outline_.Items(index).Data.get())
         : nullptr;

@@ -48,6 +48,9 @@ public:
     void DBGrid1DblClick();
     // Whether a drag is under way.
     bool Dragging() const { return dragging_; }
+    // The current row's pump, detached onto its own copy of the rows;
+    // nullptr on an empty table.
+    TPompa* PumpOfCurrentRow(TComponent* owner);
 
     TDBGridEx* DBGrid1;
     TDataSource* QueryDataSource;
@@ -63,8 +66,6 @@ private:
     void DBGrid1MouseDown(Qt::MouseButton button, int x, int y);
     void DBGrid1MouseMove(int x, int y);
     void DBGrid1StartDrag();
-    // The current row's pump, detached onto its own copy of the rows.
-    TPompa* PumpOfCurrentRow(TComponent* owner);
     void ApplyAfterScroll();
 
     TProducent* producent_ = nullptr;

@@ -21,11 +21,17 @@ void TQRPrinter::PaintPage(QPainter& painter, int pageNumber, const QRectF& targ
     if (pageNumber < 1 || pageNumber > PageCount())
         return;
     const double recorded = paper_.width() * RecordDpi / 254.0;
-    const double scale = target.width() / recorded;
+    const QPicture& page = pages_[size_t(pageNumber - 1)];
+    double scale = target.width() / recorded;
+    // drawPicture scales by the device's resolution over the picture's on
+    // its own (a PDF or printer at 600 dpi against a 96-dpi picture); the
+    // scale above already maps the page, so that factor is taken back.
+    if (const QPaintDevice* device = painter.device(); device && device->logicalDpiX() > 0)
+        scale *= double(page.logicalDpiX()) / device->logicalDpiX();
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    painter.drawPicture(0, 0, pages_[size_t(pageNumber - 1)]);
+    painter.drawPicture(0, 0, page);
     painter.restore();
 }
 

@@ -1,8 +1,11 @@
 // The duty-point search as a user drives it on the sample data: "Punkt
 // pracy" from the main window's menu, the duty point typed (also in l/s),
 // the search run to its end, paused and aborted, the found pumps sorted by
-// every column, a found pump's curves opened, and the task saved and read
+// every column, a found pump's card and curves opened, and the task saved and read
 // back with "Otwórz" showing the same list and the same chosen pump.
+#include "card/CardCharakterystyka.h"
+#include "card/CardParametry.h"
+#include "card/FormPompy.h"
 #include "CustomPmpCharViewer.h"
 #include "DiagFunction.h"
 #include "FlowUnits.h"
@@ -11,9 +14,11 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "pump/Pompa.h"
+#include "search/MdiSibling.h"
 #include "search/PmpZnalFrm.h"
 #include "search/StdZadFrmU.h"
 #include "search/ZakWyszF.h"
+#include "SampleMainWindow.h"
 #include "Settings.h"
 #include "ShellFixture.h"
 #include "SysUtils.h"
@@ -21,6 +26,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,38 +62,8 @@ QStringList Names(TZadSzukPomp* task)
     return names;
 }
 
-class DutyPointWindowsTest : public ::testing::Test {
+class DutyPointWindowsTest : public SampleMainWindowTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
-        if (!QFile::exists(sampleIni))
-            return;
-        program = new QTemporaryDir;
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->filePath(QStringLiteral("user")));
-        QFile::copy(sampleIni, program->filePath(QStringLiteral("JVW.INI")));
-        StartSettings(program->path(), [](const QString&) {});
-        SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
-        window = new TTarsilGlowneOkno;
-        initForm = new TInitForm;
-        window->AfterInit(initForm);
-        window->show();
-    }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        delete initForm;
-        if (program)
-            ReleaseSettings();
-        delete program;
-    }
-    void SetUp() override
-    {
-        if (!window)
-            GTEST_SKIP() << "no sample data built";
-        FlowUnit = 1;
-    }
-
     // A new duty-point task from the menu, with its window.
     TStdZadForm* OpenDutyPoint()
     {
@@ -107,15 +83,8 @@ protected:
         QTest::mouseClick(form->StartSearchBtn, Qt::LeftButton);
     }
 
-    static QTemporaryDir* program;
-    static TTarsilGlowneOkno* window;
-    static TInitForm* initForm;
-    QStringList messages;
 };
 
-QTemporaryDir* DutyPointWindowsTest::program = nullptr;
-TTarsilGlowneOkno* DutyPointWindowsTest::window = nullptr;
-TInitForm* DutyPointWindowsTest::initForm = nullptr;
 
 } // namespace
 
@@ -336,8 +305,20 @@ TEST_F(DutyPointWindowsTest, FoundPumpOpensItsCurvesAndTheTaskComesBackWithOtwor
     found->Grid->setCurrentIndex(found->Grid->model()->index(1, 2));
     found->Grid->setFocus();
     QTest::keyClick(found->Grid, Qt::Key_Return);
-    auto* viewer = qobject_cast<TCustomPmpCharViewer*>(window->ActiveChildForm());
-    ASSERT_NE(viewer, nullptr);
+    // The pump card opens with the duty point the search found.
+    auto* card = qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Pompa(), task->GetPompa(1));
+    EXPECT_FALSE(card->Parametry->gbWymagane->isHidden());
+    EXPECT_EQ(card->Parametry->labQrVal->text(), FormatFloat("0.00", M3hToFlowUnit(task->GetPompa(1)->Qr)));
+    EXPECT_TRUE(card->Charakterystyka->CharSelFun->GetIsOn());   // the search's system curve
+    card->close();
+
+    // The curves of the same pump in the viewer.
+    auto* viewer = new TCustomPmpCharViewer;
+    viewer->SetPompa(task->GetPompa(1));
+    ShowBeside(found, viewer);
+    ASSERT_EQ(window->ActiveChildForm(), viewer);
     EXPECT_EQ(viewer->Pompa(), task->GetPompa(1));
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Podgląd charakterystyk [%1]").arg(task->GetPompa(1)->GetNazwa()));
     EXPECT_NE(viewer->SelDiagFun->Drawer(), nullptr);   // duty point and window on H

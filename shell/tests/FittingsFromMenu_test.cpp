@@ -3,18 +3,13 @@
 #include "ArmDBFrm.h"
 #include "ArmStruc.h"
 #include "DbgEx.h"
-#include "IniFrmUn.h"
-#include "InitProgram.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
-#include "Settings.h"
+#include "SampleMainWindow.h"
 
-#include <QFile>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -33,39 +28,26 @@ QTreeWidgetItem* FirstLeafGroup(QTreeWidget* tree)
 
 // Guards the mend: closing "Struktura" used to leave an empty grey
 // "Armatura" frame that only its own close button removed.
-TEST(FittingsFromMenu, ClosingTheStructureTakesTheElementListAlong)
-{
-    const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
-    if (!QFile::exists(sampleIni))
-        GTEST_SKIP() << "no sample data built";
-    QTemporaryDir program;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program.filePath(QStringLiteral("user")));
-    ASSERT_TRUE(QFile::copy(sampleIni, program.filePath(QStringLiteral("JVW.INI"))));
-    ASSERT_TRUE(StartSettings(program.path(), [](const QString&) {}));
-    SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
-    {
-        TTarsilGlowneOkno window;
-        TInitForm initForm;
-        window.AfterInit(&initForm);
-        window.show();
-        ASSERT_FALSE(window.mnuArm->actions().isEmpty());
-        window.mnuArm->actions().first()->trigger();
-        const auto forms = window.MdiClient->findChildren<TArmStructForm*>();
-        ASSERT_EQ(forms.size(), 1);
-        TArmStructForm* structure = forms.first();
-        QTreeWidgetItem* group = FirstLeafGroup(structure->Outline1);
-        ASSERT_NE(group, nullptr);
-        structure->Outline1->setCurrentItem(group);
-        QTest::mouseClick(structure->WyswButton, Qt::LeftButton);
-        ASSERT_NE(structure->ListForm(), nullptr);
-        EXPECT_GT(structure->ListForm()->Grid->GridModel()->rowCount(), 0);
-        ASSERT_EQ(window.MdiClient->subWindowList().size(), 2);
+class FittingsFromMenu : public SampleMainWindowTest {};
 
-        window.MdiClient->setActiveSubWindow(structure->MdiSubWindow());
-        window.actnCloseW->trigger();
-        for (int pass = 0; pass < 2; ++pass)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(window.MdiClient->subWindowList().isEmpty());
-    }
-    ReleaseSettings();
+TEST_F(FittingsFromMenu, ClosingTheStructureTakesTheElementListAlong)
+{
+    ASSERT_FALSE(window->mnuArm->actions().isEmpty());
+    window->mnuArm->actions().first()->trigger();
+    const auto forms = window->MdiClient->findChildren<TArmStructForm*>();
+    ASSERT_EQ(forms.size(), 1);
+    TArmStructForm* structure = forms.first();
+    QTreeWidgetItem* group = FirstLeafGroup(structure->Outline1);
+    ASSERT_NE(group, nullptr);
+    structure->Outline1->setCurrentItem(group);
+    QTest::mouseClick(structure->WyswButton, Qt::LeftButton);
+    ASSERT_NE(structure->ListForm(), nullptr);
+    EXPECT_GT(structure->ListForm()->Grid->GridModel()->rowCount(), 0);
+    ASSERT_EQ(window->MdiClient->subWindowList().size(), 2);
+
+    window->MdiClient->setActiveSubWindow(structure->MdiSubWindow());
+    window->actnCloseW->trigger();
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->MdiClient->subWindowList().isEmpty());
 }

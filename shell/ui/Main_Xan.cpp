@@ -2,6 +2,8 @@
 
 #include "ApplicationIdle.h"
 #include "ArmStruc.h"
+#include "buffer/PmpBufFrm.h"
+#include "motors/MotStrFormU.h"
 #include "Component.h"
 #include "ExceptionBox.h"
 #include "FlowUnits.h"
@@ -92,6 +94,10 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 
 TTarsilGlowneOkno::~TTarsilGlowneOkno()
 {
+    // The buffer window belongs to the program block, not to its frame here.
+    if (pmpBuforForm_)
+        pmpBuforForm_->setParent(nullptr);
+    FreeFloatingBrowser();
     delete tasks_;
     delete printer_;
 }
@@ -128,15 +134,14 @@ void TTarsilGlowneOkno::LoadBackground()
 void TTarsilGlowneOkno::FillMakers()
 {
     const QString pumps = QStringLiteral("PUMPS");
-    FillMenu(mnuPompy, Producenci, pumps, {});
-    FillMenu(mnuTarsil, Producenci, pumps, {});
+    FillMenu(mnuPompy, Producenci, pumps,
+             [this](TProdMenuItem* item) { ShowStructForm(item->Producent(), QStringLiteral("STRUCTURE")); });
+    FillMenu(mnuTarsil, Producenci, pumps,
+             [this](TProdMenuItem* item) { ShowStructForm(item->Producent(), QStringLiteral("GRUPY")); });
     FillMenu(mnuArm, Producenci, QStringLiteral("PIPES"),
              [this](TProdMenuItem* item) { OpenArmStruct(item->Producent()); });
-    FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"), {});
-    // The catalogue and motor windows these entries open are not built yet.
-    for (QMenu* menu : {mnuPompy, mnuTarsil, mnuSilniki})
-        for (QAction* entry : menu->actions())
-            entry->setEnabled(false);
+    FillMenu(mnuSilniki, Producenci, QStringLiteral("MOTORS"),
+             [this](TProdMenuItem* item) { OpenMotStruct(item->Producent()); });
     FillToolBar(tlbarProducenci, Producenci, pumps);
 }
 
@@ -235,6 +240,16 @@ void TTarsilGlowneOkno::OpenArmStruct(TProducent* maker)
         ShowForm(armStructForm_);
     }
     armStructForm_->SetProducent(maker);
+}
+
+TMotStructForm* TTarsilGlowneOkno::OpenMotStruct(TProducent* maker)
+{
+    auto* form = new TMotStructForm;
+    ShowForm(form);
+    form->MdiSubWindow()->resize(760, 500);
+    form->Section = QStringLiteral("STRUCTURE");
+    form->SetProducent(maker);
+    return form;
 }
 
 void TTarsilGlowneOkno::NewTask(TTaskAction* entry)

@@ -17,6 +17,12 @@ class TMdiClient;
 class TAktProdPompForm;
 class TCieczeForm;
 class TArmStructForm;
+class TFPompyIBrwPomp;
+class TMotStructForm;
+class TPmpBuforForm;
+class TPompPrzeglForm;
+class TPompPrzeglFormNoMDI;
+class TStructForm;
 class TProducent;
 class TOptionsForm;
 class TTaskAction;
@@ -68,10 +74,37 @@ public:
     void SetOptionsForm(TOptionsForm* form);
     // The fittings structure window (at most one) for maker.
     void OpenArmStruct(TProducent* maker);
+    // A motor structure window of maker (the "Silniki" entries).
+    TMotStructForm* OpenMotStruct(TProducent* maker);
     // The active-databases dialog that "Blokada baz pomp" opens.
     void SetAktProdPompForm(TAktProdPompForm* form);
     // The program-wide liquids window that "Ciecze" shows.
     void SetCieczeForm(TCieczeForm* form);
+    // The pump buffer window (hidden) that "Bufor Pomp" shows.
+    void SetPmpBuforForm(TPmpBuforForm* form);
+    TPmpBuforForm* PmpBuforForm() const { return pmpBuforForm_; }
+
+    // The catalogue structure window (at most one) in mode "STRUCTURE" or
+    // "GRUPY" for maker.
+    void ShowStructForm(TProducent* maker, const QString& mode);
+    TStructForm* StructForm() const;
+    // The pump table browser, made on the first request.
+    TPompPrzeglForm* EnsureBrowser();
+    TPompPrzeglFormNoMDI* Browser() const;
+    // Opens the card of the browser's current row: its own maximised window,
+    // or beside the browser in the two-pane host (docked presentation).
+    void ShowPumpCardFromBrowser();
+    QWidget* PumpCard() const { return card_; }
+    TFPompyIBrwPomp* BrowserHost() const;
+    // Whether cards open beside the browser; kept under "Settings" in the
+    // per-user settings (DockedPresentation), false by default.
+    bool DockedPresentation() const;
+    void SetDockedPresentation(bool docked);
+    // The replacement structure window of the maker whose key is "ZORV".
+    void ShowZamienniki();
+    // Help at a context of the application: a module help file when the
+    // context belongs to one (AppHelp), else the application's own file.
+    void ApplicationHelpContext(int context);
 
     // How task files are read (TZadanie::LoadFromFileProgress unless
     // replaced); "Otwórz" is disabled while it is not set.
@@ -133,6 +166,17 @@ private:
     void OProgramieClick();
     void UstawieniaDrukarkiClick();
     void UstawieniaProgramuClick();
+    void WatchBufferButton();
+    bool BufferButtonEvent(QEvent* e);
+    void FreeCard();
+    // A browser that no window holds goes with the main window.
+    void FreeFloatingBrowser();
+    void CardGone();
+    void CloseHost();
+    void ReturnBrowser();
+    void PlaceStructForm(TStructForm* form);
+
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
     TComponent* tasks_;
     TOptionsForm* optionsForm_ = nullptr;
@@ -141,5 +185,14 @@ private:
     QAction* mnuCiecze = nullptr;
     QPointer<TArmStructForm> armStructForm_; // forgotten when it closes
     QAction* mnuBlokadaBazPomp = nullptr;
+    TPmpBuforForm* pmpBuforForm_ = nullptr;
+    QPointer<TStructForm> structForm_;
+    QPointer<TPompPrzeglFormNoMDI> browser_;
+    QPointer<QWidget> card_;
+    QPointer<TFPompyIBrwPomp> host_;
+    bool keepMaximized_ = false;  // the window was maximised when the card came
+    bool closingCard_ = false;    // the main window frees the card itself
+    bool hostClosing_ = false;
+    bool cardPending_ = false;    // a row move waits to replace the card
     QPrinter* printer_ = nullptr;
 };

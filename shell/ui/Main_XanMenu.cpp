@@ -1,6 +1,7 @@
 // The main window's actions, tool bars and menus.
 #include "Aboutfrm.h"
 #include "AktProdPompForm.h"
+#include "buffer/PmpBufFrm.h"
 #include "CieczeFrm.h"
 #include "ExceptionBox.h"
 #include "HelpRouting.h"
@@ -8,6 +9,8 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "Optform.h"
+#include "overlay/PrzeglCharSkladU.h"
+#include "PathResolver.h"
 #include "PrinterSetupDialog.h"
 #include "Settings.h"
 #include "TaskLauncher.h"
@@ -56,12 +59,6 @@ void AddInert(QMenu* menu, const QString& caption)
     menu->addAction(caption);
 }
 
-// An entry whose window is not built yet.
-void AddDisabled(QMenu* menu, const QString& caption)
-{
-    menu->addAction(caption)->setEnabled(false);
-}
-
 } // namespace
 
 void TTarsilGlowneOkno::CreateActions()
@@ -75,9 +72,19 @@ void TTarsilGlowneOkno::CreateActions()
                             QStyle::SP_DialogCloseButton);
     actnExit = MakeAction(this, "actnExit", QStringLiteral("Zakończ"), QStringLiteral("Wyjście z programu"),
                           QStyle::SP_TitleBarCloseButton);
-    // The pump buffer and the curve overlay window are not built yet.
+    // The buffer window comes from the program block.
     ShowBufPomp->setEnabled(false);
-    ShowSkladChar->setEnabled(false);
+    connect(ShowSkladChar, &QAction::triggered, this, [this] {
+        auto* overlay = new TPrzeglCharSklad;
+        ShowForm(overlay);
+        // The four diagrams and the lists need room.
+        const QSize client = MdiClient->viewport()->size();
+        overlay->MdiSubWindow()->setGeometry(0, 0, qMin(client.width(), 960), qMin(client.height(), 640));
+    });
+    connect(ShowBufPomp, &QAction::triggered, this, [this] {
+        if (pmpBuforForm_)
+            ShowForm(pmpBuforForm_);
+    });
     connect(actnPrint, &QAction::triggered, this, [this] {
         if (QWidget* child = ActiveChildForm())
             FormPrint(child);
@@ -95,6 +102,7 @@ void TTarsilGlowneOkno::CreateToolBars()
     tlbarPro->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tlbarPro->addAction(ShowBufPomp);
     tlbarPro->addAction(ShowSkladChar);
+    WatchBufferButton();
     tlbarProducenci = MakeToolBar(this, "tlbarProducenci");
     tlbarProducenci->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tlbarRight = MakeToolBar(this, "tlbarRight");
@@ -194,9 +202,10 @@ void TTarsilGlowneOkno::CreateToolsMenus()
         EditActiveProducers(*aktProdPompForm_, tlbarProducenci);
     });
     mnuBlokadaBazPomp->setEnabled(false);
-    AddDisabled(mnuNarzedzia, QStringLiteral("Wiele charakterystyk"));
+    // The window behind it ("Zestawienie charakterystyk") is made by nothing.
+    AddInert(mnuNarzedzia, QStringLiteral("Wiele charakterystyk"));
     mnuZamienniki = MakeMenu(this, "mnuZamienniki", QStringLiteral("Zamienniki"));
-    AddDisabled(mnuZamienniki, QStringLiteral("ZORV"));
+    mnuZamienniki->addAction(QStringLiteral("ZORV"), this, &TTarsilGlowneOkno::ShowZamienniki);
     mnuInformacje = MakeMenu(this, "mnuInformacje", QStringLiteral("&Informacje"));
     mnuOpcje = MakeMenu(this, "mnuOpcje", QStringLiteral("&Opcje"));
     mnuOpcje->addAction(QStringLiteral("Ustawienia drukarki"), this, &TTarsilGlowneOkno::UstawieniaDrukarkiClick);
@@ -244,8 +253,8 @@ void TTarsilGlowneOkno::CreateHelpMenu()
 {
     mnuPomoc = MakeMenu(this, "mnuPomoc", QStringLiteral("&Pomoc"));
     QAction* help = mnuPomoc->addAction(QStringLiteral("Pomoc"), this, [this] {
-        ApplicationHelpFile = ProgramDir + QStringLiteral("hlp/Tarsil.HLP");
-        ShowHelp(QStringLiteral("hlp\\Tarsil.HLP"), HELP_CONTEXT, 15);
+        ApplicationHelpFile = ResolvePath(ProgramDir, QStringLiteral("hlp\\Tarsil.HLP"));
+        ApplicationHelpContext(15);
     });
     help->setShortcut(Qt::Key_F1);
     mnuPomoc->addAction(QStringLiteral("Przewodnik"), this, [this] {

@@ -47,6 +47,8 @@ public:
     // Variant groups are on for this maker (VariantsOn); the current pump
     // links its motor (M) through such a group.
     bool MotorLinkedThroughGroup() const { return LinkedThroughGroup(lkM); }
+    // That group's table (its rows are the pump's motor variants), or nullptr.
+    TTable* MotorVariants() const { return LinkedThroughGroup(lkM) ? VariantTable(lkM) : nullptr; }
 
 protected:
     friend class TDBPompyCopy;   // copies another database's current rows

@@ -1,6 +1,7 @@
 // Calculated columns of the pump table: nominal values in the user's units,
 // and data of the pump's curve, dimension, motor and type records.
 #include "databases/DBPompy.h"
+#include "motors/MotorPhase.h"
 
 #include "FlowUnits.h"
 #include "IniFile.h"
@@ -42,11 +43,10 @@ double FloatOf(const TDataSet* table, const char* field)
     return f ? f->AsFloat() : 0.0;
 }
 
-// Electric input power [kW] of a motor: single-phase below 300 V, else three-phase.
-double InputPower(double u, double i, double cosFi)
+// Electric input power [kW] of the motor row m.
+double InputPowerOfRow(const TDataSet* m)
 {
-    const double p = u < 300 ? cosFi * u * i / 1000 : std::sqrt(3.0) * u * i * cosFi / 1000;
-    return Hundredths(p);
+    return Hundredths(InputPower(FloatOf(m, "NAP"), FloatOf(m, "PRAD"), FloatOf(m, "COSF"), IsThreePhaseMotorRow(m)));
 }
 
 // The construction text of the last "w_" key of KONSTR ("/a/w_x/").
@@ -123,7 +123,7 @@ void TDBPompy::CalcFieldsA()
         set("P2", FloatOf(m, "M_PZN"));
         set("U", u);
         set("I", i);
-        set("P1", InputPower(u, i, FloatOf(m, "COSF")));
+        set("P1", InputPowerOfRow(m));
     } else {
         for (const char* name : {"P1", "P2", "U", "I"})
             set(name, 0.0);

@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "motors/DBMotors.h"
+#include "motors/MotorPhase.h"
 #include "curvekinds/SplineFunctObj.h"
 #include "ZxMath.h"
 
@@ -17,9 +18,6 @@ TMotorFormFactory& MotorFormFactory()
     static TMotorFormFactory factory;
     return factory;
 }
-
-// Voltage from which a motor without a kind counts as three-phase [V].
-constexpr double kThreePhaseFromVolts = 280;
 
 double Number(const TField* field) { return field ? field->AsFloat() : 0.0; }
 QString Text(const TField* field) { return field ? field->AsString() : QString(); }
@@ -156,12 +154,9 @@ double TMotorElektr1F::CalcETA(double p, double u, double i, double cosFi) const
 TMotorElektr* CreateMotor(TDataSet* dataSet, TProducent* producent)
 {
     const QString kind = dataSet->FieldByName(QStringLiteral("OBJ_ID"))->AsString().trimmed();
-    bool threePhase = kind == u"E3F";
-    if (kind.isEmpty())
-        threePhase = dataSet->FieldByName(QStringLiteral("NAP"))->AsFloat() >= kThreePhaseFromVolts;
-    else if (kind != u"E1F" && kind != u"E3F")
+    if (!kind.isEmpty() && kind != u"E1F" && kind != u"E3F")
         return nullptr;
-    if (threePhase)
+    if (IsThreePhaseMotorRow(dataSet))
         return TMotorObject::CreateFromDataSet<TMotorElektr3F>(dataSet, producent);
     return TMotorObject::CreateFromDataSet<TMotorElektr1F>(dataSet, producent);
 }

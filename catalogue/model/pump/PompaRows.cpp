@@ -2,6 +2,7 @@
 // data, recalculation options, copies of the rows, writing back and the
 // binary property "DB".
 #include "pump/Pompa.h"
+#include "motors/MotorPhase.h"
 
 #include "ComponentStream.h"
 #include "databases/DBPompyCopy.h"
@@ -57,15 +58,8 @@ double TPompa::GetETAAgr(double q) const
     TTable* m = db_ ? db_->GetM() : nullptr;
     if (!m)
         return 0;
-    double motorFactor = 0;
-    try {
-        motorFactor = CheckedDivide(MotorValue(m, "M_PZN") * 1000,
-                                    std::sqrt(3.0) * MotorValue(m, "NAP") * MotorValue(m, "PRAD")
-                                        * MotorValue(m, "COSF"));
-    } catch (const EMathError&) {
-        return 0;
-    }
-    return GetETA(q) * motorFactor;
+    // The motor's supply decides the factor, as everywhere else.
+    return GetETA(q) * RatedEfficiencyOfRow(m);
 }
 
 void TPompa::ApplyMotorVariantFilter()

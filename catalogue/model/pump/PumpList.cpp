@@ -146,5 +146,16 @@ void TPumpList::LoadFromFile(const QString& fileName)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("Nie można otworzyć pliku %1").arg(fileName));
-    LoadFromStream(file);
+    // The file is read aside first: a damaged file leaves this list as it was.
+    TPumpList read;
+    read.OnPompaLoaded = OnPompaLoaded;
+    read.LoadFromStream(file);
+    Clear();
+    TPumpListView* view = view_;
+    view_ = nullptr;
+    for (int i = 0; i < read.Count(); ++i)
+        Add(read.GetPompa(i));
+    view_ = view;
+    if (view_)
+        view_->Fill(*this);
 }

@@ -56,6 +56,8 @@ public:
 
     void LoadFromStream(QIODevice& stream);
     void SaveToStream(QIODevice& stream) const;
+    // Replaces the pumps by those of the file; a file that cannot be read
+    // leaves the list as it was.
     void LoadFromFile(const QString& fileName);
     void SaveToFile(const QString& fileName) const;
     void DoPompaLoaded(TPompa* pump);

@@ -1,0 +1,443 @@
+// The pump card on the sample makers: opened from the pump table browser or
+// with a duty point as a search leaves it, every page visited, the data
+// sheets rendered to PDF and read back, the conversions page's fit and
+// limits, the unit characteristic's motor check, the motor's supply.
+#include "SampleCardFixture.h"
+#include "card/CardCharAgregatu.h"
+#include "card/CardCharakterystyka.h"
+#include "card/CardData.h"
+#include "card/CardOpis.h"
+#include "card/CardParametry.h"
+#include "card/CardPrzeliczenia.h"
+#include "card/CardRaport.h"
+#include "card/CardRysunek.h"
+#include "card/ColorPairs.h"
+#include "card/CardScaleDrag.h"
+#include "card/CardSilnik.h"
+#include "card/FormPompy.h"
+#include "card/RaportPompyU.h"
+#include "card/RapPompySedvU.h"
+#include "curvekinds/FuncCharData.h"
+#include "databases/DBPompy.h"
+#include "DiagFunction.h"
+#include "Diagram.h"
+#include "EditN.h"
+#include "Field.h"
+#include "IPumpCharSel.h"
+#include "MessageEvent.h"
+#include "makers/Producenci.h"
+#include "makers/Producent.h"
+#include "PompDXF.h"
+#include "pump/Pompa.h"
+#include "QRPrinter.h"
+#include "SysUtils.h"
+#include "Table.h"
+#include "VuxFormU.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include "QRLabel.h"
+#include "PodgladRaportU.h"
+#include "PompPrzeglForm.h"
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <cmath>
+
+namespace {
+
+const QString kKestrPump = QStringLiteral("HX 50-160/2");
+
+QString L(double m3h) { return FormatFloat(QStringLiteral("0.00"), m3h * 1000 / 3600); }
+
+// Sets fields of the current row of one of the pump's own tables.
+void SetRow(TDataSet* m, const QVariantMap& values)
+{
+    m->Edit();
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        m->FieldByName(it.key())->SetValue(it.value());
+    m->Post();
+}
+
+void SetMotorRow(TPompa* pump, const QVariantMap& values) { SetRow(pump->GetDB()->GetM(), values); }
+
+class FormPompyTest : public SampleCardTest {
+protected:
+    QString RenderPdf(TFormPompy* card)
+    {
+        card->PakietPompy->setCurrentWidget(card->TabRaport);
+        EXPECT_NE(card->Raport->Report(), nullptr);
+        const QString file = tmp_.filePath(QStringLiteral("karta.pdf"));
+        card->Raport->Report()->ExportToPdf(file);
+        return PdfText(file);
+    }
+    QString MakerAddress() const
+    {
+        const QStringList lines = MakerAddressLines(cards_.last());
+        return lines.isEmpty() ? QString() : lines.first();
+    }
+};
+
+TEST_F(FormPompyTest, BrowserOpensTheCardOnItsNominalDataAndEveryPageShows)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->windowTitle(), QStringLiteral("Pompa: ") + kKestrPump);
+    EXPECT_EQ(card->PakietPompy->currentWidget(), card->TabParametry);
+    const TPompa* pump = card->Pompa();
+    EXPECT_EQ(card->Parametry->LabQnKopia->text(), L(pump->GetQn()));
+    EXPECT_EQ(card->Parametry->LabQJed->text(), QStringLiteral("[l/s]"));
+    EXPECT_TRUE(card->Parametry->gbWymagane->isHidden());
+    EXPECT_TRUE(card->Parametry->gbRzeczywiste->isHidden());
+    EXPECT_GT(card->Parametry->ZastListBox->count(), 0);
+    EXPECT_FALSE(card->PageVisible(card->TabPDF));
+
+    // Every visible page, and whether the main window's print action may print it.
+    const QList<QWidget*> printable{card->TabCharakterystyka, card->TabRysunek, card->TabOpis, card->TabRaport,
+                                    card->TabPrzeliczenia};
+    int visited = 0;
+    for (int i = 0; i < card->PakietPompy->count(); ++i) {
+        if (!card->PakietPompy->isTabVisible(i))
+            continue;
+        card->PakietPompy->setCurrentIndex(i);
+        QWidget* page = card->PakietPompy->currentWidget();
+        EXPECT_EQ(SendMessage(card, WM_FORMCANPRINT), printable.contains(page) ? 1 : 0);
+        ++visited;
+    }
+    EXPECT_EQ(visited, 8);
+    EXPECT_NE(card->Raport->Report(), nullptr);
+    const int reports = TRaportPompy::LiveCount();
+    card->Rysunek->RysTabsChange();   // another drawing: the data sheet is built again when shown
+    EXPECT_EQ(card->Raport->Report(), nullptr);
+    EXPECT_EQ(TRaportPompy::LiveCount(), reports - 1);
+    EXPECT_GE(card->Rysunek->DrawingCount(), 1);
+    EXPECT_FALSE(card->Rysunek->PdfPath().isEmpty());
+    EXPECT_TRUE(card->Charakterystyka->HFun->GetIsOn());
+    EXPECT_TRUE(card->CharNaturalna->PanelText->text().isEmpty());
+
+    // The card goes with the browser that owns its pump.
+    const QPointer<TFormPompy> watched = card;
+    delete browser_.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(FormPompyTest, NameLongerThan30IsCutInCaptionDrawingLabelAndReport)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    const QString longName = QStringLiteral("HX 50-160/2 z wirnikiem otwartym i uszczelnieniem");
+    SetRow(pump->GetDB()->GetA(), {{QStringLiteral("NAZWA"), longName}});
+    TFormPompy* card = OpenCard(pump);
+    const QString cut = longName.left(30);
+    EXPECT_EQ(card->PumpName(), cut);
+    EXPECT_EQ(card->windowTitle(), QStringLiteral("Pompa: ") + cut);
+    EXPECT_EQ(card->Rysunek->RysLabel->text(), cut);
+    EXPECT_EQ(card->Parametry->LabTypPompy->text(), QStringLiteral(" ") + cut);
+    const QString text = RenderPdf(card);
+    EXPECT_EQ(card->Raport->Report()->ReportTitle(), QStringLiteral("Tarsil - Raport pompy"));
+    if (!text.isEmpty()) {
+        EXPECT_TRUE(text.contains(cut));
+        EXPECT_FALSE(text.contains(longName));
+    }
+}
+
+TEST_F(FormPompyTest, TextOnlyCatalogueEntryOpensOnItsDescriptionAlone)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    SetRow(pump->GetDB()->GetA(), {{QStringLiteral("ID2"), QStringLiteral("MEMO")}});
+    TFormPompy* card = OpenCard(pump);
+    EXPECT_TRUE(card->IsMemo());
+    EXPECT_EQ(card->PakietPompy->currentWidget(), card->TabOpis);
+    for (QWidget* page : {card->TabParametry, card->TabCharakterystyka, card->TabRysunek, card->TabSilnik,
+                          card->TabRaport, card->TabPrzeliczenia})
+        EXPECT_FALSE(card->PageVisible(page)) << page->objectName().toStdString();
+    EXPECT_TRUE(card->PageVisible(card->TabOpis));
+}
+
+TEST_F(FormPompyTest, NominalDataSheetPrintsNameNominalPointAndMakerHeader)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    const QString text = RenderPdf(card);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EXPECT_TRUE(text.contains(kKestrPump));
+    EXPECT_TRUE(text.contains(QStringLiteral("Parametry nominalne pompy")));
+    EXPECT_TRUE(text.contains(L(card->Pompa()->GetQn())));
+    EXPECT_TRUE(text.contains(QStringLiteral("[l/s]")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Wymagane parametry pracy")));
+    ASSERT_FALSE(MakerAddress().isEmpty());
+    EXPECT_TRUE(text.contains(MakerAddress()));
+}
+
+TEST_F(FormPompyTest, DutyPointOfASearchShowsAndPrintsInTheUsersFlowUnit)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    const double qw = 0.9 * pump->GetQn(), hw = pump->GetH(qw) - 1;
+    pump->SetCharSel(NewDutyPoint(qw, hw));
+    pump->Qr = 1.02 * qw;
+    pump->Hr = 1.05 * hw;
+    pump->Pr = pump->GetP(pump->Qr);
+    pump->SetParObliczone(true);   // a selector of another search shows computed values only
+    pump->SetETAr(pump->GetETA(pump->Qr));
+    TFormPompy* card = OpenCard(pump);
+    const TCardParametry& par = *card->Parametry;
+    EXPECT_EQ(par.labETArVal->text(), FormatFloat(QStringLiteral("0.000"), pump->GetETAr()));
+    EXPECT_FALSE(par.gbWymagane->isHidden());
+    EXPECT_FALSE(par.gbRzeczywiste->isHidden());
+    EXPECT_EQ(par.labQWym->text(), L(qw));
+    EXPECT_EQ(par.labQrVal->text(), L(pump->Qr));
+    EXPECT_EQ(par.lab_m3_h->text(), QStringLiteral("[l/s]"));
+    EXPECT_EQ(par.labOdchylQ->text(), FormatFloat(QStringLiteral("0.0"), 2.0));
+    EXPECT_EQ(par.labOdchylH->text(), FormatFloat(QStringLiteral("0.0"), 5.0));
+    EXPECT_EQ(card->Przeliczenia->edCharPrzelDopasQ->text().toDouble(), std::round(qw * 100) / 100);
+
+    const QString text = RenderPdf(card);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EXPECT_TRUE(text.contains(QStringLiteral("Wymagane parametry pracy")));
+    EXPECT_TRUE(text.contains(L(qw)));
+    EXPECT_TRUE(text.contains(L(pump->Qr)));
+    EXPECT_TRUE(text.contains(QStringLiteral("[l/s]")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Parametry nominalne pompy")));
+    EXPECT_TRUE(text.contains(MakerAddress()));
+}
+
+TEST_F(FormPompyTest, SedrnGetsTheTwoPageOrderSheetWithNoDataForAMissingMotor)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("SEDRN"), QStringLiteral("KSA 50-160/2"));
+    SetMotorRow(pump, {{QStringLiteral("M_ID"), QString()}});
+    TFormPompy* card = OpenCard(pump);
+    const QString text = RenderPdf(card);
+    auto* sheet = qobject_cast<TRaportPompySedrn*>(card->Raport->Report());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->ReportTitle(), QStringLiteral("Pompa: KSA 50-160/2"));
+    EXPECT_EQ(sheet->QRPrinter()->PageCount(), 2);
+    EXPECT_EQ(sheet->LabMPzn->Caption(), QStringLiteral("b/d"));
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EXPECT_TRUE(text.contains(QStringLiteral("KSA 50-160/2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dane klienta / odbiorcy:")));
+    EXPECT_TRUE(text.contains(QStringLiteral("b/d")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Qw = 10, Hw = 10")));   // no duty point: no note
+}
+
+TEST_F(FormPompyTest, GridDivisionsKeepEveryScaleStep)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    TCardCharakterystyka& page = *card->Charakterystyka;
+    struct {
+        int from;
+        bool add;
+        int to;
+    } const cases[] = {{11, true, 6}, {7, true, 8}, {6, false, 10}, {8, false, 7}};
+    for (const auto& c : cases) {
+        page.Diagram->SetYCells(c.from);
+        const double top = page.HFun->GetMaxYR(), cell = (top - page.HFun->GetMinYR()) / c.from;
+        c.add ? page.sbtnDiagKonfPlusClick() : page.sbtnDiagKonfMinusClick();
+        EXPECT_EQ(page.Diagram->GetYCells(), c.to) << c.from;
+        EXPECT_NEAR(page.HFun->GetMaxYR(), top + (c.add ? cell : -cell), 1e-9) << c.from;
+    }
+}
+
+TEST_F(FormPompyTest, DraggingAScaleShiftsItByWholeStepsOrStretchesIt)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    card->resize(900, 650);
+    card->show();
+    card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(card));
+    TCardCharakterystyka& page = *card->Charakterystyka;
+    page.Diagram->grab();   // the curves get their mapping from a paint
+    const int y = page.Diagram->height() / 2;
+    int x = 0;
+    while (x < page.Diagram->width() && !page.Diagram->IsOnYScale(x, y, page.HFun))
+        ++x;
+    ASSERT_LT(x, page.Diagram->width());
+    TDiagFun* h = page.HFun;
+    const double step = TCardScaleDrag::ShiftStep(*h);
+    const double min = h->GetMinYR(), max = h->GetMaxYR();
+    page.ScaleDrag->MouseDown(Qt::LeftButton, {}, x, y);
+    ASSERT_TRUE(page.ScaleDrag->Dragging());
+    page.ScaleDrag->MouseMove({}, x, y - 60);
+    page.ScaleDrag->MouseUp();
+    const double moved = h->GetMinYR() - min;
+    EXPECT_LT(moved, 0);   // dragged up: the scale goes down under the pointer
+    EXPECT_NEAR(std::fmod(std::fabs(moved) + 1e-9, step), 0, 1e-6);
+    EXPECT_NEAR(h->GetMaxYR() - h->GetMinYR(), max - min, 1e-9);
+
+    // Ctrl stretches from the bottom; not from the lowest tenth of the scale.
+    const double bottom = h->GetMinYR(), span = h->GetMaxYR() - h->GetMinYR();
+    page.ScaleDrag->MouseDown(Qt::LeftButton, Qt::ControlModifier, x, y);
+    page.ScaleDrag->MouseMove(Qt::ControlModifier, x, page.Diagram->height() - 2);
+    EXPECT_NEAR(h->GetMaxYR() - h->GetMinYR(), span, 1e-9);
+    page.ScaleDrag->MouseMove(Qt::ControlModifier, x, y + 30);
+    page.ScaleDrag->MouseUp();
+    EXPECT_DOUBLE_EQ(h->GetMinYR(), bottom);
+    EXPECT_GT(h->GetMaxYR() - h->GetMinYR(), span);
+}
+
+TEST_F(FormPompyTest, RightClickRecoloursOnlyTheCurvesOfThatBox)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    TCardCharAgregatu& page = *card->CharNaturalna;
+    page.Pairs->ChooseColour = [](const QColor&) { return QColor(Qt::cyan); };
+    const QColor original = page.dfunHNatOrg->GetColor();
+    QTest::mouseClick(page.chkHNat, Qt::RightButton);
+    EXPECT_EQ(page.dfunHNat->GetColor(), QColor(Qt::cyan));
+    EXPECT_EQ(page.dfunHNatOrg->GetColor(), original);
+    page.Pairs->ChooseColour = [](const QColor&) { return QColor(); };   // a cancelled colour dialog
+    QTest::mouseClick(page.chkHOrg, Qt::RightButton);
+    EXPECT_EQ(page.dfunHNatOrg->GetColor(), original);
+}
+
+TEST_F(FormPompyTest, MotorTooFarFromTheCurveSpeedGivesNoUnitCharacteristic)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), QStringLiteral("HX 50-160/4"));   // curve and motor near 1450
+    pump->GetCharData()->SetN(1750);
+    TFormPompy* card = OpenCard(pump);
+    card->PakietPompy->setCurrentWidget(card->TabCharNaturalna);
+    EXPECT_EQ(card->CharNaturalna->PanelText->text(), QStringLiteral("Zbyt duża różnica obrotów silnika i pompy"));
+    EXPECT_TRUE(card->CharNaturalna->diagCharNat->isHidden());
+    EXPECT_EQ(card->CharNaturalna->Motor(), nullptr);
+}
+
+TEST_F(FormPompyTest, MotorPageEfficiencyFollowsThePhaseFieldElseTheVoltage)
+{
+    struct {
+        double phases;
+        const char* eta;
+    } const cases[] = {{0, "0.679"}, {3, "0.392"}, {1, "0.679"}};
+    for (const auto& c : cases) {
+        TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+        SetMotorRow(pump, {{QStringLiteral("NAP"), 230.0}, {QStringLiteral("PRAD"), 2.0},
+                           {QStringLiteral("COSF"), 0.8}, {QStringLiteral("M_PZN"), 0.25},
+                           {QStringLiteral("FAZY"), c.phases}});
+        TFormPompy* card = OpenCard(pump);
+        EXPECT_EQ(card->Silnik->LabSprawnosc->text(), FormatFloat(QStringLiteral("0.000"), QString(c.eta).toDouble()))
+            << c.phases;
+    }
+}
+
+TEST_F(FormPompyTest, MotorWithoutNameplateDataShowsNoData)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    SetMotorRow(pump, {{QStringLiteral("PRAD"), 0.0}});
+    TFormPompy* card = OpenCard(pump);
+    EXPECT_EQ(card->Silnik->LabSprawnosc->text(), QStringLiteral("brak danych"));
+}
+
+TEST_F(FormPompyTest, FitMovesTheConvertedHeadCurveThroughTheFitPoint)
+{
+    for (const bool speed : {true, false}) {
+        TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+        TFormPompy* card = OpenCard(pump);
+        TCardPrzeliczenia& page = *card->Przeliczenia;
+        card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+        const double q = 0.8 * pump->GetQn(), h = 0.85 * pump->GetH(q);
+        page.SetFitPoint(q, h);
+        ASSERT_TRUE(speed ? page.sbtnPrzelObrDopas->isEnabled() : page.sbtnPrzelSrednDopas->isEnabled());
+        EXPECT_TRUE(page.PrzHFunPktDop->GetIsOn());
+        speed ? page.sbtnPrzelObrDopasClick() : page.sbtnPrzelSrednDopasClick();
+        EXPECT_NEAR(page.Converted()->GetH(q), h, 0.01 * h) << (speed ? "speed" : "diameter");
+        const double nominal = speed ? card->CharData()->GetN() : card->CharData()->GetD2();
+        const double fitted = speed ? page.Work()->GetN() : page.Work()->GetD2();
+        EXPECT_LT(fitted, nominal);
+    }
+}
+
+TEST_F(FormPompyTest, ConversionLimitsRefuseWithTheirMessages)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    QStringList messages;
+    card->ShowMessage = [&](const QString& text) { messages << text; };
+    TCardPrzeliczenia& page = *card->Przeliczenia;
+    ASSERT_TRUE(page.LiquidAllowed());
+    page.PrzCieczTempEd->setText(QStringLiteral("150"));
+    EXPECT_FALSE(page.PrzCieczTempEdAccept());
+    page.PrzSredWymEd->setText(QStringLiteral("20"));
+    EXPECT_FALSE(page.PrzSredWymEdAccept());
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Dopuszczalny zakres temperatur ")));
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" °C")));
+    EXPECT_EQ(messages[1], QStringLiteral("Dopuszczalna średnica 128 - 160"));
+    EXPECT_DOUBLE_EQ(page.PrzCieczTempEd->text().toDouble(), 10);   // the previous value stays
+}
+
+TEST_F(FormPompyTest, CancelledSaveToTheUserDatabaseChangesNothing)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    int asked = 0;
+    card->AskUserPumpName = [&](QString& name) {
+        ++asked;
+        EXPECT_EQ(name, kKestrPump);
+        return false;
+    };
+    const QString userFolder = Producenci.FindProducent(QStringLiteral("USER"))->GetDir();
+    QMap<QString, QByteArray> before;
+    for (const QString& f : QDir(userFolder).entryList(QDir::Files))
+        before[f] = [&] { QFile file(QDir(userFolder).filePath(f)); file.open(QIODevice::ReadOnly); return file.readAll(); }();
+    card->Przeliczenia->SaveToUserBtnClick();
+    EXPECT_EQ(asked, 1);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QFile file(QDir(userFolder).filePath(it.key()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), it.value()) << it.key().toStdString();
+    }
+}
+
+TEST_F(FormPompyTest, DocumentsOfTheDataOpenOnlyInsideTheMakersFolder)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    QStringList opened, messages;
+    card->OpenDocument = [&](const QString& path) { opened << path; };
+    card->ShowMessage = [&](const QString& text) { messages << text; };
+    const QString makerDir = card->Pompa()->Producent()->GetDir();
+
+    ASSERT_FALSE(card->Rysunek->sbtnRysInfo->isHidden());
+    card->Rysunek->sbtnRysInfoClick();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().endsWith(QStringLiteral("/pdf/HX.pdf")));
+    EXPECT_TRUE(opened.first().startsWith(QDir(makerDir).canonicalPath()));
+
+    // The sample's link names the html folder of the built data, outside this
+    // copy of the maker: it is refused with the message, never opened.
+    ASSERT_TRUE(card->Opis->HTML_Btn->isEnabled());
+    card->Opis->HTML_BtnClick();
+    EXPECT_EQ(opened.size(), 1);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(QStringLiteral("Nie ma pliku ")));
+    EXPECT_TRUE(messages.first().endsWith(QStringLiteral("\nBrak płyty CD lub niewłaściwa płyta")));
+}
+
+TEST(CardDocuments, OnlyWebAddressesAndFilesInsideTheMakersFolderOpen)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("maker/pdf"));
+    QFile inside(dir.filePath(QStringLiteral("maker/pdf/a.pdf")));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    QFile outside(dir.filePath(QStringLiteral("b.pdf")));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    const QString maker = dir.filePath(QStringLiteral("maker"));
+    struct {
+        QString target;
+        bool opens;
+    } const cases[] = {{QStringLiteral("https://example.com/a"), true},
+                       {QStringLiteral("HTTP://example.com/a"), true},
+                       {maker + QStringLiteral("/pdf/a.pdf"), true},
+                       {maker + QStringLiteral("/pdf/../../b.pdf"), false},
+                       {dir.filePath(QStringLiteral("b.pdf")), false},
+                       {maker + QStringLiteral("/pdf/missing.pdf"), false},
+                       {QStringLiteral("file:///bin/sh"), false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(!SafeDocumentTarget(c.target, maker).isEmpty(), c.opens) << c.target.toStdString();
+}
+
+} // namespace

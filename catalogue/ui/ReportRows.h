@@ -1,0 +1,17 @@
+#pragma once
+// Laying out the data sheets of the catalogue: labels, rows of caption,
+// value and unit, and paint boxes at design-pixel positions of a band.
+#include <QString>
+#include <Qt>
+
+class TQRBand;
+class TQRLabel;
+class TQZXPaintBox;
+
+TQRLabel* AddReportLabel(TQRBand* band, const QString& caption, int left, int top, int width = 200,
+                         Qt::Alignment align = Qt::AlignLeft);
+// caption at left, the value (returned, right-aligned) at valueLeft, unit after it.
+TQRLabel* AddReportRow(TQRBand* band, const QString& caption, const QString& unit, int left, int valueLeft, int top);
+// A heading in bold.
+TQRLabel* AddReportHeading(TQRBand* band, const QString& caption, int left, int top, int width = 300);
+TQZXPaintBox* AddReportBox(TQRBand* band, int left, int top, int width, int height);

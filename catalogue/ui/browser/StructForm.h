@@ -1,0 +1,135 @@
+#pragma once
+// "Przegląd produkcji pomp": one maker's catalogue as a tree (the catalogue
+// structure or its groups), the photo and characteristic picture of the
+// selected node, a diagram of the working areas of the pumps under it, and
+// the pump table browser docked on the second page, filtered to the pumps
+// of the node.
+#include "makers/Outline.h"
+#include "VuxFormU.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class TComponent;
+class TDataSet;
+class TDiagDescr;
+class TDiagFunction;
+class TDiagram;
+class TObjectView;
+class TPompPrzeglForm;
+class TProducent;
+class TTable;
+class TStructAreas;
+struct TRealPointRec;
+
+class TStructForm : public TVuxForm {
+    Q_OBJECT
+    Q_PROPERTY(TPmpIconType IconType READ IconType WRITE SetIconType)
+public:
+    enum TPmpIconType { pitNone, pitSmall, pitLarge };
+    Q_ENUM(TPmpIconType)
+
+    explicit TStructForm(QWidget* parent = nullptr);
+    ~TStructForm() override;
+
+    virtual void UpdateTexts() {}
+
+    // "STRUCTURE" or "GRUPY"; set before the maker.
+    void SetMode(const QString& mode) { mode_ = mode; }
+    const QString& Mode() const { return mode_; }
+    void SetProducent(TProducent* producent);
+    TProducent* Producent() const { return producent_; }
+
+    // The browser: asked of OnBrowserRequest on the first call.
+    TPompPrzeglForm* GetBrowser();
+    std::function<TPompPrzeglForm*()> OnBrowserRequest;
+    // Docks the browser as the second page; UndockBrowser floats it out.
+    void DockBrowser();
+    void UndockBrowser();
+    bool BrowserDocked() const { return docked_; }
+
+    // Evaluates the selected node: buttons, pages, browser, photos.
+    void EvaluateSelection();
+    // Filters the browser's pump table to the selected node and shows it.
+    void FilterBrowser();
+    void WyswButtonClick();
+    // The record filter of the browser's pump table.
+    bool RowPasses(TDataSet& a) const;
+
+    const TOutline& Outline() const { return outline_; }
+    int SelectedNode() const;
+    void SelectNode(int index);
+    // Selects the tree node of the first pump of an area and moves the
+    // browser to that pump.
+    void SelectByArea(int area);
+    TStructAreas* Areas() const { return areas_.get(); }
+
+    TPmpIconType IconType() const;
+    void SetIconType(TPmpIconType type);
+
+    // Run as the window closes (the main window forgets it).
+    std::function<void(TStructForm*)> OnClose;
+
+    QTreeWidget* TreeView;
+    QToolButton* tbtnRodzajIkon;
+    QMenu* pmnuDropIconType;
+    QLabel* ProducentLab;
+    QPushButton* CancelButton;
+    QPushButton* WyswButton;
+    QTabWidget* PageControl;
+    QWidget* RysSheet;
+    TObjectView* ZdjView;
+    TObjectView* CharView;
+    TDiagram* DiagramObsz;
+    TDiagFunction* DF1;
+    TDiagDescr* FlowUnitDescr;
+    QLabel* labQVal;
+    QLabel* labHVal;
+    QAction* mnuDiagTylkoObwodki;
+    QAction* mnuDiagPokazCharak;
+    QTimer* Timer1;
+    TTable* TypTable = nullptr;
+    TTable* BinTable = nullptr;
+
+protected:
+    void FormClose(QObject* sender, TCloseAction& action) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void CreateLeftSide();
+    void CreatePages();
+    void CreateDiagram();
+    void OpenTables();
+    void PageControlChange();
+    void Timer1Timer();
+    void Outline1DblClick();
+    void DiagramObszMouseMove(QPoint pos);
+    void DiagramObszMouseDown(QPoint pos);
+    void CharViewResize();
+    // The diagram's world point under a device point.
+    bool WorldAt(QPoint pos, TRealPointRec& p) const;
+    void ShowPhotos();
+    bool ShowBinRecord(TObjectView* view, const QString& id);
+    bool LoadPhotoFile(const QString& name);
+    void ApplyIconType();
+
+    TProducent* producent_ = nullptr;
+    QString mode_ = QStringLiteral("STRUCTURE");
+    QString dir_, ident_;
+    TOutline outline_;
+    QPointer<TPompPrzeglForm> browser_;
+    bool docked_ = false;
+    bool photosShown_ = false;
+    std::unique_ptr<TComponent> components_;
+    std::unique_ptr<TStructAreas> areas_;
+};

@@ -1,0 +1,92 @@
+#include "buffer/PmpBufFrm.h"
+
+#include "buffer/PumpListWidget.h"
+#include "FormSaverU.h"
+#include "PompaDragObject.h"
+#include "pump/PmpBufor.h"
+#include "XanDataMU.h"
+
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The buffer windows alive (one in the program; tests may make more).
+QList<TPmpBuforForm*>& BufferForms()
+{
+    static QList<TPmpBuforForm*> forms;
+    return forms;
+}
+
+} // namespace
+
+bool BufferAcceptsDrag(const TPompaDragObject* drag)
+{
+    if (!drag || !drag->Pompa())
+        return false;
+    for (TPmpBuforForm* form : BufferForms())
+        if (drag->Control() == form->ListView)
+            return false;
+    return true;
+}
+
+bool DropIntoBuffer(const TPompaDragObject* drag)
+{
+    if (!BufferAcceptsDrag(drag))
+        return false;
+    PmpBufor().AddCopy(drag->Pompa());
+    return true;
+}
+
+TPmpBuforForm::TPmpBuforForm(QWidget* parent) : TPmpListViewForm(parent)
+{
+    setObjectName(QStringLiteral("PmpBuforForm"));
+    setWindowTitle(QStringLiteral("Bufor pomp"));
+    BufferForms() << this;
+    ToolBar->addSeparator();
+    OpenBtn = new QToolButton(ToolBar);
+    OpenBtn->setObjectName(QStringLiteral("OpenBtn"));
+    OpenBtn->setDefaultAction(OpenAction);
+    SaveBtn = new QToolButton(ToolBar);
+    SaveBtn->setObjectName(QStringLiteral("SaveBtn"));
+    SaveBtn->setDefaultAction(SaveAction);
+    // Icons only.
+    OpenBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    SaveBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolBar->addWidget(OpenBtn);
+    ToolBar->addWidget(SaveBtn);
+    SetBufor(&PmpBufor());
+    FormSaver = std::make_unique<TFormSaver>();
+    FormSaver->SetParentSaver(TarslDataModule ? TarslDataModule->FormSaver : nullptr);
+    FormSaver->SetProperties({QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
+                              QStringLiteral("Height")});
+    FormSaver->SetComponent(this);
+    FormSaver->Load();
+}
+
+TPmpBuforForm::~TPmpBuforForm()
+{
+    BufferForms().removeOne(this);
+    FormSaver->Save();
+}
+
+void TPmpBuforForm::FormClose(QObject* sender, TCloseAction& action)
+{
+    TPmpListViewForm::FormClose(sender, action);
+    // Hidden with its frame, not freed.
+    action = caNone;
+    Frame()->hide();
+}
+
+void TPmpBuforForm::ListViewDragDrop(TPompaDragObject* drag, QPoint pos)
+{
+    if (drag->Control() == ListView) {
+        TPmpListViewForm::ListViewDragDrop(drag, pos);
+        return;
+    }
+    if (!DropIntoBuffer(drag))
+        return;
+    QTreeWidgetItem* last = ListView->topLevelItem(ListView->topLevelItemCount() - 1);
+    if (last)
+        ListView->setCurrentItem(last);
+}

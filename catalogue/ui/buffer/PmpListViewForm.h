@@ -1,0 +1,71 @@
+#pragma once
+// A window that shows a pump list: large or small icons, a list or a
+// report; it opens the card of a pump, deletes pumps, reads and writes the
+// whole list as a pump-list file ("*.lpm") and lets its pumps be dragged
+// away. The pump buffer window is this window bound to the buffer.
+#include "VuxFormU.h"
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TPompaDragObject;
+class TPumpList;
+class TPumpListViewBinding;
+class TPumpListWidget;
+
+class TPmpListViewForm : public TVuxForm {
+    Q_OBJECT
+public:
+    explicit TPmpListViewForm(QWidget* parent = nullptr);
+    ~TPmpListViewForm() override;
+
+    // Binds the window to list, which fills the list view.
+    void SetBufor(TPumpList* list);
+    TPumpList* Bufor() const { return list_; }
+
+    // Opens the card of the selected pump (owned by the pump).
+    virtual void ShowSelectedPompa();
+    // Removes the selected pump from the list.
+    virtual void DeleteSelected();
+    // Reads the list from fileName; a clear message and the list as it was
+    // when the file cannot be read. Answers whether it was read.
+    bool OpenFile(const QString& fileName);
+    // Writes the list to fileName; a clear message when it cannot.
+    bool SaveFile(const QString& fileName);
+
+    // Shows a failure to the user (a message box unless replaced).
+    std::function<void(const QString& text)> OnError;
+
+    TPumpListWidget* ListView = nullptr;
+    QToolBar* ToolBar = nullptr;
+    QToolButton* ViewIconBtn = nullptr;
+    QToolButton* ViewSmallBtn = nullptr;
+    QToolButton* ViewListBtn = nullptr;
+    QToolButton* ViewRepBtn = nullptr;
+    QMenu* ListViewPopup = nullptr;
+    QAction* DeleteAction = nullptr;
+    QAction* DisplayAction = nullptr;
+    QAction* OpenAction = nullptr;
+    QAction* SaveAction = nullptr;
+
+protected:
+    void FormClose(QObject* sender, TCloseAction& action) override;
+    // A pump drag dropped on the list view; a drag from this same view only
+    // moves nothing here (the view keeps the list's order).
+    virtual void ListViewDragDrop(TPompaDragObject* drag, QPoint pos);
+    void ListViewPopupPopup();
+
+private:
+    void CreateToolBar();
+    void CreatePopup();
+    void SetViewStyle(int style);
+    void ReportError(const QString& text);
+    void OpenActionExecute();
+    void SaveActionExecute();
+
+    TPumpList* list_ = nullptr;
+    TPumpListViewBinding* binding_ = nullptr;
+};

@@ -1,0 +1,314 @@
+#include "card/CardCharakterystyka.h"
+
+#include "card/CardData.h"
+#include "card/CardDiagram.h"
+#include "card/CardScaleDrag.h"
+#include "card/CardSilnik.h"
+#include "card/ColorPairs.h"
+#include "card/FormPompy.h"
+#include "card/PntNominalFun.h"
+#include "curvekinds/FuncCharData.h"
+#include "curvekinds/FuncDiagFun.h"
+#include "DiagFunction.h"
+#include "Diagram.h"
+#include "EditN.h"
+#include "Exception.h"
+#include "FlowUnits.h"
+#include "IPumpCharSel.h"
+#include "pump/Pompa.h"
+#include "pump/PumpCardRules.h"
+#include "SysUtils.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+TFuncCharData* FuncData(TFormPompy& card) { return qobject_cast<TFuncCharData*>(card.CharData()); }
+
+} // namespace
+
+TCardCharakterystyka::TCardCharakterystyka(TFormPompy& card, QWidget* page) : QObject(page), card_(card)
+{
+    Pairs = new TColorPairs(this);
+    CreateDiagram(page);
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(Diagram, 1);
+    layout->addWidget(CreatePanel(page));
+    CreatePopup();
+    Setup();
+}
+
+void TCardCharakterystyka::CreateDiagram(QWidget* page)
+{
+    Diagram = new TDiagram(page);
+    Diagram->setObjectName(QStringLiteral("Diagram"));
+    SetupCardDiagram(Diagram, 20, 80, 10, 90, 4);
+    HFun = NewCardCurve(&components_, Diagram, Qt::darkGreen, 18);
+    PFun = NewCardCurve(&components_, Diagram, Qt::red, 88);
+    NPSHFun = NewCardCurve(&components_, Diagram, QColor(128, 128, 0), 8);
+    ETAFun = NewCardCurve(&components_, Diagram, QColor(128, 0, 128), 98);
+    for (TDiagFunction* fn : {HFun, PFun, NPSHFun})
+        fn->SetDecYScale(1);
+    ETAFun->SetDecYScale(0);
+    ETAFun->SetYScala(100);
+    for (TDiagFunction* fn : {HFun, PFun, NPSHFun, ETAFun})
+        fn->SetAutoDecYScale(true);
+    CharSelFun = NewCardCurve(&components_, Diagram, Qt::red, -1);
+    CharSelFun->SetFunScale(HFun);
+    PunktNomFun = NewCardCurve(&components_, Diagram, Qt::green, -1);
+    PunktNomFun->SetFunScale(HFun);
+    NominalPoint = new TPntNominalFun(&components_);
+    PunktNomFun->SetDrawer(NominalPoint);
+    P_MotFun = NewCardCurve(&components_, Diagram, Qt::red, -1, 0.25);
+    P_MotFun->SetFunScale(PFun);
+    P_MotFun->OnValue = [this](double, double& y) { y = CardFieldNumber(card_.DB(), QStringLiteral("M.M_PZN")); };
+    EtaAgrFun = NewCardCurve(&components_, Diagram, Qt::blue, -1);
+    EtaAgrFun->SetFunScale(ETAFun);
+    EtaAgrFun->OnValue = [this](double q, double& y) { y = card_.Pompa() ? card_.Pompa()->GetETAAgr(q) : 0; };
+
+    NewCardLabel(&components_, Diagram, QStringLiteral("H[m]"), 15, 98);
+    NewCardLabel(&components_, Diagram, QStringLiteral("NPSH[m]"), 2, 98);
+    NewCardLabel(&components_, Diagram, QStringLiteral("P[kW]"), 82, 98);
+    NewCardLabel(&components_, Diagram, QStringLiteral("Eta"), 92, 98);
+    NewCardLabel(&components_, Diagram, QStringLiteral("Q ") + GetFlowUnitLabel(), 45, 6);
+    NewCardLabel(&components_, Diagram, card_.PumpName(), 33, 98);
+}
+
+QCheckBox* TCardCharakterystyka::NewBox(QWidget* parent, const char* name, const QString& caption,
+                                        const QString& hint, TDiagFunction* fn)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setToolTip(hint);
+    box->setChecked(true);
+    connect(box, &QCheckBox::toggled, this, [this, fn](bool on) {
+        fn->SetIsOn(on);
+        card_.DropReport();
+    });
+    return box;
+}
+
+QWidget* TCardCharakterystyka::CreatePanel(QWidget* page)
+{
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("CharCtrlScroll"));
+    auto* column = new QVBoxLayout(panel);
+    CalcPanel = new QWidget(panel);
+    CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
+    auto* form = new QFormLayout(CalcPanel);
+    CalcQEd = new TEditN(CalcPanel);
+    CalcQEd->setObjectName(QStringLiteral("CalcQEd"));
+    CalcQEd->SetEditType(TEditN::etFloat);
+    CalcQEd->SetPrecision(3);
+    form->addRow(QStringLiteral("&Q = "), CalcQEd);
+    const auto readOnly = [this, form](const QString& caption) {
+        auto* edit = new QLineEdit(CalcPanel);
+        edit->setReadOnly(true);
+        form->addRow(caption, edit);
+        return edit;
+    };
+    CalcHEd = readOnly(QStringLiteral("H ="));
+    CalcPEd = readOnly(QStringLiteral("P ="));
+    CalcNPSHEd = readOnly(QStringLiteral("NPSH"));
+    CalcEtaEd = readOnly(QStringLiteral("Eta ="));
+    connect(CalcQEd, &QLineEdit::textChanged, this, [this] { CalcQEdChange(); });
+    column->addWidget(CalcPanel);
+
+    cbPunktNom = NewBox(panel, "cbPunktNom", QStringLiteral("H/Q Nominal"), QStringLiteral("Punkt nominalny"), PunktNomFun);
+    cbCharSel = NewBox(panel, "cbCharSel", QStringLiteral("Rurociąg"), QStringLiteral("Charakterystyka rurociągu"), CharSelFun);
+    cbEta = NewBox(panel, "cbEta", QStringLiteral("Eta"), QStringLiteral("Sprawność pompy"), ETAFun);
+    cbNPSH = NewBox(panel, "cbNPSH", QStringLiteral("NPSH"), {}, NPSHFun);
+    cbP = NewBox(panel, "cbP", QStringLiteral("P"), QStringLiteral("Moc pompy"), PFun);
+    cbH = NewBox(panel, "cbH", QStringLiteral("H"), QStringLiteral("Wysokość podnoszenia"), HFun);
+    cbP_Mot = NewBox(panel, "cbP_Mot", QStringLiteral("Pzn"), QStringLiteral("Moc znamionowa silnika"), P_MotFun);
+    cbEtaAgr = NewBox(panel, "cbEtaAgr", QStringLiteral("Eta agr"), QStringLiteral("Sprawnaść agregatu"), EtaAgrFun);
+    cbEtaAgr->setChecked(false);
+    for (QCheckBox* box : {cbPunktNom, cbCharSel, cbEta, cbNPSH, cbP, cbH, cbP_Mot, cbEtaAgr})
+        column->addWidget(box);
+    column->addStretch(1);
+    return panel;
+}
+
+void TCardCharakterystyka::CreatePopup()
+{
+    pmnuDiagram = new QMenu(Diagram);
+    pmnuDiagram->setObjectName(QStringLiteral("pmnuDiagram"));
+    mnuDodaj = pmnuDiagram->addAction(QStringLiteral("Dodaj działkę"), this, [this] { sbtnDiagKonfPlusClick(); });
+    mnuUsun = pmnuDiagram->addAction(QStringLiteral("Usuń działkę"), this, [this] { sbtnDiagKonfMinusClick(); });
+    mnuDiagOpisyCharakterystyk = pmnuDiagram->addAction(QStringLiteral("Opisy charakterystyk"), this,
+                                                        [this] { mnuDiagOpisyCharakterystykClick(); });
+    mnuDiagOpisyCharakterystyk->setCheckable(true);
+    mnuDiagOpisyCharakterystyk->setChecked(true);
+    pmnuDiagram->addSeparator();
+    mnuKopiuj = pmnuDiagram->addAction(QStringLiteral("Kopiuj"), Diagram, [this] { Diagram->CopyToClipboard(); });
+    mnuZapisz = pmnuDiagram->addAction(QStringLiteral("Zapisz jako..."), this, [this] { CharSaveAsBtnClick(); });
+    mnuDiagEksport = pmnuDiagram->addMenu(QStringLiteral("Eksport krzywych"));
+    mnuDiagEksport->addAction(QStringLiteral("H"), this, [this] { ExportCurve(QStringLiteral("H")); });
+    mnuDiagEksport->addAction(QStringLiteral("ETA"), this, [this] { ExportCurve(QStringLiteral("ETA")); });
+    mnuDiagEksport->menuAction()->setVisible(FuncData(card_) != nullptr);
+    Diagram->SetPopupMenu(pmnuDiagram);
+    // NPSH's scale is grabbed only while its curve can be shown.
+    ScaleDrag = new TCardScaleDrag(Diagram, [this] {
+        QList<TDiagFun*> scales{HFun, PFun, ETAFun};
+        if (!cbNPSH->isHidden() && cbNPSH->isEnabled())
+            scales << NPSHFun;
+        return scales;
+    });
+}
+
+void TCardCharakterystyka::Disable(QCheckBox* box)
+{
+    box->setChecked(false);
+    box->setEnabled(false);
+}
+
+void TCardCharakterystyka::Bind(TDiagFunction* fn, QCheckBox* box, const QString& name, bool decideOn)
+{
+    if (decideOn) {
+        const bool on = fn->Drawer() != nullptr;
+        box->setChecked(on);
+        box->setEnabled(on);
+        fn->SetIsOn(on);
+    }
+    Pairs->Add(fn, box, name);
+}
+
+void TCardCharakterystyka::Setup()
+{
+    TDBPompy* db = card_.DB();
+    cbEtaAgr->setVisible(CardOption(db, QStringLiteral("FormPompy_cbEtaAgr")));
+    cbP_Mot->setVisible(CardOption(db, QStringLiteral("FormPompy_cbP_Mot")));
+    cbPunktNom->setVisible(CardOption(db, QStringLiteral("FormPompy_cbPunktNom")));
+    TPompa* pump = card_.Pompa();
+    Diagram->SetXJednostki(1 / FlowUnitToM3h(1));
+    Diagram->AdjustXScale(10, pump ? pump->GetH_QMax() : 10);
+    TPompCharData* data = card_.CharData();
+    if (!data) {
+        for (QCheckBox* box : {cbH, cbP, cbNPSH, cbEta, cbP_Mot, cbEtaAgr})
+            Disable(box);
+        CalcPanel->hide();
+        return;
+    }
+    CalcPanel->setVisible(FuncData(card_) != nullptr);
+    data->CreateDiagFun(QStringLiteral("H"), HFun);
+    data->CreateDiagFun(QStringLiteral("P"), PFun);
+    data->CreateDiagFun(QStringLiteral("NPSH"), NPSHFun);
+    data->CreateDiagFun(QStringLiteral("ETA"), ETAFun);
+    if (IPumpCharSel* sel = pump->GetCharSel())
+        sel->CreateDiagFun(CharSelFun);
+    const bool motorData = pump->HasMotorElectricData() && !cbEtaAgr->isHidden();
+    EtaAgrFun->SetIsOn(motorData && cbEtaAgr->isChecked());
+    if (motorData) {
+        EtaAgrFun->SetMinXRDraw(data->GetQMin());
+        EtaAgrFun->SetMaxXRDraw(data->GetQMax());
+        EtaAgrFun->SetWholeRng(false);
+    }
+    Bind(HFun, cbH, QStringLiteral("H"));
+    Bind(PFun, cbP, QStringLiteral("P"));
+    Bind(NPSHFun, cbNPSH, QStringLiteral("NPSH"));
+    Bind(ETAFun, cbEta, QStringLiteral("ETA"));
+    Bind(EtaAgrFun, cbEtaAgr, QStringLiteral("EtaAgr"), false);
+    cbEtaAgr->setEnabled(motorData);
+    if (!db || !db->GetM() || cbP_Mot->isHidden())
+        Disable(cbP_Mot);
+    else
+        Pairs->Add(P_MotFun, cbP_Mot, QStringLiteral("P_Mot"));
+    NominalPoint->X = pump->GetQn();
+    NominalPoint->Y = pump->GetHn();
+    PunktNomFun->SetIsOn(cbPunktNom->isChecked());
+    Pairs->Add(PunktNomFun, cbPunktNom, QStringLiteral("PktNom"));
+    Bind(CharSelFun, cbCharSel, QStringLiteral("CharSel"));
+}
+
+void TCardCharakterystyka::MotorChanged()
+{
+    TPompCharData* data = card_.CharData();
+    TDBPompy* db = card_.DB();
+    if (!data || !db || !db->GetM())
+        return;
+    try {
+        PFun->AdjustMaxYR(qMax(data->GetPMax(), CardFieldNumber(db, QStringLiteral("M.M_PZN"))));
+    } catch (const Exception&) {
+        // A kind without a power range keeps its scale.
+    }
+    SetEtaAgrBlocked(etaAgrBlocked_);
+}
+
+void TCardCharakterystyka::SetEtaAgrBlocked(bool blocked)
+{
+    etaAgrBlocked_ = blocked;
+    TPompa* pump = card_.Pompa();
+    const bool motorData = pump && pump->HasMotorElectricData() && !cbEtaAgr->isHidden();
+    // A motor of another maker's database has its own card: no unit efficiency here.
+    const bool ownMotor = !card_.Silnik || card_.Silnik->bbtnProdSiln->isHidden();
+    cbEtaAgr->setEnabled(motorData && ownMotor && !blocked);
+    EtaAgrFun->SetIsOn(cbEtaAgr->isEnabled() && cbEtaAgr->isChecked());
+}
+
+void TCardCharakterystyka::ChangeDivisions(bool add)
+{
+    const int cells = Diagram->GetYCells();
+    for (TDiagFunction* fn : {HFun, PFun, NPSHFun, ETAFun}) {
+        const double cell = (fn->GetMaxYR() - fn->GetMinYR()) / cells;
+        fn->SetMaxYR(fn->GetMaxYR() + (add ? cell : -cell));
+    }
+    Diagram->SetYCells(add ? YCellsAfterAdding(cells) : YCellsAfterRemoving(cells));
+    Diagram->Repaint();
+}
+
+void TCardCharakterystyka::sbtnDiagKonfPlusClick() { ChangeDivisions(true); }
+
+void TCardCharakterystyka::sbtnDiagKonfMinusClick() { ChangeDivisions(false); }
+
+void TCardCharakterystyka::CalcQEdChange()
+{
+    TFuncCharData* data = FuncData(card_);
+    if (!data)
+        return;
+    bool ok = false;
+    const double q = CalcQEd->text().replace(u',', u'.').toDouble(&ok);
+    if (!ok)
+        return;
+    CalcHEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetH(q)));
+    CalcPEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetP(q)));
+    CalcNPSHEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetNPSH(q)));
+    CalcEtaEd->setText(FormatFloat(QStringLiteral("0.000"), data->GetETA(q)));
+}
+
+void TCardCharakterystyka::mnuDiagOpisyCharakterystykClick()
+{
+    const bool on = !mnuDiagOpisyCharakterystyk->isChecked();
+    mnuDiagOpisyCharakterystyk->setChecked(on);
+    for (TDiagFunction* fn : {HFun, PFun, NPSHFun, ETAFun})
+        if (auto* drawer = qobject_cast<TFuncDiagFun*>(fn->Drawer()))
+            drawer->SetLabelFlag(on);
+    Diagram->Repaint();
+}
+
+void TCardCharakterystyka::CharSaveAsBtnClick()
+{
+    const QString file = card_.AskSaveFileName(SafePumpFileName(card_.PumpName()) + QStringLiteral(".svg"),
+                                               QStringLiteral("Rysunek SVG (*.svg)"));
+    if (!file.isEmpty())
+        SaveCardDiagram(Diagram, file, 640, 480);
+}
+
+void TCardCharakterystyka::ExportCurve(const QString& kind)
+{
+    const QString suffix = kind == u"H" ? QStringLiteral(" (H)") : QStringLiteral(" (Eta)");
+    const QString file = card_.AskSaveFileName(SafePumpFileName(card_.PumpName()) + suffix + QStringLiteral(".crv"),
+                                               QStringLiteral("Krzywe Epanet (*.crv);;Wszystkie pliki (*.*)"));
+    if (!file.isEmpty() && card_.Pompa())
+        card_.Pompa()->ExportEPANETCurve(file, kind, 20);
+}
+
+void TCardCharakterystyka::Print()
+{
+    PrintCardDiagram(Diagram, Diagram, Format("Charakterystyka: %s", card_.PumpName()));
+}

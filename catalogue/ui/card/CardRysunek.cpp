@@ -1,0 +1,261 @@
+#include "card/CardRysunek.h"
+
+#include "card/CardData.h"
+#include "card/FormPompy.h"
+#include "databases/DBPompy.h"
+#include "Exception.h"
+#include "makers/Producent.h"
+#include "PaintBox.h"
+#include "PathResolver.h"
+#include "PompDXF.h"
+#include "pump/Pompa.h"
+#include "pump/PumpCardRules.h"
+#include "RysFrm.h"
+#include "SpecDrawData.h"
+#include "SysUtils.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgGenerator>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// Width of the picture the drawing is copied and saved as [px].
+constexpr int kPictureWidth = 640;
+
+QToolButton* NewButton(QWidget* parent, const char* name, const QString& text, const QString& hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setToolTip(hint);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+// The file name inside folder, "" when it does not exist or leads out of it.
+QString ExistingFileIn(const QString& folder, const QString& name)
+{
+    try {
+        const QString path = ResolvePath(folder, name);
+        return QFileInfo(path).isFile() ? path : QString();
+    } catch (const EInOutError&) {
+        return {};
+    }
+}
+
+QSize PictureSize(const TPompDXFDrawing& drawing)
+{
+    const double w = drawing.ExtMaxX - drawing.ExtMinX, h = drawing.ExtMaxY - drawing.ExtMinY;
+    const int height = w == 0 ? kPictureWidth : int(std::lround(kPictureWidth * std::fabs(h / w)));
+    return {kPictureWidth, qMax(1, height)};
+}
+
+} // namespace
+
+void PaintDrawingFitted(QPainter& canvas, const TPompDXFDrawing& drawing, const QRect& area)
+{
+    const QRect device(QPoint(area.left() + int(std::lround(0.03 * area.width())),
+                              area.top() + int(std::lround(0.03 * area.height()))),
+                       QPoint(area.left() + int(std::lround(0.97 * area.width())),
+                              area.top() + int(std::lround(0.97 * area.height()))));
+    drawing.PaintTo(canvas, device, true, true);
+}
+
+TCardRysunek::TCardRysunek(TFormPompy& card, QWidget* page) : QObject(page), card_(card)
+{
+    RysLabel = new QLabel(card.PumpName(), page);
+    RysLabel->setObjectName(QStringLiteral("RysLabel"));
+    RysTabs = new QTabBar(page);
+    RysTabs->setObjectName(QStringLiteral("RysTabs"));
+    Rysunek = new TPaintBox(page);
+    Rysunek->setObjectName(QStringLiteral("Rysunek"));
+    Rysunek->setAutoFillBackground(true);
+    Rysunek->setStyleSheet(QStringLiteral("background: white"));
+    Rysunek->OnPaint = [this](QPainter& canvas) { RysunekPaint(canvas); };
+    CopyRysBtn = NewButton(page, "CopyRysBtn", QStringLiteral("Do schowka"), QStringLiteral("Kopiuj rysunek do schowka"));
+    ZoomBtn = NewButton(page, "ZoomBtn", QStringLiteral("Powiększ"), QString());
+    sbtnRysInfo = NewButton(page, "sbtnRysInfo", QStringLiteral("PDF"), QString());
+    RysSaveAsBtn = NewButton(page, "RysSaveAsBtn", QStringLiteral("Zapisz jako..."), QStringLiteral("Zapisz rysunek na dysk"));
+    connect(CopyRysBtn, &QToolButton::clicked, this, [this] { CopyRysBtnClick(); });
+    connect(ZoomBtn, &QToolButton::clicked, this, [this] { ZoomBtnClick(); });
+    connect(sbtnRysInfo, &QToolButton::clicked, this, [this] { sbtnRysInfoClick(); });
+    connect(RysSaveAsBtn, &QToolButton::clicked, this, [this] { RysSaveAsBtnClick(); });
+    connect(RysTabs, &QTabBar::currentChanged, this, [this] { RysTabsChange(); });
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(RysLabel);
+    left->addWidget(RysTabs);
+    left->addWidget(Rysunek, 1);
+    auto* right = new QVBoxLayout;
+    for (QToolButton* b : {CopyRysBtn, ZoomBtn, sbtnRysInfo, RysSaveAsBtn})
+        right->addWidget(b);
+    right->addStretch(1);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+    LoadDrawings();
+    sbtnRysInfo->setVisible(!CardFieldText(card_.DB(), QStringLiteral("G.PDF")).isEmpty());
+}
+
+TCardRysunek::~TCardRysunek() = default;
+
+QString TCardRysunek::DrawingPath(const QString& name) const
+{
+    TPompa* pump = card_.Pompa();
+    const TProducent* maker = pump ? pump->Producent() : nullptr;
+    if (!maker || name.isEmpty())
+        return {};
+    const QString schematy = maker->GetDir() + QStringLiteral("/schematy");
+    const QString file = name.contains(u'.') ? name : name + QStringLiteral(".dxf");
+    for (const QString& candidate : {file, name, QStringLiteral("r_") + maker->GetIdent() + u'.' + name})
+        if (const QString path = ExistingFileIn(schematy, candidate); !path.isEmpty())
+            return path;
+    return {};
+}
+
+void TCardRysunek::LoadOne(const QString& name)
+{
+    const QString path = DrawingPath(name);
+    if (path.isEmpty())
+        return;
+    auto drawing = std::make_unique<TPompDXFDrawing>();
+    try {
+        drawing->LoadFromFileWithData(path, card_.DB()->GetG());
+    } catch (const Exception&) {
+        return;   // a damaged drawing is left out like a missing one
+    }
+    drawings_.push_back(std::move(drawing));
+}
+
+void TCardRysunek::LoadDrawings()
+{
+    drawings_.clear();
+    TDBPompy* db = card_.DB();
+    if (db && db->GetG()) {
+        LoadOne(CardFieldText(db, QStringLiteral("G.G_Met")));
+        LoadOne(CardFieldText(db, QStringLiteral("G.G_AGR")));
+    }
+    const QSignalBlocker block(RysTabs);
+    while (RysTabs->count() > 0)
+        RysTabs->removeTab(0);
+    if (drawings_.size() == 2) {
+        RysTabs->addTab(QStringLiteral("Pompa"));
+        RysTabs->addTab(QStringLiteral("Agregat"));
+    }
+    RysTabs->setVisible(RysTabs->count() > 0);
+    Rysunek->update();
+}
+
+TPompDXFDrawing* TCardRysunek::CurrentDrawing() const
+{
+    if (drawings_.empty())
+        return nullptr;
+    const int index = RysTabs->currentIndex();
+    return drawings_[size_t(index <= 0 ? 0 : qMin(index, int(drawings_.size()) - 1))].get();
+}
+
+void TCardRysunek::RysunekPaint(QPainter& canvas)
+{
+    if (const TPompDXFDrawing* drawing = CurrentDrawing())
+        PaintDrawingFitted(canvas, *drawing, Rysunek->rect());
+}
+
+void TCardRysunek::RysTabsChange()
+{
+    Rysunek->update();
+    card_.DropReport();
+}
+
+void TCardRysunek::CopyRysBtnClick()
+{
+    const TPompDXFDrawing* drawing = CurrentDrawing();
+    if (!drawing)
+        return;
+    QImage image(PictureSize(*drawing), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawing->PaintTo(painter, image.rect(), true, true);
+    painter.end();
+    QApplication::clipboard()->setImage(image);
+}
+
+void TCardRysunek::RysSaveAsBtnClick()
+{
+    const TPompDXFDrawing* drawing = CurrentDrawing();
+    if (!drawing)
+        return;
+    const QString file = card_.AskSaveFileName(SafePumpFileName(card_.PumpName()) + QStringLiteral(".dxf"),
+                                               QStringLiteral("Rysunki (*.dxf);;Rysunek SVG (*.svg)"));
+    const QString ext = QFileInfo(file).suffix().toUpper();
+    if (ext == u"DXF") {
+        drawing->SaveToFile(file);
+    } else if (ext == u"SVG") {
+        const QSize size = PictureSize(*drawing);
+        QSvgGenerator svg;
+        svg.setFileName(file);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(), size));
+        QPainter painter(&svg);
+        drawing->PaintTo(painter, QRect(QPoint(), size), true, true);
+    }
+}
+
+QWidget* TCardRysunek::ZoomBtnClick()
+{
+    TPompDXFDrawing* drawing = CurrentDrawing();
+    return drawing ? ShowRysForm(&card_, drawing, card_.PumpName()) : nullptr;
+}
+
+QString TCardRysunek::PdfPath() const
+{
+    const QString pdf = CardFieldText(card_.DB(), QStringLiteral("G.PDF"));
+    const QString folder = CardDescriptionDir(card_.DB());
+    if (pdf.isEmpty() || folder.isEmpty())
+        return {};
+    return ExistingFileIn(folder, QStringLiteral("pdf/") + pdf + QStringLiteral(".pdf"));
+}
+
+void TCardRysunek::sbtnRysInfoClick()
+{
+    // Only a file inside the maker's folder is opened, and only with the
+    // desktop's viewer: nothing named by the data is run.
+    if (const QString path = PdfPath(); !path.isEmpty())
+        card_.OpenDocument(path);
+}
+
+void TCardRysunek::Print()
+{
+    TPompDXFDrawing* drawing = CurrentDrawing();
+    if (!drawing)
+        return;
+    QPrinter printer;
+    QPrintDialog dialog(&printer, Rysunek);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    printer.setDocName(Format("Rysunek wymiarowy: %s", card_.PumpName()));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    QFont font(QStringLiteral("Arial"), 12);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(int(0.05 * page.width()), int(0.95 * page.height())), card_.PumpName());
+    QRect area = page;
+    area.setLeft(area.left() + int(0.07 * area.width()));
+    area.setRight(area.right() - int(0.07 * area.width()));
+    area.setTop(area.top() + int(0.07 * area.height()));
+    area.setBottom(area.bottom() - int(0.07 * area.height()));
+    drawing->PaintTo(painter, area, true, true);
+}

@@ -1,0 +1,513 @@
+// The catalogue road on the generated sample data, as a user goes: a maker's
+// catalogue tree, a pump card through the browser (on its own and beside the
+// browser), the pump buffer with its ".lpm" files, the replacement pumps and
+// the help requests.
+#include "browser/FPmpIBrw.h"
+#include "browser/PrzegBrwNoMDI.h"
+#include "browser/StructAreas.h"
+#include "browser/StructForm.h"
+#include "buffer/PmpBufFrm.h"
+#include "buffer/PumpListWidget.h"
+#include "card/FormPompy.h"
+#include "DataSet.h"
+#include "DbgEx.h"
+#include "IniFrmUn.h"
+#include "InitProgram.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "overlay/PrzeglCharSkladU.h"
+#include "curvekinds/FuncDiagFun.h"
+#include "DiagFunction.h"
+#include "pump/WieloPompa.h"
+#include "PompaDragObject.h"
+#include "pump/PmpBufor.h"
+#include "pump/Pompa.h"
+#include "replacements/ZamienBrwFrmU.h"
+#include "replacements/ZamienStrFrm.h"
+#include "Settings.h"
+#include "Table.h"
+#include "VuxFormU.h"
+
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QTreeWidgetItem* FirstLeaf(QTreeWidget* tree)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->childCount() == 0)
+            return *it;
+    return nullptr;
+}
+
+QTreeWidgetItem* FirstItemAtDepth(QTreeWidget* tree, int depth)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        int d = 1;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ++d;
+        if (d == depth)
+            return *it;
+    }
+    return nullptr;
+}
+
+QAction* MakerEntry(QMenu* menu, const QString& nameStart)
+{
+    for (QAction* entry : menu->actions())
+        if (entry->text().startsWith(nameStart))
+            return entry;
+    return nullptr;
+}
+
+void RunDeferredDeletes()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Drops a pump drag on a widget as the platform's drag would: the drag
+// enters first, then drops.
+bool Drop(QWidget* target, TPompaDragObject* drag)
+{
+    auto* data = new TVuxDragMimeData;
+    data->DragObject = drag;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QCoreApplication::sendEvent(target, &drop);
+    delete data;
+    return drop.isAccepted();
+}
+
+class CatalogueBrowsingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
+        if (!QFile::exists(sampleIni))
+            GTEST_SKIP() << "no sample data built";
+        ASSERT_TRUE(program_.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program_.filePath(QStringLiteral("user")));
+        ASSERT_TRUE(QFile::copy(sampleIni, program_.filePath(QStringLiteral("JVW.INI"))));
+        ASSERT_TRUE(StartSettings(program_.path(), [](const QString&) {}));
+        SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
+        window_ = std::make_unique<TTarsilGlowneOkno>();
+        TInitForm initForm;
+        window_->AfterInit(&initForm);
+        window_->resize(1200, 800);
+        window_->show();
+        started_ = true;
+    }
+
+    void TearDown() override
+    {
+        if (!started_)
+            return;
+        window_.reset();
+        RunDeferredDeletes();
+        PmpBufor().Clear();
+        ReleaseSettings();
+    }
+
+    // "Bazy Danych" > "Pompy" > the ZORV maker, then its first leaf node.
+    TStructForm* OpenLeafOfZorv()
+    {
+        QAction* entry = MakerEntry(window_->mnuPompy, QStringLiteral("ZORV"));
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        TStructForm* form = window_->StructForm();
+        if (!form)
+            return nullptr;
+        QTreeWidgetItem* leaf = FirstLeaf(form->TreeView);
+        if (!leaf)
+            return nullptr;
+        form->TreeView->setCurrentItem(leaf);
+        return form;
+    }
+
+    void DoubleClickFirstRow(TPompPrzeglForm* browser)
+    {
+        TDBGridEx* grid = browser->DBGrid1;
+        const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    QTemporaryDir program_;
+    std::unique_ptr<TTarsilGlowneOkno> window_;
+    bool started_ = false;
+};
+
+} // namespace
+
+TEST_F(CatalogueBrowsingTest, MakerEntryShowsTheTreeAndALeafListsItsPumpsInTheDockedBrowser)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Przegląd produkcji pomp"));
+    EXPECT_TRUE(form->ProducentLab->text().startsWith(QStringLiteral("ZORV")));
+    EXPECT_GT(form->TreeView->topLevelItemCount(), 0);
+    TPompPrzeglForm* browser = window_->Browser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(form->BrowserDocked());
+    EXPECT_EQ(form->PageControl->currentWidget(), browser);
+    TDataSet* a = browser->TableA();
+    ASSERT_NE(a, nullptr);
+    const int leafRows = a->RecordCount();
+    EXPECT_GT(leafRows, 0);
+    for (a->First(); !a->Eof(); a->Next())
+        EXPECT_TRUE(form->RowPasses(*a));
+
+    // The series above the leaf lists at least the leaf's pumps; its page
+    // is the photos and the working-area diagram.
+    form->TreeView->setCurrentItem(form->TreeView->currentItem()->parent());
+    EXPECT_EQ(form->PageControl->currentWidget(), form->RysSheet);
+    EXPECT_GE(a->RecordCount(), leafRows);
+
+    // The window is the one structure window; a second entry reuses it.
+    MakerEntry(window_->mnuTarsil, QStringLiteral("ZORV"))->trigger();
+    EXPECT_EQ(window_->StructForm(), form);
+    EXPECT_EQ(form->Mode(), QStringLiteral("GRUPY"));
+}
+
+TEST_F(CatalogueBrowsingTest, ClickOnAnAreaSelectsTheNodeOfItsFirstPump)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    // The top node: every area of the maker is drawn.
+    form->TreeView->setCurrentItem(form->TreeView->topLevelItem(0));
+    EXPECT_EQ(form->PageControl->currentWidget(), form->RysSheet);
+    TStructAreas* areas = form->Areas();
+    ASSERT_FALSE(areas->Areas().empty());
+    EXPECT_GT(areas->AllCurves().Count(), 0);
+    const int last = int(areas->Areas().size()) - 1;
+    const QString key = areas->Areas()[size_t(last)]->Key;
+    form->SelectByArea(last);
+    const int node = form->SelectedNode();
+    EXPECT_TRUE(form->Outline().Children(node).empty());
+    TDataSet* a = window_->Browser()->TableA();
+    EXPECT_EQ(a->FieldByName(areas->Field())->AsString().trimmed(), key);
+    EXPECT_TRUE(form->RowPasses(*a));
+}
+
+TEST_F(CatalogueBrowsingTest, DoubleClickInTheBrowserOpensTheCardOfThatPump)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    TPompPrzeglForm* browser = window_->Browser();
+    ASSERT_NE(browser, nullptr);
+    browser->TableA()->First();
+    const QString name = browser->TableA()->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed();
+    DoubleClickFirstRow(browser);
+    auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Pompa()->GetNazwa().trimmed(), name);
+    auto* frame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isMaximized());
+
+    // A second double click replaces the card.
+    QPointer<QWidget> first = card;
+    DoubleClickFirstRow(browser);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_NE(window_->PumpCard(), nullptr);
+}
+
+TEST_F(CatalogueBrowsingTest, ClosingTheHostReturnsTheBrowserToTheStructureWindow)
+{
+    window_->SetDockedPresentation(true);
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    // The series: several pumps to move through.
+    form->TreeView->setCurrentItem(form->TreeView->currentItem()->parent());
+    TPompPrzeglForm* browser = window_->Browser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_GT(browser->TableA()->RecordCount(), 1);
+    browser->TableA()->First();
+    browser->DBGrid1->OnDblClick(browser->DBGrid1);
+    TFPompyIBrwPomp* host = window_->BrowserHost();
+    ASSERT_NE(host, nullptr);
+    EXPECT_FALSE(form->BrowserDocked());
+    EXPECT_EQ(TVDivDockHost::DockedIn(host->DownPanel), browser);
+    auto* card = qobject_cast<TFormPompy*>(TVDivDockHost::DockedIn(host->UpPanel));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->parentWidget(), host->UpPanel);   // on the host's panel, not an MDI child
+    EXPECT_EQ(window_->PumpCard(), card);
+    EXPECT_EQ(host->windowTitle(), card->windowTitle());
+
+    // Moving through the grid replaces the docked card.
+    QPointer<QWidget> first = card;
+    browser->TableA()->Next();
+    RunDeferredDeletes();
+    EXPECT_TRUE(first.isNull());
+    EXPECT_NE(TVDivDockHost::DockedIn(host->UpPanel), nullptr);
+
+    host->close();
+    RunDeferredDeletes();
+    EXPECT_EQ(window_->BrowserHost(), nullptr);
+    ASSERT_EQ(window_->Browser(), browser);
+    EXPECT_TRUE(form->BrowserDocked());
+    EXPECT_GE(form->PageControl->indexOf(browser), 0);
+    // The browser no longer follows its rows with a card.
+    browser->TableA()->First();
+    RunDeferredDeletes();
+    EXPECT_EQ(window_->PumpCard(), nullptr);
+}
+
+TEST_F(CatalogueBrowsingTest, BufferTakesDroppedPumpsAndReadsBackItsLpmFile)
+{
+    TPmpBuforForm buffer;
+    window_->SetPmpBuforForm(&buffer);
+    EXPECT_TRUE(window_->ShowBufPomp->isEnabled());
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    TPompPrzeglForm* browser = window_->Browser();
+    ASSERT_NE(browser, nullptr);
+    browser->TableA()->First();
+    TPompa* pump = browser->PumpOfCurrentRow(nullptr);
+    ASSERT_NE(pump, nullptr);
+    auto* fromBrowser = new TPompaDragObject(pump, browser->DBGrid1);
+
+    // Onto the buffer's tool button and onto its list: two copies.
+    QWidget* button = window_->tlbarPro->widgetForAction(window_->ShowBufPomp);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Drop(button, fromBrowser));
+    EXPECT_TRUE(Drop(buffer.ListView->viewport(), fromBrowser));
+    ASSERT_EQ(PmpBufor().Count(), 2);
+    EXPECT_NE(PmpBufor().GetPompa(0), pump);   // a copy, not the dragged pump
+    EXPECT_EQ(buffer.ListView->topLevelItemCount(), 2);
+    EXPECT_EQ(buffer.ListView->currentItem(), buffer.ListView->topLevelItem(1));
+    delete fromBrowser;
+
+    // An item of the buffer dropped on the buffer adds nothing.
+    auto* fromBuffer = new TPompaDragObject(PmpBufor().GetPompa(0), buffer.ListView);
+    Drop(buffer.ListView->viewport(), fromBuffer);
+    EXPECT_FALSE(Drop(button, fromBuffer));
+    EXPECT_EQ(PmpBufor().Count(), 2);
+    delete fromBuffer;
+
+    // "Bufor Pomp" shows the window; closing only hides it.
+    window_->ShowBufPomp->trigger();
+    EXPECT_TRUE(buffer.isVisible());
+    buffer.MdiSubWindow()->close();
+    EXPECT_FALSE(buffer.MdiSubWindow()->isVisible());
+    EXPECT_EQ(PmpBufor().Count(), 2);
+
+    // Saved as ".lpm" and read back in place of other contents.
+    QString messages;
+    buffer.OnError = [&messages](const QString& text) { messages += text; };
+    const QString file = program_.filePath(QStringLiteral("bufor.lpm"));
+    ASSERT_TRUE(buffer.SaveFile(file));
+    const QString name = PmpBufor().GetPompa(0)->GetNazwa();
+    buffer.ListView->setCurrentItem(buffer.ListView->topLevelItem(0));
+    buffer.DeleteSelected();
+    EXPECT_EQ(PmpBufor().Count(), 1);
+    ASSERT_TRUE(buffer.OpenFile(file));
+    ASSERT_EQ(PmpBufor().Count(), 2);
+    EXPECT_EQ(buffer.ListView->topLevelItemCount(), 2);
+    EXPECT_EQ(PmpBufor().GetPompa(0)->GetNazwa(), name);
+    EXPECT_TRUE(messages.isEmpty());
+
+    // A damaged file: a clear message and the list as it was.
+    QFile damaged(program_.filePath(QStringLiteral("zly.lpm")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray("\x05\x00\x00\x00TPF0", 8));
+    damaged.close();
+    EXPECT_FALSE(buffer.OpenFile(damaged.fileName()));
+    EXPECT_TRUE(messages.contains(QStringLiteral("Nie można wczytać listy pomp"))) << messages.toStdString();
+    EXPECT_EQ(PmpBufor().Count(), 2);
+    EXPECT_EQ(buffer.ListView->topLevelItemCount(), 2);
+
+    // A pump of the buffer opens its card.
+    buffer.ListView->setCurrentItem(buffer.ListView->topLevelItem(1));
+    buffer.ShowSelectedPompa();
+    window_->SetPmpBuforForm(nullptr);
+    buffer.setParent(nullptr);
+}
+
+TEST_F(CatalogueBrowsingTest, ReplacementsListTheRowsOfAFamilyAndTheirReplacingPumps)
+{
+    QAction* entry = nullptr;
+    for (QAction* a : window_->mnuZamienniki->actions())
+        if (a->text() == QStringLiteral("ZORV"))
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    const auto forms = window_->MdiClient->findChildren<TZamienStructForm*>();
+    ASSERT_EQ(forms.size(), 1);
+    TZamienStructForm* form = forms.first();
+    ASSERT_NE(form->Info(), nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Struktura produkcji pomp"));
+
+    // A series of another maker: its rows only.
+    QTreeWidgetItem* series = FirstItemAtDepth(form->Outline1, 3);
+    ASSERT_NE(series, nullptr);
+    form->Outline1->setCurrentItem(series);
+    QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+    ASSERT_EQ(form->Keys().size(), 2);
+    TZamienBrwForm* list = form->ListForm();
+    ASSERT_NE(list, nullptr);
+    TTable* table = list->Table;
+    ASSERT_GT(table->RecordCount(), 0);
+    for (table->First(); !table->Eof(); table->Next()) {
+        EXPECT_EQ(table->FieldByName(QStringLiteral("PROD"))->AsString().trimmed(), form->Keys()[0].trimmed());
+        EXPECT_EQ(table->FieldByName(QStringLiteral("ID1"))->AsString().trimmed(), form->Keys()[1].trimmed());
+    }
+
+    // A double click lists the maker's replacing pumps, each name once.
+    table->First();
+    list->Grid->OnDblClick(list->Grid);
+    EXPECT_EQ(list->Names().size(), 2);
+    ASSERT_NE(list->Browser(), nullptr);
+    TDataSet* a = list->Browser()->TableA();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->RecordCount(), 2);
+    for (a->First(); !a->Eof(); a->Next())
+        EXPECT_TRUE(list->Names().contains(a->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed()));
+}
+
+TEST_F(CatalogueBrowsingTest, HelpEntryGoesThroughTheHelpHandlerToContext15)
+{
+    QStringList shown;
+    window_->HelpViewer = [&shown](const QString& path, int, int context) {
+        shown << QStringLiteral("%1#%2").arg(QFileInfo(path).fileName()).arg(context);
+        return true;
+    };
+    window_->mnuPomoc->actions().first()->trigger();
+    EXPECT_EQ(shown, QStringList({"Tarsil.HLP#15"}));
+    window_->ApplicationHelpContext(6720);
+    EXPECT_EQ(shown.last(), QStringLiteral("TarsilDorvent.hlp#6720"));
+}
+
+TEST_F(CatalogueBrowsingTest, OverlayNumbersTheCurvesOfDroppedPumpsAndDrawsPipelines)
+{
+    window_->ShowSkladChar->trigger();
+    const auto overlays = window_->MdiClient->findChildren<TPrzeglCharSklad*>();
+    ASSERT_EQ(overlays.size(), 1);
+    TPrzeglCharSklad* overlay = overlays.first();
+    EXPECT_EQ(overlay->windowTitle(), QStringLiteral("Nakładanie charakterystyk"));
+    // Without pumps the axes still have a range.
+    EXPECT_GE(overlay->HDiag->GetMaxXR(), 0.1);
+    EXPECT_GE(overlay->HDiagFun->GetMaxYR(), 0.1);
+
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    form->TreeView->setCurrentItem(form->TreeView->topLevelItem(0));
+    TPompPrzeglForm* browser = window_->Browser();
+    TDataSet* a = browser->TableA();
+    ASSERT_GE(a->RecordCount(), 3);
+    a->First();
+    for (int i = 0; i < 3; ++i, a->Next()) {
+        auto* drag = new TPompaDragObject(browser->PumpOfCurrentRow(nullptr), browser->DBGrid1);
+        EXPECT_TRUE(Drop(overlay->ListView->viewport(), drag));
+        delete drag;
+    }
+    ASSERT_EQ(overlay->Pumps().Count(), 3);
+    ASSERT_EQ(overlay->ListView->topLevelItemCount(), 3);
+    EXPECT_EQ(overlay->ListView->headerItem()->text(4), QStringLiteral("Eta"));
+    EXPECT_EQ(overlay->ListView->topLevelItem(0)->text(1), QStringLiteral("X"));
+    const auto labels = [overlay](int pump) {
+        auto* drawer = qobject_cast<TFuncDiagFun*>(overlay->CharInfos()[pump].Functions[0]->Drawer());
+        return drawer;
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TFuncDiagFun* drawer = labels(i);
+        ASSERT_NE(drawer, nullptr);
+        EXPECT_TRUE(drawer->LabelFlag());
+        EXPECT_EQ(drawer->CurveName(), QString::number(i + 1));
+        ASSERT_EQ(drawer->LabelPositions().size(), 1);
+        EXPECT_NEAR(drawer->LabelPositions()[0], (i + 1) / 4.0, 1e-12);
+    }
+    overlay->NumCharCheck->setChecked(false);
+    EXPECT_FALSE(labels(2)->LabelFlag());
+    overlay->NumCharCheck->setChecked(true);
+
+    // Printed in landscape: the numbered list of pumps beside the diagrams.
+    const QString pdf = program_.filePath(QStringLiteral("nakladarka.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        overlay->PrintDiagrams(printer);
+    }
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (pdftotext.waitForFinished(20000)) {
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(text.contains(QStringLiteral("%1.").arg(i + 1))) << text.toStdString();
+            EXPECT_TRUE(text.contains(overlay->Pumps().GetPompa(i)->GetNazwa().trimmed())) << text.toStdString();
+        }
+    }
+
+    // A pump of the overlay's own list dropped on it adds nothing.
+    auto* own = new TPompaDragObject(overlay->Pumps().GetPompa(0), overlay->ListView);
+    Drop(overlay->ListView->viewport(), own);
+    delete own;
+    EXPECT_EQ(overlay->Pumps().Count(), 3);
+
+    // The P curve of the second pump off, then the first pump removed: the
+    // others are numbered again at 1/3 and 2/3.
+    overlay->ListView->setCurrentItem(overlay->ListView->topLevelItem(1));
+    overlay->SwitchCurve(1, false);
+    EXPECT_EQ(overlay->ListView->topLevelItem(1)->text(2), QStringLiteral(" "));
+    overlay->ListView->setCurrentItem(overlay->ListView->topLevelItem(0));
+    overlay->DeleteSelected();
+    ASSERT_EQ(overlay->Pumps().Count(), 2);
+    EXPECT_NEAR(labels(1)->LabelPositions()[0], 2 / 3.0, 1e-12);
+    EXPECT_EQ(labels(0)->CurveName(), QStringLiteral("1"));
+
+    // A pump without curves: its entry is empty and its curve actions off.
+    auto* bare = new TWieloPompa;
+    overlay->Pumps().Add(bare);
+    overlay->ListView->setCurrentItem(overlay->ListView->topLevelItem(2));
+    overlay->ListViewPopupPopup();
+    EXPECT_FALSE(overlay->CharInfos()[2].HasCurves());
+    EXPECT_FALSE(overlay->CheckActions[0]->isEnabled());
+    EXPECT_FALSE(overlay->CheckAllAction->isEnabled());
+    EXPECT_TRUE(overlay->DeleteAction->isEnabled());
+
+    // A new pipeline: empty name and Hg 0 until the dialog gives others.
+    overlay->ExecutePipelineDialog = [](TChSKopInfo*) { return false; };
+    overlay->NewKopAction->trigger();
+    ASSERT_EQ(overlay->Pipelines().size(), 1);
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(0), QString());
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), QStringLiteral("0.00"));
+    EXPECT_NEAR(overlay->Pipelines()[0]->HeadAt(0), 0, 1e-9);
+    overlay->ExecutePipelineDialog = [](TChSKopInfo* pipeline) {
+        pipeline->Nazwa = QStringLiteral("Tłoczny");
+        pipeline->Hg = 12.5;
+        return true;
+    };
+    overlay->EditPipeline(0);
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(0), QStringLiteral("Tłoczny"));
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), QStringLiteral("12.50"));
+    double h = 0;
+    overlay->Pipelines()[0]->Function->OnValue(0, h);
+    EXPECT_NEAR(h, 12.5, 1e-9);
+    overlay->DeletePipeline(0);
+    EXPECT_EQ(overlay->lstvOpory->topLevelItemCount(), 0);
+}

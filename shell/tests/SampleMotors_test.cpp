@@ -1,0 +1,112 @@
+// "Silniki" on the generated sample data: a maker's entry opens its motor
+// catalogue, a leaf lists its motors, a double click shows the motor
+// database window with the card of the motor under the cursor, whose data
+// sheet renders to PDF; moving the cursor replaces the card on its tab.
+#include "IniFrmUn.h"
+#include "InitProgram.h"
+#include "Main_Xan.h"
+#include "makers/Producent.h"
+#include "motors/MotDBFormU.h"
+#include "motors/MotorFormU.h"
+#include "motors/MotRapU.h"
+#include "motors/MotStrFormU.h"
+#include "MdiClient.h"
+#include "ProdMenuItem.h"
+#include "Query.h"
+#include "Settings.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString PdfText(const QString& fileName)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")});
+    return tool.waitForFinished(30000) ? QString::fromUtf8(tool.readAllStandardOutput()) : QString();
+}
+
+QTreeWidgetItem* FirstLeaf(QTreeWidgetItem* item)
+{
+    return !item || item->childCount() == 0 ? item : FirstLeaf(item->child(0));
+}
+
+TEST(SampleMotors, SilnikiOpensTheMotorCatalogueAndAMotorCard)
+{
+    const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
+    if (!QFile::exists(sampleIni))
+        GTEST_SKIP() << "no sample data built";
+    QTemporaryDir program;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program.filePath(QStringLiteral("user")));
+    ASSERT_TRUE(QFile::copy(sampleIni, program.filePath(QStringLiteral("JVW.INI"))));
+    ASSERT_TRUE(StartSettings(program.path(), [](const QString&) {}));
+    SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
+    {
+        TTarsilGlowneOkno window;
+        TInitForm initForm;
+        window.AfterInit(&initForm);
+        TProdMenuItem* entry = nullptr;
+        for (QAction* action : window.mnuSilniki->actions())
+            if (auto* item = qobject_cast<TProdMenuItem*>(action); item && item->Producent()->GetIdent() == u"SEDRN")
+                entry = item;
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isEnabled());
+        entry->trigger();
+
+        const auto structs = window.MdiClient->findChildren<TMotStructForm*>();
+        ASSERT_EQ(structs.size(), 1);
+        TMotStructForm* tree = structs.first();
+        EXPECT_EQ(tree->ProducentLab->text(), entry->Producent()->GetFullName());
+        QTreeWidgetItem* leaf = FirstLeaf(tree->Outline1->topLevelItem(0));
+        ASSERT_NE(leaf, nullptr);
+        tree->Outline1->setCurrentItem(leaf);
+        EXPECT_EQ(tree->PageControl->currentWidget(), tree->ListSheet);
+        EXPECT_GE(tree->Query()->RecordCount(), 1);
+        // A node with children shows its pictures; "Wyświetl" lists every motor below it.
+        tree->Outline1->setCurrentItem(leaf->parent());
+        EXPECT_EQ(tree->PageControl->currentWidget(), tree->RysSheet);
+        ASSERT_TRUE(tree->WyswButton->isEnabled());
+        tree->WyswButton->click();
+        ASSERT_GT(tree->Query()->RecordCount(), 1);
+
+        TMotDBForm* list = tree->DBGridDblClick();
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->Card(), nullptr);
+        const QString first = tree->Query()->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed();
+        EXPECT_EQ(list->Card()->edTypSilnika->text(), first);
+        EXPECT_TRUE(list->windowTitle().endsWith(QStringLiteral("Silnik: ") + first));
+
+        TMotorForm* card = list->Card();
+        card->Zakladki->setCurrentWidget(card->TabRaport);
+        ASSERT_NE(card->Report(), nullptr);
+        const QString pdf = program.filePath(QStringLiteral("silnik.pdf"));
+        card->Report()->ExportToPdf(pdf);
+        const QString text = PdfText(pdf);
+        if (!text.isEmpty()) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Podstawowe dane silnika")));
+            EXPECT_TRUE(text.contains(first));
+        }
+
+        const QPointer<TMotorForm> shown = card;
+        tree->Query()->Next();
+        ASSERT_NE(list->Card(), nullptr);
+        EXPECT_TRUE(shown.isNull());
+        EXPECT_EQ(list->Card()->edTypSilnika->text(),
+                  tree->Query()->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed());
+        EXPECT_EQ(list->Card()->Zakladki->currentWidget(), list->Card()->TabRaport);
+    }
+    ReleaseSettings();
+}
+
+} // namespace

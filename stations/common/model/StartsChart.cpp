@@ -1,0 +1,86 @@
+#include "StartsChart.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+constexpr int kLeft = 50, kRight = 550, kTop = 40, kBottom = 440;
+
+int R(double v)
+{
+    return int(std::lround(v));
+}
+
+void PaintZones(QPainter& p, const TStartsChartSpec& s)
+{
+    p.fillRect(QRect(QPoint(kLeft, kTop), QPoint(kRight - 1, kBottom - 1)), Qt::white);
+    const int y1 = kBottom - R(20 * s.z1), y2 = kBottom - R(20 * s.z2);
+    if (y1 > kTop)
+        p.fillRect(QRect(QPoint(kLeft, kTop), QPoint(kRight - 1, y1 - 1)), Qt::yellow);
+    if (y2 > kTop)
+        p.fillRect(QRect(QPoint(kLeft, kTop), QPoint(kRight - 1, y2 - 1)), Qt::red);
+}
+
+void PaintGrid(QPainter& p, const TStartsChartSpec& s)
+{
+    const QFontMetrics fm = p.fontMetrics();
+    for (int k = 0; k <= 20; ++k) {
+        const int x = kLeft + 25 * k;
+        p.setPen(QPen(Qt::black, s.zones && k == 10 ? 3 : 1));
+        p.drawLine(x, kTop, x, kBottom);
+        if (k % 2 == 0) {
+            const QString label = QString::number(10 * k);
+            p.drawText(x - fm.horizontalAdvance(label) / 2, kBottom + fm.ascent(), label);
+        }
+    }
+    p.setPen(QPen(Qt::black, 1));
+    const int half = fm.height() / 2;
+    for (int n = 0; n <= 20; ++n) {
+        const int y = kBottom - 20 * n;
+        p.drawLine(kLeft, y, kRight, y);
+        const QString label = QString::number(n);
+        p.drawText(48 - fm.horizontalAdvance(label), 438 - 20 * n + half, label);
+    }
+    p.drawText(0, 20, QStringLiteral("Liczba      Liczba włączeń pomp w zależności od napływu ścieków"));
+    p.drawText(50, 467, QStringLiteral("Napływ %"));
+    if (s.zones) {
+        p.drawText(390, R(440 - 10 * (s.z1 + s.z2)), QStringLiteral("Strefa niezalecana"));
+        p.drawText(390, R(440 - 10 * (s.z2 + 20)), QStringLiteral("Strefa zabroniona"));
+    }
+}
+
+} // namespace
+
+double StartsChartX(double percent)
+{
+    return kLeft + 2.5 * percent;
+}
+
+double StartsChartY(double starts)
+{
+    return kBottom - 20 * starts;
+}
+
+void PaintStartsChart(QPainter& p, const TStartsChartSpec& s)
+{
+    p.save();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14 * 96 / 72);
+    p.setFont(font);
+    if (s.zones)
+        PaintZones(p, s);
+    PaintGrid(p, s);
+    for (const TStartsCurve& c : s.curves) {
+        p.setPen(QPen(c.color, s.curvePen));
+        double prev = c.starts(s.qs * 10 / 100);
+        for (int i = 11; i <= 190; ++i) {
+            const double z = c.starts(i * s.qs / 100);
+            p.drawLine(R(StartsChartX(i - 1)), R(StartsChartY(prev)), R(StartsChartX(i)), R(StartsChartY(z)));
+            prev = z;
+        }
+    }
+    p.restore();
+}

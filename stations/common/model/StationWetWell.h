@@ -1,0 +1,37 @@
+#pragma once
+// A station task seen by the wet-well simulation: the task gives Qs, its
+// levels, pump count, tank diameter and switching rule under the same
+// names in every station; the simulation keeps 801 samples of 10 s steps.
+#include "WetWellChart.h"
+#include "WetWellSim.h"
+
+template <class Task>
+class TStationWetWell : public TWetWellStation {
+public:
+    static constexpr int kSamples = 801;
+    static constexpr double kStep = 10;
+
+    explicit TStationWetWell(Task& task) : task_(task), sim_(*this, kSamples, kStep) {}
+
+    TWetWellSim& Sim() { return sim_; }
+    const TWetWellSim& Sim() const { return sim_; }
+
+    double Qs() const override { return task_.Qs; }
+    double Hmin() const override { return task_.GetHmin(); }
+    double Hmax() const override { return task_.GetHmax(); }
+    double Hal() const override { return task_.GetHal(); }
+    int PumpCount() const override { return task_.Li_Pomp; }
+    double TankDiameter() const override { return task_.GetDZbiornika(); }
+    double ControlStep(double level) override { return task_.ControlStep(level); }
+    void ResetControl() override { task_.ResetControl(); }
+
+protected:
+    Task& task_;
+
+private:
+    TWetWellSim sim_;
+};
+
+// The tank picture's name prefix: the station's prefix ("ZSedv", "ZPelv")
+// and the tank kind ("BB", "BS", "Pol", "St"); empty for another kind.
+QString WetWellPicturePrefix(const QString& station, const QString& typZbStr);
