@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -393,13 +394,21 @@ void TMemDataSet::DefineProperties(TFiler* filer)
 
 namespace {
 
-// Copies of one maker's rows carry the same definitions, pump after pump:
-// the bytes of the last ones read and written stand for them.
+// Copies of a maker's rows (each pump's A and H) carry the same definitions,
+// pump after pump: the bytes of the last few read and written stand for them.
 struct TFieldDefsBytes {
     QByteArray Bytes;
     TFieldDefs Defs;
 };
-thread_local TFieldDefsBytes lastRead, lastWritten;
+constexpr int kKeptDefs = 8;
+thread_local QList<TFieldDefsBytes> lastRead, lastWritten;
+
+void Keep(QList<TFieldDefsBytes>& kept, TFieldDefsBytes entry)
+{
+    if (kept.size() >= kKeptDefs)
+        kept.removeFirst();
+    kept.append(std::move(entry));
+}
 
 TFieldDefs ParseFieldDefs(TReader& reader)
 {
@@ -446,9 +455,11 @@ bool SameStreamedDefs(const TFieldDefs& a, const TFieldDefs& b)
 
 void TMemDataSet::ReadFieldDefs(TReader& reader)
 {
+    const auto known = std::find_if(lastRead.cbegin(), lastRead.cend(),
+                                     [&reader](const TFieldDefsBytes& e) { return reader.SkipIfNext(e.Bytes); });
     TFieldDefs defs;
-    if (!lastRead.Bytes.isEmpty() && reader.SkipIfNext(lastRead.Bytes)) {
-        defs = lastRead.Defs;
+    if (known != lastRead.cend()) {
+        defs = known->Defs;
     } else {
         reader.BeginRecording();
         try {
@@ -458,7 +469,7 @@ void TMemDataSet::ReadFieldDefs(TReader& reader)
             throw;
         }
         if (QByteArray bytes = reader.EndRecording(); !bytes.isEmpty())
-            lastRead = {std::move(bytes), defs};
+            Keep(lastRead, {std::move(bytes), defs});
     }
     if (!Active())   // the persistent file of an open dataset repeats its own definitions
         FieldDefs() = defs;
@@ -466,16 +477,19 @@ void TMemDataSet::ReadFieldDefs(TReader& reader)
 
 void TMemDataSet::WriteFieldDefs(TWriter& writer) const
 {
-    if (lastWritten.Bytes.isEmpty() || !SameStreamedDefs(lastWritten.Defs, FieldDefs())) {
+    auto known = std::find_if(lastWritten.cbegin(), lastWritten.cend(),
+                              [this](const TFieldDefsBytes& e) { return SameStreamedDefs(e.Defs, FieldDefs()); });
+    if (known == lastWritten.cend()) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
         {
             TWriter bytes(buffer);
             PutFieldDefs(bytes, FieldDefs());
         }
-        lastWritten = {buffer.data(), FieldDefs()};
+        Keep(lastWritten, {buffer.data(), FieldDefs()});
+        known = lastWritten.cend() - 1;
     }
-    writer.Write(lastWritten.Bytes.constData(), lastWritten.Bytes.size());
+    writer.Write(known->Bytes.constData(), known->Bytes.size());
 }
 
 void TMemDataSet::SavePersistentFile()
