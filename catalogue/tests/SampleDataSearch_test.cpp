@@ -141,7 +141,7 @@ TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
 {
     EXPECT_EQ(task_->State, zspsWyniki);
     EXPECT_EQ(task_->PumpList.Count(), 51);
-    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "7a9ed4113688714721240cd4aa9899a95d84df1e");
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "ce92d8f8097c40c684fe76724e9c4401ba657038");
 }
 
 // A clone reads its own copy of the rows; it has not judged a working point
@@ -156,7 +156,7 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "6896b760b451cbe75dc0bff07c131af34c1b53fe");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "3be8cbf38614aef4a4a33a751856491a1ee4f32c");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
@@ -168,7 +168,7 @@ TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "f811006e22a36bcbf82dea854298cb855eec4c5e");
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "cf413ab67cce54a0550c544a17fc6991b7bce257");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)

@@ -18,6 +18,16 @@ void TPumpControl::StartPair()
     StartPump(pair[1]);
 }
 
+void TPumpControl::StartNext(int liPomp)
+{
+    StartPump(lastStarted >= liPomp ? 1 : lastStarted + 1);
+}
+
+int TPumpControl::RunningCount() const
+{
+    return int(std::count(running.begin(), running.end(), true));
+}
+
 void TPumpControl::StartAll(int liPomp)
 {
     for (int pump = 1; pump <= liPomp; ++pump)

@@ -18,6 +18,13 @@ public:
     // Pump 1 counts 1, pump 2 counts 2, pump 3 counts 4.
     int StateCode() const;
     bool Running(int pump) const { return running[std::size_t(pump - 1)]; }
+    int RunningCount() const;
+    // Verbs for the stations' own rules: the pump after the one started
+    // last (1 -> 2 -> 3 -> 1 for three pumps, 1 -> 2 -> 1 for two), every
+    // pump up to liPomp that is not running, and all pumps off.
+    void StartNext(int liPomp);
+    void StartAll(int liPomp);
+    void StopAll() { running = {false, false, false}; }
 
     std::array<bool, 3> running{false, false, false};
     int lastStarted = 2; // pump 1 starts first; three pumps start with 1 and 3
@@ -27,5 +34,4 @@ public:
 private:
     void StartPump(int pump);
     void StartPair();
-    void StartAll(int liPomp);
 };

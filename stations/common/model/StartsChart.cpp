@@ -24,28 +24,57 @@ void PaintZones(QPainter& p, const TStartsChartSpec& s)
         p.fillRect(QRect(QPoint(kLeft, kTop), QPoint(kRight - 1, y2 - 1)), Qt::red);
 }
 
+void PaintCaptions(QPainter& p, const TStartsChartSpec& s)
+{
+    const QFontMetrics fm = p.fontMetrics();
+    if (!s.axes.captionsBelow) {
+        p.drawText(0, 20, QStringLiteral("Liczba      Liczba włączeń pomp w zależności od napływu ścieków"));
+        p.drawText(50, 467, QStringLiteral("Napływ %"));
+        return;
+    }
+    p.drawText(10, 20, QStringLiteral("Liczba"));
+    p.drawText(575, s.axes.bottom + fm.ascent(), QStringLiteral("[ % ]"));
+    const QString inflow = QStringLiteral("Napływ ścieków");
+    p.drawText(300 - fm.horizontalAdvance(inflow) / 2, 454, inflow);
+}
+
+void PaintFlowLabels(QPainter& p, const TStartsChartSpec& s)
+{
+    const QFontMetrics fm = p.fontMetrics();
+    for (size_t i = 0; i < s.flowLabels.size(); ++i) {
+        const int x = kLeft + 50 * int(i);
+        p.drawText(x - fm.horizontalAdvance(s.flowLabels[i]) / 2, 418 + fm.ascent(), s.flowLabels[i]);
+    }
+    if (!s.flowUnit.isEmpty())
+        p.drawText(570, 420 + fm.ascent(), s.flowUnit);
+}
+
 void PaintGrid(QPainter& p, const TStartsChartSpec& s)
 {
     const QFontMetrics fm = p.fontMetrics();
+    const TStartsAxes& a = s.axes;
     for (int k = 0; k <= 20; ++k) {
         const int x = kLeft + 25 * k;
         p.setPen(QPen(Qt::black, s.zones && k == 10 ? 3 : 1));
-        p.drawLine(x, kTop, x, kBottom);
+        p.drawLine(x, kTop, x, a.bottom);
         if (k % 2 == 0) {
             const QString label = QString::number(10 * k);
-            p.drawText(x - fm.horizontalAdvance(label) / 2, kBottom + fm.ascent(), label);
+            // Top-aligned on the bottom line where captions go below.
+            p.drawText(x - fm.horizontalAdvance(label) / 2, a.bottom + fm.ascent(),
+                       label);
         }
     }
     p.setPen(QPen(Qt::black, 1));
     const int half = fm.height() / 2;
     for (int n = 0; n <= 20; ++n) {
-        const int y = kBottom - 20 * n;
+        const int y = a.bottom - a.rowPx * n;
         p.drawLine(kLeft, y, kRight, y);
-        const QString label = QString::number(n);
-        p.drawText(48 - fm.horizontalAdvance(label), 438 - 20 * n + half, label);
+        if (n % a.labelEvery != 0 || (a.captionsBelow && n == 0))
+            continue;
+        const QString label = QString::number(n * a.labelPerRow);
+        p.drawText(48 - fm.horizontalAdvance(label), y - 2 + half, label);
     }
-    p.drawText(0, 20, QStringLiteral("Liczba      Liczba włączeń pomp w zależności od napływu ścieków"));
-    p.drawText(50, 467, QStringLiteral("Napływ %"));
+    PaintCaptions(p, s);
     if (s.zones) {
         p.drawText(390, R(440 - 10 * (s.z1 + s.z2)), QStringLiteral("Strefa niezalecana"));
         p.drawText(390, R(440 - 10 * (s.z2 + 20)), QStringLiteral("Strefa zabroniona"));
@@ -59,9 +88,9 @@ double StartsChartX(double percent)
     return kLeft + 2.5 * percent;
 }
 
-double StartsChartY(double starts)
+double StartsChartY(double starts, const TStartsAxes& axes)
 {
-    return kBottom - 20 * starts;
+    return axes.bottom - axes.pxPerStart * starts;
 }
 
 void PaintStartsChart(QPainter& p, const TStartsChartSpec& s)
@@ -78,9 +107,16 @@ void PaintStartsChart(QPainter& p, const TStartsChartSpec& s)
         double prev = c.starts(s.qs * 10 / 100);
         for (int i = 11; i <= 190; ++i) {
             const double z = c.starts(i * s.qs / 100);
-            p.drawLine(R(StartsChartX(i - 1)), R(StartsChartY(prev)), R(StartsChartX(i)), R(StartsChartY(z)));
+            p.drawLine(R(StartsChartX(i - 1)), R(StartsChartY(prev, s.axes)), R(StartsChartX(i)),
+                       R(StartsChartY(z, s.axes)));
             prev = z;
         }
+    }
+    PaintFlowLabels(p, s);
+    if (s.maxStarts > 0) {
+        p.setPen(QPen(s.maxColor, 3));
+        const int y = R(StartsChartY(s.maxStarts, s.axes));
+        p.drawLine(kLeft, y, kRight, y);
     }
     p.restore();
 }

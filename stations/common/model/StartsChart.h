@@ -4,6 +4,7 @@
 // 190 % of Qs (2.5 px per percent), optional zones of not recommended and
 // forbidden starts, and one curve per configuration.
 #include <QColor>
+#include <QString>
 #include <QSize>
 #include <functional>
 #include <vector>
@@ -15,17 +16,37 @@ struct TStartsCurve {
     std::function<double(double q)> starts; // per hour at the inflow q [m3/h]
 };
 
+// The starts axis: where 0 starts lies, pixels per start, the grid rows and
+// their scale labels. The defaults are the Sedv and Pelv chart; the Halv and
+// Dorv charts have 20 rows of 18 pixels down to y 400, their labels on
+// every second row and their own captions.
+struct TStartsAxes {
+    int bottom = 440;
+    double pxPerStart = 20;
+    int rowPx = 20;
+    int labelEvery = 1;
+    double labelPerRow = 1;  // starts a grid row stands for in its label
+    bool captionsBelow = false; // "Liczba", "[ % ]", "Napływ ścieków"
+};
+
 struct TStartsChartSpec {
     double qs = 0;        // design inflow [m3/h]
     bool zones = false;   // yellow from z1 and red from z2 starts upwards
     double z1 = 0, z2 = 0;
     int curvePen = 1;
     std::vector<TStartsCurve> curves;
+    TStartsAxes axes;
+    // Inflow labels under every second column with the unit after them.
+    std::vector<QString> flowLabels;
+    QString flowUnit;
+    // The allowed starts per hour as a line of width 3; 0 draws none.
+    double maxStarts = 0;
+    QColor maxColor = Qt::cyan;
 };
 
 inline constexpr QSize kStartsChartSize{640, 480};
 
 // Pixel of an inflow percentage and of a number of starts.
 double StartsChartX(double percent);
-double StartsChartY(double starts);
+double StartsChartY(double starts, const TStartsAxes& axes = {});
 void PaintStartsChart(QPainter& p, const TStartsChartSpec& spec);
