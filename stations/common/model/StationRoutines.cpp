@@ -61,3 +61,13 @@ QString GetProducerImgPath(const QString& fileName, const QString& producerKey)
         path = PicturesDir + fileName;
     return path;
 }
+
+QString GetProducerFilePath(const QString& fileName, const QString& producerKey)
+{
+    if (const TProducent* maker = Producenci.FindProducent(producerKey)) {
+        const QString path = ResolvePath(maker->GetDir(), fileName);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return ResolvePath(ProgramDir, fileName);
+}

@@ -25,3 +25,7 @@ bool IsAngleWithin(double angle, double centre, double tol);
 // "<maker folder>/img/<fileName>" when the maker exists and that file does;
 // otherwise the program's picture folder followed by fileName.
 QString GetProducerImgPath(const QString& fileName, const QString& producerKey);
+
+// A maker's own file (a tank catalogue): "<maker folder>/<fileName>" when the
+// maker exists and that file does; otherwise the one beside the program.
+QString GetProducerFilePath(const QString& fileName, const QString& producerKey);

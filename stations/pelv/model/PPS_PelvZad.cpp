@@ -3,17 +3,17 @@
 #include "ClassRegistry.h"
 #include "databases/DBPompy.h"
 #include "IniFile.h"
-#include "makers/Producenci.h"
-#include "PathResolver.h"
+#include "makers/Producent.h"
 #include "PropertySnapshot.h"
 #include "pump/Pompa.h"
+#include "opor.h"
 #include "Settings.h"
 #include "StartsMath.h"
+#include "StationRoutines.h"
 #include "StationSizing.h"
 #include "Zx_DB.h"
 #include "ZxMath.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -23,26 +23,10 @@ const TClassRegistration<TPPS_PelvZad> registerPelvZad;
 
 const char* const kPelvon = "PELVON";
 
-QString KatalogPath()
-{
-    const QString name = QStringLiteral("PelvZbior.ini");
-    if (const TProducent* maker = Producenci.FindProducent(QLatin1String(kPelvon))) {
-        const QString path = ResolvePath(maker->GetDir(), name);
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return ResolvePath(ProgramDir, name);
-}
-
-double CircleArea(double d)
-{
-    return M_PI * d * d / 4;
-}
-
 } // namespace
 
 TPPS_PelvZad::TPPS_PelvZad(TComponent* AOwner)
-    : TPP_Zad(AOwner), katalog_(std::make_unique<TIniFile>(KatalogPath()))
+    : TPP_Zad(AOwner), katalog_(std::make_unique<TIniFile>(GetProducerFilePath(QStringLiteral("PelvZbior.ini"), QLatin1String(kPelvon))))
 {
     WeightDelta = 0.5;
     WeightEta = 0.5;

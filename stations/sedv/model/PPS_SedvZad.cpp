@@ -3,16 +3,16 @@
 #include "ClassRegistry.h"
 #include "databases/DBPompy.h"
 #include "IniFile.h"
-#include "makers/Producenci.h"
+#include "makers/Producent.h"
 #include "pump/Pompa.h"
-#include "PathResolver.h"
 #include "PropertySnapshot.h"
+#include "opor.h"
 #include "Settings.h"
 #include "StartsMath.h"
+#include "StationRoutines.h"
 #include "Zx_DB.h"
 #include "ZxMath.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 
@@ -22,26 +22,10 @@ const TClassRegistration<TPPS_SedvZad> registerSedvZad;
 
 const char* const kSedrin = "SEDRN";
 
-QString KatalogPath()
-{
-    const QString name = QStringLiteral("SedvZbior.ini");
-    if (const TProducent* maker = Producenci.FindProducent(QLatin1String(kSedrin))) {
-        const QString path = ResolvePath(maker->GetDir(), name);
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return ResolvePath(ProgramDir, name);
-}
-
-double CircleArea(double d)
-{
-    return M_PI * d * d / 4;
-}
-
 } // namespace
 
 TPPS_SedvZad::TPPS_SedvZad(TComponent* AOwner)
-    : TPP_Zad(AOwner), katalog_(std::make_unique<TIniFile>(KatalogPath()))
+    : TPP_Zad(AOwner), katalog_(std::make_unique<TIniFile>(GetProducerFilePath(QStringLiteral("SedvZbior.ini"), QLatin1String(kSedrin))))
 {
     WeightDelta = 0.5;
     WeightEta = 0.5;
