@@ -1,19 +1,9 @@
 // Opens arbitrary bytes as a dBase table with its memo file and reads every
 // field of every record. The input is the table file, optionally followed by
 // the marker "--DBT--" and the memo file.
-#include "Table.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "FuzzTable.h"
 
 namespace {
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
-}
 
 void ReadEveryField(TTable& t)
 {
@@ -43,18 +33,6 @@ void ReadEveryField(TTable& t)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    const qsizetype marker = input.indexOf("--DBT--");
-    WriteAll(dir.filePath("F.DBF"), marker < 0 ? input : input.left(marker));
-    WriteAll(dir.filePath("F.DBT"), marker < 0 ? QByteArray() : input.mid(marker + 7));
-    try {
-        TTable t;
-        t.SetTableName(dir.filePath("F.DBF"));
-        t.Open();
-        ReadEveryField(t);
-    } catch (const Exception&) {
-        // a damaged table is an error, never a crash
-    }
+    WithFuzzTable(data, size, ReadEveryField);
     return 0;
 }

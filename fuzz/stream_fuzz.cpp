@@ -1,6 +1,8 @@
-// Reads a component stream from arbitrary bytes: any input must end in a
-// component or an EFilerError/Exception, never a crash or a huge allocation.
+// Reads a component stream (a task file, a pump, a dataset) from arbitrary
+// bytes, then the same bytes as a pump list (".lpm"): any input must end in
+// a component or an EFilerError/Exception, never a crash or a huge allocation.
 #include "ComponentStream.h"
+#include "pump/PumpList.h"
 
 #include <QBuffer>
 #include <cstdint>
@@ -87,6 +89,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     buffer.open(QIODevice::ReadOnly);
     try {
         delete ReadComponent(buffer);
+    } catch (const Exception&) {
+    }
+    buffer.seek(0);
+    try {
+        TPumpList list;
+        list.LoadFromStream(buffer);
     } catch (const Exception&) {
     }
     return 0;

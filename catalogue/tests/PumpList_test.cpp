@@ -8,6 +8,9 @@
 #include "PumpModelFixture.h"
 #include "Settings.h"
 #include "Filer.h"
+#include "FullDisk.h"
+#include "SaveFile.h"
+#include "ZadU.h"
 #include "curvekinds/PompCharData.h"
 #include "pump/PompWorkParam.h"
 #include "pump/Pompa.h"
@@ -237,6 +240,85 @@ TEST(PumpListTest, DamagedStreamRaisesAndLeaksNothing)
     }
     source.Clear();
     EXPECT_EQ(TPompa::PumpInstanceCount(), live);
+}
+
+// A short string of a component stream.
+QByteArray S(const char* text)
+{
+    return char(qstrlen(text)) + QByteArray(text);
+}
+
+// A pump named P whose "DB" property holds the given stream.
+QByteArray PumpWithDB(const QByteArray& db)
+{
+    const qint32 size = qToLittleEndian(qint32(db.size()));
+    return S("TPompa") + S("P") + S("DB") + '\x0A' + QByteArray(reinterpret_cast<const char*>(&size), 4) + db +
+           QByteArray(2, '\0');
+}
+
+class PumpListMakerTest : public TMakerPumpsTest {
+protected:
+    PumpListMakerTest() : TMakerPumpsTest(QStringLiteral("PLD"), &WritePumpModelMaker) {}
+};
+
+// Before, a pump whose database copy had no tables (or lacked the pump's
+// fields) was dereferenced through a null table while it was read.
+TEST_F(PumpListMakerTest, DamagedDatabaseCopyRaisesAReadErrorInsteadOfCrashing)
+{
+    const int live = TPompa::PumpInstanceCount();
+    QByteArray real;
+    {
+        std::unique_ptr<TPompa> original = Pump("PA");
+        TPumpList list;
+        list.AddCopy(original.get());
+        real = Saved(list);
+    }
+    ASSERT_TRUE(real.contains("NAZWA"));
+    QByteArray renamed = real;
+    renamed.replace("NAZWA", "NAZWX");
+    const QByteArray emptyCopy = "TPF0" + S("TDBPompyCopy") + S("DB") + QByteArray(2, '\0');
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool task;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"list: copy without tables", Count32(1) + "TPF0" + PumpWithDB(emptyCopy), false, "nie zawiera tabeli pomp"},
+        {"list: copy without the pump's name field", renamed, false, "uszkodzona kopia bazy pomp"},
+        {"task: pump with a copy without tables",
+         "TPF0" + S("TZadanie") + S("Z") + '\0' + PumpWithDB(emptyCopy) + '\0', true, "nie zawiera tabeli pomp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = dir_.filePath("damaged");
+        SaveFileBytes(file, c.bytes);
+        TPumpList list;
+        try {
+            if (c.task)
+                delete TZadanie::LoadFromFile(file);
+            else
+                list.LoadFromFile(file);
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.message))) << e.what();
+        }
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_EQ(TPompa::PumpInstanceCount(), live);
+    }
+    TPumpList back;
+    Load(back, real);
+    EXPECT_EQ(back.GetPompa(0)->GetNazwa(), "PA");
+}
+
+TEST(PumpListTest, SaveOnAFullDiskKeepsTheOldListAndRaises)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bufor.lpm");
+    TPumpList list;
+    list.Add(NewPump("P1", 0.25));
+    ExpectFullDiskKeepsOldFile(path, [&] { list.SaveToFile(path); });
 }
 
 TEST(PumpListTest, MissingFileIsAClearError)

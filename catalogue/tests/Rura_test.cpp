@@ -20,6 +20,7 @@
 #include "pipeline/PipelineUi.h"
 #include "pipeline/r_opor.h"
 #include "pipeline/WykrFrm.h"
+#include "PdfText.h"
 #include "Settings.h"
 #include "XanDataMU.h"
 #include "SysUtils.h"
@@ -31,7 +32,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSettings>
 #include <QPushButton>
 #include <QSlider>
@@ -68,15 +68,6 @@ TStdElem* LocalResistance(double zeta, double l, double d)
     e->Setl(l);
     e->Setd(d);
     return e;
-}
-
-QString PdfText(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 class RuraTest : public ::testing::Test {

@@ -141,7 +141,7 @@ TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
 {
     EXPECT_EQ(task_->State, zspsWyniki);
     EXPECT_EQ(task_->PumpList.Count(), 51);
-    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "1f4d5ea60f2410ed349bc909770a8bed20ebc6fd");
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "ce92d8f8097c40c684fe76724e9c4401ba657038");
 }
 
 // A clone reads its own copy of the rows; it has not judged a working point
@@ -156,19 +156,19 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "24fcc29320ab6a4da3f865565fcfcabec92649b6");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "3be8cbf38614aef4a4a33a751856491a1ee4f32c");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
 {
     const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
     task_->PumpList.SaveToFile(file);
-    EXPECT_EQ(Digest(FileBytes(file)), "ba07dbf8c1a8f29c325eec0f8c71dba85726f6bd");
+    EXPECT_EQ(Digest(FileBytes(file)), "011c452018abee7d6178a2643eedf7a57f54455a");
 
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "aa7f8cb7d1b2eed634acaaab874d8a4dbc9c82ef");
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "cf413ab67cce54a0550c544a17fc6991b7bce257");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)

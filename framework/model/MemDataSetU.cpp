@@ -1,4 +1,5 @@
 #include "MemDataSetU.h"
+#include "SaveFile.h"
 
 #include "Cp1250.h"
 #include "Reader.h"
@@ -6,7 +7,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -369,15 +369,10 @@ void TMemDataSet::WriteFieldDefs(TWriter& writer) const
 
 void TMemDataSet::SavePersistentFile()
 {
-    QSaveFile file(persistentFile_);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Nie można zapisać pliku %1").arg(persistentFile_));
-    {
-        TWriter writer(file);
+    SaveFileWith(persistentFile_, [this](QIODevice& stream) {
+        TWriter writer(stream);
         writer.WriteRootComponent(this);
-    }
-    if (!file.commit())
-        throw EInOutError(QStringLiteral("Nie można zapisać pliku %1").arg(persistentFile_));
+    });
 }
 
 void TMemDataSet::LoadPersistentFile()

@@ -1,4 +1,5 @@
 #include "ZadU.h"
+#include "SaveFile.h"
 
 #include "ApplicationIdle.h"
 #include "ClassRegistry.h"
@@ -7,7 +8,6 @@
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -128,12 +128,7 @@ void FreeZadanieOnIdle(bool& done, TZadanie* task)
 
 void TZadanie::SaveToFile(const QString& AFileName)
 {
-    QSaveFile file(AFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Nie można utworzyć pliku %1").arg(AFileName));
-    WriteComponent(file, this);
-    if (!file.commit())
-        throw EInOutError(QStringLiteral("Błąd zapisu pliku %1").arg(AFileName));
+    SaveFileWith(AFileName, [this](QIODevice& stream) { WriteComponent(stream, this); });
     modified_ = false;
     fileName_ = AFileName;
 }

@@ -1,4 +1,5 @@
 #include "Zx_Class.h"
+#include "SaveFile.h"
 
 #include "ComponentStream.h"
 #include "Cp1250.h"
@@ -7,7 +8,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileDevice>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 
@@ -290,12 +290,7 @@ void TBinData::WriteData(QIODevice& stream) const
 
 void TBinData::SaveToFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Nie można utworzyć pliku %1").arg(fileName));
-    file.write(data_);
-    if (!file.commit())
-        throw EInOutError(QStringLiteral("Błąd zapisu pliku %1").arg(fileName));
+    SaveFileBytes(fileName, data_);
 }
 
 void TBinData::ReadData(QIODevice& stream)

@@ -269,7 +269,7 @@ QString Describe(const TDXFItem& item)
     if (auto* polyline = dynamic_cast<const TDXFPolyline*>(&item)) {
         s += QStringLiteral(" flags=%1").arg(polyline->Flags);
         for (auto* n = polyline->Vertices.First(); n; n = polyline->Vertices.Next(n))
-            s += " [" + Describe(*n->Item) + QStringLiteral(" vflags=%1]").arg(n->Item->Flags);
+            s += " [" + Describe(*n->Item) + QStringLiteral(" vflags=%1 bulge=%2]").arg(n->Item->Flags).arg(N(n->Item->Bulge));
     }
     if (auto* insert = dynamic_cast<const TDXFInsert*>(&item))
         s += QStringLiteral(" block=%1 found=%2 scale=%3,%4,%5 rot=%6 grid=%7x%8 spacing=%9,%10")
@@ -355,8 +355,16 @@ void BuildSample(TDXFDrawing& drawing)
     polyline->Flags = TDXFPolyline::Closed;
     AddVertex(*polyline, 0, 0);
     AddVertex(*polyline, 10, 0)->Flags = 32;
-    AddVertex(*polyline, 10, 10);
+    AddVertex(*polyline, 10, 10)->Bulge = -0.5;
     drawing.AddItem(std::move(polyline));
+
+    auto note = std::make_unique<TDXFMText>(&drawing);
+    note->LayerName = "TANK";
+    note->SetX(1, 5);
+    note->SetY(1, 60);
+    note->Height = 2.5;
+    note->Text = QString::fromUtf8("Pompownia ścieków");
+    drawing.AddItem(std::move(note));
 
     auto hatch = std::make_unique<TDXFHatch>(&drawing);
     hatch->PatternName = "SOLID";
@@ -476,6 +484,24 @@ TEST(DXFWriter, WrittenTextFollowsTheGroupAndSectionLayout)
     EXPECT_EQ(groups.mid(hatch + 3, 2), QStringList({"100 AcDbEntity", "100 AcDbHatch"}));
     EXPECT_EQ(groups.mid(hatch + 11, 6),
               QStringList({"  2 SOLID", " 70 1", " 71 0", " 91 1", " 92 2", " 72 0"}));
+    const qsizetype mtext = groups.indexOf("  0 MTEXT");
+    ASSERT_GT(mtext, 0);
+    EXPECT_EQ(groups.mid(mtext + 1, 3), QStringList({"  8 TANK", "100 AcDbEntity", "100 AcDbMText"}));
+    EXPECT_EQ(groups.mid(mtext + 7, 2), QStringList({" 40 2.5", " 71 7"}));   // bottom left
+    EXPECT_TRUE(groups.contains(" 42 -0.5"));
+}
+
+// Where an MTEXT hangs from its point follows the text's justification.
+TEST(DXFWriter, MTextAttachmentPointFollowsJustification)
+{
+    struct Case { int horz, vert, attachment; };
+    for (const Case c : {Case{0, 0, 7}, Case{1, 1, 8}, Case{2, 2, 6}, Case{1, 3, 2}, Case{0, 3, 1}}) {
+        TDXFDrawing drawing;
+        TDXFMText note(&drawing);
+        note.HorzJust = c.horz;
+        note.VertJust = c.vert;
+        EXPECT_TRUE(Groups(Written(note)).contains(QStringLiteral(" 71 %1").arg(c.attachment))) << c.horz << c.vert;
+    }
 }
 
 TEST(DXFWriter, SaveIntoAMissingFolderRaisesAndLeavesNoFile)

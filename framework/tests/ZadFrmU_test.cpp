@@ -2,6 +2,7 @@
 // queue frees both; refresh and modified flags; the window's place; the
 // question that saves a changed task.
 #include "ApplicationIdle.h"
+#include "FullDisk.h"
 #include "ProgramIcons.h"
 #include "Settings.h"
 #include "XanDataMU.h"
@@ -363,6 +364,23 @@ TEST_F(AskSaveTest, YesSavesToTheTasksFile)
     EXPECT_TRUE(form->AskSaveChanges(canClose));
     EXPECT_TRUE(canClose);
     EXPECT_FALSE(task.Modified());
+}
+
+// Before, a save onto a full disk reported success and left an empty file.
+TEST_F(AskSaveTest, YesOnAFullDiskRaisesKeepsTheFileAndTheChanges)
+{
+    const QString path = dir.filePath("a.tbz");
+    task.SaveToFile(path);
+    const QByteArray before = FileBytes(path);
+    task.SetModified(true);
+    TModalAnswers answers({Click(QMessageBox::Yes)});
+    bool canClose = false;
+    {
+        TFileSizeLimit full(8);
+        EXPECT_THROW(form->AskSaveChanges(canClose), EInOutError);
+    }
+    EXPECT_EQ(FileBytes(path), before);
+    EXPECT_TRUE(task.Modified());
 }
 
 TEST_F(AskSaveTest, YesWithoutFileNameAsksWhereToSaveStartingInArchiwum)

@@ -119,13 +119,12 @@ qint64 TDbfMemo::Append(const QByteArray& data)
     QFile f(path_);
     char header[4];
     bool ok = f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && f.read(header, 4) == 4;
-    // The file says where free blocks start: another table on the same file
-    // may have appended since this one opened it.
+    // The end of the file, not the header's free-block pointer, is where the
+    // block goes: another table on the same file may have appended since this
+    // one opened it, and a damaged pointer would overwrite blocks in use or
+    // leave a hole of gigabytes.
     const qint64 size = f.size();
-    qint64 next = qFromLittleEndian<quint32>(header);
-    const qint64 end = (size + blockSize_ - 1) / blockSize_;
-    if (next < end || next <= 0)
-        next = end;   // never overwrite blocks in use, whatever the header says
+    const qint64 next = (size + blockSize_ - 1) / blockSize_;
     const QByteArray block = Block(data);
     qToLittleEndian<quint32>(quint32(next + block.size() / blockSize_), header);
     ok = ok && f.seek(next * blockSize_) && f.write(block) == block.size() && f.seek(0)

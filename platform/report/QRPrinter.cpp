@@ -4,6 +4,7 @@
 #include "QRPreviewInterface.h"
 #include "QRPrintable.h"
 #include "QuickRep.h"
+#include "SaveFile.h"
 
 #include <QPageSize>
 #include <QPainter>
@@ -89,15 +90,17 @@ void TQRPrinter::Print()
 
 void TQRPrinter::ExportToPdf(const QString& fileName) const
 {
-    QPdfWriter writer(fileName);
-    writer.setTitle(title_);
-    writer.setResolution(int(QRScreenDpi));
-    writer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
-    writer.setPageMargins(QMarginsF());
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw EInOutError(QStringLiteral("Nie można zapisać pliku %1").arg(fileName));
-    PaintAll(painter, writer, [&] { writer.newPage(); });
+    SaveFileWith(fileName, [&](QIODevice& stream) {
+        QPdfWriter writer(&stream);
+        writer.setTitle(title_);
+        writer.setResolution(int(QRScreenDpi));
+        writer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw EInOutError(QStringLiteral("Nie można zapisać pliku %1").arg(fileName));
+        PaintAll(painter, writer, [&] { writer.newPage(); });
+    });
 }
 
 void TQRPrinter::Preview()

@@ -26,6 +26,16 @@ bool IsAscii(const QString& text)
     return true;
 }
 
+// Dates from 0001-01-01 to 9999-12-31 as days since 1899-12-30; a time of
+// day before the base date is subtracted, so the first day goes down to -693594.
+constexpr double MinStreamDate = -693594.0;
+constexpr double MaxStreamDate = 2958466.0;
+
+bool IsStreamDateInRange(double value)
+{
+    return value > MinStreamDate && value < MaxStreamDate;
+}
+
 bool IsSingleBit(int value)
 {
     return value != 0 && (value & (value - 1)) == 0;
@@ -116,6 +126,9 @@ void TWriter::WriteSingle(float value)
 
 void TWriter::WriteCurrency(double value)
 {
+    // Beyond 64 bits of ten-thousandths (and NaN) the conversion is undefined.
+    if (!(std::fabs(value * 10000.0) < 9223372036854775808.0))
+        WriteError(QStringLiteral("kwota poza zakresem: %1").arg(value));
     WriteValue(vaCurrency);
     const qint64 v = qToLittleEndian(static_cast<qint64>(std::llround(value * 10000.0)));
     Write(&v, 8);
@@ -123,6 +136,8 @@ void TWriter::WriteCurrency(double value)
 
 void TWriter::WriteDate(double value)
 {
+    if (!IsStreamDateInRange(value))
+        WriteError(QStringLiteral("data poza zakresem: %1").arg(value));
     WriteValue(vaDate);
     const double v = qToLittleEndian(value);
     Write(&v, 8);
@@ -385,6 +400,8 @@ double DateTimeToStreamDate(const QDateTime& value)
 
 QDateTime StreamDateToDateTime(double value)
 {
+    if (!IsStreamDateInRange(value))
+        throw EReadError(QStringLiteral("Błąd odczytu strumienia: data poza zakresem: %1").arg(value));
     const double days = std::trunc(value);
     const auto msecs = static_cast<int>(std::llround(std::fabs(value - days) * 86400000.0));
     return QDateTime(StreamDateBase.addDays(qint64(days)), QTime::fromMSecsSinceStartOfDay(std::min(msecs, 86399999)));

@@ -30,7 +30,9 @@ public:
     void WriteFloat(double value);
     void WriteSingle(float value);
     void WriteCurrency(double value);
-    void WriteDate(double value); // days since 1899-12-30, time as fraction
+    // Days since 1899-12-30, time as fraction; EWriteError outside
+    // 0001-01-01 .. 9999-12-31.
+    void WriteDate(double value);
     void WriteString(const QString& value);
     void WriteBoolean(bool value);
     void WriteIdent(const QString& ident);
@@ -58,4 +60,5 @@ private:
 };
 
 double DateTimeToStreamDate(const QDateTime& value);
+// EReadError for a value outside 0001-01-01 .. 9999-12-31 (or NaN).
 QDateTime StreamDateToDateTime(double value);

@@ -1,11 +1,11 @@
 #include "IniFile.h"
+#include "SaveFile.h"
 
 #include "Cp1250.h"
 #include "SysUtils.h"
 
 #include <QFile>
 #include <QSet>
-#include <QSaveFile>
 
 namespace {
 
@@ -289,7 +289,5 @@ void TIniFile::DeleteKey(const QString& section, const QString& key)
 
 void TIniFile::UpdateFile() const
 {
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(Bytes()) < 0 || !file.commit())
-        throw EInOutError(QStringLiteral("Nie można zapisać pliku %1").arg(fileName_));
+    SaveFileBytes(fileName_, Bytes());
 }

@@ -1,9 +1,9 @@
 #include "TextFile.h"
+#include "SaveFile.h"
 
 #include "Cp1250.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 QStringList ReadTextLines(const QString& fileName)
 {
@@ -29,7 +29,5 @@ void WriteTextLines(const QString& fileName, const QStringList& lines)
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += Cp1250::encode(line) + "\r\n";
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit())
-        throw EInOutError(QStringLiteral("Nie można zapisać pliku %1").arg(fileName));
+    SaveFileBytes(fileName, bytes);
 }

@@ -6,6 +6,9 @@
 
 #include <QBuffer>
 #include <QPointer>
+#include <QtEndian>
+#include <cmath>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -474,6 +477,47 @@ TEST(ComponentStream, DamagedStreamsRaiseReadErrors)
     for (const Case& c : cases) {
         EXPECT_THROW(Read(c.bytes), EFilerError) << c.what;
     }
+}
+
+// Before, a date beyond the calendar or NaN was cast to an integer number of
+// days (undefined behaviour) on reading, and written unchecked.
+TEST(ComponentStream, StreamDatesOutsideTheCalendarRaiseInsteadOfOverflowing)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double days;
+        bool valid;
+    };
+    const Case cases[] = {
+        {std::nan(""), false}, {inf, false},       {-inf, false},       {1e300, false},
+        {-1e18, false},        {2958466, false},   {-693594, false},    {2958465.999, true},
+        {-693593.5, true},     {0.25, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.days);
+        QByteArray days(8, '\0');
+        qToLittleEndian(c.days, days.data());
+        const QByteArray stream = ItemWith(S("When") + H("11") + days);
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        TWriter writer(out);
+        if (c.valid) {
+            EXPECT_TRUE(ReadItem(stream)->When.isValid());
+            EXPECT_NO_THROW(writer.WriteDate(c.days));
+        } else {
+            EXPECT_THROW(Read(stream), EReadError);
+            EXPECT_THROW(writer.WriteDate(c.days), EWriteError);
+        }
+    }
+    TStreamItem item;
+    item.When = QDateTime(QDate(10000, 1, 1), QTime(0, 0));
+    EXPECT_THROW(Write(&item), EWriteError);
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    TWriter writer(out);
+    EXPECT_THROW(writer.WriteCurrency(1e15), EWriteError);
+    EXPECT_THROW(writer.WriteCurrency(std::nan("")), EWriteError);
+    EXPECT_NO_THROW(writer.WriteCurrency(-9.2e14));
 }
 
 TEST(ComponentStream, AFailedReadFreesWhatItCreated)

@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "ProgramFiles.h"
 #include "PumpCatalogue.h"
+#include "PelvData.h"
 #include "StationData.h"
 
 #include <QDir>
@@ -97,6 +98,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     if (maker.fittings)
         OtherDatabases::AddFittings(files);
     StationData::AddToMaker(files);
+    PelvData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;
@@ -167,4 +169,5 @@ void Generate(const GeneratorOptions& options)
         makerNames << maker.shortName;
     ProgramFiles::Write(options.appDir, options.dataDir, makerNames);
     StationData::WriteProgramFolder(options.appDir);
+    PelvData::WriteProgramFolder(options.appDir);
 }

@@ -95,6 +95,7 @@ MakerSpec Pelvon()
 {
     MakerSpec m = Maker("PELVON", "Pelvon", "PELVON Technika Pompowa", 23);
     SeriesSpec pvs = Sewage("PVS", "Pompy ściekowe PVS", "SZ", "w_kan");
+    pvs.outlets = {50, 65, 80, 100, 125};
     SeriesSpec pvr = Regulated(Sewage("PVR", "Pompy ściekowe z przemiennikiem PVR", "SZ", "w_kan"),
                                PumpClass::RegN, true);
     pvs.extraIds = pvr.extraIds = {{"ID7", "Zaczep"}};

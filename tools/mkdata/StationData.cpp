@@ -1,6 +1,8 @@
 #include "StationData.h"
 
 #include "dxf/DXFDraws.h"
+#include "DorvData.h"
+#include "HalvData.h"
 #include "OutputFiles.h"
 #include "Pictures.h"
 #include "SedvTables.h"
@@ -82,13 +84,9 @@ QImage TankPicture(const QColor& color, bool rings)
     return img;
 }
 
+using StationData::ElementRow;
+
 // Element rows of the sample tank types: name, type, block height [mm].
-struct ElementRow {
-    const char* nazwa;
-    const char* typ;
-    double h, dWew, g, hZamka, masa;
-    const char* maska;
-};
 const ElementRow kElements[] = {
     {"BET1000_DNO", "Bet1000", 700, 1000, 200, 50, 1100, ""},
     {"BET1000_KR250", "Bet1000", 250, 1000, 0, 50, 280, ""},
@@ -195,10 +193,15 @@ TableData Przeplyw()
 
 TableData ElementTable(const QString& fileName, const QString& dxfName)
 {
+    return ElementTable(fileName, dxfName, kElements);
+}
+
+TableData ElementTable(const QString& fileName, const QString& dxfName, std::span<const ElementRow> rows)
+{
     TableData t(fileName, {CharField("NAZWA", 30), CharField("TYP", 12), CharField("Plik", 40), CharField("Blok", 30),
                            CharField("Maska", 30), NumField("Masa", 9, 1), NumField("H", 8, 1),
                            NumField("D_Wew", 8, 1), NumField("G", 8, 1), NumField("Hzamka", 8, 1)});
-    for (const ElementRow& e : kElements)
+    for (const ElementRow& e : rows)
         t.append().str("NAZWA", e.nazwa).str("TYP", e.typ).str("Plik", dxfName).str("Blok", e.nazwa)
             .str("Maska", e.maska).num("Masa", e.masa).num("H", e.h).num("D_Wew", e.dWew).num("G", e.g)
             .num("Hzamka", e.hZamka);
@@ -207,8 +210,13 @@ TableData ElementTable(const QString& fileName, const QString& dxfName)
 
 QByteArray ElementDrawing()
 {
+    return ElementDrawing(kElements);
+}
+
+QByteArray ElementDrawing(std::span<const ElementRow> rows)
+{
     TDXFDrawing d;
-    for (const ElementRow& e : kElements) {
+    for (const ElementRow& e : rows) {
         TDXFBlock& block = AddBlock(d, e.nazwa);
         AddRect(block, e.dWew + 200, e.h);
         AddLabel(block, e.nazwa, e.h);
@@ -233,8 +241,9 @@ void AddToMaker(MakerFiles& files)
         MakeSedrinStationFields(files);
         files.descriptions << qMakePair(QStringLiteral("SedvZbior.ini"), SedvCatalogue());
     } else if (files.ident == "HALV") {
-        files.tables.push_back(ElementTable("E_Halv.dbf", "elementy.dxf"));
-        files.files << qMakePair(QStringLiteral("elementy.dxf"), ElementDrawing());
+        HalvData::AddToMaker(files);
+    } else if (files.ident == "DORVN") {
+        DorvData::AddToMaker(files);
     }
 }
 

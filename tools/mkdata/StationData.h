@@ -7,8 +7,17 @@
 #include "TableData.h"
 
 #include <QByteArray>
+#include <span>
 
 namespace StationData {
+
+// One row of a tank element table; the DXF block has the element's name.
+struct ElementRow {
+    const char* nazwa;
+    const char* typ;
+    double h, dWew, g, hZamka, masa;
+    const char* maska;
+};
 
 // "SedvZbior.ini": bottom, cover and rings of every Sedv tank type.
 IniData SedvCatalogue();
@@ -17,8 +26,10 @@ TableData Przeplyw();
 // An element table (NAZWA, TYP, Plik, Blok, Maska, Masa, H, D_Wew, G,
 // Hzamka) whose elements draw from the blocks of dxfName.
 TableData ElementTable(const QString& fileName, const QString& dxfName);
+TableData ElementTable(const QString& fileName, const QString& dxfName, std::span<const ElementRow> rows);
 // The DXF file with one block per element of ElementTable.
 QByteArray ElementDrawing();
+QByteArray ElementDrawing(std::span<const ElementRow> rows);
 // [Katalogi] and [Zbiornik] of JVW.INI.
 void AddSettings(IniData& jvw);
 // The station files of a maker's folder: the Sedrin catalogue and pump

@@ -227,11 +227,20 @@ void TPompa::ReadDB(QIODevice& stream)
         delete read;
         throw EReadError(QStringLiteral("Właściwość DB pompy nie zawiera kopii bazy pomp"));
     }
+    // A damaged stream may hold a copy without the pump's row or its fields.
+    if (!copy->GetMA()) {
+        delete copy;
+        throw EReadError(QStringLiteral("Błąd odczytu strumienia: kopia bazy pomp nie zawiera tabeli pomp"));
+    }
     if (db_ && db_->Owner() == this)
         delete db_;
     db_ = copy;
     producent_ = copy->Producent();
-    AttachDB(copy);
+    try {
+        AttachDB(copy);
+    } catch (const EDatabaseError& e) {
+        throw EReadError(QStringLiteral("Błąd odczytu strumienia: uszkodzona kopia bazy pomp: %1").arg(e.Message()));
+    }
 }
 
 void TPompa::Loaded()

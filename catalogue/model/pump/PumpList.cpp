@@ -1,4 +1,5 @@
 #include "pump/PumpList.h"
+#include "SaveFile.h"
 
 #include "ComponentStream.h"
 #include "Filer.h"
@@ -6,7 +7,6 @@
 #include "pump/Pompa.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <memory>
@@ -133,12 +133,7 @@ void TPumpList::LoadFromStream(QIODevice& stream)
 
 void TPumpList::SaveToFile(const QString& fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Nie można utworzyć pliku %1").arg(fileName));
-    SaveToStream(file);
-    if (!file.commit())
-        throw EInOutError(QStringLiteral("Błąd zapisu pliku %1").arg(fileName));
+    SaveFileWith(fileName, [this](QIODevice& stream) { SaveToStream(stream); });
 }
 
 void TPumpList::LoadFromFile(const QString& fileName)

@@ -175,7 +175,9 @@ void TDXFMText::SetIntGroup(int code, int value)
 
 void TDXFVertex::SetFloatGroup(int code, double value)
 {
-    if (!SetPointGroup(code, value))
+    if (code == 42)
+        Bulge = value;
+    else if (!SetPointGroup(code, value))
         TDXFItem::SetFloatGroup(code, value);
 }
 

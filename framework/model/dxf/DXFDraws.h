@@ -169,6 +169,10 @@ public:
     QString GetEntityName() const override { return QStringLiteral("MTEXT"); }
     void SetFloatGroup(int code, double value) override;
     void SetIntGroup(int code, int value) override;
+    void WriteEntity(TDXFTextOut& text) const override;
+
+private:
+    int AttachmentPoint() const;
 };
 
 class TDXFVertex : public TDXFItem {
@@ -180,6 +184,7 @@ public:
     void WriteEntity(TDXFTextOut& text) const override;
 
     int Flags = 0;
+    double Bulge = 0; // tangent of a quarter of the arc's angle to the next vertex
 };
 
 class TDXFVertexNode : public TNode {

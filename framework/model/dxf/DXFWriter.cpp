@@ -1,10 +1,10 @@
 // Building drawings in code and writing them as ASCII DXF: header extents,
 // the layer table, the blocks and the entities, in that order.
 #include "DXFDraws.h"
+#include "SaveFile.h"
 
 #include "PlaneGeometry.h"
 
-#include <QSaveFile>
 #include <QtMath>
 #include <cmath>
 
@@ -64,6 +64,28 @@ void TDXFText::WriteEntity(TDXFTextOut& text) const
     WritePoint(text, 2, 11);
 }
 
+// Other readers reject an MTEXT without its subclass markers (placed as for
+// HATCH). Group 71 is where the text hangs from its point: rows top, middle,
+// bottom by the vertical justification, columns by the horizontal one.
+void TDXFMText::WriteEntity(TDXFTextOut& text) const
+{
+    WriteCommonGroups(text);
+    text.WriteStrValue(100, QStringLiteral("AcDbEntity"));
+    text.WriteStrValue(100, QStringLiteral("AcDbMText"));
+    WritePoint(text, 1, 10);
+    text.WriteFloatValue(40, Height);
+    text.WriteIntValue(71, AttachmentPoint());
+    text.WriteStrValue(1, Text);
+    if (Rotation != 0)
+        text.WriteFloatValue(50, Rotation);
+}
+
+int TDXFMText::AttachmentPoint() const
+{
+    const int row = VertJust == 3 ? 0 : VertJust == 2 ? 1 : 2;
+    return row * 3 + qBound(0, HorzJust, 2) + 1;
+}
+
 void TDXFInsert::WriteEntity(TDXFTextOut& text) const
 {
     WriteCommonGroups(text);
@@ -83,6 +105,8 @@ void TDXFVertex::WriteEntity(TDXFTextOut& text) const
 {
     WriteCommonGroups(text);
     WritePoint(text, 1, 10);
+    if (Bulge != 0)
+        text.WriteFloatValue(42, Bulge);
     text.WriteIntValue(70, Flags);
 }
 
@@ -268,10 +292,7 @@ void TDXFDrawing::SaveToFile(const QString& fileName) const
 {
     TDXFTextOut text;
     WriteTo(text);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.Data()) != text.Data().size() ||
-        !file.commit())
-        throw EInOutError(QStringLiteral("Błąd zapisu pliku %1: %2").arg(fileName, file.errorString()));
+    SaveFileBytes(fileName, text.Data());
 }
 
 // --- building ---------------------------------------------------------------------

@@ -187,5 +187,7 @@ double TSedvControl::Step(double level, int liPomp, double hMax, double hAl, dou
         running1 = running2 = false;
         flow = 0;
     }
+    // A started pump goes on pumping down to the stop level.
+    lastFlow = flow;
     return flow;
 }

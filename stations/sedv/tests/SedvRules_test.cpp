@@ -110,7 +110,7 @@ TEST(SedvControl, PumpsAlternateAndBothRunAboveTheAlarm)
 {
     TSedvControl c;
     // The simulation keeps the pumped flow as the last one.
-    const auto step = [&c](double level) { return c.lastFlow = c.Step(level, 2, 1.0, 1.2, 0.4, 20, 32); };
+    const auto step = [&c](double level) { return c.Step(level, 2, 1.0, 1.2, 0.4, 20, 32); };
     EXPECT_EQ(step(0.8), 0);
     EXPECT_EQ(step(1.05), 20);
     EXPECT_TRUE(c.running1);

@@ -1,0 +1,59 @@
+#include "SaveFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+
+// The temporary file beside the target, opened first so that a folder that
+// cannot take the file is reported before any work; dropped unless Commit
+// gets through.
+class TCheckedSave {
+public:
+    explicit TCheckedSave(const QString& fileName) : file_(fileName), fileName_(fileName)
+    {
+        if (!file_.open(QIODevice::WriteOnly))
+            Fail();
+    }
+
+    void Commit(const QByteArray& bytes)
+    {
+        for (qint64 done = 0; done < bytes.size();) {
+            const qint64 n = file_.write(bytes.constData() + done, bytes.size() - done);
+            if (n <= 0)
+                Fail();
+            done += n;
+        }
+        if (!file_.flush() || file_.error() != QFileDevice::NoError || !file_.commit())
+            Fail();
+    }
+
+private:
+    [[noreturn]] void Fail()
+    {
+        const QString reason = file_.errorString();
+        file_.cancelWriting();
+        throw EInOutError(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(fileName_), reason));
+    }
+
+    QSaveFile file_;
+    QString fileName_;
+};
+
+} // namespace
+
+void SaveFileBytes(const QString& fileName, const QByteArray& bytes)
+{
+    TCheckedSave(fileName).Commit(bytes);
+}
+
+void SaveFileWith(const QString& fileName, const std::function<void(QIODevice&)>& write)
+{
+    TCheckedSave save(fileName);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    write(buffer);
+    save.Commit(buffer.data());
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Whole-file saves that never leave a damaged file behind: the new content
+// goes to a temporary file beside the old one and replaces it only when every
+// byte was written and flushed. QSaveFile alone is not enough: write() may
+// return a short count and commit() may succeed after a failed flush.
+#include "Exception.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+#include <functional>
+
+// EInOutError "Nie można zapisać pliku ..." on any failure; the old file stays whole.
+void SaveFileBytes(const QString& fileName, const QByteArray& bytes);
+
+// Runs write on a memory stream, then saves what it wrote with SaveFileBytes.
+// An exception from write leaves the file untouched.
+void SaveFileWith(const QString& fileName, const std::function<void(QIODevice&)>& write);

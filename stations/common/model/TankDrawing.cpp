@@ -1,0 +1,81 @@
+#include "TankDrawing.h"
+
+#include "dxf/DXFDraws.h"
+
+#include <QPointF>
+#include <cmath>
+
+namespace {
+
+// A point at radius r and angle a (degrees, counter-clockwise) about (cx, cy).
+QPointF Polar(double cx, double cy, double r, double a)
+{
+    const double rad = a * M_PI / 180;
+    return {cx + r * std::cos(rad), cy + r * std::sin(rad)};
+}
+
+// A pipe through the wall ring at angle a: its axis and two chords d apart.
+void AddPlanPipe(TDXFDrawing& d, const TTankLayout& l, double cx, double cy, double r, double ro, double reach,
+                 double a, double diam)
+{
+    const QPointF from = Polar(cx, cy, r - l.u, a), to = Polar(cx, cy, reach, a);
+    d.AddLine(from.x(), from.y(), to.x(), to.y());
+    const double rad = a * M_PI / 180;
+    const double nx = -std::sin(rad) * diam / 2, ny = std::cos(rad) * diam / 2;
+    for (double side : {-1.0, 1.0}) {
+        const QPointF a1 = Polar(cx, cy, r, a), a2 = Polar(cx, cy, ro, a);
+        d.AddLine(a1.x() + side * nx, a1.y() + side * ny, a2.x() + side * nx, a2.y() + side * ny);
+    }
+}
+
+void AddPlanInflow(TDXFDrawing& d, const TTankLayout& l, double cx, double cy, double r, double ro, double arcR,
+                   double kat, double diam)
+{
+    AddPlanPipe(d, l, cx, cy, r, ro, arcR + l.e, -kat, diam);
+    d.AddArc(cx, cy, arcR, -(kat + 5), 0);
+    const QPointF start = Polar(cx, cy, arcR, -kat);
+    d.AddArrowHead(start.x(), start.y(), -kat + 90, l.u);
+    d.AddArrowHead(cx + arcR, cy, -90, l.u);
+    const double top = cy + l.w + 2.5 * l.k;
+    d.AddLine(cx + arcR, cy, cx + arcR, top);
+    d.AddTextFmt(QStringLiteral("%d"), {DimValue(kat)}, cx + arcR + l.dim.gap, top - l.k, l.k, 0);
+}
+
+} // namespace
+
+void AddTankLevelChain(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double outer)
+{
+    double y = 0;
+    const auto step = [&](double h, bool levelLine) {
+        AddVertDimension(d, l.dim, y, y + h, x1, outer);
+        y += h;
+        if (levelLine)
+            d.AddLine(-t.D / 2, y, t.D / 2, y);
+    };
+    step(t.G, false);
+    step(t.hMin, true);
+    step(t.hRet, true);
+    step(t.hAlarm, true);
+    const double invert = t.d1.p - t.d1.d / 2;
+    if (y < invert)
+        step(invert - y, false);
+    d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(t.d1.d)}, outer, t.d1.p + t.d1.d / 2 + l.dim.gap, l.k, 0);
+    AddVertDimension(d, l.dim, 0, t.d1.p, x1 - l.w, outer);
+}
+
+void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, const TTankPlan& plan)
+{
+    const double r = t.D / 2, ro = t.D / 2 + t.s;
+    const double cx = t.D + 2 * t.s + 8 * l.w, cy = ro;
+    d.AddCircle(cx, cy, r);
+    d.AddCircle(cx, cy, ro);
+    double arcR = ro + 1.5 * l.w;
+    if (t.d1.exists()) {
+        AddPlanInflow(d, l, cx, cy, r, ro, arcR, plan.kat1, t.d1.d);
+        arcR += l.w;
+    }
+    if (plan.doplyw2 && t.d2.exists())
+        AddPlanInflow(d, l, cx, cy, r, ro, arcR, plan.kat2, t.d2.d);
+    if (t.dt.exists())
+        AddPlanPipe(d, l, cx, cy, r, ro, ro + 1.5 * l.w + l.e, 0, t.dt.d);
+}

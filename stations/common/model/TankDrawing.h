@@ -1,0 +1,40 @@
+#pragma once
+// Pieces shared by the drawings of the catalogue-part tanks: the layout
+// units, the level chain left of the section and the plan view with the
+// inflow angles and the discharge to the right. Millimetres.
+#include "DxfDimensions.h"
+
+class TDXFDrawing;
+
+// An opening of the tank: axis height above the tank's base and diameter.
+struct TTankOpening {
+    double p = 0, d = 0;
+    bool exists() const { return d > 0; }
+};
+
+// Layout of one drawing from the unit u of the lowest part's diameter.
+struct TTankLayout {
+    explicit TTankLayout(double u) : u(u), dim(TDimStyle::FromUnit(u)), k(1.1 * u), e(0.2 * u), w(1.98 * u) {}
+    double u;
+    TDimStyle dim;
+    double k, e, w;
+};
+
+struct TTankSection {
+    double D = 0, s = 0, G = 0, Ht = 0;          // inner diameter, wall, slab, height
+    double hMin = 0, hRet = 0, hAlarm = 0;      // level marks
+    TTankOpening d1, d2, dt;                    // inflows 1 and 2, discharge
+};
+
+struct TTankPlan {
+    double kat1 = 0, kat2 = 0; // plan angles of the inflows [deg]
+    bool doplyw2 = false;
+};
+
+// The chain slab, Hmin, HRet, Halarm and the drop to inflow 1's invert at
+// x1 (level lines across the inner width), the diameter above the pipe and
+// the pipe's axis height one w further left; extension lines from outer.
+void AddTankLevelChain(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double outer);
+// Circles of the wall, each inflow with its angle arc and leader, the
+// discharge at angle 0; centred right of the section.
+void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, const TTankPlan& plan);

@@ -1,0 +1,182 @@
+#include "WetWellChart.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kLevelScale = 0.8;
+
+int R(double v)
+{
+    return int(std::lround(v));
+}
+
+QString Fixed2(double v)
+{
+    return QString::number(v, 'f', 2) + QLatin1Char(' ');
+}
+
+// Right-aligned text ending at x, its top at y.
+void TextRight(QPainter& p, int x, int y, const QString& text)
+{
+    const int w = p.fontMetrics().horizontalAdvance(text);
+    p.drawText(x - w, y + p.fontMetrics().ascent(), text);
+}
+
+void TextCentre(QPainter& p, int x, int y, const QString& text)
+{
+    const int w = p.fontMetrics().horizontalAdvance(text);
+    p.drawText(x - w / 2, y + p.fontMetrics().ascent(), text);
+}
+
+void PaintGrid(QPainter& p, const TWetWellSim& s)
+{
+    p.setPen(QPen(QColor(Qt::gray), 1));
+    const int levelBottom = s.LevelChartRect.bottom() + 1;
+    for (int i = 1; i <= 6; ++i) {
+        const int x = R(s.TimeToX(i * 600));
+        if (i < 6)
+            p.drawLine(x, s.InflowChartRect.top(), x, s.InflowChartRect.bottom());
+        p.drawLine(x, s.LevelChartRect.top(), x, s.LevelChartRect.bottom());
+        p.drawLine(x, s.PumpChartRect.top(), x, s.PumpChartRect.bottom());
+        TextCentre(p, x, levelBottom, QString::number(i * 10));
+    }
+    TextCentre(p, R(s.TimeToX(3300)), levelBottom + 2, QStringLiteral("[min]"));
+}
+
+void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& o)
+{
+    const int hh = p.fontMetrics().height() / 2, x0 = R(s.TimeToX(0)), x1 = R(s.TimeToX(3600));
+    const TWetWellStation& st = s.Station();
+    p.setPen(Qt::black);
+    TextRight(p, x0 - 1, R(s.InflowToY(0)) - hh - 1, QStringLiteral("Qs 0%"));
+    const auto inflowLine = [&](const TWetWellChartOptions::TSeries& line, double q, const char* label) {
+        if (!line.on)
+            return;
+        const int y = R(s.InflowToY(q));
+        p.setPen(QPen(line.color, 2));
+        p.drawLine(x0 - 1, y, x1 - 1, y);
+        p.setPen(Qt::black);
+        TextRight(p, x0 - 1, y - hh, QString::fromLatin1(label));
+    };
+    inflowLine(o.qs100, st.Qs(), "100%");
+    inflowLine(o.qs200, 2 * st.Qs(), "200%");
+    TextRight(p, x0 - 1, s.LevelChartRect.top() - hh + 10, QStringLiteral("[m]"));
+    const auto levelLine = [&](const TWetWellChartOptions::TSeries& line, double h) {
+        if (!line.on)
+            return;
+        const int y = R(s.LevelToY(kLevelScale * h));
+        p.setPen(QPen(line.color, 1));
+        p.drawLine(x0, y, x1, y);
+        p.setPen(Qt::black);
+        TextRight(p, x0 - 1, y - hh, Fixed2(h));
+    };
+    levelLine(o.alarm, st.Hal());
+    levelLine(o.min, st.Hmin());
+    levelLine(o.max, st.Hmax());
+    if (o.bottom.on) {
+        p.setPen(QPen(o.bottom.color, 3));
+        p.drawLine(x0, R(s.LevelToY(0)), x1, R(s.LevelToY(0)));
+    }
+    p.setPen(Qt::black);
+    TextRight(p, x0, R(s.LevelToY(0)) - hh, QStringLiteral("0.00 "));
+}
+
+void PaintPumpLabels(QPainter& p, const TWetWellSim& s)
+{
+    const int hh = p.fontMetrics().height() / 2, x0 = R(s.TimeToX(0)), x1 = R(s.TimeToX(3600));
+    const int pumps = s.Station().PumpCount();
+    p.setPen(Qt::black);
+    TextRight(p, x0 - 2, R(s.PumpRowToY(0.5)) - hh + 1, QStringLiteral("P1"));
+    for (int k = 1; k < pumps; ++k) {
+        TextRight(p, x0 - 2, R(s.PumpRowToY(k + 0.5)) - hh - 2, QStringLiteral("P%1").arg(k + 1));
+        p.drawLine(x0, R(s.PumpRowToY(k)), x1, R(s.PumpRowToY(k)));
+    }
+}
+
+void PaintSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& o, int a)
+{
+    const int xa = R(s.TimeToX(a * s.TimeStep)), xb = R(s.TimeToX((a - 1) * s.TimeStep));
+    const size_t i = size_t(a), j = size_t(a - 1);
+    if (o.inflow.on) {
+        p.setPen(QPen(o.inflow.color, 2));
+        p.drawLine(xa, R(s.InflowToY(s.InflowSamples[i])), xb, R(s.InflowToY(s.InflowSamples[j])));
+    }
+    if (o.pumps.on) {
+        p.setPen(QPen(o.pumps.color, 0));
+        p.setBrush(o.pumps.color);
+        const int code = int(s.StateSamples[i]);
+        for (int k = 0; k < s.Station().PumpCount(); ++k) {
+            if (code & (1 << k))
+                p.drawRect(QRect(QPoint(xb, R(s.PumpRowToY(k + 0.5))), QPoint(xa, R(s.PumpRowToY(k)))));
+            else
+                p.drawLine(xb, R(s.PumpRowToY(k)), xa, R(s.PumpRowToY(k)));
+        }
+        p.setBrush(Qt::NoBrush);
+    }
+    if (o.level.on) {
+        p.setPen(QPen(o.level.color, 2));
+        p.drawLine(xa, R(s.LevelToY(kLevelScale * s.LevelSamples[i])), xb,
+                   R(s.LevelToY(kLevelScale * s.LevelSamples[j])));
+    }
+}
+
+} // namespace
+
+void LayoutWetWellCharts(TWetWellSim& sim, const QRect& client, const QFontMetrics& fm)
+{
+    const TWetWellStation& st = sim.Station();
+    int left = client.left();
+    for (double v : {st.Hmin(), st.Hmax(), st.Hal(), st.Qs()})
+        left = std::max(left, fm.horizontalAdvance(Fixed2(v)));
+    const double bottom = client.bottom() + 1 - (fm.height() + 2);
+    const int right = client.right() + 1 - fm.height();
+    const auto rect = [&](double top, double bot) { return QRect(QPoint(left + 1, R(top)), QPoint(right - 1, R(bot) - 1)); };
+    sim.PumpChartRect = rect(5, 0.15 * bottom - 5);
+    sim.InflowChartRect = rect(0.15 * bottom + 5, 0.4 * bottom - 5);
+    sim.LevelChartRect = rect(0.4 * bottom + 5, bottom - 5);
+}
+
+void PaintWetWellCharts(QPainter& p, const TWetWellSim& sim, const TWetWellChartOptions& o)
+{
+    for (const QRect& r : {sim.PumpChartRect, sim.InflowChartRect, sim.LevelChartRect})
+        p.fillRect(r, Qt::white);
+    PaintGrid(p, sim);
+    PaintReferenceLines(p, sim, o);
+    PaintPumpLabels(p, sim);
+    for (int a = 1; a < sim.StoredSamples(); ++a)
+        PaintSample(p, sim, o, a);
+}
+
+void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, const TWetWellTankPictures& pictures,
+                      const std::vector<TPumpPlace>& places)
+{
+    p.fillRect(box, pictures.background);
+    const int a = std::clamp(R(sim.LevelToY(kLevelScale * sim.Level)), box.top(), box.bottom() + 1);
+    const auto band = [&](const QImage& img, int y1, int y2) {
+        if (img.isNull() || y2 <= y1)
+            return;
+        const QImage scaled = img.scaled(box.size());
+        p.drawImage(QRect(box.left(), y1, box.width(), y2 - y1), scaled,
+                    QRect(0, y1 - box.top(), box.width(), y2 - y1));
+    };
+    band(pictures.empty, box.top(), a);
+    band(pictures.full, a, box.bottom() + 1);
+    p.setPen(QPen(QColor(170, 170, 170), 1));
+    const TWetWellStation& st = sim.Station();
+    for (double h : {st.Hmin(), st.Hmax(), st.Hal()}) {
+        const int y = R(sim.LevelToY(kLevelScale * h));
+        p.drawLine(box.left(), y, box.right(), y);
+    }
+    const int code = st.StateCode();
+    for (size_t k = 0; k < places.size(); ++k) {
+        const QImage& img = (code & (1 << k)) ? pictures.running : pictures.stopped;
+        if (img.isNull())
+            continue;
+        const int pw = img.width(), ph = img.height();
+        p.drawImage(QRect(places[k].x - pw / 2, places[k].bottom - ph, pw, ph), img);
+    }
+}

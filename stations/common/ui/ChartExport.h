@@ -1,0 +1,15 @@
+#pragma once
+// A chart painted by a function, offered as SVG and as a bitmap: to the
+// clipboard (both at once) or to a file.
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <functional>
+
+class QPainter;
+
+using TChartPaint = std::function<void(QPainter&)>;
+
+QByteArray ChartToSvg(const QSize& size, const TChartPaint& paint);
+QImage ChartToImage(const QSize& size, const TChartPaint& paint);
+void CopyChartToClipboard(const QSize& size, const TChartPaint& paint);

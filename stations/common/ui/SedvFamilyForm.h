@@ -1,0 +1,991 @@
+#pragma once
+// The window frame the Sedv and Pelv station windows share: data, pump
+// choice, tank, simulation, starts, results, report and options tabs over a
+// status bar whose panels switch the design mode, the algorithm, the tank
+// choice and well or collector. Task is the station task; both tasks name
+// their values alike. A module window adds its results, its starts chart,
+// its constants and controls of its own, and calls Build() last in its
+// constructor.
+#include "PodgladRaportU.h"
+#include "PP_PompyZnalezFormU.h"
+#include "RaportPustyU.h"
+#include "pump/Pompa.h"
+#include "StartsChartView.h"
+#include "StationEdits.h"
+#include "StationFormParts.h"
+#include "StationRoutines.h"
+#include "StationUiRoutines.h"
+#include "TankChoiceDialog.h"
+#include "WetWellPanel.h"
+#include "ZadFrmU.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <array>
+#include <cmath>
+
+template <class Task>
+class TSedvFamilyForm : public TZadForm {
+public:
+    explicit TSedvFamilyForm(QWidget* parent = nullptr) : TZadForm(parent) {}
+
+    Task* GetTask() const { return qobject_cast<Task*>(Zadanie()); }
+
+    void SetZadanie(TZadanie* task) override
+    {
+        // A new task opens designed for its default inflow.
+        if (auto* t = qobject_cast<Task*>(task); t && t->AutomatycznyDoborZbiornika && t->Qwp == 0)
+            t->AutoDesign(true);
+        TZadForm::SetZadanie(task);
+        if (GetTask() && GetTask()->GetPompaCount() > 0)
+            CreatePompyZnalezPanel();
+    }
+
+    void RefreshView() override
+    {
+        Task* task = GetTask();
+        if (!task)
+            return;
+        BeginUpdate();
+        setWindowTitle(QStringLiteral("ZADANIE: ") + StationCaption() + QStringLiteral(", PROJEKT: ") + ProjectName());
+        if (PPS_PageControl->currentWidget() != PanelDoWst)
+            ClearRaport();
+        if (PompyZnalez)
+            PompyZnalez->RefreshView();
+        UpdateStudniaKolektor();
+        if (task->IsKopTloczStored())
+            task->GetKopTlocz()->SetQ(task->Qwp / 3600);
+        task->CalcLevels();
+        // A running simulation is stopped before it is replaced.
+        Symulacja->Recreate(task->GetSelectedPompa() != nullptr);
+        UpdateEditStates();
+        edits_.Fill();
+        ComboDrd->setCurrentIndex(task->TypDrd);
+        cbDrd2->setCurrentIndex(task->TypDrd2);
+        ComboDrt->setCurrentIndex(task->TypDrt);
+        CheckBoxGora->setChecked(task->CzyDopl2);
+        for (QWidget* w : {static_cast<QWidget*>(EditKat2), static_cast<QWidget*>(cbDrd2),
+                           static_cast<QWidget*>(EditRzDop2)})
+            w->setEnabled(task->CzyDopl2);
+        NazwaZbiornika->setText(task->GetNazwaZbiornika());
+        FillZbiornikTab();
+        FillStatusBar();
+        EditKat1->setText(QLocale().toString(task->KatNapl_1, 'g', 6));
+        FillExtra();
+        if (PPS_PageControl->currentWidget() == StartsPage)
+            LiczbaWlaczen->UpdateChart();
+        FillWyniki();
+        EndUpdate();
+    }
+
+    bool CloseQuery() override
+    {
+        Task* task = GetTask();
+        if (PompyZnalez && !PompyZnalez->CloseQuery())
+            return false;
+        if (task && (modified_ || task->Modified())) {
+            const QString caption = task->FileName().isEmpty() ? QStringLiteral("Zapisz  jako")
+                                                               : QStringLiteral("Zapisz - ") + ProjectName();
+            switch (AskYesNoCancel(QStringLiteral("Czy chcesz zapisac zmiany ?"), caption)) {
+            case QMessageBox::Yes:
+                ZapiszClick();
+                if (task->FileName().isEmpty() || modified_)
+                    return false; // the save dialog was cancelled
+                break;
+            case QMessageBox::No:
+                break;
+            default:
+                return false;
+            }
+            modified_ = false;
+            task->SetModified(false);
+        }
+        // During a run the run stops first and closes the window when it ends.
+        return Symulacja->RequestClose();
+    }
+
+    void FormClose(QObject* sender, TCloseAction& action) override
+    {
+        Symulacja->RequestClose();
+        TZadForm::FormClose(sender, action);
+    }
+
+    // Status bar panel clicked (data tab only).
+    void StatusPanelClick(int panel)
+    {
+        Task* task = GetTask();
+        if (!task || PPS_PageControl->currentIndex() != 0)
+            return;
+        switch (panel) {
+        case 0:
+            task->AutomatycznyDoborZbiornika = !task->AutomatycznyDoborZbiornika;
+            if (task->AutomatycznyDoborZbiornika)
+                task->AutoDesign(true);
+            break;
+        case 1:
+            if (!task->AutomatycznyDoborZbiornika)
+                return;
+            task->CzyBezpieczny = !task->CzyBezpieczny;
+            task->AutoDesign(true);
+            break;
+        case 2:
+            if (task->AutomatycznyDoborZbiornika)
+                return;
+            DialogZbiornik();
+            break;
+        case 4: {
+            QMenu menu;
+            QAction* studnia = menu.addAction(QStringLiteral("Studnia"), this, [this] { SetStudnia(true); });
+            QAction* kolektor = menu.addAction(QStringLiteral("Kolektor"), this, [this] { SetStudnia(false); });
+            studnia->setCheckable(true);
+            kolektor->setCheckable(true);
+            studnia->setChecked(task->CzyStudnia);
+            kolektor->setChecked(!task->CzyStudnia);
+            menu.exec(QCursor::pos());
+            return;
+        }
+        default:
+            return;
+        }
+        RefreshView();
+    }
+
+    // Well (true) or collector; choosing the current one does nothing.
+    void SetStudnia(bool studnia)
+    {
+        Task* task = GetTask();
+        if (!task || task->CzyStudnia == studnia)
+            return;
+        task->CzyStudnia = studnia;
+        UpdateStudniaKolektor();
+        if (task->AutomatycznyDoborZbiornika)
+            task->AutoDesign(true);
+        Committed();
+    }
+
+    void SzukajBtnClick()
+    {
+        Task* task = GetTask();
+        if (!task || task->Searching)
+            return;
+        task->SetNumerWybranejPompy(-1);
+        CreatePompyZnalezPanel();
+        PompyZnalez->AktualTimer->start();
+        PompyZnalez->show();
+        task->Prepare();
+        PompyZnalez->RefreshView();
+        task->Search();
+        PompyZnalez->AktualTimerTimer();
+        RefreshView();
+    }
+
+    void ZapiszClick()
+    {
+        Task* task = GetTask();
+        if (!task)
+            return;
+        if (task->FileName().isEmpty()) {
+            ZapiszJakoClick();
+            return;
+        }
+        task->Save();
+        modified_ = false;
+    }
+
+    void ZapiszJakoClick()
+    {
+        Task* task = GetTask();
+        if (!task || SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty())
+            return;
+        task->SaveToFile(SaveZadDialog->selectedFiles().first());
+        modified_ = false;
+        RefreshView();
+    }
+
+    void CreatePompyZnalezPanel()
+    {
+        if (PompyZnalez)
+            return;
+        PompyZnalez = TPP_PompyZnalezForm::CreateInPanel(SearchDockPanel);
+        PompyZnalez->SetZadanie(GetTask());
+    }
+
+    // A value was accepted: modified mark and refresh.
+    void Committed()
+    {
+        modified_ = true;
+        RefreshView();
+    }
+
+    QTabWidget* PPS_PageControl = nullptr;
+    QStatusBar* StatusBar = nullptr;
+    std::array<QLabel*, 5> StatusPanels{};
+    QLineEdit *Qs, *HZbior, *Rz_terenu, *Rz_dopl, *Rz_tlocz, *Rz_kol, *Pzt, *HAlarm, *HRet, *Hmin, *H2Edit,
+        *EditHnapl, *EditRzAlarm, *Rz_max, *Rz_min, *Rz_dna, *EditQwp, *EditQw, *Hw, *HstEdit, *Hg, *ZamarzEdit,
+        *H_TN_Edit, *EditKat1, *EditKat2, *EditRzDop2;
+    QLabel* PztLabel;
+    QComboBox *ComboDrd, *ComboDrt, *cbDrd2;
+    QCheckBox* CheckBoxGora;
+    QLabel* NazwaZbiornika;
+    QPushButton* WlaczKOP;
+    QPushButton* SBKat;
+    QGridLayout* DaneGrid;
+    QLabel *LabQw, *LabHw;
+    QPushButton* SzukajBtn;
+    QWidget* SearchDockPanel;
+    QPointer<TPP_PompyZnalezForm> PompyZnalez;
+    QLabel *TypZbiornika, *LabLiPomp, *LabVRet, *LabZbHdopl, *LabZbHalarm, *LabZbHret, *LabZbHmin, *LabZbHZb,
+        *LabMasaZb, *LKomunikatHZB, *LKolizja1, *LKolizja2, *LKolizjaT;
+    QWidget* PaintBoxZbiornik;
+    QListWidget *ElemListBox, *DostElemListBox;
+    QPushButton *BtnDodaj, *BtnUsun, *BtnGora, *BtnDol;
+    TWetWellPanel* Symulacja;
+    TStartsChartView* LiczbaWlaczen;
+    QWidget* StartsPage;
+    QGridLayout* WynikiGrid;
+    QLabel* PanelDoWst;
+    QPointer<TRaportPusty> Raport;
+    QPointer<TPodgladRaport> Podglad;
+    QLineEdit *QMin, *QMax, *HMin1, *HMax1, *H_Zamarzania, *EKosztJednostkowy, *EditQmin, *MaxWysZbParEdit;
+    QWidget* TabOpcje;
+
+    // Message boxes go through this, so tests can answer them.
+    std::function<int(const QString& text, const QString& caption)> AskYesNoCancel =
+        [this](const QString& text, const QString& caption) {
+            return int(QMessageBox::question(this, caption, text,
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+        };
+
+protected:
+    // What the module window gives.
+    virtual QString StationCaption() const = 0;
+    virtual QString VersionText() const = 0;
+    virtual std::unique_ptr<TStationSim> NewSimulation() = 0;
+    virtual TStartsChartSpec StartsSpec() = 0;
+    virtual const std::vector<TTankChoiceGroup>& TankGroups() const = 0;
+    virtual int MaxPumps() const = 0;
+    virtual double HAlarmAuto() const = 0;
+    virtual double HRetMin() const = 0;
+    virtual double& HZamarzania() = 0;
+    virtual double& MinQPompy() = 0;
+    virtual QWidget* BuildWyniki() = 0;
+    virtual void FillWyniki() = 0;
+    // Controls of the module's own on the data and starts tabs.
+    virtual void FillExtra() {}
+    virtual QWidget* StartsControls() { return nullptr; }
+    // Whether the user edits the tank's stack (Sedv) or it follows the type
+    // (Pelv, whose shell is rebuilt before every tank refresh).
+    virtual bool EditableStack() const { return true; }
+    // The inflow angle dialog: the stubs take the task's angles; on OK the
+    // task takes the returned angles in whole degrees.
+    virtual void SBKatClick() = 0;
+    // The station's report bound to the task.
+    virtual TRaportPusty* NewReport() = 0;
+
+    // Drops the built report and its preview: the next visit builds it anew.
+    void ClearRaport() override
+    {
+        if (Podglad) {
+            Podglad->ClosePreview();
+            delete Podglad;
+        }
+        delete Raport;
+    }
+
+    void ShowRaport()
+    {
+        if (!GetTask() || !GetTask()->GetSelectedPompa()) {
+            ClearRaport();
+            PanelDoWst->setText(QStringLiteral("Nie wybrano pompy"));
+            return;
+        }
+        if (Raport)
+            return;
+        PanelDoWst->setText(QString());
+        Raport = NewReport();
+        Raport->SetReportTitle(windowTitle());
+        TPodgladRaport* podglad = nullptr;
+        EmbedRaportPreview(this, Raport, PanelDoWst, podglad);
+        Podglad = podglad;
+    }
+
+    // Builds the tabs; the module window's constructor calls it last.
+    void Build()
+    {
+        resize(900, 620);
+        new TNumKeyFilter(this);
+        PPS_PageControl = new QTabWidget(this);
+        PPS_PageControl->setMinimumSize(750, 400);
+        PPS_PageControl->addTab(BuildDane(), QStringLiteral("Dane"));
+        PPS_PageControl->addTab(BuildDobor(), QStringLiteral("Dobór pompy"));
+        PPS_PageControl->addTab(BuildZbiornik(), QStringLiteral("Zbiornik"));
+        Symulacja = new TWetWellPanel([this] { return NewSimulation(); });
+        PPS_PageControl->addTab(Symulacja, QStringLiteral("Symulacja pracy"));
+        PPS_PageControl->addTab(BuildStarts(), QStringLiteral("Liczba włączeń"));
+        PPS_PageControl->addTab(BuildWyniki(), QStringLiteral("Wyniki"));
+        PanelDoWst = new QLabel(QStringLiteral("Nie wybrano pompy"));
+        PanelDoWst->setObjectName(QStringLiteral("PanelDoWst"));
+        PanelDoWst->setAlignment(Qt::AlignCenter);
+        PPS_PageControl->addTab(PanelDoWst, QStringLiteral("Raport"));
+        PPS_PageControl->addTab(BuildOpcje(), QStringLiteral("Opcje zadania"));
+        QObject::connect(PPS_PageControl, &QTabWidget::currentChanged, this, [this](int i) { PageChanging(i); });
+        QObject::connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
+        StatusBar = new QStatusBar(this);
+        StatusBar->setSizeGripEnabled(false);
+        const char* texts[] = {"Dobór automatyczny", "Algorytm", "Wybór zbiornika", "Typ pompy", "Studzienka"};
+        for (int i = 0; i < 5; ++i) {
+            StatusPanels[size_t(i)] =
+                StationForm::ClickablePanel(QString::fromUtf8(texts[i]), [this, i] { StatusPanelClick(i); });
+            StatusBar->addWidget(StatusPanels[size_t(i)]);
+        }
+        auto* v = new QVBoxLayout(this);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(PPS_PageControl, 1);
+        v->addWidget(StatusBar);
+        auto* save = new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this);
+        QObject::connect(save, &QShortcut::activated, this, [this] { ZapiszClick(); });
+    }
+
+    QString ProjectName() const
+    {
+        const Task* task = GetTask();
+        return task->FileName().isEmpty() ? QStringLiteral("Bez Nazwy") : QFileInfo(task->FileName()).fileName();
+    }
+
+    bool modified_ = false;
+
+private:
+    QLineEdit* AddEdit(int& row, int& col, const char* name, const char* label, const char* hint,
+                       QLabel** labelOut = nullptr)
+    {
+        auto* e = new QLineEdit;
+        e->setObjectName(QLatin1String(name));
+        e->setToolTip(QString::fromUtf8(hint));
+        e->setMaximumWidth(90);
+        auto* l = new QLabel(QString::fromUtf8(label));
+        DaneGrid->addWidget(l, row, col);
+        DaneGrid->addWidget(e, row, col + 1);
+        if (labelOut)
+            *labelOut = l;
+        if (++row == 12) {
+            row = 0;
+            col += 2;
+        }
+        return e;
+    }
+
+    QWidget* BuildDane()
+    {
+        auto* page = new QWidget;
+        DaneGrid = new QGridLayout(page);
+        int row = 0, col = 0;
+        Qs = AddEdit(row, col, "Qs", "Qs [m3/h]", "Maksymalny godzinowy dopływ ścieków");
+        HZbior = AddEdit(row, col, "HZbior", "HZbior [m]", "Wysokość zbiornika");
+        Rz_terenu = AddEdit(row, col, "Rz_terenu", "Rz &terenu", "Rzędna terenu");
+        Rz_dopl = AddEdit(row, col, "Rz_dopl", "Rz dopływu", "Rzędna dna króćca dopływu");
+        Rz_tlocz = AddEdit(row, col, "Rz_tlocz", "Rz tlocz", "Rzędna osi króćca tłocznego");
+        Rz_kol = AddEdit(row, col, "Rz_kol", "Rz kol", "Rzędna wylotu rurociągu tłocznego");
+        Pzt = AddEdit(row, col, "Pzt", "Pkt [MPa]", "Ciśnienie w kolektorze tłocznym", &PztLabel);
+        HAlarm = AddEdit(row, col, "HAlarm", "&HAlarm[m]=", "Wysokość alarmowa");
+        HRet = AddEdit(row, col, "HRet", "H&Ret [m] =", "Wysokość retencyjna");
+        Hmin = AddEdit(row, col, "Hmin", "H&Min [m] =", "Minimalny poziom cieczy");
+        H2Edit = AddEdit(row, col, "H2Edit", "H2 [m]", "");
+        EditHnapl = AddEdit(row, col, "EditHnapl", "HNapł[m]=", "");
+        EditRzAlarm = AddEdit(row, col, "EditRzAlarm", "Rz Alarmowa", "");
+        Rz_max = AddEdit(row, col, "Rz_max", "Rz Max", "Rzedna górnego poziomu sciekow");
+        Rz_min = AddEdit(row, col, "Rz_min", "Rz Min", "Rzedna dolnego poziomu sciekow");
+        Rz_dna = AddEdit(row, col, "Rz_dna", "Rz dna zbiornika", "Rzedna dna zbiornika");
+        EditQwp = AddEdit(row, col, "EditQwp", "Q&wp [m3/h] =", "Wymagana wydajność pompowni");
+        EditQw = AddEdit(row, col, "EditQw", "Qw [m3/h] =", "");
+        Hw = AddEdit(row, col, "Hw", "Hw [m] =", "Wymagana wysokość podnoszenia");
+        HstEdit = AddEdit(row, col, "HstEdit", "Hst [m] =", "Wysokość strat ciśnienia na tloczeniu");
+        Hg = AddEdit(row, col, "Hg", "Hg [m]=", "Geometryczna wysokość podnoszenia");
+        ZamarzEdit = AddEdit(row, col, "ZamarzEdit", "", "Rurocoąg tłoczny powyżej głębokości zamarzania");
+        H_TN_Edit = AddEdit(row, col, "H_TN_Edit", "", "Za mała różnica poziomów rurociągu tłocznego i dopływowego");
+        for (QLineEdit* e : {HZbior, Hw, HstEdit, Hg, ZamarzEdit, H_TN_Edit})
+            e->setReadOnly(true);
+        ComboDrd = new QComboBox;
+        ComboDrd->addItems(StationForm::kDrd);
+        ComboDrt = new QComboBox;
+        ComboDrt->addItems(StationForm::kDrt);
+        DaneGrid->addWidget(new QLabel(QStringLiteral("&Drd [mm]")), 12, 0);
+        DaneGrid->addWidget(ComboDrd, 12, 1);
+        DaneGrid->addWidget(new QLabel(QStringLiteral("Drt [mm]")), 12, 2);
+        DaneGrid->addWidget(ComboDrt, 12, 3);
+        NazwaZbiornika = new QLabel;
+        NazwaZbiornika->setFrameShape(QFrame::Panel);
+        DaneGrid->addWidget(NazwaZbiornika, 0, 4, 1, 2);
+        DaneGrid->addWidget(BuildDoplyw(), 1, 4, 4, 2);
+        WlaczKOP = new QPushButton(QStringLiteral("OPORY"));
+        DaneGrid->addWidget(WlaczKOP, 5, 4);
+        DaneGrid->addWidget(new QLabel(VersionText()), 5, 5);
+        DaneGrid->setRowStretch(13, 1);
+        DaneGrid->setColumnStretch(6, 1);
+        BindDane();
+        return page;
+    }
+
+    QWidget* BuildDoplyw()
+    {
+        auto* doplyw = new QGroupBox(QStringLiteral("Dopływ"));
+        auto* dg = new QGridLayout(doplyw);
+        dg->addWidget(new QLabel(QStringLiteral("Kąt")), 0, 1);
+        dg->addWidget(new QLabel(QStringLiteral("Średnica")), 0, 2);
+        dg->addWidget(new QLabel(QStringLiteral("Rzędna")), 0, 3);
+        auto* dolny = new QCheckBox(QStringLiteral("Dolny"));
+        dolny->setChecked(true);
+        dolny->setEnabled(false);
+        dg->addWidget(dolny, 1, 0);
+        EditKat1 = new QLineEdit(QStringLiteral("180"));
+        dg->addWidget(EditKat1, 1, 1);
+        CheckBoxGora = new QCheckBox(QStringLiteral("Górny"));
+        dg->addWidget(CheckBoxGora, 2, 0);
+        EditKat2 = new QLineEdit(QStringLiteral("90"));
+        dg->addWidget(EditKat2, 2, 1);
+        cbDrd2 = new QComboBox;
+        cbDrd2->addItems(StationForm::kDrd);
+        cbDrd2->setToolTip(QStringLiteral("Średnica górnego rurociągu dopływowego"));
+        dg->addWidget(cbDrd2, 2, 2);
+        EditRzDop2 = new QLineEdit;
+        dg->addWidget(EditRzDop2, 2, 3);
+        SBKat = new QPushButton(QStringLiteral("Kąt"));
+        SBKat->setObjectName(QStringLiteral("SBKat"));
+        QObject::connect(SBKat, &QPushButton::clicked, this, [this] { SBKatClick(); });
+        dg->addWidget(SBKat, 1, 4);
+        return doplyw;
+    }
+
+    void AutoOrManual(bool manualRecalc)
+    {
+        Task* task = GetTask();
+        if (task->AutomatycznyDoborZbiornika)
+            task->AutoDesign(true);
+        else if (manualRecalc)
+            task->FitHdopToZbiornik();
+    }
+
+    void ComboChanged(QComboBox* combo, qint32 Task::*field)
+    {
+        Task* task = GetTask();
+        if (!task || IsUpdating() || combo->currentIndex() < 0 || combo->currentIndex() == task->*field)
+            return;
+        task->*field = combo->currentIndex();
+        Committed();
+    }
+
+    void Bind(QLineEdit* e, double Task::*field, int decimals, std::function<void()> followUp)
+    {
+        edits_.Bind(
+            e, [this, field] { return GetTask()->*field; }, [this, field](double v) { GetTask()->*field = v; },
+            decimals, std::move(followUp), [this] { Committed(); });
+    }
+
+    void Show(QLineEdit* e, std::function<double()> get)
+    {
+        edits_.Bind(e, std::move(get), [](double) {}, 2, nullptr, nullptr);
+    }
+
+    void BindDane()
+    {
+        const auto autoOnly = [this] { AutoOrManual(false); };
+        const auto autoOrManual = [this] { AutoOrManual(true); };
+        const auto manual = [this] { GetTask()->FitHdopToZbiornik(); };
+        Bind(Qs, &Task::Qs, 2, autoOnly);
+        Bind(Rz_terenu, &Task::Rz_terenu, 2, autoOrManual);
+        Bind(Rz_dopl, &Task::Rz_dopl, 2, autoOrManual);
+        Bind(Rz_tlocz, &Task::Rz_tlocz, 2, autoOrManual);
+        Bind(Rz_kol, &Task::Rz_kolt, 2, autoOnly);
+        Bind(Pzt, &Task::Pzt, 3, autoOnly);
+        Bind(HAlarm, &Task::Halarm, 2, manual);
+        Bind(HRet, &Task::HRet, 2, manual);
+        Bind(H2Edit, &Task::H2, 2, manual);
+        Bind(EditHnapl, &Task::Hdop, 2, [this] { GetTask()->HdopRecz = GetTask()->Hdop; });
+        Bind(EditRzAlarm, &Task::Rz_alarm, 2, [this] {
+            Task* t = GetTask();
+            t->Hdop = t->Rz_dopl - t->Rz_alarm;
+            t->Halarm = t->Rz_alarm - t->Rz_max;
+        });
+        Bind(Rz_max, &Task::Rz_max, 2, [this] {
+            Task* t = GetTask();
+            t->Halarm = t->Rz_alarm - t->Rz_max;
+            t->HRet = t->Rz_max - t->Rz_min;
+        });
+        Bind(Rz_min, &Task::Rz_min, 2, [this] { GetTask()->HRet = GetTask()->Rz_max - GetTask()->Rz_min; });
+        Bind(Rz_dna, &Task::Rz_dna, 2, [this] {
+            Task* t = GetTask();
+            t->Hdop = t->Rz_dopl - (t->Rz_dna + t->GetHmin() + t->HRet + t->Halarm);
+        });
+        Bind(EditQwp, &Task::Qwp, 2, nullptr);
+        Bind(EditRzDop2, &Task::Rz_dopl2, 2, autoOnly);
+        edits_.Bind(
+            Hmin, [this] { return GetTask()->GetHmin(); }, [this](double v) { GetTask()->SetHmin(v); }, 2, manual,
+            [this] { Committed(); });
+        edits_.Bind(
+            EditQw, [this] { return GetTask()->GetQw(); }, [this](double v) { GetTask()->SetQw(v); }, 2, nullptr,
+            [this] { Committed(); });
+        Show(HZbior, [this] { return GetTask()->Hzb; });
+        Show(Hw, [this] { return GetTask()->GetHw(); });
+        Show(HstEdit, [this] { return GetTask()->GetHst(); });
+        Show(Hg, [this] { return GetTask()->GetHg(); });
+        Show(ZamarzEdit, [this] { return GetTask()->Rz_terenu - GetTask()->Rz_tlocz; });
+        Show(H_TN_Edit, [this] { return GetTask()->Rz_tlocz - GetTask()->Rz_alarm; });
+        const auto combo = [this](QComboBox* c, qint32 Task::*field) {
+            QObject::connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                             [this, c, field] { ComboChanged(c, field); });
+        };
+        combo(ComboDrd, &Task::TypDrd);
+        combo(cbDrd2, &Task::TypDrd2);
+        combo(ComboDrt, &Task::TypDrt);
+        QObject::connect(CheckBoxGora, &QCheckBox::clicked, this, [this](bool on) {
+            GetTask()->CzyDopl2 = on;
+            Committed();
+        });
+        BindAngle(EditKat1, &Task::KatNapl_1);
+        BindAngle(EditKat2, &Task::KatNapl_2);
+        QObject::connect(WlaczKOP, &QPushButton::clicked, this, [this] { OporyClick(); });
+    }
+
+protected:
+    // Angles keep whole degrees (halves to the even neighbour).
+    void BindAngle(QLineEdit* e, double Task::*field)
+    {
+        QObject::connect(e, &QLineEdit::editingFinished, this, [this, e, field] {
+            bool ok = false;
+            const double a = QLocale().toDouble(e->text(), &ok);
+            if (!ok || IsUpdating() || std::nearbyint(a) == GetTask()->*field)
+                return;
+            GetTask()->*field = std::nearbyint(a);
+            Committed();
+        });
+    }
+
+private:
+    void OporyClick()
+    {
+        Task* t = GetTask();
+        if (t->Qwp <= 0)
+            return;
+        TKopZad* kop = t->GetKopTlocz();
+        kop->SetQ(t->Qwp / 3600);
+        if (auto* w = qobject_cast<QWidget*>(kop->GetForm())) {
+            w->setWindowModality(Qt::ApplicationModal);
+            w->show();
+        }
+    }
+
+    void UpdateEditStates()
+    {
+        using namespace StationForm;
+        Task* t = GetTask();
+        const bool automatic = t->AutomatycznyDoborZbiornika;
+        const bool ring =
+            t->TypZbStr.startsWith(QLatin1String("ZelBB")) || t->TypZbStr.startsWith(QLatin1String("ZelBS"));
+        for (QLineEdit* e : {EditHnapl, Rz_dna, Rz_min, Rz_max, EditRzAlarm})
+            Editable(e, !automatic && !ring);
+        Editable(HZbior, false);
+        for (QLineEdit* e : {HAlarm, HRet, H2Edit, EditQwp, EditQw})
+            Editable(e, !automatic);
+        Editable(Hmin, !automatic && !t->GetSelectedPompa());
+        Hw->setEnabled(false);
+        Colour(Hw, Aqua());
+        const QColor red(255, 0, 0);
+        const auto warn = [&](QLineEdit* e, QLabel* label, bool bad) {
+            if (bad)
+                Colour(e, red);
+            if (label)
+                Colour(label, bad ? red : Aqua());
+        };
+        warn(EditHnapl, LabZbHdopl, t->Hdop < 0);
+        warn(HAlarm, LabZbHalarm, t->Halarm < HAlarmAuto());
+        warn(HRet, LabZbHret, t->HRet < HRetMin());
+        warn(HZbior, LabZbHZb, t->Hzb < 0 || t->Hzb > t->HzbMax);
+        warn(Hmin, nullptr, t->GetHmin() < t->GetHMinZalecane());
+        warn(Hw, nullptr, t->GetHw() <= 0);
+        warn(EditQwp, nullptr, t->Qwp <= 0);
+        warn(EditQw, nullptr, t->GetQw() <= 0);
+        ZamarzEdit->setVisible(t->Rz_terenu - t->Rz_tlocz + 0.0001 < HZamarzania());
+        H_TN_Edit->setVisible(t->Rz_tlocz - t->Rz_alarm + 0.0001 < t->GetH_rurTN());
+    }
+
+    void UpdateStudniaKolektor()
+    {
+        Task* task = GetTask();
+        Pzt->setVisible(!task->CzyStudnia);
+        PztLabel->setVisible(!task->CzyStudnia);
+        if (task->CzyStudnia)
+            task->Pzt = 0;
+    }
+
+    void FillStatusBar()
+    {
+        Task* task = GetTask();
+        const QString quote = QStringLiteral("\"");
+        if (task->AutomatycznyDoborZbiornika) {
+            StatusPanels[0]->setText(QStringLiteral("Dobór automatyczny"));
+            StatusPanels[1]->setText(QStringLiteral(" Algorytm ") + quote +
+                                     (task->CzyBezpieczny ? QStringLiteral("BEZPIECZNY") : QStringLiteral("OPTYMALNY")) +
+                                     quote + QLatin1Char(' '));
+            StatusPanels[2]->setText(QString());
+        } else {
+            StatusPanels[0]->setText(QStringLiteral("Dobór ręczny"));
+            StatusPanels[1]->setText(QStringLiteral(" "));
+            StatusPanels[2]->setText(QStringLiteral("Wybór zbiornika"));
+        }
+        const TPompa* pump = task->GetSelectedPompa();
+        const char* counts[] = {" Jedna - ", " Dwie - ", " Trzy - "};
+        StatusPanels[3]->setText(pump ? QString::fromUtf8(counts[std::clamp(task->Li_Pomp, 1, 3) - 1]) +
+                                            pump->GetNazwa()
+                                      : QStringLiteral("Nie wybrano pompy"));
+        StatusPanels[4]->setText(task->CzyStudnia ? QStringLiteral(" Studzienka ") : QStringLiteral(" Kolektor "));
+    }
+
+    QWidget* BuildDobor()
+    {
+        auto* page = new QWidget;
+        auto* v = new QVBoxLayout(page);
+        auto* tools = new QGridLayout;
+        tools->addWidget(new QLabel(QStringLiteral("Wymagane parametry pompy:")), 0, 0, 1, 4);
+        tools->addWidget(new QLabel(QStringLiteral("Qw=")), 1, 0);
+        LabQw = new QLabel;
+        tools->addWidget(LabQw, 1, 1);
+        tools->addWidget(new QLabel(QStringLiteral("[  m3/h ]")), 1, 2);
+        tools->addWidget(new QLabel(QStringLiteral("Hw=")), 2, 0);
+        LabHw = new QLabel;
+        tools->addWidget(LabHw, 2, 1);
+        tools->addWidget(new QLabel(QStringLiteral("[ m ]")), 2, 2);
+        SzukajBtn = new QPushButton(QStringLiteral("Szukaj"));
+        QObject::connect(SzukajBtn, &QPushButton::clicked, this, [this] { SzukajBtnClick(); });
+        tools->addWidget(SzukajBtn, 1, 3, 2, 1);
+        tools->setColumnStretch(4, 1);
+        v->addLayout(tools);
+        SearchDockPanel = new QWidget;
+        SearchDockPanel->setObjectName(QStringLiteral("SearchDockPanel"));
+        auto* dock = new QVBoxLayout(SearchDockPanel);
+        dock->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(SearchDockPanel, 1);
+        return page;
+    }
+
+    QWidget* BuildZbiornik()
+    {
+        auto* page = new QWidget;
+        auto* h = new QHBoxLayout(page);
+        auto* left = new QWidget;
+        auto* g = new QGridLayout(left);
+        TypZbiornika = StationForm::Value(g, 0, 0, QStringLiteral("TypZbiornika"));
+        const char* captions[] = {"Liczba pomp [szt.]", "Objętość retencyjna [m3]", "Wysokość dopływu [m]",
+                                  "Wysokość alarmowa [m]", "Wysokość retencyjna [m]", "Minimalny poziom cieczy [m]",
+                                  "Wysokość zbiornika", "Masa zbiornika [kg]"};
+        QLabel** labels[] = {&LabLiPomp, &LabVRet, &LabZbHdopl, &LabZbHalarm, &LabZbHret, &LabZbHmin, &LabZbHZb,
+                             &LabMasaZb};
+        const char* names[] = {"Li_Pomp", "LabVRet", "LabZbHdopl", "LabZbHalarm", "LabZbHret", "LabZbHmin",
+                               "LabZbHZb", "LabMasaZb"};
+        for (int i = 0; i < 8; ++i) {
+            g->addWidget(new QLabel(QString::fromUtf8(captions[i])), i + 1, 0);
+            *labels[i] = StationForm::Value(g, i + 1, 1, QLatin1String(names[i]));
+        }
+        LKomunikatHZB = new QLabel(QStringLiteral(" Przekroczona max. wysokości"));
+        LKolizja1 = new QLabel(QStringLiteral(" Kolizja rurociągu dopływowego 1 "));
+        LKolizja2 = new QLabel(QStringLiteral(" Kolizja rurociągu dopływowego 2 "));
+        LKolizjaT = new QLabel(QStringLiteral(" Kolizja rurociągu tłocznego"));
+        int row = 9;
+        for (QLabel* l : {LKomunikatHZB, LKolizja1, LKolizja2, LKolizjaT}) {
+            l->setStyleSheet(QStringLiteral("color: red;"));
+            g->addWidget(l, row++, 0, 1, 2);
+        }
+        g->addWidget(BuildElementEditor(), row++, 0, 1, 2);
+        g->setRowStretch(row, 1);
+        h->addWidget(left);
+        PaintBoxZbiornik = StationForm::TankDrawingBox([this]() -> TDXFDrawing* {
+            Task* t = GetTask();
+            return t && t->Zbiornik() ? t->Zbiornik()->Drawing() : nullptr;
+        });
+        h->addWidget(PaintBoxZbiornik, 1);
+        return page;
+    }
+
+    QWidget* BuildElementEditor()
+    {
+        auto* box = new QWidget;
+        auto* g = new QGridLayout(box);
+        g->setContentsMargins(0, 0, 0, 0);
+        g->addWidget(new QLabel(QStringLiteral("Zbiornik")), 0, 0);
+        g->addWidget(new QLabel(QStringLiteral("Dostępne elementy")), 0, 1);
+        ElemListBox = new QListWidget;
+        ElemListBox->setObjectName(QStringLiteral("ElemListBox"));
+        DostElemListBox = new QListWidget;
+        DostElemListBox->setObjectName(QStringLiteral("DostElemListBox"));
+        g->addWidget(ElemListBox, 1, 0);
+        g->addWidget(DostElemListBox, 1, 1);
+        auto* buttons = new QHBoxLayout;
+        BtnDodaj = new QPushButton(QStringLiteral("Dodaj"));
+        BtnUsun = new QPushButton(QStringLiteral("Usuń"));
+        BtnGora = new QPushButton(QStringLiteral("Góra"));
+        BtnDol = new QPushButton(QStringLiteral("Dół"));
+        for (QPushButton* b : {BtnDodaj, BtnUsun, BtnGora, BtnDol})
+            buttons->addWidget(b);
+        g->addLayout(buttons, 2, 0, 1, 2);
+        QObject::connect(ElemListBox, &QListWidget::currentRowChanged, this, [this] { UpdateElemButtons(); });
+        QObject::connect(BtnGora, &QPushButton::clicked, this, [this] { MoveElem(-1); });
+        QObject::connect(BtnDol, &QPushButton::clicked, this, [this] { MoveElem(+1); });
+        QObject::connect(BtnUsun, &QPushButton::clicked, this, [this] {
+            const int index = SelectedElemIndex();
+            if (index < 0)
+                return;
+            GetTask()->Zbiornik()->DeleteStacked(index);
+            RefreshZbiornikTab();
+            GetTask()->HdopRecz = GetTask()->Hdop;
+        });
+        QObject::connect(BtnDodaj, &QPushButton::clicked, this, [this] {
+            Task* t = GetTask();
+            if (!DostElemListBox->currentItem())
+                return;
+            auto part = t->CreateElement(DostElemListBox->currentItem()->text());
+            if (!part)
+                return;
+            const int index = SelectedElemIndex();
+            t->Zbiornik()->InsertStacked(std::move(part), index > 0 ? index : 1);
+            RefreshZbiornikTab();
+            t->HdopRecz = t->Hdop;
+        });
+        box->setVisible(EditableStack());
+        return box;
+    }
+
+    // The stacked part of the selected row (the top part is row 0); -1 for none.
+    int SelectedElemIndex() const
+    {
+        const int row = ElemListBox->currentRow();
+        return row < 0 ? -1 : GetTask()->Zbiornik()->GetStackedCount() - row - 1;
+    }
+
+    void MoveElem(int rows)
+    {
+        const int row = ElemListBox->currentRow(), index = SelectedElemIndex();
+        if (index < 0)
+            return;
+        if (rows < 0)
+            GetTask()->Zbiornik()->MoveUp(index);
+        else
+            GetTask()->Zbiornik()->MoveDown(index);
+        ElemListBox->setCurrentRow(row + rows);
+        RefreshZbiornikTab();
+    }
+
+    void UpdateElemButtons()
+    {
+        const bool manual = !GetTask()->AutomatycznyDoborZbiornika;
+        const int row = ElemListBox->currentRow(), last = ElemListBox->count() - 1;
+        BtnDodaj->setEnabled(manual && DostElemListBox->count() > 0);
+        const bool inner = row > 0 && row < last; // neither the cover nor the bottom
+        BtnUsun->setEnabled(manual && inner);
+        BtnGora->setEnabled(inner && row > 1);
+        BtnDol->setEnabled(inner && row < last - 1);
+    }
+
+public:
+    // The stack lists, the tank's sums and the levels that follow them.
+    void RefreshZbiornikTab()
+    {
+        Task* t = GetTask();
+        if (!EditableStack())
+            t->RebuildZbiornik();
+        auto* tank = t->Zbiornik();
+        DostElemListBox->clear();
+        DostElemListBox->addItems(tank->GetNazwyNadbudowy());
+        if (DostElemListBox->count() > 0 && !DostElemListBox->currentItem())
+            DostElemListBox->setCurrentRow(0);
+        const int row = ElemListBox->currentRow();
+        ElemListBox->clear();
+        for (int i = tank->GetStackedCount() - 1; i >= 0; --i)
+            ElemListBox->addItem(tank->GetStacked(i)->Section);
+        ElemListBox->setCurrentRow(std::min(row, ElemListBox->count() - 1));
+        tank->CalcSums();
+        t->Hzb = tank->Height / 1000;
+        t->FitHdopToZbiornik();
+        t->CalcLevels();
+        t->PlaceOpenings();
+        tank->BuildDrawing();
+        UpdateElemButtons();
+        RefreshView();
+    }
+
+private:
+    void FillZbiornikTab()
+    {
+        using StationForm::Fixed;
+        Task* t = GetTask();
+        TypZbiornika->setText(t->GetNazwaZbiornika() + QLatin1Char(' '));
+        LabLiPomp->setText(QString::number(t->Li_Pomp) + QStringLiteral("  "));
+        LabVRet->setText(Fixed(t->GetVRet(), 2, "  "));
+        LabZbHdopl->setText(Fixed(t->Hdop, 2, "  "));
+        LabZbHalarm->setText(Fixed(t->Halarm, 2, "  "));
+        LabZbHret->setText(Fixed(t->HRet, 2, "  "));
+        LabZbHmin->setText(Fixed(t->GetHmin(), 2, "  "));
+        LabZbHZb->setText(Fixed(t->Hzb, 2, "  "));
+        LabMasaZb->setText(Fixed(t->Zbiornik() ? t->Zbiornik()->Masa : 0, 0, "  "));
+        LKomunikatHZB->setVisible(t->HzbMax < t->Hzb);
+        LKolizja1->setVisible(t->Kolizje().doplyw1);
+        LKolizja2->setVisible(t->Kolizje().doplyw2);
+        LKolizjaT->setVisible(t->Kolizje().tlocz);
+        PaintBoxZbiornik->update();
+    }
+
+    void DialogZbiornik()
+    {
+        Task* t = GetTask();
+        TTankChoiceDialog dialog(TankGroups(), MaxPumps(), this);
+        dialog.SetKodZbior(t->TypZbStr.isEmpty() ? QStringLiteral("ZelBB1000") : t->TypZbStr);
+        dialog.SetPumpCount(t->Li_Pomp);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        t->Li_Pomp = dialog.PumpCount();
+        if (dialog.KodZbior() != t->TypZbStr) {
+            t->TypZbStr = dialog.KodZbior();
+            t->Hdop = t->HdopRecz;
+            t->RebuildZbiornik();
+        }
+        modified_ = true;
+    }
+
+    QWidget* BuildStarts()
+    {
+        StartsPage = new QWidget;
+        auto* h = new QHBoxLayout(StartsPage);
+        auto* sv = new QVBoxLayout;
+        LiczbaWlaczen = new TStartsChartView([this] { return StartsSpec(); });
+        auto* copy = new QPushButton(QStringLiteral("Do schowka"));
+        copy->setToolTip(QStringLiteral("Kopiuj do schowka"));
+        QObject::connect(copy, &QPushButton::clicked, LiczbaWlaczen, &TStartsChartView::CopyToClipboard);
+        sv->addWidget(LiczbaWlaczen, 1);
+        sv->addWidget(copy, 0, Qt::AlignLeft);
+        h->addLayout(sv, 1);
+        if (QWidget* extra = StartsControls())
+            h->addWidget(extra);
+        return StartsPage;
+    }
+
+    QWidget* BuildOpcje()
+    {
+        TabOpcje = new QWidget;
+        auto* g = new QGridLayout(TabOpcje);
+        const auto edit = [&](QLineEdit*& e, int row, int col, const char* label) {
+            e = new QLineEdit;
+            g->addWidget(new QLabel(QString::fromUtf8(label)), row, col - 1);
+            g->addWidget(e, row, col);
+        };
+        g->addWidget(new QLabel(QStringLiteral("Tolerancja")), 0, 0);
+        edit(QMin, 1, 1, "Qw *");
+        edit(QMax, 1, 3, "< Qr <");
+        edit(HMin1, 2, 1, "Hw *");
+        edit(HMax1, 2, 3, "< Hr <");
+        edit(H_Zamarzania, 3, 1, "Głębokość przemarzania [m]");
+        edit(EKosztJednostkowy, 4, 1, "Koszt jednostkowy energii [PLN]");
+        edit(EditQmin, 5, 1, "Minimalna wydajniść pompy [m3/h]");
+        edit(MaxWysZbParEdit, 6, 1, "Maksymalna wysokość zbiornika [m]");
+        QObject::connect(MaxWysZbParEdit, &QLineEdit::editingFinished, this, [this] {
+            if (GetTask() && !IsUpdating()) {
+                GetTask()->HzbMax = StrToFloatZero(MaxWysZbParEdit->text());
+                RefreshView();
+            }
+        });
+        auto* domyslne = new QPushButton(QStringLiteral("Domyślne"));
+        domyslne->setToolTip(QStringLiteral("Wstawia domyślne Tolerancje"));
+        QObject::connect(domyslne, &QPushButton::clicked, this, [this] {
+            QMax->setText(QStringLiteral("1.50"));
+            HMax1->setText(QStringLiteral("1.50"));
+            QMin->setText(QStringLiteral("0.50"));
+            HMin1->setText(QStringLiteral("0.50"));
+            H_Zamarzania->setText(QStringLiteral("1.20"));
+            EKosztJednostkowy->setText(QStringLiteral("1"));
+        });
+        g->addWidget(domyslne, 7, 1);
+        g->setRowStretch(8, 1);
+        g->setColumnStretch(4, 1);
+        return TabOpcje;
+    }
+
+    void FillOpcje()
+    {
+        using StationForm::Fixed;
+        Task* t = GetTask();
+        QMin->setText(Fixed(t->GetQMinTol(), 2, ""));
+        QMax->setText(Fixed(t->GetQMaxTol(), 2, ""));
+        HMin1->setText(Fixed(t->GetHMinTol(), 2, ""));
+        HMax1->setText(Fixed(t->GetHMaxTol(), 2, ""));
+        H_Zamarzania->setText(Fixed(HZamarzania(), 2, ""));
+        EKosztJednostkowy->setText(Fixed(t->K_energii, 1, ""));
+        EditQmin->setText(Fixed(MinQPompy(), 2, ""));
+        MaxWysZbParEdit->setText(Fixed(t->HzbMax, 0, ""));
+    }
+
+    // Refused values are not stored (a tolerance of 0 would fail every pump).
+    bool LeaveOpcje()
+    {
+        Task* t = GetTask();
+        if (!t)
+            return true;
+        const double qMin = StrToFloatZero(QMin->text()), qMax = StrToFloatZero(QMax->text());
+        const double hMin = StrToFloatZero(HMin1->text()), hMax = StrToFloatZero(HMax1->text());
+        const double frost = StrToFloatZero(H_Zamarzania->text());
+        if (qMin <= 0 || qMax <= 0 || hMin <= 0 || hMax <= 0 || frost <= 0 || t->Ro_ciecz <= 0)
+            return false;
+        t->SetQMinTol(qMin);
+        t->SetQMaxTol(qMax);
+        t->SetHMinTol(hMin);
+        t->SetHMaxTol(hMax);
+        HZamarzania() = frost;
+        t->K_energii = StrToFloatZero(EKosztJednostkowy->text());
+        MinQPompy() = StrToFloatZero(EditQmin->text());
+        return true;
+    }
+
+    void PageChanging(int index)
+    {
+        if (lastTab_ == PPS_PageControl->indexOf(TabOpcje) && index != lastTab_ && !LeaveOpcje()) {
+            PPS_PageControl->blockSignals(true);
+            PPS_PageControl->setCurrentIndex(lastTab_);
+            PPS_PageControl->blockSignals(false);
+            return;
+        }
+        lastTab_ = index;
+        QWidget* page = PPS_PageControl->widget(index);
+        if (!GetTask())
+            return;
+        if (page == PaintBoxZbiornik->parentWidget())
+            RefreshZbiornikTab();
+        else if (page == Symulacja)
+            Symulacja->UpdateFromTask();
+        else if (page == StartsPage)
+            LiczbaWlaczen->UpdateChart();
+        else if (page == TabOpcje)
+            FillOpcje();
+        else if (page == PanelDoWst)
+            ShowRaport();
+        LabQw->setText(StationForm::Fixed(GetTask()->GetQw(), 2, "  "));
+        LabHw->setText(StationForm::Fixed(GetTask()->GetHw(), 2, "  "));
+        FillWyniki();
+    }
+
+    TStationEdits edits_;
+    int lastTab_ = 0;
+};

@@ -1,0 +1,49 @@
+#include "StationEdits.h"
+
+#include "StationRoutines.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+void TStationEdits::Bind(QLineEdit* edit, std::function<double()> get, std::function<void(double)> set, int decimals,
+                         std::function<void()> followUp, std::function<void()> afterCommit)
+{
+    bindings_.push_back({edit, std::move(get), std::move(set), decimals, std::move(followUp), {}});
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [this, edit, afterCommit = std::move(afterCommit)] {
+        if (Commit(edit) && afterCommit)
+            afterCommit();
+    });
+}
+
+void TStationEdits::Fill()
+{
+    for (TBinding& b : bindings_) {
+        b.shown = QLocale().toString(b.get(), 'f', b.decimals);
+        b.edit->setText(b.shown);
+    }
+}
+
+TStationEdits::TBinding* TStationEdits::Find(QLineEdit* edit)
+{
+    for (TBinding& b : bindings_)
+        if (b.edit == edit)
+            return &b;
+    return nullptr;
+}
+
+bool TStationEdits::Commit(QLineEdit* edit)
+{
+    TBinding* b = Find(edit);
+    if (!b || edit->isReadOnly() || !edit->isEnabled() || edit->text() == b->shown)
+        return false;
+    const double value = StrToFloatZero(edit->text());
+    bool changed = false;
+    CheckChanged(5, changed, value, b->get());
+    b->shown = edit->text();
+    if (!changed)
+        return false;
+    b->set(value);
+    if (b->followUp)
+        b->followUp();
+    return true;
+}

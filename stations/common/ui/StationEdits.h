@@ -1,0 +1,35 @@
+#pragma once
+// Numeric edits of the station windows bound to task values: filled with
+// their format by the window's refresh, and committed when the user leaves
+// them only when their text was changed since that refresh and the value
+// differs from the task's at 5 decimals (a text that is no number is 0).
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QLineEdit;
+
+class TStationEdits {
+public:
+    struct TBinding {
+        QLineEdit* edit = nullptr;
+        std::function<double()> get;
+        std::function<void(double)> set;
+        int decimals = 2;
+        std::function<void()> followUp; // after a changed value was stored
+        QString shown;                   // the text the refresh put there
+    };
+
+    // Binds the edit; leaving it (or Enter) commits and then runs
+    // afterCommit (the window's refresh) when a value was stored.
+    void Bind(QLineEdit* edit, std::function<double()> get, std::function<void(double)> set, int decimals,
+              std::function<void()> followUp, std::function<void()> afterCommit);
+    // Fills every edit from its value.
+    void Fill();
+    // Whether the edit's value was stored.
+    bool Commit(QLineEdit* edit);
+
+private:
+    TBinding* Find(QLineEdit* edit);
+    std::vector<TBinding> bindings_;
+};

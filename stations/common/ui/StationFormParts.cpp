@@ -1,0 +1,104 @@
+#include "StationFormParts.h"
+
+#include "dxf/DXFDraws.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+
+namespace {
+
+class TClickFilter : public QObject {
+public:
+    TClickFilter(std::function<void()> click, QObject* parent) : QObject(parent), click_(std::move(click)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease)
+            click_();
+        return false;
+    }
+
+private:
+    std::function<void()> click_;
+};
+
+class TDrawingBox : public QWidget {
+public:
+    explicit TDrawingBox(std::function<TDXFDrawing*()> source) : source_(std::move(source))
+    {
+        setObjectName(QStringLiteral("PaintBoxZbiornik"));
+        setMinimumSize(300, 300);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        TDXFDrawing* drawing = source_();
+        if (!drawing)
+            return;
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QPen(Qt::black, 1));
+        drawing->PaintTo(p, rect(), true, false);
+    }
+
+private:
+    std::function<TDXFDrawing*()> source_;
+};
+
+} // namespace
+
+namespace StationForm {
+
+const QStringList kDrd{"110", "160", "200", "250", "315", "400", "500", "630"};
+const QStringList kDrt{"  50", "  65", "  80", "100", "125", "150", "200", "250", "300"};
+
+QString Fixed(double v, int decimals, const char* tail)
+{
+    return QLocale().toString(v, 'f', decimals) + QLatin1String(tail);
+}
+
+QColor Aqua()
+{
+    return QColor(0, 255, 255);
+}
+
+void Colour(QWidget* w, const QColor& c)
+{
+    w->setStyleSheet(c.isValid() ? QStringLiteral("background: %1;").arg(c.name()) : QString());
+}
+
+void Editable(QLineEdit* e, bool on)
+{
+    e->setEnabled(on);
+    Colour(e, on ? QColor() : Aqua());
+}
+
+QLabel* Value(QGridLayout* g, int row, int col, const QString& name)
+{
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(l, row, col);
+    return l;
+}
+
+QLabel* ClickablePanel(const QString& text, std::function<void()> click)
+{
+    auto* label = new QLabel(text);
+    label->setMinimumWidth(150);
+    label->setFrameShape(QFrame::Panel);
+    label->installEventFilter(new TClickFilter(std::move(click), label));
+    return label;
+}
+
+QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source)
+{
+    return new TDrawingBox(std::move(source));
+}
+
+} // namespace StationForm

@@ -1,0 +1,32 @@
+#pragma once
+// Small widgets and helpers the Sedv-family station windows share: value
+// formats, the edit colours, clickable status panels and the tank drawing box.
+#include <QColor>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QGridLayout;
+class QLineEdit;
+class TDXFDrawing;
+
+namespace StationForm {
+
+extern const QStringList kDrd; // inflow diameters [mm]
+extern const QStringList kDrt; // discharge diameters [mm]
+
+QString Fixed(double v, int decimals, const char* tail = " ");
+QColor Aqua();
+void Colour(QWidget* w, const QColor& c);
+// Enabled in the window colour, or disabled in aqua.
+void Editable(QLineEdit* e, bool on);
+// A right-aligned value label named name at (row, col).
+QLabel* Value(QGridLayout* g, int row, int col, const QString& name);
+
+// A status bar panel that runs click when released.
+QLabel* ClickablePanel(const QString& text, std::function<void()> click);
+// The drawing from source, shrunk to its proportions from the top-left.
+QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source);
+
+} // namespace StationForm

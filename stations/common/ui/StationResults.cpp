@@ -1,0 +1,87 @@
+#include "StationResults.h"
+
+#include "pump/Pompa.h"
+#include "StationFormParts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <algorithm>
+
+TStationResults::TStationResults(QGridLayout* grid, int unitColumn, std::initializer_list<QWidget*> kept)
+    : grid_(grid), unitColumn_(unitColumn)
+{
+    for (int r = 1; r < grid->rowCount(); ++r)
+        for (int c = 0; c <= unitColumn; ++c)
+            if (QLayoutItem* item = grid->itemAtPosition(r, c))
+                if (QWidget* w = item->widget(); w && std::find(kept.begin(), kept.end(), w) == kept.end()) {
+                    grid->removeWidget(w);
+                    w->deleteLater();
+                }
+}
+
+void TStationResults::Put(int col, const QString& text)
+{
+    auto* l = new QLabel(text);
+    if (col > 0 && col < unitColumn_)
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid_->addWidget(l, row_, col);
+}
+
+void TStationResults::PumpRows(const TPompa* pump, double czasNapelniania, double lwDop, double lwPompowni)
+{
+    using StationForm::Fixed;
+    const QString none = QStringLiteral("#.###");
+    const auto line = [&](const char* caption, double v, int decimals, const char* unit) {
+        Put(0, QString::fromUtf8(caption));
+        Put(1, pump ? Fixed(v, decimals) : none);
+        Put(unitColumn_, QString::fromUtf8(unit));
+        ++row_;
+    };
+    line("Wydajność nominalna", pump ? pump->GetQn() : 0, 2, "[ m3/h ]");
+    line("Wysokość podnoszenia nominalna", pump ? pump->GetHn() : 0, 2, "[ m ]");
+    line("Nominalna moc silnika", pump ? pump->GetPn() : 0, 2, "[ kW ]");
+    line("Prędkość obrotowa", pump ? pump->GetN() : 0, 0, "[ 1/min. ]");
+    line("Czas napełniania", czasNapelniania * 60, 2, "[ min ]");
+    line("Dopuszczalna liczba włączeń pompy", lwDop, 2, "[ 1/h ]");
+    line("Max. liczba włączeń pompy w przepompowni", lwPompowni, 2, "[ 1/h ]");
+}
+
+void TStationResults::Row(const char* caption, const std::vector<double>& values, const char* unit, bool startsRule,
+                          int decimals)
+{
+    Put(0, QString::fromUtf8(caption));
+    for (size_t i = 0; i < values.size(); ++i)
+        Put(int(i) + 1, startsRule && values[i] <= 0 ? QStringLiteral("brak ")
+                                                     : StationForm::Fixed(values[i], decimals));
+    Put(unitColumn_, QString::fromUtf8(unit));
+    ++row_;
+}
+
+void TStationResults::DutyRows(int row, const std::vector<const TDutyRecord*>& duty, const std::vector<double>& czP)
+{
+    row_ = row;
+    const auto rows = [&](const char* caption, double TDutyRecord::*field, const char* unit, int decimals = 2) {
+        Put(0, QString::fromUtf8(caption));
+        for (size_t i = 0; i < duty.size(); ++i)
+            if (duty[i])
+                Put(int(i) + 1, StationForm::Fixed(duty[i]->*field, decimals));
+        Put(unitColumn_, QString::fromUtf8(unit));
+        ++row_;
+    };
+    rows("Wydajność rzeczywista pompy", &TDutyRecord::Q, "[ m3/h ]");
+    rows("Wysokość podnoszenia rzeczywista", &TDutyRecord::H, "[ m ]");
+    rows("Pobór mocy przez pompę", &TDutyRecord::P, "[ kW ]");
+    rows("Moc elektryczna pobierana z sieci", &TDutyRecord::Pel, "[ kW ]");
+    rows("Sprawność pompy", &TDutyRecord::EtaP, "[ - ]");
+    rows("Sprawność agregatu", &TDutyRecord::EtaA, "[ - ]");
+    rows("Wydajność całkowita przepompowni", &TDutyRecord::Qc, "[ m3/h ]");
+    rows("Całkowita moc pobierana z sieci", &TDutyRecord::MocC, "[ kW ]");
+    Put(0, QStringLiteral("Czas pompowania"));
+    for (size_t i = 0; i < duty.size() && i < czP.size(); ++i)
+        if (duty[i])
+            Put(int(i) + 1, czP[i] > 0 ? StationForm::Fixed(czP[i] * 60, 2) : QStringLiteral("brak"));
+    Put(unitColumn_, QStringLiteral("[ min ]"));
+    ++row_;
+    rows("Zużycie jednostkowe energii", &TDutyRecord::Ejed, "[ kWh/m3 ]", 4);
+    rows("Koszt jednostkowy ", &TDutyRecord::Kjed, "[ PLN/m3 ]", 4);
+}

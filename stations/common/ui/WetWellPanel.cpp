@@ -1,0 +1,324 @@
+#include "WetWellPanel.h"
+
+#include "ChartExport.h"
+#include "StationRoutines.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// A paint box that leaves its painting and resizing to the panel.
+class TPaintBox : public QWidget {
+public:
+    TPaintBox(std::function<void(QPainter&)> paint, std::function<void()> resized, QWidget* parent)
+        : QWidget(parent), paint_(std::move(paint)), resized_(std::move(resized))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        paint_(p);
+    }
+    void resizeEvent(QResizeEvent*) override { resized_(); }
+
+private:
+    std::function<void(QPainter&)> paint_;
+    std::function<void()> resized_;
+};
+
+QCheckBox* Switch(QVBoxLayout* v, const char* caption, const char* hint, const QColor& color)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(caption));
+    box->setToolTip(QString::fromUtf8(hint));
+    box->setChecked(true);
+    box->setProperty("seriesColor", color);
+    box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(color == Qt::yellow ? "#a08000" : color.name()));
+    v->addWidget(box);
+    return box;
+}
+
+QImage LoadPicture(const QString& name, const QString& key)
+{
+    return QImage(GetProducerImgPath(name, key));
+}
+
+} // namespace
+
+TWetWellPanel::TWetWellPanel(TFactory factory, QWidget* parent) : QWidget(parent), factory_(std::move(factory))
+{
+    ZbiornikSymulacja = new TPaintBox([this](QPainter& p) { PaintTank(p); }, [] {}, this);
+    ZbiornikSymulacja->setObjectName(QStringLiteral("ZbiornikSymulacja"));
+    ZbiornikSymulacja->setMinimumWidth(140);
+    PaintBoxSymulacji = new TPaintBox([this](QPainter& p) { PaintCharts(p); }, [this] { Layout(); }, this);
+    PaintBoxSymulacji->setObjectName(QStringLiteral("PaintBoxSymulacji"));
+    auto* split = new QSplitter(this);
+    split->addWidget(PaintBoxSymulacji);
+    split->addWidget(BuildOptions());
+    split->setStretchFactor(0, 1);
+    auto* h = new QHBoxLayout(this);
+    h->addWidget(ZbiornikSymulacja);
+    h->addWidget(split, 1);
+    Timer = new QTimer(this);
+    connect(Timer, &QTimer::timeout, this, &TWetWellPanel::Tick);
+    SetButtons(false);
+}
+
+TWetWellPanel::~TWetWellPanel() = default;
+
+QWidget* TWetWellPanel::BuildOptions()
+{
+    auto* panel = new QWidget;
+    auto* v = new QVBoxLayout(panel);
+    CheckBoxPom = Switch(v, "Diagram pracy pomp", "Diagram załączonych pomp", Qt::red);
+    CheckBoxQs = Switch(v, "Qs [ m3/h ]", "Rzeczywisty dopływ ścieków", Qt::cyan);
+    CheckBoxQs200 = Switch(v, "Dopływ 200% Qs [ m3/h ]", "Dopływ 200% Qs max obliczeniowego", Qt::yellow);
+    CheckBoxQs100 = Switch(v, "Dopływ 100% Qs [ m3/h ]", "Dopływ 100% Qs max obliczeniowego", Qt::yellow);
+    CheckBoxPoz = Switch(v, "Poziom cieczy     [ m ]", "Poziom cieczy w zbiorniku", Qt::blue);
+    CheckBoxPoziomAlarmowy = Switch(v, "Poziom alarmowy [ m ]", "Poziom włączania alarmu = poziom dna dopływu", Qt::red);
+    CheckBoxPoziomMax1 = Switch(v, "Poziom MAX        [ m ]", "Poziom załączania 1-szej pompy", Qt::red);
+    CheckBoxPoziomMin1 = Switch(v, "Poziom MIN         [ m ]", "Poziom wyłączania 1-szej pompy", Qt::green);
+    CheckBoxPoziomDna = Switch(v, "Poziom dna          [ m ]", "Poziom dna", Qt::darkGreen);
+    for (QCheckBox* box : {CheckBoxPom, CheckBoxQs, CheckBoxQs200, CheckBoxQs100, CheckBoxPoz, CheckBoxPoziomAlarmowy,
+                           CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna})
+        connect(box, &QCheckBox::clicked, PaintBoxSymulacji, qOverload<>(&QWidget::update));
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Natężenie dopływu ścieków Qs")), 0, 0, 1, 3);
+    EditQsSym = new QLineEdit;
+    EditQsSym->setReadOnly(true);
+    grid->addWidget(EditQsSym, 1, 0, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("[ m3/h ]")), 1, 2);
+    TrackBar = new QSlider(Qt::Horizontal);
+    TrackBar->setObjectName(QStringLiteral("TrackBar"));
+    TrackBar->setToolTip(QStringLiteral("Zmiana natężenia dopływu ścieków"));
+    TrackBar->setRange(20, 200);
+    TrackBar->setValue(100);
+    TrackBar->setSingleStep(2);
+    TrackBar->setTickInterval(10);
+    TrackBar->setTickPosition(QSlider::TicksBelow);
+    connect(TrackBar, &QSlider::valueChanged, this, &TWetWellPanel::TrackBarChange);
+    grid->addWidget(new QLabel(QStringLiteral("20%")), 2, 0);
+    grid->addWidget(TrackBar, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("200%")), 2, 2);
+    EditQsProcent = new QLineEdit(QStringLiteral("100"));
+    EditQsProcent->setReadOnly(true);
+    grid->addWidget(EditQsProcent, 3, 1);
+    Godzina = new QLabel(QStringLiteral("00:00"));
+    Godzina->setObjectName(QStringLiteral("Godzina"));
+    grid->addWidget(Godzina, 4, 1);
+    SBStart = new QPushButton(QStringLiteral("Start"));
+    SBStop = new QPushButton(QStringLiteral("Stop"));
+    SBDalej = new QPushButton(QStringLiteral("Dalej"));
+    grid->addWidget(SBStart, 5, 0);
+    grid->addWidget(SBStop, 5, 1);
+    grid->addWidget(SBDalej, 5, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Prędkość symulacji")), 6, 0, 1, 3);
+    TB_Opoznienie = new QSlider(Qt::Horizontal);
+    TB_Opoznienie->setObjectName(QStringLiteral("TB_Opoznienie"));
+    TB_Opoznienie->setRange(0, 1000);
+    TB_Opoznienie->setValue(1000);
+    TB_Opoznienie->setTickInterval(50);
+    TB_Opoznienie->setTickPosition(QSlider::TicksBelow);
+    grid->addWidget(TB_Opoznienie, 7, 0, 1, 3);
+    SBDoSchowka = new QPushButton(QStringLiteral("Do schowka"));
+    SBDoSchowka->setToolTip(QStringLiteral("Kopiuj do schowka"));
+    grid->addWidget(SBDoSchowka, 8, 0, 1, 3);
+    v->addLayout(grid);
+    v->addStretch(1);
+    connect(SBStart, &QPushButton::clicked, this, &TWetWellPanel::SBStartClick);
+    connect(SBStop, &QPushButton::clicked, this, &TWetWellPanel::SBStopClick);
+    connect(SBDalej, &QPushButton::clicked, this, &TWetWellPanel::SBDalejClick);
+    connect(SBDoSchowka, &QPushButton::clicked, this, &TWetWellPanel::SBDoSchowkaClick);
+    return panel;
+}
+
+bool TWetWellPanel::IsRunning() const
+{
+    return sim_ && sim_->Sim().IsRunning();
+}
+
+void TWetWellPanel::Recreate(bool canStart)
+{
+    if (sim_)
+        sim_->Sim().Stop();
+    Timer->stop();
+    sim_ = factory_();
+    canStart_ = canStart && sim_;
+    if (sim_) {
+        sim_->Sim().InflowPercent = TrackBar->value();
+        Layout();
+        pictures_.empty = LoadPicture(sim_->TankPictureName(false), sim_->ProducerKey());
+        pictures_.full = LoadPicture(sim_->TankPictureName(true), sim_->ProducerKey());
+    }
+    SetButtons(false);
+    UpdateFromTask();
+}
+
+void TWetWellPanel::UpdateFromTask()
+{
+    if (!sim_)
+        return;
+    sim_->Sim().UpdateScales();
+    Layout();
+    EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
+    // Reference lines at 100 % and 200 % of an inflow of 0 mean nothing.
+    const bool qs = sim_->Qs() != 0;
+    for (QCheckBox* box : {CheckBoxQs100, CheckBoxQs200}) {
+        if (!qs)
+            box->setChecked(false);
+        box->setEnabled(qs);
+    }
+    PaintBoxSymulacji->update();
+    ZbiornikSymulacja->update();
+}
+
+void TWetWellPanel::Layout()
+{
+    if (sim_)
+        LayoutWetWellCharts(sim_->Sim(), PaintBoxSymulacji->rect(), PaintBoxSymulacji->fontMetrics());
+}
+
+void TWetWellPanel::SetButtons(bool running)
+{
+    SBStart->setEnabled(canStart_ && !running);
+    SBDalej->setEnabled(canStart_ && !running && sim_ && sim_->Sim().StoredSamples() > 0);
+    SBStop->setEnabled(canStart_ && running);
+}
+
+int TWetWellPanel::Delay() const
+{
+    return DelayOf ? DelayOf(TB_Opoznienie->value()) : TB_Opoznienie->maximum() - TB_Opoznienie->value();
+}
+
+void TWetWellPanel::SBStartClick()
+{
+    // A new run always starts from an empty well.
+    Recreate(canStart_);
+    if (!sim_)
+        return;
+    sim_->Sim().Start();
+    SetButtons(true);
+    Timer->start(Delay());
+}
+
+void TWetWellPanel::SBStopClick()
+{
+    if (!sim_)
+        return;
+    sim_->Sim().Pause();
+    Timer->stop();
+    SetButtons(false);
+}
+
+void TWetWellPanel::SBDalejClick()
+{
+    if (!sim_)
+        return;
+    sim_->Sim().Resume();
+    PaintBoxSymulacji->update();
+    SetButtons(true);
+    Timer->start(Delay());
+}
+
+void TWetWellPanel::Tick()
+{
+    if (!sim_ || !sim_->Sim().Step()) {
+        RunEnded();
+        return;
+    }
+    sim_->Sim().InflowPercent = TrackBar->value();
+    Timer->setInterval(Delay());
+    Godzina->setText(sim_->Sim().ClockText());
+    PaintBoxSymulacji->update();
+    ZbiornikSymulacja->update();
+    if (!sim_->Sim().IsRunning())
+        RunEnded();
+}
+
+void TWetWellPanel::RunEnded()
+{
+    Timer->stop();
+    SetButtons(false);
+    if (sim_ && sim_->Sim().CloseAfterRun) {
+        sim_->Sim().CloseAfterRun = false;
+        Q_EMIT closeAfterRun();
+    }
+}
+
+bool TWetWellPanel::RequestClose()
+{
+    if (IsRunning()) {
+        sim_->Sim().CloseAfterRun = true;
+        sim_->Sim().Stop();
+        return false;
+    }
+    // A stopped run still ends at its next tick, which closes the window.
+    if (Timer->isActive() && sim_ && sim_->Sim().CloseAfterRun)
+        return false;
+    Timer->stop();
+    return true;
+}
+
+void TWetWellPanel::TrackBarChange()
+{
+    EditQsProcent->setText(QString::number(TrackBar->value()));
+    if (sim_) {
+        EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
+        sim_->Sim().InflowPercent = TrackBar->value();
+    }
+}
+
+TWetWellChartOptions TWetWellPanel::Options() const
+{
+    TWetWellChartOptions o;
+    const auto take = [](QCheckBox* box, TWetWellChartOptions::TSeries& s) {
+        s.on = box->isChecked();
+        s.color = box->property("seriesColor").value<QColor>();
+    };
+    take(CheckBoxQs, o.inflow);
+    take(CheckBoxPom, o.pumps);
+    take(CheckBoxPoz, o.level);
+    take(CheckBoxQs100, o.qs100);
+    take(CheckBoxQs200, o.qs200);
+    take(CheckBoxPoziomAlarmowy, o.alarm);
+    take(CheckBoxPoziomMax1, o.max);
+    take(CheckBoxPoziomMin1, o.min);
+    take(CheckBoxPoziomDna, o.bottom);
+    return o;
+}
+
+void TWetWellPanel::PaintCharts(QPainter& p)
+{
+    if (sim_)
+        PaintWetWellCharts(p, sim_->Sim(), Options());
+}
+
+void TWetWellPanel::PaintTank(QPainter& p)
+{
+    if (!sim_)
+        return;
+    pictures_.background = palette().color(QPalette::Window);
+    PaintWetWellTank(p, ZbiornikSymulacja->rect(), sim_->Sim(), pictures_, sim_->PumpPlaces(ZbiornikSymulacja->rect()));
+}
+
+void TWetWellPanel::SBDoSchowkaClick()
+{
+    if (!sim_)
+        return;
+    CopyChartToClipboard(PaintBoxSymulacji->size(), [this](QPainter& p) {
+        p.setFont(PaintBoxSymulacji->font());
+        PaintCharts(p);
+    });
+}

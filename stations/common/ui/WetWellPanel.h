@@ -1,0 +1,80 @@
+#pragma once
+// The simulation tab of the Sedv-family station windows: the tank picture,
+// the three strip charts, the series and reference-line switches, the
+// inflow and speed track bars, the clock and the Start, Stop, Dalej and
+// "Do schowka" buttons. A QTimer steps the simulation, one step per tick;
+// the buttons and the window's close request change the run's state.
+#include "StationWetWell.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+class TWetWellPanel : public QWidget {
+    Q_OBJECT
+public:
+    using TFactory = std::function<std::unique_ptr<TStationSim>()>;
+
+    TWetWellPanel(TFactory factory, QWidget* parent = nullptr);
+    ~TWetWellPanel() override;
+
+    // A new simulation for the task as it is now; a running one is stopped
+    // first, so nothing frees a run in progress. Start follows canStart.
+    void Recreate(bool canStart);
+    TStationSim* Simulation() const { return sim_.get(); }
+    bool IsRunning() const;
+    // The window's close request: true when it may close now; during a run
+    // the run stops and the window is closed when it has ended.
+    bool RequestClose();
+    // Shown again: the scales follow the task, Qs is shown.
+    void UpdateFromTask();
+
+    void SBStartClick();
+    void SBStopClick();
+    void SBDalejClick();
+    void SBDoSchowkaClick();
+    // One timer tick: one step, then the pictures.
+    void Tick();
+
+    QWidget* ZbiornikSymulacja;
+    QWidget* PaintBoxSymulacji;
+    QCheckBox *CheckBoxPom, *CheckBoxQs, *CheckBoxQs200, *CheckBoxQs100, *CheckBoxPoz, *CheckBoxPoziomAlarmowy,
+        *CheckBoxPoziomMax1, *CheckBoxPoziomMin1, *CheckBoxPoziomDna;
+    QLineEdit* EditQsSym;
+    QLineEdit* EditQsProcent;
+    QSlider* TrackBar;
+    QSlider* TB_Opoznienie;
+    QLabel* Godzina;
+    QPushButton *SBStart, *SBStop, *SBDalej, *SBDoSchowka;
+    QTimer* Timer;
+    // A station's own wait after a step [ms] by the speed bar's position;
+    // without it the wait is the bar's maximum less its position.
+    std::function<int(int position)> DelayOf;
+    int Delay() const;
+
+Q_SIGNALS:
+    // A run ended while the window waited to close.
+    void closeAfterRun();
+
+private:
+    QWidget* BuildOptions();
+    TWetWellChartOptions Options() const;
+    void PaintCharts(QPainter& p);
+    void PaintTank(QPainter& p);
+    void Layout();
+    void RunEnded();
+    void SetButtons(bool running);
+    void TrackBarChange();
+
+    TFactory factory_;
+    std::unique_ptr<TStationSim> sim_;
+    TWetWellTankPictures pictures_;
+    bool canStart_ = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The tank of the Dorv station: the element tank of the task's type with
+// the section drawing that carries the levels and their dimension chains.
+#include "PP_ZadU.h"
+
+class TPPS_DorvZad;
+
+class TPPS_DorvZbiornik : public TPPS_Zbiornik {
+    Q_OBJECT
+public:
+    TPPS_DorvZbiornik(TPPS_DorvZad* task, const QString& elemTablePath);
+
+    void BuildDrawing() override;
+    TPPS_DorvZad* GetTask() const;
+
+private:
+    void DrawLevels(TDXFDrawing& d);
+};

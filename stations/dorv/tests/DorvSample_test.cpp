@@ -1,0 +1,146 @@
+// The Dorv task on the generated sample data: the automatic design builds
+// the tank from the Dorvent element table, the search takes the station
+// pumps, a chosen pump sets the riser and gives the results. Skipped when
+// the build has not written the data folder.
+#include "PPS_DorvZad.h"
+#include "PPS_DorvZbiornik.h"
+
+#include "databases/DBPompy.h"
+#include "IniFile.h"
+#include "makers/Producenci.h"
+#include "pump/Pompa.h"
+#include "Settings.h"
+#include "Zx_DB.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void ScanSampleMakers(const QString& dir)
+{
+    const QDir root(dir);
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QDir sub(root.filePath(folder));
+        for (const QString& name : sub.entryList({QStringLiteral("*.vux")}, QDir::Files))
+            Producenci.AddProducent(
+                TProducent::CreateFromIni(std::make_unique<TIniFile>(sub.filePath(name)), &Producenci, sub.path()));
+    }
+}
+
+class DorvSample : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+        JvwIni = &settings_;
+        BaseDir = Folder();
+        if (Producenci.Count() == 0 && QDir(Folder()).exists())
+            ScanSampleMakers(Folder());
+    }
+    static void TearDownTestSuite() { JvwIni = nullptr; }
+    static QString Folder() { return QStringLiteral(TARSIL_BINARY_DIR "/data"); }
+
+    void SetUp() override
+    {
+        if (!QDir(Folder()).exists())
+            GTEST_SKIP() << "no sample data folder";
+        task_ = std::make_unique<TPPS_DorvZad>();
+        task_->Rz_terenu = 100;
+        task_->Rz_dopl = 97.5;
+        task_->Rz_tlocz = 98;
+        task_->Rz_kolt = 104;
+        task_->WspHst = 0.02;
+    }
+
+    // The index of the first found pump whose PARN2 is parn2; -1 for none.
+    int FindPumpOfOutlet(int parn2)
+    {
+        for (int i = 0; i < task_->GetPompaCount(); ++i)
+            if (qRound(GetFieldFloat(task_->GetPompa(i)->GetDB()->GetG(), "PARN2", -1)) == parn2)
+                return i;
+        return -1;
+    }
+
+    static TIniFile settings_;
+    std::unique_ptr<TPPS_DorvZad> task_;
+};
+
+TIniFile DorvSample::settings_{QString()};
+
+TEST_F(DorvSample, SmallInflowRaisesTheDesignFlowAndBuildsALaminateTank)
+{
+    task_->Qs = 2;
+    task_->AutoDesign();
+    EXPECT_NEAR(task_->Qwp, 7.2, 1e-9);
+    EXPECT_EQ(task_->Li_Pomp, 1);
+    EXPECT_EQ(task_->TypZbStr, "Lam800");
+    TPPS_DorvZbiornik* tank = task_->Zbiornik();
+    ASSERT_NE(tank, nullptr);
+    ASSERT_EQ(tank->StackedCount(), 3);
+    EXPECT_EQ(tank->GetStacked(0)->Nazwa(), "Lam800Dno");
+    EXPECT_EQ(tank->GetStacked(1)->Nazwa(), "Lam800Nad");
+    EXPECT_EQ(tank->GetStacked(2)->Nazwa(), "Lam800Pok");
+    // The stretched shaft fills the tank to its designed height.
+    EXPECT_NEAR(tank->StackHeight() / 1000, task_->Hzb, 0.002);
+    EXPECT_GE(task_->Rz_tlocz - task_->Rz_dopl, task_->MinRoznicaTlocz - 1e-9);
+    EXPECT_LE(task_->Rz_tlocz, task_->Rz_terenu - task_->H_Zamar + 1e-9);
+}
+
+TEST_F(DorvSample, TraffickedGroundAndLargeInflowTakeOtherTanks)
+{
+    task_->CzyTeren = false;
+    task_->Qs = 2;
+    task_->AutoDesign();
+    EXPECT_EQ(task_->TypZbStr, "Pol800");
+    EXPECT_EQ(task_->Zbiornik()->GetStacked(0)->Nazwa(), "Pol800/1550Dno");
+    task_->Qs = 300;
+    task_->AutoDesign();
+    EXPECT_EQ(task_->Li_Pomp, 2);
+    EXPECT_EQ(task_->TypZbStr, "Bet2500");
+    EXPECT_EQ(task_->Zbiornik()->GetStacked(0)->Nazwa(), "Dno 2500/2150");
+    // Concrete rings set the tank height: the levels follow it.
+    EXPECT_NEAR(task_->Hzb, task_->Zbiornik()->StackHeight() / 1000, 0.002);
+}
+
+TEST_F(DorvSample, ChosenPumpSetsRiserAndGivesResults)
+{
+    task_->Qs = 20;
+    task_->AutoDesign();
+    task_->Search();
+    ASSERT_GT(task_->GetPompaCount(), 0);
+    const int i80 = FindPumpOfOutlet(80);
+    ASSERT_GE(i80, 0);
+    task_->SetNumerWybranejPompy(i80);
+    EXPECT_EQ(task_->TypPioStr, "Pion80");
+    task_->RecalcLevels();
+    const double qw = task_->GetQw(), hw = task_->GetHw();
+    task_->CalcResults();
+    const TDorvWyniki& w = task_->Wyniki();
+    ASSERT_GT(w.Qp(1), 0);
+    EXPECT_NEAR(w.Qc(2), 2 * w.Qp(2), 1e-9);
+    EXPECT_GT(w.Qp(1), w.Qp(2));
+    EXPECT_NEAR(task_->GetAllowedStarts(),
+                70.2 / (task_->GetSelectedPompa()->GetPn() + 6.94) + 3.79, 1e-9);
+    EXPECT_NEAR(task_->GetHw(), hw, 1e-6);
+    EXPECT_NEAR(task_->GetQw(), qw, 1e-9);
+}
+
+TEST_F(DorvSample, FailedCalculationRestoresTheTask)
+{
+    task_->Qs = 20;
+    task_->AutoDesign();
+    task_->Search();
+    ASSERT_GT(task_->GetPompaCount(), 0);
+    task_->SetNumerWybranejPompy(0);
+    task_->RecalcLevels();
+    const double qw = task_->GetQw(), hw = task_->GetHw(), qp1 = task_->Wyniki().Qp(1), z1 = task_->Wyniki().Z1;
+    task_->HMax1 = task_->HMin1; // a zero band divides by zero
+    EXPECT_THROW(task_->CalcResults(), EZeroDivide);
+    EXPECT_NEAR(task_->GetQw(), qw, 1e-12);
+    EXPECT_NEAR(task_->GetHw(), hw, 1e-12);
+    EXPECT_NEAR(task_->Wyniki().Qp(1), qp1, 1e-12);
+    EXPECT_NEAR(task_->Wyniki().Z1, z1, 1e-12);
+}
+
+} // namespace

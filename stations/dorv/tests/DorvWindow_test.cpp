@@ -1,0 +1,239 @@
+// The Dorv station window opened from the main window's menu on the
+// generated sample data: an inflow typed in designs the station, every tab
+// can be shown, the search finds pumps, a chosen pump fills the results,
+// untouched edits change nothing and a cancelled close keeps the window.
+#include "DorvDataTab.h"
+#include "DorvResultsTab.h"
+#include "PP_PompyZnalezFormU.h"
+#include "PPS_DorvZad.h"
+#include "DorvInflowsPanel.h"
+#include "DorvStartsTab.h"
+#include "StartsChartView.h"
+#include "WQ_Dane.h"
+#include "WetWellPanel.h"
+#include "WetWellSim.h"
+#include "StationWetWell.h"
+
+#include "IniFrmUn.h"
+#include "InitProgram.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "Settings.h"
+#include "SampleMainWindow.h"
+#include "ShellFixture.h"
+#include "TaskLauncher.h"
+#include "pump/Pompa.h"
+#include "SysUtils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the next message box with the button of that role.
+void AnswerNextBox(QMessageBox::StandardButton answer)
+{
+    QTimer::singleShot(0, [answer] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                box->button(answer)->click();
+    });
+}
+
+class DorvWindow : public SampleMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        SampleMainWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        TTaskAction* dorv = FindTask(window->mnuZadania, QStringLiteral("Przepompownia DORVENT"));
+        ASSERT_NE(dorv, nullptr);
+        Q_EMIT window->mnuZadania->aboutToShow();
+        ASSERT_TRUE(dorv->isEnabled());
+        dorv->trigger();
+        form = qobject_cast<TDaneDorvent*>(window->ActiveChildForm());
+        ASSERT_NE(form, nullptr);
+        task = form->Task();
+        ASSERT_NE(task, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (form)
+            form->FormModified = false;
+        if (task)
+            task->SetModified(false);
+        if (window) {
+            window->MdiClient->closeAllSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // Types text into the data edit of that task value and leaves it.
+    void Type(const QString& name, double value)
+    {
+        const QString text = FormatFloat(QStringLiteral("0.######"), value);
+        QLineEdit* edit = form->DataTab->Edit(name);
+        ASSERT_NE(edit, nullptr) << name.toStdString();
+        edit->setText(text);
+        Q_EMIT edit->editingFinished();
+    }
+
+    // The station of the walk: 20 m3/h on flat ground.
+    void EnterStation()
+    {
+        Type("Rz_terenu", 100);
+        Type("Rz_dopl", 97.5);
+        Type("Rz_tlocz", 98);
+        Type("Rz_kolt", 104);
+        Type("Qs", 20);
+    }
+
+    TDaneDorvent* form = nullptr;
+    TPPS_DorvZad* task = nullptr;
+};
+
+
+TEST_F(DorvWindow, TypedInflowDesignsTheStation)
+{
+    EnterStation();
+    EXPECT_NEAR(task->Qs, 20, 1e-9);
+    EXPECT_EQ(task->Li_Pomp, 2);
+    EXPECT_NEAR(task->Qwp, 20, 1e-9); // two pumps share the inflow
+    EXPECT_EQ(form->DataTab->Edit("Qwp")->text(), FormatFloat("0.00", 20));
+    EXPECT_EQ(form->DataTab->Edit("QsLs")->text(), FormatFloat("0.00", 20 / 3.6));
+    EXPECT_TRUE(form->DataTab->Edit("HRet")->isReadOnly()); // automatic mode
+    EXPECT_EQ(form->DataTab->LabNazwaZbiornika->text(), task->GetNazwaZbiornika());
+    EXPECT_TRUE(form->Modified());
+    EXPECT_EQ(form->StatusPanels[3]->text(), "Dobór automatyczny");
+    EXPECT_EQ(form->StatusPanels[1]->text(), "Nie wybrano pompy");
+}
+
+TEST_F(DorvWindow, UntouchedOrUnchangedEditsCommitNothing)
+{
+    EnterStation();
+    form->FormModified = false;
+    const double qwp = task->Qwp;
+    QLineEdit* qs = form->DataTab->Edit("Qs");
+    Q_EMIT qs->editingFinished();          // untouched
+    qs->setText(FormatFloat("0.000000", 20.000001)); // equal at 5 decimals
+    Q_EMIT qs->editingFinished();
+    EXPECT_FALSE(form->FormModified);
+    EXPECT_NEAR(task->Qwp, qwp, 1e-12);
+}
+
+TEST_F(DorvWindow, TypedInflowAngleIsStoredTurnedAndRounded)
+{
+    QLineEdit* kat = form->DataTab->Doplywy->EditKat[0];
+    kat->setText(QStringLiteral("357"));
+    Q_EMIT kat->editingFinished();
+    EXPECT_EQ(task->Kat1, 5);
+    EXPECT_EQ(kat->text(), "355");
+    EXPECT_TRUE(form->Modified());
+}
+
+TEST_F(DorvWindow, ManualModeUnlocksLevelsAndKeepsTheTank)
+{
+    EnterStation();
+    form->StatusPanelClicked(3);
+    EXPECT_FALSE(task->AutomatycznyDoborZbiornika);
+    EXPECT_EQ(form->StatusPanels[3]->text(), "Dobór ręczny");
+    EXPECT_FALSE(form->DataTab->Edit("HRet")->isReadOnly());
+    const QString tank = task->TypZbStr;
+    Type("HRet", 0.9);
+    EXPECT_NEAR(task->HRet, 0.9, 1e-9);
+    EXPECT_EQ(task->TypZbStr, tank);
+    EXPECT_NEAR(task->HMax2 - task->HMin1, 0.9, 1e-9);
+}
+
+TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
+{
+    EnterStation();
+    AnswerNextBox(QMessageBox::No); // the data check: go on with the data as they are
+    form->ShowTab(TDaneDorvent::TabDoborPompy);
+    ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabDoborPompy));
+    form->BSzukaj->click();
+    ASSERT_GT(task->GetPompaCount(), 0);
+    ASSERT_NE(form->FoundPumps, nullptr);
+    form->FoundPumps->Grid->selectRow(0);
+    form->FoundPumps->ButWybierz->click();
+    TPompa* pump = task->GetSelectedPompa();
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(form->StatusPanels[1]->text(), pump->GetNazwa());
+    for (int i = 0; i < form->PageControl1->count(); ++i) {
+        if (!form->PageControl1->isTabVisible(i))
+            continue;
+        if (form->PageControl1->currentIndex() == TDaneDorvent::TabDane)
+            AnswerNextBox(QMessageBox::No);
+        form->PageControl1->setCurrentIndex(i);
+        EXPECT_EQ(form->PageControl1->currentIndex(), i) << i;
+    }
+    form->ShowTab(TDaneDorvent::TabWyniki);
+    EXPECT_EQ(form->ResultsTab->TypPompy->text(), pump->GetNazwa());
+    EXPECT_EQ(form->ResultsTab->Value(0, 1)->text(),
+              task->Wyniki().Qp(1) < 0 ? QStringLiteral("brak") : FormatFloat("0.00 ", task->Wyniki().Qp(1)));
+    EXPECT_FALSE(form->ElementyListBox->count() == 0);
+}
+
+TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
+{
+    EnterStation();
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabDoborPompy);
+    form->BSzukaj->click();
+    ASSERT_GT(task->GetPompaCount(), 0);
+    form->FoundPumps->Grid->selectRow(0);
+    form->FoundPumps->ButWybierz->click();
+    form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+    ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabSymulacjaPracy));
+    TWetWellPanel* panel = form->Symulacja;
+    ASSERT_TRUE(panel->SBStart->isEnabled());
+    panel->SBStartClick();
+    ASSERT_TRUE(panel->IsRunning());
+    for (int i = 0; i < 100; ++i)
+        panel->Tick();
+    EXPECT_EQ(panel->Simulation()->Sim().StoredSamples(), 100);
+    form->ShowTab(TDaneDorvent::TabLiczbawlaczen);
+    EXPECT_EQ(form->StartsTab->LiczbaWlaczenPaintBox->Spec().curves.size(), 8u);
+    EXPECT_NEAR(form->StartsTab->LiczbaWlaczenPaintBox->Spec().maxStarts, task->GetAllowedStarts(), 1e-12);
+    // Closing during the run: the save question once, then the run stops and closes the window.
+    bool closedAfterRun = false;
+    QObject::connect(panel, &TWetWellPanel::closeAfterRun, form, [&closedAfterRun] { closedAfterRun = true; });
+    AnswerNextBox(QMessageBox::No);
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_FALSE(panel->IsRunning());
+    // The run's next tick ends it and closes the window without asking again.
+    panel->Tick();
+    EXPECT_TRUE(closedAfterRun);
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_TRUE(task->Modified() || form->Modified()); // nothing saved: the user said No
+}
+
+TEST_F(DorvWindow, CancelledCloseKeepsTheWindowAndItsWork)
+{
+    EnterStation();
+    ASSERT_TRUE(form->Modified());
+    QPointer<TDaneDorvent> kept = form;
+    AnswerNextBox(QMessageBox::Cancel);
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_TRUE(kept);
+    AnswerNextBox(QMessageBox::No);
+    EXPECT_TRUE(form->CloseQuery());
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+#include "DorvDataTab.h"
+
+#include "DorvInflowsPanel.h"
+#include "PPS_DorvZad.h"
+#include "StationFormParts.h"
+#include "WQ_Dane.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
+{
+    auto* grid = new QGridLayout(this);
+    const auto add = [&](int row, int col, const char* name, const QString& label, const QString& hint = {}) {
+        AddEdit(grid, row, col, QString::fromLatin1(name), label, hint);
+    };
+    add(0, 0, "Qs", QStringLiteral("Qs [m3/h]"), QStringLiteral("Maksymalny godzinowy dopływ ścieków"));
+    add(1, 0, "QsLs", QStringLiteral("[l/s]"));
+    add(2, 0, "Rz_terenu", QStringLiteral("Rz terenu"), QStringLiteral("Rzędna terenu"));
+    add(3, 0, "Rz_pokrywy", QStringLiteral("Rz pokrywy"));
+    add(4, 0, "Rz_dopl", QStringLiteral("Rz dopływu"), QStringLiteral("Rzędna dna króćca dopływu"));
+    add(5, 0, "Rz_tlocz", QStringLiteral("Rz tlocz"), QStringLiteral("Rzędna osi króćca tłocznego"));
+    add(6, 0, "Rz_kolt", QStringLiteral("Rz odb"), QStringLiteral("Rzędna wylotu rurociągu tłocznego"));
+    add(7, 0, "Pzt", QStringLiteral("P kol [MPa]"), QStringLiteral("Ciśnienie w kolektorze tłocznym"));
+    add(8, 0, "Rz_TloMax", QStringLiteral("Rz lewara"));
+    add(0, 2, "Hdop", QStringLiteral("H dopl [m]="));
+    add(1, 2, "Rz_alarm", QStringLiteral("Rz Alarm"));
+    add(2, 2, "HAlarm", QStringLiteral("HAlarm[m]="), QStringLiteral("Wysokość alarmowa"));
+    add(3, 2, "Rz_max", QStringLiteral("Rz Max"), QStringLiteral("Rzedna górnego poziomu sciekow"));
+    add(4, 2, "HRet", QStringLiteral("HRet [m] ="), QStringLiteral("Wysokość retencyjna"));
+    add(5, 2, "Rz_min", QStringLiteral("Rz Min"), QStringLiteral("Rzedna dolnego poziomu sciekow"));
+    add(6, 2, "Hmin", QStringLiteral("HMin [m] ="), QStringLiteral("Minimalny poziom cieczy"));
+    add(7, 2, "Rz_dna", QStringLiteral("Rz dna zbiornika"), QStringLiteral("Rzedna dna zbiornika"));
+    add(8, 2, "Qwp", QStringLiteral("Qwp [m3/h] ="), QStringLiteral("Wymagana wydajność pompowni"));
+    add(0, 4, "Hzb", QStringLiteral("H zbior [m]"), QStringLiteral("Wysokość zbiornika"));
+    add(1, 4, "Qw", QStringLiteral("Qw [m3/h]="), QStringLiteral("Wymagana wydajność pompy"));
+    add(2, 4, "Hw", QStringLiteral("Hw [m] ="), QStringLiteral("Wymagana wysokość podnoszenia"));
+    add(3, 4, "Hg", QStringLiteral("Hg [m]="), QStringLiteral("Geometryczna wysokość podnoszenia"));
+    add(4, 4, "Hst", QStringLiteral("Hst [m] ="), QStringLiteral("Wysokość strat ciśnienia na tloczeniu"));
+    add(5, 4, "H_lewar", QStringLiteral("H lewara"));
+    add(6, 4, "RzPosad", QStringLiteral("Rz posadowienia"));
+    LabNazwaZbiornika = new QLabel(this);
+    QFont bold = LabNazwaZbiornika->font();
+    bold.setBold(true);
+    LabNazwaZbiornika->setFont(bold);
+    grid->addWidget(LabNazwaZbiornika, 7, 4, 1, 2);
+    BuildChoices(grid);
+    Doplywy = new TDorvInflowsPanel(form);
+    Doplywy->setParent(this);
+    grid->addWidget(Doplywy, 0, 7, 10, 1, Qt::AlignTop);
+    grid->setRowStretch(10, 1);
+    grid->setColumnStretch(8, 1);
+    BindInputs();
+    BindLevels();
+    BindDisplays();
+}
+
+void TDorvDataTab::Bind(TDorvEdit e)
+{
+    const int decimals = int(e.format.size()) - int(e.format.indexOf(u'.')) - 1;
+    // Display-only edits are read-only: the shared commit leaves them alone.
+    const auto set = e.set ? e.set : [](double) {};
+    bound_.Bind(e.edit, e.get, set, decimals, e.followUp, [this] {
+        if (!form_->IsUpdating() && form_->HasLiveTask())
+            form_->EditCommitted();
+    });
+    rules_.push_back(std::move(e));
+}
+
+void TDorvDataTab::RefreshEdits()
+{
+    bound_.Fill();
+    for (const TDorvEdit& e : rules_) {
+        const bool editable = e.set && (!e.editable || e.editable());
+        e.edit->setReadOnly(!editable);
+        const bool warn = e.warning && e.warning();
+        StationForm::Colour(e.edit, warn ? QColor(Qt::red) : editable ? QColor(Qt::white) : StationForm::Aqua());
+    }
+}
+
+TPPS_DorvZad* TDorvDataTab::Task() const
+{
+    return form_->Task();
+}
+
+QLineEdit* TDorvDataTab::AddEdit(QGridLayout* grid, int row, int col, const QString& name, const QString& label,
+                                 const QString& hint)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QStringLiteral("Edit") + name);
+    edit->setMinimumWidth(70);
+    edit->setMaximumWidth(80);
+    edit->setToolTip(hint);
+    grid->addWidget(new QLabel(label, this), row, col);
+    grid->addWidget(edit, row, col + 1);
+    edits_.insert(name, edit);
+    return edit;
+}
+
+QLineEdit* TDorvDataTab::Edit(const QString& name) const
+{
+    return edits_.value(name);
+}
+
+bool TDorvDataTab::IsBet() const
+{
+    return Task()->TypZbStr.startsWith(QLatin1String("Bet"));
+}
+
+bool TDorvDataTab::Manual() const
+{
+    return !Task()->AutomatycznyDoborZbiornika;
+}
+
+void TDorvDataTab::RecalcAfterEdit()
+{
+    TPPS_DorvZad* t = Task();
+    if (t->AutomatycznyDoborZbiornika) {
+        t->ClearResults();
+        t->AutoDesign();
+    } else {
+        t->RecalcLevels();
+        t->RebuildTank();
+    }
+}
+
+void TDorvDataTab::ManualLevels(const std::function<void()>& betRule)
+{
+    if (IsBet() && betRule)
+        betRule();
+    Task()->RecalcLevels();
+    Task()->RebuildTank();
+}
+
+void TDorvDataTab::TerrainChanged(double oldTerrain)
+{
+    TPPS_DorvZad* t = Task();
+    const double oldHdop = t->Hdop, oldH2 = t->H2;
+    if (!t->CzyTeren)
+        t->H2 = -0.12;
+    else if (oldH2 + oldTerrain >= t->Rz_terenu)
+        t->H2 = oldH2 + oldTerrain - t->Rz_terenu; // the cover keeps its level
+    else
+        t->H2 = 0;
+    if (t->AutomatycznyDoborZbiornika) {
+        t->ClearResults();
+        t->AutoDesign();
+        return;
+    }
+    // A concrete stack keeps its height: the free height above the inflow takes the change.
+    ManualLevels([&] { t->Hdop = oldHdop - t->Rz_terenu + oldTerrain; });
+}
+
+void TDorvDataTab::CoverEdited(double cover)
+{
+    TPPS_DorvZad* t = Task();
+    const double oldHdop = t->Hdop, oldH2 = t->H2;
+    if (t->CzyTeren) {
+        if (cover < t->Rz_terenu - 0.001)
+            return;
+        t->H2 = cover - t->Rz_terenu;
+    } else {
+        t->H2 = cover > t->Rz_terenu - 0.119 ? -0.12 : cover - t->Rz_terenu;
+    }
+    if (t->AutomatycznyDoborZbiornika) {
+        t->ClearResults();
+        t->AutoDesign();
+        return;
+    }
+    ManualLevels([&] { t->Hdop = oldHdop - t->H2 + oldH2; });
+}
+
+void TDorvDataTab::BindInputs()
+{
+    const auto member = [this](double TPPS_DorvZad::*field) {
+        return std::pair<std::function<double()>, std::function<void(double)>>{
+            [this, field] { return Task()->*field; }, [this, field](double v) { Task()->*field = v; }};
+    };
+    const auto bind = [&](const char* name, double TPPS_DorvZad::*field, std::function<void()> followUp,
+                          std::function<bool()> editable = {}, const QString& format = QStringLiteral("0.00")) {
+        auto [get, set] = member(field);
+        Bind({Edit(QString::fromLatin1(name)), get, set, format, std::move(followUp), std::move(editable)});
+    };
+    const auto recalc = [this] { RecalcAfterEdit(); };
+    bind("Qs", &TPPS_DorvZad::Qs, recalc);
+    Bind({Edit("QsLs"), [this] { return Task()->Qs / 3.6; }, [this](double v) { Task()->Qs = v * 3.6; },
+                   QStringLiteral("0.00"), recalc});
+    // The terrain and cover rules keep the cover level (non-traffic) or the road's (drive-over).
+    auto terrain = std::make_shared<double>(0);
+    Bind({Edit("Rz_terenu"), [this] { return Task()->Rz_terenu; },
+                   [this, terrain](double v) {
+                       *terrain = Task()->Rz_terenu;
+                       Task()->Rz_terenu = v;
+                   },
+                   QStringLiteral("0.00"), [this, terrain] { TerrainChanged(*terrain); }});
+    Bind({Edit("Rz_pokrywy"), [this] { return Task()->GetRz_pokrywy(); },
+                   [this](double v) { CoverEdited(v); }, QStringLiteral("0.00")});
+    bind("Rz_dopl", &TPPS_DorvZad::Rz_dopl, [this] {
+        if (!Manual())
+            return RecalcAfterEdit();
+        ManualLevels([this] { Task()->Hdop = Task()->Rz_dopl - Task()->Rz_alarm; });
+    });
+    bind("Rz_tlocz", &TPPS_DorvZad::Rz_tlocz, recalc);
+    bind("Rz_kolt", &TPPS_DorvZad::Rz_kolt, [this] {
+        Task()->Hgt = Task()->Rz_kolt - Task()->Rz_min;
+        RecalcAfterEdit();
+    });
+    bind("Pzt", &TPPS_DorvZad::Pzt, recalc, [this] { return !Task()->CzyStudnia; }, QStringLiteral("0.000"));
+    bind("Rz_TloMax", &TPPS_DorvZad::Rz_TloMax, recalc, [this] { return Task()->CzyLewar; });
+    bind("Qwp", &TPPS_DorvZad::Qwp, [this] { Task()->SetQw(Task()->GetQwPompy()); }, [this] { return Manual(); });
+}
+
+void TDorvDataTab::BindLevels()
+{
+    const auto manual = [this] { return Manual(); };
+    const auto manualNotBet = [this] { return Manual() && !IsBet(); };
+    const auto level = [&](const char* name, std::function<double()> get, std::function<void(double)> set,
+                           std::function<void()> before, std::function<void()> betRule, std::function<bool()> editable,
+                           std::function<bool()> warning = {}) {
+        Bind({Edit(QString::fromLatin1(name)), std::move(get), std::move(set), QStringLiteral("0.00"),
+                 [this, before, betRule] {
+                     if (before)
+                         before();
+                     ManualLevels(betRule);
+                 },
+                 std::move(editable), std::move(warning)});
+    };
+    TDorvDataTab* self = this;
+    const auto t = [self] { return self->Task(); };
+    level("Hdop", [t] { return t()->Hdop; }, [t](double v) { t()->Hdop = v; }, {}, {}, manualNotBet,
+          [t] { return t()->Hdop < 0; });
+    level("Rz_alarm", [t] { return t()->Rz_alarm; }, [t](double v) { t()->Rz_alarm = v; },
+          [t] { t()->Hdop = t()->Rz_dopl - t()->Rz_alarm; }, [t] { t()->HAlarm = t()->Rz_alarm - t()->Rz_max; },
+          manual);
+    level("HAlarm", [t] { return t()->HAlarm; }, [t](double v) { t()->HAlarm = v; }, {},
+          [t] { t()->Hdop = t()->Rz_dopl - t()->Rz_max - t()->HAlarm; }, manual,
+          [t] { return t()->HAlarm < 0.149; });
+    level("Rz_max", [t] { return t()->Rz_max; }, [t](double v) { t()->Rz_max = v; },
+          [t] { t()->HAlarm = t()->Rz_alarm - t()->Rz_max; }, [t] { t()->HRet = t()->Rz_max - t()->Rz_min; }, manual);
+    level("HRet", [t] { return t()->HRet; }, [t](double v) { t()->HRet = v; }, {},
+          [t] { t()->Hdop = t()->Rz_dopl - t()->Rz_min - t()->HAlarm - t()->HRet; }, manual,
+          [t] { return t()->HRet < (t()->Li_Pomp == 1 ? 0.299 : 0.399); });
+    level("Rz_min", [t] { return t()->Rz_min; }, [t](double v) { t()->Rz_min = v; },
+          [t] { t()->HRet = t()->Rz_max - t()->Rz_min; }, [t] { t()->SetHmin(t()->Rz_min - t()->Rz_dna); }, manual);
+    level("Hmin", [t] { return t()->GetHmin(); }, [t](double v) { t()->SetHmin(v); }, {},
+          [t] { t()->Hdop = t()->Rz_dopl - t()->Rz_dna - t()->HAlarm - t()->HRet - t()->GetHmin(); }, manual,
+          [t] { return t()->GetHmin() < t()->GetHMinZal(); });
+    level("Rz_dna", [t] { return t()->Rz_dna; }, [t](double v) { t()->Rz_dna = v; },
+          [t] { t()->SetHmin(t()->Rz_min - t()->Rz_dna); }, {}, manualNotBet);
+}
+
+void TDorvDataTab::BindDisplays()
+{
+    const auto show = [this](const char* name, std::function<double()> get, std::function<bool()> warning = {}) {
+        TDorvEdit e;
+        e.edit = Edit(QString::fromLatin1(name));
+        e.get = std::move(get);
+        e.warning = std::move(warning);
+        Bind(std::move(e));
+    };
+    show("Hzb", [this] { return Task()->Hzb; },
+         [this] { return Task()->Hzb < 0 || Task()->Hzb > Task()->GetStdTankHeight(); });
+    show("Qw", [this] { return Task()->GetQw(); });
+    show("Hw", [this] { return Task()->GetHw(); }, [this] { return Task()->GetHw() <= 0; });
+    show("Hg", [this] { return Task()->GetHg(); });
+    show("Hst", [this] { return Task()->GetHst(); });
+    show("H_lewar", [this] { return Task()->GetHLewar(); });
+    show("RzPosad", [this] { return Task()->GetRz_posadowienia(); });
+}
+
+void TDorvDataTab::BuildChoices(QGridLayout* grid)
+{
+    auto* box = new QGroupBox(QStringLiteral("Ustawienia"), this);
+    auto* v = new QVBoxLayout(box);
+    CBAutomat = new QCheckBox(QStringLiteral("Automatyczny dobór zbiornika"), box);
+    RBTeren = new QRadioButton(QStringLiteral("Nieprzejazdowa"), box);
+    RBPrzejazd = new QRadioButton(QStringLiteral("Przejazdowa"), box);
+    RBStudnia = new QRadioButton(QStringLiteral("Studnia"), box);
+    RBKolektor = new QRadioButton(QStringLiteral("Kolektor"), box);
+    CBLewar = new QCheckBox(QStringLiteral("z lewarem"), box);
+    auto* g1 = new QButtonGroup(box);
+    g1->addButton(RBTeren);
+    g1->addButton(RBPrzejazd);
+    auto* g2 = new QButtonGroup(box);
+    g2->addButton(RBStudnia);
+    g2->addButton(RBKolektor);
+    for (QWidget* w : {static_cast<QWidget*>(CBAutomat), static_cast<QWidget*>(RBTeren),
+                       static_cast<QWidget*>(RBPrzejazd), static_cast<QWidget*>(RBStudnia),
+                       static_cast<QWidget*>(RBKolektor), static_cast<QWidget*>(CBLewar)})
+        v->addWidget(w);
+    grid->addWidget(box, 0, 6, 9, 1, Qt::AlignTop | Qt::AlignLeft);
+    const auto choice = [this](QAbstractButton* button, std::function<void(bool)> apply) {
+        connect(button, &QAbstractButton::toggled, this, [this, apply](bool on) {
+            if (form_->IsUpdating() || !form_->HasLiveTask())
+                return;
+            apply(on);
+            form_->EditCommitted();
+        });
+    };
+    choice(CBAutomat, [this](bool on) {
+        Task()->AutomatycznyDoborZbiornika = on;
+        RecalcAfterEdit();
+    });
+    choice(RBTeren, [this](bool on) {
+        TPPS_DorvZad* t = Task();
+        const double oldHdop = t->Hdop, oldH2 = t->H2;
+        t->CzyTeren = on;
+        t->H2 = on ? 0.2 : -0.12;
+        if (t->AutomatycznyDoborZbiornika)
+            RecalcAfterEdit();
+        else
+            ManualLevels([&] { t->Hdop = oldH2 + oldHdop - t->H2; });
+    });
+    choice(RBStudnia, [this](bool on) {
+        Task()->CzyStudnia = on;
+        if (on)
+            Task()->Pzt = 0;
+        RecalcAfterEdit();
+    });
+    choice(CBLewar, [this](bool on) {
+        Task()->CzyLewar = on;
+        RecalcAfterEdit();
+    });
+}
+
+void TDorvDataTab::Refresh()
+{
+    TPPS_DorvZad* t = Task();
+    RefreshEdits();
+    LabNazwaZbiornika->setText(t->GetNazwaZbiornika());
+    CBAutomat->setChecked(t->AutomatycznyDoborZbiornika);
+    (t->CzyTeren ? RBTeren : RBPrzejazd)->setChecked(true);
+    (t->CzyStudnia ? RBStudnia : RBKolektor)->setChecked(true);
+    CBLewar->setChecked(t->CzyLewar);
+    Edit("Qw")->setVisible(Manual() && t->Li_Pomp > 2);
+    Doplywy->Refresh();
+}

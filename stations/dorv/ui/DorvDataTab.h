@@ -1,0 +1,69 @@
+#pragma once
+// The data tab of the Dorv window: the station's inflow, ordinates, levels
+// and heads bound to the task, the receiver, discharge and construction
+// choices, and the required duty.
+#include "StationEdits.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class TDaneDorvent;
+class TDorvInflowsPanel;
+class TPPS_DorvZad;
+
+class TDorvDataTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit TDorvDataTab(TDaneDorvent* form);
+
+    void Refresh();
+    // The edit of a task value by its name ("Qs", "Rz_terenu", ...).
+    QLineEdit* Edit(const QString& name) const;
+
+    QLabel* LabNazwaZbiornika;
+    QCheckBox* CBAutomat;
+    QRadioButton *RBTeren, *RBPrzejazd, *RBStudnia, *RBKolektor;
+    QCheckBox* CBLewar;
+    TDorvInflowsPanel* Doplywy;
+
+private:
+    // An edit of the tab: its value, its follow-up, when the user may
+    // change it (never without set) and when its value is suspect (red).
+    struct TDorvEdit {
+        QLineEdit* edit = nullptr;
+        std::function<double()> get;
+        std::function<void(double)> set;
+        QString format = QStringLiteral("0.00");
+        std::function<void()> followUp;
+        std::function<bool()> editable;
+        std::function<bool()> warning;
+    };
+    void Bind(TDorvEdit e);
+    void RefreshEdits();
+
+    TPPS_DorvZad* Task() const;
+    QLineEdit* AddEdit(QGridLayout* grid, int row, int col, const QString& name, const QString& label,
+                       const QString& hint = {});
+    void BindInputs();
+    void BindLevels();
+    void BindDisplays();
+    void BuildChoices(QGridLayout* grid);
+    // The follow-ups of the data edits.
+    void RecalcAfterEdit();
+    void ManualLevels(const std::function<void()>& betRule);
+    void TerrainChanged(double oldTerrain);
+    void CoverEdited(double cover);
+    bool IsBet() const;
+    bool Manual() const;
+
+    TDaneDorvent* form_;
+    TStationEdits bound_;
+    std::vector<TDorvEdit> rules_;
+    QHash<QString, QLineEdit*> edits_;
+};

@@ -1,0 +1,460 @@
+#include "WQ_Dane.h"
+
+#include "DorvDataTab.h"
+#include "DorvResultsTab.h"
+#include "DorvStartsTab.h"
+#include "DorventSymulacja.h"
+#include "StationFormParts.h"
+#include "WetWellPanel.h"
+#include "PP_PompyZnalezFormU.h"
+#include "PPS_DorvZad.h"
+#include "PPS_DorvZbiornik.h"
+#include "StationRoutines.h"
+#include "StationUiRoutines.h"
+#include "SysUtils.h"
+#include "WQ_WZbiornik.h"
+#include "pump/Pompa.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const TZadFormRegistration<TPPS_DorvZad, TDaneDorvent> registerDorvForm;
+
+const char* const kTabNames[] = {"Dane",   "Zbiornik", "Dobór pompy", "Symulacja pracy", "Liczba włączeń",
+                                 "Wyniki", "Raport 1", "Raport 2",    "Komunikaty",      "Opcje zadania"};
+
+const char* const kHydraulics[] = {" Wybór hydrauliki - Dowolna ", " Wybór hydrauliki - Swobodny przepływ ",
+                                   " Wybór hydrauliki - Rozdrabniacz ", " Wybór hydrauliki  - Kanałowa "};
+
+} // namespace
+
+TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
+{
+    setWindowTitle(QStringLiteral("Dane"));
+    setMinimumSize(600, 380);
+    new TNumKeyFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    PageControl1 = new QTabWidget(this);
+    layout->addWidget(PageControl1);
+    DataTab = new TDorvDataTab(this);
+    ResultsTab = new TDorvResultsTab(this);
+    Komunikaty = new QPlainTextEdit(this);
+    Komunikaty->setReadOnly(true);
+    Symulacja = new TWetWellPanel([this]() -> std::unique_ptr<TStationSim> {
+        if (!Task())
+            return nullptr;
+        return std::make_unique<TDorventSymulacja>(*Task());
+    });
+    Symulacja->TB_Opoznienie->setRange(0, 100);
+    Symulacja->TB_Opoznienie->setValue(100);
+    Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
+    connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
+    StartsTab = new TDorvStartsTab(this);
+    QWidget* pages[] = {DataTab,
+                        BuildTankTab(),
+                        BuildPumpTab(),
+                        Symulacja,
+                        StartsTab,
+                        ResultsTab,
+                        new QLabel(QStringLiteral("Nie wybrano pompy"), this),
+                        new QLabel(QStringLiteral("Nie wybrano pompy"), this),
+                        Komunikaty,
+                        BuildOptionsTab()};
+    for (int i = 0; i < int(std::size(pages)); ++i)
+        PageControl1->addTab(pages[i], QString::fromUtf8(kTabNames[i]));
+    layout->addWidget(BuildStatusBar());
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TDaneDorvent::PageChanged);
+    resize(1014, 675);
+}
+
+TDaneDorvent::~TDaneDorvent() = default;
+
+TPPS_DorvZad* TDaneDorvent::Task() const
+{
+    return qobject_cast<TPPS_DorvZad*>(Zadanie());
+}
+
+QWidget* TDaneDorvent::Page(TTab tab) const
+{
+    return PageControl1->widget(int(tab));
+}
+
+void TDaneDorvent::ShowTab(TTab tab)
+{
+    PageControl1->setCurrentIndex(int(tab));
+}
+
+QWidget* TDaneDorvent::BuildStatusBar()
+{
+    auto* bar = new QWidget(this);
+    auto* h = new QHBoxLayout(bar);
+    h->setContentsMargins(0, 0, 0, 0);
+    const char* const texts[] = {"Wybór hydrauliki", "Pompa", "Algorytm", "Tryb Doboru", "Zbiornik", ""};
+    const int widths[] = {200, 140, 140, 140, 140, 50};
+    for (int i = 0; i < 6; ++i) {
+        StatusPanels[size_t(i)] =
+            StationForm::ClickablePanel(QString::fromUtf8(texts[i]), [this, i] { StatusPanelClicked(i); });
+        StatusPanels[size_t(i)]->setFixedWidth(widths[i]);
+        h->addWidget(StatusPanels[size_t(i)]);
+    }
+    h->addStretch(1);
+    StatusPanels[2]->setToolTip(QStringLiteral("Algorytm doboru przepompowni w trybie automatycznym"));
+    StatusPanels[3]->setToolTip(QStringLiteral("Tryb doboru przepompowni"));
+    StatusPanels[4]->setToolTip(QStringLiteral("Wybór zbiornika i liczby pomp"));
+    return bar;
+}
+
+QWidget* TDaneDorvent::BuildTankTab()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    LabZbiornik = new QLabel(page);
+    LabHZbiornika = new QLabel(page);
+    LabMasa = new QLabel(page);
+    LabKolizje = new QLabel(page);
+    LabKolizje->setStyleSheet(QStringLiteral("color: red"));
+    ElementyListBox = new QListWidget(page);
+    for (QWidget* w : {static_cast<QWidget*>(LabZbiornik), static_cast<QWidget*>(LabHZbiornika),
+                       static_cast<QWidget*>(LabMasa), static_cast<QWidget*>(ElementyListBox),
+                       static_cast<QWidget*>(LabKolizje)})
+        v->addWidget(w);
+    return page;
+}
+
+QWidget* TDaneDorvent::BuildPumpTab()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    BSzukaj = new QPushButton(QStringLiteral("Szukaj"), page);
+    LPanelSzukaj = new QLabel(page);
+    PanelDokowania = new QWidget(page);
+    PanelDokowania->setLayout(new QVBoxLayout);
+    v->addWidget(BSzukaj, 0, Qt::AlignLeft);
+    v->addWidget(LPanelSzukaj);
+    v->addWidget(PanelDokowania, 1);
+    connect(BSzukaj, &QPushButton::clicked, this, &TDaneDorvent::Szukaj);
+    return page;
+}
+
+QWidget* TDaneDorvent::BuildOptionsTab()
+{
+    auto* page = new QWidget(this);
+    auto* g = new QGridLayout(page);
+    const auto edit = [&](int row, const QString& label) {
+        auto* e = new QLineEdit(page);
+        e->setMaximumWidth(80);
+        g->addWidget(new QLabel(label, page), row, 0);
+        g->addWidget(e, row, 1);
+        return e;
+    };
+    QMax = edit(0, QStringLiteral("Tolerancja Q max"));
+    QMin = edit(1, QStringLiteral("Tolerancja Q min"));
+    HMax1 = edit(2, QStringLiteral("Tolerancja H max"));
+    HMin1 = edit(3, QStringLiteral("Tolerancja H min"));
+    H_Zamarzania = edit(4, QStringLiteral("Głębokość przemarzania [m]"));
+    EKosztJednostkowy = edit(5, QStringLiteral("Koszt energii [zł/kWh]"));
+    auto* domyslne = new QPushButton(QStringLiteral("Domyślne"), page);
+    g->addWidget(domyslne, 6, 0);
+    g->setRowStretch(7, 1);
+    g->setColumnStretch(2, 1);
+    connect(domyslne, &QPushButton::clicked, this, [this] {
+        const struct {
+            QLineEdit* e;
+            const char* text;
+        } defaults[] = {{QMax, "1.5"}, {QMin, "0.5"}, {HMax1, "1.5"}, {HMin1, "0.5"}, {H_Zamarzania, "1.2"},
+                        {EKosztJednostkowy, "1"}};
+        for (const auto& d : defaults)
+            d.e->setText(FormatFloat(QStringLiteral("0.00"), StrToFloatZero(QString::fromLatin1(d.text))));
+        EKosztJednostkowy->setText(QStringLiteral("1"));
+    });
+    return page;
+}
+
+void TDaneDorvent::SetZadanie(TZadanie* task)
+{
+    TPPS_ZadForm::SetZadanie(task);
+    if (!Task())
+        return;
+    Task()->AskQuestion = [this](const QString& text) {
+        return QMessageBox::warning(this, QStringLiteral("Uwaga"), text, QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes;
+    };
+    if (Task()->GetPompaCount() > 0)
+        EnsureFoundPumpsPanel();
+    RefreshView();
+}
+
+void TDaneDorvent::RefreshView()
+{
+    TPPS_DorvZad* task = Task();
+    if (!task || IsUpdating())
+        return;
+    BeginUpdate();
+    try {
+        if (FoundPumps)
+            FoundPumps->RefreshView();
+        if (task->CzyStudnia)
+            task->Pzt = 0;
+        if (task->IsKopTloczStored())
+            task->GetKopTlocz()->SetQ(task->Qwp / 3600);
+        task->RecalcLevels();
+        DataTab->Refresh();
+        RefreshStatusBar();
+        RefreshTankTab();
+        ResultsTab->Fill(task);
+        Komunikaty->setPlainText(task->Komunikat);
+        RefreshOptionsTab();
+        // A running simulation is left alone; it takes the new data at its next start.
+        if (!Symulacja->IsRunning())
+            Symulacja->Recreate(task->GetSelectedPompa() != nullptr);
+        UpdateTabVisibility();
+    } catch (const Exception& e) {
+        EndUpdate();
+        QMessageBox::warning(this, QStringLiteral("Błąd"), e.Message());
+        return;
+    }
+    EndUpdate();
+}
+
+void TDaneDorvent::EditCommitted()
+{
+    dataChanged_ = true;
+    FormModified = true;
+    RefreshView();
+}
+
+void TDaneDorvent::RefreshStatusBar()
+{
+    TPPS_DorvZad* t = Task();
+    const QString file = t->FileName().isEmpty() ? QStringLiteral(" Bez Nazwy") : QStringLiteral(" - ") + QFileInfo(t->FileName()).fileName();
+    setWindowTitle(QStringLiteral("PROJEKT") + file);
+    StatusPanels[0]->setText(QString::fromUtf8(kHydraulics[t->NrCieczy <= 3 ? t->NrCieczy : 0]));
+    TPompa* pump = t->GetSelectedPompa();
+    StatusPanels[1]->setText(pump ? pump->GetNazwa() : QStringLiteral("Nie wybrano pompy"));
+    const bool automat = t->AutomatycznyDoborZbiornika;
+    StatusPanels[2]->setText(!automat ? QString()
+                             : t->Algorytm ? QStringLiteral("Algorytm: Standardowy")
+                                           : QStringLiteral("Algorytm: Bezpieczny"));
+    StatusPanels[3]->setText(automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));
+    StatusPanels[4]->setText(automat ? QString() : QStringLiteral(" Wybór zbiornika"));
+}
+
+void TDaneDorvent::RefreshTankTab()
+{
+    TPPS_DorvZad* t = Task();
+    LabZbiornik->setText(QStringLiteral("Zbiornik: ") + t->GetNazwaZbiornika() + QStringLiteral(" (") + t->TypZbStr
+                         + QStringLiteral(")"));
+    LabHZbiornika->setText(QStringLiteral("Wysokość zbiornika: ") + FormatFloat(QStringLiteral("0.00"), t->Hzb)
+                           + QStringLiteral(" m"));
+    ElementyListBox->clear();
+    TPPS_DorvZbiornik* tank = t->Zbiornik();
+    LabMasa->setText(tank ? QStringLiteral("Masa zbiornika: ") + FormatFloat(QStringLiteral("0"), tank->Masa)
+                                + QStringLiteral(" kg")
+                          : QString());
+    if (tank)
+        for (int i = tank->StackedCount() - 1; i >= 0; --i)
+            ElementyListBox->addItem(tank->GetStacked(i)->Nazwa());
+    QStringList kolizje;
+    if (t->Hzb > t->GetStdTankHeight())
+        kolizje << QStringLiteral("Przekroczona maksymalna wysokość zbiornika");
+    if (t->KolizjaDop1)
+        kolizje << QStringLiteral("Kolizja doprowadzenia 1");
+    if (t->KolizjaDop2)
+        kolizje << QStringLiteral("Kolizja doprowadzenia 2");
+    if (t->KolizjaOdp)
+        kolizje << QStringLiteral("Kolizja odprowadzenia");
+    LabKolizje->setText(kolizje.join(u'\n'));
+}
+
+void TDaneDorvent::RefreshOptionsTab()
+{
+    TPPS_DorvZad* t = Task();
+    QMax->setText(FormatFloat(QStringLiteral("0.00"), t->GetQMaxTol()));
+    QMin->setText(FormatFloat(QStringLiteral("0.00"), t->GetQMinTol()));
+    HMax1->setText(FormatFloat(QStringLiteral("0.00"), t->GetHMaxTol()));
+    HMin1->setText(FormatFloat(QStringLiteral("0.00"), t->GetHMinTol()));
+    H_Zamarzania->setText(FormatFloat(QStringLiteral("0.00"), t->H_Zamar));
+    EKosztJednostkowy->setText(FormatFloat(QStringLiteral("0.0"), t->K_energii));
+}
+
+bool TDaneDorvent::CommitOptions()
+{
+    TPPS_DorvZad* t = Task();
+    const double q1 = StrToFloatZero(QMax->text()), q2 = StrToFloatZero(QMin->text());
+    const double h1 = StrToFloatZero(HMax1->text()), h2 = StrToFloatZero(HMin1->text());
+    const double frost = StrToFloatZero(H_Zamarzania->text());
+    // A value that is not positive is refused before anything is stored.
+    if (q1 <= 0 || q2 <= 0 || h1 <= 0 || h2 <= 0 || frost <= 0 || t->Ro_ciecz <= 0)
+        return false;
+    t->SetQMaxTol(q1);
+    t->SetQMinTol(q2);
+    t->SetHMaxTol(h1);
+    t->SetHMinTol(h2);
+    t->H_Zamar = frost;
+    t->K_energii = StrToFloatZero(EKosztJednostkowy->text());
+    return true;
+}
+
+void TDaneDorvent::UpdateTabVisibility()
+{
+    TPPS_DorvZad* t = Task();
+    bool pumps = true, results = true;
+    if (t->SprawdzanieDanych) {
+        pumps = t->GetQw() != 0 && t->GetHw() != 0;
+        results = t->GetSelectedPompa() != nullptr;
+    }
+    PageControl1->setTabVisible(TabDoborPompy, pumps);
+    for (TTab tab : {TabSymulacjaPracy, TabLiczbawlaczen, TabWyniki})
+        PageControl1->setTabVisible(tab, results);
+}
+
+bool TDaneDorvent::LeaveTab(int index)
+{
+    TPPS_DorvZad* t = Task();
+    if (!t)
+        return true;
+    if (index == TabDane && dataChanged_) {
+        if (QWidget* f = focusWidget())
+            if (auto* edit = qobject_cast<QLineEdit*>(f))
+                Q_EMIT edit->editingFinished();
+        const bool correct = t->CheckData(true);
+        Komunikaty->setPlainText(t->Komunikat);
+        return !correct;
+    }
+    if (index == TabOpcje)
+        return CommitOptions();
+    return true;
+}
+
+void TDaneDorvent::PageChanged(int index)
+{
+    if (switchingTab_)
+        return;
+    if (!LeaveTab(currentTab_)) {
+        switchingTab_ = true;
+        PageControl1->setCurrentIndex(currentTab_);
+        switchingTab_ = false;
+        return;
+    }
+    currentTab_ = index;
+    TPPS_DorvZad* t = Task();
+    if (!t)
+        return;
+    t->RysujZbiornik = index == TabZbiornik;
+    if (index == TabZbiornik) {
+        t->RebuildTank();
+        RefreshTankTab();
+    } else if (index == TabDane || index == TabWyniki) {
+        RefreshView();
+    } else if (index == TabSymulacjaPracy) {
+        Symulacja->UpdateFromTask();
+    } else if (index == TabLiczbawlaczen) {
+        StartsTab->UpdateStartsChart();
+    } else if (index == TabDoborPompy) {
+        LPanelSzukaj->setText(QStringLiteral("Qw = %1 m3/h   Hw = %2 m")
+                                  .arg(FormatFloat(QStringLiteral("0.00"), t->GetQw()),
+                                       FormatFloat(QStringLiteral("0.00"), t->GetHw())));
+    }
+}
+
+void TDaneDorvent::EnsureFoundPumpsPanel()
+{
+    if (FoundPumps)
+        return;
+    FoundPumps = TPP_PompyZnalezForm::CreateInPanel(PanelDokowania);
+    PanelDokowania->layout()->addWidget(FoundPumps);
+    FoundPumps->SetZadanie(Task());
+}
+
+void TDaneDorvent::Szukaj()
+{
+    TPPS_DorvZad* t = Task();
+    if (!t)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        t->Prepare();
+        t->Search();
+    } catch (const Exception& e) {
+        QApplication::restoreOverrideCursor();
+        QMessageBox::warning(this, QStringLiteral("Błąd"), e.Message());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    EnsureFoundPumpsPanel();
+    RefreshView();
+}
+
+void TDaneDorvent::DialogZbiornik()
+{
+    TPPS_DorvZad* t = Task();
+    TTFZbiornik dialog(this);
+    dialog.TypZbStr = t->TypZbStr.isEmpty() ? QStringLiteral("Lam800") : t->TypZbStr;
+    dialog.SetLiczbaPompIndex(t->Li_Pomp - 1);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    t->Li_Pomp = dialog.LiczbaPompIndex() + 1;
+    t->PionLiczba = t->Li_Pomp < 3 ? 1.0 : 2.0;
+    t->SetQw(t->GetQwPompy());
+    if (dialog.TypZbStr != t->TypZbStr) {
+        dataChanged_ = FormModified = true;
+        t->TypZbStr = dialog.TypZbStr;
+        t->BuildTank();
+    }
+    RefreshView();
+}
+
+void TDaneDorvent::StatusPanelClicked(int panel)
+{
+    TPPS_DorvZad* t = Task();
+    if (!t)
+        return;
+    const bool automat = t->AutomatycznyDoborZbiornika;
+    if (panel == 3) {
+        t->AutomatycznyDoborZbiornika = !automat;
+        if (!automat) {
+            t->ClearResults();
+            t->AutoDesign();
+        }
+        EditCommitted();
+    } else if (panel == 4 && !automat) {
+        DialogZbiornik();
+    } else if (panel == 2 && automat) {
+        t->Algorytm = !t->Algorytm;
+        t->ClearResults();
+        t->AutoDesign();
+        EditCommitted();
+    }
+}
+
+bool TDaneDorvent::CloseQuery()
+{
+    TPPS_DorvZad* t = Task();
+    if (t && !saveAsked_ && (FormModified || t->Modified())) {
+        bool canClose = true;
+        AskSaveChanges(canClose);
+        // A cancelled question or save dialog keeps the window and the work.
+        if (!canClose)
+            return false;
+        saveAsked_ = true;
+    }
+    // During a run the run stops first and closes the window when it ends.
+    return Symulacja->RequestClose();
+}
+
+void TDaneDorvent::FormClose(QObject* sender, TCloseAction& action)
+{
+    Symulacja->RequestClose();
+    TPPS_ZadForm::FormClose(sender, action);
+}

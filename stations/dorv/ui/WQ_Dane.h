@@ -1,0 +1,88 @@
+#pragma once
+// The window of the Dorv pumping-station task: ten tabs (data, tank, pump
+// choice, simulation, switch-ons, results, two reports, messages, options)
+// over the task, a status bar with the hydraulics, pump, algorithm, mode
+// and tank choice, the refresh cycle and the rules for committing edits.
+#include "PPS_ZadFormU.h"
+
+#include <array>
+
+class QLabel;
+class QListWidget;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TDorvDataTab;
+class TDorvResultsTab;
+class TDorvStartsTab;
+class TWetWellPanel;
+class TPP_PompyZnalezForm;
+class TPPS_DorvZad;
+
+class TDaneDorvent : public TPPS_ZadForm {
+    Q_OBJECT
+public:
+    enum TTab { TabDane, TabZbiornik, TabDoborPompy, TabSymulacjaPracy, TabLiczbawlaczen, TabWyniki, TabRaport,
+                TabRap2, TabKomunikaty, TabOpcje };
+
+    explicit TDaneDorvent(QWidget* parent = nullptr);
+    ~TDaneDorvent() override;
+
+    void SetZadanie(TZadanie* task) override;
+    void RefreshView() override;
+    bool CloseQuery() override;
+    void FormClose(QObject* sender, TCloseAction& action) override;
+
+    TPPS_DorvZad* Task() const;
+    bool HasLiveTask() const { return Task() != nullptr; }
+    // After a committed edit: data-changed and modified marks, refresh.
+    void EditCommitted();
+    // The tab's page.
+    QWidget* Page(TTab tab) const;
+    void ShowTab(TTab tab);
+
+    // Runs the pump search and shows the found pumps.
+    void Szukaj();
+    void EnsureFoundPumpsPanel();
+    // The tank and pump-count dialog (manual mode).
+    void DialogZbiornik();
+    // Status panel click: 3 toggles the mode, 4 the tank dialog, 2 the algorithm.
+    void StatusPanelClicked(int panel);
+    void UpdateTabVisibility();
+    bool Modified() const { return FormModified; }
+
+    QTabWidget* PageControl1;
+    TDorvDataTab* DataTab;
+    TDorvResultsTab* ResultsTab;
+    TWetWellPanel* Symulacja;
+    TDorvStartsTab* StartsTab;
+    std::array<QLabel*, 6> StatusPanels{};
+    QPushButton* BSzukaj;
+    QLabel* LPanelSzukaj;
+    QWidget* PanelDokowania;
+    TPP_PompyZnalezForm* FoundPumps = nullptr;
+    QListWidget* ElementyListBox;
+    QLabel *LabZbiornik, *LabHZbiornika, *LabMasa, *LabKolizje;
+    QPlainTextEdit* Komunikaty;
+    QLineEdit *QMax, *QMin, *HMax1, *HMin1, *H_Zamarzania, *EKosztJednostkowy;
+
+private:
+    QWidget* BuildTankTab();
+    QWidget* BuildPumpTab();
+    QWidget* BuildOptionsTab();
+    QWidget* BuildStatusBar();
+    void RefreshStatusBar();
+    void RefreshTankTab();
+    void RefreshOptionsTab();
+    // Leaving a tab: the data check after data changes, the options written
+    // back; false refuses the change.
+    bool LeaveTab(int index);
+    bool CommitOptions();
+    void PageChanged(int index);
+
+    bool dataChanged_ = false;
+    bool saveAsked_ = false; // a close waiting for the end of a run asks once
+    int currentTab_ = 0;
+    bool switchingTab_ = false;
+};

@@ -1,0 +1,122 @@
+#include "HalvResults.h"
+
+#include "StartsMath.h"
+#include "ZxMath.h"
+
+namespace {
+
+// A band that cannot fill (no inflow, or the running pumps take it all).
+double FillTimeOrNone(double volume, double net)
+{
+    return net > 0 ? CheckedDivide(volume, net) : -1.0;
+}
+
+// 1 / sum of the times; "brak" when one of them is.
+double StartsOfCycle(double share, double t1, double t2)
+{
+    if (t1 < 0 || t2 < 0)
+        return -1;
+    return share * CycleStarts({t1, t2});
+}
+
+// Fill band A at inflow x, empty band B with net outflow q - x.
+double Z(double a, double b, double q, double x)
+{
+    return 1.0 / (a / x + b / (q - x));
+}
+
+} // namespace
+
+void CalcHalvTimesAndStarts(THalvWyniki& w, int n, const THalvBands& b)
+{
+    const double qs = b.Qs;
+    if (n == 1) {
+        const double qc1 = w.Qc(1);
+        w.TNap1 = w.TNap1b = FillTimeOrNone(b.V1, qs);
+        w.TOpr1 = PumpingTime(b.V1, qc1, qs);
+        w.TOpr1V2 = PumpingTime(b.V2, qc1, qs);
+        w.ZMax1 = PeakStarts(qc1, b.V1);
+        w.ZMax1V2 = PeakStarts(qc1, b.V2);
+        w.Z1 = w.TOpr1 <= 0 ? -1 : StartsOfCycle(1, w.TNap1, w.TOpr1);
+    } else if (n == 2) {
+        const double qc2 = w.Qc(2), qp1 = w.Qp(1);
+        w.TNap2 = FillTimeOrNone(b.V2, qs - qp1);
+        w.TOpr2 = PumpingTime(b.V1 + b.V2, qc2, qs);
+        w.TOpr2V1 = PumpingTime(b.V1, qc2, qs);
+        w.Z2V1a = w.Z2V1b = PeakStarts(qc2, b.V1);
+        w.Z2V2 = PeakStarts(qc2, b.V2);
+        w.ZMax2a = w.ZMax1 / 2;
+        w.ZMax2b = PeakStarts(qc2 - qp1, b.V2);
+        w.QZ2 = qp1 / 2 + w.Qp(2);
+        if (qs < qp1)
+            w.Z2 = StartsOfCycle(0.5, w.TNap1b, w.TOpr1);
+        else
+            w.Z2 = qs < qc2 ? StartsOfCycle(1, w.TNap2, w.TOpr2) : -1;
+    } else {
+        const double qc3 = w.Qc(3), qc2 = w.Qc(2);
+        w.TNap3 = FillTimeOrNone(b.V2, qs - qc2);
+        w.TOpr3 = PumpingTime(b.V1 + b.V2 + b.V3, qc3, qs);
+        w.TOpr3V2 = PumpingTime(b.V2, qc3, qs);
+        w.Z3V1a = w.Z3V1b = PeakStarts(qc3, b.V1);
+        w.Z3V2 = PeakStarts(qc3, b.V2);
+        w.ZMax3a = w.Z2V1b * 2 / 3;
+        w.ZMax3b = PeakStarts(qc3 - qc2, b.V2);
+        w.QZ3 = qc3 / 2 + w.Qp(2);
+        if (qs < qc2)
+            w.Z3 = StartsOfCycle(2.0 / 3, w.TNap1b, w.TOpr2V1);
+        else
+            w.Z3 = qs < qc3 ? StartsOfCycle(1, w.TNap3, w.TOpr3V2) : -1;
+    }
+}
+
+double HalvMaxStarts(const THalvWyniki& w, int n, double qs)
+{
+    switch (n) {
+    case 1:
+        return qs >= w.Qc(1) / 2 ? w.ZMax1 : w.Z1;
+    case 2:
+        return qs >= w.Qc(1) / 2 ? std::max(w.ZMax2a, qs >= w.QZ2 ? w.ZMax2b : w.Z2) : w.Z2;
+    case 3:
+        return qs >= w.Qc(2) / 2 ? std::max(w.ZMax3a, qs >= w.QZ3 ? w.ZMax3b : w.Z3) : w.Z3;
+    default:
+        return 0;
+    }
+}
+
+double HalvStartsPerHour(const THalvWyniki& w, const THalvBands& b, int variant, double x)
+{
+    if (x <= 0)
+        return 0;
+    const double qp1 = w.Qp(1), qc2 = w.Qc(2), qc3 = w.Qc(3);
+    const double v1 = b.V1, v2 = b.V2, v3 = b.V3, va = b.VA;
+    const auto twoBands = [&] { return 1.0 / (v1 / x + v2 / (x - qp1) + (v1 + v2) / (qc2 - x)); };
+    switch (variant) {
+    case 1:
+        return x < qp1 ? Z(v1, v1, qp1, x) : 0;
+    case 2:
+    case 3: {
+        const double share = variant == 2 ? 1.0 / 2 : 1.0 / 3;
+        if (x < qp1)
+            return Z(v1, v1, qp1, x) * share;
+        if (x < qc2)
+            return variant == 2 ? twoBands() : twoBands() * 2 / 3;
+        if (variant == 3 && x < qc3)
+            return 1.0 / (v1 / x + v2 / (x - qp1) + v3 / (x - qc2) + (v1 + v2 + v3) / (qc3 - x));
+        return 0;
+    }
+    case 4:
+        return x < qc2 ? Z(v1, v1, qc2, x) : 0;
+    case 5:
+        return x < qc2 ? Z(va + v1, va + v1, qc2, x) : 0;
+    case 6:
+        if (x < qc2)
+            return Z(v1, v1, qc2, x) * 2 / 3;
+        return x < qc3 ? 1.0 / (v2 / (x - qc2) + v2 / (qc3 - x)) : 0;
+    case 7:
+        return x < qc3 ? Z(v1, v1, qc3, x) : 0;
+    case 8:
+        return x < qc3 ? Z(va + v1, va + v1, qc3, x) : 0;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,299 @@
+// The Halv task on the generated sample data: the automatic designs, the
+// tank assembly from the element table, the search through the maker's
+// standard configurations, the results of a chosen pump and the task file.
+#include "HalvSample.h"
+#include "PPS_HalvZad.h"
+#include "PPS_HalvSymulacja.h"
+#include "PPS_HalvZbiornik.h"
+
+#include "databases/DBPompy.h"
+#include "dxf/DXFDraws.h"
+#include "PropInfo.h"
+#include "pump/Pompa.h"
+#include "ZxMath.h"
+#include "Zx_DB.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList StackNames(const TPPS_HalvZad& task)
+{
+    QStringList names;
+    const TPPS_HalvZbiornik* tank = task.Zbiornik();
+    for (int i = 0; i < tank->StackedCount(); ++i)
+        names << tank->GetStacked(i)->Nazwa();
+    return names;
+}
+
+class HalvSample : public HalvSampleTest {
+protected:
+    void SetUp() override
+    {
+        HalvSampleTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_NE(task_.Zbiornik(), nullptr) << "the element table opens";
+        task_.Rz_terenu = 100;
+        task_.Rz_dopl = 98.5;
+        task_.Rz_tlocz = 99;
+        task_.Rz_kolt = 106;
+        task_.WspHst = 0.02;
+        task_.Montaz = TPPS_HalvZad::mSciekowa;
+        task_.Algorytm = false;
+        task_.Qs = 10;
+    }
+
+    // Designs and searches; the index of the first found pump or -1.
+    int SearchFirstPump()
+    {
+        task_.Update();
+        task_.Search();
+        return task_.GetPompaCount() > 0 ? 0 : -1;
+    }
+
+    TPPS_HalvZad task_;
+};
+
+} // namespace
+
+TEST_F(HalvSample, SewageDesignFlowHasItsFactorAndFloor)
+{
+    task_.Update();
+    EXPECT_NEAR(task_.Qwp, 12, 1e-12);
+    EXPECT_EQ(task_.Li_Pomp, 2);
+    EXPECT_NEAR(task_.HAlarm, 0.2, 1e-12);
+    EXPECT_EQ(task_.TypZbStr, "PE1000");
+    EXPECT_EQ(StackNames(task_), QStringList{"NURV_1000_2500x2"});
+    task_.Qs = 1;
+    task_.Update();
+    EXPECT_NEAR(task_.Qwp, 3, 1e-12);
+}
+
+TEST_F(HalvSample, DeepInflowNeverGetsPeTank)
+{
+    task_.Rz_dopl = 100 - 1.82;
+    task_.Update();
+    EXPECT_EQ(task_.TypZbStr, "Bet1000");
+    EXPECT_TRUE(task_.Zbiornik()->StackedCount() >= 3);
+}
+
+TEST_F(HalvSample, UpdateWithoutStationKindOnlyRecalculatesLevels)
+{
+    task_.Montaz = TPPS_HalvZad::mBrak;
+    const QString typ = task_.TypZbStr;
+    task_.HRet = 0.5;
+    task_.Update();
+    EXPECT_EQ(task_.TypZbStr, typ);
+    EXPECT_NEAR(task_.HMax1, task_.GetHmin() + 0.5, 1e-12);
+    EXPECT_NEAR(task_.HMax3, task_.HMax1 + 0.2, 1e-12);
+    EXPECT_NEAR(task_.Rz_max, 98.5 - task_.HAlarm, 1e-12);
+}
+
+TEST_F(HalvSample, ConcreteTankFillsTheHeightLeftWithRings)
+{
+    task_.Zbiornik()->Clear(); // no bottom yet: g0 = 0
+    task_.TypZbStr = QStringLiteral("Bet1000");
+    // a = Hzb - (cover 130 + bottom 1128 - G 150)/1000 = 0.75
+    task_.Hzb = 1.858;
+    task_.BuildTank();
+    EXPECT_EQ(StackNames(task_),
+              (QStringList{"Dno 1000/1128", "Krag 1000/600", "Krag 1000/200", "Pok 1000/130"}));
+    EXPECT_NEAR(task_.Hzb, (1128 + 600 + 200 + 130) / 1000.0, 1e-9);
+}
+
+TEST_F(HalvSample, PeElementByHeightAndPumpCount)
+{
+    const struct {
+        const char* typ;
+        double hzb;
+        int pumps;
+        const char* element;
+    } cases[] = {{"PE1000", 2.2, 2, "NURV_1000_2500x2"}, {"PE1000", 1.51, 1, "NURV_1000_2000"},
+                 {"PE1000", 1.5, 2, "NURV_1000_1500"},   {"PE800", 1.9, 1, "NURV_800_2000"},
+                 {"PEL800", 3, 1, "PE800L_DNO"}};
+    for (const auto& c : cases) {
+        task_.TypZbStr = c.typ;
+        task_.Hzb = c.hzb;
+        task_.Li_Pomp = c.pumps;
+        task_.AutomatycznyDoborZbiornika = false;
+        task_.RebuildTank();
+        EXPECT_EQ(StackNames(task_), QStringList{c.element}) << c.typ << " " << c.hzb;
+    }
+}
+
+TEST_F(HalvSample, SingleElementTankHasNoJointCollision)
+{
+    task_.TypZbStr = QStringLiteral("PE800");
+    task_.Hzb = 2;
+    task_.AutomatycznyDoborZbiornika = false;
+    task_.RebuildTank();
+    ASSERT_EQ(task_.Zbiornik()->StackedCount(), 1);
+    EXPECT_FALSE(task_.KolizjaDop1 || task_.KolizjaDop2 || task_.KolizjaOdp);
+}
+
+TEST_F(HalvSample, MissingElementNamesItself)
+{
+    try {
+        task_.CreateTankElement(QStringLiteral("Krag 9999/1"));
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "W bazie brakuje elementu \"Krag 9999/1\"");
+    }
+}
+
+TEST_F(HalvSample, SectionDrawingHasLevelsExceptForTheLiftStation)
+{
+    const auto texts = [this] {
+        QStringList list;
+        task_.BuildTankDrawing();
+        if (TDXFDrawing* d = task_.Zbiornik()->Drawing())
+            for (auto* node = d->Items.First(); node; node = d->Items.Next(node))
+                if (const auto* t = dynamic_cast<const TDXFText*>(node->Item.get()))
+                    list << t->Text;
+        return list;
+    };
+    task_.Update();
+    EXPECT_TRUE(texts().contains("Poz. alarmowy"));
+    EXPECT_TRUE(texts().contains("Poz. tłoczenia"));
+    task_.TypZbStr = QStringLiteral("PEL800");
+    task_.AutomatycznyDoborZbiornika = false;
+    task_.RebuildTank();
+    EXPECT_FALSE(texts().contains("Poz. alarmowy"));
+}
+
+TEST_F(HalvSample, SearchTakesHalvPumpsOfStandardConfigurations)
+{
+    ASSERT_EQ(SearchFirstPump(), 0);
+    for (int i = 0; i < task_.GetPompaCount(); ++i) {
+        TPompa* p = task_.GetPompa(i);
+        EXPECT_EQ(GetFieldStr(p->GetDB()->GetA(), "ID5", {}).trimmed(), "Z");
+        EXPECT_TRUE(task_.CheckStdConfig(p->GetNazwa())) << qPrintable(p->GetNazwa());
+    }
+    const QString name = task_.GetPompa(0)->GetNazwa();
+    task_.IsProbe = true; // reasons are kept while one pump is probed
+    const struct {
+        QString pump, tank;
+        int count;
+        const char* reason;
+    } cases[] = {
+        {name, "Lam1000", 3, " Nie ma w standardowych wykonaniach przepompowni ze zbiornikiem Lam1000"},
+        {name, "Bet2000", 4, " Nie ma w standardowych wykonaniach przepompowni 4 pompowych"},
+        {"Pompa obca", "Bet2000", 2, " Ten typu pompy nie jest stosowany w standardowych wykonaniach przepompowni"},
+    };
+    for (const auto& c : cases) {
+        task_.TypZbStr = c.tank;
+        task_.Li_Pomp = c.count;
+        EXPECT_FALSE(task_.CheckStdConfig(c.pump));
+        EXPECT_EQ(task_.RejectReason, c.reason);
+    }
+    task_.TypPioStr = QStringLiteral("Pion250");
+    task_.Li_Pomp = 2;
+    EXPECT_FALSE(task_.CheckStdConfig(name));
+    EXPECT_EQ(task_.RejectReason, " Nie ma w standardowych wykonaniach przepompowni z pionem 250");
+}
+
+TEST_F(HalvSample, ChosenPumpGivesResultsAndAllowedStarts)
+{
+    ASSERT_EQ(SearchFirstPump(), 0);
+    task_.SetNumerWybranejPompy(0);
+    TPompa* pump = task_.GetSelectedPompa();
+    ASSERT_NE(pump, nullptr);
+    const double parn3 = GetFieldFloat(pump->GetDB()->GetG(), "PARN3", 0);
+    EXPECT_NEAR(task_.GetHmin(), parn3 / 1000, 1e-9);
+    EXPECT_NEAR(task_.i_maxPompy, GetFieldFloat(pump->GetDB()->GetG(), "PARN2", 0), 1e-9);
+    const THalvWyniki& w = task_.Wyniki();
+    ASSERT_GT(w.Qp(1), 0);
+    EXPECT_NEAR(w.Qc(1), w.Qp(1), 1e-12);
+    EXPECT_GT(w.pump[0].EtaP, 0);
+    EXPECT_GT(task_.GetMaxStarts(), 0);
+    task_.i_maxPompy = 0;
+    EXPECT_NEAR(task_.GetAllowedStarts(), 140 / (pump->GetPn() + 7) + 10, 1e-12);
+    EXPECT_NEAR(TPPS_HalvZad::AllowedStartsPerHour(5.5), 21.2, 1e-12);
+}
+
+TEST_F(HalvSample, FailedResultsRestoreDutyPointAndEveryResult)
+{
+    ASSERT_EQ(SearchFirstPump(), 0);
+    task_.SetNumerWybranejPompy(0);
+    const THalvWyniki before = task_.Wyniki();
+    const double qw = task_.GetQw(), hw = task_.GetHw();
+    task_.HRet = 0; // no retention volume: the peak starts divide by zero
+    task_.CalcSwitchLevels();
+    EXPECT_THROW(task_.CalcResults(), EZeroDivide);
+    EXPECT_EQ(task_.GetQw(), qw);
+    EXPECT_EQ(task_.GetHw(), hw);
+    EXPECT_EQ(task_.Wyniki().ZMax1, before.ZMax1);
+    EXPECT_EQ(task_.Wyniki().pump[1].Q, before.pump[1].Q);
+}
+
+TEST_F(HalvSample, PumpsSwitchAtTheirStartLevelsInTurn)
+{
+    ASSERT_EQ(SearchFirstPump(), 0);
+    task_.SetNumerWybranejPompy(0);
+    task_.Li_Pomp = 3;
+    const THalvWyniki& w = task_.Wyniki();
+    EXPECT_EQ(task_.PumpedFlowAtLevel(task_.HMax1 - 0.01), 0);
+    EXPECT_EQ(task_.PumpedFlowAtLevel(task_.HMax1 + 0.01), w.Qc(1));
+    EXPECT_TRUE(task_.Pumps().Running(3));
+    EXPECT_EQ(task_.PumpedFlowAtLevel(task_.HMax2 + 0.01), w.Qc(2));
+    EXPECT_TRUE(task_.Pumps().Running(1));
+    EXPECT_EQ(task_.PumpedFlowAtLevel(task_.HMax3 + 0.01), w.Qc(3));
+    EXPECT_EQ(task_.PumpedFlowAtLevel(task_.HMax1), w.Qc(3)); // no stop above Hmin
+    EXPECT_EQ(task_.PumpedFlowAtLevel(task_.GetHmin() - 0.01), 0);
+}
+
+TEST_F(HalvSample, TaskFileKeepsConcreteStackAnglesAndZeros)
+{
+    task_.AutomatycznyDoborZbiornika = false;
+    task_.TypZbStr = QStringLiteral("Bet1000");
+    task_.Zbiornik()->Clear();
+    task_.Hzb = 1.858;
+    task_.BuildTank();
+    task_.Zbiornik()->PushElementByName("Krag 1000/300"); // a hand-made stack
+    const QStringList stack = StackNames(task_);
+    task_.Kat1 = 315;
+    task_.Kat2 = 45;
+    task_.Kat3 = 10;
+    task_.HAlarm = 0;
+    task_.SetH2(0);
+    task_.Montaz = TPPS_HalvZad::mZKomora;
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("halv.tbz");
+    task_.SaveToFile(file);
+    std::unique_ptr<TZadanie> read(TZadanie::LoadFromFile(file));
+    auto* back = qobject_cast<TPPS_HalvZad*>(read.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(StackNames(*back), stack);
+    EXPECT_EQ(back->Kat1, 315);
+    EXPECT_EQ(back->Kat2, 45);
+    EXPECT_EQ(back->Kat3, 10);
+    EXPECT_EQ(back->HAlarm, 0);
+    EXPECT_EQ(back->GetH2(), 0);
+    EXPECT_EQ(back->Montaz, TPPS_HalvZad::mZKomora);
+}
+
+TEST_F(HalvSample, SimulatedHourTakesTurnsAndPausesItself)
+{
+    ASSERT_EQ(SearchFirstPump(), 0);
+    task_.SetNumerWybranejPompy(0);
+    task_.Li_Pomp = 3;
+    task_.Qs = task_.Wyniki().Qc(1) / 2; // one pump keeps up: cycles of one pump each
+    TPPS_HalvSymulacja symul(task_);
+    EXPECT_NEAR(symul.Sim().LevelTop, task_.HMax3 + task_.HAlarm, 1e-12);
+    symul.Start();
+    QList<int> starts;
+    int previous = 0, steps = 0;
+    while (symul.Sim().Step()) {
+        const int state = symul.StateCode();
+        if (previous == 0 && state != 0)
+            starts << task_.Pumps().lastStarted;
+        previous = state;
+        ++steps;
+    }
+    EXPECT_EQ(steps, 3600 / 5);
+    EXPECT_EQ(symul.Sim().State(), TWetWellSim::TState::Paused);
+    ASSERT_GE(starts.size(), 4);
+    EXPECT_EQ(starts.mid(0, 4), (QList<int>{3, 1, 2, 3}));
+}

@@ -1,0 +1,48 @@
+// The Halv starts chart: its scale, the flow labels in the user's unit and
+// the allowed-starts line.
+#include "LiczbaWlaczenHalv.h"
+
+#include "FlowUnits.h"
+#include "PPS_HalvZad.h"
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace TLiczbaWlaczenHalv;
+
+TEST(LiczbaWlaczenHalv, AllowedStartsOfAFiveAndAHalfKilowattPumpLieAtY209)
+{
+    const double max = TPPS_HalvZad::AllowedStartsPerHour(5.5);
+    EXPECT_NEAR(max, 21.2, 1e-12);
+    EXPECT_EQ(qRound(StartsChartY(max, Axes())), 209);
+    EXPECT_EQ(StartsChartY(0, Axes()), 400);
+    EXPECT_EQ(StartsChartY(40, Axes()), 40);
+}
+
+TEST(LiczbaWlaczenHalv, FlowLabelsInTheUsersUnit)
+{
+    const quint8 kept = FlowUnit;
+    FlowUnit = 0; // l/s
+    EXPECT_EQ(FlowLabels(36), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20"}));
+    FlowUnit = 1;
+    EXPECT_EQ(FlowLabels(36).last(), "72");
+    FlowUnit = kept;
+}
+
+TEST(LiczbaWlaczenHalv, ChartWithoutPumpIsTheGridAlone)
+{
+    TPPS_HalvZad task;
+    task.Qs = 10;
+    const TStartsChartSpec spec = Spec(task, {});
+    EXPECT_TRUE(spec.curves.empty());
+    EXPECT_EQ(spec.maxStarts, 0);
+    QImage img(kStartsChartSize, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PaintStartsChart(p, spec);
+    p.end();
+    // Grid lines at the bottom row and the top row of the Halv scale.
+    EXPECT_EQ(img.pixelColor(300, 400), QColor(Qt::black));
+    EXPECT_EQ(img.pixelColor(300, 40), QColor(Qt::black));
+}

@@ -1,0 +1,57 @@
+#include "HalvReportTab.h"
+
+#include "PodgladRaportU.h"
+#include "PPS_HalvFormU.h"
+#include "PPS_HalvRapU.h"
+#include "PPS_HalvZad.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+THalvReportTab::THalvReportTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), form_(form)
+{
+    auto* layout = new QVBoxLayout(page);
+    PanelDoWst = new QWidget(page);
+    PanelDoWst->setObjectName(QStringLiteral("PanelDoWst"));
+    auto* panel = new QVBoxLayout(PanelDoWst);
+    labRapNieWybranoPompy = new QLabel(PanelDoWst);
+    labRapNieWybranoPompy->setAlignment(Qt::AlignCenter);
+    labRapNieWybranoPompy->setStyleSheet(QStringLiteral("color: red; font: 29px Arial;"));
+    labRapNieWybranoPompy->hide();
+    panel->addWidget(labRapNieWybranoPompy);
+    layout->addWidget(PanelDoWst);
+}
+
+void THalvReportTab::Show()
+{
+    if (!form_->HasLiveTask())
+        return;
+    TPPS_HalvZad* z = form_->GetHalvZad();
+    if (!z->GetSelectedPompa()) {
+        labRapNieWybranoPompy->setText(QStringLiteral("Nie wybrano pompy"));
+        labRapNieWybranoPompy->show();
+        ClearRaport();
+        return;
+    }
+    labRapNieWybranoPompy->hide();
+    if (raport_)
+        return;
+    z->BuildTankDrawing();
+    raport_ = new TPPS_HalvRap(*z, form_, form_);
+    TPodgladRaport* podglad = nullptr;
+    EmbedRaportPreview(form_, raport_, PanelDoWst, podglad);
+    podglad_ = podglad;
+}
+
+void THalvReportTab::ClearRaport()
+{
+    if (!raport_ || clearing_)
+        return;
+    clearing_ = true;
+    if (podglad_) {
+        podglad_->ClosePreview();
+        delete podglad_;
+    }
+    delete raport_;
+    clearing_ = false;
+}

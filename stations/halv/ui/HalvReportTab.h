@@ -1,0 +1,30 @@
+#pragma once
+// "Raport": the printed report of the station in an embedded preview, built
+// when the tab is shown with a chosen pump and dropped by the next refresh.
+#include <QObject>
+#include <QPointer>
+
+class QLabel;
+class QWidget;
+class TPPS_HalvForm;
+class TPPS_HalvRap;
+class TPodgladRaport;
+
+class THalvReportTab : public QObject {
+    Q_OBJECT
+public:
+    THalvReportTab(TPPS_HalvForm* form, QWidget* page);
+
+    void Show();
+    void ClearRaport();
+    TPPS_HalvRap* Raport() const { return raport_; }
+
+    QWidget* PanelDoWst;
+    QLabel* labRapNieWybranoPompy;
+
+private:
+    TPPS_HalvForm* form_;
+    QPointer<TPPS_HalvRap> raport_;
+    QPointer<TPodgladRaport> podglad_;
+    bool clearing_ = false;
+};

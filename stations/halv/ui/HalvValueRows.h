@@ -1,0 +1,8 @@
+#pragma once
+// A caption, the object name of its value label and the unit beside it: the
+// rows of the tank and results tabs.
+struct THalvValueRow {
+    const char* caption;
+    const char* name;
+    const char* unit;
+};

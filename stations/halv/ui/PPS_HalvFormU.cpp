@@ -1,0 +1,403 @@
+#include "PPS_HalvFormU.h"
+
+#include "HalvDataTab.h"
+#include "HalvMessagesTab.h"
+#include "HalvPumpTab.h"
+#include "HalvResultsTab.h"
+#include "HalvSimulationTab.h"
+#include "HalvStartsTab.h"
+#include "HalvReportTab.h"
+#include "HalvSettingsTab.h"
+#include "PPS_HalvRapU.h"
+#include "HalvTankTab.h"
+#include "PP_PompyZnalezFormU.h"
+#include "PPS_HalvWZbiornik.h"
+#include "PPS_HalvZad.h"
+#include "PPS_HalvZbiornik.h"
+#include "pump/Pompa.h"
+#include "StationUiRoutines.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const TZadFormRegistration<TPPS_HalvZad, TPPS_HalvForm> registerHalvForm;
+
+const struct {
+    const char* name;
+    const char* caption;
+    int montaz;
+} kKinds[] = {{"LabMontPrzydom", "Przepompownia przydomowa", TPPS_HalvZad::mPrzydom},
+              {"LabMontSciekowa", "Przepompownia ściekowa", TPPS_HalvZad::mSciekowa},
+              {"LabMontZKomora", "Przepompownia z komorą zasuw", TPPS_HalvZad::mZKomora}};
+
+const struct {
+    int width;
+    const char* text;
+    const char* hint;
+} kPanels[] = {{140, "Sposób doboru", "Automatyczny lub ręczny dobór parametrów przepompowni"},
+               {140, "Poziom bezpieczeństwa", "Poziom bezpieczeństwa pracy pompowni przy doborze automatycznym"},
+               {200, "", "Typ hydrauliki wirnika"},
+               {140, "Typ zbiornika", "Ręczny wybór zbiornika i liczby pomp"},
+               {140, "Wybrana pompa", "Wybrana pompa"},
+               {50, "", ""}};
+
+// A status panel that reports its clicks.
+class TStatusPanel : public QLabel {
+public:
+    TStatusPanel(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent), onClick_(std::move(onClick))
+    {
+        setFrameShape(QFrame::Panel);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { onClick_(); }
+
+private:
+    std::function<void()> onClick_;
+};
+
+} // namespace
+
+TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
+{
+    setWindowTitle(QStringLiteral("Dane"));
+    setMinimumSize(600, 380);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(36, 153, 180));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    new TNumKeyFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    PageControlMontaz = new QStackedWidget(this);
+    layout->addWidget(PageControlMontaz);
+    TabSheetMontStart = CreateStationKindPage();
+    TabSheetMontPompownia = new QWidget(PageControlMontaz);
+    PageControlMontaz->addWidget(TabSheetMontStart);
+    PageControlMontaz->addWidget(TabSheetMontPompownia);
+    auto* pageLayout = new QVBoxLayout(TabSheetMontPompownia);
+    PageControl1 = new QTabWidget(TabSheetMontPompownia);
+    pageLayout->addWidget(PageControl1);
+    const auto tab = [this](const char* name, const char* caption) {
+        auto* w = new QWidget(PageControl1);
+        w->setObjectName(QString::fromLatin1(name));
+        PageControl1->addTab(w, QString::fromUtf8(caption));
+        return w;
+    };
+    TabDane = tab("TabDane", "Dane");
+    TabDoborPompy = tab("TabDoborPompy", "Dobór pomp");
+    TabZbiornik = tab("TabZbiornik", "Zbiornik");
+    TabWyniki = tab("TabWyniki", "Wyniki");
+    TabSymulacjaPracy = tab("TabSymulacjaPracy", "Symulacja");
+    TabLiczbawlaczen = tab("TabLiczbawlaczen", "Liczba włączeń");
+    TabRaport = tab("TabRaport", "Raport");
+    TabKomunikaty = tab("TabKomunikaty", "Komunikaty");
+    TabOpcje = tab("TabOpcje", "Ustawienia");
+    Dane = new THalvDataTab(this, TabDane);
+    CreateStatusBar(TabDane);
+    DoborPompy = new THalvPumpTab(this, TabDoborPompy);
+    Zbiornik = new THalvTankTab(this, TabZbiornik);
+    Wyniki = new THalvResultsTab(this, TabWyniki);
+    Komunikaty = new THalvMessagesTab(this, TabKomunikaty);
+    Symulacja = new THalvSimulationTab(this, TabSymulacjaPracy);
+    LiczbaWlaczen = new THalvStartsTab(this, TabLiczbawlaczen);
+    Raport = new THalvReportTab(this, TabRaport);
+    Opcje = new THalvSettingsTab(this, TabOpcje);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    resize(1014, 675);
+}
+
+TPPS_HalvForm::~TPPS_HalvForm() = default;
+
+QWidget* TPPS_HalvForm::CreateStationKindPage()
+{
+    auto* page = new QWidget(PageControlMontaz);
+    page->setObjectName(QStringLiteral("TabSheetMontStart"));
+    auto* row = new QHBoxLayout(page);
+    for (const auto& k : kKinds) {
+        auto* button = new QPushButton(QString::fromUtf8(k.caption), page);
+        button->setObjectName(QString::fromLatin1(k.name));
+        QFont f = button->font();
+        f.setBold(true);
+        button->setFont(f);
+        button->setMinimumSize(220, 160);
+        const int montaz = k.montaz;
+        connect(button, &QPushButton::clicked, this, [this, montaz] { ChooseMontaz(montaz); });
+        row->addWidget(button);
+    }
+    return page;
+}
+
+void TPPS_HalvForm::CreateStatusBar(QWidget* host)
+{
+    auto* bar = new QWidget(host);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < 6; ++i) {
+        StatusPanels[i] =
+            new TStatusPanel(QString::fromUtf8(kPanels[i].text), bar, [this, i] { StatusPanelClicked(i); });
+        StatusPanels[i]->setFixedWidth(kPanels[i].width);
+        StatusPanels[i]->setToolTip(QString::fromUtf8(kPanels[i].hint));
+        row->addWidget(StatusPanels[i]);
+    }
+    row->addStretch();
+    if (auto* box = qobject_cast<QBoxLayout*>(host->layout()))
+        box->addWidget(bar);
+}
+
+TPPS_HalvZad* TPPS_HalvForm::GetHalvZad() const
+{
+    return qobject_cast<TPPS_HalvZad*>(Zadanie());
+}
+
+bool TPPS_HalvForm::HasLiveTask() const
+{
+    return GetHalvZad() != nullptr && !(GetHalvZad()->ComponentState() & csDestroying);
+}
+
+void TPPS_HalvForm::SetZadanie(TZadanie* task)
+{
+    TPPS_ZadForm::SetZadanie(task);
+    if (!HasLiveTask())
+        return;
+    GetHalvZad()->AskQuestion = [this](const QString& title, const QString& text) {
+        return Komunikaty->Ask(title, text);
+    };
+    if (GetHalvZad()->GetPompaCount() > 0)
+        EnsureFoundPumpsPanel();
+}
+
+void TPPS_HalvForm::MarkModified()
+{
+    EditChanged = true;
+    FormModified = true;
+    if (Zadanie())
+        Zadanie()->SetModified(true);
+}
+
+void TPPS_HalvForm::ChooseMontaz(int montaz)
+{
+    if (!HasLiveTask())
+        return;
+    GetHalvZad()->Montaz = TPPS_HalvZad::TMontaz(montaz);
+    GetHalvZad()->Update();
+    MarkModified();
+    PageControlMontaz->setCurrentWidget(TabSheetMontPompownia);
+    RefreshView();
+}
+
+void TPPS_HalvForm::RefreshView()
+{
+    TPPS_HalvZad* z = GetHalvZad();
+    if (!pageChosen_ && z) {
+        pageChosen_ = true;
+        PageControlMontaz->setCurrentWidget(z->Montaz == TPPS_HalvZad::mBrak ? TabSheetMontStart
+                                                                               : TabSheetMontPompownia);
+    }
+    if (!HasLiveTask())
+        return;
+    Refreshing = true;
+    BeginUpdate();
+    EditChanged = false;
+    Symulacja->Reset(); // a run in progress stops before its simulation goes
+    if (PageControl1->currentWidget() != TabRaport)
+        ClearRaport();
+    z->RecalcLevels();
+    DoborPompy->Refresh();
+    Dane->Refresh();
+    if (PageControl1->currentWidget() == TabZbiornik)
+        Zbiornik->Refresh();
+    if (PageControl1->currentWidget() == TabWyniki)
+        Wyniki->Refresh();
+    SetAlgorytm(z->Algorytm);
+    RefreshCaptionAndStatus();
+    UpdateTabVisibility();
+    EndUpdate();
+    Refreshing = false;
+}
+
+void TPPS_HalvForm::RefreshCaptionAndStatus()
+{
+    TPPS_HalvZad* z = GetHalvZad();
+    const QString file = QFileInfo(z->FileName()).fileName();
+    setWindowTitle(file.isEmpty() ? QStringLiteral("PROJEKT Bez Nazwy") : QStringLiteral("PROJEKT - ") + file);
+    const bool automat = z->AutomatycznyDoborZbiornika;
+    StatusPanels[0]->setText(automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));
+    StatusPanels[1]->setText(!automat ? QString()
+                             : z->Algorytm ? QStringLiteral("Poziom standardowy")
+                                           : QStringLiteral("Poziom podwyższony"));
+    StatusPanels[3]->setText(automat ? QString() : QStringLiteral(" Wybór zbiornika"));
+    TPompa* pump = z->GetSelectedPompa();
+    StatusPanels[4]->setText(pump ? pump->GetNazwa() : QStringLiteral("Nie wybrano pompy"));
+}
+
+void TPPS_HalvForm::UpdateTabVisibility()
+{
+    TPPS_HalvZad* z = GetHalvZad();
+    if (!z)
+        return;
+    const bool check = z->SprawdzanieDanych;
+    const bool duty = !check || (z->GetQw() != 0 && z->GetHw() != 0);
+    const bool pump = !check || z->GetSelectedPompa() != nullptr;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabDoborPompy), duty);
+    for (QWidget* t : {TabSymulacjaPracy, TabLiczbawlaczen, TabWyniki})
+        PageControl1->setTabVisible(PageControl1->indexOf(t), pump);
+}
+
+void TPPS_HalvForm::EnsureFoundPumpsPanel()
+{
+    if (FoundPumps)
+        return;
+    FoundPumps = TPP_PompyZnalezForm::CreateInPanel(DoborPompy->SearchDockPanel);
+    FoundPumps->SetZadanie(GetHalvZad());
+    connect(FoundPumps, &QObject::destroyed, this, [this] {
+        FoundPumps = nullptr;
+        UpdateTabVisibility();
+    });
+}
+
+void TPPS_HalvForm::PageControl1Change()
+{
+    if (!HasLiveTask())
+        return;
+    // Leaving the settings takes their values, or keeps the user there.
+    if (lastPage_ == TabOpcje && PageControl1->currentWidget() != TabOpcje && !Opcje->Leave()) {
+        const QSignalBlocker block(PageControl1);
+        PageControl1->setCurrentWidget(TabOpcje);
+        return;
+    }
+    lastPage_ = PageControl1->currentWidget();
+    GetHalvZad()->RysujZbiornik = PageControl1->currentWidget() == TabZbiornik;
+    QWidget* page = PageControl1->currentWidget();
+    if (page == TabDane)
+        RefreshView();
+    else if (page == TabDoborPompy)
+        DoborPompy->Show();
+    else if (page == TabZbiornik)
+        Zbiornik->Show();
+    else if (page == TabWyniki)
+        Wyniki->Refresh();
+    else if (page == TabOpcje)
+        Opcje->Show();
+    else if (page == TabRaport)
+        Raport->Show();
+    else if (page == TabLiczbawlaczen)
+        LiczbaWlaczen->UpdateStartsChart();
+    else if (page == TabKomunikaty)
+        Komunikaty->Refresh();
+}
+
+void TPPS_HalvForm::SetAlgorytm(bool value)
+{
+    if (!HasLiveTask())
+        return;
+    if (value != GetHalvZad()->Algorytm)
+        EditChanged = true;
+    GetHalvZad()->Algorytm = value;
+}
+
+void TPPS_HalvForm::StatusPanelClicked(int panel)
+{
+    if (!HasLiveTask())
+        return;
+    TPPS_HalvZad* z = GetHalvZad();
+    if (panel == 0) {
+        z->AutomatycznyDoborZbiornika = !z->AutomatycznyDoborZbiornika;
+        if (z->AutomatycznyDoborZbiornika) {
+            z->ClearResults();
+            z->AutoDesign();
+        }
+    } else if (panel == 1) {
+        if (!z->AutomatycznyDoborZbiornika || z->Montaz == TPPS_HalvZad::mPrzydom)
+            return;
+        // The level menu: the other safety level.
+        SetAlgorytm(!z->Algorytm);
+        MarkModified();
+        z->ClearResults();
+        z->AutoDesign();
+    } else if (panel == 3) {
+        if (z->AutomatycznyDoborZbiornika)
+            return;
+        DialogZbiornik();
+    } else if (panel != 2) {
+        return;
+    }
+    RefreshView();
+}
+
+void TPPS_HalvForm::DialogZbiornik()
+{
+    TPPS_HalvZad* z = GetHalvZad();
+    THalvZbiornikForm dialog(this);
+    dialog.TypZbStr = z->TypZbStr.isEmpty() ? QStringLiteral("Lam1000") : z->TypZbStr;
+    dialog.Hzb = z->TypZbStr.isEmpty() ? 2000 : int(std::nearbyint(z->Hzb * 10)) * 100;
+    dialog.LiczbaPomp = z->Li_Pomp;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    z->Li_Pomp = dialog.LiczbaPomp;
+    z->PionLiczba = z->Li_Pomp < 3 ? 1 : 2;
+    z->SetQw(z->GetQwPompy());
+    const double h = dialog.Hzb / 1000.0;
+    if (dialog.TypZbStr == z->TypZbStr && h == z->Hzb)
+        return;
+    MarkModified();
+    z->Hdop = z->Hdop - z->Hzb + h;
+    z->Hzb = h;
+    z->TypZbStr = dialog.TypZbStr;
+    z->BuildTank();
+    RefreshView();
+}
+
+void TPPS_HalvForm::ClearRaport()
+{
+    Raport->ClearRaport();
+}
+
+bool TPPS_HalvForm::CanPrint()
+{
+    return HasLiveTask() && PageControl1->currentWidget() == TabZbiornik && GetHalvZad()->Zbiornik()
+           && GetHalvZad()->Zbiornik()->Drawing();
+}
+
+bool TPPS_HalvForm::CloseQuery()
+{
+    if (FoundPumps && !FoundPumps->CloseQuery())
+        return false;
+    bool canClose = true;
+    if (FormModified || (Zadanie() && Zadanie()->Modified()))
+        AskSaveChanges(canClose);
+    return canClose;
+}
+
+void TPPS_HalvForm::Zapisz()
+{
+    if (!HasLiveTask())
+        return;
+    if (GetHalvZad()->FileName().isEmpty()) {
+        ZapiszJako();
+        return;
+    }
+    GetHalvZad()->SaveToFile(GetHalvZad()->FileName());
+    EditChanged = false;
+    FormModified = false;
+}
+
+void TPPS_HalvForm::ZapiszJako()
+{
+    if (HasLiveTask() && SaveZadDialog->exec() == QDialog::Accepted && !SaveZadDialog->selectedFiles().isEmpty()) {
+        GetHalvZad()->SaveToFile(SaveZadDialog->selectedFiles().constFirst());
+        EditChanged = false;
+        FormModified = false;
+    }
+    RefreshView();
+}

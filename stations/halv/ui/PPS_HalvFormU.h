@@ -1,0 +1,78 @@
+#pragma once
+// The window of one Halv station task: the station-kind page, then the
+// design tabs (data, pump choice, tank, results, simulation, starts,
+// report, messages, settings), the status bar of the design mode, saving
+// and the close question.
+#include "PPS_ZadFormU.h"
+
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+class QWidget;
+class TPPS_HalvZad;
+class TPP_PompyZnalezForm;
+class THalvDataTab;
+class THalvPumpTab;
+class THalvTankTab;
+class THalvResultsTab;
+class THalvMessagesTab;
+class THalvSimulationTab;
+class THalvStartsTab;
+class THalvReportTab;
+class THalvSettingsTab;
+
+class TPPS_HalvForm : public TPPS_ZadForm {
+    Q_OBJECT
+public:
+    explicit TPPS_HalvForm(QWidget* parent = nullptr);
+    ~TPPS_HalvForm() override;
+
+    TPPS_HalvZad* GetHalvZad() const;
+    bool HasLiveTask() const;
+    void SetZadanie(TZadanie* task) override;
+    void RefreshView() override;
+    bool CanPrint() override;
+    bool CloseQuery() override;
+    void ClearRaport() override;
+
+    // Writes a changed value to the task: marks the window modified.
+    void MarkModified();
+    void ChooseMontaz(int montaz);
+    void RefreshCaptionAndStatus();
+    void UpdateTabVisibility();
+    void EnsureFoundPumpsPanel();
+    // The tank and pump-count dialog; true when it changed the tank.
+    virtual void DialogZbiornik();
+    void PageControl1Change();
+    void StatusPanelClicked(int panel);
+    void SetAlgorytm(bool value);
+    void Zapisz();
+    void ZapiszJako();
+
+    QStackedWidget* PageControlMontaz;
+    QWidget* TabSheetMontStart;
+    QWidget* TabSheetMontPompownia;
+    QTabWidget* PageControl1;
+    QWidget *TabDane, *TabDoborPompy, *TabZbiornik, *TabWyniki, *TabSymulacjaPracy, *TabLiczbawlaczen,
+        *TabRaport, *TabKomunikaty, *TabOpcje;
+    QLabel* StatusPanels[6];
+    THalvDataTab* Dane;
+    THalvPumpTab* DoborPompy;
+    THalvTankTab* Zbiornik;
+    THalvResultsTab* Wyniki;
+    THalvMessagesTab* Komunikaty;
+    THalvSimulationTab* Symulacja;
+    THalvStartsTab* LiczbaWlaczen;
+    THalvReportTab* Raport;
+    THalvSettingsTab* Opcje;
+    TPP_PompyZnalezForm* FoundPumps = nullptr;
+    bool EditChanged = false;
+    bool Refreshing = false;
+
+private:
+    QWidget* CreateStationKindPage();
+    void CreateStatusBar(QWidget* host);
+    void CreateMenu();
+    bool pageChosen_ = false;
+    QWidget* lastPage_ = nullptr;
+};

@@ -1,0 +1,155 @@
+#pragma once
+// The design task of the Pelv sewage pumping station: one to three Pelvon
+// submersible pumps on duck-foot bends with discharge risers in a polymer
+// concrete or steel well. It searches the maker's pumps, designs tank,
+// riser and levels automatically or keeps the user's, computes the
+// results of one, two and three pumps with the riser's flow and loss, the
+// starts per hour of eight operating variants and the pump switching of
+// the simulation, and owns the tank with its drawing.
+#include "PelvRules.h"
+#include "PelvTankAssembly.h"
+#include "PP_ZadU.h"
+#include "PumpControl.h"
+
+#include <memory>
+
+class TIniFile;
+
+class TPPS_PelvZad : public TPP_Zad {
+    Q_OBJECT
+    Q_PROPERTY(qint32 PionPos MEMBER PionPos)
+    Q_PROPERTY(qint32 PionLiczba READ GetPionLiczba STORED false)
+    Q_PROPERTY(double PionDw READ GetPionDw WRITE SetPionDw STORED false)
+    Q_PROPERTY(double PionWsp READ GetPionWsp STORED false)
+    Q_PROPERTY(qint32 TypPio MEMBER TypPio)
+    Q_PROPERTY(double Rz_alarm MEMBER Rz_alarm)
+    Q_PROPERTY(double Hdop MEMBER Hdop)
+    Q_PROPERTY(double HdopRecz MEMBER HdopRecz)
+    Q_PROPERTY(double Rz_dopl2 MEMBER Rz_dopl2)
+    Q_PROPERTY(double Rz_dopl3 MEMBER Rz_dopl3)
+    Q_PROPERTY(double Hmax READ GetHmax STORED false)
+    Q_PROPERTY(double Hal READ GetHal STORED false)
+    Q_PROPERTY(double H_rurTN READ GetH_rurTN STORED false)
+    Q_PROPERTY(double Halarm MEMBER Halarm)
+    Q_PROPERTY(QString NazwaZbiornika READ GetNazwaZbiornika STORED false)
+    Q_PROPERTY(bool CzyStudnia MEMBER CzyStudnia)
+    Q_PROPERTY(bool CzyDopl2 MEMBER CzyDopl2)
+    Q_PROPERTY(bool CzyDopl3 MEMBER CzyDopl3)
+    Q_PROPERTY(qint32 TypDrd MEMBER TypDrd)
+    Q_PROPERTY(qint32 TypDrd2 MEMBER TypDrd2)
+    Q_PROPERTY(qint32 TypDrd3 MEMBER TypDrd3)
+    Q_PROPERTY(qint32 TypDrt MEMBER TypDrt)
+    Q_PROPERTY(double KatNapl_1 MEMBER KatNapl_1)
+    Q_PROPERTY(double KatNapl_2 MEMBER KatNapl_2)
+    Q_PROPERTY(double KatNapl_3 MEMBER KatNapl_3)
+    Q_PROPERTY(bool Rozdrabniacz MEMBER Rozdrabniacz)
+    Q_PROPERTY(bool CzyBezpieczny MEMBER CzyBezpieczny)
+    Q_PROPERTY(double H2 MEMBER H2)
+    Q_PROPERTY(double HMinZalecane READ GetHMinZalecane STORED false)
+    Q_PROPERTY(double Moc_szac READ GetMoc_szac STORED false)
+    Q_PROPERTY(double HzbMax MEMBER HzbMax)
+public:
+    Q_INVOKABLE explicit TPPS_PelvZad(TComponent* AOwner = nullptr);
+    ~TPPS_PelvZad() override;
+
+    void AutoDesign(bool clearSearch);
+    // The level ordinates and the tank height alone.
+    void CalcLevelOrdinates();
+    void CalcLevels();
+    void CalcWyniki();
+    void RebuildZbiornik();
+    void BuildZbiornikBet(const QString& typ, double d);
+    void BuildZbiornikPelv(const QString& typ, double d);
+    void PlaceOpenings();
+    void FitHdopToZbiornik();
+    std::unique_ptr<TPPS_PelvElPompow> CreateElement(const QString& section) const;
+
+    // Starts per hour of one pump at a constant inflow q for variant 1..8.
+    double GetLiczbaWlaczen(int variant, double q) const;
+    double ControlStep(double level);
+    void ResetControl() { control_.Reset(); }
+    double GetLwPompowni() const { return wyniki_.LwPompowni(Li_Pomp, Qs); }
+    QString FindZbiornikForPump(const TPompa* pump, int count) const;
+    // Whether the tank is wide enough for the chosen pump and pump count;
+    // EPelvZbiornikError "Do pompy nie przypisano zbiornika" for a pump
+    // model without tanks.
+    bool IsZbiornikOK();
+
+    // Riser: velocity when n pumps share Qwp, loss of a velocity.
+    double GetPionV(int n) const;
+    double GetPionLoss(double v) const;
+    double GetPionLossN(int n) const { return GetPionLoss(GetPionV(n)); }
+    int GetPionPosForDn(double dn) const { return PelvRules::PionPosForDn(dn); }
+    qint32 GetPionLiczba();
+    double GetPionDw() const { return PelvRules::PionDiameter(PionPos); }
+    void SetPionDw(double value) { pionDwWritten_ = value; }
+    double GetPionWsp() const { return PionPos < PelvRules::NoRiser ? 4.0 : 0.0; }
+
+    double GetDZbiornika() const { return PelvRules::TankDiameter(TypZbStr); }
+    double GetVRet() const;
+    double GetVAlarm() const;
+    double GetCzasNapelniania() const;
+    double GetLwDop(double p) const;
+    double GetHPzt() const;
+    double GetDnDoplywu(int index) const { return PelvRules::DnDoplywu(index); }
+    double GetDnDoplywu1() const { return GetDnDoplywu(TypDrd); }
+    double GetDnDoplywu2() const { return GetDnDoplywu(TypDrd2); }
+    double GetDnDoplywu3() const { return GetDnDoplywu(TypDrd3); }
+    double GetDnTlocznego() const { return PelvRules::DnTlocznego(TypDrt); }
+    double GetGruboscDna() const;
+    double GetHDoplywu1() const;
+    double GetHDoplywu2() const;
+    double GetHTlocznego() const;
+
+    double GetHmax() const { return GetHmin() + HRet; }
+    double GetHal() const { return GetHmin() + HRet + Halarm; }
+    double GetH_rurTN() const { return PelvRules::HRurTN; }
+    QString GetNazwaZbiornika() const { return PelvRules::TankName(TypZbStr); }
+    double GetHMinZalecane();
+    double GetMoc_szac();
+
+    bool AcceptProducent(TProducent* producent) override;
+    bool TestPumpType(TDBPompy* db) override;
+    void SetNumerWybranejPompy(qint32 value) override;
+    void Recalc() override;
+    void Loaded() override;
+    double GetQMinPompy() override;
+    double GetParallelPumps() override;
+
+    TPPS_PelvZbiornik* Zbiornik() const { return tank_.get(); }
+    const TPelvWyniki& Wyniki() const { return wyniki_; }
+    const TPelvKolizje& Kolizje() const { return kolizje_; }
+    const TPumpControl& Control() const { return control_; }
+    // The chosen pump's dimension field (mm); def when it cannot be read.
+    double PumpDimension(const char* field, double def);
+
+    qint32 PionPos = 1, TypPio = 0;
+    double Rz_alarm = 0, Hdop = 0, HdopRecz = 0, Rz_dopl2 = 0, Rz_dopl3 = 0, Halarm = 0;
+    bool CzyStudnia = true, CzyDopl2 = false, CzyDopl3 = false;
+    qint32 TypDrd = 0, TypDrd2 = 0, TypDrd3 = 0, TypDrt = 0;
+    double KatNapl_1 = 180, KatNapl_2 = 90, KatNapl_3 = 270;
+    bool Rozdrabniacz = false, CzyBezpieczny = true;
+    double H2 = 0.2, HzbMax = 8.0;
+    double PelvMinQPompy = PelvRules::MinQPompy;
+    double PelvHZamarzania = PelvRules::HZamarzania;
+    double HMinDB = -1;
+
+protected:
+    QStringList KeptZeroProps() const override;
+
+private:
+    TPelvTankLevels Levels() const;
+    TPelvEquipment Equipment();
+    bool Loading() const;
+    TDutyRecord DutyRecordOf(TPompa* pump, int n, double etaM);
+    void ReadPumpFields(TPompa* pump);
+    double RiserVelocity(double q) const;
+
+    std::unique_ptr<TIniFile> katalog_;
+    std::unique_ptr<TPPS_PelvZbiornik> tank_;
+    TPelvWyniki wyniki_;
+    TPelvKolizje kolizje_;
+    TPumpControl control_;
+    qint32 pionLiczba_ = 1;
+    double pionDwWritten_ = 0;
+};

@@ -1,0 +1,86 @@
+// The Pelv task's tank: the shell of its type with the equipment, the tank
+// height rounded up to whole 100 mm, and the pipe openings.
+#include "PPS_PelvZad.h"
+
+#include "IniFile.h"
+#include "pump/Pompa.h"
+
+#include <cmath>
+
+TPelvTankLevels TPPS_PelvZad::Levels() const
+{
+    return {Hzb, GetHmin(), HRet, Halarm};
+}
+
+TPelvEquipment TPPS_PelvZad::Equipment()
+{
+    TPelvEquipment eq;
+    eq.d = GetDZbiornika();
+    eq.pionDw = GetPionDw();
+    eq.hTlocz = GetHTlocznego();
+    eq.dTlocz = GetDnTlocznego();
+    eq.hDopl1 = GetHDoplywu1();
+    eq.pump = GetSelectedPompa() != nullptr;
+    if (eq.pump) {
+        eq.parn2 = PumpDimension("PARN2", 65);
+        eq.d102 = PumpDimension("D102", 0);
+        eq.d103 = PumpDimension("D103", 0);
+        eq.d104 = PumpDimension("D104", 0);
+    }
+    return eq;
+}
+
+std::unique_ptr<TPPS_PelvElPompow> TPPS_PelvZad::CreateElement(const QString& section) const
+{
+    return CreatePelvPart(*katalog_, section);
+}
+
+void TPPS_PelvZad::BuildZbiornikBet(const QString& typ, double)
+{
+    tank_ = BuildPelvPlainTank(*katalog_, typ, Levels());
+}
+
+void TPPS_PelvZad::BuildZbiornikPelv(const QString& typ, double)
+{
+    tank_ = BuildPelvShellTank(*katalog_, typ, Levels(), Equipment());
+}
+
+void TPPS_PelvZad::RebuildZbiornik()
+{
+    FitHdopToZbiornik();
+    BuildZbiornikPelv(TypZbStr, GetDZbiornika());
+    PlaceOpenings();
+    tank_->Rebuild();
+}
+
+void TPPS_PelvZad::FitHdopToZbiornik()
+{
+    if (TypZbStr.startsWith(QLatin1String("ZelBB")) || TypZbStr.startsWith(QLatin1String("ZelBS"))) {
+        Hdop = Hzb - (GetGruboscDna() + Rz_terenu - Rz_dopl + H2 + GetHmin() + HRet + Halarm);
+        return;
+    }
+    CalcLevelOrdinates();
+    if (std::abs(Hzb * 1000 - 100 * std::round(Hzb * 10)) <= 0.5)
+        return;
+    Hdop = HdopRecz;
+    CalcLevelOrdinates();
+    const double f = std::ceil(Hzb * 10) / 10 - Hzb;
+    Hzb += f;
+    Hdop += f;
+    CalcLevelOrdinates();
+}
+
+void TPPS_PelvZad::PlaceOpenings()
+{
+    TPelvPipes pipes;
+    pipes.h1 = GetHDoplywu1();
+    pipes.h2 = GetHDoplywu2();
+    pipes.ht = GetHTlocznego();
+    pipes.d1 = GetDnDoplywu1();
+    pipes.d2 = GetDnDoplywu2();
+    pipes.dt = GetDnTlocznego();
+    pipes.kat1 = KatNapl_1;
+    pipes.kat2 = KatNapl_2;
+    pipes.doplyw2 = CzyDopl2;
+    kolizje_ = PlacePelvOpenings(*tank_, pipes);
+}

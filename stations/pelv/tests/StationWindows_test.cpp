@@ -1,0 +1,444 @@
+// The Sedv station window as a user drives it on the sample data: opened
+// from the main window's menu, the inflow typed, every tab walked, pumps
+// searched and one chosen, the simulation run for an hour, the options'
+// refusals, and closing during a run.
+#include "IniFrmUn.h"
+#include "InitProgram.h"
+#include "Main_Xan.h"
+#include "DoplywPodKatem.h"
+#include "PPS_PelvForm.h"
+#include "PPS_SedvForm.h"
+#include "PP_PompyZnalezFormU.h"
+#include "pump/Pompa.h"
+#include "Settings.h"
+#include "StartsChartView.h"
+#include "TaskLauncher.h"
+#include "WetWellPanel.h"
+
+#include <QFile>
+#include <QBuffer>
+#include <QSvgGenerator>
+#include <QPainter>
+#include "QRPrinter.h"
+#include <QRegularExpression>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TTaskAction* FindTask(QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions()) {
+        if (auto* t = qobject_cast<TTaskAction*>(a); t && a->text() == caption)
+            return t;
+        if (a->menu())
+            if (TTaskAction* t = FindTask(a->menu(), caption))
+                return t;
+    }
+    return nullptr;
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The texts of a report page as its SVG rendering holds them, in order.
+QString PageText(TQuickRep& report, int page)
+{
+    if (page == 1)
+        report.Generate();
+    const QSize size(4961, 7016); // A4 at the recording resolution
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(96);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    QPainter painter(&svg);
+    report.QRPrinter()->PaintPage(painter, page, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    QString text;
+    const QRegularExpression item(QStringLiteral(">([^<>]+)</text>"));
+    for (auto it = item.globalMatch(QString::fromUtf8(buffer.data())); it.hasNext();)
+        text += it.next().captured(1).trimmed() + QLatin1Char('\n');
+    return text;
+}
+
+class StationWindowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
+        if (!QFile::exists(sampleIni))
+            return;
+        program = new QTemporaryDir;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->filePath(QStringLiteral("user")));
+        QFile::copy(sampleIni, program->filePath(QStringLiteral("JVW.INI")));
+        StartSettings(program->path(), [](const QString&) {});
+        PicturesDir = QStringLiteral(TARSIL_BINARY_DIR "/app/bmp/");
+        SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
+        window = new TTarsilGlowneOkno;
+        initForm = new TInitForm;
+        window->AfterInit(initForm);
+        window->show();
+    }
+    static void TearDownTestSuite()
+    {
+        delete window;
+        delete initForm;
+        if (program)
+            ReleaseSettings();
+        delete program;
+    }
+    void SetUp() override
+    {
+        if (!window)
+            GTEST_SKIP() << "no sample data built";
+    }
+
+    template <class Form>
+    Form* Open(const QString& caption)
+    {
+        TTaskAction* entry = FindTask(window->mnuZadania, caption);
+        EXPECT_NE(entry, nullptr);
+        if (!entry)
+            return nullptr;
+        Q_EMIT window->mnuZadania->aboutToShow();
+        EXPECT_TRUE(entry->isEnabled());
+        entry->trigger();
+        return qobject_cast<Form*>(window->ActiveChildForm());
+    }
+
+    // A station window from the menu with the elevations typed in and a
+    // discharge pipeline whose loss rises with the flow.
+    template <class Form>
+    Form* OpenStation(const QString& caption)
+    {
+        auto* form = Open<Form>(caption);
+        if (!form)
+            return nullptr;
+        form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+        form->GetTask()->WspHst = 0.02;
+        Type(form->Rz_terenu, QStringLiteral("100"));
+        Type(form->Rz_dopl, QStringLiteral("97"));
+        Type(form->Rz_tlocz, QStringLiteral("98"));
+        Type(form->Rz_kol, QStringLiteral("104"));
+        return form;
+    }
+
+    // Searches at the inflow qs and chooses the first pump whose model has
+    // a tank for count pumps in tankFor.
+    template <class Form>
+    void SearchAndChoose(Form* form, const QString& qs, int count,
+                         const std::function<QString(const QString&, int)>& tankFor)
+    {
+        Type(form->Qs, qs);
+        form->PPS_PageControl->setCurrentIndex(1);
+        QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+        auto* task = form->GetTask();
+        EXPECT_GT(task->GetPompaCount(), 0);
+        for (int i = 0; i < task->GetPompaCount(); ++i)
+            if (!tankFor(task->GetPompa(i)->GetNazwa(), count).isEmpty()) {
+                form->PompyZnalez->WybierzPompe(i);
+                return;
+            }
+    }
+
+    // A Sedv window with 12 m3/h typed in and a pump chosen.
+    TPPS_SedvForm* SedvWithPump()
+    {
+        auto* form = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+        if (form)
+            SearchAndChoose(form, QStringLiteral("12"), 2, SedvRules::FindZbiornikForPump);
+        return form;
+    }
+
+    // A Pelv window with a pump chosen at 15 m3/h and three pumps by hand.
+    TPPS_PelvForm* PelvWithThreePumps(QStringList& errors)
+    {
+        auto* form = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+        if (!form)
+            return nullptr;
+        form->ShowError = [&errors](const QString& text) { errors << text; };
+        SearchAndChoose(form, QStringLiteral("15"), 3, PelvRules::FindZbiornikForPump);
+        TPPS_PelvZad* task = form->GetTask();
+        if (!task->GetSelectedPompa())
+            return nullptr;
+        task->AutomatycznyDoborZbiornika = false;
+        task->Li_Pomp = 3;
+        form->RefreshView();
+        return form;
+    }
+
+    static QTemporaryDir* program;
+    static TTarsilGlowneOkno* window;
+    static TInitForm* initForm;
+};
+
+QTemporaryDir* StationWindowsTest::program = nullptr;
+TTarsilGlowneOkno* StationWindowsTest::window = nullptr;
+TInitForm* StationWindowsTest::initForm = nullptr;
+
+} // namespace
+
+TEST_F(StationWindowsTest, SedvFromTheMenuDesignsOnTypingAndWalksEveryTab)
+{
+    auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("PROJEKT: Bez Nazwy")));
+    EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Dobór automatyczny"));
+    EXPECT_EQ(form->StatusPanels[3]->text(), QStringLiteral("Nie wybrano pompy"));
+    EXPECT_FALSE(form->HRet->isEnabled()); // automatic design locks the levels
+    Type(form->Qs, QStringLiteral("60"));
+    TPPS_SedvZad* task = form->GetTask();
+    EXPECT_EQ(task->Qs, 60);
+    EXPECT_EQ(task->TypZbStr, QStringLiteral("ZelBB1600"));
+    EXPECT_EQ(form->NazwaZbiornika->text(), QStringLiteral("Żelbet D= 1.6 [m]"));
+    // The same value again changes nothing: no new design.
+    task->Halarm = 0.25;
+    Type(form->Qs, QStringLiteral("60.00"));
+    EXPECT_EQ(task->Halarm, 0.25);
+    const QStringList captions{"Dane", "Dobór pompy", "Zbiornik", "Symulacja pracy", "Liczba włączeń", "Wyniki",
+                               "Raport", "Opcje zadania"};
+    ASSERT_EQ(form->PPS_PageControl->count(), captions.size());
+    for (int i = 0; i < captions.size(); ++i) {
+        EXPECT_EQ(form->PPS_PageControl->tabText(i), captions[i]);
+        form->PPS_PageControl->setCurrentIndex(i);
+        EXPECT_EQ(form->PPS_PageControl->currentIndex(), i);
+    }
+    EXPECT_FALSE(form->Symulacja->SBStart->isEnabled()); // no pump, no run
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvChosenPumpRunsAnHourOfSimulationAndShowsItsResults)
+{
+    TPPS_SedvForm* form = SedvWithPump();
+    ASSERT_NE(form, nullptr);
+    TPPS_SedvZad* task = form->GetTask();
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    EXPECT_TRUE(form->StatusPanels[3]->text().startsWith(QStringLiteral(" Dwie - ")));
+    form->PPS_PageControl->setCurrentWidget(form->LiczbaWlaczen->parentWidget());
+    EXPECT_EQ(form->LiczbaWlaczen->Spec().curves.size(), 1u);
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
+    TWetWellPanel* sim = form->Symulacja;
+    ASSERT_TRUE(sim->SBStart->isEnabled());
+    QTest::mouseClick(sim->SBStart, Qt::LeftButton);
+    EXPECT_TRUE(sim->IsRunning());
+    EXPECT_FALSE(sim->SBStart->isEnabled());
+    EXPECT_TRUE(sim->SBStop->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!sim->IsRunning(), 10000);
+    EXPECT_EQ(sim->Godzina->text(), QStringLiteral("01:00"));
+    EXPECT_EQ(sim->Simulation()->Sim().StoredSamples(), 360);
+    EXPECT_TRUE(sim->SBDalej->isEnabled());
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvClosingDuringARunStopsTheRunThenCloses)
+{
+    TPPS_SedvForm* form = SedvWithPump();
+    ASSERT_NE(form, nullptr);
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
+    form->Symulacja->TB_Opoznienie->setValue(980); // 20 ms a step: still running when closing
+    QTest::mouseClick(form->Symulacja->SBStart, Qt::LeftButton);
+    ASSERT_TRUE(form->Symulacja->IsRunning());
+    QPointer<TPPS_SedvForm> guard(form);
+    form->close();
+    ASSERT_FALSE(guard.isNull()); // the first request only stops the run
+    EXPECT_FALSE(form->Symulacja->IsRunning());
+    // When the run has ended the window closes: its task is queued for freeing.
+    QPointer<TZadanie> task(form->GetTask());
+    QTRY_VERIFY_WITH_TIMEOUT(!task || task->FreeQueued(), 2000);
+}
+
+TEST_F(StationWindowsTest, SedvOptionsRefuseAZeroToleranceAndKeepTheTab)
+{
+    auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    const int options = form->PPS_PageControl->indexOf(form->TabOpcje);
+    form->PPS_PageControl->setCurrentIndex(options);
+    const double before = form->GetTask()->GetQMinTol();
+    form->QMin->setText(QStringLiteral("0"));
+    form->PPS_PageControl->setCurrentIndex(0);
+    EXPECT_EQ(form->PPS_PageControl->currentIndex(), options);
+    EXPECT_EQ(form->GetTask()->GetQMinTol(), before); // refused and not stored
+    form->QMin->setText(QStringLiteral("0.8"));
+    form->PPS_PageControl->setCurrentIndex(0);
+    EXPECT_EQ(form->PPS_PageControl->currentIndex(), 0);
+    EXPECT_DOUBLE_EQ(form->GetTask()->GetQMinTol(), 0.8);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, PelvWithThreePumpsShowsThreeColumnsTheRiserAndRunsTheSimulation)
+{
+    auto* form = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->windowTitle().startsWith(QStringLiteral("ZADANIE: Przepompownia ścieków typ PELVON")));
+    Type(form->Qs, QStringLiteral("45"));
+    EXPECT_EQ(form->GetTask()->TypZbStr, QStringLiteral("Stal1400")); // 1.2 x 45 = 54 reaches 50
+    EXPECT_EQ(form->CBoxPion->currentIndex(), 4);                       // "Pion 125" above 29.5 m3/h
+    form->close();
+    QTest::qWait(50);
+    QStringList errors;
+    form = PelvWithThreePumps(errors);
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(form->EditPionIlosc->text(), QStringLiteral("2"));
+    EXPECT_TRUE(form->CheckBoxWar[5]->isChecked()); // "2/3 pompy Vret i Vala"
+    const QStringList captions{"Dane", "Dobór pompy", "Zbiornik", "Symulacja pracy", "Liczba włączeń", "Wyniki",
+                               "Raport", "Opcje zadania"};
+    for (int i = 0; i < captions.size(); ++i) {
+        EXPECT_EQ(form->PPS_PageControl->tabText(i), captions[i]);
+        form->PPS_PageControl->setCurrentIndex(i);
+    }
+    form->PPS_PageControl->setCurrentWidget(form->StartsPage);
+    EXPECT_EQ(form->LiczbaWlaczen->Spec().curves.size(), 1u);
+    EXPECT_TRUE(form->LiczbaWlaczen->Spec().zones);
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
+    QTest::mouseClick(form->Symulacja->SBStart, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->Symulacja->IsRunning(), 10000);
+    EXPECT_EQ(form->Symulacja->Godzina->text(), QStringLiteral("01:00"));
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvReportOfAnUnsavedTaskPrintsBezNazwyAndLeavesThePipelineFlow)
+{
+    TPPS_SedvForm* form = SedvWithPump();
+    ASSERT_NE(form, nullptr);
+    TPPS_SedvZad* task = form->GetTask();
+    const double flow = task->GetKopTlocz()->GetQ();
+    form->PPS_PageControl->setCurrentWidget(form->PanelDoWst);
+    ASSERT_FALSE(form->Raport.isNull());
+    const QString text = PageText(*form->Raport, 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("PROJEKT:\nBez nazwy\n"))) << text.toStdString();
+    const QString page2 = PageText(*form->Raport, 2);
+    EXPECT_TRUE(page2.contains(QStringLiteral("Rzeczywiste parametry pracy")));
+    EXPECT_TRUE(page2.contains(QStringLiteral("2 pompy")));
+    EXPECT_TRUE(page2.contains(QStringLiteral("Elementy układu tłocznego")));
+    const double pn = task->GetSelectedPompa()->GetPn();
+    EXPECT_TRUE(text.contains(QLocale().toString(pn <= 5 ? 15.0 : pn <= 10 ? 10.0 : 8.0, 'f', 2)));
+    // Mended: the report leaves the pipeline at the flow it had.
+    EXPECT_DOUBLE_EQ(task->GetKopTlocz()->GetQ(), flow);
+    // Another tab and a refresh drop the report; the next visit builds it anew.
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->RefreshView();
+    EXPECT_TRUE(form->Raport.isNull());
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, PelvReportWithThreePumpsKeepsResultsOnPageOneAndTheTankOnPageTwo)
+{
+    QStringList errors;
+    TPPS_PelvForm* form = PelvWithThreePumps(errors);
+    ASSERT_NE(form, nullptr);
+    form->PPS_PageControl->setCurrentWidget(form->PanelDoWst);
+    ASSERT_FALSE(form->Raport.isNull());
+    const QString page1 = PageText(*form->Raport, 1), page2 = PageText(*form->Raport, 2);
+    EXPECT_TRUE(page1.contains(QStringLiteral("Obliczeniowe parametry pracy"))) << page1.toStdString();
+    EXPECT_TRUE(page1.contains(QStringLiteral("3 pompy")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("Elementy układu tłocznego")));
+    EXPECT_TRUE(page1.contains(QStringLiteral("brak"))); // no second inflow
+    EXPECT_TRUE(page2.contains(QStringLiteral("Wysokość zbiornika"))) << page2.toStdString();
+    EXPECT_FALSE(page2.contains(QStringLiteral("Obliczeniowe parametry pracy")));
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvAngleDialogStoresTheDraggedAngleOnOkOnly)
+{
+    auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    TPPS_SedvZad* task = form->GetTask();
+    ASSERT_EQ(task->KatNapl_1, 180);
+    form->ExecAngleDialog = [](TDoplywPodKatem& d) {
+        EXPECT_EQ(d.Rura(1)->Angle, 180); // 360 - 180
+        d.Rura(1)->SetAngle(300);
+        return int(QDialog::Rejected);
+    };
+    QTest::mouseClick(form->SBKat, Qt::LeftButton);
+    EXPECT_EQ(task->KatNapl_1, 180);
+    form->ExecAngleDialog = [](TDoplywPodKatem& d) {
+        d.Rura(1)->SetAngle(300);
+        return int(QDialog::Accepted);
+    };
+    QTest::mouseClick(form->SBKat, Qt::LeftButton);
+    EXPECT_EQ(task->KatNapl_1, 60);
+    EXPECT_EQ(form->EditKat1->text(), QStringLiteral("60"));
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvRefreshDuringARunStopsTheRunBeforeReplacingItMended)
+{
+    TPPS_SedvForm* form = SedvWithPump();
+    ASSERT_NE(form, nullptr);
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
+    form->Symulacja->TB_Opoznienie->setValue(980);
+    QTest::mouseClick(form->Symulacja->SBStart, Qt::LeftButton);
+    ASSERT_TRUE(form->Symulacja->IsRunning());
+    form->RefreshView();
+    EXPECT_FALSE(form->Symulacja->IsRunning());
+    EXPECT_FALSE(form->Symulacja->Timer->isActive());
+    EXPECT_EQ(form->Symulacja->Simulation()->Sim().StoredSamples(), 0);
+    EXPECT_TRUE(form->Symulacja->SBStart->isEnabled());
+    QTest::qWait(60); // no tick reaches a freed run
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvTankEditorAddsAndRemovesRingsInManualDesign)
+{
+    auto* form = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    TPPS_SedvZad* task = form->GetTask();
+    ASSERT_TRUE(task->TypZbStr.startsWith(QStringLiteral("ZelBB")));
+    form->PPS_PageControl->setCurrentWidget(form->PaintBoxZbiornik->parentWidget());
+    EXPECT_FALSE(form->BtnDodaj->isEnabled()); // automatic design
+    task->AutomatycznyDoborZbiornika = false;
+    form->RefreshZbiornikTab();
+    const int count = task->Zbiornik()->GetStackedCount();
+    const double hzb = task->Hzb;
+    ASSERT_EQ(form->ElemListBox->count(), count);
+    form->ElemListBox->setCurrentRow(count - 1); // the bottom: a new ring goes right above it
+    ASSERT_TRUE(form->BtnDodaj->isEnabled());
+    EXPECT_FALSE(form->BtnUsun->isEnabled()); // the bottom stays
+    const QString ring = form->DostElemListBox->currentItem()->text();
+    QTest::mouseClick(form->BtnDodaj, Qt::LeftButton);
+    EXPECT_EQ(task->Zbiornik()->GetStackedCount(), count + 1);
+    EXPECT_EQ(task->Zbiornik()->GetStacked(1)->Section, ring);
+    EXPECT_NEAR(task->Hzb, hzb + task->Zbiornik()->GetStacked(1)->H() / 1000, 1e-9);
+    form->ElemListBox->setCurrentRow(count - 1); // the new ring
+    ASSERT_TRUE(form->BtnUsun->isEnabled());
+    QTest::mouseClick(form->BtnUsun, Qt::LeftButton);
+    EXPECT_EQ(task->Zbiornik()->GetStackedCount(), count);
+    EXPECT_NEAR(task->Hzb, hzb, 1e-9);
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}

@@ -1,0 +1,138 @@
+// The wet-well simulation engine with a station of fixed levels and one
+// pump: the volume balance, the hour pause, pausing and continuing, the
+// bounded samples and the charts painted from them.
+#include "WetWellChart.h"
+#include "WetWellSim.h"
+
+#include "ChartExport.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// One pump of 36 m3/h in a tank of 1 m2, Qs 18 m3/h.
+class TTestStation : public TWetWellStation {
+public:
+    double Qs() const override { return 18; }
+    double Hmin() const override { return 0.4; }
+    double Hmax() const override { return 0.7; }
+    double Hal() const override { return 0.9; }
+    int PumpCount() const override { return 1; }
+    double TankDiameter() const override { return std::sqrt(4 / M_PI); }
+    double ControlStep(double level) override
+    {
+        if (level > Hmax())
+            running = true;
+        if (level < Hmin())
+            running = false;
+        return running ? 36 : 0;
+    }
+    int StateCode() const override { return running ? 1 : 0; }
+    void ResetControl() override { running = false; }
+    bool running = false;
+};
+
+class WetWellSimTest : public ::testing::Test {
+protected:
+    TTestStation station_;
+    TWetWellSim sim_{station_, 801, 10};
+};
+
+} // namespace
+
+TEST_F(WetWellSimTest, OneHourTakes360StepsAndPauses)
+{
+    sim_.Start();
+    int steps = 0;
+    while (sim_.Step())
+        ++steps;
+    EXPECT_EQ(steps, 360);
+    EXPECT_EQ(sim_.StoredSamples(), 360);
+    EXPECT_EQ(sim_.State(), TWetWellSim::TState::Paused);
+    EXPECT_EQ(sim_.Hours(), 1);
+    EXPECT_EQ(sim_.ClockText(), "01:00");
+    EXPECT_EQ(sim_.TimeInHour, 0);
+}
+
+TEST_F(WetWellSimTest, VolumeBalancesInflowAndPumpedFlow)
+{
+    sim_.Start();
+    sim_.Step(); // from an empty well the first step only fills
+    EXPECT_NEAR(sim_.Volume, 18.0 / 3600 * 10, 1e-12);
+    EXPECT_NEAR(sim_.Level, 0.4 + 0.05, 1e-12);
+    while (!station_.running)
+        sim_.Step();
+    const double v = sim_.Volume;
+    sim_.Step();
+    EXPECT_NEAR(sim_.Volume, v + (18.0 - 36) / 3600 * 10, 1e-12);
+}
+
+TEST_F(WetWellSimTest, PauseKeepsTheHourAndContinuingAfterTheHourStartsEmpty)
+{
+    sim_.Start();
+    for (int i = 0; i < 100; ++i)
+        sim_.Step();
+    sim_.Pause();
+    EXPECT_FALSE(sim_.Step());
+    sim_.Resume();
+    EXPECT_EQ(sim_.StoredSamples(), 100); // mid-hour: the samples stay
+    while (sim_.Step()) {
+    }
+    const double level = sim_.Level;
+    sim_.Resume();
+    EXPECT_EQ(sim_.StoredSamples(), 0);   // a new hour: the charts start empty
+    EXPECT_NEAR(sim_.Level, level, 0);  // from the level reached
+    sim_.Step();
+    EXPECT_EQ(sim_.Hours(), 1);
+}
+
+TEST_F(WetWellSimTest, SamplesNeverOverrunOnRepeatedPausesMended)
+{
+    sim_.Start();
+    for (int i = 0; i < 5000; ++i) {
+        if (!sim_.Step())
+            sim_.Resume();
+        sim_.Pause();
+        sim_.Resume();
+        ASSERT_LE(sim_.StoredSamples(), sim_.Capacity());
+    }
+}
+
+TEST_F(WetWellSimTest, StoppedRunTakesNoStep)
+{
+    sim_.Start();
+    sim_.Step();
+    sim_.Stop();
+    EXPECT_FALSE(sim_.Step());
+    sim_.Resume();
+    EXPECT_FALSE(sim_.IsRunning());
+}
+
+TEST_F(WetWellSimTest, ChartsShareTheTimeAxisAndDrawLevelsAtFourFifths)
+{
+    QFont font;
+    font.setPixelSize(12);
+    LayoutWetWellCharts(sim_, QRect(0, 0, 600, 400), QFontMetrics(font));
+    EXPECT_LT(sim_.PumpChartRect.bottom(), sim_.InflowChartRect.top());
+    EXPECT_LT(sim_.InflowChartRect.bottom(), sim_.LevelChartRect.top());
+    EXPECT_EQ(sim_.PumpChartRect.left(), sim_.LevelChartRect.left());
+    // The alarm level (0.8 Hal) lies at 20 % of the level chart from the top.
+    const QRect& r = sim_.LevelChartRect;
+    EXPECT_NEAR(sim_.LevelToY(0.8 * station_.Hal()), r.top() + 0.2 * (r.height()), 1.0);
+    sim_.Start();
+    while (sim_.Step()) {
+    }
+    const QImage img = ChartToImage({600, 400}, [&](QPainter& p) {
+        p.setFont(font);
+        PaintWetWellCharts(p, sim_, TWetWellChartOptions());
+    });
+    // The pump bar shows red where the pump ran.
+    int red = 0;
+    for (int x = sim_.PumpChartRect.left(); x < sim_.PumpChartRect.right(); ++x)
+        red += img.pixelColor(x, int(sim_.PumpRowToY(0.25))) == QColor(Qt::red);
+    EXPECT_GT(red, 10);
+}

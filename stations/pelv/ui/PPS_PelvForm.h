@@ -1,0 +1,52 @@
+#pragma once
+// The window of the Pelv station task: the shared station window with the
+// Pelv constants and tanks, the riser and a third inflow on the data tab,
+// the eight operating variants of the starts chart and the results of one
+// to three pumps with their riser.
+#include "PPS_PelvZad.h"
+#include "DoplywPodKatem.h"
+#include "SedvFamilyForm.h"
+
+class TPPS_PelvForm : public TSedvFamilyForm<TPPS_PelvZad> {
+    Q_OBJECT
+public:
+    explicit TPPS_PelvForm(QWidget* parent = nullptr);
+
+    // The dialog SBKat shows; tests answer it.
+    std::function<int(TDoplywPodKatem&)> ExecAngleDialog = [](TDoplywPodKatem& d) { return d.exec(); };
+
+    QComboBox* CBoxPion;
+    QLineEdit *EditPionIlosc, *EditPionPred, *EditPionOpor, *EditKat3, *EditRzDop3;
+    QCheckBox* CheckBoxGor3;
+    QComboBox* cbDrd3;
+    QLabel *labZaMalaSrednicaZb, *LabOstrzSrednic;
+    std::array<QCheckBox*, 8> CheckBoxWar{};
+    std::array<QWidget*, 3> PanelPompy{}, Panel_brak{};
+    QLabel* TypPompy;
+
+    // Error messages go through this, so tests can read them.
+    std::function<void(const QString&)> ShowError;
+
+protected:
+    QString StationCaption() const override { return QStringLiteral("Przepompownia ścieków typ PELVON"); }
+    QString VersionText() const override { return QStringLiteral("v. 4.3.2"); }
+    std::unique_ptr<TStationSim> NewSimulation() override;
+    TStartsChartSpec StartsSpec() override;
+    const std::vector<TTankChoiceGroup>& TankGroups() const override;
+    int MaxPumps() const override { return 3; }
+    bool EditableStack() const override { return false; }
+    double HAlarmAuto() const override { return PelvRules::HAlarmAuto; }
+    double HRetMin() const override { return PelvRules::HRetMin; }
+    double& HZamarzania() override { return GetTask()->PelvHZamarzania; }
+    double& MinQPompy() override { return GetTask()->PelvMinQPompy; }
+    TRaportPusty* NewReport() override;
+    void SBKatClick() override;
+    QWidget* BuildWyniki() override;
+    void FillWyniki() override;
+    void FillExtra() override;
+    QWidget* StartsControls() override;
+
+private:
+    QWidget* BuildExtra();
+    void TickDefaultVariant();
+};

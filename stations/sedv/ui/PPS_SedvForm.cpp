@@ -1,0 +1,107 @@
+#include "PPS_SedvForm.h"
+
+#include "PPS_SedvSymul.h"
+#include "SedvLWlaczen.h"
+#include "StationResults.h"
+#include "PPS_SedvRapU.h"
+
+namespace {
+
+const TZadFormRegistration<TPPS_SedvZad, TPPS_SedvForm> registerSedvForm;
+
+} // namespace
+
+TPPS_SedvForm::TPPS_SedvForm(QWidget* parent) : TSedvFamilyForm(parent)
+{
+    setObjectName(QStringLiteral("PPS_SedvForm"));
+    Build();
+}
+
+std::unique_ptr<TStationSim> TPPS_SedvForm::NewSimulation()
+{
+    if (!GetTask())
+        return nullptr;
+    return std::make_unique<TPPS_SedvSymul>(*GetTask());
+}
+
+TStartsChartSpec TPPS_SedvForm::StartsSpec()
+{
+    return GetTask() ? TSedvLWlaczen::Spec(*GetTask()) : TStartsChartSpec();
+}
+
+const std::vector<TTankChoiceGroup>& TPPS_SedvForm::TankGroups() const
+{
+    static const std::vector<TTankChoiceGroup> groups{
+        {"GroupBoxZelBB", QStringLiteral("Żelbeton \"Betpol\""), "ZSedvBBmin.bmp",
+         {{"D = 1000", "ZelBB1000"}, {"D = 1200", "ZelBB1200"}, {"D = 1600", "ZelBB1600"}, {"D = 2000", "ZelBB2000"}}},
+        {"GroupBoxZelBS", QStringLiteral("Żelbeton BS"), "ZSedvBSmin.bmp",
+         {{"D = 1000", "ZelBS1000"}, {"D = 1200", "ZelBS1200"}, {"D = 1500", "ZelBS1500"}}},
+        {"GroupBoxPoli", QStringLiteral("Polimerobeton"), "ZSedvPolmin.bmp",
+         {{"D = 1000", "Pol1000"}, {"D = 1200", "Pol1200"}, {"D = 1500", "Pol1500"}, {"D = 2000", "Pol2000"}}},
+        {"GroupBoxStal", QStringLiteral("Stal"), "ZSedvStmin.bmp",
+         {{"D = 1200", "Stal1200"}, {"D = 1400", "Stal1400"}, {"D = 1600", "Stal1600"}, {"D = 1800", "Stal1800"},
+          {"D = 2000", "Stal2000"}, {"D = 2400", "Stal2400"}, {"D = 2500", "Stal2500"}, {"D = 3000", "Stal3000"}}},
+    };
+    return groups;
+}
+
+QWidget* TPPS_SedvForm::BuildWyniki()
+{
+    auto* scroll = new QScrollArea;
+    auto* page = new QWidget;
+    WynikiGrid = new QGridLayout(page);
+    TypPompy = StationForm::Value(WynikiGrid, 0, 1, QStringLiteral("TypPompy"));
+    WynikiGrid->addWidget(new QLabel(QStringLiteral("Typ pompy")), 0, 0);
+    PanelPompy1 = new QLabel(QStringLiteral("1 Pompa"));
+    PanelPompy2 = new QLabel(QStringLiteral("2 Pompy"));
+    Panel_brak1 = new QLabel(QStringLiteral("1 pompa\nPoza\nparametrami\npracy"));
+    Panel_brak2 = new QLabel(QStringLiteral("2 pompy\nPoza\nparametrami\npracy"));
+    WynikiGrid->addWidget(PanelPompy1, 9, 1);
+    WynikiGrid->addWidget(PanelPompy2, 9, 2);
+    WynikiGrid->addWidget(Panel_brak1, 10, 1, 6, 1);
+    WynikiGrid->addWidget(Panel_brak2, 10, 2, 6, 1);
+    WynikiGrid->setRowStretch(40, 1);
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    return scroll;
+}
+
+void TPPS_SedvForm::FillWyniki()
+{
+    TPPS_SedvZad* t = GetTask();
+    TStationResults table(WynikiGrid, 4, {PanelPompy1, PanelPompy2, Panel_brak1, Panel_brak2, TypPompy});
+    const TPompa* pump = t->GetSelectedPompa();
+    TypPompy->setText(pump ? pump->GetNazwa() : QStringLiteral("#.###"));
+    table.PumpRows(pump, t->GetCzasNapelniania(), pump ? t->GetLwDop(pump->GetPn()) : 0, t->GetLwPompowni());
+    const TSedvWyniki& w = t->Wyniki();
+    const bool one = pump && w.one.Q > 0, two = pump && t->Li_Pomp == 2 && w.two.Q > 0;
+    PanelPompy1->setVisible(one);
+    Panel_brak1->setVisible(pump && !one);
+    PanelPompy2->setVisible(two);
+    Panel_brak2->setVisible(pump && t->Li_Pomp == 2 && !two);
+    if (!pump)
+        return;
+    table.DutyRows(10, {one ? &w.one : nullptr, two ? &w.two : nullptr}, {w.CzP1, w.CzP2});
+    table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1}, "[ 1/h ]");
+    table.Row("Liczba włączeń dla dopływu obliczeniowego", {w.LwObl1}, "[ 1/h ]", true);
+}
+
+TRaportPusty* TPPS_SedvForm::NewReport()
+{
+    auto* raport = new TPPS_SedvRap(this);
+    raport->SetZadanie(GetTask());
+    return raport;
+}
+
+void TPPS_SedvForm::SBKatClick()
+{
+    auto* t = GetTask();
+    TDoplywPodKatem dialog({{QColor(0, 0, 255), 45, true, EditKat1}, {QColor(255, 255, 0), 90, t->CzyDopl2, EditKat2}}, true, this);
+    dialog.SetKat(1, t->KatNapl_1);
+    dialog.SetKat(2, t->KatNapl_2);
+    if (ExecAngleDialog(dialog) != QDialog::Accepted)
+        return;
+    t->KatNapl_1 = std::nearbyint(dialog.GetKat(1));
+    t->KatNapl_2 = std::nearbyint(dialog.GetKat(2));
+    Committed();
+}
