@@ -160,6 +160,8 @@ void BM_Search(benchmark::State& state)
 // rows, until the list holds kListPumps.
 void FillList(TPumpList& list)
 {
+    if (SampleMakers().isEmpty())   // nothing to fill with: build the sample_data target first
+        qFatal("no pump makers in %s", TARSIL_BINARY_DIR "/data");
     while (list.Count() < kListPumps) {
         for (TProducent* maker : SampleMakers()) {
             TDBPompy db(nullptr, maker);

@@ -7,7 +7,9 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -28,22 +30,51 @@ TFieldType TypeOfName(const QString& name)
     return ftUnknown;
 }
 
-QString Keyword(const TField& f)
+// The value kinds of "Data", in the order of their keywords.
+enum class TStored { String, Int, Bool, Float, LargeInt, Bcd, Date, Time, DateTime, Blob, Unknown };
+
+const char* const kKeywords[] = {"STRING", "INT", "BOOL", "FLOAT", "LARGEINT", "BCD", "DATE", "TIME", "DATETIME",
+                                 "BLOB", "UNK"};
+
+TStored StoredKind(const TField& f)
 {
     if (f.IsBlob())
-        return QStringLiteral("BLOB");
+        return TStored::Blob;
     switch (f.DataType()) {
-    case ftString: return QStringLiteral("STRING");
-    case ftSmallint: case ftInteger: case ftAutoInc: return QStringLiteral("INT");
-    case ftBoolean: return QStringLiteral("BOOL");
-    case ftFloat: case ftCurrency: return QStringLiteral("FLOAT");
-    case ftLargeint: return QStringLiteral("LARGEINT");
-    case ftBCD: return QStringLiteral("BCD");
-    case ftDate: return QStringLiteral("DATE");
-    case ftTime: return QStringLiteral("TIME");
-    case ftDateTime: return QStringLiteral("DATETIME");
-    default: return QStringLiteral("UNK");
+    case ftString: return TStored::String;
+    case ftSmallint: case ftInteger: case ftAutoInc: return TStored::Int;
+    case ftBoolean: return TStored::Bool;
+    case ftFloat: case ftCurrency: return TStored::Float;
+    case ftLargeint: return TStored::LargeInt;
+    case ftBCD: return TStored::Bcd;
+    case ftDate: return TStored::Date;
+    case ftTime: return TStored::Time;
+    case ftDateTime: return TStored::DateTime;
+    default: return TStored::Unknown;
     }
+}
+
+// A keyword this program does not write reads as one without bytes.
+TStored StoredKindOf(const QString& keyword)
+{
+    for (int i = 0; i < int(std::size(kKeywords)); ++i)
+        if (keyword == QLatin1String(kKeywords[i]))
+            return TStored(i);
+    return TStored::Unknown;
+}
+
+// The case-folded name, which the look-up by name compares; ASCII names
+// (all of ours) fold without the Unicode tables.
+QString FoldedName(const QString& name)
+{
+    QString folded(name.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return name.toCaseFolded();
+        *out++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+    }
+    return folded;
 }
 
 const QDate kZeroDate(1899, 12, 30);   // the platform's day 0: a date without a value
@@ -60,9 +91,21 @@ public:
     }
     void Text(const QString& s)
     {
-        const QByteArray b = Cp1250::encode(s);
-        Int(qint32(b.size()));
-        out += b;
+        // Most texts are ASCII: their bytes go straight in, the rest through the code page.
+        const qsizetype at = out.size();
+        out.resize(at + 4 + s.size());
+        char* p = out.data() + at + 4;
+        for (QChar c : s) {
+            if (c.unicode() >= 0x80) {
+                out.resize(at);
+                const QByteArray b = Cp1250::encode(s);
+                Int(qint32(b.size()));
+                out += b;
+                return;
+            }
+            *p++ = char(c.unicode());
+        }
+        qToLittleEndian(qint32(s.size()), out.data() + at);
     }
     void Date(const QDate& d) { out += QString::asprintf("%.4d%.2d%.2d", d.year(), d.month(), d.day()).toLatin1(); }
     // Milliseconds of 100 or more do not fit the eight characters: such a
@@ -82,88 +125,98 @@ class TDataReader {
 public:
     explicit TDataReader(const QByteArray& b) : bytes_(b) {}
     bool AtEnd() const { return pos_ >= bytes_.size(); }
-    QByteArray Raw(qint64 n)
+    const char* Raw(qint64 n)
     {
         if (n < 0 || n > bytes_.size() - pos_)
             throw EMemTableError(QStringLiteral("Uszkodzone dane tabeli w pamięci (pozycja %1)").arg(pos_));
-        const QByteArray b = bytes_.mid(pos_, n);
+        const char* p = bytes_.constData() + pos_;
         pos_ += n;
-        return b;
+        return p;
     }
-    qint32 Int() { return qFromLittleEndian<qint32>(Raw(4).constData()); }
-    QString Text() { return Cp1250::decode(Raw(Int())); }
+    qint32 Int() { return qFromLittleEndian<qint32>(Raw(4)); }
+    QString Text()
+    {
+        const qint32 n = Int();
+        return Cp1250::decode(Raw(n), n);
+    }
     QVariant Date()
     {
-        const QByteArray d = Raw(8);
-        const QDate date(d.left(4).toInt(), d.mid(4, 2).toInt(), d.mid(6, 2).toInt());
+        const char* d = Raw(8);
+        const QDate date(Number(d, 4), Number(d + 4, 2), Number(d + 6, 2));
         return date.isValid() ? QVariant(date) : QVariant();
     }
     QVariant Time()
     {
         const bool wide = !AtEnd() && bytes_[pos_] == 'T';
-        const QByteArray t = wide ? Raw(10).mid(1) : Raw(8);
-        const QTime time(t.left(2).toInt(), t.mid(2, 2).toInt(), t.mid(4, 2).toInt(), t.mid(6).toInt());
+        const char* t = wide ? Raw(10) + 1 : Raw(8);
+        const QTime time(Number(t, 2), Number(t + 2, 2), Number(t + 4, 2), Number(t + 6, wide ? 3 : 2));
         return time.isValid() ? QVariant(time) : QVariant();
     }
 
 private:
+    static int Number(const char* p, qsizetype n) { return QByteArrayView(p, n).toInt(); }
+
     const QByteArray& bytes_;
     qint64 pos_ = 0;
 };
 
-void WriteStoredValue(TDataWriter& w, const QString& keyword, const TField& f)
+void WriteStoredValue(TDataWriter& w, TStored kind, const TField& f)
 {
     const auto dateTime = [&f] { return f.IsNull() ? QDateTime(kZeroDate, QTime(0, 0), Qt::UTC) : f.AsDateTime(); };
-    if (keyword == u"STRING")
-        w.Text(f.AsString());
-    else if (keyword == u"INT")
-        w.Int(f.AsInteger());
-    else if (keyword == u"BOOL")
-        w.out.append(f.AsBoolean() ? '\1' : '\0');
-    else if (keyword == u"FLOAT") {
+    switch (kind) {
+    case TStored::String: w.Text(f.AsString()); break;
+    case TStored::Int: w.Int(f.AsInteger()); break;
+    case TStored::Bool: w.out.append(f.AsBoolean() ? '\1' : '\0'); break;
+    case TStored::Float: {
         char b[8];
         qToLittleEndian(f.AsFloat(), b);
         w.out.append(b, 8);
-    } else if (keyword == u"LARGEINT") {
+        break;
+    }
+    case TStored::LargeInt: {
         char b[8];
         qToLittleEndian(f.Value().toLongLong(), b);
         w.out.append(b, 8);
-    } else if (keyword == u"DATE")
-        w.Date(dateTime().date());
-    else if (keyword == u"TIME")
-        w.Time(dateTime().time());
-    else if (keyword == u"DATETIME") {
-        w.Date(dateTime().date());
-        w.Time(dateTime().time());
-    } else if (keyword == u"BLOB") {
+        break;
+    }
+    case TStored::Date: w.Date(dateTime().date()); break;
+    case TStored::Time: w.Time(dateTime().time()); break;
+    case TStored::DateTime: {
+        const QDateTime value = dateTime();
+        w.Date(value.date());
+        w.Time(value.time());
+        break;
+    }
+    case TStored::Blob: {
         const QByteArray b = f.AsBytes();
         w.Int(qint32(b.size()));
         w.out += b;
+        break;
+    }
+    case TStored::Bcd: case TStored::Unknown: break;   // no bytes
     }
 }
 
-QVariant ReadStoredValue(TDataReader& r, const QString& keyword)
+QVariant ReadStoredValue(TDataReader& r, TStored kind)
 {
-    if (keyword == u"STRING")
-        return r.Text();
-    if (keyword == u"INT")
-        return r.Int();
-    if (keyword == u"BOOL")
-        return r.Raw(1)[0] != '\0';
-    if (keyword == u"FLOAT")
-        return qFromLittleEndian<double>(r.Raw(8).constData());
-    if (keyword == u"LARGEINT")
-        return qlonglong(qFromLittleEndian<qint64>(r.Raw(8).constData()));
-    if (keyword == u"DATE")
-        return r.Date();
-    if (keyword == u"TIME")
-        return r.Time();
-    if (keyword == u"DATETIME") {
+    switch (kind) {
+    case TStored::String: return r.Text();
+    case TStored::Int: return r.Int();
+    case TStored::Bool: return *r.Raw(1) != '\0';
+    case TStored::Float: return qFromLittleEndian<double>(r.Raw(8));
+    case TStored::LargeInt: return qlonglong(qFromLittleEndian<qint64>(r.Raw(8)));
+    case TStored::Date: return r.Date();
+    case TStored::Time: return r.Time();
+    case TStored::DateTime: {
         const QVariant d = r.Date(), t = r.Time();
         return d.isNull() || t.isNull() ? QVariant() : QVariant(QDateTime(d.toDate(), t.toTime(), Qt::UTC));
     }
-    if (keyword == u"BLOB")
-        return r.Raw(r.Int());
+    case TStored::Blob: {
+        const qint32 n = r.Int();
+        return QByteArray(r.Raw(n), n);
+    }
+    case TStored::Bcd: case TStored::Unknown: break;
+    }
     return {};   // BCD and UNK carry no bytes
 }
 
@@ -173,6 +226,7 @@ TMemDataSet::TMemDataSet(TComponent* owner) : TDataSet(owner) {}
 
 TMemDataSet::~TMemDataSet()
 {
+    destroying_ = true;
     try {
         Close();
     } catch (const std::exception&) {
@@ -249,7 +303,7 @@ void TMemDataSet::InternalClose()
 {
     if (persistent_ && !persistentFile_.isEmpty())
         SavePersistentFile();
-    else if (saveData_)
+    else if (saveData_ && !destroying_)   // nobody is left to stream the copy
         kept_ = DataBytes();
     rows_.clear();
 }
@@ -338,7 +392,25 @@ void TMemDataSet::DefineProperties(TFiler* filer)
         saveData_ && (Active() || !kept_.isEmpty()));
 }
 
-void TMemDataSet::ReadFieldDefs(TReader& reader)
+namespace {
+
+// Copies of a maker's rows (each pump's A and H) carry the same definitions,
+// pump after pump: the bytes of the last few read and written stand for them.
+struct TFieldDefsBytes {
+    QByteArray Bytes;
+    TFieldDefs Defs;
+};
+constexpr int kKeptDefs = 8;
+thread_local QList<TFieldDefsBytes> lastRead, lastWritten;
+
+void Keep(QList<TFieldDefsBytes>& kept, TFieldDefsBytes entry)
+{
+    if (kept.size() >= kKeptDefs)
+        kept.removeFirst();
+    kept.append(std::move(entry));
+}
+
+TFieldDefs ParseFieldDefs(TReader& reader)
 {
     TFieldDefs defs;
     const qint32 count = reader.ReadInteger();
@@ -350,21 +422,74 @@ void TMemDataSet::ReadFieldDefs(TReader& reader)
         reader.ReadListEnd();
         defs.Add(name, type, size);
     }
-    if (!Active())   // the persistent file of an open dataset repeats its own definitions
-        FieldDefs() = defs;
+    return defs;
 }
 
-void TMemDataSet::WriteFieldDefs(TWriter& writer) const
+void PutFieldDefs(TWriter& writer, const TFieldDefs& defs)
 {
-    writer.WriteInteger(FieldDefs().Count());
-    for (int i = 0; i < FieldDefs().Count(); ++i) {
-        const TFieldDef& d = FieldDefs().Items(i);
+    writer.WriteInteger(defs.Count());
+    for (int i = 0; i < defs.Count(); ++i) {
+        const TFieldDef& d = defs.Items(i);
         writer.WriteListBegin();
         writer.WriteString(d.Name);
         writer.WriteString(QLatin1String(kTypeNames[d.DataType]));
         writer.WriteInteger(d.Size);
         writer.WriteListEnd();
     }
+}
+
+// Equal as far as their stream form goes.
+bool SameStreamedDefs(const TFieldDefs& a, const TFieldDefs& b)
+{
+    if (a.Count() != b.Count())
+        return false;
+    for (int i = 0; i < a.Count(); ++i) {
+        const TFieldDef &x = a.Items(i), &y = b.Items(i);
+        if (x.Name != y.Name || x.DataType != y.DataType || x.Size != y.Size)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TMemDataSet::ReadFieldDefs(TReader& reader)
+{
+    const auto known = std::find_if(lastRead.cbegin(), lastRead.cend(),
+                                     [&reader](const TFieldDefsBytes& e) { return reader.SkipIfNext(e.Bytes); });
+    TFieldDefs defs;
+    if (known != lastRead.cend()) {
+        defs = known->Defs;
+    } else {
+        reader.BeginRecording();
+        try {
+            defs = ParseFieldDefs(reader);
+        } catch (...) {
+            reader.EndRecording();
+            throw;
+        }
+        if (QByteArray bytes = reader.EndRecording(); !bytes.isEmpty())
+            Keep(lastRead, {std::move(bytes), defs});
+    }
+    if (!Active())   // the persistent file of an open dataset repeats its own definitions
+        FieldDefs() = defs;
+}
+
+void TMemDataSet::WriteFieldDefs(TWriter& writer) const
+{
+    auto known = std::find_if(lastWritten.cbegin(), lastWritten.cend(),
+                              [this](const TFieldDefsBytes& e) { return SameStreamedDefs(e.Defs, FieldDefs()); });
+    if (known == lastWritten.cend()) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            TWriter bytes(buffer);
+            PutFieldDefs(bytes, FieldDefs());
+        }
+        Keep(lastWritten, {buffer.data(), FieldDefs()});
+        known = lastWritten.cend() - 1;
+    }
+    writer.Write(known->Bytes.constData(), known->Bytes.size());
 }
 
 void TMemDataSet::SavePersistentFile()
@@ -396,22 +521,22 @@ void TMemDataSet::LoadPersistentFile()
 
 QByteArray TMemDataSet::DataBytes()
 {
-    std::vector<const TField*> fields;
+    std::vector<std::pair<const TField*, TStored>> fields;
     TDataWriter w;
     for (int i = 0; i < FieldCount(); ++i)
         if (Fields(i)->FieldKind() == fkData)
-            fields.push_back(Fields(i));
+            fields.emplace_back(Fields(i), StoredKind(*Fields(i)));
     w.Int(qint32(fields.size()));
-    for (const TField* f : fields) {
+    for (const auto& [f, kind] : fields) {
         w.Text(f->FieldName());
-        w.Text(Keyword(*f));
+        w.Text(QLatin1String(kKeywords[int(kind)]));
     }
     const TBookmark mark = GetBookmark();
     DisableControls();
     for (First(); !Eof(); Next()) {
         w.Int(0);
-        for (const TField* f : fields)
-            WriteStoredValue(w, Keyword(*f), *f);
+        for (const auto& [f, kind] : fields)
+            WriteStoredValue(w, kind, *f);
     }
     if (BookmarkValid(mark))
         GotoBookmark(mark);
@@ -422,11 +547,17 @@ QByteArray TMemDataSet::DataBytes()
 void TMemDataSet::LoadDataBytes(const QByteArray& bytes)
 {
     TDataReader r(bytes);
-    QStringList names, keywords;
+    // Each column's kind and field are found once, not per row, and
+    // without a walk through every field name for each column.
+    QHash<QString, TField*> byName;
+    for (int i = FieldCount() - 1; i >= 0; --i)   // the first field of a name wins
+        byName.insert(FoldedName(Fields(i)->FieldName()), Fields(i));
+    std::vector<std::pair<TField*, TStored>> columns;
     const qint32 count = r.Int();
     for (qint32 i = 0; i < count; ++i) {   // each entry needs bytes: a false count ends at the end
-        names << r.Text();
-        keywords << r.Text();
+        TField* f = byName.value(FoldedName(r.Text()));
+        const TStored kind = StoredKindOf(r.Text());
+        columns.emplace_back(f && f->FieldKind() == fkData ? f : nullptr, kind);
     }
     const TBookmark mark = GetBookmark();
     const bool readOnly = ReadOnly();
@@ -436,11 +567,10 @@ void TMemDataSet::LoadDataBytes(const QByteArray& bytes)
         while (!r.AtEnd()) {
             Append();
             r.Int();
-            for (int i = 0; i < names.size(); ++i) {
-                const QVariant v = ReadStoredValue(r, keywords[i]);
-                TField* f = FindField(names[i]);
+            for (const auto& [f, kind] : columns) {
+                const QVariant v = ReadStoredValue(r, kind);
                 try {
-                    if (f && f->FieldKind() == fkData)
+                    if (f)
                         f->SetValue(v);
                 } catch (const Exception&) {
                     // a value the field cannot take leaves it without a value

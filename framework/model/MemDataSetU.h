@@ -83,6 +83,7 @@ private:
     bool saveData_ = false;
     bool streamedActive_ = false;
     bool loadingFile_ = false;
+    bool destroying_ = false;
     QByteArray kept_;   // the "Data" copy kept while closed
     std::vector<std::vector<QVariant>> rows_;
 };

@@ -86,6 +86,57 @@ TEST(MemDataSet, StreamedDefinitionsAndRecordsComeBack)
     EXPECT_EQ(copy->FieldByName("NAZWA")->AsString(), "C");
 }
 
+// Streams of datasets with the same definitions come one after another;
+// other ones between them, even ones that differ only in letter case,
+// must keep their own.
+TEST(MemDataSet, DefinitionsOfDatasetsStreamedInTurnStayTheirOwn)
+{
+    const auto makeSet = [](const QString& name, TFieldType type, int size) {
+        auto ds = std::make_unique<TMemDataSet>();
+        ds->FieldDefs().Add(name, type, size);
+        ds->FieldDefs().Add("N", ftInteger);
+        ds->SetSaveFieldDefs(true);
+        return ds;
+    };
+    const auto x = makeSet("NAZWA", ftString, 20);
+    const auto y = makeSet("nazwa", ftString, 20), z = makeSet("NAZWA", ftString, 30),
+               w = makeSet("NAZWA", ftFloat, 20);
+    const QByteArray first = Stream(x.get());
+    for (TMemDataSet* other : {y.get(), z.get(), w.get(), x.get()}) {
+        const TFieldDef& first0 = other->FieldDefs().Items(0);
+        SCOPED_TRACE(first0.Name.toStdString() + " " + std::to_string(first0.Size));
+        for (int pass = 0; pass < 2; ++pass) {   // the second pass meets the same definitions again
+            const QByteArray bytes = Stream(other);
+            auto copy = ReadBack(bytes);
+            ASSERT_TRUE(copy);
+            ASSERT_EQ(copy->FieldDefs().Count(), 2);
+            const TFieldDef &got = copy->FieldDefs().Items(0), &want = other->FieldDefs().Items(0);
+            EXPECT_EQ(got.Name, want.Name);
+            EXPECT_EQ(got.DataType, want.DataType);
+            EXPECT_EQ(got.Size, want.Size);
+            EXPECT_EQ(copy->FieldDefs().Items(1).DataType, ftInteger);
+            EXPECT_EQ(bytes == first, other == x.get());
+        }
+    }
+}
+
+// The columns of "Data" find their fields by name in any letter case.
+TEST(MemDataSet, DataColumnsFindTheirFieldsInAnyLetterCase)
+{
+    auto source = MakeSet();
+    const QByteArray data = source->DataBytes();
+    TMemDataSet target;
+    target.FieldDefs().Add("qn", ftFloat);
+    target.FieldDefs().Add("Nazwa", ftString, 20);
+    target.Open();
+    target.LoadDataBytes(data);
+    ASSERT_EQ(target.RecordCount(), 3);
+    target.First();
+    EXPECT_EQ(target.FieldByName("NAZWA")->AsString(), QStringLiteral("Pompa Łódź"));
+    EXPECT_DOUBLE_EQ(target.FieldByName("QN")->AsFloat(), 12.5);
+    EXPECT_EQ(source->DataBytes(), data);   // writing again gives the same bytes
+}
+
 TEST(MemDataSet, TimesWithThreeDigitMillisecondsReadBack)
 {
     auto copy = ReadBack(Stream(MakeSet().get()));

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 // Nesting of children, lists and dotted paths; far above any real stream,
@@ -34,6 +36,24 @@ bool IsIntegerTag(TValueType t)
 
 TReader::TReader(QIODevice& stream) : TFiler(stream) {}
 
+TReader::~TReader()
+{
+    if (Buffered() > 0)
+        stream_.seek(stream_.pos() - Buffered());
+}
+
+bool TReader::FillAhead()
+{
+    if (stream_.isSequential())
+        return false;
+    const qint64 want = std::clamp<qint64>(stream_.bytesAvailable(), 1, ChunkSize);
+    ahead_.resize(want);
+    const qint64 got = stream_.read(ahead_.data(), want);
+    ahead_.resize(std::max<qint64>(got, 0));
+    aheadPos_ = 0;
+    return got > 0;
+}
+
 void TReader::ReadError(const QString& detail) const
 {
     throw EReadError(QStringLiteral("Błąd odczytu strumienia: %1").arg(detail));
@@ -44,13 +64,53 @@ void TReader::Read(void* buffer, qint64 count)
     if (count <= 0)
         return;
     auto* out = static_cast<char*>(buffer);
+    ReadUnrecorded(out, count);
+    if (recording_)
+        record_.append(out, count);
+}
+
+void TReader::ReadUnrecorded(char* out, qint64 count)
+{
     if (peek_ >= 0) {
         *out++ = static_cast<char>(peek_);
         peek_ = -1;
         --count;
     }
-    if (count > 0 && stream_.read(out, count) != count)
-        ReadError(QStringLiteral("nieoczekiwany koniec danych"));
+    while (count > 0) {
+        if (const qint64 piece = std::min(count, Buffered()); piece > 0) {
+            memcpy(out, ahead_.constData() + aheadPos_, size_t(piece));
+            aheadPos_ += piece;
+            out += piece;
+            count -= piece;
+        } else if (count >= ChunkSize || !FillAhead()) {
+            if (stream_.read(out, count) != count)
+                ReadError(QStringLiteral("nieoczekiwany koniec danych"));
+            return;
+        }
+    }
+}
+
+bool TReader::SkipIfNext(const QByteArray& bytes)
+{
+    if (peek_ >= 0 || recording_ || Buffered() < bytes.size()
+        || memcmp(ahead_.constData() + aheadPos_, bytes.constData(), size_t(bytes.size())) != 0)
+        return false;
+    aheadPos_ += bytes.size();
+    return true;
+}
+
+void TReader::BeginRecording()
+{
+    record_.clear();
+    recording_ = true;
+    recordSpoilt_ = peek_ >= 0;   // that byte was read before
+}
+
+QByteArray TReader::EndRecording()
+{
+    recording_ = false;
+    const bool spoilt = recordSpoilt_ || peek_ >= 0;   // a byte read past the end
+    return spoilt ? QByteArray() : std::exchange(record_, QByteArray());
 }
 
 QByteArray TReader::ReadBytes(qint64 count)
@@ -123,6 +183,11 @@ bool TReader::EndOfList()
 QString TReader::ReadStr()
 {
     const quint8 length = ReadByte();
+    if (peek_ < 0 && !recording_ && Buffered() >= length) {   // straight from the bytes read ahead
+        const char* text = ahead_.constData() + aheadPos_;
+        aheadPos_ += length;
+        return Cp1250::decode(text, length);
+    }
     return Cp1250::decode(ReadBytes(length));
 }
 

@@ -17,6 +17,9 @@ class TPersistent;
 class TReader : public TFiler {
 public:
     explicit TReader(QIODevice& stream);
+    // Gives the bytes read ahead back to a seekable stream, so that it
+    // stands just after what was read.
+    ~TReader() override;
 
     void DefineProperty(const QString& name, const TReaderProc& readData, const TWriterProc& writeData,
                         bool hasData) override;
@@ -25,6 +28,13 @@ public:
 
     // Raw bytes without a tag; a short stream raises EReadError.
     void Read(void* buffer, qint64 count);
+    // Passes over bytes when the stream goes on with exactly them and they
+    // are already read ahead; otherwise reads nothing and gives false.
+    bool SkipIfNext(const QByteArray& bytes);
+    // Keeps a copy of the bytes read from BeginRecording to EndRecording;
+    // empty when a byte peeked at straddles either end.
+    void BeginRecording();
+    QByteArray EndRecording();
     // count raw bytes, taken in pieces so a false count allocates nothing.
     QByteArray ReadBytes(qint64 count);
 
@@ -62,6 +72,10 @@ private:
         QString Name;
     };
 
+    // Bytes read ahead from a seekable stream, to save a device call per value.
+    qint64 Buffered() const { return ahead_.size() - aheadPos_; }
+    bool FillAhead();
+    void ReadUnrecorded(char* out, qint64 count);
     quint8 ReadByte();
     qint32 ReadInt32();
     qint32 ReadCount();
@@ -81,7 +95,12 @@ private:
     void FinishLoading();
     void ResolveFixups();
 
+    QByteArray ahead_;
+    qsizetype aheadPos_ = 0;
     int peek_ = -1;
+    bool recording_ = false;
+    bool recordSpoilt_ = false;
+    QByteArray record_;
     int depth_ = 0;
     QString propName_;
     QList<QPointer<TComponent>> loaded_;

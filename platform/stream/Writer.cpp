@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QMetaEnum>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 constexpr qsizetype FlushThreshold = 64 * 1024;
@@ -54,18 +56,31 @@ TWriter::~TWriter()
 
 void TWriter::FlushBuffer()
 {
-    if (buffer_.isEmpty())
+    if (used_ == 0)
         return;
-    const QByteArray pending = std::exchange(buffer_, QByteArray());
-    if (stream_.write(pending) != pending.size())
+    const qsizetype pending = std::exchange(used_, 0);
+    if (stream_.write(buffer_.constData(), pending) != pending)
         WriteError(stream_.errorString());
 }
 
 void TWriter::Write(const void* buffer, qint64 count)
 {
-    buffer_.append(static_cast<const char*>(buffer), count);
-    if (buffer_.size() >= FlushThreshold)
+    if (count <= 0)
+        return;
+    if (used_ + count > FlushThreshold)
         FlushBuffer();
+    if (count >= FlushThreshold) {
+        if (stream_.write(static_cast<const char*>(buffer), count) != count)
+            WriteError(stream_.errorString());
+        return;
+    }
+    // The buffer grows as the stream does, up to the flush size.
+    if (used_ + count > buffer_.size()) {
+        const qsizetype grown = std::max<qsizetype>(2 * buffer_.size(), 256);
+        buffer_.resize(std::clamp<qsizetype>(grown, used_ + count, FlushThreshold));
+    }
+    memcpy(buffer_.data() + used_, buffer, size_t(count));
+    used_ += count;
 }
 
 void TWriter::WriteValue(TValueType value)

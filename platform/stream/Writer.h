@@ -55,7 +55,8 @@ private:
     void WritePropName(const char* name);
     QString ReferenceName(TComponent* component) const;
 
-    QByteArray buffer_;
+    QByteArray buffer_;   // its first used_ bytes wait to be written
+    qsizetype used_ = 0;
     QString propPath_;
 };
 

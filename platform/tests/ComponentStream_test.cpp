@@ -308,6 +308,7 @@ TEST(ComponentStream, ConsecutiveStreamsOnOneDeviceReadOneAfterAnother)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     std::unique_ptr<TComponent> first(ReadComponent(buffer));
+    EXPECT_EQ(buffer.pos(), Write(&a).size());   // what was read ahead is given back
     std::unique_ptr<TComponent> second(ReadComponent(buffer));
     EXPECT_EQ(qobject_cast<TStreamItem*>(first.get())->Number, 1);
     EXPECT_EQ(qobject_cast<TStreamItem*>(second.get())->Number, 2);
