@@ -11,6 +11,7 @@
 #include "card/CardPrzeliczenia.h"
 #include "card/CardRaport.h"
 #include "card/CardRysunek.h"
+#include "buffer/SavePmpAsToUserFrm.h"
 #include "card/ColorPairs.h"
 #include "card/CardScaleDrag.h"
 #include "card/CardSilnik.h"
@@ -18,6 +19,7 @@
 #include "card/RaportPompyU.h"
 #include "card/RapPompySedvU.h"
 #include "curvekinds/FuncCharData.h"
+#include "CustomPmpCharViewer.h"
 #include "databases/DBPompy.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
@@ -25,6 +27,7 @@
 #include "Field.h"
 #include "IPumpCharSel.h"
 #include "MessageEvent.h"
+#include "ModalAnswers.h"
 #include "makers/Producenci.h"
 #include "makers/Producent.h"
 #include "PompDXF.h"
@@ -33,12 +36,14 @@
 #include "SysUtils.h"
 #include "Table.h"
 #include "VuxFormU.h"
+#include "WPmpCharViewer.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -49,6 +54,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -296,6 +302,48 @@ TEST_F(FormPompyTest, RightClickRecoloursOnlyTheCurvesOfThatBox)
     EXPECT_EQ(page.dfunHNatOrg->GetColor(), original);
 }
 
+TEST_F(FormPompyTest, ViewerItemsShowThePumpOnceEachAndHideOnClose)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    TCardCharakterystyka& page = *card->Charakterystyka;
+    const QList<QAction*> items = page.pmnuDiagram->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items[items.size() - 2]->text(), QStringLiteral("4 pola..."));
+    EXPECT_EQ(items.last()->text(), QStringLiteral("Połączenia..."));
+    EXPECT_TRUE(page.mnuPolaczenia->isVisible());   // a function curve
+
+    page.mnu4Pola->trigger();
+    TCustomPmpCharViewer* four = page.mnu4PolaClick();
+    ASSERT_NE(four, nullptr);
+    EXPECT_EQ(four->Pompa(), card->Pompa());
+    EXPECT_EQ(four->windowTitle(), QStringLiteral("Podgląd charakterystyk [%1]").arg(card->Pompa()->GetNazwa()));
+    EXPECT_NE(four->HDiagFun->Drawer(), nullptr);
+
+    // A double click on the diagram opens the parallel/series viewer.
+    QTest::mouseDClick(page.Diagram, Qt::LeftButton, {}, page.Diagram->rect().center());
+    TWPmpCharViewer* joined = page.mnuPolaczeniaClick();
+    ASSERT_NE(joined, nullptr);
+    EXPECT_NE(static_cast<TCustomPmpCharViewer*>(joined), four);
+    EXPECT_EQ(joined->Pompa(), card->Pompa());
+    const double single = joined->HDiag->GetMaxXR();
+    EXPECT_TRUE(joined->RownEditAccept(2));
+    EXPECT_GT(joined->HDiag->GetMaxXR(), single);   // two in parallel reach further
+
+    // Closing hides; the item shows the same window again.
+    four->close();
+    EXPECT_FALSE(four->isVisible());
+    page.mnu4Pola->trigger();
+    EXPECT_EQ(page.mnu4PolaClick(), four);
+    EXPECT_TRUE(four->isVisible());
+
+    // The viewers go with the card.
+    const QPointer<TCustomPmpCharViewer> watched4 = four;
+    const QPointer<TWPmpCharViewer> watchedW = joined;
+    delete card;
+    EXPECT_TRUE(watched4.isNull());
+    EXPECT_TRUE(watchedW.isNull());
+}
+
 TEST_F(FormPompyTest, MotorTooFarFromTheCurveSpeedGivesNoUnitCharacteristic)
 {
     TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), QStringLiteral("HX 50-160/4"));   // curve and motor near 1450
@@ -369,26 +417,75 @@ TEST_F(FormPompyTest, ConversionLimitsRefuseWithTheirMessages)
     EXPECT_DOUBLE_EQ(page.PrzCieczTempEd->text().toDouble(), 10);   // the previous value stays
 }
 
-TEST_F(FormPompyTest, CancelledSaveToTheUserDatabaseChangesNothing)
+TEST_F(FormPompyTest, SaveToTheUserDatabaseAsksTheNameInItsDialog)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
-    int asked = 0;
-    card->AskUserPumpName = [&](QString& name) {
-        ++asked;
-        EXPECT_EQ(name, kKestrPump);
-        return false;
+    TProducent* user = Producenci.FindProducent(QStringLiteral("USER"));
+    ASSERT_NE(user, nullptr);
+    const QString userFolder = user->GetDir();
+    const auto folderFiles = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString& f : QDir(userFolder).entryList(QDir::Files)) {
+            QFile file(QDir(userFolder).filePath(f));
+            file.open(QIODevice::ReadOnly);
+            files[f] = file.readAll();
+        }
+        return files;
     };
-    const QString userFolder = Producenci.FindProducent(QStringLiteral("USER"))->GetDir();
-    QMap<QString, QByteArray> before;
-    for (const QString& f : QDir(userFolder).entryList(QDir::Files))
-        before[f] = [&] { QFile file(QDir(userFolder).filePath(f)); file.open(QIODevice::ReadOnly); return file.readAll(); }();
-    card->Przeliczenia->SaveToUserBtnClick();
-    EXPECT_EQ(asked, 1);
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        QFile file(QDir(userFolder).filePath(it.key()));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), it.value()) << it.key().toStdString();
+    const auto userNames = [&] {
+        TDBPompy db(nullptr, user);
+        std::unique_ptr<TTable> a(db.OpenDetachedTable(QStringLiteral("A")));
+        QStringList names;
+        if (!a)
+            return names;
+        for (a->First(); !a->Eof(); a->Next())
+            names << a->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed();
+        return names;
+    };
+    QStringList proposed;   // the name each dialog opened with
+    const auto answer = [&](const QString& name, bool ok) -> TModalAnswers::TAnswer {
+        return [&proposed, name, ok](QWidget* modal) {
+            auto* dialog = qobject_cast<TSavePmpAsToUserFrm*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Zapisz pompe pod nazwą"));
+            proposed << dialog->GetName();
+            dialog->PompNameEdit->setText(name);
+            ok ? dialog->accept() : dialog->reject();
+        };
+    };
+
+    // Cancelled: the user's tables stay as they were, byte for byte.
+    const QMap<QString, QByteArray> before = folderFiles();
+    const QStringList namesBefore = userNames();
+    {
+        TModalAnswers answers({answer(QStringLiteral("Zmieniona"), false)});
+        card->Przeliczenia->SaveToUserBtnClick();
+        EXPECT_TRUE(answers.AllGiven());
     }
+    EXPECT_EQ(proposed, QStringList{kKestrPump});
+    EXPECT_EQ(folderFiles(), before);
+
+    // Confirmed: the copy goes in under the typed name.
+    const QString name = QStringLiteral("HX przeliczona");
+    {
+        TModalAnswers answers({answer(name, true)});
+        card->Przeliczenia->SaveToUserBtnClick();
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    EXPECT_EQ(userNames(), namesBefore + QStringList{name});
+
+    // The same name again: "UWAGA", Yes gives the dialog back with that name,
+    // and another name is saved.
+    proposed.clear();
+    {
+        TModalAnswers answers({answer(name, true), Press(QMessageBox::Yes), answer(name + QStringLiteral(" 2"), true)});
+        card->Przeliczenia->SaveToUserBtnClick();
+        EXPECT_TRUE(answers.AllGiven());
+        ASSERT_EQ(answers.Messages.size(), 1);
+        EXPECT_TRUE(answers.Messages[0].startsWith(QStringLiteral("Istnieje już pompa o tej nazwie")));
+    }
+    EXPECT_EQ(proposed, (QStringList{kKestrPump, name}));
+    EXPECT_EQ(userNames(), (namesBefore + QStringList{name, name + QStringLiteral(" 2")}));
 }
 
 TEST_F(FormPompyTest, DocumentsOfTheDataOpenOnlyInsideTheMakersFolder)

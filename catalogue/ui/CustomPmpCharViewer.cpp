@@ -63,6 +63,8 @@ TCustomPmpCharViewer::TCustomPmpCharViewer(QWidget* parent)
     resize(700, 500);
 }
 
+QSize TCustomPmpCharViewer::sizeHint() const { return TVuxForm::sizeHint().expandedTo(QSize(700, 500)); }
+
 TCustomPmpCharViewer::~TCustomPmpCharViewer()
 {
     items_.reset();

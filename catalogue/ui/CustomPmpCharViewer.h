@@ -25,6 +25,9 @@ public:
     explicit TCustomPmpCharViewer(QWidget* parent = nullptr);
     ~TCustomPmpCharViewer() override;
 
+    // The diagrams are laid out by hand: the layout alone would ask for a
+    // window too small to read them.
+    QSize sizeHint() const override;
     void PrintView() override;
     bool CanPrint() override { return true; }
     void RefreshView() override;

@@ -5,9 +5,12 @@
 #include "DataSet.h"
 #include "DbgEx.h"
 #include "EditN.h"
+#include "Field.h"
 #include "fitting/StoczYorvPmpZnalFormU.h"
 #include "fitting/StoczYorvZadFrmU.h"
 #include "Main_Xan.h"
+#include "motors/MotorElektr.h"
+#include "motors/MotorFormU.h"
 #include "pump/Pompa.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
@@ -151,5 +154,37 @@ TEST_F(FittingWindowsTest, MotorPageDeratesAndListsTheMotorsInRange)
         EXPECT_GE(pzn, task->GetMinMPn());
         EXPECT_LE(pzn, task->GetMaxMPn());
     }
+    form->close();
+}
+
+TEST_F(FittingWindowsTest, MotorDetailsButtonOpensTheMotorCard)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(SearchAndChoose(form), nullptr);
+    form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+    form->cmbRodzajOdniesiania->setCurrentIndex(1);
+    form->cmbRodzajOdniesianiaClick();
+    Type(form->MinMPnEdit, QStringLiteral("0,1"));
+    Type(form->MaxMPnEdit, QStringLiteral("50"));
+    QTest::mouseClick(form->bbtnDobierzSilniki, Qt::LeftButton);
+    TDataSet* motors = form->GetTask()->MotorDataSet();
+    ASSERT_NE(motors, nullptr);
+    QTableView* grid = form->M_DBGrid;
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    EXPECT_EQ(grid->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Szczegóły"));
+
+    // The "..." of the first row opens that motor's card beside the task.
+    const QModelIndex button = grid->model()->index(0, 4);
+    grid->scrollTo(button);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(button).center());
+    auto* card = qobject_cast<TMotorForm*>(window->ActiveChildForm());
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Motor(), nullptr);
+    EXPECT_EQ(card->Motor()->GetNazwa(), motors->FieldByName(QStringLiteral("ID_NAZWA"))->AsString().trimmed());
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_FALSE(card->edMocZnam->text().isEmpty());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    card->close();
     form->close();
 }

@@ -8,6 +8,7 @@
 #include "card/FormPompy.h"
 #include "card/PntNominalFun.h"
 #include "curvekinds/FuncCharData.h"
+#include "CustomPmpCharViewer.h"
 #include "curvekinds/FuncDiagFun.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
@@ -18,6 +19,7 @@
 #include "pump/Pompa.h"
 #include "pump/PumpCardRules.h"
 #include "SysUtils.h"
+#include "WPmpCharViewer.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -152,6 +154,10 @@ void TCardCharakterystyka::CreatePopup()
     mnuDiagEksport->addAction(QStringLiteral("H"), this, [this] { ExportCurve(QStringLiteral("H")); });
     mnuDiagEksport->addAction(QStringLiteral("ETA"), this, [this] { ExportCurve(QStringLiteral("ETA")); });
     mnuDiagEksport->menuAction()->setVisible(FuncData(card_) != nullptr);
+    mnu4Pola = pmnuDiagram->addAction(QStringLiteral("4 pola..."), this, [this] { mnu4PolaClick(); });
+    mnuPolaczenia = pmnuDiagram->addAction(QStringLiteral("Połączenia..."), this, [this] { mnuPolaczeniaClick(); });
+    mnuPolaczenia->setVisible(FuncData(card_) != nullptr);
+    connect(Diagram, &TDiagram::OnDblClick, this, [this] { mnuPolaczeniaClick(); });
     Diagram->SetPopupMenu(pmnuDiagram);
     // NPSH's scale is grabbed only while its curve can be shown.
     ScaleDrag = new TCardScaleDrag(Diagram, [this] {
@@ -160,6 +166,36 @@ void TCardCharakterystyka::CreatePopup()
             scales << NPSHFun;
         return scales;
     });
+}
+
+TCardCharakterystyka::~TCardCharakterystyka()
+{
+    delete viewer4Pola_;
+    delete viewerPolaczenia_;
+}
+
+// Each viewer is made once, hides on close and shows the card's pump.
+template <class TViewer>
+TViewer* TCardCharakterystyka::ShowViewer(QPointer<TViewer>& viewer)
+{
+    const bool made = viewer.isNull();
+    if (made) {
+        viewer = new TViewer;
+        viewer->SetDefaultCloseAction(TVuxForm::caHide);
+    }
+    viewer->SetPompa(card_.Pompa());
+    if (made)
+        ShowAsMdiChild(viewer);
+    else
+        viewer->show();
+    return viewer;
+}
+
+TCustomPmpCharViewer* TCardCharakterystyka::mnu4PolaClick() { return ShowViewer(viewer4Pola_); }
+
+TWPmpCharViewer* TCardCharakterystyka::mnuPolaczeniaClick()
+{
+    return FuncData(card_) ? ShowViewer(viewerPolaczenia_) : nullptr;
 }
 
 void TCardCharakterystyka::Disable(QCheckBox* box)

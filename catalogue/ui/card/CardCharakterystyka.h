@@ -6,6 +6,7 @@
 #include "Component.h"
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QCheckBox;
@@ -14,16 +15,19 @@ class QMenu;
 class QWidget;
 class TCardScaleDrag;
 class TColorPairs;
+class TCustomPmpCharViewer;
 class TDiagFunction;
 class TDiagram;
 class TEditN;
 class TFormPompy;
 class TPntNominalFun;
+class TWPmpCharViewer;
 
 class TCardCharakterystyka : public QObject {
     Q_OBJECT
 public:
     TCardCharakterystyka(TFormPompy& card, QWidget* page);
+    ~TCardCharakterystyka() override;
 
     // The P scale reaches the motor's rated power; "Eta agr" follows the motor.
     void MotorChanged();
@@ -37,6 +41,11 @@ public:
     void mnuDiagOpisyCharakterystykClick();
     void CharSaveAsBtnClick();
     void ExportCurve(const QString& kind);
+    // "4 pola...": the four-pane viewer of the pump.
+    TCustomPmpCharViewer* mnu4PolaClick();
+    // "Połączenia..." and a double click: pumps in parallel and in series;
+    // nullptr (nothing shown) unless the curve is a function curve.
+    TWPmpCharViewer* mnuPolaczeniaClick();
 
     TDiagram* Diagram;
     TDiagFunction* HFun;
@@ -68,6 +77,8 @@ public:
     QAction* mnuKopiuj;
     QAction* mnuZapisz;
     QMenu* mnuDiagEksport;
+    QAction* mnu4Pola;
+    QAction* mnuPolaczenia;
     TColorPairs* Pairs;
     TCardScaleDrag* ScaleDrag = nullptr;
     TPntNominalFun* NominalPoint = nullptr;
@@ -82,8 +93,12 @@ private:
     void Bind(TDiagFunction* fn, QCheckBox* box, const QString& name, bool decideOn = true);
     void Disable(QCheckBox* box);
     void ChangeDivisions(bool add);
+    template <class TViewer>
+    TViewer* ShowViewer(QPointer<TViewer>& viewer);
 
     TFormPompy& card_;
     TComponent components_;
     bool etaAgrBlocked_ = false;
+    QPointer<TCustomPmpCharViewer> viewer4Pola_;
+    QPointer<TWPmpCharViewer> viewerPolaczenia_;
 };

@@ -1,5 +1,7 @@
 #include "card/CardPrzeliczenia.h"
 
+#include "buffer/SavePmpAsToUserFrm.h"
+
 #include "card/CardData.h"
 #include "card/CardDiagram.h"
 #include "card/ColorPairs.h"
@@ -575,11 +577,12 @@ void TCardPrzeliczenia::SaveToUserBtnClick()
         return;
     }
     copy->AddRef();
+    TSavePmpAsToUserFrm dialog(&card_);
     for (;;) {
-        QString name = copy->GetNazwa();
-        if (!card_.AskUserPumpName(name))
+        dialog.SetName(copy->GetNazwa());
+        if (!dialog.Execute())
             break;
-        copy->SetNazwa(name);
+        copy->SetNazwa(dialog.GetName());
         try {
             copy->SaveToUserDB();
             break;

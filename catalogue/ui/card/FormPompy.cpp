@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -55,12 +54,6 @@ TFormPompy::TFormPompy(QObject* owner, int mode, TPompa* pump) : mode_(mode)
     };
     AskSaveFileName = [this](const QString& proposed, const QString& filter) {
         return QFileDialog::getSaveFileName(this, QString(), proposed, filter);
-    };
-    AskUserPumpName = [this](QString& name) {
-        bool ok = false;
-        name = QInputDialog::getText(this, QStringLiteral("Zapis do bazy"), QStringLiteral("Nazwa pompy"),
-                                     QLineEdit::Normal, name, &ok);
-        return ok;
     };
     OpenDocument = [](const QString& path) {
         QDesktopServices::openUrl(path.startsWith(QLatin1String("http"), Qt::CaseInsensitive)

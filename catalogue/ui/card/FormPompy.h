@@ -76,12 +76,11 @@ public:
     TCardWarianty* Warianty = nullptr;
 
     // The card's dialogs, replaceable for tests: a message, a yes/no
-    // question, a file name to save under ("" when cancelled), a name for
-    // the user's database (false when cancelled), opening a document.
+    // question, a file name to save under ("" when cancelled), opening a
+    // document.
     std::function<void(const QString& text)> ShowMessage;
     std::function<bool(const QString& caption, const QString& text)> AskYesNo;
     std::function<QString(const QString& proposed, const QString& filter)> AskSaveFileName;
-    std::function<bool(QString& name)> AskUserPumpName;
     std::function<void(const QString& path)> OpenDocument;
 
     // Whether the tab of page is shown.
