@@ -12,7 +12,7 @@ public:
     using TSpecSource = std::function<TStartsChartSpec()>;
     explicit TStartsChartView(TSpecSource source, QWidget* parent = nullptr);
 
-    // Takes the spec from the task as it is now and repaints.
+    // Takes the chart description from the task as it is now and repaints.
     void UpdateChart();
     void CopyToClipboard();
     const TStartsChartSpec& Spec() const { return spec_; }
