@@ -2,26 +2,16 @@
 
 #include "PelvTables.h"
 #include "StartsMath.h"
+#include "StationTables.h"
+
+using StationTables::ByIndex;
+using StationTables::Str;
 
 namespace {
 
-QString Str(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 const PelvTables::TTankType* FindType(const QString& code)
 {
-    for (const auto& t : PelvTables::kTankTypes)
-        if (Str(t.code) == code)
-            return &t;
-    return nullptr;
-}
-
-template <size_t N>
-double ByIndex(const std::array<double, N>& table, int index)
-{
-    return index >= 0 && index < int(N) ? table[size_t(index)] : 0.0;
+    return StationTables::FindByCode(PelvTables::kTankTypes, code);
 }
 
 } // namespace

@@ -2,29 +2,19 @@
 
 #include "SedvTables.h"
 #include "StartsMath.h"
+#include "StationTables.h"
 #include "ZxMath.h"
 
 #include <algorithm>
 
-namespace {
+using StationTables::ByIndex;
+using StationTables::Str;
 
-QString Str(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+namespace {
 
 const SedvTables::TTankType* FindType(const QString& code)
 {
-    for (const auto& t : SedvTables::kTankTypes)
-        if (Str(t.code) == code)
-            return &t;
-    return nullptr;
-}
-
-template <size_t N>
-double ByIndex(const std::array<double, N>& table, int index)
-{
-    return index >= 0 && index < int(N) ? table[size_t(index)] : 0.0;
+    return StationTables::FindByCode(SedvTables::kTankTypes, code);
 }
 
 } // namespace
