@@ -87,6 +87,13 @@ std::vector<ElementRow> DorvElements()
     return rows;
 }
 
+// Standard configurations: the tanks of each pump count, with every riser.
+const char* const kOnePump[] = {"Lam800", "Lam1200", "Pol800", "Pol1000", "Pol1200", "Bet1000", "Bet1200"};
+const char* const kTwoPumps[] = {"Lam1200", "Lam1500", "Lam1800", "Pol1200", "Pol1500", "Pol2000",
+                                 "Bet1200", "Bet1500", "Bet1600", "Bet1800", "Bet2000", "Bet2500"};
+const char* const kThreePumps[] = {"Pol2000", "Bet2000", "Bet2500"};
+const int kRisers[] = {50, 65, 80, 100, 150};
+
 } // namespace
 
 namespace DorvData {
@@ -96,6 +103,7 @@ void AddToMaker(MakerFiles& files)
     static const std::vector<ElementRow> rows = DorvElements();
     files.tables.push_back(StationData::ElementTable("E_dorvn.dbf", "elementy.dxf", rows));
     files.files << qMakePair(QStringLiteral("elementy.dxf"), StationData::ElementDrawing(rows));
+    StationData::ReplaceStdConfigs(files, {kOnePump, kTwoPumps, kThreePumps}, kRisers);
 }
 
 } // namespace DorvData

@@ -6,7 +6,6 @@
 #include "StationData.h"
 
 #include <QPainter>
-#include <QSet>
 #include <deque>
 
 namespace {
@@ -110,46 +109,6 @@ const char* const kTwoPumps[] = {"PE1000",  "PEL800",  "Bet1000", "Bet1200", "Be
 const char* const kThreePumps[] = {"Bet2000", "Bet2500", "Bet3000", "PB2000", "Lam2200", "Lam3000"};
 const int kRisers[] = {40, 50, 65, 80, 100, 150};
 
-void ReplaceTanks(MakerFiles& files)
-{
-    for (TableData& t : files.tables) {
-        if (t.fileName() != "ZB_P.DBF")
-            continue;
-        QList<QPair<QString, QString>> pumps; // id1, name
-        QSet<QString> seen;
-        for (int r = 0; r < t.rowCount(); ++r)
-            if (!seen.contains(t.text(r, "TYP_POMPY"))) {
-                seen.insert(t.text(r, "TYP_POMPY"));
-                pumps << qMakePair(t.text(r, "ID1"), t.text(r, "TYP_POMPY"));
-            }
-        TableData p = Schemas::TanksP(t.fileName());
-        IniData d;
-        d.set("MAIN", "DriverId", "TANKS");
-        d.set("MAIN", "Type", "TANKS");
-        d.set("FILES", "P", p.fileName());
-        const auto add = [&](const QPair<QString, QString>& pump, int count, const char* tank) {
-            for (int riser : kRisers)
-                p.append().str("ID1", pump.first).str("ID2", tank).str("TYP_POMPY", pump.second)
-                    .num("LICZ_POMP", count).str("TYP_ZB", tank).num("PRZYLACZE", riser);
-            d.set("STRUCTURE", pump.first, QStringLiteral("Przepompownie z pompami %1").arg(pump.first));
-            d.set("STRUCTURE:" + pump.first, tank, QStringLiteral("Zbiornik %1").arg(tank));
-        };
-        for (const auto& pump : pumps) {
-            for (const char* tank : kOnePump)
-                add(pump, 1, tank);
-            for (const char* tank : kTwoPumps)
-                add(pump, 2, tank);
-            for (const char* tank : kThreePumps)
-                add(pump, 3, tank);
-        }
-        t = p;
-        for (auto& desc : files.descriptions)
-            if (desc.first == "zbiorniki.ini")
-                desc.second = d;
-        return;
-    }
-}
-
 TableData Sterowniki()
 {
     TableData t("S_halv.dbf", {CharField("NAZWA", 30), CharField("L_POMP", 1), CharField("FAZY", 1),
@@ -252,7 +211,7 @@ void AddToMaker(MakerFiles& files)
     files.tables.push_back(StationData::ElementTable("E_Halv.dbf", "elementy.dxf", elements));
     files.files << qMakePair(QStringLiteral("elementy.dxf"), StationData::ElementDrawing(elements));
     files.tables.push_back(Sterowniki());
-    ReplaceTanks(files);
+    StationData::ReplaceStdConfigs(files, {kOnePump, kTwoPumps, kThreePumps}, kRisers);
     SetStartLimits(files);
     AddPictures(files);
 }

@@ -7,6 +7,7 @@
 #include "TableData.h"
 
 #include <QByteArray>
+#include <array>
 #include <span>
 
 namespace StationData {
@@ -30,6 +31,11 @@ TableData ElementTable(const QString& fileName, const QString& dxfName, std::spa
 // The DXF file with one block per element of ElementTable.
 QByteArray ElementDrawing();
 QByteArray ElementDrawing(std::span<const ElementRow> rows);
+// The maker's TANKS table "ZB_P.DBF" rewritten as its standard
+// configurations: every pump of it with each tank of tanksByCount[n - 1] for
+// n pumps, and every riser [mm].
+void ReplaceStdConfigs(MakerFiles& files, const std::array<std::span<const char* const>, 3>& tanksByCount,
+                       std::span<const int> risers);
 // [Katalogi] and [Zbiornik] of JVW.INI.
 void AddSettings(IniData& jvw);
 // The station files of a maker's folder: the Sedrin catalogue and pump

@@ -5,6 +5,7 @@
 #include "PPS_DorvZbiornik.h"
 #include "PropertySnapshot.h"
 #include "Settings.h"
+#include "StdConfigs.h"
 #include "IniFile.h"
 #include "databases/DBPompy.h"
 #include "makers/Producent.h"
@@ -286,6 +287,23 @@ bool TPPS_DorvZad::TestPumpType(TDBPompy* db)
     return false;
 }
 
+bool TPPS_DorvZad::TestRow(TDBPompy* db)
+{
+    if (!TPP_Zad::TestRow(db))
+        return false;
+    return !AutomatycznyDoborZbiornika
+           || CheckStdConfig(GetFieldStr(db->GetA(), QStringLiteral("NAZWA"), {}).trimmed());
+}
+
+bool TPPS_DorvZad::CheckStdConfig(const QString& pumpName)
+{
+    const TStdConfigAnswer answer =
+        FindStdConfig(QLatin1String(kDorvent), {pumpName, Li_Pomp, TypZbStr, qRound(GetPionDw() * 1000)});
+    if (!answer.reason.isEmpty())
+        SetRejectReason(answer.reason);
+    return answer.found;
+}
+
 bool TPPS_DorvZad::AcceptPompa(TPompa* pompa)
 {
     if (CzyLewar && pompa->GetCharData()) {
@@ -369,7 +387,11 @@ QString TPPS_DorvZad::CheckMessages()
         m += QStringLiteral("* Za mała różnica poziomów cieczy MAX-MIN >=0,3\r\n\r\n");
     else if (Li_Pomp > 1 && Rz_max - Rz_min < 0.399)
         m += QStringLiteral("* Za mała różnica poziomów cieczy MAX-MIN >=0,4\r\n\r\n");
-    if (GetSelectedPompa()) {
+    if (TPompa* pump = GetSelectedPompa()) {
+        const QString keptReason = RejectReason;
+        if (!CheckStdConfig(pump->GetNazwa()))
+            m += QStringLiteral("* Niestandardowa zabudowa zbiornika.\r\n  Prosimy o kontakt z naszym przedstawicielem") + br;
+        RejectReason = keptReason;
         const double parn2 = PumpDimension(QStringLiteral("PARN2"), -1);
         if (qRound(GetPionDw() * 1000) != qRound(parn2))
             m += QStringLiteral("* Średnica pionu niezgodna ze średnicą wylotu pompy") + br;

@@ -115,6 +115,9 @@ public:
     double CalcVelocity(double q, double dMm) const;
     double AllowedStartsPerHour(double pKW) const;
     double GetAllowedStarts() const;
+    // Whether the maker's standard configurations hold the pump with the
+    // task's pump count, tank and riser; the reason of a failure is recorded.
+    bool CheckStdConfig(const QString& pumpName);
 
     double GetMaxStarts1() const { return DorvMaxStarts(wyniki_, 1, Qs); }
     double GetMaxStarts2() const { return DorvMaxStarts(wyniki_, 2, Qs); }
@@ -131,6 +134,7 @@ public:
 
     bool AcceptProducent(TProducent* producent) override;
     bool TestPumpType(TDBPompy* db) override;
+    bool TestRow(TDBPompy* db) override;
     bool AcceptPompa(TPompa* pompa) override;
     double GetQMinPompy() override;
     double GetParallelPumps() override;

@@ -143,4 +143,56 @@ TEST_F(DorvSample, FailedCalculationRestoresTheTask)
     EXPECT_NEAR(task_->Wyniki().Z1, z1, 1e-12);
 }
 
+TEST_F(DorvSample, SearchTakesOnlyPumpsOfStandardConfigurations)
+{
+    task_->Qs = 20;
+    task_->AutoDesign();
+    task_->Search();
+    ASSERT_GT(task_->GetPompaCount(), 0);
+    for (int i = 0; i < task_->GetPompaCount(); ++i)
+        EXPECT_TRUE(task_->CheckStdConfig(task_->GetPompa(i)->GetNazwa())) << qPrintable(task_->GetPompa(i)->GetNazwa());
+    const QString name = task_->GetPompa(0)->GetNazwa();
+    task_->IsProbe = true; // reasons are kept while one pump is probed
+    const struct {
+        QString pump, tank, riser;
+        int count;
+        const char* reason;
+    } cases[] = {
+        {"Pompa obca", "Bet2000", "Pion80", 2,
+         " Ten typu pompy nie jest stosowany w standardowych wykonaniach przepompowni"},
+        {name, "Bet2000", "Pion80", 4, " Nie ma w standardowych wykonaniach przepompowni 4 pompowych"},
+        {name, "Lam800", "Pion80", 3, " Nie ma w standardowych wykonaniach przepompowni ze zbiornikiem Lam800"},
+        {name, "Bet2000", "Pion200", 2, " Nie ma w standardowych wykonaniach przepompowni z pionem 200"},
+    };
+    for (const auto& c : cases) {
+        task_->TypZbStr = c.tank;
+        task_->TypPioStr = c.riser;
+        task_->Li_Pomp = c.count;
+        EXPECT_FALSE(task_->CheckStdConfig(c.pump)) << c.reason;
+        EXPECT_EQ(task_->RejectReason, c.reason);
+    }
+    // No standard station holds two pumps in the smallest tank: the search finds none.
+    task_->IsProbe = false;
+    task_->TypZbStr = QStringLiteral("Lam800");
+    task_->Li_Pomp = 2;
+    task_->Search();
+    EXPECT_EQ(task_->GetPompaCount(), 0);
+}
+
+TEST_F(DorvSample, DataCheckNamesANonStandardStation)
+{
+    task_->Qs = 20;
+    task_->AutoDesign();
+    task_->Search();
+    ASSERT_GT(task_->GetPompaCount(), 0);
+    task_->SetNumerWybranejPompy(0);
+    const QString message = QStringLiteral("* Niestandardowa zabudowa zbiornika.\r\n  Prosimy o kontakt z naszym przedstawicielem");
+    task_->CheckData(false);
+    EXPECT_FALSE(task_->Komunikat.contains(message));
+    task_->TypZbStr = QStringLiteral("Bet1000");
+    task_->Li_Pomp = 3;
+    task_->CheckData(false);
+    EXPECT_TRUE(task_->Komunikat.contains(message));
+}
+
 } // namespace

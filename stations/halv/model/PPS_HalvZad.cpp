@@ -5,13 +5,13 @@
 #include "HalvTables.h"
 #include "hydraulics/ElemUnit.h"
 #include "IniFile.h"
-#include "makers/BaseInfo.h"
-#include "makers/Producenci.h"
 #include "PathResolver.h"
 #include "PPS_HalvZbiornik.h"
+#include "makers/Producent.h"
 #include "pump/Pompa.h"
 #include "Reader.h"
 #include "Settings.h"
+#include "StdConfigs.h"
 #include "SysUtils.h"
 #include "Table.h"
 #include "Writer.h"
@@ -518,59 +518,21 @@ void TPPS_HalvZad::DefineProperties(TFiler* filer)
 
 // ---- standard configurations and controllers ----
 
-QString TPPS_HalvZad::TanksPath(QString* reason) const
-{
-    const TProducent* maker = Producenci.FindProducent(QLatin1String(kHalv));
-    const TBaseInfo* info = maker ? maker->GetBaseInfo(QStringLiteral("TANKS")) : nullptr;
-    if (!info) {
-        if (reason)
-            *reason = QStringLiteral(" Brak pliku konfiguracyjnego pompowni");
-        return {};
-    }
-    return info->GetFilePath(QStringLiteral("P"));
-}
-
 bool TPPS_HalvZad::CheckStdConfig(const QString& pumpName)
 {
-    QString reason;
-    const QString path = TanksPath(&reason);
-    if (path.isEmpty()) {
-        SetRejectReason(reason);
-        return false;
-    }
-    if (!QFileInfo::exists(path))
-        return false;
-    TTable table;
-    table.SetTableName(path);
-    table.Open();
-    const int pionMm = qRound(GetPionDw() * 1000);
-    const struct {
-        QString fields;
-        QVariantList values;
-        QString failure;
-    } steps[] = {
-        {QStringLiteral("TYP_POMPY"), {pumpName},
-         QStringLiteral(" Ten typu pompy nie jest stosowany w standardowych wykonaniach przepompowni")},
-        {QStringLiteral("TYP_POMPY;LICZ_POMP"), {pumpName, Li_Pomp},
-         QStringLiteral(" Nie ma w standardowych wykonaniach przepompowni %1 pompowych").arg(Li_Pomp)},
-        {QStringLiteral("TYP_POMPY;LICZ_POMP;TYP_ZB"), {pumpName, Li_Pomp, TypZbStr},
-         QStringLiteral(" Nie ma w standardowych wykonaniach przepompowni ze zbiornikiem ") + TypZbStr},
-        {QStringLiteral("TYP_POMPY;LICZ_POMP;TYP_ZB;PRZYLACZE"), {pumpName, Li_Pomp, TypZbStr, pionMm},
-         QStringLiteral(" Nie ma w standardowych wykonaniach przepompowni z pionem %1").arg(pionMm)},
-    };
-    for (const auto& step : steps)
-        if (!table.Locate(step.fields, step.values)) {
-            SetRejectReason(step.failure);
-            return false;
-        }
-    StdConfigRow = table.RecNo();
-    return true;
+    const TStdConfigAnswer answer =
+        FindStdConfig(QLatin1String(kHalv), {pumpName, Li_Pomp, TypZbStr, qRound(GetPionDw() * 1000)});
+    if (!answer.reason.isEmpty())
+        SetRejectReason(answer.reason);
+    if (answer.found)
+        StdConfigRow = answer.row;
+    return answer.found;
 }
 
 TTable* TPPS_HalvZad::FilterStdConfigs(const QString& pumpName)
 {
     QString reason;
-    const QString path = TanksPath(&reason);
+    const QString path = StdConfigsPath(QLatin1String(kHalv), &reason);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         SetRejectReason(path.isEmpty() ? reason : QStringLiteral(" Brak pliku pompowni"));
         return nullptr;

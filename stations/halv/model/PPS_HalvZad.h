@@ -214,7 +214,6 @@ private:
     void FinishTank();
     void ReadHalvProps(TReader& reader);
     double DimensionField(const QString& field, double fallback);
-    QString TanksPath(QString* reason) const;
     bool Loading() const;
 
     double h2_ = 0.3;
