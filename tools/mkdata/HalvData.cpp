@@ -5,7 +5,6 @@
 #include "Schemas.h"
 #include "StationData.h"
 
-#include <QPainter>
 #include <deque>
 
 namespace {
@@ -148,32 +147,6 @@ void SetStartLimits(MakerFiles& files)
                 t.row(r).num("PARN2", t.text(r, "G_Met") == "HLD" ? 20 : 0);
 }
 
-QImage StationPicture(const QColor& color)
-{
-    QImage img(160, 200, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(Qt::black);
-    p.setBrush(color);
-    p.drawRect(40, 30, 80, 150);
-    p.drawRect(30, 20, 100, 10);
-    p.setBrush(Qt::darkGray);
-    p.drawRect(55, 150, 20, 25);
-    p.drawRect(85, 150, 20, 25);
-    return img;
-}
-
-QImage Icon(const QColor& color)
-{
-    QImage img(32, 32, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(Qt::black);
-    p.setBrush(color);
-    p.drawRect(6, 4, 20, 24);
-    return img;
-}
-
 void AddPictures(MakerFiles& files)
 {
     const struct {
@@ -184,21 +157,14 @@ void AddPictures(MakerFiles& files)
                 {"PompowniaPol.jpg", QColor(150, 150, 150)}, {"Nie_wybrano_pompy.jpg", QColor(230, 230, 230)}};
     for (const auto& j : jpgs)
         files.files << qMakePair(QStringLiteral("img/") + j.name,
-                                 EncodeJpeg(StationPicture(j.color), 85));
+                                 EncodeJpeg(StationData::StationPicture(j.color), 85));
     const char* const bmps[] = {"DomekHalv.bmp",     "DoplywPodKatem.bmp", "Grunt.bmp",          "KolT.bmp",
                                 "KolTHalv.bmp",      "Lewar.bmp",          "LewarHalv.bmp",      "PompaCzerwona.bmp",
                                 "PompaZielona.bmp",  "Prost.bmp",          "ProstHalv.bmp",      "Studnia.bmp",
                                 "StudniaHalv.bmp",   "ico_kolektor.bmp",   "ico_lewar.bmp",      "ico_otwarty.bmp",
                                 "ico_prosty.bmp",    "ico_przejazd.bmp",   "ico_studzienka.bmp", "klapa_bet.bmp",
                                 "klapa_pol.bmp"};
-    int i = 0;
-    for (const char* name : bmps) {
-        const QColor c = QColor::fromHsv((i++ * 37) % 360, 120, 200);
-        const bool pump = QByteArray(name).startsWith("Pompa");
-        files.files << qMakePair(QStringLiteral("img/") + name,
-                                 Pictures::Bmp(pump ? Icon(QByteArray(name).contains("Czerw") ? Qt::red : Qt::green)
-                                                    : Icon(c)));
-    }
+    StationData::AddIcons(files, bmps);
 }
 
 } // namespace

@@ -267,6 +267,44 @@ void ReplaceStdConfigs(MakerFiles& files, const std::array<std::span<const char*
     }
 }
 
+QImage StationPicture(const QColor& color)
+{
+    QImage img(160, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.setBrush(color);
+    p.drawRect(40, 30, 80, 150);
+    p.drawRect(30, 20, 100, 10);
+    p.setBrush(Qt::darkGray);
+    p.drawRect(55, 150, 20, 25);
+    p.drawRect(85, 150, 20, 25);
+    return img;
+}
+
+QImage Icon(const QColor& color)
+{
+    QImage img(32, 32, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.setBrush(color);
+    p.drawRect(6, 4, 20, 24);
+    return img;
+}
+
+void AddIcons(MakerFiles& files, std::span<const char* const> names)
+{
+    int i = 0;
+    for (const char* name : names) {
+        const QColor c = QColor::fromHsv((i++ * 37) % 360, 120, 200);
+        const bool pump = QByteArray(name).startsWith("Pompa");
+        files.files << qMakePair(QStringLiteral("img/") + name,
+                                 Pictures::Bmp(pump ? Icon(QByteArray(name).contains("Czerw") ? Qt::red : Qt::green)
+                                                    : Icon(c)));
+    }
+}
+
 void AddSettings(IniData& jvw)
 {
     jvw.set("Katalogi", "ZapiszHalv", "");

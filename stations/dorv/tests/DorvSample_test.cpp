@@ -13,7 +13,9 @@
 #include "Zx_DB.h"
 
 #include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -193,6 +195,62 @@ TEST_F(DorvSample, DataCheckNamesANonStandardStation)
     task_->Li_Pomp = 3;
     task_->CheckData(false);
     EXPECT_TRUE(task_->Komunikat.contains(message));
+}
+
+// The liquid choice takes the pumps of its hydraulics: "PZM" + code in ID1,
+// or ID1 "D" with "D" + code in ID2.
+TEST_F(DorvSample, LiquidChoiceTakesThePumpsOfItsHydraulics)
+{
+    const struct {
+        quint8 nrCieczy;
+        QStringList marks; // every found name holds one of them
+        QStringList wanted; // and each of them is found
+    } cases[] = {
+        {0, {}, {"/K", "/R", "DK", "PZM-K"}},
+        {2, {"/R"}, {"/R"}},
+        {3, {"PZM-K"}, {"PZM-K"}},
+    };
+    for (const auto& c : cases) {
+        task_->NrCieczy = c.nrCieczy;
+        task_->Qs = 30;
+        task_->AutoDesign();
+        task_->Search();
+        QStringList names;
+        for (int i = 0; i < task_->GetPompaCount(); ++i)
+            names << task_->GetPompa(i)->GetNazwa();
+        for (const QString& name : names)
+            if (!c.marks.isEmpty())
+                EXPECT_TRUE(std::any_of(c.marks.begin(), c.marks.end(), [&](const QString& m) { return name.contains(m); }))
+                    << qPrintable(name);
+        for (const QString& mark : c.wanted)
+            EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.contains(mark); }))
+                << int(c.nrCieczy) << " " << qPrintable(mark);
+    }
+}
+
+TEST_F(DorvSample, PumpWithA150OutletSetsTheLargestRiser)
+{
+    task_->WspHst = 0.0002;
+    task_->Qs = 120;
+    task_->AutoDesign();
+    task_->Search();
+    const int i150 = FindPumpOfOutlet(150);
+    ASSERT_GE(i150, 0);
+    task_->SetNumerWybranejPompy(i150);
+    EXPECT_EQ(task_->TypPioStr, "Pion150");
+    EXPECT_NEAR(task_->GetPionDw(), 0.15, 1e-12);
+}
+
+TEST_F(DorvSample, PicturesOfTheWindowAndReportsAreInTheMakersFolder)
+{
+    for (const char* name : {"lam1.bmp", "lam3.bmp", "Pol2.bmp", "Bet3.bmp", "klapa_pol.bmp", "klapa_bet.bmp",
+                             "PompaZielona.bmp", "PompaCzerwona.bmp", "Grunt.bmp", "Studnia.bmp", "KolT.bmp",
+                             "Lewar.bmp", "Prost.bmp", "Nie_wybrano_pompy.jpg", "ico_otwarty.bmp", "ico_przejazd.bmp",
+                             "ico_prosty.bmp", "ico_lewar.bmp", "ico_studzienka.bmp", "ico_kolektor.bmp",
+                             "DoplywPodKatem.bmp", "P_nieprzejazdowa.bmp", "B_nieprzejazdowa.bmp",
+                             "B_przejazdowa.bmp", "BZ_nieprzejazdowa.bmp", "BZ_przejazdowa.bmp", "kanal.bmp",
+                             "rozdrab.bmp", "swobodny.bmp"})
+        EXPECT_FALSE(QImage(Folder() + "/DORVN/img/" + name).isNull()) << name;
 }
 
 } // namespace
