@@ -253,4 +253,29 @@ TEST_F(DorvSample, PicturesOfTheWindowAndReportsAreInTheMakersFolder)
         EXPECT_FALSE(QImage(Folder() + "/DORVN/img/" + name).isNull()) << name;
 }
 
+// Mended: a pump count that lost its duty point kept the station flow,
+// powers and times of the calculation before beside its -1.
+TEST_F(DorvSample, CountWithoutDutyPointLeavesNothingOfTheCalculationBefore)
+{
+    task_->Qs = 20;
+    task_->AutoDesign();
+    task_->Search();
+    ASSERT_GT(task_->GetPompaCount(), 0);
+    task_->SetNumerWybranejPompy(0);
+    task_->WspHst = 0.001;
+    task_->RecalcLevels();
+    ASSERT_TRUE(task_->Wyniki().pump[0].found());
+    ASSERT_GT(task_->Wyniki().TOpr1V, 0);
+    // A flatter pipeline takes one pump beyond its range; two and three keep theirs.
+    task_->WspHst = 0.0001;
+    task_->RecalcLevels();
+    const TDorvWyniki& w = task_->Wyniki();
+    ASSERT_FALSE(w.pump[0].found());
+    ASSERT_TRUE(w.pump[2].found());
+    for (double v : {w.pump[0].Qc, w.pump[0].H, w.pump[0].P, w.pump[0].Pel, w.pump[0].MocC, w.pump[0].Ejed,
+                     w.pump[0].Kjed, w.pion[0].Q, w.TNap1V, w.TNap1V1, w.TOpr1V, w.TOpr1V2, w.ZMax1V, w.Z1})
+        EXPECT_EQ(v, -1);
+    EXPECT_EQ(w.pump[0].n, 1);
+}
+
 } // namespace
