@@ -53,7 +53,9 @@ TEST_P(TwinTaskFile, ReadsBackAndWritesTheSameBytes)
     EXPECT_EQ(FileBytes(again), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stations, TwinTaskFile, ::testing::Values(TStoredTask{"halv.tbz", &TPPS_HalvZad::staticMetaObject},
-                                                             TStoredTask{"dorv.tbz", &TPPS_DorvZad::staticMetaObject}));
+INSTANTIATE_TEST_SUITE_P(Stations, TwinTaskFile,
+                         ::testing::Values(TStoredTask{"halv.tbz", &TPPS_HalvZad::staticMetaObject},
+                                           TStoredTask{"dorv.tbz", &TPPS_DorvZad::staticMetaObject}),
+                         [](const auto& info) { return QByteArray(info.param.file).chopped(4).toStdString(); });
 
 } // namespace

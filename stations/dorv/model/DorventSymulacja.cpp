@@ -4,18 +4,13 @@
 
 #include <cmath>
 
-TDorventSymulacja::TDorventSymulacja(TPPS_DorvZad& task) : task_(task), sim_(*this, kSamples, kStep)
+TDorventSymulacja::TDorventSymulacja(TPPS_DorvZad& task) : TTwinWetWell(task)
 {
     sim_.UpdateScales();
 }
 
-double TDorventSymulacja::Qs() const { return task_.Qs; }
 double TDorventSymulacja::Hmin() const { return task_.HMin1; }
 double TDorventSymulacja::Hmax() const { return task_.HMax2; }
-double TDorventSymulacja::Hal() const { return task_.GetHal(); }
-int TDorventSymulacja::PumpCount() const { return task_.Li_Pomp; }
-double TDorventSymulacja::TankDiameter() const { return task_.GetDzb(); }
-double TDorventSymulacja::ControlStep(double level) { return task_.PumpedFlowAtLevel(level); }
 int TDorventSymulacja::StateCode() const { return task_.Switching().StateCode(); }
 void TDorventSymulacja::ResetControl() { task_.Switching().Reset(); }
 

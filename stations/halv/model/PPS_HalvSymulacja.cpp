@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TPPS_HalvSymulacja::TPPS_HalvSymulacja(TPPS_HalvZad& task) : task_(task), sim_(*this, kSamples, kStep)
+TPPS_HalvSymulacja::TPPS_HalvSymulacja(TPPS_HalvZad& task) : TTwinWetWell(task)
 {
     UpdateScales();
 }
@@ -22,11 +22,6 @@ void TPPS_HalvSymulacja::Start()
     sim_.Start();
 }
 
-double TPPS_HalvSymulacja::Qs() const
-{
-    return task_.Qs;
-}
-
 double TPPS_HalvSymulacja::Hmin() const
 {
     return task_.GetHmin();
@@ -35,26 +30,6 @@ double TPPS_HalvSymulacja::Hmin() const
 double TPPS_HalvSymulacja::Hmax() const
 {
     return task_.HMax1;
-}
-
-double TPPS_HalvSymulacja::Hal() const
-{
-    return task_.GetHal();
-}
-
-int TPPS_HalvSymulacja::PumpCount() const
-{
-    return task_.Li_Pomp;
-}
-
-double TPPS_HalvSymulacja::TankDiameter() const
-{
-    return task_.GetDzb();
-}
-
-double TPPS_HalvSymulacja::ControlStep(double level)
-{
-    return task_.PumpedFlowAtLevel(level);
 }
 
 int TPPS_HalvSymulacja::StateCode() const

@@ -1,16 +1,13 @@
 #pragma once
-// The wet-well simulation of the Halv station: steps of 5 s over 1001
-// samples, the pumps switched by the task's three START levels and one STOP
-// level, the level axis up to the alarm band above the last START level.
-#include "WetWellSim.h"
+// The wet-well simulation of the Halv station: the pumps switched by the
+// task's three START levels and one STOP level, the level axis up to the
+// alarm band above the last START level.
+#include "TwinWetWell.h"
 
 class TPPS_HalvZad;
 
-class TPPS_HalvSymulacja : public TWetWellStation {
+class TPPS_HalvSymulacja : public TTwinWetWell<TPPS_HalvZad> {
 public:
-    static constexpr int kSamples = 1001;
-    static constexpr double kStep = 5;
-
     explicit TPPS_HalvSymulacja(TPPS_HalvZad& task);
 
     TWetWellSim& Sim() { return sim_; }
@@ -19,17 +16,8 @@ public:
     // A new run: the pumps' rotation starts again with the task's.
     void Start();
 
-    double Qs() const override;
     double Hmin() const override;
     double Hmax() const override;
-    double Hal() const override;
-    int PumpCount() const override;
-    double TankDiameter() const override;
-    double ControlStep(double level) override;
     int StateCode() const override;
     void ResetControl() override;
-
-private:
-    TPPS_HalvZad& task_;
-    TWetWellSim sim_;
 };
