@@ -99,18 +99,14 @@ void CalcDorvTimesAndStarts(TDorvWyniki& w, int n, const TDorvBands& b)
 
 void ClearDorvCount(TDorvWyniki& w, int n)
 {
-    const TDorvWyniki blank;
-    w.pump[size_t(n - 1)] = blank.pump[size_t(n - 1)];
-    w.pump[size_t(n - 1)].n = n;
-    w.pion[size_t(n - 1)] = blank.pion[size_t(n - 1)];
-    double* const byCount[3][10] = {
-        {&w.TNap1V, &w.TNap1V1, &w.TOpr1V, &w.TOpr1V1, &w.TOpr1V2, &w.ZMax1V, &w.ZMax1V1, &w.ZMax1V2, &w.Z1},
-        {&w.TNap2, &w.TOpr2, &w.TOpr2V1, &w.Z2V, &w.Z2V1, &w.Z2V2, &w.ZMax2a, &w.ZMax2b, &w.QZ2, &w.Z2},
-        {&w.TNap3, &w.TOpr3, &w.Z3V, &w.Z3V1, &w.Z3V2, &w.ZMax3a, &w.ZMax3b, &w.QZ3, &w.Z3},
-    };
-    for (double* field : byCount[n - 1])
-        if (field)
-            *field = -1;
+    if (n == 1)
+        ClearCount(w, 1, {&w.TNap1V, &w.TNap1V1, &w.TOpr1V, &w.TOpr1V1, &w.TOpr1V2,
+                          &w.ZMax1V, &w.ZMax1V1, &w.ZMax1V2, &w.Z1});
+    else if (n == 2)
+        ClearCount(w, 2, {&w.TNap2, &w.TOpr2, &w.TOpr2V1, &w.Z2V, &w.Z2V1,
+                          &w.Z2V2, &w.ZMax2a, &w.ZMax2b, &w.QZ2, &w.Z2});
+    else if (n == 3)
+        ClearCount(w, 3, {&w.TNap3, &w.TOpr3, &w.Z3V, &w.Z3V1, &w.Z3V2, &w.ZMax3a, &w.ZMax3b, &w.QZ3, &w.Z3});
 }
 
 void CalcDorvRiser(TDorvWyniki& w, int n, double dw, double wsp)

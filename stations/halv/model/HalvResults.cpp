@@ -69,6 +69,18 @@ void CalcHalvTimesAndStarts(THalvWyniki& w, int n, const THalvBands& b)
     }
 }
 
+void ClearHalvCount(THalvWyniki& w, int n)
+{
+    if (n == 1)
+        ClearCount(w, 1, {&w.TNap1, &w.TNap1b, &w.TOpr1, &w.TOpr1V2, &w.ZMax1, &w.ZMax1V2, &w.Z1});
+    else if (n == 2)
+        ClearCount(w, 2, {&w.TNap2, &w.TOpr2, &w.TOpr2V1, &w.Z2V1a, &w.Z2V1b,
+                          &w.Z2V2, &w.ZMax2a, &w.ZMax2b, &w.QZ2, &w.Z2});
+    else if (n == 3)
+        ClearCount(w, 3, {&w.TNap3, &w.TOpr3, &w.TOpr3V2, &w.Z3V1a, &w.Z3V1b,
+                          &w.Z3V2, &w.ZMax3a, &w.ZMax3b, &w.QZ3, &w.Z3});
+}
+
 double HalvMaxStarts(const THalvWyniki& w, int n, double qs)
 {
     switch (n) {
