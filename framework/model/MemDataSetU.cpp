@@ -392,6 +392,18 @@ std::vector<int> TMemDataSet::BuildView()
 
 QVariant TMemDataSet::ReadValue(int id, int def) const { return rows_[size_t(id)][size_t(def)]; }
 
+// Numbers as a field reads them from a value, without copying the value.
+bool TMemDataSet::ReadNumber(int id, int def, double& value) const
+{
+    const QVariant& v = rows_[size_t(id)][size_t(def)];
+    switch (v.typeId()) {
+    case QMetaType::Double: value = *static_cast<const double*>(v.constData()); return true;
+    case QMetaType::Int: value = *static_cast<const int*>(v.constData()); return true;
+    case QMetaType::UnknownType: value = 0; return true;
+    default: return false;
+    }
+}
+
 int TMemDataSet::WriteRecord(int id, const std::vector<QVariant>& values, const std::vector<bool>& assigned)
 {
     std::vector<QVariant> row = id >= 0 ? rows_[size_t(id)] : std::vector<QVariant>(values.size());
@@ -604,6 +616,7 @@ QByteArray TMemDataSet::DataBytes()
     } else {
         w.out = known->Bytes;
     }
+    w.out.reserve(w.out.size() + qsizetype(rows_.size() * (4 + 8 * fields.size())));   // most values take 8 bytes or fewer
     const TBookmark mark = GetBookmark();
     DisableControls();
     for (First(); !Eof(); Next()) {

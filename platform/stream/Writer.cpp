@@ -99,6 +99,14 @@ void TWriter::WriteInt32(qint32 value)
 
 void TWriter::WriteStr(const QString& text)
 {
+    if (text.size() <= 255 && IsAscii(text)) {   // names mostly: each character is its byte
+        char bytes[256];
+        bytes[0] = char(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            bytes[i + 1] = char(text[i].unicode());
+        Write(bytes, text.size() + 1);
+        return;
+    }
     const QByteArray bytes = Cp1250::encode(text);
     if (bytes.size() > 255)
         WriteError(QStringLiteral("nazwa dłuższa niż 255 znaków: %1").arg(text.left(40)));
