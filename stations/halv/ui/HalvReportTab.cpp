@@ -1,9 +1,14 @@
 #include "HalvReportTab.h"
 
+#include "HalvResultsTab.h"
+#include "HalvStartsTab.h"
+#include "HalvTankTab.h"
 #include "PodgladRaportU.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvRapU.h"
 #include "PPS_HalvZad.h"
+
+#include "Diagram.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -37,7 +42,7 @@ void THalvReportTab::Show()
     if (raport_)
         return;
     z->BuildTankDrawing();
-    raport_ = new TPPS_HalvRap(*z, form_, form_);
+    raport_ = new TPPS_HalvRap(*z, form_, form_, Host());
     TPodgladRaport* podglad = nullptr;
     EmbedRaportPreview(form_, raport_, PanelDoWst, podglad);
     podglad_ = podglad;
@@ -54,4 +59,29 @@ void THalvReportTab::ClearRaport()
     }
     delete raport_;
     clearing_ = false;
+}
+
+StationReport::TReportHost THalvReportTab::Host() const
+{
+    TPPS_HalvForm* form = form_;
+    // The results tab's diagrams, once it has them.
+    const auto diagram = [form](const char* name) -> std::function<void(const QRect&, QPainter&)> {
+        return [form, name](const QRect& area, QPainter& canvas) {
+            if (auto* d = form->findChild<TDiagram*>(QString::fromLatin1(name)))
+                d->PaintTo(canvas, area, false);
+        };
+    };
+    return {
+        .refresh = [form] {
+            form->LiczbaWlaczen->UpdateStartsChart();
+            form->Wyniki->Refresh();
+            form->Zbiornik->Show();
+        },
+        .fillingTime = [form] {
+            const QLabel* label = form->Wyniki->Value(QStringLiteral("CzasNapelniania"));
+            return label ? label->text() : QString();
+        },
+        .paintHead = diagram("DiagWynH"),
+        .paintPower = diagram("DiagWynP"),
+    };
 }
