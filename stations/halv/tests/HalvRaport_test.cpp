@@ -202,6 +202,14 @@ TEST_F(HalvRaport, PumpCountDecidesColumnsRetentionRowsAndTables)
     }
 }
 
+TEST_F(HalvRaport, RegeneratedReportKeepsEveryPage)
+{
+    ChoosePump(1);
+    TPPS_HalvRap report(task_, nullptr);
+    EXPECT_EQ(Pages(report).size(), 4);
+    EXPECT_EQ(Pages(report).size(), 4) << "printing from the preview generates the pages again";
+}
+
 TEST_F(HalvRaport, LongElementListGrowsItsTableAndPushesTheNextOne)
 {
     ChoosePump(2);

@@ -105,7 +105,7 @@ void TPPS_HalvRap::BuildHeader()
     StationReport::BuildHeader(*this,
                                {QStringLiteral("ZADANIE: Przepompownia ścieków Typ HALVORN'"), 72, 94, 94, 68},
                                [this] { return ProjectName(zad_); });
-    Text(Naglowek, 12, 20, QStringLiteral("HALVORN Pompy i Przepompownie"), 18, true)->SetWidth(370);
+    Text(Naglowek, 12, 20, QStringLiteral("HALVORN Polska"), 18, true)->SetWidth(370);
 }
 
 void TPPS_HalvRap::BuildData()
