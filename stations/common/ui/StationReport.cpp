@@ -89,7 +89,10 @@ TFlowText M3hFlow(const QString& unit)
 
 TFlowText UserFlow()
 {
-    return {[](double q) { return M3hToFlowUnit(q); }, GetFlowUnitLabel()};
+    // The unit of the moment the report is built, so that a later change of
+    // the unit never prints values under another unit's label.
+    const double perM3h = M3hToFlowUnit(1);
+    return {[perM3h](double q) { return q * perM3h; }, GetFlowUnitLabel()};
 }
 
 QString FillingTime(const TReportHost& host, double hours)

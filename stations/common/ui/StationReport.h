@@ -43,7 +43,8 @@ struct TFlowText {
 };
 // Flows as stored, with the report's own unit caption.
 TFlowText M3hFlow(const QString& unit);
-// Flows in the user's flow unit with its label.
+// Flows in the user's flow unit, as it is when the report is built, with
+// its label.
 TFlowText UserFlow();
 
 // The task's file name without its folder; "Bez nazwy" for a task never saved.

@@ -108,6 +108,7 @@ TEST_F(HalvRaport, RendersToPdfWithTheInflowInTheUsersUnit)
     task.Update();
     ASSERT_EQ(task.Li_Pomp, 1);
     TPPS_HalvRap report(task, nullptr);
+    FlowUnit = 1; // a later change of the unit leaves the report in the unit it was built in
     const QStringList pages = Pages(report);
     ASSERT_FALSE(pages.isEmpty());
     const QString all = pages.join(u'\n');
