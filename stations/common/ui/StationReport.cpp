@@ -42,12 +42,6 @@ QFont SizedFont(const QFont& base, int pointSize, bool bold)
     return font;
 }
 
-TQRShape* Line(TQRBand* band, TQRShapeType kind, int left, int top, int width, int height)
-{
-    auto* line = new TQRShape(band, kind);
-    line->SetBounds(left, top, width, height);
-    return line;
-}
 
 // Restores the pipeline's flow and releases its update lock however the
 // table ends.
@@ -81,6 +75,13 @@ void AddElementRow(TElementTable& table, int index, TElemAbstract& elem, TCieczP
 }
 
 } // namespace
+
+TQRShape* Line(TQRBand* band, TQRShapeType kind, int left, int top, int width, int height)
+{
+    auto* line = new TQRShape(band, kind);
+    line->SetBounds(left, top, width, height);
+    return line;
+}
 
 TFlowText M3hFlow(const QString& unit)
 {

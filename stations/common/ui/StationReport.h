@@ -5,6 +5,7 @@
 #include "pipeline/PipelineUi.h"
 #include "pump/Pompa.h"
 #include "DutyRecord.h"
+#include "QRShape.h"
 
 #include <QColor>
 #include <QFont>
@@ -74,6 +75,8 @@ void Emphasize(TQRLabel* label, int pointSize, bool bold, const QColor& color = 
 // A text computed when the band prints.
 TQRLabel* Value(TQRBand* band, int left, int top, int width, std::function<QString()> text,
                 Qt::Alignment align = Qt::AlignRight);
+// A horizontal or vertical line.
+TQRShape* Line(TQRBand* band, TQRShapeType kind, int left, int top, int width, int height);
 // Lines on the chosen sides of a band width pixels wide.
 struct TSides {
     bool left = false, top = false, right = false, bottom = false;

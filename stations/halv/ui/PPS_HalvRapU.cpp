@@ -9,7 +9,6 @@
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRLabel.h"
-#include "QRShape.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -28,16 +27,6 @@ const TColumnLayout StationColumn{.captionLeft = 6, .valueLeft = 218, .valueWidt
 const TColumnLayout TankColumn{.captionLeft = 358, .valueLeft = 490, .valueWidth = 150, .unitLeft = 644,
                                .rowStep = RowStep};
 
-TQRShape* Rule(TQRBand* band, TQRShapeType kind, int left, int top, int length)
-{
-    auto* line = new TQRShape(band, kind);
-    if (kind == qrsHorLine)
-        line->SetBounds(left, top, length, 1);
-    else
-        line->SetBounds(left, top, 1, length);
-    return line;
-}
-
 // A section heading centred over [left, right).
 void Heading(TQRBand* band, int left, int right, int top, const QString& text)
 {
@@ -46,7 +35,7 @@ void Heading(TQRBand* band, int left, int right, int top, const QString& text)
     label->SetAlignment(Qt::AlignHCenter);
 }
 
-// A value of the second or third pump band; "Brak" below that many pumps.
+// A value of the second or third retention band; "Brak" below that many pumps.
 std::function<QString()> FromPumps(const TTask* z, int pumps, std::function<double(T&)> value)
 {
     return [z, pumps, text = TTaskValues<T>{z}(std::move(value))] {
@@ -113,10 +102,10 @@ void TPPS_HalvRap::BuildData()
     TytulZbiornika = new TQRBand(this, rbDetail, 513);
     TQRBand* band = TytulZbiornika;
     FrameBand(band, BandWidth, {.left = true, .right = true, .bottom = true});
-    Rule(band, qrsVertLine, Split, 0, band->Height());
+    Line(band, qrsVertLine, Split, 0, 1, band->Height());
     Heading(band, 0, Split, 4, QStringLiteral("DANE PRZEPOMPOWNI"));
     Heading(band, Split, BandWidth, 4, QStringLiteral("DANE ZBIORNIKA"));
-    Rule(band, qrsHorLine, 0, 24, BandWidth);
+    Line(band, qrsHorLine, 0, 24, BandWidth, 1);
     int top = BuildDataColumn(band, StationColumn, FirstRow, StationRows(&zad_, UserFlow()));
     top = BuildInflowRows(band, StationColumn, top, 2, &zad_, false);
     BuildInflowRows(band, StationColumn, top, 3, &zad_, false);
@@ -152,9 +141,9 @@ void TPPS_HalvRap::BuildTankColumn()
 void TPPS_HalvRap::BuildCabinet()
 {
     TQRBand* band = TytulZbiornika;
-    Rule(band, qrsHorLine, Split, 368, BandWidth - Split);
+    Line(band, qrsHorLine, Split, 368, BandWidth - Split, 1);
     Heading(band, Split, BandWidth, 377, QStringLiteral("SZAFA STERUJĄCO-ZASILAJĄCA"));
-    Rule(band, qrsHorLine, Split, 400, BandWidth - Split);
+    Line(band, qrsHorLine, Split, 400, BandWidth - Split, 1);
     const auto text = [this](QString T::*field) {
         return [this, field] { return zad_ ? (*zad_).*field : QString(); };
     };
@@ -179,10 +168,10 @@ void TPPS_HalvRap::BuildPump()
     ChildBandPompa->SetParentBand(TytulZbiornika);
     TQRBand* band = ChildBandPompa;
     FrameBand(band, BandWidth, {true, true, true, true});
-    Rule(band, qrsVertLine, Split, 0, band->Height());
-    Rule(band, qrsHorLine, 0, 20, BandWidth);
-    Rule(band, qrsHorLine, 0, 112, Split);
-    Rule(band, qrsHorLine, 0, 140, Split);
+    Line(band, qrsVertLine, Split, 0, 1, band->Height());
+    Line(band, qrsHorLine, 0, 20, BandWidth, 1);
+    Line(band, qrsHorLine, 0, 112, Split, 1);
+    Line(band, qrsHorLine, 0, 140, Split, 1);
     Text(band, 6, 3, QStringLiteral("NOMINALNE PARAMETRY POMPY"), 10, true, Qt::blue);
     Text(band, 6, 32, QStringLiteral("Typ pompy:"));
     Value(band, 68, 32, 270, TTaskValues<T>{&zad_}.PumpName(), Qt::AlignLeft);
