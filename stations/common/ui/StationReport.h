@@ -1,7 +1,8 @@
 #pragma once
-// Pieces every station report shares: the project name, value labels
-// filled when they print, the results columns of one to three pumps, the
-// discharge-element table and the tank drawing box.
+// Pieces every station report shares: the window hooks, flows in a unit,
+// the page header, the project name, value labels filled when they print,
+// the results columns of one to three pumps, the discharge-element table,
+// the diagram squares, the motor rows and the tank drawing box.
 #include "pipeline/PipelineUi.h"
 #include "pump/Pompa.h"
 #include "DutyRecord.h"

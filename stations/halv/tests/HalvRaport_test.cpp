@@ -14,9 +14,11 @@
 #include "PdfText.h"
 #include "pump/Pompa.h"
 #include "QRImage.h"
+#include "QRPrinter.h"
 #include "SysUtils.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -201,6 +203,27 @@ TEST_F(HalvRaport, PumpCountDecidesColumnsRetentionRowsAndTables)
         EXPECT_EQ(pages[1].count(QStringLiteral("WYDAJNOŚĆ OBLICZENIOWA")), c.tables);
         EXPECT_FALSE(pages[0].contains(QStringLiteral("WYDAJNOŚĆ OBLICZENIOWA")));
     }
+}
+
+TEST_F(HalvRaport, DiagramPageShowsTheWindowsDiagramsInTheirSquares)
+{
+    ChoosePump(1);
+    const auto fill = [](QColor color) {
+        return [color](const QRect& area, QPainter& canvas) { canvas.fillRect(area, color); };
+    };
+    TPPS_HalvRap report(task_, nullptr, nullptr, {.paintHead = fill(Qt::red), .paintPower = fill(Qt::blue)});
+    ASSERT_EQ(Pages(report).size(), 4);
+    // Page 3 at 96 dpi: the band starts under the 12.7 mm margin and the header.
+    QImage page(794, 1123, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    report.QRPrinter()->PaintPage(painter, 3, QRectF(page.rect()));
+    painter.end();
+    const int left = 48, top = 48 + 121;
+    EXPECT_EQ(page.pixelColor(left + 8 + 210, top + 8 + 210), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(left + 8 + 210, top + 455 + 210), QColor(Qt::blue));
+    EXPECT_NE(page.pixelColor(left + 8 + 210, top + 440), QColor(Qt::red)) << "the squares are apart";
+    EXPECT_NE(page.pixelColor(left + 8 + 440, top + 8 + 210), QColor(Qt::red)) << "420 pixels wide";
 }
 
 TEST_F(HalvRaport, RegeneratedReportKeepsEveryPage)
