@@ -7,6 +7,7 @@
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvRapU.h"
 #include "PPS_HalvZad.h"
+#include "StationUiRoutines.h"
 
 #include "Diagram.h"
 
@@ -19,6 +20,11 @@ THalvReportTab::THalvReportTab(TPPS_HalvForm* form, QWidget* page) : QObject(pag
     PanelDoWst = new QWidget(page);
     PanelDoWst->setObjectName(QStringLiteral("PanelDoWst"));
     auto* panel = new QVBoxLayout(PanelDoWst);
+    Image_brak_pompy_1 = new QLabel(PanelDoWst);
+    Image_brak_pompy_1->setFixedSize(300, 300);
+    Image_brak_pompy_1->setScaledContents(true);
+    LoadProducerImage(Image_brak_pompy_1, QStringLiteral("Nie_wybrano_pompy.jpg"), QStringLiteral("HALV"));
+    panel->addWidget(Image_brak_pompy_1, 0, Qt::AlignCenter);
     labRapNieWybranoPompy = new QLabel(PanelDoWst);
     labRapNieWybranoPompy->setAlignment(Qt::AlignCenter);
     labRapNieWybranoPompy->setStyleSheet(QStringLiteral("color: red; font: 29px Arial;"));
@@ -35,12 +41,14 @@ void THalvReportTab::Show()
     if (!z->GetSelectedPompa()) {
         labRapNieWybranoPompy->setText(QStringLiteral("Nie wybrano pompy"));
         labRapNieWybranoPompy->show();
+        Image_brak_pompy_1->show();
         ClearRaport();
         return;
     }
     labRapNieWybranoPompy->hide();
     if (raport_)
         return;
+    Image_brak_pompy_1->hide(); // the preview takes the panel
     z->BuildTankDrawing();
     raport_ = new TPPS_HalvRap(*z, form_, form_, Host());
     TPodgladRaport* podglad = nullptr;

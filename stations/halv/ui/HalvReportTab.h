@@ -22,6 +22,7 @@ public:
     TPPS_HalvRap* Raport() const { return raport_; }
 
     QWidget* PanelDoWst;
+    QLabel* Image_brak_pompy_1;
     QLabel* labRapNieWybranoPompy;
 
 private:
