@@ -41,11 +41,12 @@ private:
     int dpi_;
 };
 
-void PaintPictures(QPainter& p, const TDataSketch& s, const TDataSketchPictures& pictures)
+void PaintPictures(TSketchPen& d, const TDataSketch& s, const TDataSketchPictures& pictures)
 {
-    const auto put = [&p](const QImage& img, const QRect& r) {
+    const auto put = [&d](const QImage& img, const QRect& r) {
         if (!img.isNull())
-            p.drawImage(r, img);
+            d.Painter().drawImage(QRect(QPoint(d.S(r.left()), d.S(r.top())), QPoint(d.S(r.right()), d.S(r.bottom()))),
+                                  img);
     };
     put(pictures.pipes, QRect(250, 150, 350, 110));
     put(s.studnia ? pictures.well : pictures.collector, QRect(600, 150, 140, 230));
@@ -129,10 +130,10 @@ void PaintWarnings(TSketchPen& d, const TDataSketch& s)
 
 void PaintDataSketch(QPainter& p, const TDataSketch& sketch, const TDataSketchPictures& pictures)
 {
-    PaintPictures(p, sketch, pictures);
+    TSketchPen d(p, sketch);
+    PaintPictures(d, sketch, pictures);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::black);
-    TSketchPen d(p, sketch);
     PaintTankMarks(d, sketch);
     PaintInflowArrow(d);
     PaintLevels(d, sketch);
@@ -170,7 +171,8 @@ void TDataSketchBox::LoadPictures(const TDataSketchFiles& files)
 QTransform TDataSketchBox::Transform() const
 {
     // The whole sketch stays in sight, its proportions kept.
-    const double k = std::min(double(width()) / kDataSketchSize.width(), double(height()) / kDataSketchSize.height());
+    const QSizeF size = QSizeF(kDataSketchSize) * (sketch_.pelv ? sketch_.dpi / 96.0 : 1.0);
+    const double k = std::min(width() / size.width(), height() / size.height());
     return QTransform::fromScale(k, k);
 }
 
@@ -188,6 +190,8 @@ void TDataSketchBox::paintEvent(QPaintEvent*)
 
 void TDataSketchBox::mousePressEvent(QMouseEvent* e)
 {
-    if (OnTankClick && kSketchTankRect.contains(ToSketch(e->position()).toPoint()))
+    const double f = sketch_.pelv ? sketch_.dpi / 96.0 : 1.0;
+    const QRectF tank(QPointF(kSketchTankRect.topLeft()) * f, QSizeF(kSketchTankRect.size()) * f);
+    if (OnTankClick && tank.contains(ToSketch(e->position())))
         OnTankClick();
 }

@@ -264,6 +264,26 @@ TEST_F(StationWindowPartsTest, SedvDataTabShowsTheSketchWithItsPicturesAndTheAng
     Type(form->Rz_tlocz, QStringLiteral("99.5"));
     EXPECT_TRUE(sketch->Sketch().frostWarning);
     EXPECT_FALSE(form->ZamarzEdit->isHidden());
+    // A click on the tank picture chooses the tank, in manual design only.
+    const auto clickTank = [&] {
+        bool asked = false;
+        QTimer::singleShot(0, form, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                asked = true;
+                dialog->close();
+            }
+        });
+        const QPointF centre = QRectF(kSketchTankRect).center();
+        const double k = double(sketch->width()) / kDataSketchSize.width();
+        const double k2 = double(sketch->height()) / kDataSketchSize.height();
+        QTest::mouseClick(form->TloDaneKvz, Qt::LeftButton, {}, (centre * std::min(k, k2)).toPoint());
+        QTest::qWait(10);
+        return asked;
+    };
+    EXPECT_TRUE(clickTank());
+    task->AutomatycznyDoborZbiornika = true;
+    form->RefreshView();
+    EXPECT_FALSE(clickTank());
     // The stored 90 is the plan angle 270: the blue arrow comes from below.
     Type(form->EditKat1, QStringLiteral("90"));
     const QImage glyph = form->SBKat->icon().pixmap(64, 64).toImage();
