@@ -66,20 +66,6 @@ double DnTlocznego(int index)
     return ByIndex(SedvTables::kDischargeDiameters, index);
 }
 
-double MocSzacBezPompy(double qw, double hw, double ro)
-{
-    return std::max(1.0, (qw / 3600) * hw * ro * 9.81 / 1000 / 0.5);
-}
-
-double HMinZalecane(double mocSzac)
-{
-    if (mocSzac < 3)
-        return 0.3;
-    if (mocSzac < 5)
-        return 0.4;
-    return mocSzac < 11 ? 0.5 : 0.6;
-}
-
 } // namespace SedvRules
 
 void TSedvWyniki::CalcOnePumpStarts(double vRet, double qs)
