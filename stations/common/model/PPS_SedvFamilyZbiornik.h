@@ -65,6 +65,15 @@ public:
         if (part.get() == Pokrywa)
             Pokrywa = nullptr;
     }
+    // The cover straight on the bottom, with the task's level marks.
+    void StackBottomAndCover(std::unique_ptr<DnoT> dno, std::unique_ptr<PokrywaT> pokrywa,
+                             const TSedvFamilyLevels& levels)
+    {
+        const double y = dno->H();
+        AddStacked(std::move(dno), 0, 0);
+        AddStacked(std::move(pokrywa), 0, y);
+        SetLevelMarks(levels);
+    }
     void MoveDown(int index) { this->MoveStackedDown(index); }
     void MoveUp(int index) { this->MoveStackedDown(index + 1); }
     int GetElementCount() const { return this->ElementCount(); }

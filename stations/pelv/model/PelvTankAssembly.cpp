@@ -72,10 +72,7 @@ std::unique_ptr<TPPS_PelvZbiornik> BuildPelvPlainTank(const TIniFile& katalog, c
     auto tank = NewTank(katalog, typ);
     auto dno = CreatePartOf<TPPS_PelvDnoZbiorn>(katalog, typ + "/DNO", "dnem");
     auto pokrywa = CreatePartOf<TPPS_PelvPokrywaZbiorn>(katalog, typ + "/POK", "pokrywą");
-    const double y = dno->H();
-    tank->AddStacked(std::move(dno), 0, 0);
-    tank->AddStacked(std::move(pokrywa), 0, y);
-    tank->SetLevelMarks(levels);
+    tank->StackBottomAndCover(std::move(dno), std::move(pokrywa), levels);
     tank->CalcSums();
     return tank;
 }
@@ -87,10 +84,7 @@ std::unique_ptr<TPPS_PelvZbiornik> BuildPelvShellTank(const TIniFile& katalog, c
     auto dno = CreatePartOf<TPPS_PelvDnoZbiorn>(katalog, typ + "/DNO", "dnem");
     auto pokrywa = CreatePartOf<TPPS_PelvPokrywaZbiorn>(katalog, typ + "/POK", "pokrywą");
     dno->SetH(levels.hzb * 1000 - pokrywa->H());
-    const double y = dno->H();
-    tank->AddStacked(std::move(dno), 0, 0);
-    tank->AddStacked(std::move(pokrywa), 0, y);
-    tank->SetLevelMarks(levels);
+    tank->StackBottomAndCover(std::move(dno), std::move(pokrywa), levels);
     AddEquipment(*tank, levels, eq);
     tank->CalcSums();
     return tank;

@@ -10,27 +10,16 @@
 using StationTables::ByIndex;
 using StationTables::Str;
 
-namespace {
-
-const SedvTables::TTankType* FindType(const QString& code)
-{
-    return StationTables::FindByCode(SedvTables::kTankTypes, code);
-}
-
-} // namespace
-
 namespace SedvRules {
 
 double TankDiameter(const QString& code)
 {
-    const auto* t = FindType(code);
-    return t ? t->d : 3.333;
+    return StationTables::TankDiameterIn(SedvTables::kTankTypes, code);
 }
 
 QString TankName(const QString& code)
 {
-    const auto* t = FindType(code);
-    return t ? Str(t->name) : QString();
+    return StationTables::TankNameIn(SedvTables::kTankTypes, code);
 }
 
 QString TankForInflow(double qwp, double qs)

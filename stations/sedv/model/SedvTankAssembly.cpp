@@ -100,10 +100,7 @@ std::unique_ptr<TPPS_SedvZbiornik> BuildSedvShellTank(const TIniFile& katalog, c
     auto dno = CreatePartOf<TPPS_SedvDnoZbiorn>(katalog, typ + "/DNO", "dnem");
     auto pokrywa = CreatePartOf<TPPS_SedvPokrywaZbiorn>(katalog, typ + "/POK", "pokrywą");
     dno->Hh = levels.hzb * 1000 - pokrywa->H();
-    const double y = dno->H();
-    tank->AddStacked(std::move(dno), 0, 0);
-    tank->AddStacked(std::move(pokrywa), 0, y);
-    tank->SetLevelMarks(levels);
+    tank->StackBottomAndCover(std::move(dno), std::move(pokrywa), levels);
     tank->CalcSums();
     return tank;
 }
