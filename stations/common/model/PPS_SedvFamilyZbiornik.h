@@ -37,7 +37,7 @@ class TPPS_SedvFamilyZbiornik : public TPartStack<Part, Stacked> {
 public:
     // katalog: the tank catalogue the ring names are read from.
     explicit TPPS_SedvFamilyZbiornik(const TIniFile* katalog)
-        : katalog_(katalog), drawing_(std::make_unique<TDXFDrawing>())
+        : drawing_(std::make_unique<TDXFDrawing>()), katalog_(katalog)
     {
     }
     TPPS_SedvFamilyZbiornik(const TPPS_SedvFamilyZbiornik&) = delete;
