@@ -10,11 +10,13 @@
 
 namespace PelvRules {
 
+// The Sedv family's sizing constants.
 using SedvFamily::HAlarmAuto;
 using SedvFamily::HRetMin;
 using SedvFamily::HRurTN;
 using SedvFamily::HZamarzania;
 using SedvFamily::MinQPompy;
+
 inline constexpr int NoRiser = 6;           // PionPos without a riser
 
 // Inner diameter [m] of a tank type; 3.333 for a code not in the table.

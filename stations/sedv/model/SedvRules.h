@@ -10,6 +10,7 @@
 
 namespace SedvRules {
 
+// The Sedv family's sizing constants.
 using SedvFamily::HAlarmAuto;
 using SedvFamily::HRetMin;
 using SedvFamily::HRurTN;
