@@ -53,17 +53,14 @@ const char* const kInflowCodes[] = {"110_L", "160_L", "200_L", "250_L", "315_L",
 
 const TTankType& TankType(const QString& code)
 {
-    const TTankType* t = StationTables::FindByCode(kTypes, code);
-    return t ? *t : kNone;
+    return StationTables::FindByCodeOr(kTypes, code, kNone);
 }
 
 TBuilder BuilderOf(const QString& code)
 {
-    if (code.startsWith(QLatin1String("Lam")))
-        return TBuilder::Laminate;
-    if (code.startsWith(QLatin1String("Pol")))
-        return TBuilder::Polymer;
-    return TBuilder::Concrete;
+    static constexpr std::array<std::pair<const char*, TBuilder>, 2> kPrefixes{
+        {{"Lam", TBuilder::Laminate}, {"Pol", TBuilder::Polymer}}};
+    return StationTables::ByPrefix(kPrefixes, code, TBuilder::Concrete);
 }
 
 QStringList TankCodes()

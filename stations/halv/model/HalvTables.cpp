@@ -64,19 +64,14 @@ const std::array<double, 7> kInflowD{0.16, 0.2, 0.25, 0.315, 0.4, 0.5, 0.63};
 
 const TTankType& TankType(const QString& code)
 {
-    const TTankType* t = StationTables::FindByCode(kTypes, code);
-    return t ? *t : kNone;
+    return StationTables::FindByCodeOr(kTypes, code, kNone);
 }
 
 TBuilder BuilderOf(const QString& code)
 {
-    if (code.startsWith(QLatin1String("Lam")))
-        return TBuilder::Laminate;
-    if (code.startsWith(QLatin1String("PB")))
-        return TBuilder::PB;
-    if (code.startsWith(QLatin1String("PE")))
-        return TBuilder::PE;
-    return TBuilder::Concrete;
+    static constexpr std::array<std::pair<const char*, TBuilder>, 3> kPrefixes{
+        {{"Lam", TBuilder::Laminate}, {"PB", TBuilder::PB}, {"PE", TBuilder::PE}}};
+    return StationTables::ByPrefix(kPrefixes, code, TBuilder::Concrete);
 }
 
 int MaxPumps(const QString& code, double hzbMm)
