@@ -11,3 +11,9 @@ QString WetWellPicturePrefix(const QString& station, const QString& typ)
             return station + QLatin1String(k.suffix);
     return {};
 }
+
+int SpeedBarDelayMs(int position)
+{
+    const int delay = 100 - position;
+    return position < 10 ? 10 * delay : delay;
+}

@@ -22,6 +22,7 @@ struct TWetWellChartOptions {
     TSeries inflow{true, Qt::cyan}, pumps{true, Qt::red}, level{true, Qt::blue};
     TSeries qs100{true, Qt::yellow}, qs200{true, Qt::yellow};
     TSeries alarm{true, Qt::red}, max{true, Qt::red}, min{true, Qt::green}, bottom{true, Qt::darkGreen};
+    TSeries moreStarts[2]{{true, Qt::red}, {true, Qt::red}}; // by MoreStartLevels
     QColor grid = Qt::gray;
 };
 

@@ -584,12 +584,9 @@ private:
         Task* t = GetTask();
         if (t->Qwp <= 0)
             return;
-        TKopZad* kop = t->GetKopTlocz();
-        kop->SetQ(t->Qwp / 3600);
-        if (auto* w = qobject_cast<QWidget*>(kop->GetForm())) {
-            w->setWindowModality(Qt::ApplicationModal);
-            w->show();
-        }
+        EditDischargePipeline(*t, false);
+        // The new loss enters Hw through the levels.
+        RefreshView();
     }
 
     void UpdateEditStates()

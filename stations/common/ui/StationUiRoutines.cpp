@@ -2,10 +2,15 @@
 
 #include "Exception.h"
 #include "Picture.h"
+#include "dxf/DXFDraws.h"
+#include "PP_ZadU.h"
+#include "hydraulics/KopZadU.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -109,4 +114,29 @@ void PrintGroupBox(QGroupBox* box, int screenPpi)
     image.setAlphaChannel(image.createMaskFromColor(background, Qt::MaskOutColor).convertToFormat(QImage::Format_Grayscale8));
     QPainter painter(&printer);
     painter.drawImage((printer.pageLayout().paintRectPixels(printer.resolution()).width() - image.width()) / 2, 500, image);
+}
+
+bool EditDischargePipeline(TPP_Zad& task, bool liquidEditable)
+{
+    TKopZad* kop = task.GetKopTlocz();
+    kop->SetQ(task.Qwp / 3600);
+    const double before = kop->GetdH();
+    kop->SetEdycjaCieczy(liquidEditable);
+    QPointer<QWidget> form = qobject_cast<QWidget*>(kop->GetForm());
+    if (form) {
+        form->setWindowModality(Qt::ApplicationModal);
+        form->show();
+        // The caller goes on with the pipeline as the user left it.
+        while (form && form->isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    bool changed = false;
+    return CheckChanged(5, changed, kop->GetdH(), before);
+}
+
+void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing)
+{
+    QPainter painter(&printer);
+    painter.setPen(QPen(Qt::black, 0));
+    drawing.PaintTo(painter, painter.viewport(), true, true);
 }

@@ -10,6 +10,9 @@ class QImage;
 class QLabel;
 class QWidget;
 class TPicture;
+class TPP_Zad;
+class TDXFDrawing;
+class QPrinter;
 
 // What the key filter does with one typed character.
 struct TNumKey {
@@ -43,3 +46,12 @@ void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& 
 // without its background colour, centred across the page 500 printer
 // pixels from the top. Exception "Brak drukarki domyślnej" without one.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
+
+// "OPORY": the discharge pipeline's window, at the design flow Qwp, shown
+// modally (the liquid editable when asked). True when the pipeline's head
+// loss changed (5 decimals) while it was open.
+bool EditDischargePipeline(TPP_Zad& task, bool liquidEditable);
+
+// A tank drawing on one page of the printer, as large as the page allows,
+// keeping its proportions, centred.
+void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing);

@@ -40,6 +40,9 @@ public:
     void SBStopClick();
     void SBDalejClick();
     void SBDoSchowkaClick();
+    // A typed percentage moves the inflow bar (which keeps it within its
+    // range); a text that is no whole number leaves the bar where it was.
+    void EditQsProcentExit();
     // One timer tick: one step, then the pictures.
     void Tick();
 
@@ -47,7 +50,10 @@ public:
     QWidget* PaintBoxSymulacji;
     QCheckBox *CheckBoxPom, *CheckBoxQs, *CheckBoxQs200, *CheckBoxQs100, *CheckBoxPoz, *CheckBoxPoziomAlarmowy,
         *CheckBoxPoziomMax1, *CheckBoxPoziomMin1, *CheckBoxPoziomDna;
+    // The START lines of the second and third pumps; hidden unless a station shows them.
+    QCheckBox *CheckBoxPoziomMax2, *CheckBoxPoziomMax3;
     QLineEdit* EditQsSym;
+    QLabel* LabSymQs; // the unit of EditQsSym
     QLineEdit* EditQsProcent;
     QSlider* TrackBar;
     QSlider* TB_Opoznienie;

@@ -42,6 +42,5 @@ QString TDorventSymulacja::TankPictureName(bool full) const
 
 int TDorventSymulacja::DelayMs(int position)
 {
-    const int delay = 100 - position;
-    return position < 10 ? 10 * delay : delay;
+    return SpeedBarDelayMs(position);
 }

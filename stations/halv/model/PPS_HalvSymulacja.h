@@ -2,20 +2,18 @@
 // The wet-well simulation of the Halv station: steps of 5 s over 1001
 // samples, the pumps switched by the task's three START levels and one STOP
 // level, the level axis up to the alarm band above the last START level.
-#include "WetWellSim.h"
+#include "StationWetWell.h"
 
 class TPPS_HalvZad;
 
-class TPPS_HalvSymulacja : public TWetWellStation {
+class TPPS_HalvSymulacja : public TStationSim {
 public:
     static constexpr int kSamples = 1001;
     static constexpr double kStep = 5;
 
     explicit TPPS_HalvSymulacja(TPPS_HalvZad& task);
 
-    TWetWellSim& Sim() { return sim_; }
-    // The shared scales, with the level axis to HMax n + HAlarm.
-    void UpdateScales();
+    TWetWellSim& Sim() override { return sim_; }
     // A new run: the pumps' rotation starts again with the task's.
     void Start();
 
@@ -28,6 +26,13 @@ public:
     double ControlStep(double level) override;
     int StateCode() const override;
     void ResetControl() override;
+    // The level axis runs to HMax n + HAlarm for n pumps.
+    double LevelAxisTop() const override;
+    std::vector<double> MoreStartLevels() const override;
+    // The pumps stand midway between the bottom and Hmin.
+    std::vector<TPumpPlace> PumpPlaces(const QRect& box) const override;
+    QString TankPictureName(bool full) const override;
+    QString ProducerKey() const override { return QStringLiteral("HALV"); }
 
 private:
     TPPS_HalvZad& task_;

@@ -19,8 +19,12 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -76,7 +80,6 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     colours.setColor(QPalette::Window, QColor(36, 153, 180));
     setPalette(colours);
     setAutoFillBackground(true);
-    new TNumKeyFilter(this);
     auto* layout = new QVBoxLayout(this);
     PageControlMontaz = new QStackedWidget(this);
     layout->addWidget(PageControlMontaz);
@@ -113,6 +116,9 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     Raport = new THalvReportTab(this, TabRaport);
     Opcje = new THalvSettingsTab(this, TabOpcje);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    CreateAlgorytmMenu();
+    // After the tabs: the filter takes the line edits that exist.
+    new TNumKeyFilter(this);
     resize(1014, 675);
 }
 
@@ -222,6 +228,7 @@ void TPPS_HalvForm::RefreshView()
     SetAlgorytm(z->Algorytm);
     RefreshCaptionAndStatus();
     UpdateTabVisibility();
+    LiczbaWlaczen->Refresh();
     EndUpdate();
     Refreshing = false;
 }
@@ -276,6 +283,8 @@ void TPPS_HalvForm::PageControl1Change()
         PageControl1->setCurrentWidget(TabOpcje);
         return;
     }
+    if (lastPage_ == TabSymulacjaPracy)
+        Symulacja->Hide();
     lastPage_ = PageControl1->currentWidget();
     GetHalvZad()->RysujZbiornik = PageControl1->currentWidget() == TabZbiornik;
     QWidget* page = PageControl1->currentWidget();
@@ -291,10 +300,25 @@ void TPPS_HalvForm::PageControl1Change()
         Opcje->Show();
     else if (page == TabRaport)
         Raport->Show();
+    else if (page == TabSymulacjaPracy)
+        Symulacja->Show();
     else if (page == TabLiczbawlaczen)
-        LiczbaWlaczen->UpdateStartsChart();
+        LiczbaWlaczen->Show();
     else if (page == TabKomunikaty)
         Komunikaty->Refresh();
+}
+
+void TPPS_HalvForm::CreateAlgorytmMenu()
+{
+    PopupMenuAlgorytm = new QMenu(this);
+    PopupMenuAlgorytm->setObjectName(QStringLiteral("PopupMenuAlgorytm"));
+    Standardowy1 = PopupMenuAlgorytm->addAction(QStringLiteral("Poziom standardowy"));
+    Bezpieczny1 = PopupMenuAlgorytm->addAction(QStringLiteral("Poziom podwyższony"));
+    for (QAction* a : {Standardowy1, Bezpieczny1})
+        a->setCheckable(true);
+    Standardowy1->setChecked(true);
+    connect(Standardowy1, &QAction::triggered, this, [this] { AlgorytmChosen(true); });
+    connect(Bezpieczny1, &QAction::triggered, this, [this] { AlgorytmChosen(false); });
 }
 
 void TPPS_HalvForm::SetAlgorytm(bool value)
@@ -303,7 +327,24 @@ void TPPS_HalvForm::SetAlgorytm(bool value)
         return;
     if (value != GetHalvZad()->Algorytm)
         EditChanged = true;
+    Standardowy1->setChecked(value);
+    Bezpieczny1->setChecked(!value);
     GetHalvZad()->Algorytm = value;
+}
+
+void TPPS_HalvForm::AlgorytmChosen(bool standard)
+{
+    // Choosing the level already in force changes nothing.
+    if (!HasLiveTask() || GetHalvZad()->Algorytm == standard) {
+        SetAlgorytm(GetHalvZad() && GetHalvZad()->Algorytm);
+        return;
+    }
+    SetAlgorytm(standard);
+    MarkModified();
+    StatusPanels[1]->setText(standard ? QStringLiteral("Standardowy") : QStringLiteral("Podwyższony"));
+    GetHalvZad()->ClearResults();
+    GetHalvZad()->AutoDesign();
+    RefreshView();
 }
 
 void TPPS_HalvForm::StatusPanelClicked(int panel)
@@ -320,11 +361,7 @@ void TPPS_HalvForm::StatusPanelClicked(int panel)
     } else if (panel == 1) {
         if (!z->AutomatycznyDoborZbiornika || z->Montaz == TPPS_HalvZad::mPrzydom)
             return;
-        // The level menu: the other safety level.
-        SetAlgorytm(!z->Algorytm);
-        MarkModified();
-        z->ClearResults();
-        z->AutoDesign();
+        PopupMenuAlgorytm->popup(QCursor::pos());
     } else if (panel == 3) {
         if (z->AutomatycznyDoborZbiornika)
             return;
@@ -369,6 +406,16 @@ bool TPPS_HalvForm::CanPrint()
            && GetHalvZad()->Zbiornik()->Drawing();
 }
 
+void TPPS_HalvForm::PrintView()
+{
+    if (!CanPrint())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    const bool ok = RunPrintDialog ? RunPrintDialog(printer) : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
+    if (ok)
+        PrintDrawing(printer, *GetHalvZad()->Zbiornik()->Drawing());
+}
+
 bool TPPS_HalvForm::CloseQuery()
 {
     if (FoundPumps && !FoundPumps->CloseQuery())
@@ -376,7 +423,8 @@ bool TPPS_HalvForm::CloseQuery()
     bool canClose = true;
     if (FormModified || (Zadanie() && Zadanie()->Modified()))
         AskSaveChanges(canClose);
-    return canClose;
+    // A run stops first and closes the window when it has ended.
+    return canClose && Symulacja->RequestClose();
 }
 
 void TPPS_HalvForm::Zapisz()

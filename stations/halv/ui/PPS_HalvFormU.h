@@ -5,7 +5,12 @@
 // and the close question.
 #include "PPS_ZadFormU.h"
 
+#include <functional>
+
+class QAction;
 class QLabel;
+class QPrinter;
+class QMenu;
 class QStackedWidget;
 class QTabWidget;
 class QWidget;
@@ -32,6 +37,10 @@ public:
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
     bool CanPrint() override;
+    // The tank drawing on one page, after the print dialog.
+    void PrintView() override;
+    // Runs the print dialog on the printer (tests answer it here).
+    std::function<bool(QPrinter&)> RunPrintDialog;
     bool CloseQuery() override;
     void ClearRaport() override;
 
@@ -46,6 +55,8 @@ public:
     void PageControl1Change();
     void StatusPanelClicked(int panel);
     void SetAlgorytm(bool value);
+    // "Poziom standardowy" (true) or "Poziom podwyższony" of the level menu.
+    void AlgorytmChosen(bool standard);
     void Zapisz();
     void ZapiszJako();
 
@@ -56,6 +67,8 @@ public:
     QWidget *TabDane, *TabDoborPompy, *TabZbiornik, *TabWyniki, *TabSymulacjaPracy, *TabLiczbawlaczen,
         *TabRaport, *TabKomunikaty, *TabOpcje;
     QLabel* StatusPanels[6];
+    QMenu* PopupMenuAlgorytm;
+    QAction *Standardowy1, *Bezpieczny1;
     THalvDataTab* Dane;
     THalvPumpTab* DoborPompy;
     THalvTankTab* Zbiornik;
@@ -73,6 +86,7 @@ private:
     QWidget* CreateStationKindPage();
     void CreateStatusBar(QWidget* host);
     void CreateMenu();
+    void CreateAlgorytmMenu();
     bool pageChosen_ = false;
     QWidget* lastPage_ = nullptr;
 };
