@@ -206,6 +206,13 @@ void TWetWellPanel::SetButtons(bool running)
     SBStop->setEnabled(canStart_ && running);
 }
 
+void TWetWellPanel::SetPumpPictures(const QImage& running, const QImage& stopped)
+{
+    pictures_.running = running;
+    pictures_.stopped = stopped;
+    ZbiornikSymulacja->update();
+}
+
 int TWetWellPanel::Delay() const
 {
     return DelayOf ? DelayOf(TB_Opoznienie->value()) : TB_Opoznienie->maximum() - TB_Opoznienie->value();

@@ -60,6 +60,8 @@ public:
     QLabel* Godzina;
     QPushButton *SBStart, *SBStop, *SBDalej, *SBDoSchowka;
     QTimer* Timer;
+    // The pictures of a running and a stopped pump in the tank.
+    void SetPumpPictures(const QImage& running, const QImage& stopped);
     // A station's own wait after a step [ms] by the speed bar's position;
     // without it the wait is the bar's maximum less its position.
     std::function<int(int position)> DelayOf;

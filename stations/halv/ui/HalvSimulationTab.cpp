@@ -10,6 +10,7 @@
 #include "pump/Pompa.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +38,10 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->CheckBoxPoziomMin1->setToolTip(QStringLiteral("Poziom wyłączania 1-szej pompy"));
     for (QCheckBox* box : {Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3})
         box->show();
+    QImage running, stopped;
+    LoadProducerBitmap(running, QStringLiteral("PompaCzerwona.bmp"), QStringLiteral("Halv"));
+    LoadProducerBitmap(stopped, QStringLiteral("PompaZielona.bmp"), QStringLiteral("Halv"));
+    Panel->SetPumpPictures(running, stopped);
     ButStart = Panel->SBStart;
     ButStop = Panel->SBStop;
     ButDalej = Panel->SBDalej;
