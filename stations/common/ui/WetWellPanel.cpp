@@ -181,7 +181,7 @@ void TWetWellPanel::UpdateFromTask()
         return;
     sim_->Sim().UpdateScales();
     Layout();
-    EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
+    ShowInflow();
     // Reference lines at 100 % and 200 % of an inflow of 0 mean nothing.
     const bool qs = sim_->Qs() != 0;
     for (QCheckBox* box : {CheckBoxQs100, CheckBoxQs200}) {
@@ -291,9 +291,15 @@ void TWetWellPanel::TrackBarChange()
 {
     EditQsProcent->setText(QString::number(TrackBar->value()));
     if (sim_) {
-        EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
+        ShowInflow();
         sim_->Sim().InflowPercent = TrackBar->value();
     }
+}
+
+void TWetWellPanel::ShowInflow()
+{
+    const double q = sim_->Qs() * TrackBar->value() / 100;
+    EditQsSym->setText(FormatInflow ? FormatInflow(q) : QString::number(q, 'f', 2));
 }
 
 void TWetWellPanel::EditQsProcentExit()

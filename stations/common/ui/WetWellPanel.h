@@ -66,6 +66,8 @@ public:
     // without it the wait is the bar's maximum less its position.
     std::function<int(int position)> DelayOf;
     int Delay() const;
+    // The simulated inflow [m3/h] as EditQsSym shows it; "0.00" m3/h without.
+    std::function<QString(double)> FormatInflow;
 
 Q_SIGNALS:
     // A run ended while the window waited to close.
@@ -80,6 +82,7 @@ private:
     void RunEnded();
     void SetButtons(bool running);
     void TrackBarChange();
+    void ShowInflow();
 
     TFactory factory_;
     std::unique_ptr<TStationSim> sim_;

@@ -1,5 +1,6 @@
 // The Halv window's status-bar level menu, settings probe, simulation
 // controls, starts colours and clipboard, and the printed tank drawing.
+#include "FlowUnits.h"
 #include "HalvSettingsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
@@ -10,6 +11,7 @@
 #include "PPS_HalvZad.h"
 #include "StartsChartView.h"
 #include "StartsVariantBoxes.h"
+#include "SysUtils.h"
 #include "VuxDragObject.h"
 #include "WetWellPanel.h"
 #include "pump/Pompa.h"
@@ -117,7 +119,9 @@ TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
         EXPECT_EQ(panel->TrackBar->value(), c.bar) << c.typed;
         EXPECT_EQ(form_->Symulacja->Symul()->Sim().InflowPercent, c.bar) << c.typed;
         EXPECT_EQ(panel->EditQsProcent->text(), QString::number(c.bar));
+        EXPECT_EQ(panel->EditQsSym->text(), FormatFloat("0.00", M3hToFlowUnit(task_->Qs * c.bar / 100)));
     }
+    EXPECT_EQ(panel->LabSymQs->text(), GetFlowUnitLabel());
     // START 2 and START 3 by the pump count.
     for (int pumps : {1, 2, 3}) {
         task_->Li_Pomp = pumps;

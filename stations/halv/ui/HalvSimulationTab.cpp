@@ -51,8 +51,7 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     StatusBar2->setFrameShape(QFrame::Panel);
     layout->addWidget(StatusBar2);
     connect(Panel, &TWetWellPanel::closeAfterRun, form_, &QWidget::close);
-    // After the panel's own handler: the inflow in the user's flow unit.
-    connect(Panel->TrackBar, &QSlider::valueChanged, this, &THalvSimulationTab::ShowSimulatedInflow);
+    Panel->FormatInflow = [](double q) { return FormatFloat("0.00", M3hToFlowUnit(q)); };
 }
 
 TPPS_HalvSymulacja* THalvSimulationTab::Symul() const
@@ -62,8 +61,8 @@ TPPS_HalvSymulacja* THalvSimulationTab::Symul() const
 
 void THalvSimulationTab::Reset()
 {
+    Panel->LabSymQs->setText(GetFlowUnitLabel());
     Panel->Recreate(form_->HasLiveTask() && form_->GetHalvZad()->GetSelectedPompa());
-    ShowSimulatedInflow();
 }
 
 void THalvSimulationTab::Show()
@@ -82,7 +81,6 @@ void THalvSimulationTab::Show()
         Panel->UpdateFromTask();
     else
         Reset();
-    ShowSimulatedInflow();
 }
 
 void THalvSimulationTab::Hide()
@@ -99,13 +97,4 @@ void THalvSimulationTab::Step()
 bool THalvSimulationTab::RequestClose()
 {
     return Panel->RequestClose();
-}
-
-void THalvSimulationTab::ShowSimulatedInflow()
-{
-    if (!form_->HasLiveTask())
-        return;
-    Panel->LabSymQs->setText(GetFlowUnitLabel());
-    Panel->EditQsSym->setText(
-        FormatFloat("0.00", M3hToFlowUnit(form_->GetHalvZad()->Qs * Panel->TrackBar->value() / 100)));
 }

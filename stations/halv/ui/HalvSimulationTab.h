@@ -33,7 +33,5 @@ public:
     QLabel* StatusBar2; // "Pompa : %s"
 
 private:
-    void ShowSimulatedInflow();
-
     TPPS_HalvForm* form_;
 };

@@ -215,7 +215,10 @@ void TPPS_HalvForm::RefreshView()
     Refreshing = true;
     BeginUpdate();
     EditChanged = false;
-    Symulacja->Reset(); // a run in progress stops before its simulation goes
+    // A run in progress stops before its simulation goes; a simulation is
+    // first made when its tab shows.
+    if (Symulacja->Symul())
+        Symulacja->Reset();
     if (PageControl1->currentWidget() != TabRaport)
         ClearRaport();
     z->RecalcLevels();
