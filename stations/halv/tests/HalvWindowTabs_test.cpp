@@ -1,6 +1,12 @@
 // The Halv window's status-bar level menu, settings probe, simulation
-// controls, starts colours and clipboard, and the printed tank drawing.
+// controls, starts colours and clipboard, the printed tank drawing and the
+// results with their schemes and curves.
 #include "FlowUnits.h"
+#include "Diagram.h"
+#include "DiagFunction.h"
+#include "HalvResultsDiagrams.h"
+#include "HalvResultsTab.h"
+#include "HalvSchemePanel.h"
 #include "HalvSettingsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
@@ -213,4 +219,55 @@ TEST_F(HalvWindowTest, TankDrawingPrintsOnOnePageFromTheTankTab)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+}
+
+TEST_F(HalvWindowTest, ResultsShowTheColumnsAndSchemesOfThePumpCount)
+{
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    EXPECT_EQ(form_->Wyniki->Value("TypPompy")->text(), " NIE WYBRANO POMPY ");
+    EXPECT_FALSE(form_->Wyniki->PanelWynikPompow->isVisibleTo(form_));
+    ChooseFirstPump();
+    for (int pumps : {1, 2, 3}) {
+        task_->Li_Pomp = pumps;
+        task_->CalcResults();
+        form_->PageControl1->setCurrentWidget(form_->TabDane);
+        form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(form_->Wyniki->PanelPompy[n - 1]->isVisibleTo(form_), n <= pumps) << pumps << " " << n;
+            EXPECT_EQ(form_->Wyniki->PanelSche[n - 1]->isVisibleTo(form_), n <= pumps) << pumps << " " << n;
+        }
+        const TDutyRecord& duty = task_->Wyniki().pump[size_t(pumps - 1)];
+        THalvSchemePanel* scheme = form_->Wyniki->PanelSche[pumps - 1];
+        EXPECT_EQ(scheme->Qc->text(), FormatFloat("0.00", M3hToFlowUnit(duty.Qc)));
+        ASSERT_EQ(int(scheme->V.size()), pumps);
+        for (QLineEdit* v : scheme->V)
+            EXPECT_EQ(v->text(), form_->Wyniki->Value(QStringLiteral("LVpio%1").arg(pumps))->text());
+    }
+    EXPECT_EQ(form_->Wyniki->LabWynKosztJedno->text(),
+              "Koszt jednostkowy dla 1 kWh=" + FormatFloat("0.00", task_->K_energii) + " PLN");
+    // The pump's curves, the system curve and the red duty point.
+    EXPECT_NE(form_->Wyniki->Wykresy->dFunWynH->Drawer(), nullptr);
+    EXPECT_NE(form_->Wyniki->Wykresy->dFunWynEta->Drawer(), nullptr);
+    form_->Wyniki->Wykresy->DiagWynH->resize(400, 300);
+    const QImage h = form_->Wyniki->Wykresy->DiagWynH->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < h.height(); ++y)
+        for (int x = 0; x < h.width(); ++x)
+            red += h.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_GT(red, 30);
+}
+
+TEST_F(HalvWindowTest, ResultsMarkASlowRiserAndAPumpingTimeThatDoesNotApply)
+{
+    ChooseFirstPump();
+    task_->AutomatycznyDoborZbiornika = false;
+    task_->Li_Pomp = 1;
+    task_->TypPioStr = QStringLiteral("Pion250");
+    task_->Qs = task_->Wyniki().pump[0].Qc * 1.5; // more than one pump takes away
+    task_->CalcResults();
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    ASSERT_LT(task_->Wyniki().pion[0].V, 1.2);
+    EXPECT_TRUE(form_->Wyniki->Value("LVpio1")->styleSheet().contains("red"));
+    EXPECT_TRUE(form_->Wyniki->PanelSche[0]->V[0]->styleSheet().contains("red"));
+    EXPECT_EQ(form_->Wyniki->Value("LabT1")->text(), " - ");
 }

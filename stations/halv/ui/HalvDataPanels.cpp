@@ -3,6 +3,7 @@
 
 #include "HalvSection.h"
 #include "HalvTables.h"
+#include "HalvValueRows.h"
 #include "InflowPlan.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
@@ -208,6 +209,20 @@ QWidget* THalvDataTab::CreateRisers(QWidget* page)
         RiserLoss.push_back(h);
         connect(radio, &QRadioButton::clicked, this, [this, i] { RiserClicked(i); });
     }
+    auto* limits = new QVBoxLayout;
+    limits->addWidget(new QLabel(QStringLiteral("Zalecane\nprędkości"), box));
+    const struct {
+        const char* name;
+        const char* side;
+        double v;
+    } kLimits[] = {{"LabPionMin", "min", kHalvRiserVMin}, {"LabPionMax", "max", kHalvRiserVMax}};
+    for (const auto& l : kLimits) {
+        auto* label = new QLabel(QStringLiteral("%1 = %2 [m/s]").arg(QLatin1String(l.side), FormatFloat("0.0", l.v)), box);
+        label->setObjectName(QLatin1String(l.name));
+        limits->addWidget(label);
+    }
+    limits->addStretch();
+    grid->addLayout(limits, 1, 3, 8, 1);
     return box;
 }
 
@@ -314,7 +329,7 @@ void THalvDataTab::InflowExit(int pipe)
 
 void THalvDataTab::RefreshRisers(Z& z)
 {
-    constexpr double vMin = 1.2, vMax = 3.0;
+    constexpr double vMin = kHalvRiserVMin, vMax = kHalvRiserVMax;
     int checked = 7;
     for (int i = 0; i < 8; ++i) {
         const double v = HalvTables::Velocity(z.GetQw(), kRisers[i]);

@@ -232,6 +232,7 @@ void TPPS_HalvForm::RefreshView()
     RefreshCaptionAndStatus();
     UpdateTabVisibility();
     LiczbaWlaczen->Refresh();
+    Wyniki->RefreshCurves();
     EndUpdate();
     Refreshing = false;
 }
