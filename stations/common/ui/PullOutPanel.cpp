@@ -48,8 +48,10 @@ void TPullOutPanel::Toggle()
 
 void TPullOutPanel::ClampToHidden()
 {
+    // A panel put back exactly at its hidden place is hidden too, so that
+    // its toggle brings it out at the first click.
     const QPoint h = HiddenPos();
-    hidden_ = x() < h.x() || y() < h.y();
+    hidden_ = x() <= h.x() || y() <= h.y();
     if (hidden_)
         move(h);
 }

@@ -10,17 +10,22 @@ class QVBoxLayout;
 
 class TPullOutPanel : public QFrame {
     Q_OBJECT
+    // The place a window's form saver keeps ("panPionyDost.Top" ...).
+    Q_PROPERTY(int Top READ y WRITE SetTop)
+    Q_PROPERTY(int Left READ x WRITE SetLeft)
 public:
     TPullOutPanel(const QString& name, const QString& title, const QString& toggleCaption, QWidget* parent);
 
     QVBoxLayout* Content() const { return content_; }
+    void SetTop(int top) { move(x(), top); }
+    void SetLeft(int left) { move(left, y()); }
     // Where the panel hides: only the toggle button stays on the tab.
     QPoint HiddenPos() const;
     bool IsHidden() const { return hidden_; }
     // A hidden panel comes out at (2, 2), a shown one goes to HiddenPos.
     void Toggle();
-    // After a restored position: a panel further out than its hidden place
-    // is put there and counts as hidden.
+    // After a restored position: a panel at or further out than its hidden
+    // place is put there and counts as hidden.
     void ClampToHidden();
 
     QPushButton* ToggleButton;

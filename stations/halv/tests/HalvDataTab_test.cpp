@@ -9,6 +9,7 @@
 #include "PrzeplywSzczegolyForm.h"
 #include "PullOutPanel.h"
 #include "SysUtils.h"
+#include "XanDataMU.h"
 #include "../../common/tests/support/ElementOfLoss.h"
 #include "hydraulics/KopZadU.h"
 #include "support/HalvWindow.h"
@@ -212,4 +213,22 @@ TEST_F(HalvWindowTest, PullOutPanelsSlideAwayAndAreDragged)
     panel->ClampToHidden();
     EXPECT_TRUE(panel->IsHidden());
     EXPECT_EQ(panel->pos(), panel->HiddenPos());
+}
+
+TEST_F(HalvWindowTest, PullOutPanelPlacesAreKeptAndAHiddenOneStaysHiddenMended)
+{
+    // The form savers hang under the program's data module.
+    auto module = std::make_unique<TTarslDataModule>();
+    CloseWindow();
+    OpenWindow();
+    form_->Dane->PanDoplyw->move(120, 60);
+    form_->Dane->panPionyDost->Toggle(); // hidden
+    const QPoint hidden = form_->Dane->panPionyDost->pos();
+    CloseWindow();
+    OpenWindow();
+    EXPECT_EQ(form_->Dane->PanDoplyw->pos(), QPoint(120, 60));
+    EXPECT_FALSE(form_->Dane->PanDoplyw->IsHidden());
+    EXPECT_EQ(form_->Dane->panPionyDost->pos(), hidden);
+    EXPECT_TRUE(form_->Dane->panPionyDost->IsHidden());
+    CloseWindow(); // before the module goes
 }

@@ -12,6 +12,7 @@
 #include "HalvTankTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_HalvWZbiornik.h"
+#include "PullOutPanel.h"
 #include "PPS_HalvZad.h"
 #include "PPS_HalvZbiornik.h"
 #include "pump/Pompa.h"
@@ -34,6 +35,10 @@
 namespace {
 
 const TZadFormRegistration<TPPS_HalvZad, TPPS_HalvForm> registerHalvForm;
+
+const QStringList kPanelPlaces{QStringLiteral("panPionyDost.Top"), QStringLiteral("panPionyDost.Left"),
+                               QStringLiteral("PanDoplyw.Top"),    QStringLiteral("PanDoplyw.Left"),
+                               QStringLiteral("PanNastawy.Left"),  QStringLiteral("PanNastawy.Top")};
 
 const struct {
     const char* name;
@@ -117,12 +122,40 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     Opcje = new THalvSettingsTab(this, TabOpcje);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     CreateAlgorytmMenu();
+    Saver->SetProperties(Saver->Properties() + kPanelPlaces);
     // After the tabs: the filter takes the line edits that exist.
     new TNumKeyFilter(this);
     resize(1014, 675);
 }
 
-TPPS_HalvForm::~TPPS_HalvForm() = default;
+TPPS_HalvForm::~TPPS_HalvForm()
+{
+    // The base saves the window's place; the panels are gone by then.
+    for (const QString& path : kPanelPlaces)
+        Saver->SaveProperty(path);
+}
+
+void TPPS_HalvForm::showEvent(QShowEvent* e)
+{
+    TPPS_ZadForm::showEvent(e);
+    for (TPullOutPanel* panel : {Dane->panPionyDost, Dane->PanDoplyw, Dane->PanNastawy})
+        panel->ClampToHidden();
+}
+
+TPullOutPanel* TPPS_HalvForm::PanPionyDost() const
+{
+    return Dane->panPionyDost;
+}
+
+TPullOutPanel* TPPS_HalvForm::PanDoplyw() const
+{
+    return Dane->PanDoplyw;
+}
+
+TPullOutPanel* TPPS_HalvForm::PanNastawy() const
+{
+    return Dane->PanNastawy;
+}
 
 QWidget* TPPS_HalvForm::CreateStationKindPage()
 {

@@ -4,6 +4,7 @@
 // report, messages, settings), the status bar of the design mode, saving
 // and the close question.
 #include "PPS_ZadFormU.h"
+#include "PullOutPanel.h"
 
 #include <functional>
 
@@ -15,6 +16,7 @@ class QStackedWidget;
 class QTabWidget;
 class QWidget;
 class TPPS_HalvZad;
+
 class TPP_PompyZnalezForm;
 class THalvDataTab;
 class THalvPumpTab;
@@ -28,11 +30,18 @@ class THalvSettingsTab;
 
 class TPPS_HalvForm : public TPPS_ZadForm {
     Q_OBJECT
+    // The pull-out panels of the data tab, whose places the form saver keeps.
+    Q_PROPERTY(TPullOutPanel* panPionyDost READ PanPionyDost STORED false)
+    Q_PROPERTY(TPullOutPanel* PanDoplyw READ PanDoplyw STORED false)
+    Q_PROPERTY(TPullOutPanel* PanNastawy READ PanNastawy STORED false)
 public:
     explicit TPPS_HalvForm(QWidget* parent = nullptr);
     ~TPPS_HalvForm() override;
 
     TPPS_HalvZad* GetHalvZad() const;
+    TPullOutPanel* PanPionyDost() const;
+    TPullOutPanel* PanDoplyw() const;
+    TPullOutPanel* PanNastawy() const;
     bool HasLiveTask() const;
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
@@ -81,6 +90,11 @@ public:
     TPP_PompyZnalezForm* FoundPumps = nullptr;
     bool EditChanged = false;
     bool Refreshing = false;
+
+protected:
+    // After the saver has put the panels back: one further out than its
+    // hidden place goes there.
+    void showEvent(QShowEvent* e) override;
 
 private:
     QWidget* CreateStationKindPage();

@@ -41,6 +41,11 @@ void HalvWindowTest::SetUp()
     init_ = std::make_unique<TInitForm>();
     window_->AfterInit(init_.get());
     window_->show();
+    OpenWindow();
+}
+
+void HalvWindowTest::OpenWindow()
+{
     QAction* open = nullptr;
     for (QAction* a : window_->findChildren<QAction*>())
         if (a->text() == QStringLiteral("Przepompownia HALVORN"))
@@ -60,18 +65,24 @@ void HalvWindowTest::SetUp()
     Type(form_->Dane->Edit(QStringLiteral("EditQs")), M3hToFlowUnit(10));
 }
 
+void HalvWindowTest::CloseWindow()
+{
+    task_->SetModified(false);
+    form_->FormModified = false;
+    window_->MdiClient->setActiveSubWindow(form_->MdiSubWindow());
+    form_->Symulacja->RequestClose();
+    window_->actnCloseW->trigger();
+    ApplicationIdle()->DoIdle();
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    form_ = nullptr;
+    task_ = nullptr;
+}
+
 void HalvWindowTest::TearDown()
 {
-    if (form_) {
-        task_->SetModified(false);
-        form_->FormModified = false;
-        window_->MdiClient->setActiveSubWindow(form_->MdiSubWindow());
-        form_->Symulacja->RequestClose();
-        window_->actnCloseW->trigger();
-        ApplicationIdle()->DoIdle();
-        for (int pass = 0; pass < 2; ++pass)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    if (form_)
+        CloseWindow();
     window_.reset();
     init_.reset();
     if (program_)

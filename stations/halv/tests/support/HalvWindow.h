@@ -19,6 +19,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The station from the menu, its kind chosen and the first data typed.
+    void OpenWindow();
+    // Closed as the user closes it, unmodified.
+    void CloseWindow();
     // Types a value into an edit and leaves it.
     static void Type(QLineEdit* edit, double value);
     // "Szukaj", then the first pump found.
