@@ -92,6 +92,11 @@ TEST_F(HalvWindowTest, SectionLinesAndControlsFollowTankRoadAndDischarge)
     EXPECT_TRUE(dane->RadioRurociag->isChecked());
     EXPECT_TRUE(dane->Section->Image_kolT->isVisibleTo(form_));
     EXPECT_TRUE(dane->Edit(QStringLiteral("EditPzt"))->isVisibleTo(form_));
+    // The small picture beside "Prosty" in the settings checks it.
+    ASSERT_TRUE(task_->CzyLewar);
+    QTest::mouseClick(dane->PanNastawy->findChild<QLabel*>(QStringLiteral("ico_prosty.bmp")), Qt::LeftButton);
+    EXPECT_TRUE(dane->RadioProsty->isChecked());
+    EXPECT_FALSE(task_->CzyLewar);
 }
 
 TEST_F(HalvWindowTest, OporyRedesignsOnlyWhenThePipelineLossChanged)

@@ -103,18 +103,33 @@ QWidget* THalvDataTab::CreateSettings(QWidget* page)
 {
     auto* panel = new QWidget(page);
     auto* layout = new QVBoxLayout(panel);
-    const auto group = [&](const char* title, QRadioButton*& a, const char* ca, QRadioButton*& b, const char* cb) {
+    // A radio button with, where it has one, the small picture that checks it.
+    const auto option = [this](QGridLayout* l, int row, QRadioButton*& radio, const char* caption, const char* icon) {
+        radio = new QRadioButton(QString::fromUtf8(caption), l->parentWidget());
+        l->addWidget(radio, row, 0);
+        if (!icon)
+            return;
+        auto* picture = new QLabel(l->parentWidget());
+        picture->setObjectName(QString::fromLatin1(icon));
+        picture->setFixedSize(24, 24);
+        picture->setScaledContents(true);
+        LoadProducerImage(picture, QString::fromLatin1(icon), QStringLiteral("Halv"));
+        picture->installEventFilter(this);
+        smallPictures_.push_back({picture, radio});
+        l->addWidget(picture, row, 1);
+    };
+    const auto group = [&](const char* title, QRadioButton*& a, const char* ca, const char* ia, QRadioButton*& b,
+                           const char* cb, const char* ib) {
         auto* box = new QGroupBox(QString::fromUtf8(title), panel);
-        auto* l = new QVBoxLayout(box);
-        a = new QRadioButton(QString::fromUtf8(ca), box);
-        b = new QRadioButton(QString::fromUtf8(cb), box);
-        l->addWidget(a);
-        l->addWidget(b);
+        auto* l = new QGridLayout(box);
+        option(l, 0, a, ca, ia);
+        option(l, 1, b, cb, ib);
         layout->addWidget(box);
     };
-    group("Przyłącze", RadioStudnia, "Do studzienki", RadioRurociag, "Do rurociągu");
-    group("Rurociąg tłoczeny", RadioProsty, "Prosty", RadioLewar, "Z lewarem");
-    group("Położenie", RadioTeren, "Poza jezdnią", RadioJezdnia, "W jezdni");
+    group("Przyłącze", RadioStudnia, "Do studzienki", "ico_studzienka.bmp", RadioRurociag, "Do rurociągu",
+          "ico_kolektor.bmp");
+    group("Rurociąg tłoczeny", RadioProsty, "Prosty", "ico_prosty.bmp", RadioLewar, "Z lewarem", "ico_lewar.bmp");
+    group("Położenie", RadioTeren, "Poza jezdnią", nullptr, RadioJezdnia, "W jezdni", nullptr);
     layout->addStretch();
     RadioStudnia->setChecked(true);
     RadioProsty->setChecked(true);

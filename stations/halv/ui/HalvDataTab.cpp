@@ -356,6 +356,11 @@ bool THalvDataTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;
+    for (const auto& [picture, radio] : smallPictures_)
+        if (watched == picture) {
+            radio->setChecked(true);
+            return false;
+        }
     if (watched == Section->Image_Studnia || watched == Section->Image_kolT)
         (RadioStudnia->isChecked() ? RadioRurociag : RadioStudnia)->setChecked(true);
     else if (watched == Section->Image_Prost || watched == Section->Image_Lewar)

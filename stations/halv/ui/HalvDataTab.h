@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QButtonGroup;
@@ -110,4 +111,6 @@ private:
 
     TPPS_HalvForm* form_;
     std::vector<TValueEdit> edits_;
+    // The settings' small pictures and the radio buttons they check.
+    std::vector<std::pair<QLabel*, QRadioButton*>> smallPictures_;
 };
