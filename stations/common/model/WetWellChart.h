@@ -38,6 +38,8 @@ struct TWetWellTankPictures {
     QImage running, stopped; // one pump
     QColor background = Qt::lightGray;
 };
+// The water of a tank drawn without pictures.
+inline const QColor kWaterColour(90, 150, 225);
 // Pump pictures by centre x and bottom y in the tank box.
 struct TPumpPlace {
     int x = 0, bottom = 0;

@@ -19,6 +19,7 @@
 #include "StartsVariantBoxes.h"
 #include "SysUtils.h"
 #include "VuxDragObject.h"
+#include "WetWellChart.h"
 #include "WetWellPanel.h"
 #include "pump/Pompa.h"
 #include "search/PumpProbeBox.h"
@@ -141,6 +142,14 @@ TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
                     (pumps == 1 ? task_->HMax1 : pumps == 2 ? task_->HMax2 : task_->HMax3) + task_->HAlarm, 1e-12);
     }
     EXPECT_EQ(form_->Symulacja->StatusBar2->text(), "Pompa : " + task_->GetSelectedPompa()->GetNazwa());
+    // A run fills the tank picture with water up to the level.
+    panel->SBStartClick();
+    for (int i = 0; i < 40; ++i)
+        panel->Tick();
+    panel->SBStopClick();
+    panel->ZbiornikSymulacja->resize(140, 400);
+    const QImage tank = panel->ZbiornikSymulacja->grab().toImage();
+    EXPECT_EQ(tank.pixelColor(70, 395), kWaterColour);
     // No inflow: the 100 % and 200 % lines mean nothing.
     task_->Qs = 0;
     form_->RefreshView();
