@@ -116,20 +116,25 @@ void PrintGroupBox(QGroupBox* box, int screenPpi)
     painter.drawImage((printer.pageLayout().paintRectPixels(printer.resolution()).width() - image.width()) / 2, 500, image);
 }
 
+void ShowWindowModal(QWidget* window)
+{
+    QPointer<QWidget> w = window;
+    if (!w)
+        return;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    while (w && w->isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 bool EditDischargePipeline(TPP_Zad& task, bool liquidEditable)
 {
     TKopZad* kop = task.GetKopTlocz();
     kop->SetQ(task.Qwp / 3600);
     const double before = kop->GetdH();
     kop->SetEdycjaCieczy(liquidEditable);
-    QPointer<QWidget> form = qobject_cast<QWidget*>(kop->GetForm());
-    if (form) {
-        form->setWindowModality(Qt::ApplicationModal);
-        form->show();
-        // The caller goes on with the pipeline as the user left it.
-        while (form && form->isVisible())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
+    // The caller goes on with the pipeline as the user left it.
+    ShowWindowModal(qobject_cast<QWidget*>(kop->GetForm()));
     bool changed = false;
     return CheckChanged(5, changed, kop->GetdH(), before);
 }

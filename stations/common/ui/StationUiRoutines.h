@@ -47,6 +47,9 @@ void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& 
 // pixels from the top. Exception "Brak drukarki domyślnej" without one.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
 
+// Shows the window modally and returns when it is hidden or gone.
+void ShowWindowModal(QWidget* window);
+
 // "OPORY": the discharge pipeline's window, at the design flow Qwp, shown
 // modally (the liquid editable when asked). True when the pipeline's head
 // loss changed (5 decimals) while it was open.

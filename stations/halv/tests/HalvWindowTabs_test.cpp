@@ -10,6 +10,9 @@
 #include "HalvSettingsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
+#include "HalvTankTab.h"
+#include "PPS_HalvZbiornik.h"
+#include "RysFrm.h"
 #include "HalvPumpTab.h"
 #include "PompaDragObject.h"
 #include "PPS_HalvFormU.h"
@@ -40,6 +43,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 
 TEST_F(HalvWindowTest, LevelMenuOpensFromTheStatusBarOnlyInAutomaticDesign)
@@ -228,6 +232,17 @@ TEST_F(HalvWindowTest, TankDrawingPrintsOnOnePageFromTheTankTab)
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    // A double click shows the drawing in the viewer, which does not own it.
+    QString shownName;
+    form_->Zbiornik->PaintBoxWynikiZbiornik->BeforeViewer = [&](QWidget& w) {
+        auto& viewer = static_cast<TRysForm&>(w);
+        shownName = viewer.windowTitle();
+        EXPECT_EQ(viewer.Drawing, task_->Zbiornik()->Drawing());
+        QTimer::singleShot(0, &viewer, &QWidget::hide);
+    };
+    QTest::mouseDClick(form_->Zbiornik->PaintBoxWynikiZbiornik, Qt::LeftButton);
+    EXPECT_EQ(shownName, "Rysunek: Zbiornik");
+    EXPECT_NE(task_->Zbiornik()->Drawing(), nullptr);
 }
 
 TEST_F(HalvWindowTest, ResultsShowTheColumnsAndSchemesOfThePumpCount)
