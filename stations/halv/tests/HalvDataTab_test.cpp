@@ -10,11 +10,13 @@
 #include "PullOutPanel.h"
 #include "SysUtils.h"
 #include "XanDataMU.h"
+#include "Main_Xan.h"
 #include "../../common/tests/support/ElementOfLoss.h"
 #include "hydraulics/KopZadU.h"
 #include "support/HalvWindow.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
@@ -236,4 +238,16 @@ TEST_F(HalvWindowTest, PullOutPanelPlacesAreKeptAndAHiddenOneStaysHiddenMended)
     EXPECT_EQ(form_->Dane->panPionyDost->pos(), hidden);
     EXPECT_TRUE(form_->Dane->panPionyDost->IsHidden());
     CloseWindow(); // before the module goes
+}
+
+TEST_F(HalvWindowTest, LeavingTheDataTabTakesTheValueBeingTyped)
+{
+    QApplication::setActiveWindow(window_.get());
+    QLineEdit* qs = form_->Dane->Edit(QStringLiteral("EditQs"));
+    qs->setFocus();
+    if (QApplication::focusWidget() != qs)
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    qs->setText(FormatFloat("0.00", M3hToFlowUnit(20)));
+    form_->PageControl1->setCurrentWidget(form_->TabKomunikaty);
+    EXPECT_NEAR(task_->Qs, 20, 0.05);
 }

@@ -110,6 +110,7 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     TabRaport = tab("TabRaport", "Raport");
     TabKomunikaty = tab("TabKomunikaty", "Komunikaty");
     TabOpcje = tab("TabOpcje", "Ustawienia");
+    lastPage_ = TabDane;
     Dane = new THalvDataTab(this, TabDane);
     CreateStatusBar(TabDane);
     DoborPompy = new THalvPumpTab(this, TabDoborPompy);
