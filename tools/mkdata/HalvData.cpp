@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "Schemas.h"
 #include "StationData.h"
+#include "StationPictures.h"
 
 #include <QPainter>
 #include <QSet>
@@ -226,25 +227,6 @@ QImage GroundPicture()
     return img;
 }
 
-// The lower part of a tank in section with its pumps (0: none drawn).
-QImage TankBottomPicture(const QColor& wall, int pumps)
-{
-    QImage img(120, 235, QImage::Format_RGB32);
-    img.fill(QColor(190, 170, 130));
-    QPainter p(&img);
-    p.setPen(Qt::black);
-    p.setBrush(QColor(240, 240, 240));
-    p.drawRect(10, 0, 100, 224);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(wall, 6));
-    p.drawRect(10, 0, 100, 224);
-    p.setPen(Qt::black);
-    p.setBrush(Qt::darkGray);
-    for (int i = 0; i < pumps; ++i)
-        p.drawRect(20 + i * 30, 190, 22, 28);
-    return img;
-}
-
 // The top of a tank: a cover in the open or under a road.
 QImage TankTopPicture(const QColor& wall, bool road)
 {
@@ -267,7 +249,7 @@ void AddSectionPictures(MakerFiles& files)
         files.files << qMakePair(QStringLiteral("img/") + name, Pictures::Bmp(img));
     };
     add(QStringLiteral("GruntHalv3.bmp"), GroundPicture());
-    add(QStringLiteral("lam1.bmp"), TankBottomPicture(QColor(0, 160, 80), 1));
+    add(QStringLiteral("lam1.bmp"), StationPictures::TankPicture(QColor(0, 160, 80), 1, false));
     add(QStringLiteral("Mala.studzienkaHalv.bmp"), Icon(QColor(160, 160, 160)));
     const struct {
         const char* code;
@@ -285,7 +267,7 @@ void AddSectionPictures(MakerFiles& files)
         for (int n = 0; n < 3; ++n)
             if (k.pumps[n])
                 add(stem + QStringLiteral(".Dol.") + QLatin1String(k.pumps[n]) + QStringLiteral(".bmp"),
-                    TankBottomPicture(k.wall, n + 1));
+                    StationPictures::TankPicture(k.wall, n + 1, false));
     }
 }
 

@@ -24,6 +24,23 @@ const Row* FindByCode(const std::array<Row, N>& table, const QString& code)
     return nullptr;
 }
 
+// The inner diameter [m] (d) of a tank type; 3.333 for a code not in the
+// table.
+template <class Row, std::size_t N>
+double TankDiameterIn(const std::array<Row, N>& table, const QString& code)
+{
+    const Row* row = FindByCode(table, code);
+    return row ? row->d : 3.333;
+}
+
+// The name of a tank type; empty for a code not in the table.
+template <class Row, std::size_t N>
+QString TankNameIn(const std::array<Row, N>& table, const QString& code)
+{
+    const Row* row = FindByCode(table, code);
+    return row ? Str(row->name) : QString();
+}
+
 // The value at index, or 0 outside the table.
 template <std::size_t N>
 double ByIndex(const std::array<double, N>& table, int index)

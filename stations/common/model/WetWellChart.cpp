@@ -100,7 +100,9 @@ void PaintPumpLabels(QPainter& p, const TWetWellSim& s)
     }
 }
 
-void PaintSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& o, int a)
+} // namespace
+
+void PaintWetWellSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& o, int a)
 {
     const int xa = R(s.TimeToX(a * s.TimeStep)), xb = R(s.TimeToX((a - 1) * s.TimeStep));
     const size_t i = size_t(a), j = size_t(a - 1);
@@ -127,7 +129,13 @@ void PaintSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& 
     }
 }
 
-} // namespace
+QRect WetWellSampleRect(const TWetWellSim& s, int a)
+{
+    const int xa = R(s.TimeToX(a * s.TimeStep)), xb = R(s.TimeToX((a - 1) * s.TimeStep));
+    const QRect charts = s.PumpChartRect.united(s.InflowChartRect).united(s.LevelChartRect);
+    // pens up to 2 wide reach a pixel past the ends
+    return QRect(QPoint(std::min(xa, xb) - 2, charts.top() - 2), QPoint(std::max(xa, xb) + 2, charts.bottom() + 2));
+}
 
 void LayoutWetWellCharts(TWetWellSim& sim, const QRect& client, const QFontMetrics& fm)
 {
@@ -151,14 +159,19 @@ void PaintWetWellCharts(QPainter& p, const TWetWellSim& sim, const TWetWellChart
     PaintReferenceLines(p, sim, o);
     PaintPumpLabels(p, sim);
     for (int a = 1; a < sim.StoredSamples(); ++a)
-        PaintSample(p, sim, o, a);
+        PaintWetWellSample(p, sim, o, a);
+}
+
+int WetWellWaterY(const TWetWellSim& sim, const QRect& box)
+{
+    return std::clamp(R(sim.LevelToY(kLevelScale * sim.Level)), box.top(), box.bottom() + 1);
 }
 
 void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, const TWetWellTankPictures& pictures,
                       const std::vector<TPumpPlace>& places)
 {
     p.fillRect(box, pictures.background);
-    const int a = std::clamp(R(sim.LevelToY(kLevelScale * sim.Level)), box.top(), box.bottom() + 1);
+    const int a = WetWellWaterY(sim, box);
     const auto band = [&](const QImage& img, int y1, int y2) {
         if (img.isNull() || y2 <= y1)
             return;

@@ -30,6 +30,10 @@ struct TWetWellChartOptions {
 void LayoutWetWellCharts(TWetWellSim& sim, const QRect& client, const QFontMetrics& fm);
 // Background, reference lines and every stored sample.
 void PaintWetWellCharts(QPainter& p, const TWetWellSim& sim, const TWetWellChartOptions& o);
+// One step's segments: sample a (from 1) joined to sample a - 1 in each
+// series; and the strip of the charts they touch.
+void PaintWetWellSample(QPainter& p, const TWetWellSim& sim, const TWetWellChartOptions& o, int a);
+QRect WetWellSampleRect(const TWetWellSim& sim, int a);
 
 // The tank picture: the empty picture above the water line, the full one
 // below it, grey lines at the switching levels and one picture per pump.
@@ -44,5 +48,7 @@ inline const QColor kWaterColour(90, 150, 225);
 struct TPumpPlace {
     int x = 0, bottom = 0;
 };
+// The y of the water line on the tank picture in box.
+int WetWellWaterY(const TWetWellSim& sim, const QRect& box);
 void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, const TWetWellTankPictures& pictures,
                       const std::vector<TPumpPlace>& places);

@@ -3,8 +3,6 @@
 #include "Exception.h"
 #include "Picture.h"
 #include "dxf/DXFDraws.h"
-#include "PP_ZadU.h"
-#include "hydraulics/KopZadU.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
@@ -123,20 +121,11 @@ void ShowWindowModal(QWidget* window)
         return;
     w->setWindowModality(Qt::ApplicationModal);
     w->show();
+    w->raise();
     while (w && w->isVisible())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-bool EditDischargePipeline(TPP_Zad& task, bool liquidEditable)
-{
-    TKopZad* kop = task.GetKopTlocz();
-    kop->SetQ(task.Qwp / 3600);
-    const double before = kop->GetdH();
-    kop->SetEdycjaCieczy(liquidEditable);
-    // The caller goes on with the pipeline as the user left it.
-    ShowWindowModal(qobject_cast<QWidget*>(kop->GetForm()));
-    bool changed = false;
-    return CheckChanged(5, changed, kop->GetdH(), before);
+    if (w)
+        w->setWindowModality(Qt::NonModal);
 }
 
 void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing)

@@ -10,7 +10,6 @@ class QImage;
 class QLabel;
 class QWidget;
 class TPicture;
-class TPP_Zad;
 class TDXFDrawing;
 class QPrinter;
 
@@ -47,13 +46,10 @@ void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& 
 // pixels from the top. Exception "Brak drukarki domyślnej" without one.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
 
-// Shows the window modally and returns when it is hidden or gone.
+// Shows the window modally and returns when it is hidden or gone; the
+// window is modeless again afterwards.
 void ShowWindowModal(QWidget* window);
 
-// "OPORY": the discharge pipeline's window, at the design flow Qwp, shown
-// modally (the liquid editable when asked). True when the pipeline's head
-// loss changed (5 decimals) while it was open.
-bool EditDischargePipeline(TPP_Zad& task, bool liquidEditable);
 
 // A tank drawing on one page of the printer, as large as the page allows,
 // keeping its proportions, centred.

@@ -55,11 +55,25 @@ QImage LoadPicture(const QString& name, const QString& key)
     return QImage(GetProducerImgPath(name, key));
 }
 
+// The pump on the tank picture: black when stopped, red when running.
+QImage PumpPicture(const QColor& color)
+{
+    QImage img(18, 26, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawRect(4, 0, 10, 14);  // motor
+    p.drawRect(0, 14, 18, 10); // volute
+    p.drawRect(7, 24, 4, 2);   // foot
+    return img;
+}
+
 } // namespace
 
 TWetWellPanel::TWetWellPanel(TFactory factory, QWidget* parent) : QWidget(parent), factory_(std::move(factory))
 {
-    ZbiornikSymulacja = new TPaintBox([this](QPainter& p) { PaintTank(p); }, [] {}, this);
+    ZbiornikSymulacja = new TPaintBox([this](QPainter& p) { PaintTank(p); }, [this] { ScalePictures(); }, this);
     ZbiornikSymulacja->setObjectName(QStringLiteral("ZbiornikSymulacja"));
     ZbiornikSymulacja->setMinimumWidth(140);
     PaintBoxSymulacji = new TPaintBox([this](QPainter& p) { PaintCharts(p); }, [this] { Layout(); }, this);
@@ -73,6 +87,8 @@ TWetWellPanel::TWetWellPanel(TFactory factory, QWidget* parent) : QWidget(parent
     h->addWidget(split, 1);
     Timer = new QTimer(this);
     connect(Timer, &QTimer::timeout, this, &TWetWellPanel::Tick);
+    pictures_.running = PumpPicture(Qt::red);
+    pictures_.stopped = PumpPicture(Qt::black);
     SetButtons(false);
 }
 
@@ -100,7 +116,7 @@ QWidget* TWetWellPanel::BuildOptions()
     for (QCheckBox* box : {CheckBoxPom, CheckBoxQs, CheckBoxQs200, CheckBoxQs100, CheckBoxPoz, CheckBoxPoziomAlarmowy,
                            CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna, CheckBoxPoziomMax2,
                            CheckBoxPoziomMax3})
-        connect(box, &QCheckBox::clicked, PaintBoxSymulacji, qOverload<>(&QWidget::update));
+        connect(box, &QCheckBox::clicked, this, &TWetWellPanel::InvalidateCharts);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Natężenie dopływu ścieków Qs")), 0, 0, 1, 3);
     EditQsSym = new QLineEdit;
@@ -168,8 +184,9 @@ void TWetWellPanel::Recreate(bool canStart)
     if (sim_) {
         sim_->Sim().InflowPercent = TrackBar->value();
         Layout();
-        pictures_.empty = LoadPicture(sim_->TankPictureName(false), sim_->ProducerKey());
-        pictures_.full = LoadPicture(sim_->TankPictureName(true), sim_->ProducerKey());
+        emptyPicture_ = LoadPicture(sim_->TankPictureName(false), sim_->ProducerKey());
+        fullPicture_ = LoadPicture(sim_->TankPictureName(true), sim_->ProducerKey());
+        ScalePictures();
     }
     SetButtons(false);
     UpdateFromTask();
@@ -189,7 +206,7 @@ void TWetWellPanel::UpdateFromTask()
             box->setChecked(false);
         box->setEnabled(qs);
     }
-    PaintBoxSymulacji->update();
+    InvalidateCharts();
     ZbiornikSymulacja->update();
 }
 
@@ -197,6 +214,53 @@ void TWetWellPanel::Layout()
 {
     if (sim_)
         LayoutWetWellCharts(sim_->Sim(), PaintBoxSymulacji->rect(), PaintBoxSymulacji->fontMetrics());
+    InvalidateCharts();
+}
+
+void TWetWellPanel::ScalePictures()
+{
+    const QSize size = ZbiornikSymulacja->size();
+    pictures_.empty = emptyPicture_.isNull() ? QImage() : emptyPicture_.scaled(size);
+    pictures_.full = fullPicture_.isNull() ? QImage() : fullPicture_.scaled(size);
+    waterY_ = -1;
+    ZbiornikSymulacja->update();
+}
+
+void TWetWellPanel::InvalidateCharts()
+{
+    chartsValid_ = false;
+    PaintBoxSymulacji->update();
+}
+
+void TWetWellPanel::UpdateCharts()
+{
+    const int n = sim_->Sim().StoredSamples();
+    if (!chartsValid_ || n < chartSamples_) {
+        InvalidateCharts();
+        return;
+    }
+    for (int a = std::max(chartSamples_, 1); a < n; ++a)
+        PaintBoxSymulacji->update(WetWellSampleRect(sim_->Sim(), a));
+}
+
+void TWetWellPanel::UpdateTank()
+{
+    const QRect box = ZbiornikSymulacja->rect();
+    const int y = WetWellWaterY(sim_->Sim(), box), code = sim_->StateCode();
+    if (waterY_ < 0 || drawnCode_ < 0) {
+        ZbiornikSymulacja->update();
+        return;
+    }
+    if (y != waterY_)
+        ZbiornikSymulacja->update(QRect(box.left(), std::min(y, waterY_) - 1, box.width(), std::abs(y - waterY_) + 2));
+    if (code == drawnCode_)
+        return;
+    const QImage& img = pictures_.running;
+    const auto places = sim_->PumpPlaces(box);
+    for (size_t k = 0; k < places.size(); ++k)
+        if ((code ^ drawnCode_) & (1 << k))
+            ZbiornikSymulacja->update(QRect(places[k].x - img.width() / 2, places[k].bottom - img.height(),
+                                            img.width(), img.height()));
 }
 
 void TWetWellPanel::SetButtons(bool running)
@@ -243,7 +307,7 @@ void TWetWellPanel::SBDalejClick()
     if (!sim_)
         return;
     sim_->Sim().Resume();
-    PaintBoxSymulacji->update();
+    InvalidateCharts();
     SetButtons(true);
     Timer->start(Delay());
 }
@@ -257,8 +321,8 @@ void TWetWellPanel::Tick()
     sim_->Sim().InflowPercent = TrackBar->value();
     Timer->setInterval(Delay());
     Godzina->setText(sim_->Sim().ClockText());
-    PaintBoxSymulacji->update();
-    ZbiornikSymulacja->update();
+    UpdateCharts();
+    UpdateTank();
     if (!sim_->Sim().IsRunning())
         RunEnded();
 }
@@ -336,8 +400,24 @@ TWetWellChartOptions TWetWellPanel::Options() const
 
 void TWetWellPanel::PaintCharts(QPainter& p)
 {
-    if (sim_)
-        PaintWetWellCharts(p, sim_->Sim(), Options());
+    if (!sim_)
+        return;
+    const int n = sim_->Sim().StoredSamples();
+    if (!chartsValid_ || charts_.size() != PaintBoxSymulacji->size() || n < chartSamples_) {
+        charts_ = QPixmap(PaintBoxSymulacji->size());
+        charts_.fill(PaintBoxSymulacji->palette().color(QPalette::Window));
+        QPainter cache(&charts_);
+        cache.setFont(PaintBoxSymulacji->font());
+        PaintWetWellCharts(cache, sim_->Sim(), Options());
+        chartsValid_ = true;
+    } else if (chartSamples_ < n) {
+        QPainter cache(&charts_);
+        const TWetWellChartOptions o = Options();
+        for (int a = std::max(chartSamples_, 1); a < n; ++a)
+            PaintWetWellSample(cache, sim_->Sim(), o, a);
+    }
+    chartSamples_ = n;
+    p.drawPixmap(0, 0, charts_);
 }
 
 void TWetWellPanel::PaintTank(QPainter& p)
@@ -346,6 +426,8 @@ void TWetWellPanel::PaintTank(QPainter& p)
         return;
     pictures_.background = palette().color(QPalette::Window);
     PaintWetWellTank(p, ZbiornikSymulacja->rect(), sim_->Sim(), pictures_, sim_->PumpPlaces(ZbiornikSymulacja->rect()));
+    waterY_ = WetWellWaterY(sim_->Sim(), ZbiornikSymulacja->rect());
+    drawnCode_ = sim_->StateCode();
 }
 
 void TWetWellPanel::SBDoSchowkaClick()
@@ -354,6 +436,6 @@ void TWetWellPanel::SBDoSchowkaClick()
         return;
     CopyChartToClipboard(PaintBoxSymulacji->size(), [this](QPainter& p) {
         p.setFont(PaintBoxSymulacji->font());
-        PaintCharts(p);
+        PaintWetWellCharts(p, sim_->Sim(), Options());
     });
 }

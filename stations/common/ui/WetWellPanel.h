@@ -6,6 +6,7 @@
 // the buttons and the window's close request change the run's state.
 #include "StationWetWell.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -83,8 +84,22 @@ private:
     void SetButtons(bool running);
     void TrackBarChange();
     void ShowInflow();
+    // The charts are kept in a picture: a step adds its segments there and
+    // repaints only their strip; anything else draws the charts anew.
+    void InvalidateCharts();
+    void UpdateCharts();
+    // The bands of the tank picture the step changed: between the old and
+    // the new water line, and the pumps that switched.
+    void UpdateTank();
+    void ScalePictures();
 
     TFactory factory_;
+    QPixmap charts_;
+    bool chartsValid_ = false;
+    int chartSamples_ = 0;
+    int waterY_ = -1;
+    int drawnCode_ = -1;
+    QImage emptyPicture_, fullPicture_; // as the files hold them
     std::unique_ptr<TStationSim> sim_;
     TWetWellTankPictures pictures_;
     bool canStart_ = false;

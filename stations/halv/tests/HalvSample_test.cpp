@@ -35,14 +35,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_NE(task_.Zbiornik(), nullptr) << "the element table opens";
-        task_.Rz_terenu = 100;
-        task_.Rz_dopl = 98.5;
-        task_.Rz_tlocz = 99;
-        task_.Rz_kolt = 106;
-        task_.WspHst = 0.02;
-        task_.Montaz = TPPS_HalvZad::mSciekowa;
-        task_.Algorytm = false;
-        task_.Qs = 10;
+        SetSewageStation(task_);
     }
 
     // Designs and searches; the index of the first found pump or -1.

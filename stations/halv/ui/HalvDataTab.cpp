@@ -5,6 +5,7 @@
 #include "HalvTables.h"
 #include "InflowPlan.h"
 #include "PathResolver.h"
+#include "PipelineWindow.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
 #include "PrzeplywFoTV.h"
@@ -320,7 +321,9 @@ void THalvDataTab::WlaczKOPClick()
     if (!form_->HasLiveTask() || form_->GetHalvZad()->Qwp <= 0)
         return;
     Z& z = *form_->GetHalvZad();
-    if (!EditDischargePipeline(z, true))
+    TPipelineWindowSetup setup;
+    setup.liquidEditing = true;
+    if (!ShowPipelineWindow(*z.GetKopTlocz(), z.Qwp, setup))
         return;
     if (z.AutomatycznyDoborZbiornika) {
         z.GetKopTlocz()->SetQ(z.Qwp / 3600);
