@@ -3,6 +3,7 @@
 #include "FlowUnits.h"
 #include "HalvDataTab.h"
 #include "HalvSection.h"
+#include "HalvSettingsTab.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
 #include "PrzeplywFoTV.h"
@@ -215,6 +216,15 @@ TEST_F(HalvWindowTest, PullOutPanelsSlideAwayAndAreDragged)
                         Qt::NoModifier);
     QCoreApplication::sendEvent(panel, &release);
     EXPECT_EQ(panel->pos(), QPoint(32, 22));
+    // "Domyślne" of the settings slides every panel the other way.
+    const bool before[] = {form_->Dane->panPionyDost->IsHidden(), form_->Dane->PanDoplyw->IsHidden(),
+                           form_->Dane->PanNastawy->IsHidden()};
+    const quint8 unit = FlowUnit;
+    form_->Opcje->ButDomyslne->click();
+    FlowUnit = unit;
+    EXPECT_NE(form_->Dane->panPionyDost->IsHidden(), before[0]);
+    EXPECT_NE(form_->Dane->PanDoplyw->IsHidden(), before[1]);
+    EXPECT_NE(form_->Dane->PanNastawy->IsHidden(), before[2]);
     // A position further out than the hidden one counts as hidden.
     panel->move(panel->HiddenPos() - QPoint(50, 0));
     panel->ClampToHidden();
