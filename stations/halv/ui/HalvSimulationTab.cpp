@@ -31,6 +31,7 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->TB_Opoznienie->setRange(0, 100);
     Panel->TB_Opoznienie->setValue(100);
     Panel->TB_Opoznienie->setTickInterval(10);
+    Panel->TB_Opoznienie->setTickPosition(QSlider::TicksAbove);
     Panel->DelayOf = &SpeedBarDelayMs;
     Panel->EditQsProcent->setReadOnly(false);
     Panel->CheckBoxPoziomMax1->setText(QStringLiteral("Poziom START 1   [ m ]"));
