@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace StationTables {
 
@@ -42,6 +43,24 @@ QString TankNameIn(const std::array<Row, N>& table, const QString& code)
 }
 
 // The value at index, or 0 outside the table.
+// The row whose code is code, or the fallback row.
+template <class Row, std::size_t N>
+const Row& FindByCodeOr(const std::array<Row, N>& table, const QString& code, const Row& fallback)
+{
+    const Row* row = FindByCode(table, code);
+    return row ? *row : fallback;
+}
+
+// The value of the first prefix the code begins with, or the fallback.
+template <class Value, std::size_t N>
+Value ByPrefix(const std::array<std::pair<const char*, Value>, N>& prefixes, const QString& code, Value fallback)
+{
+    for (const auto& [prefix, value] : prefixes)
+        if (code.startsWith(QLatin1String(prefix)))
+            return value;
+    return fallback;
+}
+
 template <std::size_t N>
 double ByIndex(const std::array<double, N>& table, int index)
 {

@@ -3,9 +3,8 @@
 #include "PPS_HalvZad.h"
 
 #include <algorithm>
-#include <cmath>
 
-TPPS_HalvSymulacja::TPPS_HalvSymulacja(TPPS_HalvZad& task) : task_(task), sim_(*this, kSamples, kStep)
+TPPS_HalvSymulacja::TPPS_HalvSymulacja(TPPS_HalvZad& task) : TTwinWetWell(task)
 {
     sim_.UpdateScales();
 }
@@ -29,14 +28,7 @@ std::vector<double> TPPS_HalvSymulacja::MoreStartLevels() const
 
 std::vector<TPumpPlace> TPPS_HalvSymulacja::PumpPlaces(const QRect& box) const
 {
-    const double top = std::max(LevelAxisTop(), 1e-9);
-    const int bottom = box.bottom() - int(std::lround(box.height() * task_.GetHmin() / top / 2));
-    std::vector<TPumpPlace> places;
-    const int n = std::clamp(task_.Li_Pomp, 1, 3);
-    for (int i = 0; i < n; ++i)
-        places.push_back({box.left() + int(std::lround((i + 1.0) / (n + 1) * 0.8 * box.width() + 0.1 * box.width())),
-                          bottom});
-    return places;
+    return PumpsBelowHmin(box, task_.GetHmin(), LevelAxisTop(), std::clamp<int>(task_.Li_Pomp, 1, 3));
 }
 
 QString TPPS_HalvSymulacja::TankPictureName(bool full) const
@@ -51,11 +43,6 @@ QString TPPS_HalvSymulacja::TankPictureName(bool full) const
     return full ? QStringLiteral("ZbDorvPpel.wmf") : QStringLiteral("ZbDorvPpus.wmf");
 }
 
-double TPPS_HalvSymulacja::Qs() const
-{
-    return task_.Qs;
-}
-
 double TPPS_HalvSymulacja::Hmin() const
 {
     return task_.GetHmin();
@@ -64,26 +51,6 @@ double TPPS_HalvSymulacja::Hmin() const
 double TPPS_HalvSymulacja::Hmax() const
 {
     return task_.HMax1;
-}
-
-double TPPS_HalvSymulacja::Hal() const
-{
-    return task_.GetHal();
-}
-
-int TPPS_HalvSymulacja::PumpCount() const
-{
-    return task_.Li_Pomp;
-}
-
-double TPPS_HalvSymulacja::TankDiameter() const
-{
-    return task_.GetDzb();
-}
-
-double TPPS_HalvSymulacja::ControlStep(double level)
-{
-    return task_.PumpedFlowAtLevel(level);
 }
 
 int TPPS_HalvSymulacja::StateCode() const

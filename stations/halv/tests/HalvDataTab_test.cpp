@@ -166,7 +166,7 @@ TEST_F(HalvWindowTest, InflowCalculatorSetsQsAndKeepsItsRows)
     form_->Dane->BQs->click();
     // The inflow typed before plus 400 flats of 6.25 m3/h together.
     EXPECT_NEAR(task_->Qs, typed + 6.25, 1e-6);
-    ASSERT_EQ(task_->Przeplyw.size(), 1u);
+    ASSERT_EQ(task_->Przeplyw().size(), 1u);
     EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditQs"))->text(), FormatFloat("0.00", M3hToFlowUnit(typed + 6.25)));
     EXPECT_TRUE(form_->FormModified);
 }

@@ -290,3 +290,25 @@ TEST_F(HalvSample, SimulatedHourTakesTurnsAndPausesItself)
     ASSERT_GE(starts.size(), 4);
     EXPECT_EQ(starts.mid(0, 4), (QList<int>{3, 1, 2, 3}));
 }
+
+// Mended: a pump count that lost its duty point kept the station flow,
+// powers and times of the calculation before beside its -1.
+TEST_F(HalvSample, CountsWithoutDutyPointLeaveNothingOfTheCalculationBefore)
+{
+    ASSERT_EQ(SearchFirstPump(), 0);
+    task_.SetNumerWybranejPompy(0);
+    ASSERT_TRUE(task_.Wyniki().pump[2].found());
+    ASSERT_GT(task_.Wyniki().TOpr3, 0);
+    task_.Rz_kolt += 500; // no pump count lifts that high
+    task_.RecalcLevels();
+    const THalvWyniki& w = task_.Wyniki();
+    for (int n = 1; n <= 3; ++n) {
+        const TDutyRecord& r = w.pump[size_t(n - 1)];
+        EXPECT_FALSE(r.found()) << n;
+        EXPECT_EQ(r.n, n);
+        for (double v : {r.Qc, r.H, r.P, r.Pel, r.MocC, r.Ejed, r.Kjed, w.pion[size_t(n - 1)].Q})
+            EXPECT_EQ(v, -1) << n;
+    }
+    for (double v : {w.TNap1, w.TOpr1, w.Z1, w.TNap2, w.TOpr2, w.Z2, w.TNap3, w.TOpr3, w.ZMax3b, w.Z3})
+        EXPECT_EQ(v, -1);
+}

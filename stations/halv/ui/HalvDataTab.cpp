@@ -343,13 +343,13 @@ void THalvDataTab::BQsClick()
     Z& z = *form_->GetHalvZad();
     TFormNaplywSciekow dialog(Edit(QStringLiteral("EditQs")),
                               ResolvePath(PrzeplywDataFolder(ProgramDir), QStringLiteral("Przeplyw.dbf")), form_);
-    dialog.SetRows(z.Przeplyw, z.Qs);
+    dialog.SetRows(z.Przeplyw(), z.Qs);
     if ((RunInflowDialog ? RunInflowDialog(dialog) : dialog.exec()) != QDialog::Accepted)
         return;
     // The sum reaches the task at once: the edit would otherwise hold m3/h
     // in the user's flow unit until the next refresh.
     z.Qs = dialog.Total();
-    z.Przeplyw = dialog.TakeRows();
+    z.Przeplyw() = dialog.TakeRows();
     z.Update();
     form_->MarkModified();
     form_->RefreshView();
