@@ -77,6 +77,9 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
     levelLine(o.alarm, st.Hal());
     levelLine(o.min, st.Hmin());
     levelLine(o.max, st.Hmax());
+    const std::vector<double> more = st.MoreStartLevels();
+    for (size_t k = 0; k < more.size() && k < 2; ++k)
+        levelLine(o.moreStarts[k], more[k]);
     if (o.bottom.on) {
         p.setPen(QPen(o.bottom.color, 3));
         p.drawLine(x0, R(s.LevelToY(0)), x1, R(s.LevelToY(0)));
@@ -178,9 +181,16 @@ void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, con
     };
     band(pictures.empty, box.top(), a);
     band(pictures.full, a, box.bottom() + 1);
+    // Without a picture of the full tank (a metafile we cannot read) the
+    // water is a plain band.
+    if (pictures.full.isNull() && a <= box.bottom())
+        p.fillRect(QRect(box.left(), a, box.width(), box.bottom() + 1 - a), kWaterColour);
     p.setPen(QPen(QColor(170, 170, 170), 1));
     const TWetWellStation& st = sim.Station();
-    for (double h : {st.Hmin(), st.Hmax(), st.Hal()}) {
+    std::vector<double> lines{st.Hmin(), st.Hmax(), st.Hal()};
+    for (double h : st.MoreStartLevels())
+        lines.push_back(h);
+    for (double h : lines) {
         const int y = R(sim.LevelToY(kLevelScale * h));
         p.drawLine(box.left(), y, box.right(), y);
     }

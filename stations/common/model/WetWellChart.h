@@ -22,6 +22,7 @@ struct TWetWellChartOptions {
     TSeries inflow{true, Qt::cyan}, pumps{true, Qt::red}, level{true, Qt::blue};
     TSeries qs100{true, Qt::yellow}, qs200{true, Qt::yellow};
     TSeries alarm{true, Qt::red}, max{true, Qt::red}, min{true, Qt::green}, bottom{true, Qt::darkGreen};
+    TSeries moreStarts[2]{{true, Qt::red}, {true, Qt::red}}; // by MoreStartLevels
     QColor grid = Qt::gray;
 };
 
@@ -41,6 +42,8 @@ struct TWetWellTankPictures {
     QImage running, stopped; // one pump
     QColor background = Qt::lightGray;
 };
+// The water of a tank drawn without pictures.
+inline const QColor kWaterColour(90, 150, 225);
 // Pump pictures by centre x and bottom y in the tank box.
 struct TPumpPlace {
     int x = 0, bottom = 0;

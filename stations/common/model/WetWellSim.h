@@ -8,6 +8,7 @@
 #include "PPS_SymU.h"
 
 #include <QString>
+#include <vector>
 
 // What a station gives the simulation; levels above the tank's bottom [m],
 // flows [m3/h].
@@ -25,6 +26,10 @@ public:
     // Pump 1 counts 1, pump 2 counts 2, pump 3 counts 4.
     virtual int StateCode() const = 0;
     virtual void ResetControl() = 0;
+    // The top of the level axis: the alarm level unless the station says more.
+    virtual double LevelAxisTop() const { return Hal(); }
+    // START levels of the second and third pumps where a station has them.
+    virtual std::vector<double> MoreStartLevels() const { return {}; }
 };
 
 class TWetWellSim : public TPPS_Sym {

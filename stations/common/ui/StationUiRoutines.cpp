@@ -2,10 +2,13 @@
 
 #include "Exception.h"
 #include "Picture.h"
+#include "dxf/DXFDraws.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -109,4 +112,25 @@ void PrintGroupBox(QGroupBox* box, int screenPpi)
     image.setAlphaChannel(image.createMaskFromColor(background, Qt::MaskOutColor).convertToFormat(QImage::Format_Grayscale8));
     QPainter painter(&printer);
     painter.drawImage((printer.pageLayout().paintRectPixels(printer.resolution()).width() - image.width()) / 2, 500, image);
+}
+
+void ShowWindowModal(QWidget* window)
+{
+    QPointer<QWidget> w = window;
+    if (!w)
+        return;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    while (w && w->isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (w)
+        w->setWindowModality(Qt::NonModal);
+}
+
+void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing)
+{
+    QPainter painter(&printer);
+    painter.setPen(QPen(Qt::black, 0));
+    drawing.PaintTo(painter, painter.viewport(), true, true);
 }

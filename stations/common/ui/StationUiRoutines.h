@@ -10,6 +10,8 @@ class QImage;
 class QLabel;
 class QWidget;
 class TPicture;
+class TDXFDrawing;
+class QPrinter;
 
 // What the key filter does with one typed character.
 struct TNumKey {
@@ -43,3 +45,12 @@ void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& 
 // without its background colour, centred across the page 500 printer
 // pixels from the top. Exception "Brak drukarki domyślnej" without one.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
+
+// Shows the window modally and returns when it is hidden or gone; the
+// window is modeless again afterwards.
+void ShowWindowModal(QWidget* window);
+
+
+// A tank drawing on one page of the printer, as large as the page allows,
+// keeping its proportions, centred.
+void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing);

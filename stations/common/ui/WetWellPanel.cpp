@@ -107,15 +107,23 @@ QWidget* TWetWellPanel::BuildOptions()
     CheckBoxPoziomMax1 = Switch(v, "Poziom MAX        [ m ]", "Poziom załączania 1-szej pompy", Qt::red);
     CheckBoxPoziomMin1 = Switch(v, "Poziom MIN         [ m ]", "Poziom wyłączania 1-szej pompy", Qt::green);
     CheckBoxPoziomDna = Switch(v, "Poziom dna          [ m ]", "Poziom dna", Qt::darkGreen);
+    CheckBoxPoziomMax2 = Switch(v, "Poziom START 2  [ m ]", "Poziom załączania 2-giej pompy", Qt::red);
+    CheckBoxPoziomMax3 = Switch(v, "Poziom START 3  [ m ]", "Poziom załączania 3-ciej pompy", Qt::red);
+    for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMax3}) {
+        box->setChecked(false);
+        box->hide();
+    }
     for (QCheckBox* box : {CheckBoxPom, CheckBoxQs, CheckBoxQs200, CheckBoxQs100, CheckBoxPoz, CheckBoxPoziomAlarmowy,
-                           CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna})
+                           CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna, CheckBoxPoziomMax2,
+                           CheckBoxPoziomMax3})
         connect(box, &QCheckBox::clicked, this, &TWetWellPanel::InvalidateCharts);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Natężenie dopływu ścieków Qs")), 0, 0, 1, 3);
     EditQsSym = new QLineEdit;
     EditQsSym->setReadOnly(true);
     grid->addWidget(EditQsSym, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("[ m3/h ]")), 1, 2);
+    LabSymQs = new QLabel(QStringLiteral("[ m3/h ]"));
+    grid->addWidget(LabSymQs, 1, 2);
     TrackBar = new QSlider(Qt::Horizontal);
     TrackBar->setObjectName(QStringLiteral("TrackBar"));
     TrackBar->setToolTip(QStringLiteral("Zmiana natężenia dopływu ścieków"));
@@ -130,6 +138,7 @@ QWidget* TWetWellPanel::BuildOptions()
     grid->addWidget(new QLabel(QStringLiteral("200%")), 2, 2);
     EditQsProcent = new QLineEdit(QStringLiteral("100"));
     EditQsProcent->setReadOnly(true);
+    connect(EditQsProcent, &QLineEdit::editingFinished, this, &TWetWellPanel::EditQsProcentExit);
     grid->addWidget(EditQsProcent, 3, 1);
     Godzina = new QLabel(QStringLiteral("00:00"));
     Godzina->setObjectName(QStringLiteral("Godzina"));
@@ -189,7 +198,7 @@ void TWetWellPanel::UpdateFromTask()
         return;
     sim_->Sim().UpdateScales();
     Layout();
-    EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
+    ShowInflow();
     // Reference lines at 100 % and 200 % of an inflow of 0 mean nothing.
     const bool qs = sim_->Qs() != 0;
     for (QCheckBox* box : {CheckBoxQs100, CheckBoxQs200}) {
@@ -259,6 +268,13 @@ void TWetWellPanel::SetButtons(bool running)
     SBStart->setEnabled(canStart_ && !running);
     SBDalej->setEnabled(canStart_ && !running && sim_ && sim_->Sim().StoredSamples() > 0);
     SBStop->setEnabled(canStart_ && running);
+}
+
+void TWetWellPanel::SetPumpPictures(const QImage& running, const QImage& stopped)
+{
+    pictures_.running = running;
+    pictures_.stopped = stopped;
+    ZbiornikSymulacja->update();
 }
 
 int TWetWellPanel::Delay() const
@@ -339,9 +355,26 @@ void TWetWellPanel::TrackBarChange()
 {
     EditQsProcent->setText(QString::number(TrackBar->value()));
     if (sim_) {
-        EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
+        ShowInflow();
         sim_->Sim().InflowPercent = TrackBar->value();
     }
+}
+
+void TWetWellPanel::ShowInflow()
+{
+    const double q = sim_->Qs() * TrackBar->value() / 100;
+    EditQsSym->setText(FormatInflow ? FormatInflow(q) : QString::number(q, 'f', 2));
+}
+
+void TWetWellPanel::EditQsProcentExit()
+{
+    if (EditQsProcent->isReadOnly())
+        return;
+    bool ok = false;
+    const int percent = EditQsProcent->text().trimmed().toInt(&ok);
+    if (ok)
+        TrackBar->setValue(percent);
+    TrackBarChange();
 }
 
 TWetWellChartOptions TWetWellPanel::Options() const
@@ -360,6 +393,8 @@ TWetWellChartOptions TWetWellPanel::Options() const
     take(CheckBoxPoziomMax1, o.max);
     take(CheckBoxPoziomMin1, o.min);
     take(CheckBoxPoziomDna, o.bottom);
+    take(CheckBoxPoziomMax2, o.moreStarts[0]);
+    take(CheckBoxPoziomMax3, o.moreStarts[1]);
     return o;
 }
 

@@ -16,14 +16,7 @@ void TDorventSymulacja::ResetControl() { task_.Switching().Reset(); }
 
 std::vector<TPumpPlace> TDorventSymulacja::PumpPlaces(const QRect& box) const
 {
-    const double h = std::max(task_.GetHal(), 1e-9);
-    const int bottom = box.bottom() - int(std::lround(box.height() * task_.HMin1 / h / 2));
-    std::vector<TPumpPlace> places;
-    const int n = std::max(task_.Li_Pomp, 1);
-    for (int i = 0; i < n; ++i)
-        places.push_back({box.left() + int(std::lround((i + 1.0) / (n + 1) * 0.8 * box.width() + 0.1 * box.width())),
-                          bottom});
-    return places;
+    return PumpsBelowHmin(box, task_.HMin1, task_.GetHal(), std::max(task_.Li_Pomp, 1));
 }
 
 QString TDorventSymulacja::TankPictureName(bool full) const
@@ -37,6 +30,5 @@ QString TDorventSymulacja::TankPictureName(bool full) const
 
 int TDorventSymulacja::DelayMs(int position)
 {
-    const int delay = 100 - position;
-    return position < 10 ? 10 * delay : delay;
+    return SpeedBarDelayMs(position);
 }
