@@ -12,6 +12,7 @@
 #include "PrzeplywKategorie.h"
 #include "PullOutPanel.h"
 #include "Settings.h"
+#include "StationFormParts.h"
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
 #include "SysUtils.h"
@@ -410,9 +411,6 @@ void THalvDataTab::SetShown(const char* name, bool shown)
 void THalvDataTab::RefreshStates(Z& z)
 {
     const bool automat = z.AutomatycznyDoborZbiornika;
-    const auto colour = [](QLineEdit* e, const char* c) {
-        e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(c)));
-    };
     for (const TValueEdit& e : edits_) {
         bool enabled = e.mode == Always || e.mode == Display;
         if (e.mode == Manual)
@@ -420,7 +418,7 @@ void THalvDataTab::RefreshStates(Z& z)
         else if (e.mode == ManualNotConcrete)
             enabled = !automat && !Concrete(z);
         e.edit->setEnabled(enabled);
-        colour(e.edit, enabled ? "white" : "aqua");
+        StationForm::Colour(e.edit, enabled ? QColor(Qt::white) : StationForm::Aqua());
     }
     SetShown("EditQw", !automat && z.Li_Pomp > 2);
     SetShown("EditPzt", !z.CzyStudnia);
@@ -438,7 +436,7 @@ void THalvDataTab::RefreshStates(Z& z)
                  {"EditRz_tlocz", z.Rz_terenu - z.Rz_tlocz + 0.0001 < z.H_Zamar}};
     for (const auto& m : marks)
         if (m.red)
-            colour(Edit(QString::fromLatin1(m.edit)), "red");
+            StationForm::Colour(Edit(QString::fromLatin1(m.edit)), QColor(Qt::red));
     for (QRadioButton* r : RiserButtons)
         r->setEnabled(!automat);
     LabNazwaZbiornika->setStyleSheet(z.TypZb < 0 ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
