@@ -30,14 +30,6 @@ protected:
         ASSERT_FALSE(a->Eof()) << element.toStdString();
     }
 
-    static QList<int> CurveNumbers(TTable* h)
-    {
-        QList<int> numbers;
-        for (h->First(); !h->Eof(); h->Next())
-            numbers << h->FieldByName("NR")->AsInteger();
-        return numbers;
-    }
-
     QTemporaryDir dir_;
     TProducenci list_;
     TProducent* maker_ = nullptr;

@@ -48,6 +48,15 @@ std::vector<TFieldDef> PumpTableDefs()
     return defs;
 }
 
+std::vector<TFieldDef> LiquidDefs()
+{
+    std::vector<TFieldDef> defs{{"NAZWA", ftString, 40}, {"Symbol", ftString, 10}, {"OBJ_ID", ftString, 10},
+                                {"H_MET", ftString, 2},  {"N_PT", ftFloat, 4, 0}};
+    for (int i = 1; i <= 12; ++i)
+        defs.push_back({QStringLiteral("PT%1").arg(i), ftFloat, 12, 4});
+    return defs;
+}
+
 void WriteMakerFile(const QString& path, const QStringList& producerData, const QStringList& otherLines)
 {
     QStringList lines{QStringLiteral(";VUXNORM FILE"), QStringLiteral("[MAIN]"), QStringLiteral("Type=PRODUCER"),
@@ -97,4 +106,12 @@ void SetFolderReadOnly(const QString& dir, bool readOnly)
     }
     for (const QString& d : dirs)
         QFile::setPermissions(d, readOnly ? dirRo : dirRo | QFileDevice::WriteOwner);
+}
+
+QList<int> CurveNumbers(TDataSet* h)
+{
+    QList<int> numbers;
+    for (h->First(); !h->Eof(); h->Next())
+        numbers << h->FieldByName("NR")->AsInteger();
+    return numbers;
 }
