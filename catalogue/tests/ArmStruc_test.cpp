@@ -47,6 +47,20 @@ protected:
         return found.isEmpty() ? nullptr : found.first();
     }
 
+    // The structure in area with the elements of "Stalowe" shown beside it.
+    TArmStructForm* ShowSteelPipes(QMdiArea& area)
+    {
+        area.resize(900, 700);
+        area.show();
+        auto* form = new TArmStructForm;
+        area.addSubWindow(form);
+        form->show();
+        form->SetProducent(list_.GetProducent(0));
+        form->Outline1->setCurrentItem(Item(form->Outline1, "Stalowe"));
+        QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+        return form;
+    }
+
     static QStringList Elements(TArmDBForm* list)
     {
         QStringList names;
@@ -115,14 +129,7 @@ TEST_F(ArmStrucTest, ShowButtonListsTheElementsOfTheSelectedGroup)
 TEST_F(ArmStrucTest, ClosingTheStructureRemovesBothFrames)
 {
     QMdiArea area;
-    area.resize(900, 700);
-    area.show();
-    auto* form = new TArmStructForm;
-    area.addSubWindow(form);
-    form->show();
-    form->SetProducent(list_.GetProducent(0));
-    form->Outline1->setCurrentItem(Item(form->Outline1, "Stalowe"));
-    QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+    TArmStructForm* form = ShowSteelPipes(area);
     ASSERT_EQ(area.subWindowList().size(), 2);
     QTest::mouseClick(form->CancelButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -134,14 +141,7 @@ TEST_F(ArmStrucTest, ClosingTheStructureRemovesBothFrames)
 TEST_F(ArmStrucTest, ElementListFitsItsColumnsToTitlesNamesAndWindow)
 {
     QMdiArea area;
-    area.resize(900, 700);
-    area.show();
-    auto* form = new TArmStructForm;
-    area.addSubWindow(form);
-    form->show();
-    form->SetProducent(list_.GetProducent(0));
-    form->Outline1->setCurrentItem(Item(form->Outline1, "Stalowe"));
-    QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+    TArmStructForm* form = ShowSteelPipes(area);
     TArmDBForm* list = form->ListForm();
     ASSERT_NE(list, nullptr);
     for (const int width : {0, 300}) {
