@@ -29,8 +29,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        WriteFittingsMaker(dir_.path(), "MK");
-        ScanMakers(dir_.path(), list_);
+        ScanFittingsMaker(dir_.path(), list_);
         TextTable().Set(10, "Anuluj");
         TextTable().Set(220, "Struktura");
         TextTable().Set(221, "Wyświetl");

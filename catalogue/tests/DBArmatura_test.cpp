@@ -17,8 +17,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        WriteFittingsMaker(dir_.path(), "MK");
-        ScanMakers(dir_.path(), list_);
+        ScanFittingsMaker(dir_.path(), list_);
         maker_ = list_.GetProducent(0);
     }
 
