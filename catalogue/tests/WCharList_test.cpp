@@ -106,9 +106,7 @@ TEST_F(WCharListTest, CopyOfPumpCurveKeepsRowBookmarkAndName)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     TIniFile settings{QString()};
-    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-    FlowUnit = 1;
-    JvwIni = &settings;
+    UsePumpSettings(settings);
     WritePumpModelMaker(dir.path(), QStringLiteral("WC1"));
     ScanMakers(dir.path(), Producenci);
     TDBPompy db(nullptr, Producenci.FindProducent(QStringLiteral("WC1")));

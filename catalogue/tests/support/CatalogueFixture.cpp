@@ -1,8 +1,10 @@
 #include "CatalogueFixture.h"
 
 #include "Cp1250.h"
+#include "FlowUnits.h"
 #include "IniFile.h"
 #include "makers/Producenci.h"
+#include "Settings.h"
 #include "Table.h"
 
 #include <QDir>
@@ -114,4 +116,11 @@ QList<int> CurveNumbers(TDataSet* h)
     for (h->First(); !h->Eof(); h->Next())
         numbers << h->FieldByName("NR")->AsInteger();
     return numbers;
+}
+
+void UsePumpSettings(TIniFile& settings)
+{
+    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+    FlowUnit = 1;
+    JvwIni = &settings;
 }

@@ -14,6 +14,7 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class TDataSet;
+class TIniFile;
 class TProducenci;
 
 // Writes text (lines joined by CR LF) in code page 1250, folders included.
@@ -29,6 +30,10 @@ std::vector<TFieldDef> LiquidDefs();
 // A maker description file: ";VUXNORM FILE", [MAIN] Type=PRODUCER, the
 // lines of "Producer Data", then the given sections.
 void WriteMakerFile(const QString& path, const QStringList& producerData, const QStringList& otherLines = {});
+
+// The start-up's settings the pump tests rely on: every kind of base, flows
+// in m3/h and the program settings read from settings.
+void UsePumpSettings(TIniFile& settings);
 
 // The makers of every "*.vux" file in the sub-folders of dir (sorted by
 // name), added to list the way the start-up's scan does.
