@@ -36,11 +36,6 @@ public:
 const TClassRegistration<TTestPump> registerPump;
 const TClassRegistration<TTestTask> registerTask;
 
-QByteArray S(const char* text)
-{
-    return char(qstrlen(text)) + QByteArray(text);
-}
-
 TEST(ZadComponent, StreamsOnlyNamedOwnedComponents)
 {
     TZadComponent task;
@@ -51,15 +46,15 @@ TEST(ZadComponent, StreamsOnlyNamedOwnedComponents)
     pump->Number = 7;
     std::unique_ptr<QWidget> form(new QWidget); // the window is no component
     RegisterClass<TZadComponent>();
-    EXPECT_EQ(StreamedBytes(&task), "TPF0" + S("TZadComponent") + S("Zad") + QByteArray(1, '\0') + S("TTestPump")
-                                + S("Pompa1") + S("Number") + QByteArray::fromHex("0207000000"));
+    EXPECT_EQ(StreamedBytes(&task), "TPF0" + ShortStr("TZadComponent") + ShortStr("Zad") + QByteArray(1, '\0') + ShortStr("TTestPump")
+                                + ShortStr("Pompa1") + ShortStr("Number") + QByteArray::fromHex("0207000000"));
 }
 
 TEST(ZadComponent, DuplicateNamesWhileReadingGoToTheLaterComponent)
 {
-    const QByteArray child = S("TTestPump") + S("P") + S("Number") + QByteArray::fromHex("0201 00 00");
-    const QByteArray child2 = S("TTestPump") + S("P") + S("Number") + QByteArray::fromHex("0202 00 00");
-    auto root = ReadStreamed("TPF0" + S("TTestTask") + S("T") + QByteArray(1, '\0') + child + child2 + QByteArray(1, '\0'));
+    const QByteArray child = ShortStr("TTestPump") + ShortStr("P") + ShortStr("Number") + QByteArray::fromHex("0201 00 00");
+    const QByteArray child2 = ShortStr("TTestPump") + ShortStr("P") + ShortStr("Number") + QByteArray::fromHex("0202 00 00");
+    auto root = ReadStreamed("TPF0" + ShortStr("TTestTask") + ShortStr("T") + QByteArray(1, '\0') + child + child2 + QByteArray(1, '\0'));
     ASSERT_TRUE(root);
     ASSERT_EQ(root->ComponentCount(), 3);
     auto* first = qobject_cast<TTestPump*>(root->Components(1));

@@ -55,11 +55,6 @@ public:
 const TClassRegistration<TProfileTask> registerTask;
 const TClassRegistration<TListOwner> registerOwner;
 
-QByteArray S(const char* text)
-{
-    return char(qstrlen(text)) + QByteArray(text);
-}
-
 TEST(FloatList, PublishedListStreamsAsDottedPropertiesAndComesBack)
 {
     TProfileTask task;
@@ -67,10 +62,10 @@ TEST(FloatList, PublishedListStreamsAsDottedPropertiesAndComesBack)
     for (int h = 1; h <= 24; ++h)
         task.Qs.SetItem(h, h * 0.5);
     const QByteArray bytes = StreamedBytes(&task);
-    EXPECT_TRUE(bytes.contains(S("Qs.MinRng") + QByteArray::fromHex("0201") + S("Qs.MaxRng")
-                               + QByteArray::fromHex("0218") + S("Qs.Items") + QByteArray::fromHex("0AC0000000")));
-    EXPECT_TRUE(bytes.contains(S("Starts.MinRng") + QByteArray::fromHex("0200") + S("Starts.MaxRng")
-                               + QByteArray::fromHex("02FF") + S("Starts.Items") + QByteArray::fromHex("0A00000000")));
+    EXPECT_TRUE(bytes.contains(ShortStr("Qs.MinRng") + QByteArray::fromHex("0201") + ShortStr("Qs.MaxRng")
+                               + QByteArray::fromHex("0218") + ShortStr("Qs.Items") + QByteArray::fromHex("0AC0000000")));
+    EXPECT_TRUE(bytes.contains(ShortStr("Starts.MinRng") + QByteArray::fromHex("0200") + ShortStr("Starts.MaxRng")
+                               + QByteArray::fromHex("02FF") + ShortStr("Starts.Items") + QByteArray::fromHex("0A00000000")));
 
     auto back = ReadStreamedAs<TProfileTask>(bytes);
     ASSERT_TRUE(back);
@@ -87,7 +82,7 @@ TEST(FloatList, ItemsThatDoNotMatchTheRangeAreARreadError)
     TProfileTask task;
     task.Qs.Items = TRangedItems<double>(1, 24, 0.0);
     QByteArray bytes = StreamedBytes(&task);
-    bytes.replace(S("Qs.MaxRng") + QByteArray::fromHex("0218"), S("Qs.MaxRng") + QByteArray::fromHex("0219"));
+    bytes.replace(ShortStr("Qs.MaxRng") + QByteArray::fromHex("0218"), ShortStr("Qs.MaxRng") + QByteArray::fromHex("0219"));
     EXPECT_THROW(ReadStreamedAs<TProfileTask>(bytes), EReadError);
 }
 
@@ -133,7 +128,7 @@ TEST(BinData, EmptyBlockWritesNothingAndFullOneRoundTrips)
 
     task.CursorData.Allocate(326);
     const QByteArray bytes = StreamedBytes(&task);
-    EXPECT_TRUE(bytes.contains(S("CursorData.Data") + QByteArray::fromHex("0A46010000")));
+    EXPECT_TRUE(bytes.contains(ShortStr("CursorData.Data") + QByteArray::fromHex("0A46010000")));
     auto back = ReadStreamedAs<TProfileTask>(bytes);
     EXPECT_EQ(back->CursorData.Size(), 326);
 
@@ -191,7 +186,7 @@ TEST(ComponentStreamableList, UnknownClassFailsKeepingTheItemsReadSoFar)
     list.SaveToStream(buffer);
     QByteArray bytes = buffer.data();
     bytes[0] = 2; // promise two items
-    bytes += "TPF0" + S("TNieznana") + S("") + QByteArray(2, '\0');
+    bytes += "TPF0" + ShortStr("TNieznana") + ShortStr("") + QByteArray(2, '\0');
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);
     TComponentStreamableList back;
@@ -220,7 +215,7 @@ TEST(ComponentStreamableList, DefinedPropertyFormCallsItemLoaded)
     b->Opis = "b";
     owner.List.Add(b);
     const QByteArray bytes = StreamedBytes(&owner);
-    const qsizetype at = bytes.indexOf(S("LiDzialek"));
+    const qsizetype at = bytes.indexOf(ShortStr("LiDzialek"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(bytes.mid(at + 10, 2), QByteArray::fromHex("0202")); // count as an integer value
 

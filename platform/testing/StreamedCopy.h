@@ -6,6 +6,12 @@
 #include <QBuffer>
 #include <memory>
 
+// A short string as the stream holds it: a length byte, then the bytes.
+inline QByteArray ShortStr(const char* text)
+{
+    return char(qstrlen(text)) + QByteArray(text);
+}
+
 inline QByteArray StreamedBytes(TComponent* c)
 {
     QBuffer buffer;
