@@ -377,10 +377,7 @@ TEST(Diagram, IsOnYScaleFollowsTheScaleChain)
     TCustomDiagram d;
     d.SetDiagramSize(QSize(99, 99));
     TComponent owner;
-    auto* scale = new TDiagFunction(&owner);
-    auto* fn = new TDiagFunction(&owner);
-    scale->SetDiagram(&d);
-    fn->SetDiagram(&d);
+    auto [scale, fn] = TwoCurves(d, owner);
     scale->SetYScaleCol(8);
     fn->SetFunScale(scale);
     EXPECT_TRUE(d.IsOnYScale(6, 50, fn));   // frame x 6, between 3 and 8
