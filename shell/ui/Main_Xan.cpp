@@ -84,6 +84,7 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
     CreateToolBars();
     CreateMenus();
     connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::UpdateActions);
+    connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::MergeChildMenu);
     // Actions follow the active child whenever the event loop runs dry.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TTarsilGlowneOkno::UpdateActions);

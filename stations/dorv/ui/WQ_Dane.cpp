@@ -11,11 +11,14 @@
 #include "PPS_DorvZbiornik.h"
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
+#include "IniFile.h"
+#include "Settings.h"
 #include "SysUtils.h"
 #include "WQ_WZbiornik.h"
 #include "pump/Pompa.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -75,6 +78,8 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
         PageControl1->addTab(pages[i], QString::fromUtf8(kTabNames[i]));
     layout->addWidget(BuildStatusBar());
     connect(PageControl1, &QTabWidget::currentChanged, this, &TDaneDorvent::PageChanged);
+    CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
+    SaveZadDialog->setNameFilters({QStringLiteral("Zbiornik Dorvent (*.tbz)"), QStringLiteral("Wszystkie (*)")});
     resize(1014, 675);
 }
 
@@ -436,6 +441,38 @@ void TDaneDorvent::StatusPanelClicked(int panel)
         t->AutoDesign();
         EditCommitted();
     }
+}
+
+void TDaneDorvent::Zapisz()
+{
+    TPPS_DorvZad* t = Task();
+    if (!t)
+        return;
+    if (t->FileName().isEmpty()) {
+        ZapiszJako();
+        return;
+    }
+    t->Save();
+    FormModified = false;
+}
+
+void TDaneDorvent::ZapiszJako()
+{
+    TPPS_DorvZad* t = Task();
+    if (!t)
+        return;
+    const QString folder = JvwIni ? JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"), {})
+                                  : QString();
+    SaveZadDialog->setDirectory(folder.isEmpty() ? ProgramDir + QStringLiteral("Archiwum") : folder);
+    if (SaveZadDialog->exec() == QDialog::Accepted && !SaveZadDialog->selectedFiles().isEmpty()) {
+        const QString file = SaveZadDialog->selectedFiles().constFirst();
+        t->SaveToFile(file);
+        FormModified = false;
+        if (JvwIni)
+            JvwIni->WriteString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"),
+                                QFileInfo(file).absolutePath());
+    }
+    RefreshView();
 }
 
 bool TDaneDorvent::CloseQuery()

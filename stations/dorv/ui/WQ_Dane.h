@@ -51,6 +51,10 @@ public:
     void StatusPanelClicked(int panel);
     void UpdateTabVisibility();
     bool Modified() const { return FormModified; }
+    // "Plik": save to the task's file ("Zapisz jako" when it has none), or
+    // to a file the user chooses, starting in the folder last saved to.
+    void Zapisz();
+    void ZapiszJako();
 
     QTabWidget* PageControl1;
     TDorvDataTab* DataTab;

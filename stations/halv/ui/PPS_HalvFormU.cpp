@@ -104,6 +104,7 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     TabOpcje = tab("TabOpcje", "Ustawienia");
     Dane = new THalvDataTab(this, TabDane);
     CreateStatusBar(TabDane);
+    CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
     DoborPompy = new THalvPumpTab(this, TabDoborPompy);
     Zbiornik = new THalvTankTab(this, TabZbiornik);
     Wyniki = new THalvResultsTab(this, TabWyniki);

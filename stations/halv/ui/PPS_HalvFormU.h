@@ -72,7 +72,6 @@ public:
 private:
     QWidget* CreateStationKindPage();
     void CreateStatusBar(QWidget* host);
-    void CreateMenu();
     bool pageChosen_ = false;
     QWidget* lastPage_ = nullptr;
 };
