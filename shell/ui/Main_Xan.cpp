@@ -95,6 +95,9 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 
 TTarsilGlowneOkno::~TTarsilGlowneOkno()
 {
+    // The MDI area still activates children while the base classes tear the
+    // window down; by then the menu bar is gone.
+    disconnect(MdiClient, nullptr, this, nullptr);
     // The buffer window belongs to the program block, not to its frame here.
     if (pmpBuforForm_)
         pmpBuforForm_->setParent(nullptr);
