@@ -7,7 +7,12 @@
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_DorvZad.h"
 #include "DorvInflowsPanel.h"
+#include "DorvReportTabs.h"
 #include "DorvStartsTab.h"
+#include "PdfText.h"
+#include "PodgladRaportU.h"
+#include "PPS_DorvRap2U.h"
+#include "RaportDorventU.h"
 #include "StartsChartView.h"
 #include "WQ_Dane.h"
 #include "WetWellPanel.h"
@@ -35,6 +40,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -102,6 +108,19 @@ protected:
         Type("Rz_tlocz", 98);
         Type("Rz_kolt", 104);
         Type("Qs", 20);
+    }
+
+    // The station of the walk with the first pump found chosen.
+    void ChooseFirstPump()
+    {
+        EnterStation();
+        AnswerNextBox(QMessageBox::No);
+        form->ShowTab(TDaneDorvent::TabDoborPompy);
+        form->BSzukaj->click();
+        ASSERT_GT(task->GetPompaCount(), 0);
+        form->FoundPumps->Grid->selectRow(0);
+        form->FoundPumps->ButWybierz->click();
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
     }
 
     TDaneDorvent* form = nullptr;
@@ -192,13 +211,7 @@ TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
 
 TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
 {
-    EnterStation();
-    AnswerNextBox(QMessageBox::No);
-    form->ShowTab(TDaneDorvent::TabDoborPompy);
-    form->BSzukaj->click();
-    ASSERT_GT(task->GetPompaCount(), 0);
-    form->FoundPumps->Grid->selectRow(0);
-    form->FoundPumps->ButWybierz->click();
+    ChooseFirstPump();
     form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
     ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabSymulacjaPracy));
     TWetWellPanel* panel = form->Symulacja;
@@ -234,6 +247,59 @@ TEST_F(DorvWindow, CancelledCloseKeepsTheWindowAndItsWork)
     EXPECT_TRUE(kept);
     AnswerNextBox(QMessageBox::No);
     EXPECT_TRUE(form->CloseQuery());
+}
+
+TEST_F(DorvWindow, ReportTabsWithoutPumpShowTheMissingPumpPicture)
+{
+    EnterStation();
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabRap2);
+    ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabRap2));
+    EXPECT_FALSE(form->ReportTabs->labRapNieWybranoPompy->isHidden());
+    EXPECT_TRUE(form->ReportTabs->Image_brak_pompy_2->isVisibleTo(form));
+    EXPECT_EQ(form->ReportTabs->Raport(), nullptr);
+    EXPECT_EQ(form->ReportTabs->Raport2(), nullptr);
+}
+
+TEST_F(DorvWindow, ReportTwoShownFirstBuildsBothAndReportOneIsNotRebuilt)
+{
+    ChooseFirstPump();
+    form->ShowTab(TDaneDorvent::TabRap2);
+    TDorvReportTabs* tabs = form->ReportTabs;
+    QPointer<TRaportDorvent> full = tabs->Raport();
+    ASSERT_TRUE(full && tabs->Raport2());
+    ASSERT_TRUE(tabs->Podglad() && tabs->Podglad2());
+    EXPECT_TRUE(tabs->labRapNieWybranoPompy->isHidden());
+    EXPECT_TRUE(tabs->Podglad2()->isVisibleTo(form));
+    EXPECT_EQ(tabs->Podglad2()->parentWidget(), tabs->panRap2);
+    EXPECT_EQ(tabs->Podglad()->parentWidget(), tabs->PanelDoWst);
+    // The short report is the full report's first page (its element tables may run over).
+    EXPECT_GE(tabs->Podglad()->Printer()->PageCount(), tabs->Podglad2()->Printer()->PageCount() + 2);
+    form->ShowTab(TDaneDorvent::TabRaport);
+    EXPECT_EQ(tabs->Raport(), full.data());
+    // Any other tab's refresh drops both; they come back when a report tab shows.
+    form->ShowTab(TDaneDorvent::TabWyniki);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(tabs->Raport2(), nullptr);
+    EXPECT_FALSE(tabs->Image_brak_pompy_1->isHidden());
+    form->ShowTab(TDaneDorvent::TabRaport);
+    EXPECT_NE(tabs->Raport(), nullptr);
+}
+
+TEST_F(DorvWindow, EmbeddedReportsSaveAsPdfWithTheStation)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    ChooseFirstPump();
+    form->ShowTab(TDaneDorvent::TabRaport);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rap.pdf"));
+    form->ReportTabs->Raport()->ExportToPdf(pdf);
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), form->ReportTabs->Podglad()->Printer()->PageCount());
+    EXPECT_TRUE(pages[0].contains(task->GetSelectedPompa()->GetNazwa()));
+    form->ReportTabs->Raport2()->ExportToPdf(pdf);
+    EXPECT_EQ(PdfPages(pdf).size(), form->ReportTabs->Podglad2()->Printer()->PageCount());
 }
 
 } // namespace

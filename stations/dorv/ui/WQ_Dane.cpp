@@ -1,6 +1,7 @@
 #include "WQ_Dane.h"
 
 #include "DorvDataTab.h"
+#include "DorvReportTabs.h"
 #include "DorvResultsTab.h"
 #include "DorvStartsTab.h"
 #include "DorventSymulacja.h"
@@ -64,14 +65,15 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
     connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
     StartsTab = new TDorvStartsTab(this);
+    ReportTabs = new TDorvReportTabs(this);
     QWidget* pages[] = {DataTab,
                         BuildTankTab(),
                         BuildPumpTab(),
                         Symulacja,
                         StartsTab,
                         ResultsTab,
-                        new QLabel(QStringLiteral("Nie wybrano pompy"), this),
-                        new QLabel(QStringLiteral("Nie wybrano pompy"), this),
+                        ReportTabs->TabRaport,
+                        ReportTabs->TabRap2,
                         Komunikaty,
                         BuildOptionsTab()};
     for (int i = 0; i < int(std::size(pages)); ++i)
@@ -207,6 +209,8 @@ void TDaneDorvent::RefreshView()
         return;
     BeginUpdate();
     try {
+        if (currentTab_ != TabRaport && currentTab_ != TabRap2)
+            ClearRaport();
         if (FoundPumps)
             FoundPumps->RefreshView();
         if (task->CzyStudnia)
@@ -366,6 +370,8 @@ void TDaneDorvent::PageChanged(int index)
         Symulacja->UpdateFromTask();
     } else if (index == TabLiczbawlaczen) {
         StartsTab->UpdateStartsChart();
+    } else if (index == TabRaport || index == TabRap2) {
+        ReportTabs->Show();
     } else if (index == TabDoborPompy) {
         LPanelSzukaj->setText(QStringLiteral("Qw = %1 m3/h   Hw = %2 m")
                                   .arg(FormatFloat(QStringLiteral("0.00"), t->GetQw()),
@@ -441,6 +447,11 @@ void TDaneDorvent::StatusPanelClicked(int panel)
         t->AutoDesign();
         EditCommitted();
     }
+}
+
+void TDaneDorvent::ClearRaport()
+{
+    ReportTabs->ClearRaport();
 }
 
 void TDaneDorvent::Zapisz()

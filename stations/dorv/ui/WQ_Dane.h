@@ -14,6 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TDorvDataTab;
+class TDorvReportTabs;
 class TDorvResultsTab;
 class TDorvStartsTab;
 class TWetWellPanel;
@@ -32,6 +33,7 @@ public:
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
     bool CloseQuery() override;
+    void ClearRaport() override;
     void FormClose(QObject* sender, TCloseAction& action) override;
 
     TPPS_DorvZad* Task() const;
@@ -61,6 +63,7 @@ public:
     TDorvResultsTab* ResultsTab;
     TWetWellPanel* Symulacja;
     TDorvStartsTab* StartsTab;
+    TDorvReportTabs* ReportTabs;
     std::array<QLabel*, 6> StatusPanels{};
     QPushButton* BSzukaj;
     QLabel* LPanelSzukaj;
