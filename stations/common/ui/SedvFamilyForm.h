@@ -579,15 +579,9 @@ protected:
 private:
     void OporyClick()
     {
-        Task* t = GetTask();
-        if (t->Qwp <= 0)
-            return;
-        TKopZad* kop = t->GetKopTlocz();
-        kop->SetQ(t->Qwp / 3600);
-        if (auto* w = qobject_cast<QWidget*>(kop->GetForm())) {
-            w->setWindowModality(Qt::ApplicationModal);
-            w->show();
-        }
+        // The new loss enters Hw through the refresh.
+        if (EditDischargePipeline(*GetTask(), false))
+            RefreshView();
     }
 
     void UpdateEditStates()

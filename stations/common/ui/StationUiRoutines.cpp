@@ -1,7 +1,9 @@
 #include "StationUiRoutines.h"
 
 #include "Exception.h"
+#include "hydraulics/KopZadU.h"
 #include "Picture.h"
+#include "PP_ZadU.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 
 TNumKey NumKeyPress(QChar key)
@@ -109,4 +112,26 @@ void PrintGroupBox(QGroupBox* box, int screenPpi)
     image.setAlphaChannel(image.createMaskFromColor(background, Qt::MaskOutColor).convertToFormat(QImage::Format_Grayscale8));
     QPainter painter(&printer);
     painter.drawImage((printer.pageLayout().paintRectPixels(printer.resolution()).width() - image.width()) / 2, 500, image);
+}
+
+bool EditDischargePipeline(TPP_Zad& task, bool editLiquid)
+{
+    if (task.Qwp <= 0)
+        return false;
+    TKopZad* kop = task.GetKopTlocz();
+    kop->SetQ(task.Qwp / 3600);
+    const double dH = kop->GetdH();
+    if (editLiquid)
+        kop->SetEdycjaCieczy(true);
+    QPointer<QWidget> form = qobject_cast<QWidget*>(kop->GetForm());
+    if (form) {
+        form->setWindowModality(Qt::ApplicationModal);
+        form->show();
+        // Modal: the station waits for the window to be closed.
+        while (form && form->isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    bool changed = false;
+    CheckChanged(5, changed, kop->GetdH(), dH);
+    return changed;
 }

@@ -10,6 +10,7 @@ class QImage;
 class QLabel;
 class QWidget;
 class TPicture;
+class TPP_Zad;
 
 // What the key filter does with one typed character.
 struct TNumKey {
@@ -43,3 +44,9 @@ void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& 
 // without its background colour, centred across the page 500 printer
 // pixels from the top. Exception "Brak drukarki domyślnej" without one.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
+
+// "OPORY": the discharge pipeline's window shown modally at the station
+// flow Qwp [m3/h], its liquid editable there when editLiquid. True when the
+// user changed the pipeline's head loss (5 decimals); nothing when Qwp is
+// not above 0.
+bool EditDischargePipeline(TPP_Zad& task, bool editLiquid);

@@ -7,7 +7,12 @@
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_DorvZad.h"
 #include "DorvInflowsPanel.h"
+#include "DorvPipelinePanel.h"
 #include "DorvReportTabs.h"
+#include "DorvRisersPanel.h"
+#include "PrzeplywFoTV.h"
+#include "WQ_FTCiecz.h"
+#include "hydraulics/KopZadU.h"
 #include "DorvStartsTab.h"
 #include "PdfText.h"
 #include "PodgladRaportU.h"
@@ -39,12 +44,15 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -300,6 +308,124 @@ TEST_F(DorvWindow, EmbeddedReportsSaveAsPdfWithTheStation)
     EXPECT_TRUE(pages[0].contains(task->GetSelectedPompa()->GetNazwa()));
     form->ReportTabs->Raport2()->ExportToPdf(pdf);
     EXPECT_EQ(PdfPages(pdf).size(), form->ReportTabs->Podglad2()->Printer()->PageCount());
+}
+
+// Answers the modal dialog of class Dialog once it is up.
+template <class Dialog>
+void AnswerDialog(std::function<void(Dialog*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        answer(dialog);
+    });
+    timer->start();
+}
+
+TEST_F(DorvWindow, RisersShowVelocityAndLossAtQwAndManualDesignChoosesAFastEnoughOne)
+{
+    EnterStation();
+    TDorvRisersPanel* piony = form->DataTab->Piony;
+    const int diameters[] = {50, 65, 80, 100, 125, 150, 200};
+    for (int row = 0; row < TDorvRisersPanel::kRows; ++row) {
+        const double v = task->CalcVelocity(task->GetQw(), diameters[row]);
+        EXPECT_EQ(piony->EditV[size_t(row)]->text(), FormatFloat("0.00", v)) << row;
+        EXPECT_EQ(piony->EditS[size_t(row)]->text(),
+                  FormatFloat("0.00", task->CalcRiserLoss(task->GetQw(), diameters[row]))) << row;
+        EXPECT_FALSE(piony->RBut[size_t(row)]->isEnabled()) << row; // automatic design chooses
+    }
+    EXPECT_TRUE(piony->RBut[size_t(0)]->isChecked() == (task->TypPioStr == "Pion50"));
+
+    form->StatusPanelClicked(3); // manual design
+    ASSERT_FALSE(task->AutomatycznyDoborZbiornika);
+    int fast = -1;
+    for (int row = 0; row < TDorvRisersPanel::kRows; ++row) {
+        const bool slow = task->VMaxPion200 > task->CalcVelocity(task->GetQw(), diameters[row]);
+        EXPECT_EQ(piony->RBut[size_t(row)]->isEnabled(), !slow) << row;
+        if (!slow && QStringLiteral("Pion%1").arg(diameters[row]) != task->TypPioStr)
+            fast = row;
+    }
+    ASSERT_GE(fast, 0);
+    form->FormModified = false;
+    piony->RBut[size_t(fast)]->click();
+    EXPECT_EQ(task->TypPioStr, QStringLiteral("Pion%1").arg(diameters[fast]));
+    EXPECT_TRUE(form->FormModified);
+
+    task->TypPioStr = QStringLiteral("Pion999"); // unknown: the widest riser
+    piony->Refresh();
+    EXPECT_TRUE(piony->RBut[size_t(TDorvRisersPanel::kRows - 1)]->isChecked());
+}
+
+TEST_F(DorvWindow, PipelineGridListsTheElementsAndOporyNeedsAFlow)
+{
+    TDorvPipelinePanel* rura = form->DataTab->Rurociag;
+    EXPECT_EQ(rura->GridKop->rowCount(), 1); // no pipeline yet: one empty row
+    EXPECT_EQ(rura->GridKop->item(0, 0), nullptr);
+    task->Qwp = 0;
+    rura->WlaczKOP->click(); // nothing without a flow
+    EXPECT_FALSE(task->IsKopTloczStored());
+
+    EnterStation();
+    ASSERT_GT(task->Qwp, 0);
+    form->FormModified = false;
+    AnswerDialog<QWidget>([](QWidget* w) { w->close(); }); // the pipeline window, closed unchanged
+    rura->WlaczKOP->click();
+    ASSERT_TRUE(task->IsKopTloczStored());
+    EXPECT_FALSE(form->FormModified); // the loss did not change
+    EXPECT_NEAR(task->GetKopTlocz()->GetQm3h(), task->Qwp, 1e-9);
+}
+
+TEST_F(DorvWindow, InflowEstimateCancelledChangesNothingAcceptedTakesItsSum)
+{
+    EnterStation();
+    form->FormModified = false;
+    AnswerDialog<TFormNaplywSciekow>([](TFormNaplywSciekow* d) {
+        EXPECT_EQ(d->Naplyw->text(), FormatFloat("0.00", 20));
+        d->Anuluj->click();
+    });
+    form->DataTab->BQs->click();
+    EXPECT_NEAR(task->Qs, 20, 1e-9);
+    EXPECT_FALSE(form->FormModified);
+
+    AnswerDialog<TFormNaplywSciekow>([](TFormNaplywSciekow* d) {
+        d->Naplyw->setText(FormatFloat("0.00", 12.5));
+        d->OK->click();
+    });
+    form->DataTab->BQs->click();
+    EXPECT_NEAR(task->Qs, 12.5, 1e-9);
+    EXPECT_TRUE(task->Przeplyw().empty()); // an empty grid leaves no rows
+    EXPECT_EQ(form->DataTab->Edit("Qs")->text(), FormatFloat("0.00", 12.5));
+    EXPECT_TRUE(form->FormModified);
+}
+
+TEST_F(DorvWindow, StatusBarChoosesTheHydraulicsAndTheAlgorithm)
+{
+    EnterStation();
+    AnswerDialog<WQ_FTCiecz::TCiecz>([](WQ_FTCiecz::TCiecz* d) {
+        EXPECT_EQ(d->Position(), 0);
+        d->SetPosition(2);
+        d->accept();
+    });
+    form->StatusPanelClicked(0);
+    EXPECT_EQ(task->NrCieczy, 2);
+    EXPECT_EQ(form->StatusPanels[0]->text(), " Wybór hydrauliki - Rozdrabniacz ");
+
+    ASSERT_TRUE(task->AutomatycznyDoborZbiornika);
+    ASSERT_TRUE(task->Algorytm);
+    form->StatusPanelClicked(2);
+    EXPECT_TRUE(form->PopupMenuAlgorytm->isVisible());
+    EXPECT_TRUE(form->Standardowy1->isChecked());
+    form->PopupMenuAlgorytm->hide();
+    form->Bezpieczny1->trigger();
+    EXPECT_FALSE(task->Algorytm);
+    EXPECT_EQ(form->StatusPanels[2]->text(), "Algorytm: Bezpieczny");
+    form->FormModified = false;
+    form->Bezpieczny1->trigger(); // the algorithm in force: nothing
+    EXPECT_FALSE(form->FormModified);
 }
 
 } // namespace

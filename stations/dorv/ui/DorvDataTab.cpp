@@ -1,7 +1,10 @@
 #include "DorvDataTab.h"
 
 #include "DorvInflowsPanel.h"
+#include "DorvPipelinePanel.h"
+#include "DorvRisersPanel.h"
 #include "PPS_DorvZad.h"
+#include "PrzeplywFoTV.h"
 #include "StationFormParts.h"
 #include "WQ_Dane.h"
 
@@ -11,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -53,8 +57,20 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     BuildChoices(grid);
     Doplywy = new TDorvInflowsPanel(form);
     Doplywy->setParent(this);
-    grid->addWidget(Doplywy, 0, 7, 10, 1, Qt::AlignTop);
-    grid->setRowStretch(10, 1);
+    grid->addWidget(Doplywy, 0, 7, 12, 1, Qt::AlignTop);
+    BQs = new QPushButton(QStringLiteral("K"), this);
+    BQs->setObjectName(QStringLiteral("BQs"));
+    BQs->setToolTip(QStringLiteral("Kalkulator dopływów"));
+    BQs->setMaximumWidth(30);
+    grid->addWidget(BQs, 9, 0);
+    connect(BQs, &QPushButton::clicked, this, &TDorvDataTab::EstimateQs);
+    Piony = new TDorvRisersPanel(form);
+    Piony->setParent(this);
+    grid->addWidget(Piony, 10, 0, 2, 3, Qt::AlignTop | Qt::AlignLeft);
+    Rurociag = new TDorvPipelinePanel(form);
+    Rurociag->setParent(this);
+    grid->addWidget(Rurociag, 10, 3, 2, 4, Qt::AlignTop | Qt::AlignLeft);
+    grid->setRowStretch(12, 1);
     grid->setColumnStretch(8, 1);
     BindInputs();
     BindLevels();
@@ -128,6 +144,15 @@ void TDorvDataTab::RecalcAfterEdit()
         t->RecalcLevels();
         t->RebuildTank();
     }
+}
+
+void TDorvDataTab::EstimateQs()
+{
+    TPPS_DorvZad* t = Task();
+    if (!t || !EstimateInflow(Edit("Qs"), t->Przeplyw(), t->Qs))
+        return;
+    RecalcAfterEdit();
+    form_->EditCommitted();
 }
 
 void TDorvDataTab::ManualLevels(const std::function<void()>& betRule)
@@ -340,4 +365,6 @@ void TDorvDataTab::Refresh()
     CBLewar->setChecked(t->CzyLewar);
     Edit("Qw")->setVisible(Manual() && t->Li_Pomp > 2);
     Doplywy->Refresh();
+    Piony->Refresh();
+    Rurociag->Refresh();
 }

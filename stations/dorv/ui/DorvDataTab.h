@@ -15,6 +15,9 @@ class QLineEdit;
 class QRadioButton;
 class TDaneDorvent;
 class TDorvInflowsPanel;
+class TDorvPipelinePanel;
+class TDorvRisersPanel;
+class QPushButton;
 class TPPS_DorvZad;
 
 class TDorvDataTab : public QWidget {
@@ -31,6 +34,15 @@ public:
     QRadioButton *RBTeren, *RBPrzejazd, *RBStudnia, *RBKolektor;
     QCheckBox* CBLewar;
     TDorvInflowsPanel* Doplywy;
+    TDorvRisersPanel* Piony;
+    TDorvPipelinePanel* Rurociag;
+    QPushButton* BQs;
+
+    // After a data change: the automatic design, or in manual design the
+    // levels and the tank.
+    void RecalcAfterEdit();
+    // BQsClick: the inflow estimate; OK takes its sum as Qs and keeps its rows.
+    void EstimateQs();
 
 private:
     // An edit of the tab: its value, its follow-up, when the user may
@@ -55,7 +67,6 @@ private:
     void BindDisplays();
     void BuildChoices(QGridLayout* grid);
     // The follow-ups of the data edits.
-    void RecalcAfterEdit();
     void ManualLevels(const std::function<void()>& betRule);
     void TerrainChanged(double oldTerrain);
     void CoverEdited(double cover);

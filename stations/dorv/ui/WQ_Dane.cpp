@@ -15,16 +15,19 @@
 #include "IniFile.h"
 #include "Settings.h"
 #include "SysUtils.h"
+#include "WQ_FTCiecz.h"
 #include "WQ_WZbiornik.h"
 #include "pump/Pompa.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -116,6 +119,14 @@ QWidget* TDaneDorvent::BuildStatusBar()
         h->addWidget(StatusPanels[size_t(i)]);
     }
     h->addStretch(1);
+    PopupMenuAlgorytm = new QMenu(this);
+    PopupMenuAlgorytm->setObjectName(QStringLiteral("PopupMenuAlgorytm"));
+    Standardowy1 = PopupMenuAlgorytm->addAction(QStringLiteral("Standardowy"), this, [this] { ChooseAlgorytm(true); });
+    Bezpieczny1 = PopupMenuAlgorytm->addAction(QStringLiteral("Bezpieczny"), this, [this] { ChooseAlgorytm(false); });
+    for (QAction* a : {Standardowy1, Bezpieczny1})
+        a->setCheckable(true);
+    StatusPanels[0]->setToolTip(QStringLiteral("Wybór hydrauliki pompy"));
+    StatusPanels[1]->setToolTip(QStringLiteral("Wybór pompy"));
     StatusPanels[2]->setToolTip(QStringLiteral("Algorytm doboru przepompowni w trybie automatycznym"));
     StatusPanels[3]->setToolTip(QStringLiteral("Tryb doboru przepompowni"));
     StatusPanels[4]->setToolTip(QStringLiteral("Wybór zbiornika i liczby pomp"));
@@ -442,11 +453,39 @@ void TDaneDorvent::StatusPanelClicked(int panel)
     } else if (panel == 4 && !automat) {
         DialogZbiornik();
     } else if (panel == 2 && automat) {
-        t->Algorytm = !t->Algorytm;
-        t->ClearResults();
-        t->AutoDesign();
-        EditCommitted();
+        Standardowy1->setChecked(t->Algorytm);
+        Bezpieczny1->setChecked(!t->Algorytm);
+        PopupMenuAlgorytm->popup(QCursor::pos());
+    } else if (panel == 0) {
+        DialogRodzajCieczy();
     }
+}
+
+void TDaneDorvent::DialogRodzajCieczy()
+{
+    TPPS_DorvZad* t = Task();
+    WQ_FTCiecz::TCiecz dialog(this);
+    dialog.SetPosition(t->NrCieczy);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool changed = dialog.Position() != t->NrCieczy;
+    t->NrCieczy = quint8(dialog.Position());
+    if (changed && t->AutomatycznyDoborZbiornika)
+        t->ClearResults();
+    if (changed)
+        FormModified = true;
+    RefreshView();
+}
+
+void TDaneDorvent::ChooseAlgorytm(bool standardowy)
+{
+    TPPS_DorvZad* t = Task();
+    if (!t || t->Algorytm == standardowy)
+        return;
+    t->Algorytm = standardowy;
+    t->ClearResults();
+    t->AutoDesign();
+    EditCommitted();
 }
 
 void TDaneDorvent::ClearRaport()

@@ -10,6 +10,7 @@
 class QLabel;
 class QListWidget;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -49,8 +50,15 @@ public:
     void EnsureFoundPumpsPanel();
     // The tank and pump-count dialog (manual mode).
     void DialogZbiornik();
-    // Status panel click: 3 toggles the mode, 4 the tank dialog, 2 the algorithm.
+    // Status panel click: 0 the hydraulics dialog, 2 the algorithm popup
+    // (automatic design), 3 toggles the mode, 4 the tank dialog (manual).
     void StatusPanelClicked(int panel);
+    // The pump-hydraulics dialog over NrCieczy; a change in automatic
+    // design drops the found pumps.
+    void DialogRodzajCieczy();
+    // "Standardowy" (true) or "Bezpieczny" from the popup: a different
+    // algorithm redesigns the station.
+    void ChooseAlgorytm(bool standardowy);
     void UpdateTabVisibility();
     bool Modified() const { return FormModified; }
     // "Plik": save to the task's file ("Zapisz jako" when it has none), or
@@ -59,6 +67,8 @@ public:
     void ZapiszJako();
 
     QTabWidget* PageControl1;
+    QMenu* PopupMenuAlgorytm;
+    QAction *Standardowy1, *Bezpieczny1;
     TDorvDataTab* DataTab;
     TDorvResultsTab* ResultsTab;
     TWetWellPanel* Symulacja;
