@@ -11,6 +11,10 @@
 #include "DorvReportTabs.h"
 #include "DorvRisersPanel.h"
 #include "PrzeplywFoTV.h"
+#include "TankDrawingView.h"
+#include "VuxFormU.h"
+#include "dxf/DXFDraws.h"
+#include "PPS_DorvZbiornik.h"
 #include "WQ_FTCiecz.h"
 #include "hydraulics/KopZadU.h"
 #include "DorvStartsTab.h"
@@ -43,6 +47,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -426,6 +432,49 @@ TEST_F(DorvWindow, StatusBarChoosesTheHydraulicsAndTheAlgorithm)
     form->FormModified = false;
     form->Bezpieczny1->trigger(); // the algorithm in force: nothing
     EXPECT_FALSE(form->FormModified);
+}
+
+TEST_F(DorvWindow, TankTabDrawsTheTankAndOnlyThenOffersPrinting)
+{
+    EnterStation();
+    EXPECT_FALSE(FormCanPrint(form)); // the data tab prints nothing
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabZbiornik);
+    ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabZbiornik));
+    ASSERT_NE(task->Zbiornik()->Drawing(), nullptr);
+    EXPECT_TRUE(FormCanPrint(form));
+    // The view shows the drawing: something besides white.
+    TTankDrawingView* view = form->PaintBoxWynikiZbiornik;
+    view->resize(400, 400);
+    const QImage shot = view->grab().toImage();
+    bool drawn = false;
+    for (int y = 0; y < shot.height() && !drawn; ++y)
+        for (int x = 0; x < shot.width() && !drawn; ++x)
+            drawn = shot.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(drawn);
+    // The main window's print action asks for a printer; cancelled, nothing happens.
+    AnswerDialog<QPrintDialog>([](QPrintDialog* d) { d->reject(); });
+    FormPrint(form);
+    form->ShowTab(TDaneDorvent::TabOpcje);
+    EXPECT_FALSE(FormCanPrint(form));
+}
+
+TEST_F(DorvWindow, TankDrawingPrintsOnOnePageWithItsTexts)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EnterStation();
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabZbiornik);
+    ASSERT_NE(task->Zbiornik()->Drawing(), nullptr);
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("zbiornik.pdf")));
+    PaintTankDrawingPage(*task->Zbiornik()->Drawing(), printer);
+    const QStringList pages = PdfPages(printer.outputFileName());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_FALSE(pages[0].trimmed().isEmpty());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "IniFile.h"
 #include "Settings.h"
 #include "SysUtils.h"
+#include "TankDrawingView.h"
 #include "WQ_FTCiecz.h"
 #include "WQ_WZbiornik.h"
 #include "pump/Pompa.h"
@@ -136,7 +137,13 @@ QWidget* TDaneDorvent::BuildStatusBar()
 QWidget* TDaneDorvent::BuildTankTab()
 {
     auto* page = new QWidget(this);
-    auto* v = new QVBoxLayout(page);
+    auto* h = new QHBoxLayout(page);
+    auto* left = new QWidget(page);
+    left->setFixedWidth(350);
+    auto* v = new QVBoxLayout(left);
+    h->addWidget(left);
+    PaintBoxWynikiZbiornik = new TTankDrawingView([this] { return TankDrawing(); }, page);
+    h->addWidget(PaintBoxWynikiZbiornik, 1);
     LabZbiornik = new QLabel(page);
     LabHZbiornika = new QLabel(page);
     LabMasa = new QLabel(page);
@@ -375,6 +382,7 @@ void TDaneDorvent::PageChanged(int index)
     if (index == TabZbiornik) {
         t->RebuildTank();
         RefreshTankTab();
+        PaintBoxWynikiZbiornik->update();
     } else if (index == TabDane || index == TabWyniki) {
         RefreshView();
     } else if (index == TabSymulacjaPracy) {
@@ -486,6 +494,23 @@ void TDaneDorvent::ChooseAlgorytm(bool standardowy)
     t->ClearResults();
     t->AutoDesign();
     EditCommitted();
+}
+
+TDXFDrawing* TDaneDorvent::TankDrawing() const
+{
+    TPPS_DorvZad* t = Task();
+    return t && t->Zbiornik() ? t->Zbiornik()->Drawing() : nullptr;
+}
+
+bool TDaneDorvent::CanPrint()
+{
+    return PageControl1->currentIndex() == TabZbiornik && TankDrawing();
+}
+
+void TDaneDorvent::PrintView()
+{
+    if (CanPrint())
+        PrintTankDrawing(*TankDrawing(), this);
 }
 
 void TDaneDorvent::ClearRaport()

@@ -18,6 +18,8 @@ class TDorvDataTab;
 class TDorvReportTabs;
 class TDorvResultsTab;
 class TDorvStartsTab;
+class TTankDrawingView;
+class TDXFDrawing;
 class TWetWellPanel;
 class TPP_PompyZnalezForm;
 class TPPS_DorvZad;
@@ -35,6 +37,9 @@ public:
     void RefreshView() override;
     bool CloseQuery() override;
     void ClearRaport() override;
+    // The tank drawing prints from the tank tab, once it is drawn.
+    bool CanPrint() override;
+    void PrintView() override;
     void FormClose(QObject* sender, TCloseAction& action) override;
 
     TPPS_DorvZad* Task() const;
@@ -80,6 +85,7 @@ public:
     QWidget* PanelDokowania;
     TPP_PompyZnalezForm* FoundPumps = nullptr;
     QListWidget* ElementyListBox;
+    TTankDrawingView* PaintBoxWynikiZbiornik;
     QLabel *LabZbiornik, *LabHZbiornika, *LabMasa, *LabKolizje;
     QPlainTextEdit* Komunikaty;
     QLineEdit *QMax, *QMin, *HMax1, *HMin1, *H_Zamarzania, *EKosztJednostkowy;
@@ -91,6 +97,7 @@ private:
     QWidget* BuildStatusBar();
     void RefreshStatusBar();
     void RefreshTankTab();
+    TDXFDrawing* TankDrawing() const;
     void RefreshOptionsTab();
     // Leaving a tab: the data check after data changes, the options written
     // back; false refuses the change.
