@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kLevelScale = 0.8;
-
 int R(double v)
 {
     return int(std::lround(v));
@@ -68,7 +66,7 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
     const auto levelLine = [&](const TWetWellChartOptions::TSeries& line, double h) {
         if (!line.on)
             return;
-        const int y = R(s.LevelToY(kLevelScale * h));
+        const int y = R(s.LevelToY(st.LevelScale() * h));
         p.setPen(QPen(line.color, 1));
         p.drawLine(x0, y, x1, y);
         p.setPen(Qt::black);
@@ -77,6 +75,10 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
     levelLine(o.alarm, st.Hal());
     levelLine(o.min, st.Hmin());
     levelLine(o.max, st.Hmax());
+    if (st.Hmin2())
+        levelLine(o.min2, *st.Hmin2());
+    if (st.Hmax2())
+        levelLine(o.max2, *st.Hmax2());
     if (o.bottom.on) {
         p.setPen(QPen(o.bottom.color, 3));
         p.drawLine(x0, R(s.LevelToY(0)), x1, R(s.LevelToY(0)));
@@ -118,10 +120,20 @@ void PaintSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& 
         p.setBrush(Qt::NoBrush);
     }
     if (o.level.on) {
+        const double scale = s.Station().LevelScale();
         p.setPen(QPen(o.level.color, 2));
-        p.drawLine(xa, R(s.LevelToY(kLevelScale * s.LevelSamples[i])), xb,
-                   R(s.LevelToY(kLevelScale * s.LevelSamples[j])));
+        p.drawLine(xa, R(s.LevelToY(scale * s.LevelSamples[i])), xb, R(s.LevelToY(scale * s.LevelSamples[j])));
     }
+}
+
+// The switching levels: MIN, MAX and a second pair where the station has one.
+std::vector<double> SwitchLevels(const TWetWellStation& st)
+{
+    std::vector<double> levels{st.Hmin(), st.Hmax()};
+    for (std::optional<double> h : {st.Hmin2(), st.Hmax2()})
+        if (h)
+            levels.push_back(*h);
+    return levels;
 }
 
 } // namespace
@@ -130,7 +142,9 @@ void LayoutWetWellCharts(TWetWellSim& sim, const QRect& client, const QFontMetri
 {
     const TWetWellStation& st = sim.Station();
     int left = client.left();
-    for (double v : {st.Hmin(), st.Hmax(), st.Hal(), st.Qs()})
+    std::vector<double> labels = SwitchLevels(st);
+    labels.insert(labels.end(), {st.Hal(), st.Qs()});
+    for (double v : labels)
         left = std::max(left, fm.horizontalAdvance(Fixed2(v)));
     const double bottom = client.bottom() + 1 - (fm.height() + 2);
     const int right = client.right() + 1 - fm.height();
@@ -155,7 +169,8 @@ void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, con
                       const std::vector<TPumpPlace>& places)
 {
     p.fillRect(box, pictures.background);
-    const int a = std::clamp(R(sim.LevelToY(kLevelScale * sim.Level)), box.top(), box.bottom() + 1);
+    const TWetWellStation& st = sim.Station();
+    const int a = std::clamp(R(sim.LevelToY(st.LevelScale() * sim.Level)), box.top(), box.bottom() + 1);
     const auto band = [&](const QImage& img, int y1, int y2) {
         if (img.isNull() || y2 <= y1)
             return;
@@ -166,9 +181,10 @@ void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, con
     band(pictures.empty, box.top(), a);
     band(pictures.full, a, box.bottom() + 1);
     p.setPen(QPen(QColor(170, 170, 170), 1));
-    const TWetWellStation& st = sim.Station();
-    for (double h : {st.Hmin(), st.Hmax(), st.Hal()}) {
-        const int y = R(sim.LevelToY(kLevelScale * h));
+    std::vector<double> lines = SwitchLevels(st);
+    lines.push_back(st.Hal());
+    for (double h : lines) {
+        const int y = R(sim.LevelToY(st.LevelScale() * h));
         p.drawLine(box.left(), y, box.right(), y);
     }
     const int code = st.StateCode();

@@ -7,6 +7,8 @@
 // and "close when the run has stopped" are states of the object.
 #include "PPS_SymU.h"
 
+#include <optional>
+
 #include <QString>
 
 // What a station gives the simulation; levels above the tank's bottom [m],
@@ -25,6 +27,12 @@ public:
     // Pump 1 counts 1, pump 2 counts 2, pump 3 counts 4.
     virtual int StateCode() const = 0;
     virtual void ResetControl() = 0;
+    // Levels are drawn at this share of their value (1: at their true height).
+    virtual double LevelScale() const { return 0.8; }
+    // The second switching pair (MIN 2, MAX 2) of a station that switches
+    // its pumps at two pairs of levels; none by default.
+    virtual std::optional<double> Hmin2() const { return std::nullopt; }
+    virtual std::optional<double> Hmax2() const { return std::nullopt; }
 };
 
 class TWetWellSim : public TPPS_Sym {

@@ -88,11 +88,16 @@ QWidget* TWetWellPanel::BuildOptions()
     CheckBoxQs100 = Switch(v, "Dopływ 100% Qs [ m3/h ]", "Dopływ 100% Qs max obliczeniowego", Qt::yellow);
     CheckBoxPoz = Switch(v, "Poziom cieczy     [ m ]", "Poziom cieczy w zbiorniku", Qt::blue);
     CheckBoxPoziomAlarmowy = Switch(v, "Poziom alarmowy [ m ]", "Poziom włączania alarmu = poziom dna dopływu", Qt::red);
+    CheckBoxPoziomMax2 = Switch(v, "Poziom MAX 2  { m ]", "Poziom załączania 2-giej pompy", Qt::red);
     CheckBoxPoziomMax1 = Switch(v, "Poziom MAX        [ m ]", "Poziom załączania 1-szej pompy", Qt::red);
+    CheckBoxPoziomMin2 = Switch(v, "Poziom MIN 2    [ m ]", "Poziom wyłączania 2-giej pompy", Qt::green);
     CheckBoxPoziomMin1 = Switch(v, "Poziom MIN         [ m ]", "Poziom wyłączania 1-szej pompy", Qt::green);
     CheckBoxPoziomDna = Switch(v, "Poziom dna          [ m ]", "Poziom dna", Qt::darkGreen);
+    CheckBoxPoziomMax2->hide();
+    CheckBoxPoziomMin2->hide();
     for (QCheckBox* box : {CheckBoxPom, CheckBoxQs, CheckBoxQs200, CheckBoxQs100, CheckBoxPoz, CheckBoxPoziomAlarmowy,
-                           CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna})
+                           CheckBoxPoziomMax2, CheckBoxPoziomMax1, CheckBoxPoziomMin2, CheckBoxPoziomMin1,
+                           CheckBoxPoziomDna})
         connect(box, &QCheckBox::clicked, PaintBoxSymulacji, qOverload<>(&QWidget::update));
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Natężenie dopływu ścieków Qs")), 0, 0, 1, 3);
@@ -172,6 +177,12 @@ void TWetWellPanel::UpdateFromTask()
         return;
     sim_->Sim().UpdateScales();
     Layout();
+    // A station switching at two pairs of levels names both pairs.
+    const bool pairs = sim_->Hmax2().has_value();
+    CheckBoxPoziomMax2->setVisible(pairs);
+    CheckBoxPoziomMin2->setVisible(pairs);
+    CheckBoxPoziomMax1->setText(pairs ? QStringLiteral("Poziom MAX 1   [ m ]") : QStringLiteral("Poziom MAX        [ m ]"));
+    CheckBoxPoziomMin1->setText(pairs ? QStringLiteral("Poziom MIN 1    [ m ]") : QStringLiteral("Poziom MIN         [ m ]"));
     EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
     // Reference lines at 100 % and 200 % of an inflow of 0 mean nothing.
     const bool qs = sim_->Qs() != 0;
@@ -295,6 +306,8 @@ TWetWellChartOptions TWetWellPanel::Options() const
     take(CheckBoxPoziomAlarmowy, o.alarm);
     take(CheckBoxPoziomMax1, o.max);
     take(CheckBoxPoziomMin1, o.min);
+    take(CheckBoxPoziomMax2, o.max2);
+    take(CheckBoxPoziomMin2, o.min2);
     take(CheckBoxPoziomDna, o.bottom);
     return o;
 }

@@ -47,6 +47,8 @@ public:
     QWidget* PaintBoxSymulacji;
     QCheckBox *CheckBoxPom, *CheckBoxQs, *CheckBoxQs200, *CheckBoxQs100, *CheckBoxPoz, *CheckBoxPoziomAlarmowy,
         *CheckBoxPoziomMax1, *CheckBoxPoziomMin1, *CheckBoxPoziomDna;
+    // The second switching pair; shown for a station that has one.
+    QCheckBox *CheckBoxPoziomMax2, *CheckBoxPoziomMin2;
     QLineEdit* EditQsSym;
     QLineEdit* EditQsProcent;
     QSlider* TrackBar;

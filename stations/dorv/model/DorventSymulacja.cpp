@@ -11,7 +11,9 @@ TDorventSymulacja::TDorventSymulacja(TPPS_DorvZad& task) : task_(task), sim_(*th
 
 double TDorventSymulacja::Qs() const { return task_.Qs; }
 double TDorventSymulacja::Hmin() const { return task_.HMin1; }
-double TDorventSymulacja::Hmax() const { return task_.HMax2; }
+double TDorventSymulacja::Hmax() const { return task_.HMax1; }
+std::optional<double> TDorventSymulacja::Hmin2() const { return task_.HMin2; }
+std::optional<double> TDorventSymulacja::Hmax2() const { return task_.HMax2; }
 double TDorventSymulacja::Hal() const { return task_.GetHal(); }
 int TDorventSymulacja::PumpCount() const { return task_.Li_Pomp; }
 double TDorventSymulacja::TankDiameter() const { return task_.GetDzb(); }

@@ -47,6 +47,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QCheckBox>
+#include <QMdiSubWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -475,6 +477,31 @@ TEST_F(DorvWindow, TankDrawingPrintsOnOnePageWithItsTexts)
     const QStringList pages = PdfPages(printer.outputFileName());
     ASSERT_EQ(pages.size(), 1);
     EXPECT_FALSE(pages[0].trimmed().isEmpty());
+}
+
+TEST_F(DorvWindow, OpensAt1014x675InTheTopLeftCorner)
+{
+    EXPECT_EQ(form->MdiSubWindow()->geometry(), QRect(0, 0, 1014, 675));
+}
+
+TEST_F(DorvWindow, SimulationNamesBothSwitchingPairsAndOnePumpUsesOnlyMax2AndMin1)
+{
+    ChooseFirstPump();
+    TWetWellPanel* panel = form->Symulacja;
+    for (int pumps : {1, 2}) {
+        SCOPED_TRACE(pumps);
+        task->Li_Pomp = pumps;
+        form->ShowTab(TDaneDorvent::TabWyniki);
+        form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+        ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabSymulacjaPracy));
+        EXPECT_FALSE(panel->CheckBoxPoziomMax2->isHidden());
+        EXPECT_FALSE(panel->CheckBoxPoziomMin2->isHidden());
+        EXPECT_EQ(panel->CheckBoxPoziomMax1->text(), "Poziom MAX 1   [ m ]");
+        EXPECT_TRUE(panel->CheckBoxPoziomMax2->isEnabled());
+        EXPECT_TRUE(panel->CheckBoxPoziomMin1->isEnabled());
+        EXPECT_EQ(panel->CheckBoxPoziomMax1->isEnabled(), pumps > 1);
+        EXPECT_EQ(panel->CheckBoxPoziomMin2->isEnabled(), pumps > 1);
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "pump/Pompa.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -90,6 +91,15 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
 }
 
 TDaneDorvent::~TDaneDorvent() = default;
+
+void TDaneDorvent::showEvent(QShowEvent* e)
+{
+    if (!placed_) {
+        placed_ = true;
+        Frame()->setGeometry(0, 0, 1014, 675);
+    }
+    TPPS_ZadForm::showEvent(e);
+}
 
 TPPS_DorvZad* TDaneDorvent::Task() const
 {
@@ -387,6 +397,9 @@ void TDaneDorvent::PageChanged(int index)
         RefreshView();
     } else if (index == TabSymulacjaPracy) {
         Symulacja->UpdateFromTask();
+        // With one pump only MAX 2 starts it and MIN 1 stops it.
+        for (QCheckBox* box : {Symulacja->CheckBoxPoziomMax1, Symulacja->CheckBoxPoziomMin2})
+            box->setEnabled(t->Li_Pomp > 1);
     } else if (index == TabLiczbawlaczen) {
         StartsTab->UpdateStartsChart();
     } else if (index == TabRaport || index == TabRap2) {

@@ -90,6 +90,11 @@ public:
     QPlainTextEdit* Komunikaty;
     QLineEdit *QMax, *QMin, *HMax1, *HMin1, *H_Zamarzania, *EKosztJednostkowy;
 
+protected:
+    // The first show places the window at the top left corner, 1014 x 675,
+    // before the saved place (if any) is loaded.
+    void showEvent(QShowEvent* e) override;
+
 private:
     QWidget* BuildTankTab();
     QWidget* BuildPumpTab();
@@ -109,4 +114,5 @@ private:
     bool saveAsked_ = false; // a close waiting for the end of a run asks once
     int currentTab_ = 0;
     bool switchingTab_ = false;
+    bool placed_ = false;
 };
