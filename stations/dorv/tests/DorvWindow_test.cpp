@@ -7,6 +7,7 @@
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_DorvZad.h"
 #include "DorvInflowsPanel.h"
+#include "DorvMovablePanels.h"
 #include "DorvPipelinePanel.h"
 #include "DorvReportTabs.h"
 #include "DorvRisersPanel.h"
@@ -50,6 +51,7 @@
 #include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QPrintDialog>
+#include <QtTest/QTest>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -501,6 +503,60 @@ TEST_F(DorvWindow, SimulationNamesBothSwitchingPairsAndOnePumpUsesOnlyMax2AndMin
         EXPECT_TRUE(panel->CheckBoxPoziomMin1->isEnabled());
         EXPECT_EQ(panel->CheckBoxPoziomMax1->isEnabled(), pumps > 1);
         EXPECT_EQ(panel->CheckBoxPoziomMin2->isEnabled(), pumps > 1);
+    }
+}
+
+TEST_F(DorvWindow, PanelsHideKeepingTheirPlaceShowAtHomeAndFollowTheMouse)
+{
+    TDorvDataTab* tab = form->DataTab;
+    TDorvMovablePanels* panels = tab->Panels;
+    ASSERT_EQ(panels->Count(), 4);
+    const struct {
+        const char* panel;
+        const char* show;
+        QPoint home, hidden;
+        int TDaneDorvent::*left;
+        int TDaneDorvent::*top;
+    } cases[] = {
+        {"PanNastawy", "BBUstawienia", {0, 405}, {-505, -1250}, &TDaneDorvent::PanNastawy_Left,
+         &TDaneDorvent::PanNastawy_Top},
+        {"PanDoplyw", "BBDoplywy", {755, 155}, {-142, -3180}, &TDaneDorvent::PanDoplyw_Left,
+         &TDaneDorvent::PanDoplyw_Top},
+        {"panPionyDost", "BBPiony", {755, 0}, {-27, -1150}, &TDaneDorvent::panPionyDost_Left,
+         &TDaneDorvent::panPionyDost_Top},
+        {"PanelRura", "BBRurociag", {482, 405}, {45, -320}, &TDaneDorvent::PanelRura_Left,
+         &TDaneDorvent::PanelRura_Top},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.panel);
+        auto* panel = tab->findChild<QWidget*>(QString::fromLatin1(c.panel));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->pos(), c.home);
+        // Dragged by its free surface: the grab point stays under the mouse.
+        QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), panel->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(panel, &move);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(25, 15));
+        const QPoint moved = c.home + QPoint(20, 10);
+        EXPECT_EQ(panel->pos(), moved);
+        panels->HideButton(i)->click();
+        EXPECT_EQ(panel->pos(), c.hidden);
+        EXPECT_EQ(form->*c.left, moved.x());
+        EXPECT_EQ(form->*c.top, moved.y());
+        tab->findChild<QPushButton*>(QString::fromLatin1(c.show))->click();
+        EXPECT_EQ(panel->pos(), c.home); // home again, not where it was
+    }
+    // "Domyślne" hides them all and forgets the places.
+    form->ShowTab(TDaneDorvent::TabOpcje);
+    for (QPushButton* b : form->Page(TDaneDorvent::TabOpcje)->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Domyślne"))
+            b->click();
+    for (const auto& c : cases) {
+        EXPECT_EQ(tab->findChild<QWidget*>(QString::fromLatin1(c.panel))->pos(), c.hidden) << c.panel;
+        EXPECT_EQ(form->*c.left, 0) << c.panel;
+        EXPECT_EQ(form->*c.top, 0) << c.panel;
     }
 }
 

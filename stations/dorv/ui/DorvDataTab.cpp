@@ -1,6 +1,7 @@
 #include "DorvDataTab.h"
 
 #include "DorvInflowsPanel.h"
+#include "DorvMovablePanels.h"
 #include "DorvPipelinePanel.h"
 #include "DorvRisersPanel.h"
 #include "PPS_DorvZad.h"
@@ -11,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +22,10 @@
 
 TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
 {
-    auto* grid = new QGridLayout(this);
+    // The edits stand under the row of show buttons; the panels float over the tab.
+    auto* edits = new QWidget(this);
+    edits->move(0, 28);
+    auto* grid = new QGridLayout(edits);
     const auto add = [&](int row, int col, const char* name, const QString& label, const QString& hint = {}) {
         AddEdit(grid, row, col, QString::fromLatin1(name), label, hint);
     };
@@ -54,24 +59,20 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     bold.setBold(true);
     LabNazwaZbiornika->setFont(bold);
     grid->addWidget(LabNazwaZbiornika, 7, 4, 1, 2);
-    BuildChoices(grid);
-    Doplywy = new TDorvInflowsPanel(form);
-    Doplywy->setParent(this);
-    grid->addWidget(Doplywy, 0, 7, 12, 1, Qt::AlignTop);
+    CBAutomat = new QCheckBox(QStringLiteral("Automatyczny dobór zbiornika"), this);
+    grid->addWidget(CBAutomat, 9, 2, 1, 4);
     BQs = new QPushButton(QStringLiteral("K"), this);
     BQs->setObjectName(QStringLiteral("BQs"));
     BQs->setToolTip(QStringLiteral("Kalkulator dopływów"));
     BQs->setMaximumWidth(30);
     grid->addWidget(BQs, 9, 0);
     connect(BQs, &QPushButton::clicked, this, &TDorvDataTab::EstimateQs);
+    Doplywy = new TDorvInflowsPanel(form);
     Piony = new TDorvRisersPanel(form);
-    Piony->setParent(this);
-    grid->addWidget(Piony, 10, 0, 2, 3, Qt::AlignTop | Qt::AlignLeft);
     Rurociag = new TDorvPipelinePanel(form);
-    Rurociag->setParent(this);
-    grid->addWidget(Rurociag, 10, 3, 2, 4, Qt::AlignTop | Qt::AlignLeft);
-    grid->setRowStretch(12, 1);
-    grid->setColumnStretch(8, 1);
+    grid->addWidget(Rurociag->WlaczKOP, 9, 1);
+    edits->adjustSize();
+    BuildPanels();
     BindInputs();
     BindLevels();
     BindDisplays();
@@ -299,27 +300,26 @@ void TDorvDataTab::BindDisplays()
     show("RzPosad", [this] { return Task()->GetRz_posadowienia(); });
 }
 
-void TDorvDataTab::BuildChoices(QGridLayout* grid)
+QWidget* TDorvDataTab::BuildSettingsPanel()
 {
-    auto* box = new QGroupBox(QStringLiteral("Ustawienia"), this);
-    auto* v = new QVBoxLayout(box);
-    CBAutomat = new QCheckBox(QStringLiteral("Automatyczny dobór zbiornika"), box);
-    RBTeren = new QRadioButton(QStringLiteral("Nieprzejazdowa"), box);
-    RBPrzejazd = new QRadioButton(QStringLiteral("Przejazdowa"), box);
-    RBStudnia = new QRadioButton(QStringLiteral("Studnia"), box);
-    RBKolektor = new QRadioButton(QStringLiteral("Kolektor"), box);
-    CBLewar = new QCheckBox(QStringLiteral("z lewarem"), box);
-    auto* g1 = new QButtonGroup(box);
-    g1->addButton(RBTeren);
-    g1->addButton(RBPrzejazd);
-    auto* g2 = new QButtonGroup(box);
-    g2->addButton(RBStudnia);
-    g2->addButton(RBKolektor);
-    for (QWidget* w : {static_cast<QWidget*>(CBAutomat), static_cast<QWidget*>(RBTeren),
-                       static_cast<QWidget*>(RBPrzejazd), static_cast<QWidget*>(RBStudnia),
-                       static_cast<QWidget*>(RBKolektor), static_cast<QWidget*>(CBLewar)})
-        v->addWidget(w);
-    grid->addWidget(box, 0, 6, 9, 1, Qt::AlignTop | Qt::AlignLeft);
+    auto* panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("PanNastawy"));
+    auto* h = new QHBoxLayout(panel);
+    const auto group = [&](const char* title, QRadioButton*& first, const char* a, QRadioButton*& second,
+                           const char* b) {
+        auto* box = new QGroupBox(QString::fromUtf8(title), panel);
+        auto* v = new QVBoxLayout(box);
+        v->setSpacing(2);
+        first = new QRadioButton(QString::fromUtf8(a), box);
+        second = new QRadioButton(QString::fromUtf8(b), box);
+        v->addWidget(first);
+        v->addWidget(second);
+        h->addWidget(box);
+    };
+    group("Konstrukcja", RBTeren, "Nieprzejazdowa", RBPrzejazd, "Przejazdowa");
+    group("Profil tłoczenia", RadioProste, "Tłoczenie\nproste", RadioLewar, "Tłoczenie\nz lewarem");
+    group("Odbiornik", RBStudnia, "Studzienka\nrozprężna", RBKolektor, "Kolektor\nciśnieniowy");
+    h->addSpacing(14); // the hide button
     const auto choice = [this](QAbstractButton* button, std::function<void(bool)> apply) {
         connect(button, &QAbstractButton::toggled, this, [this, apply](bool on) {
             if (form_->IsUpdating() || !form_->HasLiveTask())
@@ -348,10 +348,43 @@ void TDorvDataTab::BuildChoices(QGridLayout* grid)
             Task()->Pzt = 0;
         RecalcAfterEdit();
     });
-    choice(CBLewar, [this](bool on) {
+    choice(RadioLewar, [this](bool on) {
         Task()->CzyLewar = on;
         RecalcAfterEdit();
     });
+    return panel;
+}
+
+void TDorvDataTab::BuildPanels()
+{
+    Panels = new TDorvMovablePanels(this);
+    const struct {
+        QWidget* panel;
+        QSize size;
+        QPoint home, hidden;
+        int *left, *top;
+        const char *name, *caption;
+        QPoint at;
+        int width;
+    } panels[] = {
+        {BuildSettingsPanel(), {481, 135}, {0, 405}, {-505, -1250}, &form_->PanNastawy_Left, &form_->PanNastawy_Top,
+         "BBUstawienia", "Ustawienia", {2, 2}, 76},
+        {Doplywy, {242, 343}, {755, 155}, {-142, -3180}, &form_->PanDoplyw_Left, &form_->PanDoplyw_Top, "BBDoplywy",
+         "Dopływy", {80, 2}, 76},
+        {Piony, {242, 153}, {755, 0}, {-27, -1150}, &form_->panPionyDost_Left, &form_->panPionyDost_Top, "BBPiony",
+         "Piony", {158, 2}, 76},
+        {Rurociag, {270, 135}, {482, 405}, {45, -320}, &form_->PanelRura_Left, &form_->PanelRura_Top, "BBRurociag",
+         "Rurociąg tłoczny", {237, 2}, 118},
+    };
+    for (const auto& p : panels) {
+        p.panel->setParent(this);
+        // Our controls may need more room than the panel had.
+        p.panel->resize(p.size.expandedTo(p.panel->sizeHint()));
+        auto* show = new QPushButton(QString::fromUtf8(p.caption), this);
+        show->setObjectName(QString::fromLatin1(p.name));
+        show->setGeometry(QRect(p.at, QSize(p.width, 24)));
+        Panels->Add(p.panel, p.home, p.hidden, *p.left, *p.top, show);
+    }
 }
 
 void TDorvDataTab::Refresh()
@@ -362,7 +395,8 @@ void TDorvDataTab::Refresh()
     CBAutomat->setChecked(t->AutomatycznyDoborZbiornika);
     (t->CzyTeren ? RBTeren : RBPrzejazd)->setChecked(true);
     (t->CzyStudnia ? RBStudnia : RBKolektor)->setChecked(true);
-    CBLewar->setChecked(t->CzyLewar);
+    (t->CzyLewar ? RadioLewar : RadioProste)->setChecked(true);
+    RBPrzejazd->setEnabled(!Manual() || !t->TypZbStr.startsWith(QLatin1String("Lam")));
     Edit("Qw")->setVisible(Manual() && t->Li_Pomp > 2);
     Doplywy->Refresh();
     Piony->Refresh();

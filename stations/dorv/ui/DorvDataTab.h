@@ -15,6 +15,7 @@ class QLineEdit;
 class QRadioButton;
 class TDaneDorvent;
 class TDorvInflowsPanel;
+class TDorvMovablePanels;
 class TDorvPipelinePanel;
 class TDorvRisersPanel;
 class QPushButton;
@@ -32,11 +33,13 @@ public:
     QLabel* LabNazwaZbiornika;
     QCheckBox* CBAutomat;
     QRadioButton *RBTeren, *RBPrzejazd, *RBStudnia, *RBKolektor;
-    QCheckBox* CBLewar;
+    QRadioButton *RadioProste, *RadioLewar;
     TDorvInflowsPanel* Doplywy;
     TDorvRisersPanel* Piony;
     TDorvPipelinePanel* Rurociag;
     QPushButton* BQs;
+    // Settings, inflows, risers and discharge pipeline, in that order.
+    TDorvMovablePanels* Panels;
 
     // After a data change: the automatic design, or in manual design the
     // levels and the tank.
@@ -65,7 +68,8 @@ private:
     void BindInputs();
     void BindLevels();
     void BindDisplays();
-    void BuildChoices(QGridLayout* grid);
+    QWidget* BuildSettingsPanel();
+    void BuildPanels();
     // The follow-ups of the data edits.
     void ManualLevels(const std::function<void()>& betRule);
     void TerrainChanged(double oldTerrain);

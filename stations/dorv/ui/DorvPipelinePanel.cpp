@@ -28,10 +28,10 @@ TDorvPipelinePanel::TDorvPipelinePanel(TDaneDorvent* form)
     GridKop->setColumnWidth(1, 60);
     GridKop->setColumnWidth(2, 50);
     GridKop->setMinimumWidth(262);
+    GridKop->setFixedHeight(95);
     WlaczKOP = new QPushButton(QStringLiteral("OPORY"), this);
     WlaczKOP->setObjectName(QStringLiteral("WlaczKOP"));
     v->addWidget(GridKop);
-    v->addWidget(WlaczKOP, 0, Qt::AlignLeft);
     connect(WlaczKOP, &QPushButton::clicked, this, &TDorvPipelinePanel::Opory);
 }
 

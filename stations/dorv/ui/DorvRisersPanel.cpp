@@ -34,7 +34,7 @@ QLineEdit* DisplayEdit(QWidget* parent)
     auto* e = new QLineEdit(parent);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
-    e->setMaximumWidth(60);
+    e->setFixedSize(56, 16);
     StationForm::Colour(e, StationForm::Aqua());
     return e;
 }
@@ -45,9 +45,18 @@ TDorvRisersPanel::TDorvRisersPanel(TDaneDorvent* form) : QGroupBox(QStringLitera
 {
     setObjectName(QStringLiteral("panPionyDost"));
     auto* grid = new QGridLayout(this);
-    const char* const heads[] = {"Średnica\n[ mm ]", "Prędkość\n[ m/s ]", "Opory\n[ m ]"};
-    for (int c = 0; c < 3; ++c)
-        grid->addWidget(new QLabel(QString::fromUtf8(heads[c]), this), 0, c);
+    grid->setSpacing(1);
+    grid->setVerticalSpacing(0);
+    grid->setContentsMargins(4, 2, 18, 2);
+    const char* const heads[] = {"Średnica [ mm ]", "Prędkość [ m/s ]", "Opory [ m ]"};
+    for (int c = 0; c < 3; ++c) {
+        auto* head = new QLabel(QString::fromUtf8(heads[c]), this);
+        head->setWordWrap(true);
+        QFont small = head->font();
+        small.setPointSizeF(small.pointSizeF() * 0.75);
+        head->setFont(small);
+        grid->addWidget(head, 0, c);
+    }
     for (int row = 0; row < kRows; ++row) {
         EditP[size_t(row)] = DisplayEdit(this);
         EditP[size_t(row)]->setText(QStringLiteral("Pion %1").arg(kDiameters[row]));

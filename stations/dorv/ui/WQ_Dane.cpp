@@ -1,6 +1,7 @@
 #include "WQ_Dane.h"
 
 #include "DorvDataTab.h"
+#include "DorvMovablePanels.h"
 #include "DorvReportTabs.h"
 #include "DorvResultsTab.h"
 #include "DorvStartsTab.h"
@@ -54,7 +55,9 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     setMinimumSize(600, 380);
     new TNumKeyFilter(this);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     PageControl1 = new QTabWidget(this);
+    PageControl1->setDocumentMode(true); // the data tab's panels need the whole width
     layout->addWidget(PageControl1);
     DataTab = new TDorvDataTab(this);
     ResultsTab = new TDorvResultsTab(this);
@@ -86,6 +89,9 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     layout->addWidget(BuildStatusBar());
     connect(PageControl1, &QTabWidget::currentChanged, this, &TDaneDorvent::PageChanged);
     CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
+    Saver->SetProperties(Saver->Properties()
+                         + QStringList{"PanNastawy_Top", "PanNastawy_Left", "PanelRura_Top", "PanelRura_Left",
+                                       "panPionyDost_Top", "panPionyDost_Left", "PanDoplyw_Top", "PanDoplyw_Left"});
     SaveZadDialog->setNameFilters({QStringLiteral("Zbiornik Dorvent (*.tbz)"), QStringLiteral("Wszystkie (*)")});
     resize(1014, 675);
 }
@@ -212,6 +218,10 @@ QWidget* TDaneDorvent::BuildOptionsTab()
         for (const auto& d : defaults)
             d.e->setText(FormatFloat(QStringLiteral("0.00"), StrToFloatZero(QString::fromLatin1(d.text))));
         EKosztJednostkowy->setText(QStringLiteral("1"));
+        DataTab->Panels->HideAll();
+        for (int* place : {&PanNastawy_Top, &PanNastawy_Left, &PanelRura_Top, &PanelRura_Left, &panPionyDost_Top,
+                           &panPionyDost_Left, &PanDoplyw_Top, &PanDoplyw_Left})
+            *place = 0;
     });
     return page;
 }

@@ -26,6 +26,16 @@ class TPPS_DorvZad;
 
 class TDaneDorvent : public TPPS_ZadForm {
     Q_OBJECT
+    // Where the data tab's panels were when they were last hidden; kept
+    // with the window's settings.
+    Q_PROPERTY(int PanNastawy_Top MEMBER PanNastawy_Top)
+    Q_PROPERTY(int PanNastawy_Left MEMBER PanNastawy_Left)
+    Q_PROPERTY(int PanelRura_Top MEMBER PanelRura_Top)
+    Q_PROPERTY(int PanelRura_Left MEMBER PanelRura_Left)
+    Q_PROPERTY(int panPionyDost_Top MEMBER panPionyDost_Top)
+    Q_PROPERTY(int panPionyDost_Left MEMBER panPionyDost_Left)
+    Q_PROPERTY(int PanDoplyw_Top MEMBER PanDoplyw_Top)
+    Q_PROPERTY(int PanDoplyw_Left MEMBER PanDoplyw_Left)
 public:
     enum TTab { TabDane, TabZbiornik, TabDoborPompy, TabSymulacjaPracy, TabLiczbawlaczen, TabWyniki, TabRaport,
                 TabRap2, TabKomunikaty, TabOpcje };
@@ -89,6 +99,8 @@ public:
     QLabel *LabZbiornik, *LabHZbiornika, *LabMasa, *LabKolizje;
     QPlainTextEdit* Komunikaty;
     QLineEdit *QMax, *QMin, *HMax1, *HMin1, *H_Zamarzania, *EKosztJednostkowy;
+    int PanNastawy_Top = 0, PanNastawy_Left = 0, PanelRura_Top = 0, PanelRura_Left = 0;
+    int panPionyDost_Top = 0, panPionyDost_Left = 0, PanDoplyw_Top = 0, PanDoplyw_Left = 0;
 
 protected:
     // The first show places the window at the top left corner, 1014 x 675,
