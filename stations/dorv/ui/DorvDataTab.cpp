@@ -306,16 +306,7 @@ QWidget* TDorvDataTab::BuildSettingsPanel()
     panel->setObjectName(QStringLiteral("PanNastawy"));
     auto* h = new QHBoxLayout(panel);
     const auto group = [&](const char* title, QRadioButton*& first, const char* a, QRadioButton*& second,
-                           const char* b) {
-        auto* box = new QGroupBox(QString::fromUtf8(title), panel);
-        auto* v = new QVBoxLayout(box);
-        v->setSpacing(2);
-        first = new QRadioButton(QString::fromUtf8(a), box);
-        second = new QRadioButton(QString::fromUtf8(b), box);
-        v->addWidget(first);
-        v->addWidget(second);
-        h->addWidget(box);
-    };
+                           const char* b) { h->addWidget(StationForm::ChoicePair(panel, title, first, a, second, b)); };
     group("Konstrukcja", RBTeren, "Nieprzejazdowa", RBPrzejazd, "Przejazdowa");
     group("Profil tłoczenia", RadioProste, "Tłoczenie\nproste", RadioLewar, "Tłoczenie\nz lewarem");
     group("Odbiornik", RBStudnia, "Studzienka\nrozprężna", RBKolektor, "Kolektor\nciśnieniowy");

@@ -4,6 +4,7 @@
 #include "InflowPlan.h"
 #include "HalvTables.h"
 #include "PPS_HalvFormU.h"
+#include "StationFormParts.h"
 #include "PPS_HalvZad.h"
 #include "RuraDop.h"
 #include "StationRoutines.h"
@@ -274,13 +275,7 @@ QWidget* THalvDataTab::CreateSettings(QWidget* page)
     panel->setObjectName(QStringLiteral("PanNastawy"));
     auto* layout = new QVBoxLayout(panel);
     const auto group = [&](const char* title, QRadioButton*& a, const char* ca, QRadioButton*& b, const char* cb) {
-        auto* box = new QGroupBox(QString::fromUtf8(title), panel);
-        auto* l = new QVBoxLayout(box);
-        a = new QRadioButton(QString::fromUtf8(ca), box);
-        b = new QRadioButton(QString::fromUtf8(cb), box);
-        l->addWidget(a);
-        l->addWidget(b);
-        layout->addWidget(box);
+        layout->addWidget(StationForm::ChoicePair(panel, title, a, ca, b, cb));
     };
     group("Przyłącze", RadioStudnia, "Do studzienki", RadioRurociag, "Do rurociągu");
     group("Rurociąg tłoczeny", RadioProsty, "Prosty", RadioLewar, "Z lewarem");
