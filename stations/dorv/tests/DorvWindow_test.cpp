@@ -33,6 +33,7 @@
 #include "InitProgram.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "IniFile.h"
 #include "Settings.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
@@ -50,6 +51,7 @@
 #include <QMessageBox>
 #include <QCheckBox>
 #include <QMdiSubWindow>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QtTest/QTest>
 #include <QPrinter>
@@ -558,6 +560,42 @@ TEST_F(DorvWindow, PanelsHideKeepingTheirPlaceShowAtHomeAndFollowTheMouse)
         EXPECT_EQ(form->*c.left, 0) << c.panel;
         EXPECT_EQ(form->*c.top, 0) << c.panel;
     }
+}
+
+TEST_F(DorvWindow, CloseQuestionYesWithACancelledSaveDialogKeepsTheWindowMended)
+{
+    EnterStation();
+    QString text, caption;
+    AnswerDialog<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        caption = box->windowTitle();
+        AnswerDialog<QFileDialog>([](QFileDialog* d) { d->reject(); }); // the save dialog that follows
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_EQ(text, "Czy chcesz zapisac zmiany ?");
+    EXPECT_EQ(caption, "Zapisz  jako");
+    EXPECT_TRUE(form->Modified()); // nothing saved, nothing lost
+}
+
+TEST_F(DorvWindow, ZapiszJakoStartsInTheFolderLastSavedToAndRemembersIt)
+{
+    QTemporaryDir first, second;
+    JvwIni->WriteString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"), first.path());
+    QString started;
+    const QString file = second.filePath(QStringLiteral("stacja.tbz"));
+    AnswerDialog<QFileDialog>([&](QFileDialog* d) {
+        started = d->directory().canonicalPath();
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    form->ZapiszJako();
+    EXPECT_EQ(started, QDir(first.path()).canonicalPath());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(task->FileName(), file);
+    EXPECT_EQ(JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"), {}), second.path());
+    EXPECT_EQ(form->windowTitle(), "PROJEKT - stacja.tbz");
+    EXPECT_FALSE(form->Modified());
 }
 
 } // namespace
