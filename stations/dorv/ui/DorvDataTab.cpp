@@ -4,6 +4,7 @@
 #include "DorvMovablePanels.h"
 #include "DorvPipelinePanel.h"
 #include "DorvRisersPanel.h"
+#include "DorvSchematic.h"
 #include "PPS_DorvZad.h"
 #include "PrzeplywFoTV.h"
 #include "StationFormParts.h"
@@ -22,56 +23,58 @@
 
 TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
 {
-    // The edits stand under the row of show buttons; the panels float over the tab.
-    auto* edits = new QWidget(this);
-    edits->move(0, 28);
-    auto* grid = new QGridLayout(edits);
-    const auto add = [&](int row, int col, const char* name, const QString& label, const QString& hint = {}) {
-        AddEdit(grid, row, col, QString::fromLatin1(name), label, hint);
+    // The schematic lies behind the edits, which stand on its lines.
+    Schemat = new TDorvSchematic(this);
+    enum TSide { Left, Right, Above };
+    const auto add = [&](int x, int y, const char* name, const QString& label, TSide side, const QString& hint = {}) {
+        AddEdit(QPoint(x, y), QString::fromLatin1(name), label, int(side), hint);
     };
-    add(0, 0, "Qs", QStringLiteral("Qs [m3/h]"), QStringLiteral("Maksymalny godzinowy dopływ ścieków"));
-    add(1, 0, "QsLs", QStringLiteral("[l/s]"));
-    add(2, 0, "Rz_terenu", QStringLiteral("Rz terenu"), QStringLiteral("Rzędna terenu"));
-    add(3, 0, "Rz_pokrywy", QStringLiteral("Rz pokrywy"));
-    add(4, 0, "Rz_dopl", QStringLiteral("Rz dopływu"), QStringLiteral("Rzędna dna króćca dopływu"));
-    add(5, 0, "Rz_tlocz", QStringLiteral("Rz tlocz"), QStringLiteral("Rzędna osi króćca tłocznego"));
-    add(6, 0, "Rz_kolt", QStringLiteral("Rz odb"), QStringLiteral("Rzędna wylotu rurociągu tłocznego"));
-    add(7, 0, "Pzt", QStringLiteral("P kol [MPa]"), QStringLiteral("Ciśnienie w kolektorze tłocznym"));
-    add(8, 0, "Rz_TloMax", QStringLiteral("Rz lewara"));
-    add(0, 2, "Hdop", QStringLiteral("H dopl [m]="));
-    add(1, 2, "Rz_alarm", QStringLiteral("Rz Alarm"));
-    add(2, 2, "HAlarm", QStringLiteral("HAlarm[m]="), QStringLiteral("Wysokość alarmowa"));
-    add(3, 2, "Rz_max", QStringLiteral("Rz Max"), QStringLiteral("Rzedna górnego poziomu sciekow"));
-    add(4, 2, "HRet", QStringLiteral("HRet [m] ="), QStringLiteral("Wysokość retencyjna"));
-    add(5, 2, "Rz_min", QStringLiteral("Rz Min"), QStringLiteral("Rzedna dolnego poziomu sciekow"));
-    add(6, 2, "Hmin", QStringLiteral("HMin [m] ="), QStringLiteral("Minimalny poziom cieczy"));
-    add(7, 2, "Rz_dna", QStringLiteral("Rz dna zbiornika"), QStringLiteral("Rzedna dna zbiornika"));
-    add(8, 2, "Qwp", QStringLiteral("Qwp [m3/h] ="), QStringLiteral("Wymagana wydajność pompowni"));
-    add(0, 4, "Hzb", QStringLiteral("H zbior [m]"), QStringLiteral("Wysokość zbiornika"));
-    add(1, 4, "Qw", QStringLiteral("Qw [m3/h]="), QStringLiteral("Wymagana wydajność pompy"));
-    add(2, 4, "Hw", QStringLiteral("Hw [m] ="), QStringLiteral("Wymagana wysokość podnoszenia"));
-    add(3, 4, "Hg", QStringLiteral("Hg [m]="), QStringLiteral("Geometryczna wysokość podnoszenia"));
-    add(4, 4, "Hst", QStringLiteral("Hst [m] ="), QStringLiteral("Wysokość strat ciśnienia na tloczeniu"));
-    add(5, 4, "H_lewar", QStringLiteral("H lewara"));
-    add(6, 4, "RzPosad", QStringLiteral("Rz posadowienia"));
+    add(40, 238, "Qs", QStringLiteral("Qs"), Left, QStringLiteral("Maksymalny godzinowy dopływ ścieków"));
+    add(40, 256, "QsLs", QStringLiteral("[l/s]"), Right);
+    add(289, 136, "Rz_terenu", QStringLiteral("Rz terenu"), Above, QStringLiteral("Rzędna terenu"));
+    add(28, 128, "Rz_pokrywy", QStringLiteral("Rz pokrywy"), Above);
+    add(384, 266, "Rz_dopl", QStringLiteral("Rz dopływu"), Right, QStringLiteral("Rzędna dna króćca dopływu"));
+    add(384, 228, "Rz_tlocz", QStringLiteral("Rz tłocz"), Right, QStringLiteral("Rzędna osi króćca tłocznego"));
+    add(663, 129, "Rz_kolt", QStringLiteral("Rz odb"), Above, QStringLiteral("Rzędna wylotu rurociągu tłocznego"));
+    add(560, 90, "Pzt", QStringLiteral("P kol [MPa]"), Above, QStringLiteral("Ciśnienie w kolektorze tłocznym"));
+    add(620, 90, "Rz_TloMax", QStringLiteral("Rz lewara"), Above);
+    add(310, 293, "Hdop", QStringLiteral("H dopl"), Left);
+    add(384, 291, "Rz_alarm", QStringLiteral("Rz Alarm"), Right);
+    add(310, 318, "HAlarm", QStringLiteral("HAlarm"), Left, QStringLiteral("Wysokość alarmowa"));
+    add(384, 316, "Rz_max", QStringLiteral("Rz Max"), Right, QStringLiteral("Rzedna górnego poziomu sciekow"));
+    add(310, 343, "HRet", QStringLiteral("HRet"), Left, QStringLiteral("Wysokość retencyjna"));
+    add(384, 341, "Rz_min", QStringLiteral("Rz Min"), Right, QStringLiteral("Rzedna dolnego poziomu sciekow"));
+    add(310, 368, "Hmin", QStringLiteral("HMin"), Left, QStringLiteral("Minimalny poziom cieczy"));
+    add(384, 366, "Rz_dna", QStringLiteral("Rz dna"), Right, QStringLiteral("Rzedna dna zbiornika"));
+    add(600, 275, "Qwp", QStringLiteral("Qwp [m3/h]"), Right, QStringLiteral("Wymagana wydajność pompowni"));
+    add(20, 200, "Hzb", QStringLiteral("H zb"), Above, QStringLiteral("Wysokość zbiornika"));
+    add(601, 324, "Qw", QStringLiteral("Qw [m3/h]"), Right, QStringLiteral("Wymagana wydajność pompy"));
+    add(600, 299, "Hw", QStringLiteral("Hw [m]"), Right, QStringLiteral("Wymagana wysokość podnoszenia"));
+    add(670, 225, "Hg", QStringLiteral("Hg"), Above, QStringLiteral("Geometryczna wysokość podnoszenia"));
+    add(480, 161, "Hst", QStringLiteral("Hst"), Right, QStringLiteral("Wysokość strat ciśnienia na tloczeniu"));
+    add(670, 90, "H_lewar", QStringLiteral("H lewara"), Above);
+    add(520, 376, "RzPosad", QStringLiteral("Rz posadowienia"), Above);
+    add(195, 212, "StrPionu", QStringLiteral("Straty w pionie"), Above);
+    Edit("StrPionu")->setReadOnly(true);
+    StationForm::Colour(Edit("StrPionu"), StationForm::Aqua());
     LabNazwaZbiornika = new QLabel(this);
     QFont bold = LabNazwaZbiornika->font();
     bold.setBold(true);
     LabNazwaZbiornika->setFont(bold);
-    grid->addWidget(LabNazwaZbiornika, 7, 4, 1, 2);
+    LabNazwaZbiornika->setGeometry(120, 400, 200, 18);
     CBAutomat = new QCheckBox(QStringLiteral("Automatyczny dobór zbiornika"), this);
-    grid->addWidget(CBAutomat, 9, 2, 1, 4);
+    CBAutomat->move(480, 30);
+    CBAutomat->adjustSize();
     BQs = new QPushButton(QStringLiteral("K"), this);
     BQs->setObjectName(QStringLiteral("BQs"));
     BQs->setToolTip(QStringLiteral("Kalkulator dopływów"));
-    BQs->setMaximumWidth(30);
-    grid->addWidget(BQs, 9, 0);
+    BQs->setGeometry(40, 219, 40, 18);
     connect(BQs, &QPushButton::clicked, this, &TDorvDataTab::EstimateQs);
     Doplywy = new TDorvInflowsPanel(form);
     Piony = new TDorvRisersPanel(form);
     Rurociag = new TDorvPipelinePanel(form);
-    grid->addWidget(Rurociag->WlaczKOP, 9, 1);
-    edits->adjustSize();
+    Rurociag->WlaczKOP->setParent(this);
+    Rurociag->WlaczKOP->setGeometry(440, 182, 60, 22);
     BuildPanels();
     BindInputs();
     BindLevels();
@@ -106,17 +109,25 @@ TPPS_DorvZad* TDorvDataTab::Task() const
     return form_->Task();
 }
 
-QLineEdit* TDorvDataTab::AddEdit(QGridLayout* grid, int row, int col, const QString& name, const QString& label,
-                                 const QString& hint)
+QLineEdit* TDorvDataTab::AddEdit(QPoint at, const QString& name, const QString& label, int side, const QString& hint)
 {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("Edit") + name);
-    edit->setMinimumWidth(70);
-    edit->setMaximumWidth(80);
+    edit->setGeometry(QRect(at, QSize(52, 20)));
     edit->setToolTip(hint);
-    grid->addWidget(new QLabel(label, this), row, col);
-    grid->addWidget(edit, row, col + 1);
+    auto* caption = new QLabel(label, this);
+    QFont small = caption->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    caption->setFont(small);
+    caption->adjustSize();
+    const QSize size = caption->size();
+    // Left of the edit, right of it, or above it.
+    const QPoint place = side == 0   ? QPoint(at.x() - size.width() - 2, at.y() + 2)
+                         : side == 1 ? QPoint(at.x() + 54, at.y() + 2)
+                                     : QPoint(at.x(), at.y() - size.height());
+    caption->move(place);
     edits_.insert(name, edit);
+    captions_.insert(name, caption);
     return edit;
 }
 
@@ -388,8 +399,28 @@ void TDorvDataTab::Refresh()
     (t->CzyStudnia ? RBStudnia : RBKolektor)->setChecked(true);
     (t->CzyLewar ? RadioLewar : RadioProste)->setChecked(true);
     RBPrzejazd->setEnabled(!Manual() || !t->TypZbStr.startsWith(QLatin1String("Lam")));
-    Edit("Qw")->setVisible(Manual() && t->Li_Pomp > 2);
+    const bool betOrPol = IsBet() || t->TypZbStr.startsWith(QLatin1String("Pol"));
+    ShowEdit("Qw", Manual() && t->Li_Pomp > 2);
+    ShowEdit("Pzt", !t->CzyStudnia);
+    ShowEdit("Rz_TloMax", t->CzyLewar);
+    ShowEdit("H_lewar", t->CzyLewar);
+    ShowEdit("RzPosad", betOrPol);
+    // The cover of a drive-over station lies lower in the schematic.
+    const int coverTop = t->CzyTeren ? 128 : 148;
+    Edit("Rz_pokrywy")->move(28, coverTop);
+    captions_.value(QStringLiteral("Rz_pokrywy"))->move(28, coverTop - captions_.value(QStringLiteral("Rz_pokrywy"))->height());
+    Schemat->SetKind({t->CzyTeren, betOrPol, t->CzyLewar, t->CzyStudnia});
     Doplywy->Refresh();
     Piony->Refresh();
     Rurociag->Refresh();
+    const QString riserLoss = Piony->ChosenLoss();
+    if (!riserLoss.isEmpty())
+        Edit("StrPionu")->setText(riserLoss);
+}
+
+void TDorvDataTab::ShowEdit(const char* name, bool on)
+{
+    const QString key = QString::fromLatin1(name);
+    edits_.value(key)->setVisible(on);
+    captions_.value(key)->setVisible(on);
 }

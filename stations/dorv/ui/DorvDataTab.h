@@ -18,6 +18,7 @@ class TDorvInflowsPanel;
 class TDorvMovablePanels;
 class TDorvPipelinePanel;
 class TDorvRisersPanel;
+class TDorvSchematic;
 class QPushButton;
 class TPPS_DorvZad;
 
@@ -34,6 +35,7 @@ public:
     QCheckBox* CBAutomat;
     QRadioButton *RBTeren, *RBPrzejazd, *RBStudnia, *RBKolektor;
     QRadioButton *RadioProste, *RadioLewar;
+    TDorvSchematic* Schemat;
     TDorvInflowsPanel* Doplywy;
     TDorvRisersPanel* Piony;
     TDorvPipelinePanel* Rurociag;
@@ -63,12 +65,14 @@ private:
     void RefreshEdits();
 
     TPPS_DorvZad* Task() const;
-    QLineEdit* AddEdit(QGridLayout* grid, int row, int col, const QString& name, const QString& label,
-                       const QString& hint = {});
+    // side: 0 the caption left of the edit, 1 right of it, 2 above it.
+    QLineEdit* AddEdit(QPoint at, const QString& name, const QString& label, int side, const QString& hint);
     void BindInputs();
     void BindLevels();
     void BindDisplays();
     QWidget* BuildSettingsPanel();
+    // An edit with its caption, shown or hidden.
+    void ShowEdit(const char* name, bool on);
     void BuildPanels();
     // The follow-ups of the data edits.
     void ManualLevels(const std::function<void()>& betRule);
@@ -81,4 +85,5 @@ private:
     TStationEdits bound_;
     std::vector<TDorvEdit> rules_;
     QHash<QString, QLineEdit*> edits_;
+    QHash<QString, QLabel*> captions_;
 };
