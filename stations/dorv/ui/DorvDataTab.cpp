@@ -25,36 +25,44 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
 {
     // The schematic lies behind the edits, which stand on its lines.
     Schemat = new TDorvSchematic(this);
+    // Where each edit stands on the schematic, its caption and the caption's side.
     enum TSide { Left, Right, Above };
-    const auto add = [&](int x, int y, const char* name, const QString& label, TSide side, const QString& hint = {}) {
-        AddEdit(QPoint(x, y), QString::fromLatin1(name), label, int(side), hint);
+    const struct {
+        int x, y;
+        const char *name, *caption;
+        TSide side;
+        const char* hint;
+    } edits[] = {
+        {40, 238, "Qs", "Qs", Left, "Maksymalny godzinowy dopływ ścieków"},
+        {40, 256, "QsLs", "[l/s]", Right, ""},
+        {289, 136, "Rz_terenu", "Rz terenu", Above, "Rzędna terenu"},
+        {28, 128, "Rz_pokrywy", "Rz pokrywy", Above, ""},
+        {384, 266, "Rz_dopl", "Rz dopływu", Right, "Rzędna dna króćca dopływu"},
+        {384, 228, "Rz_tlocz", "Rz tłocz", Right, "Rzędna osi króćca tłocznego"},
+        {663, 129, "Rz_kolt", "Rz odb", Above, "Rzędna wylotu rurociągu tłocznego"},
+        {560, 90, "Pzt", "P kol [MPa]", Above, "Ciśnienie w kolektorze tłocznym"},
+        {620, 90, "Rz_TloMax", "Rz lewara", Above, ""},
+        {310, 293, "Hdop", "H dopl", Left, ""},
+        {384, 291, "Rz_alarm", "Rz Alarm", Right, ""},
+        {310, 318, "HAlarm", "HAlarm", Left, "Wysokość alarmowa"},
+        {384, 316, "Rz_max", "Rz Max", Right, "Rzedna górnego poziomu sciekow"},
+        {310, 343, "HRet", "HRet", Left, "Wysokość retencyjna"},
+        {384, 341, "Rz_min", "Rz Min", Right, "Rzedna dolnego poziomu sciekow"},
+        {310, 368, "Hmin", "HMin", Left, "Minimalny poziom cieczy"},
+        {384, 366, "Rz_dna", "Rz dna", Right, "Rzedna dna zbiornika"},
+        {600, 275, "Qwp", "Qwp [m3/h]", Right, "Wymagana wydajność pompowni"},
+        {20, 200, "Hzb", "H zb", Above, "Wysokość zbiornika"},
+        {601, 324, "Qw", "Qw [m3/h]", Right, "Wymagana wydajność pompy"},
+        {600, 299, "Hw", "Hw [m]", Right, "Wymagana wysokość podnoszenia"},
+        {670, 225, "Hg", "Hg", Above, "Geometryczna wysokość podnoszenia"},
+        {480, 161, "Hst", "Hst", Right, "Wysokość strat ciśnienia na tloczeniu"},
+        {670, 90, "H_lewar", "H lewara", Above, ""},
+        {520, 376, "RzPosad", "Rz posadowienia", Above, ""},
+        {195, 212, "StrPionu", "Straty w pionie", Above, ""},
     };
-    add(40, 238, "Qs", QStringLiteral("Qs"), Left, QStringLiteral("Maksymalny godzinowy dopływ ścieków"));
-    add(40, 256, "QsLs", QStringLiteral("[l/s]"), Right);
-    add(289, 136, "Rz_terenu", QStringLiteral("Rz terenu"), Above, QStringLiteral("Rzędna terenu"));
-    add(28, 128, "Rz_pokrywy", QStringLiteral("Rz pokrywy"), Above);
-    add(384, 266, "Rz_dopl", QStringLiteral("Rz dopływu"), Right, QStringLiteral("Rzędna dna króćca dopływu"));
-    add(384, 228, "Rz_tlocz", QStringLiteral("Rz tłocz"), Right, QStringLiteral("Rzędna osi króćca tłocznego"));
-    add(663, 129, "Rz_kolt", QStringLiteral("Rz odb"), Above, QStringLiteral("Rzędna wylotu rurociągu tłocznego"));
-    add(560, 90, "Pzt", QStringLiteral("P kol [MPa]"), Above, QStringLiteral("Ciśnienie w kolektorze tłocznym"));
-    add(620, 90, "Rz_TloMax", QStringLiteral("Rz lewara"), Above);
-    add(310, 293, "Hdop", QStringLiteral("H dopl"), Left);
-    add(384, 291, "Rz_alarm", QStringLiteral("Rz Alarm"), Right);
-    add(310, 318, "HAlarm", QStringLiteral("HAlarm"), Left, QStringLiteral("Wysokość alarmowa"));
-    add(384, 316, "Rz_max", QStringLiteral("Rz Max"), Right, QStringLiteral("Rzedna górnego poziomu sciekow"));
-    add(310, 343, "HRet", QStringLiteral("HRet"), Left, QStringLiteral("Wysokość retencyjna"));
-    add(384, 341, "Rz_min", QStringLiteral("Rz Min"), Right, QStringLiteral("Rzedna dolnego poziomu sciekow"));
-    add(310, 368, "Hmin", QStringLiteral("HMin"), Left, QStringLiteral("Minimalny poziom cieczy"));
-    add(384, 366, "Rz_dna", QStringLiteral("Rz dna"), Right, QStringLiteral("Rzedna dna zbiornika"));
-    add(600, 275, "Qwp", QStringLiteral("Qwp [m3/h]"), Right, QStringLiteral("Wymagana wydajność pompowni"));
-    add(20, 200, "Hzb", QStringLiteral("H zb"), Above, QStringLiteral("Wysokość zbiornika"));
-    add(601, 324, "Qw", QStringLiteral("Qw [m3/h]"), Right, QStringLiteral("Wymagana wydajność pompy"));
-    add(600, 299, "Hw", QStringLiteral("Hw [m]"), Right, QStringLiteral("Wymagana wysokość podnoszenia"));
-    add(670, 225, "Hg", QStringLiteral("Hg"), Above, QStringLiteral("Geometryczna wysokość podnoszenia"));
-    add(480, 161, "Hst", QStringLiteral("Hst"), Right, QStringLiteral("Wysokość strat ciśnienia na tloczeniu"));
-    add(670, 90, "H_lewar", QStringLiteral("H lewara"), Above);
-    add(520, 376, "RzPosad", QStringLiteral("Rz posadowienia"), Above);
-    add(195, 212, "StrPionu", QStringLiteral("Straty w pionie"), Above);
+    for (const auto& e : edits)
+        AddEdit(QPoint(e.x, e.y), QString::fromLatin1(e.name), QString::fromUtf8(e.caption), int(e.side),
+                QString::fromUtf8(e.hint));
     Edit("StrPionu")->setReadOnly(true);
     StationForm::Colour(Edit("StrPionu"), StationForm::Aqua());
     LabNazwaZbiornika = new QLabel(this);
