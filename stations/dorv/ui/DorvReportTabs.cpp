@@ -5,6 +5,7 @@
 #include "PodgladRaportU.h"
 #include "PPS_DorvRap2U.h"
 #include "PPS_DorvZad.h"
+#include "QRPreview.h"
 #include "RaportDorventU.h"
 #include "StationUiRoutines.h"
 #include "WQ_Dane.h"
@@ -59,6 +60,12 @@ void TDorvReportTabs::Show()
     labRapNieWybranoPompy->hide();
     if (!raport_)
         BuildReports();
+    // A preview built on the hidden tab fits the page width once it is shown.
+    for (TPodgladRaport* preview : {Podglad(), Podglad2()})
+        if (preview && preview->isVisible()) {
+            preview->QRPreview1->ZoomToWidth();
+            preview->UpdatePageInfo();
+        }
 }
 
 void TDorvReportTabs::BuildReports()
