@@ -140,8 +140,8 @@ protected:
 TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
 {
     EXPECT_EQ(task_->State, zspsWyniki);
-    EXPECT_EQ(task_->PumpList.Count(), 51);
-    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "ce92d8f8097c40c684fe76724e9c4401ba657038");
+    EXPECT_EQ(task_->PumpList.Count(), 54);
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "9d2496d9583507e8b4fcfba2dcbc385a70314174");
 }
 
 // A clone reads its own copy of the rows; it has not judged a working point
@@ -156,19 +156,19 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "3be8cbf38614aef4a4a33a751856491a1ee4f32c");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "4cf02fb03ca5bead477ce14cfbe59a6a89616874");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
 {
     const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
     task_->PumpList.SaveToFile(file);
-    EXPECT_EQ(Digest(FileBytes(file)), "011c452018abee7d6178a2643eedf7a57f54455a");
+    EXPECT_EQ(Digest(FileBytes(file)), "d503d07a5cfd9c53f222c962d41ef918176c20c8");
 
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "cf413ab67cce54a0550c544a17fc6991b7bce257");
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "06954431a4327e15e4761d5e8b7b6d28dbd47f14");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)

@@ -125,6 +125,16 @@ class TDataReader {
 public:
     explicit TDataReader(const QByteArray& b) : bytes_(b) {}
     bool AtEnd() const { return pos_ >= bytes_.size(); }
+    qint64 Pos() const { return pos_; }
+    // Steps over prefix when the bytes from here start with it.
+    bool SkipIfNext(const QByteArray& prefix)
+    {
+        if (!QByteArrayView(bytes_).sliced(pos_).startsWith(prefix))
+            return false;
+        pos_ += prefix.size();
+        return true;
+    }
+    QByteArray BytesFrom(qint64 from) const { return bytes_.sliced(from, pos_ - from); }
     const char* Raw(qint64 n)
     {
         if (n < 0 || n > bytes_.size() - pos_)
@@ -159,6 +169,70 @@ private:
     const QByteArray& bytes_;
     qint64 pos_ = 0;
 };
+
+// The last few of each kind of thing worked out for a table, for the next
+// table like it.
+constexpr int kKept = 8;
+
+template <class T>
+void Keep(QList<T>& kept, T entry)
+{
+    if (kept.size() >= kKept)
+        kept.removeFirst();
+    kept.append(std::move(entry));
+}
+
+// The fields as far as the "Data" header goes. Tables of one shape (each
+// pump's A, each pump's H) share the header's bytes and what it maps to.
+struct TFieldShape {
+    QString Name;
+    TFieldType Type;
+    bool Data;
+};
+using TShape = std::vector<TFieldShape>;
+
+TShape ShapeOf(const TDataSet& ds)
+{
+    TShape shape;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const TField* f = ds.Fields(i);
+        shape.push_back({f->FieldName(), f->DataType(), f->FieldKind() == fkData});
+    }
+    return shape;
+}
+
+bool HasShape(const TDataSet& ds, const TShape& shape)
+{
+    if (int(shape.size()) != ds.FieldCount())
+        return false;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const TField* f = ds.Fields(i);
+        const TFieldShape& s = shape[size_t(i)];
+        if (s.Type != f->DataType() || s.Data != (f->FieldKind() == fkData) || s.Name != f->FieldName())
+            return false;
+    }
+    return true;
+}
+
+struct THeaderWritten {
+    TShape Shape;
+    QByteArray Bytes;
+};
+
+// A column of "Data": the index of the field it fills (-1: none) and its kind.
+struct TColumn {
+    int Field;
+    TStored Kind;
+};
+
+struct THeaderRead {
+    TShape Shape;
+    QByteArray Bytes;
+    std::vector<TColumn> Columns;
+};
+
+thread_local QList<THeaderWritten> headersWritten;
+thread_local QList<THeaderRead> headersRead;
 
 void WriteStoredValue(TDataWriter& w, TStored kind, const TField& f)
 {
@@ -318,6 +392,18 @@ std::vector<int> TMemDataSet::BuildView()
 
 QVariant TMemDataSet::ReadValue(int id, int def) const { return rows_[size_t(id)][size_t(def)]; }
 
+// Numbers as a field reads them from a value, without copying the value.
+bool TMemDataSet::ReadNumber(int id, int def, double& value) const
+{
+    const QVariant& v = rows_[size_t(id)][size_t(def)];
+    switch (v.typeId()) {
+    case QMetaType::Double: value = *static_cast<const double*>(v.constData()); return true;
+    case QMetaType::Int: value = *static_cast<const int*>(v.constData()); return true;
+    case QMetaType::UnknownType: value = 0; return true;
+    default: return false;
+    }
+}
+
 int TMemDataSet::WriteRecord(int id, const std::vector<QVariant>& values, const std::vector<bool>& assigned)
 {
     std::vector<QVariant> row = id >= 0 ? rows_[size_t(id)] : std::vector<QVariant>(values.size());
@@ -400,15 +486,7 @@ struct TFieldDefsBytes {
     QByteArray Bytes;
     TFieldDefs Defs;
 };
-constexpr int kKeptDefs = 8;
 thread_local QList<TFieldDefsBytes> lastRead, lastWritten;
-
-void Keep(QList<TFieldDefsBytes>& kept, TFieldDefsBytes entry)
-{
-    if (kept.size() >= kKeptDefs)
-        kept.removeFirst();
-    kept.append(std::move(entry));
-}
 
 TFieldDefs ParseFieldDefs(TReader& reader)
 {
@@ -526,11 +604,19 @@ QByteArray TMemDataSet::DataBytes()
     for (int i = 0; i < FieldCount(); ++i)
         if (Fields(i)->FieldKind() == fkData)
             fields.emplace_back(Fields(i), StoredKind(*Fields(i)));
-    w.Int(qint32(fields.size()));
-    for (const auto& [f, kind] : fields) {
-        w.Text(f->FieldName());
-        w.Text(QLatin1String(kKeywords[int(kind)]));
+    auto known = std::find_if(headersWritten.cbegin(), headersWritten.cend(),
+                              [this](const THeaderWritten& h) { return HasShape(*this, h.Shape); });
+    if (known == headersWritten.cend()) {
+        w.Int(qint32(fields.size()));
+        for (const auto& [f, kind] : fields) {
+            w.Text(f->FieldName());
+            w.Text(QLatin1String(kKeywords[int(kind)]));
+        }
+        Keep(headersWritten, {ShapeOf(*this), w.out});
+    } else {
+        w.out = known->Bytes;
     }
+    w.out.reserve(w.out.size() + qsizetype(rows_.size() * (4 + 8 * fields.size())));   // most values take 8 bytes or fewer
     const TBookmark mark = GetBookmark();
     DisableControls();
     for (First(); !Eof(); Next()) {
@@ -544,47 +630,95 @@ QByteArray TMemDataSet::DataBytes()
     return w.out;
 }
 
+namespace {
+
+// The header's columns: each to the first field of its name in any letter
+// case, when that is a data field.
+std::vector<TColumn> ParseColumns(TDataReader& r, const TDataSet& ds)
+{
+    QHash<QString, int> byName;
+    for (int i = ds.FieldCount() - 1; i >= 0; --i)   // the first field of a name wins
+        byName.insert(FoldedName(ds.Fields(i)->FieldName()), i);
+    std::vector<TColumn> columns;
+    const qint32 count = r.Int();
+    for (qint32 i = 0; i < count; ++i) {   // each entry needs bytes: a false count ends at the end
+        const int f = byName.value(FoldedName(r.Text()), -1);
+        const TStored kind = StoredKindOf(r.Text());
+        columns.push_back({f >= 0 && ds.Fields(f)->FieldKind() == fkData ? f : -1, kind});
+    }
+    return columns;
+}
+
+// Where a column's values go in a record: the field converts them as
+// setting its value would; a read-only field, or a type this table does
+// not store, takes none.
+struct TTarget {
+    const TField* Field;
+    size_t Def;
+    TStored Kind;
+};
+
+std::vector<QVariant> ReadRecord(TDataReader& r, const std::vector<TTarget>& targets, int defCount)
+{
+    std::vector<QVariant> record(static_cast<size_t>(defCount));
+    r.Int();
+    for (const TTarget& t : targets) {
+        const QVariant v = ReadStoredValue(r, t.Kind);
+        try {
+            if (t.Field)
+                record[t.Def] = t.Field->Convert(v);
+        } catch (const Exception&) {
+            // a value the field cannot take leaves it as it was
+        }
+    }
+    return record;
+}
+
+} // namespace
+
 void TMemDataSet::LoadDataBytes(const QByteArray& bytes)
 {
     TDataReader r(bytes);
-    // Each column's kind and field are found once, not per row, and
-    // without a walk through every field name for each column.
-    QHash<QString, TField*> byName;
-    for (int i = FieldCount() - 1; i >= 0; --i)   // the first field of a name wins
-        byName.insert(FoldedName(Fields(i)->FieldName()), Fields(i));
-    std::vector<std::pair<TField*, TStored>> columns;
-    const qint32 count = r.Int();
-    for (qint32 i = 0; i < count; ++i) {   // each entry needs bytes: a false count ends at the end
-        TField* f = byName.value(FoldedName(r.Text()));
-        const TStored kind = StoredKindOf(r.Text());
-        columns.emplace_back(f && f->FieldKind() == fkData ? f : nullptr, kind);
+    // A header met before on a table of this shape maps as it did then.
+    auto known = std::find_if(headersRead.cbegin(), headersRead.cend(), [this, &r](const THeaderRead& h) {
+        return HasShape(*this, h.Shape) && r.SkipIfNext(h.Bytes);
+    });
+    if (known == headersRead.cend()) {
+        const qint64 start = r.Pos();
+        std::vector<TColumn> columns = ParseColumns(r, *this);
+        Keep(headersRead, {ShapeOf(*this), r.BytesFrom(start), std::move(columns)});
+        known = headersRead.cend() - 1;
     }
+    std::vector<TTarget> targets;
+    for (const TColumn& c : known->Columns) {
+        const TField* f = c.Field >= 0 ? Fields(c.Field) : nullptr;
+        const bool takes = f && !f->ReadOnly() && IsStorable(FieldDefs().Items(f->FieldNo() - 1).DataType);
+        targets.push_back({takes ? f : nullptr, takes ? size_t(f->FieldNo() - 1) : 0, c.Kind});
+    }
+    // The records go straight into storage, checked as posting checks them;
+    // the view is built once, on the last record, where appending one by
+    // one would leave it.
     const TBookmark mark = GetBookmark();
-    const bool readOnly = ReadOnly();
-    SetReadOnly(false);
     DisableControls();
+    int last = -1;
     try {
+        if (!r.AtEnd())
+            CheckBrowseMode();
         while (!r.AtEnd()) {
-            Append();
-            r.Int();
-            for (const auto& [f, kind] : columns) {
-                const QVariant v = ReadStoredValue(r, kind);
-                try {
-                    if (f)
-                        f->SetValue(v);
-                } catch (const Exception&) {
-                    // a value the field cannot take leaves it without a value
-                }
-            }
-            Post();
+            std::vector<QVariant> record = ReadRecord(r, targets, FieldDefs().Count());
+            CheckRequired(record, nullptr);
+            rows_.push_back(std::move(record));
+            last = int(rows_.size()) - 1;
         }
     } catch (...) {
         Cancel();
-        SetReadOnly(readOnly);
+        if (last >= 0)
+            Resync(last);
         EnableControls();
         throw;
     }
-    SetReadOnly(readOnly);
+    if (last >= 0)
+        Resync(last);
     if (BookmarkValid(mark))
         GotoBookmark(mark);
     EnableControls();

@@ -65,6 +65,7 @@ protected:
     void Opened() override;
     std::vector<int> BuildView() override;
     QVariant ReadValue(int id, int def) const override;
+    bool ReadNumber(int id, int def, double& value) const override;
     int WriteRecord(int id, const std::vector<QVariant>& values, const std::vector<bool>& assigned) override;
     void DeleteRecord(int id) override;
     void BookmarkNotFound(int id) const override;

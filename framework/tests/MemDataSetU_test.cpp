@@ -137,6 +137,91 @@ TEST(MemDataSet, DataColumnsFindTheirFieldsInAnyLetterCase)
     EXPECT_EQ(source->DataBytes(), data);   // writing again gives the same bytes
 }
 
+// "Data" read into a table keeps the rules of setting and posting values: a
+// read-only field takes nothing, a value its field cannot take leaves it
+// without one, and a record without a required value stops the reading with
+// the records before it kept. Tables of one shape read alike however often
+// they meet the same header, and a table of another shape finds its own fields.
+TEST(MemDataSet, DataReadKeepsTheRulesOfSettingAndPosting)
+{
+    TMemDataSet source;
+    source.FieldDefs().Add("NAZWA", ftString, 10);
+    source.FieldDefs().Add("N", ftString, 10);
+    source.FieldDefs().Add("QN", ftFloat);
+    source.FieldDefs().Add("R", ftDate);
+    source.Open();
+    const QList<QVariantList> rows = {{"A", "7", 1.5, QDate(2020, 1, 1)},
+                                      {"B", "abc", 2.5, QDate(2020, 1, 2)},
+                                      {"C", "9", 3.5, QDate(2020, 1, 3)}};
+    for (const QVariantList& row : rows) {
+        source.Append();
+        for (int i = 0; i < row.size(); ++i)
+            source.Fields(i)->SetValue(row[i]);
+        source.Post();
+    }
+    QByteArray data = source.DataBytes();
+    data.replace("20200103", "00000000");   // a date without a value
+    const auto shaped = [](bool other) {
+        auto ds = std::make_unique<TMemDataSet>();
+        if (other) {
+            ds->FieldDefs().Add("qn", ftFloat);
+            ds->FieldDefs().Add("NAZWA", ftString, 10);
+        } else {
+            ds->FieldDefs().Add("NAZWA", ftString, 10);
+            ds->FieldDefs().Add("N", ftInteger);
+            ds->FieldDefs().Add("QN", ftFloat);
+            ds->FieldDefs().Add("R", ftDate, 0, true);
+        }
+        ds->Open();
+        if (!other)
+            ds->FieldByName("NAZWA")->SetReadOnly(true);
+        return ds;
+    };
+    for (bool other : {false, true, false, true}) {
+        SCOPED_TRACE(other ? "other shape" : "checked shape");
+        auto target = shaped(other);
+        if (other) {
+            target->LoadDataBytes(data);
+            ASSERT_EQ(target->RecordCount(), 3);
+            target->First();
+            EXPECT_EQ(target->FieldByName("NAZWA")->AsString(), "A");
+            EXPECT_DOUBLE_EQ(target->FieldByName("QN")->AsFloat(), 1.5);
+            target->Last();
+            EXPECT_EQ(target->FieldByName("NAZWA")->AsString(), "C");
+            continue;
+        }
+        EXPECT_THROW(target->LoadDataBytes(data), EDatabaseError);
+        EXPECT_EQ(target->State(), dsBrowse);
+        ASSERT_EQ(target->RecordCount(), 2);
+        EXPECT_DOUBLE_EQ(target->FieldByName("QN")->AsFloat(), 2.5);   // on the last record kept
+        target->First();
+        EXPECT_TRUE(target->FieldByName("NAZWA")->IsNull());
+        EXPECT_EQ(target->FieldByName("N")->AsInteger(), 7);
+        EXPECT_EQ(target->FieldByName("R")->AsDateTime().date(), QDate(2020, 1, 1));
+        target->Next();
+        EXPECT_TRUE(target->FieldByName("N")->IsNull());
+    }
+}
+
+// Tables written in turn, alike but for one field's name or type, each
+// write their own header.
+TEST(MemDataSet, DataHeadersOfTablesWrittenInTurnStayTheirOwn)
+{
+    const auto header = [](const char* name, TFieldType type) {
+        TMemDataSet ds;
+        ds.FieldDefs().Add(name, type, 10);
+        ds.Open();
+        return ds.DataBytes();   // no records: the header alone
+    };
+    const QByteArray text = header("NAZWA", ftString);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(header("NAZWA", ftString), text);
+        EXPECT_EQ(header("Nazwa", ftString).mid(8, 5), "Nazwa");
+        EXPECT_TRUE(header("NAZWA", ftInteger).endsWith("INT"));
+        EXPECT_TRUE(header("NAZWA", ftString).endsWith("STRING"));
+    }
+}
+
 TEST(MemDataSet, TimesWithThreeDigitMillisecondsReadBack)
 {
     auto copy = ReadBack(Stream(MakeSet().get()));

@@ -141,6 +141,9 @@ protected:
     // The field definitions of a closed dataset, from its storage.
     virtual void UpdateFieldDefs() {}
     int InsertBeforeId() const { return insertBefore_; }   // -1: append at the end
+    // EDatabaseError for a required field without a value among values (by
+    // field definition); with assigned, only among the fields it marks.
+    void CheckRequired(const std::vector<QVariant>& values, const std::vector<bool>* assigned) const;
     // Records of recordSize bytes from base by id (nullptr: none); set again
     // whenever the storage moves.
     void SetRawRecords(const char* base, int recordSize) { rawBase_ = base; rawRecordSize_ = recordSize; }

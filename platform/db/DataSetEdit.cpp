@@ -84,17 +84,21 @@ void TDataSet::Post()
     }
     if (state_ != dsEdit && state_ != dsInsert)
         throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
-    for (int i = 0; i < fieldDefs_.Count(); ++i) {
-        const bool missing = state_ == dsInsert ? buffer_[size_t(i)].isNull()
-                                                : assigned_[size_t(i)] && buffer_[size_t(i)].isNull();
-        if (fieldDefs_.Items(i).Required && missing)
-            throw EDatabaseError(QStringLiteral("Field '%1' must have a value").arg(fieldDefs_.Items(i).Name));
-    }
+    CheckRequired(buffer_, state_ == dsInsert ? nullptr : &assigned_);
     const int id = WriteRecord(state_ == dsEdit ? CurrentId() : -1, buffer_, assigned_);
     buffer_.clear();
     assigned_.clear();
     SetState(dsBrowse);
     Resync(id);
+}
+
+void TDataSet::CheckRequired(const std::vector<QVariant>& values, const std::vector<bool>* assigned) const
+{
+    for (int i = 0; i < fieldDefs_.Count(); ++i) {
+        const bool missing = (!assigned || (*assigned)[size_t(i)]) && values[size_t(i)].isNull();
+        if (fieldDefs_.Items(i).Required && missing)
+            throw EDatabaseError(QStringLiteral("Field '%1' must have a value").arg(fieldDefs_.Items(i).Name));
+    }
 }
 
 void TDataSet::Cancel()

@@ -7,6 +7,7 @@
 #include "Writer.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
@@ -512,16 +513,34 @@ void TReader::ReadPropValue(TPersistent* instance, const QMetaProperty& prop, co
     }
 }
 
+namespace {
+
+// The published property of a name, looked up once per class and name: a
+// long list repeats the same few names in every item.
+QMetaProperty KnownProperty(const QMetaObject* meta, const QString& name)
+{
+    constexpr qsizetype kMostNames = 4096;   // a damaged stream's names do not pile up
+    thread_local QHash<std::pair<const QMetaObject*, QString>, QMetaProperty> known;
+    const std::pair key(meta, name);
+    if (const auto at = known.constFind(key); at != known.cend())
+        return *at;
+    if (known.size() >= kMostNames)
+        known.clear();
+    return *known.insert(key, FindPublishedProperty(meta, name));
+}
+
+} // namespace
+
 void TReader::ReadProperty(TPersistent* instance)
 {
     const QString fullName = ReadStr();
-    const QStringList parts = fullName.split(u'.');
+    const QStringList parts = fullName.contains(u'.') ? fullName.split(u'.') : QStringList{fullName};
     const auto missing = [&] { ReadError(QStringLiteral("właściwość %1 nie istnieje").arg(fullName)); };
     if (parts.size() > MaxDepth)
         missing();
     TPersistent* target = instance;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        const QMetaProperty prop = FindPublishedProperty(target->metaObject(), parts[i]);
+        const QMetaProperty prop = KnownProperty(target->metaObject(), parts[i]);
         QObject* sub = prop.isValid() && PropKind(prop) == TPropKind::Class ? GetObjectProp(target, prop) : nullptr;
         target = qobject_cast<TPersistent*>(sub);
         if (!target || qobject_cast<TComponent*>(sub))
@@ -530,7 +549,7 @@ void TReader::ReadProperty(TPersistent* instance)
     const QString& name = parts.last();
     if (name.isEmpty())
         missing();
-    const QMetaProperty prop = FindPublishedProperty(target->metaObject(), name);
+    const QMetaProperty prop = KnownProperty(target->metaObject(), name);
     if (prop.isValid()) {
         ReadPropValue(target, prop, fullName);
         return;

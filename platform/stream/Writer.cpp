@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 constexpr qsizetype FlushThreshold = 64 * 1024;
@@ -97,6 +99,14 @@ void TWriter::WriteInt32(qint32 value)
 
 void TWriter::WriteStr(const QString& text)
 {
+    if (text.size() <= 255 && IsAscii(text)) {   // names mostly: each character is its byte
+        char bytes[256];
+        bytes[0] = char(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            bytes[i + 1] = char(text[i].unicode());
+        Write(bytes, text.size() + 1);
+        return;
+    }
     const QByteArray bytes = Cp1250::encode(text);
     if (bytes.size() > 255)
         WriteError(QStringLiteral("nazwa dłuższa niż 255 znaków: %1").arg(text.left(40)));
@@ -262,10 +272,9 @@ void TWriter::WritePropName(const char* name)
     WriteStr(propPath_ + QLatin1String(name));
 }
 
-void TWriter::WriteOrdProperty(TPersistent* instance, const QMetaProperty& prop)
+void TWriter::WriteOrdProperty(TPersistent* instance, const QMetaProperty& prop, std::optional<qint64> def)
 {
     const qint64 value = GetOrdProp(instance, prop);
-    const std::optional<qint64> def = OrdPropDefault(instance->metaObject(), prop);
     if (def && *def == value)
         return;
     const TPropKind kind = PropKind(prop);
@@ -322,14 +331,14 @@ void TWriter::WriteObjectProperty(TPersistent* instance, const QMetaProperty& pr
     }
 }
 
-void TWriter::WriteProperty(TPersistent* instance, const QMetaProperty& prop)
+void TWriter::WriteProperty(TPersistent* instance, const QMetaProperty& prop, std::optional<qint64> ordDefault)
 {
     switch (PropKind(prop)) {
     case TPropKind::Integer:
     case TPropKind::Boolean:
     case TPropKind::Enumeration:
     case TPropKind::Set:
-        WriteOrdProperty(instance, prop);
+        WriteOrdProperty(instance, prop, ordDefault);
         break;
     case TPropKind::Float: {
         const double value = prop.read(instance).toDouble();
@@ -373,11 +382,36 @@ void TWriter::WriteProperty(TPersistent* instance, const QMetaProperty& prop)
     }
 }
 
+namespace {
+
+// A class's stored properties with what its class information says of them,
+// worked out once per class: looked up for every object, the class
+// information cost more than writing a long list of pumps itself.
+struct TStoredProp {
+    QMetaProperty Prop;
+    bool AskObject;                  // a "stored:" method decides per object
+    std::optional<qint64> Default;   // of an ordinal property
+};
+
+const std::vector<TStoredProp>& StoredProps(const QMetaObject* meta)
+{
+    thread_local std::unordered_map<const QMetaObject*, std::vector<TStoredProp>> known;
+    auto [at, added] = known.try_emplace(meta);
+    if (added)
+        for (const QMetaProperty& prop : PublishedProperties(meta))
+            if (prop.isStored())
+                at->second.push_back({prop, meta->indexOfClassInfo((QByteArray("stored:") + prop.name()).constData()) >= 0,
+                                      OrdPropDefault(meta, prop)});
+    return at->second;
+}
+
+} // namespace
+
 void TWriter::WriteProperties(TPersistent* instance)
 {
-    for (const QMetaProperty& prop : PublishedProperties(instance->metaObject()))
-        if (IsStoredProp(instance, prop))
-            WriteProperty(instance, prop);
+    for (const TStoredProp& stored : StoredProps(instance->metaObject()))
+        if (!stored.AskObject || IsStoredProp(instance, stored.Prop))
+            WriteProperty(instance, stored.Prop, stored.Default);
     instance->DefineProperties(this);
 }
 

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QMetaProperty>
 #include <QStringList>
+#include <optional>
 
 class TPersistent;
 
@@ -49,8 +50,8 @@ public:
 private:
     void WriteInt32(qint32 value);
     void WriteProperties(TPersistent* instance);
-    void WriteProperty(TPersistent* instance, const QMetaProperty& prop);
-    void WriteOrdProperty(TPersistent* instance, const QMetaProperty& prop);
+    void WriteProperty(TPersistent* instance, const QMetaProperty& prop, std::optional<qint64> ordDefault);
+    void WriteOrdProperty(TPersistent* instance, const QMetaProperty& prop, std::optional<qint64> def);
     void WriteObjectProperty(TPersistent* instance, const QMetaProperty& prop);
     void WritePropName(const char* name);
     QString ReferenceName(TComponent* component) const;

@@ -125,6 +125,23 @@ private:
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TStreamItem::TOptions)
 
+// Whether Note is written is each object's own answer.
+class TStreamNote : public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(QString Note MEMBER Note)
+    Q_PROPERTY(int Level MEMBER Level)
+    Q_CLASSINFO("stored:Note", "IsNoteStored")
+    Q_CLASSINFO("default:Level", "3")
+
+public:
+    using TComponent::TComponent;
+    Q_INVOKABLE bool IsNoteStored() const { return Keep; }
+
+    QString Note = QStringLiteral("x");
+    int Level = 3;
+    bool Keep = false;
+};
+
 const TClassRegistration<TComponent> registerComponent;
 const TClassRegistration<TStreamItem> registerItem;
 
@@ -205,6 +222,32 @@ TEST(ComponentStream, ItemBytesFollowTheValueTable)
         + S("Numbers") + H("01 0201 037FFF 00")
         + H("00") + H("00");
     EXPECT_EQ(Write(&item).toHex(' '), expected.toHex(' '));
+}
+
+// The stored methods and defaults of a class hold for every object of it,
+// each object asked again, however many were written before.
+TEST(ComponentStream, StoredMethodAndDefaultAreAskedOfEachObjectWritten)
+{
+    const auto noteBytes = S("Note") + H("06 01") + "x";
+    const struct {
+        bool keep;
+        int level;
+        QByteArray props;
+    } cases[] = {
+        {true, 3, noteBytes},
+        {false, 3, {}},
+        {true, 4, noteBytes + S("Level") + H("0204")},
+        {false, 0, S("Level") + H("0200")},
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& c : cases) {
+            TStreamNote note;
+            note.Keep = c.keep;
+            note.Level = c.level;
+            EXPECT_EQ(Write(&note).toHex(' '),
+                      ("TPF0" + S("TStreamNote") + S("") + c.props + H("0000")).toHex(' '))
+                << c.keep << " " << c.level;
+        }
 }
 
 TEST(ComponentStream, ZeroFloatsEmptyStringsAndNilAreNotWritten)

@@ -1,5 +1,7 @@
 #include "DorvData.h"
 
+#include "JpegImage.h"
+#include "Pictures.h"
 #include "StationData.h"
 
 #include <QString>
@@ -87,6 +89,40 @@ std::vector<ElementRow> DorvElements()
     return rows;
 }
 
+// Standard configurations: the tanks of each pump count, with every riser.
+const char* const kOnePump[] = {"Lam800", "Lam1200", "Pol800", "Pol1000", "Pol1200", "Bet1000", "Bet1200"};
+const char* const kTwoPumps[] = {"Lam1200", "Lam1500", "Lam1800", "Pol1200", "Pol1500", "Pol2000",
+                                 "Bet1200", "Bet1500", "Bet1600", "Bet1800", "Bet2000", "Bet2500"};
+const char* const kThreePumps[] = {"Pol2000", "Bet2000", "Bet2500"};
+const int kRisers[] = {50, 65, 80, 100, 150};
+
+// The pictures the station window and its reports name.
+void AddPictures(MakerFiles& files)
+{
+    const struct {
+        const char* names[3];
+        QColor color;
+    } tanks[] = {{{"lam1.bmp", "lam2.bmp", "lam3.bmp"}, QColor(0, 160, 80)},
+                 {{"Pol1.bmp", "Pol2.bmp", "Pol3.bmp"}, QColor(150, 150, 150)},
+                 {{"Bet1.bmp", "Bet2.bmp", "Bet3.bmp"}, QColor(200, 190, 160)},
+                 {{"P_nieprzejazdowa.bmp"}, QColor(0, 160, 80)},
+                 {{"B_nieprzejazdowa.bmp", "B_przejazdowa.bmp"}, QColor(150, 150, 150)},
+                 {{"BZ_nieprzejazdowa.bmp", "BZ_przejazdowa.bmp"}, QColor(200, 190, 160)}};
+    for (const auto& t : tanks)
+        for (const char* name : t.names)
+            if (name)
+                files.files << qMakePair(QStringLiteral("img/") + name,
+                                         Pictures::Bmp(StationData::StationPicture(t.color)));
+    static const char* const kIcons[] = {
+        "PompaZielona.bmp", "PompaCzerwona.bmp", "Grunt.bmp",         "Studnia.bmp",     "KolT.bmp",
+        "Lewar.bmp",        "Prost.bmp",         "DoplywPodKatem.bmp", "klapa_pol.bmp",  "klapa_bet.bmp",
+        "ico_otwarty.bmp",  "ico_przejazd.bmp",  "ico_prosty.bmp",    "ico_lewar.bmp",   "ico_studzienka.bmp",
+        "ico_kolektor.bmp", "kanal.bmp",         "rozdrab.bmp",       "swobodny.bmp"};
+    StationData::AddIcons(files, kIcons);
+    files.files << qMakePair(QStringLiteral("img/Nie_wybrano_pompy.jpg"),
+                             EncodeJpeg(StationData::StationPicture(QColor(230, 230, 230)), 85));
+}
+
 } // namespace
 
 namespace DorvData {
@@ -96,6 +132,8 @@ void AddToMaker(MakerFiles& files)
     static const std::vector<ElementRow> rows = DorvElements();
     files.tables.push_back(StationData::ElementTable("E_dorvn.dbf", "elementy.dxf", rows));
     files.files << qMakePair(QStringLiteral("elementy.dxf"), StationData::ElementDrawing(rows));
+    StationData::ReplaceStdConfigs(files, {kOnePump, kTwoPumps, kThreePumps}, kRisers);
+    AddPictures(files);
 }
 
 } // namespace DorvData

@@ -9,6 +9,7 @@
 #include "ProgramFiles.h"
 #include "PumpCatalogue.h"
 #include "PelvData.h"
+#include "StationPictures.h"
 #include "StationData.h"
 
 #include <QDir>
@@ -170,4 +171,5 @@ void Generate(const GeneratorOptions& options)
     ProgramFiles::Write(options.appDir, options.dataDir, makerNames);
     StationData::WriteProgramFolder(options.appDir);
     PelvData::WriteProgramFolder(options.appDir);
+    StationPictures::WriteProgramFolder(options.appDir);
 }

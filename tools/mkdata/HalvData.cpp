@@ -4,9 +4,9 @@
 #include "Pictures.h"
 #include "Schemas.h"
 #include "StationData.h"
+#include "StationPictures.h"
 
 #include <QPainter>
-#include <QSet>
 #include <deque>
 
 namespace {
@@ -110,46 +110,6 @@ const char* const kTwoPumps[] = {"PE1000",  "PEL800",  "Bet1000", "Bet1200", "Be
 const char* const kThreePumps[] = {"Bet2000", "Bet2500", "Bet3000", "PB2000", "Lam2200", "Lam3000"};
 const int kRisers[] = {40, 50, 65, 80, 100, 150};
 
-void ReplaceTanks(MakerFiles& files)
-{
-    for (TableData& t : files.tables) {
-        if (t.fileName() != "ZB_P.DBF")
-            continue;
-        QList<QPair<QString, QString>> pumps; // id1, name
-        QSet<QString> seen;
-        for (int r = 0; r < t.rowCount(); ++r)
-            if (!seen.contains(t.text(r, "TYP_POMPY"))) {
-                seen.insert(t.text(r, "TYP_POMPY"));
-                pumps << qMakePair(t.text(r, "ID1"), t.text(r, "TYP_POMPY"));
-            }
-        TableData p = Schemas::TanksP(t.fileName());
-        IniData d;
-        d.set("MAIN", "DriverId", "TANKS");
-        d.set("MAIN", "Type", "TANKS");
-        d.set("FILES", "P", p.fileName());
-        const auto add = [&](const QPair<QString, QString>& pump, int count, const char* tank) {
-            for (int riser : kRisers)
-                p.append().str("ID1", pump.first).str("ID2", tank).str("TYP_POMPY", pump.second)
-                    .num("LICZ_POMP", count).str("TYP_ZB", tank).num("PRZYLACZE", riser);
-            d.set("STRUCTURE", pump.first, QStringLiteral("Przepompownie z pompami %1").arg(pump.first));
-            d.set("STRUCTURE:" + pump.first, tank, QStringLiteral("Zbiornik %1").arg(tank));
-        };
-        for (const auto& pump : pumps) {
-            for (const char* tank : kOnePump)
-                add(pump, 1, tank);
-            for (const char* tank : kTwoPumps)
-                add(pump, 2, tank);
-            for (const char* tank : kThreePumps)
-                add(pump, 3, tank);
-        }
-        t = p;
-        for (auto& desc : files.descriptions)
-            if (desc.first == "zbiorniki.ini")
-                desc.second = d;
-        return;
-    }
-}
-
 TableData Sterowniki()
 {
     TableData t("S_halv.dbf", {CharField("NAZWA", 30), CharField("L_POMP", 1), CharField("FAZY", 1),
@@ -189,34 +149,64 @@ void SetStartLimits(MakerFiles& files)
                 t.row(r).num("PARN2", t.text(r, "G_Met") == "HLD" ? 20 : 0);
 }
 
-QImage StationPicture(const QColor& color)
+// The ground behind the data tab's section: sky above the terrain line.
+QImage GroundPicture()
 {
-    QImage img(160, 200, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img(753, 421, QImage::Format_RGB32);
+    img.fill(QColor(235, 245, 255));
     QPainter p(&img);
-    p.setPen(Qt::black);
-    p.setBrush(color);
-    p.drawRect(40, 30, 80, 150);
-    p.drawRect(30, 20, 100, 10);
-    p.setBrush(Qt::darkGray);
-    p.drawRect(55, 150, 20, 25);
-    p.drawRect(85, 150, 20, 25);
+    p.fillRect(0, 160, 753, 261, QColor(214, 196, 160));
+    p.fillRect(120, 160, 120, 261, QColor(190, 170, 130));
     return img;
 }
 
-QImage Icon(const QColor& color)
+// The top of a tank: a cover in the open or under a road.
+QImage TankTopPicture(const QColor& wall, bool road)
 {
-    QImage img(32, 32, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img(120, 70, QImage::Format_RGB32);
+    img.fill(QColor(235, 245, 255));
     QPainter p(&img);
+    p.fillRect(0, road ? 62 : 55, 120, 15, road ? QColor(90, 90, 90) : QColor(214, 196, 160));
+    p.setPen(QPen(wall, 6));
+    p.drawLine(13, 50, 13, 70);
+    p.drawLine(107, 50, 107, 70);
     p.setPen(Qt::black);
-    p.setBrush(color);
-    p.drawRect(6, 4, 20, 24);
+    p.setBrush(QColor(120, 120, 120));
+    p.drawRect(35, road ? 58 : 46, 50, 6);
     return img;
+}
+
+void AddSectionPictures(MakerFiles& files)
+{
+    const auto add = [&files](const QString& name, const QImage& img) {
+        files.files << qMakePair(QStringLiteral("img/") + name, Pictures::Bmp(img));
+    };
+    add(QStringLiteral("GruntHalv3.bmp"), GroundPicture());
+    add(QStringLiteral("lam1.bmp"), StationPictures::TankPicture(QColor(0, 160, 80), 1, false));
+    add(QStringLiteral("Mala.studzienkaHalv.bmp"), StationData::Icon(QColor(160, 160, 160)));
+    const struct {
+        const char* code;
+        QColor wall;
+        const char* pumps[3]; // names of the 1-, 2- and 3-pump bottoms
+    } kinds[] = {{"PE", QColor(60, 140, 220), {"1.pompa", "2.pompy", nullptr}},
+                 {"NURV", QColor(40, 90, 200), {"1.pompa", "2.pompy", nullptr}},
+                 {"BET", QColor(150, 150, 150), {"1.pompa", "2.pompy", "3.pompy"}},
+                 {"POLI", QColor(110, 110, 110), {"1.pompa", "2.pompy", "3.pompy"}},
+                 {"LAM", QColor(0, 160, 80), {"1.pompa", "2.pompa", "3.pompy"}}};
+    for (const auto& k : kinds) {
+        const QString stem = QStringLiteral("ZbHalv") + QLatin1String(k.code);
+        add(stem + QStringLiteral(".Gora.Otwarta.bmp"), TankTopPicture(k.wall, false));
+        add(stem + QStringLiteral(".Gora.Ciag.bmp"), TankTopPicture(k.wall, true));
+        for (int n = 0; n < 3; ++n)
+            if (k.pumps[n])
+                add(stem + QStringLiteral(".Dol.") + QLatin1String(k.pumps[n]) + QStringLiteral(".bmp"),
+                    StationPictures::TankPicture(k.wall, n + 1, false));
+    }
 }
 
 void AddPictures(MakerFiles& files)
 {
+    AddSectionPictures(files);
     const struct {
         const char* name;
         QColor color;
@@ -225,21 +215,14 @@ void AddPictures(MakerFiles& files)
                 {"PompowniaPol.jpg", QColor(150, 150, 150)}, {"Nie_wybrano_pompy.jpg", QColor(230, 230, 230)}};
     for (const auto& j : jpgs)
         files.files << qMakePair(QStringLiteral("img/") + j.name,
-                                 EncodeJpeg(StationPicture(j.color), 85));
+                                 EncodeJpeg(StationData::StationPicture(j.color), 85));
     const char* const bmps[] = {"DomekHalv.bmp",     "DoplywPodKatem.bmp", "Grunt.bmp",          "KolT.bmp",
                                 "KolTHalv.bmp",      "Lewar.bmp",          "LewarHalv.bmp",      "PompaCzerwona.bmp",
                                 "PompaZielona.bmp",  "Prost.bmp",          "ProstHalv.bmp",      "Studnia.bmp",
                                 "StudniaHalv.bmp",   "ico_kolektor.bmp",   "ico_lewar.bmp",      "ico_otwarty.bmp",
                                 "ico_prosty.bmp",    "ico_przejazd.bmp",   "ico_studzienka.bmp", "klapa_bet.bmp",
                                 "klapa_pol.bmp"};
-    int i = 0;
-    for (const char* name : bmps) {
-        const QColor c = QColor::fromHsv((i++ * 37) % 360, 120, 200);
-        const bool pump = QByteArray(name).startsWith("Pompa");
-        files.files << qMakePair(QStringLiteral("img/") + name,
-                                 Pictures::Bmp(pump ? Icon(QByteArray(name).contains("Czerw") ? Qt::red : Qt::green)
-                                                    : Icon(c)));
-    }
+    StationData::AddIcons(files, bmps);
 }
 
 } // namespace
@@ -252,7 +235,7 @@ void AddToMaker(MakerFiles& files)
     files.tables.push_back(StationData::ElementTable("E_Halv.dbf", "elementy.dxf", elements));
     files.files << qMakePair(QStringLiteral("elementy.dxf"), StationData::ElementDrawing(elements));
     files.tables.push_back(Sterowniki());
-    ReplaceTanks(files);
+    StationData::ReplaceStdConfigs(files, {kOnePump, kTwoPumps, kThreePumps}, kRisers);
     SetStartLimits(files);
     AddPictures(files);
 }

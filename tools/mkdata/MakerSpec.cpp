@@ -132,8 +132,26 @@ MakerSpec Dorvent()
     drk.zastosowania = QStringLiteral("/SC/NAW/");
     drk.keyBits << QStringLiteral("12");
     drk.speeds = {1450}; // axial pumps run slowly
-    drs.extraIds = drk.extraIds = {{"ID5", "Z"}};
-    m.series = {drs, drk};
+    // The station's hydraulics show in the names: "/K" channel (up to 150 mm
+    // outlets), "/R" cutter; the "D" series keeps it in ID2 ("DK").
+    SeriesSpec drp = Sewage("PZM", "Pompy zatapialne kanałowe PZM", "SZ", "w_kan");
+    drp.nameTag = QStringLiteral("/K");
+    drp.outlets = {65, 150};
+    drp.impellers = {200, 250};
+    drp.speeds = {1450};
+    SeriesSpec drr = Sewage("PZM-R", "Pompy zatapialne z rozdrabniaczem PZM-R", "SZ", "w_rozdr");
+    drr.nameTag = QStringLiteral("/R");
+    drr.outlets = {50, 65};
+    drr.impellers = {160, 200};
+    drr.speeds = {2900};
+    drr.solids = 10;
+    SeriesSpec drd = Sewage("D", "Pompy zatapialne z wirnikiem kanałowym D", "SZ", "w_kan");
+    drd.id2Prefix = QStringLiteral("DK");
+    drd.outlets = {80}; // ID2 is shown in eight columns
+    drd.impellers = {200, 250};
+    drd.speeds = {1450};
+    drs.extraIds = drk.extraIds = drp.extraIds = drr.extraIds = drd.extraIds = {{"ID5", "Z"}};
+    m.series = {drs, drk, drp, drr, drd};
     return m;
 }
 

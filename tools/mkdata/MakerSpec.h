@@ -18,6 +18,8 @@ enum class VariantStyle {
 
 struct SeriesSpec {
     QString key;       // ID1 and TYP_ID
+    QString id2Prefix; // put before the size in ID2 and the name
+    QString nameTag;   // put after the name ("/R" for pumps with a cutter)
     QString caption;
     QString curveKind = QStringLiteral("SZ"); // "LZ", "SZ" or "P3" for plain pumps
     PumpClass pumpClass = PumpClass::Plain;

@@ -3,10 +3,10 @@
 #include "OutputFiles.h"
 #include "PelvTables.h"
 #include "Pictures.h"
+#include "StationPictures.h"
 #include "TableData.h"
 
 #include <QDir>
-#include <QPainter>
 
 namespace {
 
@@ -69,27 +69,6 @@ void MakePelvonStationFields(MakerFiles& files)
     }
 }
 
-// A small picture of a tank: shell, cover and the water, with n pumps.
-QImage TankPicture(const QColor& shell, int pumps, bool water)
-{
-    QImage img(150, 250, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(shell);
-    p.drawRect(20, 10, 110, 230);
-    p.setBrush(Qt::white);
-    p.drawRect(28, 18, 94, 214);
-    if (water)
-        p.fillRect(29, 120, 93, 111, QColor(80, 140, 220));
-    p.setBrush(Qt::darkGray);
-    for (int i = 0; i < pumps; ++i) {
-        const int x = 28 + (i + 1) * 94 / (pumps + 1);
-        p.drawRect(x - 8, 200, 16, 28);
-    }
-    return img;
-}
-
 } // namespace
 
 namespace PelvData {
@@ -117,15 +96,15 @@ void WriteProgramFolder(const QString& appDir)
     const auto write = [&](const QString& name, const QImage& img) {
         OutputFiles::WriteFile(app.filePath("bmp/" + name), Pictures::Bmp(img));
     };
-    write("ZPelvPolmin.bmp", TankPicture(pol, 0, false).scaled(48, 80));
-    write("ZSedvStmin.bmp", TankPicture(stal, 0, false).scaled(48, 80));
+    write("ZPelvPolmin.bmp", StationPictures::TankPicture(pol, 0, false).scaled(48, 80));
+    write("ZSedvStmin.bmp", StationPictures::TankPicture(stal, 0, false).scaled(48, 80));
     for (int n = 1; n <= 3; ++n) {
-        write(QStringLiteral("ZPelvPol%1.bmp").arg(n), TankPicture(pol, n, false));
-        write(QStringLiteral("ZPelvSt%1.bmp").arg(n), TankPicture(stal, n, false));
+        write(QStringLiteral("ZPelvPol%1.bmp").arg(n), StationPictures::TankPicture(pol, n, false));
+        write(QStringLiteral("ZPelvSt%1.bmp").arg(n), StationPictures::TankPicture(stal, n, false));
     }
     for (const auto& [prefix, color] : {qMakePair(QStringLiteral("ZPelvPol"), pol), qMakePair(QStringLiteral("ZPelvSt"), stal)}) {
-        write(prefix + "pel.bmp", TankPicture(color, 0, true));
-        write(prefix + "pus.bmp", TankPicture(color, 0, false));
+        write(prefix + "pel.bmp", StationPictures::TankPicture(color, 0, true));
+        write(prefix + "pus.bmp", StationPictures::TankPicture(color, 0, false));
     }
 }
 

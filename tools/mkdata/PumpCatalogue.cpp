@@ -140,7 +140,7 @@ void PumpCatalogue::AddSeries(const SeriesSpec& s)
     std::vector<PumpModel> shown;
     for (int outlet : s.outlets) {
         for (int impeller : s.impellers) {
-            const Size size{outlet, impeller};
+            const Size size{outlet, impeller, s.id2Prefix};
             sizes << size;
             const PumpModel base = BaseModel(s, size);
             shown.push_back(base);
@@ -219,7 +219,7 @@ void PumpCatalogue::AddPlainPump(const SeriesSpec& s, const Size& size, int spee
     const double need = 1.05 * m.P(m.CurveQMax());
     const bool singlePhase = s.variants == VariantStyle::None && need <= 1.1 && speed >= 2000;
     const MotorSpec& motor = ChooseMotor(motors_, need, Poles(speed), singlePhase ? 1 : 3);
-    TableData::Row a = AddPumpRow(s, PumpName(s.key, size.Id2(), id3), id3, m, speed, motor);
+    TableData::Row a = AddPumpRow(s, PumpName(s.key, size.Id2(), id3) + s.nameTag, id3, m, speed, motor);
     if (s.trimGroup) {
         a.str("H_ID", "@H" + key);
         const double trims[] = {1.0, 0.95, 0.9};
@@ -289,7 +289,7 @@ void PumpCatalogue::AddFamily(const SeriesSpec& s, const Size& size, const PumpM
     const int speed = s.speeds.front();
     const QString key = PumpKey(s.key, size.Id2(), "R");
     const MotorSpec& motor = ChooseMotor(motors_, 1.05 * high.P(high.CurveQMax()), Poles(speed), 3);
-    TableData::Row a = AddPumpRow(s, PumpName(s.key, size.Id2(), "R"), "R", high, speed, motor);
+    TableData::Row a = AddPumpRow(s, PumpName(s.key, size.Id2(), "R") + s.nameTag, "R", high, speed, motor);
     a.num("QMin", Round(low.OperQMin(), 3))
         .str("OBJ_ID", s.pumpClass == PumpClass::RegN ? "REG_N" : s.pumpClass == PumpClass::RegD ? "REG_D" : "REG_K")
         .str("H_ID", key).str("M_ID", motor.key).str("G_ID", key);

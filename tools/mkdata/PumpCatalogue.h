@@ -32,7 +32,8 @@ public:
 private:
     struct Size {
         int outlet, impeller;
-        QString Id2() const { return QStringLiteral("%1-%2").arg(outlet).arg(impeller); }
+        QString prefix;
+        QString Id2() const { return prefix + QStringLiteral("%1-%2").arg(outlet).arg(impeller); }
     };
 
     void AddSeries(const SeriesSpec& s);

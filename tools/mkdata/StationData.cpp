@@ -5,10 +5,12 @@
 #include "HalvData.h"
 #include "OutputFiles.h"
 #include "Pictures.h"
+#include "Schemas.h"
 #include "SedvTables.h"
 
 #include <QDir>
 #include <QPainter>
+#include <QSet>
 
 namespace {
 
@@ -226,6 +228,81 @@ QByteArray ElementDrawing(std::span<const ElementRow> rows)
     TDXFTextOut text;
     d.WriteTo(text);
     return text.Data();
+}
+
+void ReplaceStdConfigs(MakerFiles& files, const std::array<std::span<const char* const>, 3>& tanksByCount,
+                       std::span<const int> risers)
+{
+    for (TableData& t : files.tables) {
+        if (t.fileName() != "ZB_P.DBF")
+            continue;
+        QList<QPair<QString, QString>> pumps; // id1, name
+        QSet<QString> seen;
+        for (int r = 0; r < t.rowCount(); ++r)
+            if (!seen.contains(t.text(r, "TYP_POMPY"))) {
+                seen.insert(t.text(r, "TYP_POMPY"));
+                pumps << qMakePair(t.text(r, "ID1"), t.text(r, "TYP_POMPY"));
+            }
+        TableData p = Schemas::TanksP(t.fileName());
+        IniData d;
+        d.set("MAIN", "DriverId", "TANKS");
+        d.set("MAIN", "Type", "TANKS");
+        d.set("FILES", "P", p.fileName());
+        const auto add = [&](const QPair<QString, QString>& pump, int count, const char* tank) {
+            for (int riser : risers)
+                p.append().str("ID1", pump.first).str("ID2", tank).str("TYP_POMPY", pump.second)
+                    .num("LICZ_POMP", count).str("TYP_ZB", tank).num("PRZYLACZE", riser);
+            d.set("STRUCTURE", pump.first, QStringLiteral("Przepompownie z pompami %1").arg(pump.first));
+            d.set("STRUCTURE:" + pump.first, tank, QStringLiteral("Zbiornik %1").arg(tank));
+        };
+        for (const auto& pump : pumps)
+            for (int count = 1; count <= 3; ++count)
+                for (const char* tank : tanksByCount[size_t(count - 1)])
+                    add(pump, count, tank);
+        t = p;
+        for (auto& desc : files.descriptions)
+            if (desc.first == "zbiorniki.ini")
+                desc.second = d;
+        return;
+    }
+}
+
+QImage StationPicture(const QColor& color)
+{
+    QImage img(160, 200, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.setBrush(color);
+    p.drawRect(40, 30, 80, 150);
+    p.drawRect(30, 20, 100, 10);
+    p.setBrush(Qt::darkGray);
+    p.drawRect(55, 150, 20, 25);
+    p.drawRect(85, 150, 20, 25);
+    return img;
+}
+
+QImage Icon(const QColor& color)
+{
+    QImage img(32, 32, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.setBrush(color);
+    p.drawRect(6, 4, 20, 24);
+    return img;
+}
+
+void AddIcons(MakerFiles& files, std::span<const char* const> names)
+{
+    int i = 0;
+    for (const char* name : names) {
+        const QColor c = QColor::fromHsv((i++ * 37) % 360, 120, 200);
+        const bool pump = QByteArray(name).startsWith("Pompa");
+        files.files << qMakePair(QStringLiteral("img/") + name,
+                                 Pictures::Bmp(pump ? Icon(QByteArray(name).contains("Czerw") ? Qt::red : Qt::green)
+                                                    : Icon(c)));
+    }
 }
 
 void AddSettings(IniData& jvw)

@@ -7,6 +7,9 @@
 #include "TableData.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <array>
 #include <span>
 
 namespace StationData {
@@ -30,6 +33,17 @@ TableData ElementTable(const QString& fileName, const QString& dxfName, std::spa
 // The DXF file with one block per element of ElementTable.
 QByteArray ElementDrawing();
 QByteArray ElementDrawing(std::span<const ElementRow> rows);
+// The maker's TANKS table "ZB_P.DBF" rewritten as its standard
+// configurations: every pump of it with each tank of tanksByCount[n - 1] for
+// n pumps, and every riser [mm].
+void ReplaceStdConfigs(MakerFiles& files, const std::array<std::span<const char* const>, 3>& tanksByCount,
+                       std::span<const int> risers);
+// A station in its tank (160 x 200) and a 32 x 32 icon in a colour.
+QImage StationPicture(const QColor& color);
+QImage Icon(const QColor& color);
+// One icon a name in the maker's "img" folder, in colours by their order;
+// "PompaCzerwona..." red and "Pompa..." green.
+void AddIcons(MakerFiles& files, std::span<const char* const> names);
 // [Katalogi] and [Zbiornik] of JVW.INI.
 void AddSettings(IniData& jvw);
 // The station files of a maker's folder: the Sedrin catalogue and pump

@@ -8,7 +8,7 @@ double Number(TDataSet* table, const char* field) { return table->FieldByName(QL
 
 } // namespace
 
-TFizPompa::TFizPompa(TDBPompy* db)
+TFizPompa::TFizPompa(TDBPompy* db, bool massLater) : MasaPending(massLater)
 {
     TDataSet* a = db->GetA();
     Nazwa = a->FieldByName(QStringLiteral("NAZWA"))->AsString();
@@ -22,6 +22,12 @@ TFizPompa::TFizPompa(TDBPompy* db)
         H_QMin = Number(h, "H_QMin");
         H_QMax = Number(h, "H_QMax");
     }
-    if (TTable* g = db->GetG())
-        Masa = Number(g, "MASA");
+    if (!massLater)
+        Masa = MassOf(db);
+}
+
+double TFizPompa::MassOf(TDBPompy* db)
+{
+    TTable* g = db ? db->GetG() : nullptr;
+    return g ? Number(g, "MASA") : 0;
 }

@@ -3,6 +3,7 @@
 #include "pump/Pompa.h"
 
 #include "ClassRegistry.h"
+#include "databases/DBPompyCopy.h"
 #include "pump/FizPompa.h"
 #include "curvekinds/FuncCharData.h"
 #include "IPumpCharSel.h"
@@ -64,8 +65,9 @@ void TPompa::AttachDB(TDBPompy* db)
 {
     if (db->BaseInfo())
         ObszarField = db->BaseInfo()->ObszaryField();
+    // Our own copy keeps its row: its mass can wait until asked for.
     if (!fiz_)
-        fiz_ = std::make_unique<TFizPompa>(db);
+        fiz_ = std::make_unique<TFizPompa>(db, qobject_cast<TDBPompyCopy*>(db) && db->Owner() == this);
     db_ = db;
     SetCharDataOwned(CreateCharData(this));
 }
@@ -185,10 +187,13 @@ TARSIL_NOMINAL(GetH_QMax, SetH_QMax, H_QMax, ReadH, WriteH, "H_QMax")
 
 double TPompa::GetMasa() const
 {
-    if (fiz_)
-        return fiz_->Masa;
-    TTable* g = db_ ? db_->GetG() : nullptr;
-    return g ? g->FieldByName(QStringLiteral("MASA"))->AsFloat() : 0;
+    if (!fiz_)
+        return TFizPompa::MassOf(db_);
+    if (fiz_->MasaPending) {
+        fiz_->Masa = TFizPompa::MassOf(db_);
+        fiz_->MasaPending = false;
+    }
+    return fiz_->Masa;
 }
 
 int TPompa::GetN() const

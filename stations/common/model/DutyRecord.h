@@ -4,6 +4,8 @@
 // read. -1 marks a value that does not apply.
 #include <QString>
 
+#include <initializer_list>
+
 struct TDutyRecord {
     int n = 1;           // pumps working together
     double Q = -1;       // flow of one pump [m3/h]
@@ -27,3 +29,17 @@ TDutyRecord CalcDutyRecord(int n, double q, double h, double p, double etaM, dou
 
 // The text results show when a motor's efficiency is 0.
 QString MotorEtaMissingText();
+
+// Count n (1..3) of the results w without a duty point: its duty record and
+// riser values back to "brak", and the count's own figures to -1, whatever
+// an earlier calculation left there.
+template <class Wyniki>
+void ClearCount(Wyniki& w, int n, std::initializer_list<double*> figures)
+{
+    const Wyniki blank;
+    w.pump[size_t(n - 1)] = blank.pump[size_t(n - 1)];
+    w.pump[size_t(n - 1)].n = n;
+    w.pion[size_t(n - 1)] = blank.pion[size_t(n - 1)];
+    for (double* figure : figures)
+        *figure = -1;
+}

@@ -62,6 +62,28 @@ struct TStartsVariants {
 void AddVariantCurves(TStartsChartSpec& spec, const TStartsVariants& v,
                       const std::function<double(int variant, double q)>& startsAt, double allowedStarts);
 
+// The starts chart of a twin station (Halv, Dorv) at the task's inflow: the
+// ticked variants' curves and the allowed-starts line with the flow labels
+// under 0, 20 ... 200 % of Qs; only the grid until a pump is chosen.
+template <class Task>
+TStartsChartSpec TwinStartsSpec(Task& task, const TStartsVariants& variants, const TStartsAxes& axes,
+                                const std::function<QString(double q)>& flowLabel, const QString& flowUnit)
+{
+    TStartsChartSpec spec;
+    spec.qs = task.Qs;
+    spec.axes = axes;
+    spec.curvePen = 2;
+    if (!task.GetSelectedPompa())
+        return spec;
+    for (int a = 0; a <= 20; a += 2)
+        spec.flowLabels.push_back(flowLabel(a * task.Qs / 10));
+    spec.flowUnit = flowUnit;
+    AddVariantCurves(
+        spec, variants, [&task](int variant, double q) { return task.StartsPerHour(variant, q); },
+        task.GetAllowedStarts());
+    return spec;
+}
+
 // Pixel of an inflow percentage and of a number of starts.
 double StartsChartX(double percent);
 double StartsChartY(double starts, const TStartsAxes& axes = {});

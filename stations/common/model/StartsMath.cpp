@@ -2,6 +2,8 @@
 
 #include "ZxMath.h"
 
+#include <algorithm>
+
 double CycleStarts(std::initializer_list<double> times)
 {
     double sum = 0;
@@ -43,4 +45,18 @@ double AllowedStartsStepped(double powerKW)
     if (powerKW <= 5)
         return 15;
     return powerKW <= 10 ? 10 : 8;
+}
+
+double TwinMaxStarts(const TTwinStarts& s, int n, double qs)
+{
+    switch (n) {
+    case 1:
+        return qs >= s.qc1 / 2 ? s.zMax1 : s.z1;
+    case 2:
+        return qs >= s.qc1 / 2 ? std::max(s.zMax2a, qs >= s.qz2 ? s.zMax2b : s.z2) : s.z2;
+    case 3:
+        return qs >= s.qc2 / 2 ? std::max(s.zMax3a, qs >= s.qz3 ? s.zMax3b : s.z3) : s.z3;
+    default:
+        return 0;
+    }
 }

@@ -27,3 +27,18 @@ TWorstInflow FindWorstInflow(double from, double to, const std::function<double(
 // Allowed starts per hour of a motor of power P [kW]: 15 up to 5 kW, 10 up
 // to 10 kW, 8 above.
 double AllowedStartsStepped(double powerKW);
+
+// What the highest starts of a twin station (Halv, Dorv) are chosen from:
+// the station flows of one and two pumps, the peak and cycle starts of one
+// pump, and of two and three the peaks of the band below and above, the
+// inflow above which the upper peak counts, and the cycle starts.
+struct TTwinStarts {
+    double qc1 = -1, qc2 = -1;
+    double zMax1 = -1, z1 = -1;
+    double zMax2a = -1, zMax2b = -1, qz2 = -1, z2 = -1;
+    double zMax3a = -1, zMax3b = -1, qz3 = -1, z3 = -1;
+};
+// The highest starts per hour for inflows up to qs of n pumps (0 for n
+// outside 1..3): from half the flow of one pump less (of two for three
+// pumps) the larger peak, else the cycle's starts.
+double TwinMaxStarts(const TTwinStarts& s, int n, double qs);

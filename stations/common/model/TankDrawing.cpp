@@ -63,6 +63,24 @@ void AddTankLevelChain(TDXFDrawing& d, const TTankLayout& l, const TTankSection&
     AddVertDimension(d, l.dim, 0, t.d1.p, x1 - l.w, outer);
 }
 
+void AddTankPipeDimensions(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double dc)
+{
+    const double ro = t.D / 2 + t.s;
+    if (t.d1.exists())
+        AddTankLevelChain(d, l, t, x1, -ro);
+    if (t.d2.exists()) {
+        AddVertDimension(d, l.dim, 0, t.d2.p, x1 - 2 * l.w - l.e, -ro);
+        const double top = t.d2.p + t.d2.d / 2;
+        AddHorzDimension(d, l.dim, -t.d2.d / 2, t.d2.d / 2, top + l.w, top, top);
+    }
+    AddVertDimension(d, l.dim, 0, t.Ht, ro + 3.5 * l.w, ro);
+    if (t.dt.exists()) {
+        AddVertDimension(d, l.dim, 0, t.dt.p, ro + 2.5 * l.w, ro);
+        AddVertDimension(d, l.dim, t.dt.p - t.dt.d / 2, t.dt.p + t.dt.d / 2, ro + 1.5 * l.w, ro);
+    }
+    AddHorzDimension(d, l.dim, -dc / 2, dc / 2, t.Ht + l.w, t.Ht, t.Ht);
+}
+
 void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, const TTankPlan& plan)
 {
     const double r = t.D / 2, ro = t.D / 2 + t.s;

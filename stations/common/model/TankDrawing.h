@@ -35,6 +35,11 @@ struct TTankPlan {
 // x1 (level lines across the inner width), the diameter above the pipe and
 // the pipe's axis height one w further left; extension lines from outer.
 void AddTankLevelChain(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double outer);
+// Beside a section whose outer wall is at -ro and ro: the level chain and
+// inflow 2's height at x1 with its diameter above it, the tank height and
+// the discharge's height and diameter right of the wall, and the cover's
+// diameter dc above the tank.
+void AddTankPipeDimensions(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double dc);
 // Circles of the wall, each inflow with its angle arc and leader, the
 // discharge at angle 0; centred right of the section.
 void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, const TTankPlan& plan);

@@ -77,8 +77,9 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
     levelLine(o.max, st.Hmax());
     if (st.Hmin2())
         levelLine(o.min2, *st.Hmin2());
-    if (st.Hmax2())
-        levelLine(o.max2, *st.Hmax2());
+    const std::vector<double> more = st.MoreStartLevels();
+    for (size_t k = 0; k < more.size() && k < 2; ++k)
+        levelLine(o.moreStarts[k], more[k]);
     if (o.bottom.on) {
         p.setPen(QPen(o.bottom.color, 3));
         p.drawLine(x0, R(s.LevelToY(0)), x1, R(s.LevelToY(0)));
@@ -99,7 +100,9 @@ void PaintPumpLabels(QPainter& p, const TWetWellSim& s)
     }
 }
 
-void PaintSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& o, int a)
+} // namespace
+
+void PaintWetWellSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& o, int a)
 {
     const int xa = R(s.TimeToX(a * s.TimeStep)), xb = R(s.TimeToX((a - 1) * s.TimeStep));
     const size_t i = size_t(a), j = size_t(a - 1);
@@ -126,17 +129,24 @@ void PaintSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& 
     }
 }
 
-// The switching levels: MIN, MAX and a second pair where the station has one.
-std::vector<double> SwitchLevels(const TWetWellStation& st)
+QRect WetWellSampleRect(const TWetWellSim& s, int a)
 {
-    std::vector<double> levels{st.Hmin(), st.Hmax()};
-    for (std::optional<double> h : {st.Hmin2(), st.Hmax2()})
-        if (h)
-            levels.push_back(*h);
-    return levels;
+    const int xa = R(s.TimeToX(a * s.TimeStep)), xb = R(s.TimeToX((a - 1) * s.TimeStep));
+    const QRect charts = s.PumpChartRect.united(s.InflowChartRect).united(s.LevelChartRect);
+    // pens up to 2 wide reach a pixel past the ends
+    return QRect(QPoint(std::min(xa, xb) - 2, charts.top() - 2), QPoint(std::max(xa, xb) + 2, charts.bottom() + 2));
 }
 
-} // namespace
+// The switching levels: MIN, MAX, MIN 2 and further START levels where the station has them.
+static std::vector<double> SwitchLevels(const TWetWellStation& st)
+{
+    std::vector<double> levels{st.Hmin(), st.Hmax()};
+    if (std::optional<double> h = st.Hmin2())
+        levels.push_back(*h);
+    for (double h : st.MoreStartLevels())
+        levels.push_back(h);
+    return levels;
+}
 
 void LayoutWetWellCharts(TWetWellSim& sim, const QRect& client, const QFontMetrics& fm)
 {
@@ -162,7 +172,12 @@ void PaintWetWellCharts(QPainter& p, const TWetWellSim& sim, const TWetWellChart
     PaintReferenceLines(p, sim, o);
     PaintPumpLabels(p, sim);
     for (int a = 1; a < sim.StoredSamples(); ++a)
-        PaintSample(p, sim, o, a);
+        PaintWetWellSample(p, sim, o, a);
+}
+
+int WetWellWaterY(const TWetWellSim& sim, const QRect& box)
+{
+    return std::clamp(R(sim.LevelToY(sim.Station().LevelScale() * sim.Level)), box.top(), box.bottom() + 1);
 }
 
 void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, const TWetWellTankPictures& pictures,
@@ -170,7 +185,7 @@ void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, con
 {
     p.fillRect(box, pictures.background);
     const TWetWellStation& st = sim.Station();
-    const int a = std::clamp(R(sim.LevelToY(st.LevelScale() * sim.Level)), box.top(), box.bottom() + 1);
+    const int a = WetWellWaterY(sim, box);
     const auto band = [&](const QImage& img, int y1, int y2) {
         if (img.isNull() || y2 <= y1)
             return;
@@ -180,6 +195,10 @@ void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, con
     };
     band(pictures.empty, box.top(), a);
     band(pictures.full, a, box.bottom() + 1);
+    // Without a picture of the full tank (a metafile we cannot read) the
+    // water is a plain band.
+    if (pictures.full.isNull() && a <= box.bottom())
+        p.fillRect(QRect(box.left(), a, box.width(), box.bottom() + 1 - a), kWaterColour);
     p.setPen(QPen(QColor(170, 170, 170), 1));
     std::vector<double> lines = SwitchLevels(st);
     lines.push_back(st.Hal());

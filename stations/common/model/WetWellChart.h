@@ -22,7 +22,8 @@ struct TWetWellChartOptions {
     TSeries inflow{true, Qt::cyan}, pumps{true, Qt::red}, level{true, Qt::blue};
     TSeries qs100{true, Qt::yellow}, qs200{true, Qt::yellow};
     TSeries alarm{true, Qt::red}, max{true, Qt::red}, min{true, Qt::green}, bottom{true, Qt::darkGreen};
-    TSeries max2{true, Qt::red}, min2{true, Qt::green}; // a station's second switching pair
+    TSeries min2{true, Qt::green}; // by Hmin2
+    TSeries moreStarts[2]{{true, Qt::red}, {true, Qt::red}}; // by MoreStartLevels
     QColor grid = Qt::gray;
 };
 
@@ -30,6 +31,10 @@ struct TWetWellChartOptions {
 void LayoutWetWellCharts(TWetWellSim& sim, const QRect& client, const QFontMetrics& fm);
 // Background, reference lines and every stored sample.
 void PaintWetWellCharts(QPainter& p, const TWetWellSim& sim, const TWetWellChartOptions& o);
+// One step's segments: sample a (from 1) joined to sample a - 1 in each
+// series; and the strip of the charts they touch.
+void PaintWetWellSample(QPainter& p, const TWetWellSim& sim, const TWetWellChartOptions& o, int a);
+QRect WetWellSampleRect(const TWetWellSim& sim, int a);
 
 // The tank picture: the empty picture above the water line, the full one
 // below it, grey lines at the switching levels and one picture per pump.
@@ -38,9 +43,13 @@ struct TWetWellTankPictures {
     QImage running, stopped; // one pump
     QColor background = Qt::lightGray;
 };
+// The water of a tank drawn without pictures.
+inline const QColor kWaterColour(90, 150, 225);
 // Pump pictures by centre x and bottom y in the tank box.
 struct TPumpPlace {
     int x = 0, bottom = 0;
 };
+// The y of the water line on the tank picture in box.
+int WetWellWaterY(const TWetWellSim& sim, const QRect& box);
 void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, const TWetWellTankPictures& pictures,
                       const std::vector<TPumpPlace>& places);

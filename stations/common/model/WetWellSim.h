@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <QString>
+#include <vector>
 
 // What a station gives the simulation; levels above the tank's bottom [m],
 // flows [m3/h].
@@ -29,10 +30,13 @@ public:
     virtual void ResetControl() = 0;
     // Levels are drawn at this share of their value (1: at their true height).
     virtual double LevelScale() const { return 0.8; }
-    // The second switching pair (MIN 2, MAX 2) of a station that switches
+    // The STOP level of the second pump (MIN 2) of a station that switches
     // its pumps at two pairs of levels; none by default.
     virtual std::optional<double> Hmin2() const { return std::nullopt; }
-    virtual std::optional<double> Hmax2() const { return std::nullopt; }
+    // The top of the level axis: the alarm level unless the station says more.
+    virtual double LevelAxisTop() const { return Hal(); }
+    // START levels of the second and third pumps where a station has them.
+    virtual std::vector<double> MoreStartLevels() const { return {}; }
 };
 
 class TWetWellSim : public TPPS_Sym {

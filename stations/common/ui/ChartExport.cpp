@@ -2,6 +2,9 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -36,4 +39,27 @@ void CopyChartToClipboard(const QSize& size, const TChartPaint& paint)
     mime->setData(QStringLiteral("image/svg+xml"), ChartToSvg(size, paint));
     mime->setImageData(ChartToImage(size, paint));
     QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+bool SaveChartToFile(const QString& fileName, const QSize& size, const TChartPaint& paint)
+{
+    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (suffix == "svg") {
+        file.write(ChartToSvg(size, paint));
+    } else {
+        QImageWriter writer(&file, suffix.isEmpty() ? QByteArray("bmp") : suffix);
+        if (!writer.write(ChartToImage(size, paint))) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
+}
+
+QString ChartFileFilter()
+{
+    return QStringLiteral("Rysunek SVG (*.svg);;Bitmapa (*.bmp);;Obraz PNG (*.png)");
 }

@@ -237,7 +237,8 @@ void TFormNaplywSciekow::keyPressEvent(QKeyEvent* e)
 
 bool EstimateInflow(QLineEdit* qsEdit, TTablicaRecList& rows, double& qs)
 {
-    TFormNaplywSciekow dialog(qsEdit, ResolvePath(BaseDir, QStringLiteral("Przeplyw.dbf")), qsEdit);
+    TFormNaplywSciekow dialog(qsEdit, ResolvePath(PrzeplywDataFolder(ProgramDir), QStringLiteral("Przeplyw.dbf")),
+                              qsEdit);
     dialog.SetRows(rows, qs);
     if (dialog.exec() != QDialog::Accepted)
         return false;

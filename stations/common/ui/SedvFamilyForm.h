@@ -6,8 +6,11 @@
 // their values alike. A module window adds its results, its starts chart,
 // its constants and controls of its own, and calls Build() last in its
 // constructor.
+#include "DataSketch.h"
+#include "KatGlyph.h"
 #include "PodgladRaportU.h"
 #include "PP_PompyZnalezFormU.h"
+#include "PipelineWindow.h"
 #include "RaportPustyU.h"
 #include "pump/Pompa.h"
 #include "StartsChartView.h"
@@ -86,10 +89,12 @@ public:
                            static_cast<QWidget*>(EditRzDop2)})
             w->setEnabled(task->CzyDopl2);
         NazwaZbiornika->setText(task->GetNazwaZbiornika());
+        ShowSketch();
         FillZbiornikTab();
         FillStatusBar();
         EditKat1->setText(QLocale().toString(task->KatNapl_1, 'g', 6));
         FillExtra();
+        DrawKatGlyph();
         if (PPS_PageControl->currentWidget() == StartsPage)
             LiczbaWlaczen->UpdateChart();
         FillWyniki();
@@ -132,7 +137,7 @@ public:
     void StatusPanelClick(int panel)
     {
         Task* task = GetTask();
-        if (!task || PPS_PageControl->currentIndex() != 0)
+        if (!task || PPS_PageControl->currentIndex() != 0 || StatusPopup(panel))
             return;
         switch (panel) {
         case 0:
@@ -247,6 +252,7 @@ public:
     QLabel* NazwaZbiornika;
     QPushButton* WlaczKOP;
     QPushButton* SBKat;
+    TDataSketchBox* TloDaneKvz;
     QGridLayout* DaneGrid;
     QLabel *LabQw, *LabHw;
     QPushButton* SzukajBtn;
@@ -259,6 +265,7 @@ public:
     QPushButton *BtnDodaj, *BtnUsun, *BtnGora, *BtnDol;
     TWetWellPanel* Symulacja;
     TStartsChartView* LiczbaWlaczen;
+    QPushButton* DoPliku;
     QWidget* StartsPage;
     QGridLayout* WynikiGrid;
     QLabel* PanelDoWst;
@@ -299,6 +306,18 @@ protected:
     virtual void SBKatClick() = 0;
     // The station's report bound to the task.
     virtual TRaportPusty* NewReport() = 0;
+    // How "OPORY" shows the discharge pipeline's window, and what follows a
+    // changed head loss besides the refresh (the levels take the new loss).
+    virtual TPipelineWindowSetup PipelineWindowSetup() const = 0;
+    virtual void PipelineLossChanged() {}
+    // A status panel the module answers with a menu of its own: true when
+    // the module took the click.
+    virtual bool StatusPopup(int /*panel*/) { return false; }
+    // The module's sketch and its pictures' files (the tank's by the type
+    // and the pump count).
+    virtual void DescribeSketch(TDataSketch& sketch, TDataSketchFiles& files) const = 0;
+    // The inflows on the angle button's glyph.
+    virtual std::vector<TKatArrow> KatArrows() const = 0;
 
     // Drops the built report and its preview: the next visit builds it anew.
     void ClearRaport() override
@@ -380,6 +399,7 @@ private:
         e->setToolTip(QString::fromUtf8(hint));
         e->setMaximumWidth(90);
         auto* l = new QLabel(QString::fromUtf8(label));
+        l->setBuddy(e);
         DaneGrid->addWidget(l, row, col);
         DaneGrid->addWidget(e, row, col + 1);
         if (labelOut)
@@ -425,7 +445,9 @@ private:
         ComboDrd->addItems(StationForm::kDrd);
         ComboDrt = new QComboBox;
         ComboDrt->addItems(StationForm::kDrt);
-        DaneGrid->addWidget(new QLabel(QStringLiteral("&Drd [mm]")), 12, 0);
+        auto* drdLabel = new QLabel(QStringLiteral("&Drd [mm]"));
+        drdLabel->setBuddy(ComboDrd);
+        DaneGrid->addWidget(drdLabel, 12, 0);
         DaneGrid->addWidget(ComboDrd, 12, 1);
         DaneGrid->addWidget(new QLabel(QStringLiteral("Drt [mm]")), 12, 2);
         DaneGrid->addWidget(ComboDrt, 12, 3);
@@ -436,6 +458,14 @@ private:
         WlaczKOP = new QPushButton(QStringLiteral("OPORY"));
         DaneGrid->addWidget(WlaczKOP, 5, 4);
         DaneGrid->addWidget(new QLabel(VersionText()), 5, 5);
+        TloDaneKvz = new TDataSketchBox;
+        TloDaneKvz->OnTankClick = [this] {
+            if (GetTask() && !GetTask()->AutomatycznyDoborZbiornika) {
+                DialogZbiornik();
+                RefreshView();
+            }
+        };
+        DaneGrid->addWidget(TloDaneKvz, 6, 4, 8, 2);
         DaneGrid->setRowStretch(13, 1);
         DaneGrid->setColumnStretch(6, 1);
         BindDane();
@@ -465,10 +495,12 @@ private:
         dg->addWidget(cbDrd2, 2, 2);
         EditRzDop2 = new QLineEdit;
         dg->addWidget(EditRzDop2, 2, 3);
-        SBKat = new QPushButton(QStringLiteral("Kąt"));
+        SBKat = new QPushButton;
         SBKat->setObjectName(QStringLiteral("SBKat"));
+        SBKat->setFixedSize(64, 64);
+        SBKat->setIconSize(QSize(60, 60));
         QObject::connect(SBKat, &QPushButton::clicked, this, [this] { SBKatClick(); });
-        dg->addWidget(SBKat, 1, 4);
+        dg->addWidget(SBKat, 1, 4, 2, 1);
         return doplyw;
     }
 
@@ -579,9 +611,18 @@ protected:
 private:
     void OporyClick()
     {
-        // The new loss enters Hw through the refresh.
-        if (EditDischargePipeline(*GetTask(), false))
-            RefreshView();
+        Task* t = GetTask();
+        if (t->Qwp <= 0)
+            return;
+        TPipelineWindowSetup setup = PipelineWindowSetup();
+        setup.parentSaver = Saver->ParentSaver();
+        // A changed pipeline is a changed task: the close asks to save it.
+        if (ShowPipelineWindow(*t->GetKopTlocz(), t->Qwp, setup)) {
+            PipelineLossChanged();
+            Committed();
+            return;
+        }
+        RefreshView();
     }
 
     void UpdateEditStates()
@@ -618,6 +659,27 @@ private:
         H_TN_Edit->setVisible(t->Rz_tlocz - t->Rz_alarm + 0.0001 < t->GetH_rurTN());
     }
 
+    void ShowSketch()
+    {
+        Task* t = GetTask();
+        TDataSketch sketch;
+        TDataSketchFiles files;
+        DescribeSketch(sketch, files);
+        sketch.stal = t->TypZbStr.startsWith(QLatin1String("Stal"));
+        sketch.studnia = t->CzyStudnia;
+        sketch.frostWarning = !ZamarzEdit->isHidden();
+        sketch.levelWarning = !H_TN_Edit->isHidden();
+        sketch.dpi = TloDaneKvz->logicalDpiY();
+        TloDaneKvz->LoadPictures(files);
+        TloDaneKvz->SetSketch(sketch);
+    }
+
+    void DrawKatGlyph()
+    {
+        const int side = std::max(SBKat->width(), SBKat->height());
+        SBKat->setIcon(QPixmap::fromImage(KatGlyph(side, KatArrows())));
+    }
+
     void UpdateStudniaKolektor()
     {
         Task* task = GetTask();
@@ -631,7 +693,15 @@ private:
     {
         Task* task = GetTask();
         const QString quote = QStringLiteral("\"");
-        if (task->AutomatycznyDoborZbiornika) {
+        const auto bevel = [this](int panel, bool lowered) {
+            StatusPanels[size_t(panel)]->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
+        };
+        const bool automatic = task->AutomatycznyDoborZbiornika;
+        bevel(0, automatic);
+        bevel(1, automatic && !task->CzyBezpieczny);
+        for (int panel = 2; panel < 5; ++panel)
+            bevel(panel, panel == 2);
+        if (automatic) {
             StatusPanels[0]->setText(QStringLiteral("Dobór automatyczny"));
             StatusPanels[1]->setText(QStringLiteral(" Algorytm ") + quote +
                                      (task->CzyBezpieczny ? QStringLiteral("BEZPIECZNY") : QStringLiteral("OPTYMALNY")) +
@@ -868,8 +938,18 @@ private:
         auto* copy = new QPushButton(QStringLiteral("Do schowka"));
         copy->setToolTip(QStringLiteral("Kopiuj do schowka"));
         QObject::connect(copy, &QPushButton::clicked, LiczbaWlaczen, &TStartsChartView::CopyToClipboard);
+        DoPliku = new QPushButton(QStringLiteral("Do pliku"));
+        DoPliku->setToolTip(QStringLiteral("Zapis do pliku"));
+        QObject::connect(DoPliku, &QPushButton::clicked, this, [this] {
+            if (GetTask() && GetTask()->GetSelectedPompa())
+                LiczbaWlaczen->SaveToFileClick();
+        });
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(copy);
+        buttons->addWidget(DoPliku);
+        buttons->addStretch(1);
         sv->addWidget(LiczbaWlaczen, 1);
-        sv->addWidget(copy, 0, Qt::AlignLeft);
+        sv->addLayout(buttons);
         h->addLayout(sv, 1);
         if (QWidget* extra = StartsControls())
             h->addWidget(extra);

@@ -2,12 +2,18 @@
 
 #include "ChartExport.h"
 
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPainter>
 
 TStartsChartView::TStartsChartView(TSpecSource source, QWidget* parent) : QWidget(parent), source_(std::move(source))
 {
     setObjectName(QStringLiteral("LiczbaWlaczenPaintBox"));
     setMinimumSize(320, 240);
+    AskFileName = [](QWidget* parent) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Zapis do pliku"), QString(), ChartFileFilter());
+    };
+    ShowError = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Zapis do pliku"), text); };
 }
 
 void TStartsChartView::UpdateChart()
@@ -32,4 +38,13 @@ void TStartsChartView::paintEvent(QPaintEvent*)
 void TStartsChartView::CopyToClipboard()
 {
     CopyChartToClipboard(kStartsChartSize, [this](QPainter& p) { Paint(p); });
+}
+
+void TStartsChartView::SaveToFileClick()
+{
+    const QString name = AskFileName(this);
+    if (name.isEmpty())
+        return;
+    if (!SaveChartToFile(name, kStartsChartSize, [this](QPainter& p) { Paint(p); }))
+        ShowError(QStringLiteral("Nie można zapisać pliku %1").arg(name));
 }

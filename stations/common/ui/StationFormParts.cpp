@@ -72,7 +72,10 @@ QColor Aqua()
 
 void Colour(QWidget* w, const QColor& c)
 {
-    w->setStyleSheet(c.isValid() ? QStringLiteral("background: %1;").arg(c.name()) : QString());
+    // The style's pale disabled text is unreadable on aqua: computed values stay dark.
+    w->setStyleSheet(c.isValid()
+                         ? QStringLiteral("* { background: %1; } *:disabled { color: #404040; }").arg(c.name())
+                         : QString());
 }
 
 void Editable(QLineEdit* e, bool on)

@@ -6,15 +6,23 @@
 #include "hydraulics/KopZadU.h"
 #include "opor.h"
 #include "pipeline/PipelineUi.h"
+#include "databases/DBPompy.h"
+#include "FlowUnits.h"
 #include "QRBand.h"
+#include "QRImage.h"
 #include "QRLabel.h"
 #include "QRMemo.h"
+#include "QRPaintBox.h"
 #include "QRShape.h"
+#include "PodgladRaportU.h" // completes the preview RaportPustyU.h points to
+#include "RaportPustyU.h"
 #include "SysUtils.h"
 #include "ZadU.h"
+#include "Zx_DB.h"
 #include "ZxMath.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
@@ -34,11 +42,6 @@ QFont SizedFont(const QFont& base, int pointSize, bool bold)
     return font;
 }
 
-void Line(TQRBand* band, TQRShapeType kind, int left, int top, int width, int height)
-{
-    auto* line = new TQRShape(band, kind);
-    line->SetBounds(left, top, width, height);
-}
 
 // Restores the pipeline's flow and releases its update lock however the
 // table ends.
@@ -72,6 +75,56 @@ void AddElementRow(TElementTable& table, int index, TElemAbstract& elem, TCieczP
 }
 
 } // namespace
+
+TQRShape* Line(TQRBand* band, TQRShapeType kind, int left, int top, int width, int height)
+{
+    auto* line = new TQRShape(band, kind);
+    line->SetBounds(left, top, width, height);
+    return line;
+}
+
+TFlowText M3hFlow(const QString& unit)
+{
+    return {[](double q) { return q; }, unit};
+}
+
+TFlowText UserFlow()
+{
+    // The unit of the moment the report is built, so that a later change of
+    // the unit never prints values under another unit's label.
+    const double perM3h = M3hToFlowUnit(1);
+    return {[perM3h](double q) { return q * perM3h; }, GetFlowUnitLabel()};
+}
+
+QString FillingTime(const TReportHost& host, double hours)
+{
+    if (host.fillingTime)
+        return host.fillingTime();
+    return ResultText(Positive(hours * 60), QStringLiteral("0.00 "));
+}
+
+QString Konstrukcja(bool czyTeren)
+{
+    return czyTeren ? QStringLiteral("Nieprzejazdowa") : QStringLiteral("Przejazdowa");
+}
+
+void BuildHeader(TRaportPusty& report, const THeaderLayout& layout, std::function<QString()> project)
+{
+    constexpr int Width = 698;
+    TQRBand* header = report.Naglowek;
+    header->SetHeight(121);
+    FrameBand(header, Width, {true, true, true, true});
+    Line(header, qrsHorLine, 0, layout.lineTop, Width, 1);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(11);
+    Text(header, 0, layout.titleTop, layout.title)->SetWidth(Width);
+    Text(header, 0, layout.projectTop,
+         layout.title.startsWith(u' ') ? QStringLiteral("   PROJEKT:") : QStringLiteral("PROJEKT:"));
+    for (TQRPrintable* label : header->findChildren<TQRLabel*>())
+        label->SetFont(font);
+    Value(header, layout.projectLeft, layout.projectTop, 590, std::move(project), Qt::AlignLeft)->SetFont(font);
+    report.TytulNaPustym->SetHeight(0);
+}
 
 QString ProjectName(const TZadanie* task)
 {
@@ -126,10 +179,10 @@ int BuildDataColumn(TQRBand* band, const TColumnLayout& layout, int top, const s
 {
     for (const TDataRow& row : rows) {
         if (row.heading) {
-            Text(band, layout.captionLeft, top, row.caption, 14, layout.headingBold, Qt::blue);
+            Text(band, layout.captionLeft, top, row.caption, layout.headingPointSize, layout.headingBold, Qt::blue);
             if (row.value) {
                 TQRLabel* value = Value(band, layout.captionLeft + 100, top, 280, row.value, Qt::AlignLeft);
-                Emphasize(value, 14, true, Qt::blue);
+                Emphasize(value, layout.headingPointSize, true, Qt::blue);
                 QFont font = value->Font();
                 font.setItalic(layout.headingValueItalic);
                 value->SetFont(font);
@@ -150,28 +203,61 @@ int BuildDataColumn(TQRBand* band, const TColumnLayout& layout, int top, const s
 void BuildResultsBand(TQRBand* band, const TResultsLayout& layout, int pumps, int boldColumn,
                       const std::vector<TResultRow>& rows)
 {
-    constexpr int ColumnsTop = 24, ResultStep = 15; // seven rows fit a 150-pixel band
-    Text(band, layout.captionLeft, 2, layout.heading, 14, layout.headingBold, Qt::blue);
+    Text(band, layout.captionLeft, 2, layout.heading, layout.headingPointSize, layout.headingBold, Qt::blue);
     static const char* const columns[] = {"1 pompa", "2 pompy", "3 pompy"};
-    for (int n = 1; n <= pumps; ++n) {
-        TQRLabel* caption = Text(band, layout.firstColumn + (n - 1) * layout.columnStep, ColumnsTop,
-                                 QString::fromUtf8(columns[n - 1]));
-        caption->SetWidth(62);
-        caption->SetAlignment(Qt::AlignRight);
-    }
-    const int unitLeft = layout.firstColumn + pumps * layout.columnStep;
-    int top = ColumnsTop + ResultStep + 1;
+    const auto shown = [&layout](int n, QString text) {
+        return [shown = layout.shown, n, text = std::move(text)] { return !shown || shown(n) ? text : QString(); };
+    };
+    for (int n = 1; n <= pumps; ++n)
+        Value(band, layout.firstColumn + (n - 1) * layout.columnStep, layout.columnsTop, layout.valueWidth,
+              shown(n, QString::fromUtf8(columns[n - 1])));
+    const int unitLeft = layout.unitLeft > 0 ? layout.unitLeft : layout.firstColumn + pumps * layout.columnStep;
+    int top = layout.columnsTop + layout.rowStep + 1;
     for (const TResultRow& row : rows) {
         Text(band, layout.captionLeft, top, row.caption);
         for (int n = 1; n <= pumps; ++n) {
-            TQRLabel* value = Value(band, layout.firstColumn + (n - 1) * layout.columnStep, top, 62,
-                                    [row, n] { return ResultText(row.value(n), row.mask); });
+            TQRLabel* value =
+                Value(band, layout.firstColumn + (n - 1) * layout.columnStep, top, layout.valueWidth,
+                      [row, n, shown = layout.shown] {
+                          return !shown || shown(n) ? ResultText(row.value(n), row.mask) : QString();
+                      });
             if (n == boldColumn)
                 Emphasize(value, 0, true);
         }
         Text(band, unitLeft, top, row.unit);
-        top += ResultStep;
+        top += layout.rowStep;
     }
+}
+
+std::vector<TResultRow> ResultRows(const TResultSource& source)
+{
+    // A field of n pumps' record; -1 ("brak") without a duty point.
+    const auto duty = [source](double TDutyRecord::*field, bool flow) {
+        return [source, field, flow](int n) {
+            const TDutyRecord* r = source.record(n);
+            if (!r || !r->found())
+                return -1.0;
+            return flow ? source.flow.convert(r->*field) : r->*field;
+        };
+    };
+    const auto found = [source](int n) {
+        const TDutyRecord* r = source.record(n);
+        return r && r->found();
+    };
+    const auto time = [source, found](int n) { return found(n) ? Positive(source.hours(n) * 60) : -1.0; };
+    const auto starts = [source, found](int n) { return found(n) ? Positive(source.starts(n)) : -1.0; };
+    const QString& unit = source.flow.unit;
+    return {
+        {QStringLiteral("Wydajność pompowni"), duty(&TDutyRecord::Qc, true), "0.00", unit},
+        {QStringLiteral("Wydajność pompy"), duty(&TDutyRecord::Q, true), "0.00", unit},
+        {QStringLiteral("Wysokość podnoszenia"), duty(&TDutyRecord::H, false), "0.00", "[m]"},
+        {QStringLiteral("Moc pobierana z sieci"), duty(&TDutyRecord::Pel, false), "0.00", "[kW]"},
+        {QStringLiteral("Sprawność agregatu"), duty(&TDutyRecord::EtaA, false), "0.00", "[ - ]"},
+        {QStringLiteral("Czas pompowania"), time, "0.00 ", "[min]"},
+        {QStringLiteral("Liczba włączeń"), starts, "0.00 ", "[1/h]"},
+        {source.energyCaption, duty(&TDutyRecord::Ejed, false), "0.0000 ", "[kWh/m3]"},
+        {QStringLiteral("Koszt jednostkowy"), duty(&TDutyRecord::Kjed, false), "0.0000 ", "[zł/m3]"},
+    };
 }
 
 TElementTable ElementTable(TKopZad& kop, double qm3h)
@@ -188,43 +274,150 @@ TElementTable ElementTable(TKopZad& kop, double qm3h)
     return table;
 }
 
-void BuildElementBand(TQRBand* band, std::function<TElementTable()> table)
+TElementTable ElementTable(TKopZad& kop, double qm3h, const TRiserRow& riser, int number)
 {
-    Text(band, 232, 4, QStringLiteral("Elementy układu tłocznego"), 18, false, Qt::blue);
-    Text(band, 4, 44, QStringLiteral("Wydajność obliczeniowa Q="));
-    TQRLabel* flow = Text(band, 190, 44, QString(), 0, true);
+    TElementTable table = ElementTable(kop, qm3h);
+    for (int i = 0; i < table.lp.size(); ++i)
+        table.lp[i] = QString::number(number + 1 + i);
+    const auto f = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    table.lp.prepend(QString::number(number));
+    table.name.prepend(riser.name);
+    table.count.prepend(QString::number(riser.count));
+    table.diameter.prepend(riser.diameter);
+    table.loss.prepend(f(riser.loss));
+    table.velocity.prepend(f(riser.velocity));
+    return table;
+}
+
+namespace {
+
+// The height the lines need at the memo's width, in design pixels.
+int TextHeight(const TQRMemo* memo, const QStringList& lines)
+{
+    QFont font = memo->Font();
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * QRScreenDpi / 72.0))));
+    const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, 0, memo->Width(), 1e6), Qt::TextWordWrap,
+                                                        lines.join(u'\n'));
+    return int(std::ceil(box.height()));
+}
+
+// The ruled table's lines; the vertical ones and the bottom one follow
+// the rows' height.
+struct TRules {
+    std::vector<TQRShape*> vertical;
+    TQRShape* bottom = nullptr;
+};
+
+TRules RuleTable(TQRBand* band, const TElementBandLayout& layout)
+{
+    TRules rules;
+    const int top = layout.captionsTop - 4, rowsBottom = layout.rowsTop + layout.rowsHeight;
+    for (int y : {top, layout.rowsTop - 4})
+        Line(band, qrsHorLine, 0, y, layout.width, 1);
+    rules.bottom = Line(band, qrsHorLine, 0, rowsBottom + 2, layout.width, 1);
+    std::vector<int> xs{0, layout.width - 1};
+    for (size_t c = 1; c < layout.columns.size(); ++c)
+        xs.push_back(layout.columns[c].left - 4);
+    for (int x : xs)
+        rules.vertical.push_back(Line(band, qrsVertLine, x, top, 1, rowsBottom + 2 - top));
+    return rules;
+}
+
+} // namespace
+
+void BuildElementBand(TQRBand* band, std::function<TElementTable()> table, const TElementBandLayout& layout)
+{
+    if (!layout.heading.isEmpty())
+        Text(band, layout.headingLeft, 4, layout.heading, layout.headingPointSize, layout.headingBold, Qt::blue);
+    Text(band, 4, layout.flowTop, layout.flowCaption)->SetWidth(layout.flowValueLeft - 4);
+    TQRLabel* flow = Text(band, layout.flowValueLeft, layout.flowTop, QString(), 0, true);
     flow->SetWidth(70);
     flow->SetAlignment(Qt::AlignRight);
-    Text(band, 270, 44, QStringLiteral("[ m3/h ]"));
+    Text(band, layout.flowUnitLeft, layout.flowTop, QStringLiteral("[ m3/h ]"));
     struct Column {
-        int left, width;
         const char* caption;
         Qt::Alignment align;
         QStringList TElementTable::*lines;
     };
     static const Column columns[] = {
-        {4, 30, "Lp.", Qt::AlignRight, &TElementTable::lp},
-        {44, 250, "Nazwa elementu", Qt::AlignLeft, &TElementTable::name},
-        {300, 50, "Ilość", Qt::AlignRight, &TElementTable::count},
-        {360, 120, "Średnica wew.[mm]", Qt::AlignRight, &TElementTable::diameter},
-        {490, 80, "Opór [m]", Qt::AlignRight, &TElementTable::loss},
-        {580, 100, "V przepł. [m/s]", Qt::AlignRight, &TElementTable::velocity},
+        {"Lp.", Qt::AlignRight, &TElementTable::lp},
+        {"Nazwa elementu", Qt::AlignLeft, &TElementTable::name},
+        {"Ilość", Qt::AlignRight, &TElementTable::count},
+        {"Średnica wew.[mm]", Qt::AlignRight, &TElementTable::diameter},
+        {"Opór [m]", Qt::AlignRight, &TElementTable::loss},
+        {"V przepł. [m/s]", Qt::AlignRight, &TElementTable::velocity},
     };
     std::vector<std::pair<TQRMemo*, QStringList TElementTable::*>> memos;
-    for (const Column& c : columns) {
-        TQRLabel* caption = Text(band, c.left, 100, QString::fromUtf8(c.caption));
-        caption->SetWidth(c.width);
+    for (size_t i = 0; i < std::size(columns); ++i) {
+        const Column& c = columns[i];
+        const TElementColumn& place = layout.columns[i];
+        TQRLabel* caption = Text(band, place.left, layout.captionsTop, QString::fromUtf8(c.caption));
+        caption->SetWidth(place.width);
         caption->SetAlignment(c.align);
         auto* memo = new TQRMemo(band);
-        memo->SetBounds(c.left, 130, c.width, 50); // does not grow: lines past its height are cut
+        memo->SetBounds(place.left, layout.rowsTop, place.width, layout.rowsHeight);
         memo->SetAlignment(c.align);
         memos.emplace_back(memo, c.lines);
     }
-    band->BeforePrint = [flow, memos, table = std::move(table)](bool&) {
+    const TRules rules = layout.ruled ? RuleTable(band, layout) : TRules{};
+    const int height = band->Height();
+    band->BeforePrint = [band, flow, memos, rules, layout, height, table = std::move(table)](bool&) {
         const TElementTable rows = table();
         flow->SetCaption(rows.flow);
-        for (const auto& [memo, lines] : memos)
+        int grow = 0;
+        for (const auto& [memo, lines] : memos) {
             memo->SetLines(rows.*lines);
+            if (layout.ruled)
+                grow = std::max(grow, TextHeight(memo, rows.*lines) - layout.rowsHeight);
+        }
+        if (!layout.ruled)
+            return; // the plain table does not grow: lines past its height are cut
+        for (const auto& memo : memos)
+            memo.first->SetHeight(layout.rowsHeight + grow);
+        for (TQRShape* line : rules.vertical)
+            line->SetHeight(layout.rowsTop + layout.rowsHeight + grow + 2 - line->Top());
+        rules.bottom->SetTop(layout.rowsTop + layout.rowsHeight + grow + 2);
+        band->SetHeight(height + grow);
+    };
+}
+
+void BuildDiagramBoxes(TQRBand* band, const TReportHost* host, int powerTop)
+{
+    const auto box = [band](int top, const std::function<void(const QRect&, QPainter&)>* paint) {
+        auto* diagram = new TQRPaintBox(band);
+        diagram->SetBounds(8, top, 420, 420);
+        diagram->OnPrint = [paint](const QRect& area, QPainter& canvas, double) {
+            if (*paint)
+                (*paint)(area, canvas);
+        };
+    };
+    box(8, &host->paintHead);
+    box(powerTop, &host->paintPower);
+}
+
+std::vector<TDataRow> MotorRows(std::function<TPompa*()> pump, std::function<QString()> motorEta)
+{
+    const auto motor = [pump](const char* field, const char* mask) {
+        return [pump, field, mask]() -> QString {
+            TPompa* p = pump();
+            const TDataSet* m = p && p->GetDB() ? p->GetDB()->GetM() : nullptr;
+            if (!m)
+                return {};
+            const QString name = QString::fromLatin1(field);
+            return *mask ? FormatFloat(QString::fromLatin1(mask), GetFieldFloat(m, name, 0))
+                         : GetFieldStr(m, name, {});
+        };
+    };
+    return {
+        {"Parametry silnika", {}, {}, true},
+        {"Typ silnika", motor("M_ID", ""), {}},
+        {"Moc znamionowa", motor("M_PZN", "0.00"), "[kW]"},
+        {"Obroty znamionowe", motor("M_NZN", "0"), "[obr/min]"},
+        {"Napięcie", motor("NAP", "0"), "[V]"},
+        {"Prąd znamionowy", motor("PRAD", "0.00"), "[A]"},
+        {"Współczynnik mocy", motor("COSF", "0.00"), "[ - ]"},
+        {"Sprawność silnika", std::move(motorEta), "[ - ]"},
     };
 }
 

@@ -1,14 +1,18 @@
 #pragma once
-// Pieces every station report shares: the project name, value labels
-// filled when they print, the results columns of one to three pumps, the
-// discharge-element table and the tank drawing box.
+// Pieces every station report shares: the window hooks, flows in a unit,
+// the page header, the project name, value labels filled when they print,
+// the results columns of one to three pumps, the discharge-element table,
+// the diagram squares, the motor rows and the tank drawing box.
 #include "pipeline/PipelineUi.h"
 #include "pump/Pompa.h"
+#include "DutyRecord.h"
+#include "QRShape.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -18,14 +22,51 @@ class TDXFDrawing;
 class TKopZad;
 class TQRBand;
 class TQRLabel;
+class TRaportPusty;
 class TZadanie;
 
 namespace StationReport {
+
+// What a report asks of the window that hosts it; every hook may be empty
+// (a report built from a task alone).
+struct TReportHost {
+    // Brings the window's starts chart, results and tank tabs up to date.
+    std::function<void()> refresh;
+    // The text of the window's filling-time label.
+    std::function<QString()> fillingTime;
+    // The window's head and power diagrams.
+    std::function<void(const QRect& area, QPainter& canvas)> paintHead, paintPower;
+};
+
+// How a report shows flows stored in m3/h: converted and labelled.
+struct TFlowText {
+    std::function<double(double m3h)> convert;
+    QString unit;
+};
+// Flows as stored, with the report's own unit caption.
+TFlowText M3hFlow(const QString& unit);
+// Flows in the user's flow unit, as it is when the report is built, with
+// its label.
+TFlowText UserFlow();
 
 // The task's file name without its folder; "Bez nazwy" for a task never saved.
 QString ProjectName(const TZadanie* task);
 // value by mask; "brak" for a result that does not apply (-1).
 QString ResultText(double value, const QString& mask);
+// -1 ("brak") for a time or count that is not above 0.
+inline double Positive(double v) { return v > 0 ? v : -1; }
+// The window's filling-time text, else the time in hours as minutes.
+QString FillingTime(const TReportHost& host, double hours);
+// "Nieprzejazdowa" for a tank under a green area, else "Przejazdowa".
+QString Konstrukcja(bool czyTeren);
+
+// The page header of the station reports: a frame, a line at lineTop, the
+// task line and the project's name; the empty title band under it.
+struct THeaderLayout {
+    QString title;
+    int titleTop, projectTop, projectLeft, lineTop;
+};
+void BuildHeader(TRaportPusty& report, const THeaderLayout& layout, std::function<QString()> project);
 
 // A fixed text; pointSize 0 keeps the report's font.
 TQRLabel* Text(TQRBand* band, int left, int top, const QString& caption, int pointSize = 0, bool bold = false,
@@ -35,6 +76,8 @@ void Emphasize(TQRLabel* label, int pointSize, bool bold, const QColor& color = 
 // A text computed when the band prints.
 TQRLabel* Value(TQRBand* band, int left, int top, int width, std::function<QString()> text,
                 Qt::Alignment align = Qt::AlignRight);
+// A horizontal or vertical line.
+TQRShape* Line(TQRBand* band, TQRShapeType kind, int left, int top, int width, int height);
 // Lines on the chosen sides of a band width pixels wide.
 struct TSides {
     bool left = false, top = false, right = false, bottom = false;
@@ -54,6 +97,7 @@ struct TColumnLayout {
     bool headingBold = false;
     bool headingValueItalic = false;
     int rowStep = 17, headingStep = 24;
+    int headingPointSize = 14;
 };
 // The rows from top down; returns the top of the next row.
 int BuildDataColumn(TQRBand* band, const TColumnLayout& layout, int top, const std::vector<TDataRow>& rows);
@@ -99,16 +143,37 @@ struct TResultsLayout {
     int captionLeft = 4;
     bool headingBold = false;
     int firstColumn = 284, columnStep = 68;
+    int headingPointSize = 14, columnsTop = 24, rowStep = 15, valueWidth = 62;
+    int unitLeft = 0; // 0: right after the last column
+    // Whether column n prints, asked when the band prints; empty: always.
+    std::function<bool(int n)> shown;
 };
 // The heading, one column per pump count 1..pumps (boldColumn's values in
-// bold; 0 for none) and the units after the last column.
+// bold; 0 for none) and the units.
 void BuildResultsBand(TQRBand* band, const TResultsLayout& layout, int pumps, int boldColumn,
                       const std::vector<TResultRow>& rows);
+
+// The rows of the results of one to three pumps: the duty record of n
+// pumps (nullptr when there is none), the pumping time [h] and the starts
+// per hour of n pumps; flows as flow says.
+struct TResultSource {
+    std::function<const TDutyRecord*(int n)> record;
+    std::function<double(int n)> hours, starts;
+    TFlowText flow;
+    QString energyCaption = QStringLiteral("Zużycie jednostkowe energii");
+};
+std::vector<TResultRow> ResultRows(const TResultSource& source);
 
 // The discharge elements at one flow, a column per list.
 struct TElementTable {
     QString flow; // [m3/h], or "brak"
     QStringList lp, name, count, diameter, loss, velocity;
+};
+// The riser's row of an element table.
+struct TRiserRow {
+    QString name, diameter; // diameter [mm] as printed
+    int count;              // pumps running
+    double loss, velocity;  // [m], [m/s]
 };
 // The rows of the pipeline's elements at qm3h [m3/h]. The pipeline's flow
 // is set for the losses under its update lock and then put back, so the
@@ -117,9 +182,38 @@ struct TElementTable {
 // (no duty point) or
 // without a liquid.
 TElementTable ElementTable(TKopZad& kop, double qm3h);
+// The same with the riser's row first, numbered number, and the pipeline's
+// elements numbered on from it.
+TElementTable ElementTable(TKopZad& kop, double qm3h, const TRiserRow& riser, int number);
+
+struct TElementColumn {
+    int left, width;
+};
+// Where an element band puts its parts. The default is the plain table of
+// the Sedv, Pelv and Dorv reports; a ruled table draws lines round the
+// captions and rows and between the columns, and its rows grow with
+// their text (the band with them).
+struct TElementBandLayout {
+    QString heading = QStringLiteral("Elementy układu tłocznego"); // empty: none
+    int headingLeft = 232, headingPointSize = 18;
+    bool headingBold = false;
+    QString flowCaption = QStringLiteral("Wydajność obliczeniowa Q=");
+    int flowTop = 44, flowValueLeft = 190, flowUnitLeft = 270;
+    int captionsTop = 100, rowsTop = 130, rowsHeight = 50;
+    std::array<TElementColumn, 6> columns{{{4, 30}, {44, 250}, {300, 50}, {360, 120}, {490, 80}, {580, 100}}};
+    bool ruled = false;
+    int width = 698; // of the ruled table
+};
 // Heading, flow line, column captions and the six columns, refilled from
 // table each time the band prints.
-void BuildElementBand(TQRBand* band, std::function<TElementTable()> table);
+void BuildElementBand(TQRBand* band, std::function<TElementTable()> table, const TElementBandLayout& layout = {});
+
+// The window's head and power diagrams in two 420-pixel squares at the
+// left of band, at top 8 and powerTop.
+void BuildDiagramBoxes(TQRBand* band, const TReportHost* host, int powerTop);
+// The motor of the selected pump from the maker's motor table, under the
+// heading "Parametry silnika"; motorEta gives the motor's efficiency.
+std::vector<TDataRow> MotorRows(std::function<TPompa*()> pump, std::function<QString()> motorEta);
 
 // The drawing shrunk to its proportions from area's top-left corner, lines
 // 0.2 mm wide but at least a device pixel; a text when there is none.

@@ -1,13 +1,14 @@
 #include "StationUiRoutines.h"
 
 #include "Exception.h"
-#include "hydraulics/KopZadU.h"
 #include "Picture.h"
-#include "PP_ZadU.h"
+#include "dxf/DXFDraws.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
-#include <QPointer>
 #include <QPrinterInfo>
 
 TNumKey NumKeyPress(QChar key)
@@ -114,24 +114,23 @@ void PrintGroupBox(QGroupBox* box, int screenPpi)
     painter.drawImage((printer.pageLayout().paintRectPixels(printer.resolution()).width() - image.width()) / 2, 500, image);
 }
 
-bool EditDischargePipeline(TPP_Zad& task, bool editLiquid)
+void ShowWindowModal(QWidget* window)
 {
-    if (task.Qwp <= 0)
-        return false;
-    TKopZad* kop = task.GetKopTlocz();
-    kop->SetQ(task.Qwp / 3600);
-    const double dH = kop->GetdH();
-    if (editLiquid)
-        kop->SetEdycjaCieczy(true);
-    QPointer<QWidget> form = qobject_cast<QWidget*>(kop->GetForm());
-    if (form) {
-        form->setWindowModality(Qt::ApplicationModal);
-        form->show();
-        // Modal: the station waits for the window to be closed.
-        while (form && form->isVisible())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    bool changed = false;
-    CheckChanged(5, changed, kop->GetdH(), dH);
-    return changed;
+    QPointer<QWidget> w = window;
+    if (!w)
+        return;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    while (w && w->isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (w)
+        w->setWindowModality(Qt::NonModal);
+}
+
+void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing)
+{
+    QPainter painter(&printer);
+    painter.setPen(QPen(Qt::black, 0));
+    drawing.PaintTo(painter, painter.viewport(), true, true);
 }

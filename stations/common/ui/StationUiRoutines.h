@@ -10,7 +10,8 @@ class QImage;
 class QLabel;
 class QWidget;
 class TPicture;
-class TPP_Zad;
+class TDXFDrawing;
+class QPrinter;
 
 // What the key filter does with one typed character.
 struct TNumKey {
@@ -45,8 +46,11 @@ void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& 
 // pixels from the top. Exception "Brak drukarki domyślnej" without one.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
 
-// "OPORY": the discharge pipeline's window shown modally at the station
-// flow Qwp [m3/h], its liquid editable there when editLiquid. True when the
-// user changed the pipeline's head loss (5 decimals); nothing when Qwp is
-// not above 0.
-bool EditDischargePipeline(TPP_Zad& task, bool editLiquid);
+// Shows the window modally and returns when it is hidden or gone; the
+// window is modeless again afterwards.
+void ShowWindowModal(QWidget* window);
+
+
+// A tank drawing on one page of the printer, as large as the page allows,
+// keeping its proportions, centred.
+void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing);

@@ -2,8 +2,8 @@
 
 #include "dxf/DXFDraws.h"
 #include "RysFrm.h"
+#include "StationUiRoutines.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,19 +38,9 @@ void TTankDrawingView::ShowInViewer()
         return;
     TRysForm viewer(this);
     viewer.setWindowFlag(Qt::Window);
-    viewer.setWindowModality(Qt::ApplicationModal);
     viewer.Drawing = d;
     viewer.SetDrawingName(QStringLiteral("Zbiornik"));
-    viewer.show();
-    while (viewer.isVisible())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-void PaintTankDrawingPage(const TDXFDrawing& drawing, QPrinter& printer)
-{
-    QPainter painter(&printer);
-    painter.setPen(QPen(Qt::black, 1));
-    drawing.PaintTo(painter, painter.viewport(), true, true);
+    ShowWindowModal(&viewer);
 }
 
 void PrintTankDrawing(const TDXFDrawing& drawing, QWidget* parent)
@@ -58,5 +48,5 @@ void PrintTankDrawing(const TDXFDrawing& drawing, QWidget* parent)
     QPrinter printer;
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() == QDialog::Accepted)
-        PaintTankDrawingPage(drawing, printer);
+        PrintDrawing(printer, drawing);
 }

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <functional>
 
-class QPrinter;
 class TDXFDrawing;
 
 class TTankDrawingView : public QWidget {
@@ -24,7 +23,5 @@ private:
     std::function<TDXFDrawing*()> drawing_;
 };
 
-// The drawing fitted into the printer's page, keeping its aspect, centred.
-void PaintTankDrawingPage(const TDXFDrawing& drawing, QPrinter& printer);
-// The print dialog, then the page; a cancelled dialog prints nothing.
+// The print dialog, then the drawing on one page; a cancelled dialog prints nothing.
 void PrintTankDrawing(const TDXFDrawing& drawing, QWidget* parent);

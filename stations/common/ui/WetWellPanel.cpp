@@ -55,11 +55,25 @@ QImage LoadPicture(const QString& name, const QString& key)
     return QImage(GetProducerImgPath(name, key));
 }
 
+// The pump on the tank picture: black when stopped, red when running.
+QImage PumpPicture(const QColor& color)
+{
+    QImage img(18, 26, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawRect(4, 0, 10, 14);  // motor
+    p.drawRect(0, 14, 18, 10); // volute
+    p.drawRect(7, 24, 4, 2);   // foot
+    return img;
+}
+
 } // namespace
 
 TWetWellPanel::TWetWellPanel(TFactory factory, QWidget* parent) : QWidget(parent), factory_(std::move(factory))
 {
-    ZbiornikSymulacja = new TPaintBox([this](QPainter& p) { PaintTank(p); }, [] {}, this);
+    ZbiornikSymulacja = new TPaintBox([this](QPainter& p) { PaintTank(p); }, [this] { ScalePictures(); }, this);
     ZbiornikSymulacja->setObjectName(QStringLiteral("ZbiornikSymulacja"));
     ZbiornikSymulacja->setMinimumWidth(140);
     PaintBoxSymulacji = new TPaintBox([this](QPainter& p) { PaintCharts(p); }, [this] { Layout(); }, this);
@@ -73,6 +87,8 @@ TWetWellPanel::TWetWellPanel(TFactory factory, QWidget* parent) : QWidget(parent
     h->addWidget(split, 1);
     Timer = new QTimer(this);
     connect(Timer, &QTimer::timeout, this, &TWetWellPanel::Tick);
+    pictures_.running = PumpPicture(Qt::red);
+    pictures_.stopped = PumpPicture(Qt::black);
     SetButtons(false);
 }
 
@@ -88,23 +104,27 @@ QWidget* TWetWellPanel::BuildOptions()
     CheckBoxQs100 = Switch(v, "Dopływ 100% Qs [ m3/h ]", "Dopływ 100% Qs max obliczeniowego", Qt::yellow);
     CheckBoxPoz = Switch(v, "Poziom cieczy     [ m ]", "Poziom cieczy w zbiorniku", Qt::blue);
     CheckBoxPoziomAlarmowy = Switch(v, "Poziom alarmowy [ m ]", "Poziom włączania alarmu = poziom dna dopływu", Qt::red);
-    CheckBoxPoziomMax2 = Switch(v, "Poziom MAX 2  { m ]", "Poziom załączania 2-giej pompy", Qt::red);
     CheckBoxPoziomMax1 = Switch(v, "Poziom MAX        [ m ]", "Poziom załączania 1-szej pompy", Qt::red);
     CheckBoxPoziomMin2 = Switch(v, "Poziom MIN 2    [ m ]", "Poziom wyłączania 2-giej pompy", Qt::green);
     CheckBoxPoziomMin1 = Switch(v, "Poziom MIN         [ m ]", "Poziom wyłączania 1-szej pompy", Qt::green);
     CheckBoxPoziomDna = Switch(v, "Poziom dna          [ m ]", "Poziom dna", Qt::darkGreen);
-    CheckBoxPoziomMax2->hide();
-    CheckBoxPoziomMin2->hide();
+    CheckBoxPoziomMax2 = Switch(v, "Poziom START 2  [ m ]", "Poziom załączania 2-giej pompy", Qt::red);
+    CheckBoxPoziomMax3 = Switch(v, "Poziom START 3  [ m ]", "Poziom załączania 3-ciej pompy", Qt::red);
+    for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMax3, CheckBoxPoziomMin2}) {
+        box->setChecked(false);
+        box->hide();
+    }
     for (QCheckBox* box : {CheckBoxPom, CheckBoxQs, CheckBoxQs200, CheckBoxQs100, CheckBoxPoz, CheckBoxPoziomAlarmowy,
-                           CheckBoxPoziomMax2, CheckBoxPoziomMax1, CheckBoxPoziomMin2, CheckBoxPoziomMin1,
-                           CheckBoxPoziomDna})
-        connect(box, &QCheckBox::clicked, PaintBoxSymulacji, qOverload<>(&QWidget::update));
+                           CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna, CheckBoxPoziomMax2,
+                           CheckBoxPoziomMax3, CheckBoxPoziomMin2})
+        connect(box, &QCheckBox::clicked, this, &TWetWellPanel::InvalidateCharts);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Natężenie dopływu ścieków Qs")), 0, 0, 1, 3);
     EditQsSym = new QLineEdit;
     EditQsSym->setReadOnly(true);
     grid->addWidget(EditQsSym, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("[ m3/h ]")), 1, 2);
+    LabSymQs = new QLabel(QStringLiteral("[ m3/h ]"));
+    grid->addWidget(LabSymQs, 1, 2);
     TrackBar = new QSlider(Qt::Horizontal);
     TrackBar->setObjectName(QStringLiteral("TrackBar"));
     TrackBar->setToolTip(QStringLiteral("Zmiana natężenia dopływu ścieków"));
@@ -119,6 +139,7 @@ QWidget* TWetWellPanel::BuildOptions()
     grid->addWidget(new QLabel(QStringLiteral("200%")), 2, 2);
     EditQsProcent = new QLineEdit(QStringLiteral("100"));
     EditQsProcent->setReadOnly(true);
+    connect(EditQsProcent, &QLineEdit::editingFinished, this, &TWetWellPanel::EditQsProcentExit);
     grid->addWidget(EditQsProcent, 3, 1);
     Godzina = new QLabel(QStringLiteral("00:00"));
     Godzina->setObjectName(QStringLiteral("Godzina"));
@@ -164,8 +185,9 @@ void TWetWellPanel::Recreate(bool canStart)
     if (sim_) {
         sim_->Sim().InflowPercent = TrackBar->value();
         Layout();
-        pictures_.empty = LoadPicture(sim_->TankPictureName(false), sim_->ProducerKey());
-        pictures_.full = LoadPicture(sim_->TankPictureName(true), sim_->ProducerKey());
+        emptyPicture_ = LoadPicture(sim_->TankPictureName(false), sim_->ProducerKey());
+        fullPicture_ = LoadPicture(sim_->TankPictureName(true), sim_->ProducerKey());
+        ScalePictures();
     }
     SetButtons(false);
     UpdateFromTask();
@@ -177,13 +199,19 @@ void TWetWellPanel::UpdateFromTask()
         return;
     sim_->Sim().UpdateScales();
     Layout();
+    ShowInflow();
     // A station switching at two pairs of levels names both pairs.
-    const bool pairs = sim_->Hmax2().has_value();
-    CheckBoxPoziomMax2->setVisible(pairs);
+    const bool pairs = sim_->Hmin2().has_value();
+    if (pairs && CheckBoxPoziomMin2->isHidden()) // every line is on when the pair first shows
+        for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMin2})
+            box->setChecked(true);
     CheckBoxPoziomMin2->setVisible(pairs);
+    if (pairs) {
+        CheckBoxPoziomMax2->show();
+        CheckBoxPoziomMax2->setText(QStringLiteral("Poziom MAX 2  { m ]"));
+    }
     CheckBoxPoziomMax1->setText(pairs ? QStringLiteral("Poziom MAX 1   [ m ]") : QStringLiteral("Poziom MAX        [ m ]"));
     CheckBoxPoziomMin1->setText(pairs ? QStringLiteral("Poziom MIN 1    [ m ]") : QStringLiteral("Poziom MIN         [ m ]"));
-    EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
     // Reference lines at 100 % and 200 % of an inflow of 0 mean nothing.
     const bool qs = sim_->Qs() != 0;
     for (QCheckBox* box : {CheckBoxQs100, CheckBoxQs200}) {
@@ -191,7 +219,7 @@ void TWetWellPanel::UpdateFromTask()
             box->setChecked(false);
         box->setEnabled(qs);
     }
-    PaintBoxSymulacji->update();
+    InvalidateCharts();
     ZbiornikSymulacja->update();
 }
 
@@ -199,6 +227,53 @@ void TWetWellPanel::Layout()
 {
     if (sim_)
         LayoutWetWellCharts(sim_->Sim(), PaintBoxSymulacji->rect(), PaintBoxSymulacji->fontMetrics());
+    InvalidateCharts();
+}
+
+void TWetWellPanel::ScalePictures()
+{
+    const QSize size = ZbiornikSymulacja->size();
+    pictures_.empty = emptyPicture_.isNull() ? QImage() : emptyPicture_.scaled(size);
+    pictures_.full = fullPicture_.isNull() ? QImage() : fullPicture_.scaled(size);
+    waterY_ = -1;
+    ZbiornikSymulacja->update();
+}
+
+void TWetWellPanel::InvalidateCharts()
+{
+    chartsValid_ = false;
+    PaintBoxSymulacji->update();
+}
+
+void TWetWellPanel::UpdateCharts()
+{
+    const int n = sim_->Sim().StoredSamples();
+    if (!chartsValid_ || n < chartSamples_) {
+        InvalidateCharts();
+        return;
+    }
+    for (int a = std::max(chartSamples_, 1); a < n; ++a)
+        PaintBoxSymulacji->update(WetWellSampleRect(sim_->Sim(), a));
+}
+
+void TWetWellPanel::UpdateTank()
+{
+    const QRect box = ZbiornikSymulacja->rect();
+    const int y = WetWellWaterY(sim_->Sim(), box), code = sim_->StateCode();
+    if (waterY_ < 0 || drawnCode_ < 0) {
+        ZbiornikSymulacja->update();
+        return;
+    }
+    if (y != waterY_)
+        ZbiornikSymulacja->update(QRect(box.left(), std::min(y, waterY_) - 1, box.width(), std::abs(y - waterY_) + 2));
+    if (code == drawnCode_)
+        return;
+    const QImage& img = pictures_.running;
+    const auto places = sim_->PumpPlaces(box);
+    for (size_t k = 0; k < places.size(); ++k)
+        if ((code ^ drawnCode_) & (1 << k))
+            ZbiornikSymulacja->update(QRect(places[k].x - img.width() / 2, places[k].bottom - img.height(),
+                                            img.width(), img.height()));
 }
 
 void TWetWellPanel::SetButtons(bool running)
@@ -206,6 +281,13 @@ void TWetWellPanel::SetButtons(bool running)
     SBStart->setEnabled(canStart_ && !running);
     SBDalej->setEnabled(canStart_ && !running && sim_ && sim_->Sim().StoredSamples() > 0);
     SBStop->setEnabled(canStart_ && running);
+}
+
+void TWetWellPanel::SetPumpPictures(const QImage& running, const QImage& stopped)
+{
+    pictures_.running = running;
+    pictures_.stopped = stopped;
+    ZbiornikSymulacja->update();
 }
 
 int TWetWellPanel::Delay() const
@@ -238,7 +320,7 @@ void TWetWellPanel::SBDalejClick()
     if (!sim_)
         return;
     sim_->Sim().Resume();
-    PaintBoxSymulacji->update();
+    InvalidateCharts();
     SetButtons(true);
     Timer->start(Delay());
 }
@@ -252,8 +334,8 @@ void TWetWellPanel::Tick()
     sim_->Sim().InflowPercent = TrackBar->value();
     Timer->setInterval(Delay());
     Godzina->setText(sim_->Sim().ClockText());
-    PaintBoxSymulacji->update();
-    ZbiornikSymulacja->update();
+    UpdateCharts();
+    UpdateTank();
     if (!sim_->Sim().IsRunning())
         RunEnded();
 }
@@ -286,9 +368,26 @@ void TWetWellPanel::TrackBarChange()
 {
     EditQsProcent->setText(QString::number(TrackBar->value()));
     if (sim_) {
-        EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
+        ShowInflow();
         sim_->Sim().InflowPercent = TrackBar->value();
     }
+}
+
+void TWetWellPanel::ShowInflow()
+{
+    const double q = sim_->Qs() * TrackBar->value() / 100;
+    EditQsSym->setText(FormatInflow ? FormatInflow(q) : QString::number(q, 'f', 2));
+}
+
+void TWetWellPanel::EditQsProcentExit()
+{
+    if (EditQsProcent->isReadOnly())
+        return;
+    bool ok = false;
+    const int percent = EditQsProcent->text().trimmed().toInt(&ok);
+    if (ok)
+        TrackBar->setValue(percent);
+    TrackBarChange();
 }
 
 TWetWellChartOptions TWetWellPanel::Options() const
@@ -306,16 +405,33 @@ TWetWellChartOptions TWetWellPanel::Options() const
     take(CheckBoxPoziomAlarmowy, o.alarm);
     take(CheckBoxPoziomMax1, o.max);
     take(CheckBoxPoziomMin1, o.min);
-    take(CheckBoxPoziomMax2, o.max2);
     take(CheckBoxPoziomMin2, o.min2);
     take(CheckBoxPoziomDna, o.bottom);
+    take(CheckBoxPoziomMax2, o.moreStarts[0]);
+    take(CheckBoxPoziomMax3, o.moreStarts[1]);
     return o;
 }
 
 void TWetWellPanel::PaintCharts(QPainter& p)
 {
-    if (sim_)
-        PaintWetWellCharts(p, sim_->Sim(), Options());
+    if (!sim_)
+        return;
+    const int n = sim_->Sim().StoredSamples();
+    if (!chartsValid_ || charts_.size() != PaintBoxSymulacji->size() || n < chartSamples_) {
+        charts_ = QPixmap(PaintBoxSymulacji->size());
+        charts_.fill(PaintBoxSymulacji->palette().color(QPalette::Window));
+        QPainter cache(&charts_);
+        cache.setFont(PaintBoxSymulacji->font());
+        PaintWetWellCharts(cache, sim_->Sim(), Options());
+        chartsValid_ = true;
+    } else if (chartSamples_ < n) {
+        QPainter cache(&charts_);
+        const TWetWellChartOptions o = Options();
+        for (int a = std::max(chartSamples_, 1); a < n; ++a)
+            PaintWetWellSample(cache, sim_->Sim(), o, a);
+    }
+    chartSamples_ = n;
+    p.drawPixmap(0, 0, charts_);
 }
 
 void TWetWellPanel::PaintTank(QPainter& p)
@@ -324,6 +440,8 @@ void TWetWellPanel::PaintTank(QPainter& p)
         return;
     pictures_.background = palette().color(QPalette::Window);
     PaintWetWellTank(p, ZbiornikSymulacja->rect(), sim_->Sim(), pictures_, sim_->PumpPlaces(ZbiornikSymulacja->rect()));
+    waterY_ = WetWellWaterY(sim_->Sim(), ZbiornikSymulacja->rect());
+    drawnCode_ = sim_->StateCode();
 }
 
 void TWetWellPanel::SBDoSchowkaClick()
@@ -332,6 +450,6 @@ void TWetWellPanel::SBDoSchowkaClick()
         return;
     CopyChartToClipboard(PaintBoxSymulacji->size(), [this](QPainter& p) {
         p.setFont(PaintBoxSymulacji->font());
-        PaintCharts(p);
+        PaintWetWellCharts(p, sim_->Sim(), Options());
     });
 }

@@ -97,6 +97,18 @@ void CalcDorvTimesAndStarts(TDorvWyniki& w, int n, const TDorvBands& b)
         ThreePumps(w, b);
 }
 
+void ClearDorvCount(TDorvWyniki& w, int n)
+{
+    if (n == 1)
+        ClearCount(w, 1, {&w.TNap1V, &w.TNap1V1, &w.TOpr1V, &w.TOpr1V1, &w.TOpr1V2,
+                          &w.ZMax1V, &w.ZMax1V1, &w.ZMax1V2, &w.Z1});
+    else if (n == 2)
+        ClearCount(w, 2, {&w.TNap2, &w.TOpr2, &w.TOpr2V1, &w.Z2V, &w.Z2V1,
+                          &w.Z2V2, &w.ZMax2a, &w.ZMax2b, &w.QZ2, &w.Z2});
+    else if (n == 3)
+        ClearCount(w, 3, {&w.TNap3, &w.TOpr3, &w.Z3V, &w.Z3V1, &w.Z3V2, &w.ZMax3a, &w.ZMax3b, &w.QZ3, &w.Z3});
+}
+
 void CalcDorvRiser(TDorvWyniki& w, int n, double dw, double wsp)
 {
     TDorvRiser& r = w.pion[size_t(n - 1)];
@@ -107,16 +119,10 @@ void CalcDorvRiser(TDorvWyniki& w, int n, double dw, double wsp)
 
 double DorvMaxStarts(const TDorvWyniki& w, int n, double qs)
 {
-    switch (n) {
-    case 1:
-        return qs >= w.Qc(1) / 2 ? w.ZMax1V : w.Z1;
-    case 2:
-        return qs >= w.Qc(1) / 2 ? std::max(w.ZMax2a, qs >= w.QZ2 ? w.ZMax2b : w.Z2) : w.Z2;
-    case 3:
-        return qs >= w.Qc(2) / 2 ? std::max(w.ZMax3a, qs >= w.QZ3 ? w.ZMax3b : w.Z3) : w.Z3;
-    default:
-        return 0;
-    }
+    return TwinMaxStarts({.qc1 = w.Qc(1), .qc2 = w.Qc(2), .zMax1 = w.ZMax1V, .z1 = w.Z1,
+                          .zMax2a = w.ZMax2a, .zMax2b = w.ZMax2b, .qz2 = w.QZ2, .z2 = w.Z2,
+                          .zMax3a = w.ZMax3a, .zMax3b = w.ZMax3b, .qz3 = w.QZ3, .z3 = w.Z3},
+                         n, qs);
 }
 
 double DorvStartsPerHour(const TDorvWyniki& w, const TDorvBands& b, int variant, double x)

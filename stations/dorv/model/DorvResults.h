@@ -34,6 +34,9 @@ struct TDorvBands {
 // Times and starts of pump count n (1..3) from the duty records in w.
 // Divisions by a zero band raise EZeroDivide.
 void CalcDorvTimesAndStarts(TDorvWyniki& w, int n, const TDorvBands& b);
+// Count n (1..3) without a duty point: its duty record, riser values, times
+// and starts back to "brak", whatever an earlier calculation left there.
+void ClearDorvCount(TDorvWyniki& w, int n);
 // The riser values of count n: flow Qp, velocity in a riser of dw [m] and
 // its loss with coefficient wsp; 0 for dw <= 0.
 void CalcDorvRiser(TDorvWyniki& w, int n, double dw, double wsp);

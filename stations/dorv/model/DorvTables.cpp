@@ -1,5 +1,8 @@
 #include "DorvTables.h"
 
+#include "StationTables.h"
+
+#include <array>
 #include <cmath>
 
 namespace DorvTables {
@@ -7,7 +10,7 @@ namespace DorvTables {
 namespace {
 
 using B = TBuilder;
-const TTankType kTypes[] = {
+const auto kTypes = std::to_array<TTankType>({
     {"Kes850", 0.85, 6, "K, D= 850", B::None},       {"Kes1100", 1.1, 6, "K, D=1100", B::None},
     {"Lam800", 0.8, 5, "P, D= 800", B::Laminate},    {"Lam1200", 1.2, 6, "P, D=1200", B::Laminate},
     {"Lam1500", 1.5, 6, "P, D=1500", B::Laminate},   {"Lam1800", 1.8, 6, "P, D=1800", B::Laminate},
@@ -17,14 +20,14 @@ const TTankType kTypes[] = {
     {"Bet1200", 1.2, 6, "Bet, D=1200", B::Concrete}, {"Bet1500", 1.5, 6, "Bet, D=1500", B::Concrete},
     {"Bet1600", 1.6, 6, "Bet, D=1600", B::Concrete}, {"Bet1800", 1.8, 6, "Bet, D=1800", B::Concrete},
     {"Bet2000", 2.0, 6, "Bet, D=2000", B::Concrete}, {"Bet2500", 2.5, 10, "Bet, D=2500", B::Concrete},
-};
+});
 const TTankType kNone{"", 3.333, 6, "Brak", B::None};
 
 struct TShellRow {
     const char* code;
     const char *bottom, *shaft, *cover;
 };
-const TShellRow kShells[] = {
+const auto kShells = std::to_array<TShellRow>({
     {"Lam800", "Lam800Dno", "Lam800Nad", "Lam800Pok"},
     {"Lam1200", "Lam1200Dno", "Lam1200Nad", "Lam1200Pok"},
     {"Lam1500", "Lam1500Dno", "Lam1500Nad", "Lam1500Pok"},
@@ -34,35 +37,30 @@ const TShellRow kShells[] = {
     {"Pol1200", "Pol1200/840Dno", "Pol1200/3000Krag", "Pol1200/220Pok"},
     {"Pol1500", "Pol1500/1550Dno", "Pol1500/3000Krag", "Pol1500/220Pok"},
     {"Pol2000", "Pol2000/3000Dno", "Pol2000/3000Krag", "Pol2000/220Pok"},
-};
+});
 
 struct TRiser {
     const char* code;
     int mm;
 };
-const TRiser kRisers[] = {{"Pion50", 50},   {"Pion65", 65},   {"Pion80", 80},  {"Pion100", 100},
-                          {"Pion125", 125}, {"Pion150", 150}, {"Pion200", 200}};
+const auto kRisers = std::to_array<TRiser>({{"Pion50", 50},   {"Pion65", 65},   {"Pion80", 80},  {"Pion100", 100},
+                                            {"Pion125", 125}, {"Pion150", 150}, {"Pion200", 200}});
 
-const double kInflowD[] = {0.11, 0.16, 0.2, 0.25, 0.315, 0.4, 0.5, 0.63};
+const std::array<double, 8> kInflowD{0.11, 0.16, 0.2, 0.25, 0.315, 0.4, 0.5, 0.63};
 const char* const kInflowCodes[] = {"110_L", "160_L", "200_L", "250_L", "315_L", "400_L", "500_L", "630_L"};
 
 } // namespace
 
 const TTankType& TankType(const QString& code)
 {
-    for (const TTankType& t : kTypes)
-        if (code == QLatin1String(t.code))
-            return t;
-    return kNone;
+    return StationTables::FindByCodeOr(kTypes, code, kNone);
 }
 
 TBuilder BuilderOf(const QString& code)
 {
-    if (code.startsWith(QLatin1String("Lam")))
-        return TBuilder::Laminate;
-    if (code.startsWith(QLatin1String("Pol")))
-        return TBuilder::Polymer;
-    return TBuilder::Concrete;
+    static constexpr std::array<std::pair<const char*, TBuilder>, 2> kPrefixes{
+        {{"Lam", TBuilder::Laminate}, {"Pol", TBuilder::Polymer}}};
+    return StationTables::ByPrefix(kPrefixes, code, TBuilder::Concrete);
 }
 
 QStringList TankCodes()
@@ -75,10 +73,10 @@ QStringList TankCodes()
 
 TShellParts ShellPartsOf(const QString& code)
 {
-    for (const TShellRow& r : kShells)
-        if (code == QLatin1String(r.code))
-            return {QString::fromLatin1(r.bottom), QString::fromLatin1(r.shaft), QString::fromLatin1(r.cover)};
-    return {};
+    const TShellRow* r = StationTables::FindByCode(kShells, code);
+    if (!r)
+        return {};
+    return {QString::fromLatin1(r->bottom), QString::fromLatin1(r->shaft), QString::fromLatin1(r->cover)};
 }
 
 QStringList RiserCodes()
@@ -91,9 +89,8 @@ QStringList RiserCodes()
 
 double RiserDiameter(const QString& typPio)
 {
-    for (const TRiser& r : kRisers)
-        if (typPio == QLatin1String(r.code))
-            return r.mm / 1000.0;
+    if (const TRiser* r = StationTables::FindByCode(kRisers, typPio))
+        return r->mm / 1000.0;
     throw EDorvError(QStringLiteral("Nieznany typ pionu tłocznego \"%1\"").arg(typPio));
 }
 
@@ -112,7 +109,7 @@ QString OutletCode(const QString& typPio)
 
 double InflowDiameter(int index)
 {
-    return index >= 0 && index < 8 ? kInflowD[index] : 0;
+    return StationTables::ByIndex(kInflowD, index);
 }
 
 QString InflowCode(int index)

@@ -22,19 +22,9 @@ const TStartsAxes& Axes()
 
 TStartsChartSpec Spec(TPPS_DorvZad& task, const TVariants& variants)
 {
-    TStartsChartSpec spec;
-    spec.qs = task.Qs;
-    spec.axes = Axes();
-    spec.curvePen = 2;
-    if (!task.GetSelectedPompa())
-        return spec;
-    for (int a = 0; a <= 20; a += 2)
-        spec.flowLabels.push_back(FormatFloat(QStringLiteral("0.0"), a * task.Qs / 10));
-    spec.flowUnit = QStringLiteral("[ m3/h ]");
-    AddVariantCurves(
-        spec, variants, [&task](int variant, double q) { return task.StartsPerHour(variant, q); },
-        task.GetAllowedStarts());
-    return spec;
+    return TwinStartsSpec(
+        task, variants, Axes(), [](double q) { return FormatFloat(QStringLiteral("0.0"), q); },
+        QStringLiteral("[ m3/h ]"));
 }
 
 } // namespace TLiczbaWlaczen

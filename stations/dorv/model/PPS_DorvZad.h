@@ -6,27 +6,15 @@
 // riser automatically or keeps the user's, and gives the results and
 // starts of one to three pumps and the switching of the simulation.
 #include "DorvResults.h"
-#include "PP_ZadU.h"
-#include "TablicaRec.h"
+#include "PPS_TwinZad.h"
 
 #include <functional>
 #include <memory>
 
 class TPPS_DorvZbiornik;
 
-class TPPS_DorvZad : public TPP_Zad {
+class TPPS_DorvZad : public TPPS_TwinZad {
     Q_OBJECT
-    Q_PROPERTY(qint32 Kat1 MEMBER Kat1)
-    Q_PROPERTY(qint32 Kat2 MEMBER Kat2)
-    Q_PROPERTY(qint32 Kat3 MEMBER Kat3)
-    Q_PROPERTY(double PionWsp READ GetPionWsp STORED false)
-    Q_PROPERTY(double PionDw READ GetPionDw STORED false)
-    Q_PROPERTY(double HstWew READ GetHstWew STORED false)
-    Q_PROPERTY(bool SterAutomat MEMBER SterAutomat)
-    Q_PROPERTY(double PionLiczba MEMBER PionLiczba STORED false)
-    Q_PROPERTY(qint32 Drd1Item MEMBER Drd1Item)
-    Q_PROPERTY(qint32 Drd2Item MEMBER Drd2Item)
-    Q_PROPERTY(qint32 Drd3Item MEMBER Drd3Item)
     Q_PROPERTY(double Vret READ GetVret STORED false)
     Q_PROPERTY(double VAla READ GetVAla STORED false)
     Q_PROPERTY(double Vret1 READ GetVret1 STORED false)
@@ -68,49 +56,30 @@ public:
     Q_INVOKABLE explicit TPPS_DorvZad(TComponent* AOwner = nullptr);
     ~TPPS_DorvZad() override;
 
-    virtual double GetDzb() const;
-    virtual double GetGr_dna() const;
-    virtual QString GetKodCieczy() const;
-    virtual double GetHMinZal() const;
-    virtual double GetQwPompy() const;
-    virtual void CalcSwitchLevels();
-    // Builds Komunikat; with ask, a Yes/No question whose Yes gives true.
-    virtual bool CheckData(bool ask);
+    double GetDzb() const override;
+    QString GetKodCieczy() const override;
+    double GetHMinZal() const override;
+    void CalcSwitchLevels() override;
     // Asks the question of CheckData; the window sets it (Yes gives true).
     std::function<bool(const QString&)> AskQuestion;
-    virtual void AutoDesign();
+    void AutoDesign() override;
 
-    void RecalcLevels();
-    void CalcResults();
+    void CalcResults() override;
     void BuildTank();
-    void RebuildTank();
-    void UpdateHzbFromTank();
-    void BuildTankDrawing();
-    // An element of the tank's table, not stacked; raises when it is missing.
-    TElemPompowni* CreateTankElement(const QString& nazwa);
+    void RebuildTank() override;
 
     double GetStdTankHeight() const;
     QString GetNazwaZbiornika() const;
-    QString GetInflowCode(int index) const;
-    QString GetOutletCode() const;
-    double GetDrd1() const;
-    double GetDrd2() const;
-    double GetDrd3() const;
+    QString GetInflowCode(int index) const override;
+    QString GetOutletCode() const override;
+    double InflowDiameter(int index) const override;
+    double GetH2() const override { return H2; }
     double GetVret() const;
-    double GetVAla() const;
     double GetVret1() const;
     double GetVret2() const;
-    double GetHal() const { return GetHmin() + HRet + HAlarm; }
-    double GetPionWsp() const { return 4; }
     // The riser's inner diameter [m]; EDorvError for an unknown riser.
-    double GetPionDw() const;
-    double GetHstWew() const;
-    double GetPoz_doplywu1() const;
-    double GetPoz_doplywu2() const;
-    double GetPoz_tlocz() const;
+    double GetPionDw() const override;
     double GetRz_pokrywy() const { return Rz_terenu + H2; }
-    double GetRz_posadowienia() const;
-    double GetHLewar() const { return Rz_TloMax - Rz_kolt; }
     double CalcRiserLoss(double q, double dMm) const;
     double CalcVelocity(double q, double dMm) const;
     double AllowedStartsPerHour(double pKW) const;
@@ -127,58 +96,33 @@ public:
     TDorvBands Bands() const;
     TDorvSwitching& Switching() { return switching_; }
     TPPS_DorvZbiornik* Zbiornik() const { return tank_; }
-    TTablicaRecList& Przeplyw() { return przeplyw_; }
 
     bool AcceptProducent(TProducent* producent) override;
-    bool TestPumpType(TDBPompy* db) override;
-    bool AcceptPompa(TPompa* pompa) override;
-    double GetQMinPompy() override;
-    double GetParallelPumps() override;
     void SetNumerWybranejPompy(qint32 value) override;
-    void Loaded() override;
-    void DefineProperties(TFiler* filer) override;
 
-    qint32 Kat1 = 180, Kat2 = 270, Kat3 = 90;
-    bool SterAutomat = false;
-    double PionLiczba = 1;
-    qint32 Drd1Item = 0, Drd2Item = 0, Drd3Item = 0;
-    double HAlarm = 0.15, Hdop = 0, H5 = 0;
-    bool CzyDopl2 = false, CzyDopl3 = false;
-    double Rz_alarm = 0, Rz_TloMax = 0, Rz_dopl2 = 0, Rz_dopl3 = 0;
-    quint8 NrCieczy = 0;
-    bool Algorytm = true;
-    double Hgt = 0, HMin1 = 0, HMin2 = 0, HMax1 = 0, HMax2 = 0, Hs = 0, Hgs = 0;
-    double H_Zamar = 1.2, H2 = 0.2;
-    bool CzyStudnia = true, CzyLewar = false, CzyTeren = true;
-    QString Komunikat;
-
-    bool SprawdzanieDanych = false;
-    bool RysujZbiornik = false;
-    QString KodDoplywu = QStringLiteral("160_L"), KodOdplywu = QStringLiteral("80_P");
-    double MinRoznicaTlocz = 0.3;
-    double VMinTlocz = 0.8, VMaxPion200 = 1.2;
-    bool KolizjaDop1 = false, KolizjaDop2 = false, KolizjaOdp = false;
+    double HMin1 = 0, HMin2 = 0, HMax1 = 0, HMax2 = 0;
+    double H2 = 0.2;
 
 protected:
     QStringList KeptZeroProps() const override;
+    TPPS_Zbiornik* TankBase() const override;
+    QString MakerKey() const override;
+    double TankHeightFromLevels() const override;
+    double StaticHeadLevel() const override { return Rz_min; }
+    bool TestHydraulics(TDBPompy* db) override;
+    bool RiserDiffersFromOutlet() const override;
+    bool TooSmallForTwoPumps() const override;
+    bool AskCorrection(const QString& text) override;
 
 private:
-    double PumpDimension(const QString& field, double def) const;
     double CircleVolume(double h) const;
     void BuildShell();
     void BuildConcrete();
-    void PlaceInflowOutlet();
-    void CheckJointCollisions();
-    void SumsOrDrawing();
     // Duty record, riser values, times and starts of n pumps.
     void CalcCount(TPompa* pump, int n, double etaM);
     QString RiserForFlow(double qw) const;
-    // Inner diameter [m] of the discharge pipeline's first element; 0 without one.
-    double DischargePipeD();
-    QString CheckMessages();
 
     TPPS_DorvZbiornik* tank_ = nullptr;
     TDorvWyniki wyniki_;
     TDorvSwitching switching_;
-    TTablicaRecList przeplyw_;
 };

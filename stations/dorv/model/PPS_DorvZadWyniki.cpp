@@ -18,7 +18,7 @@ void TPPS_DorvZad::CalcCount(TPompa* pump, int n, double etaM)
     double q = 0, h = 0;
     const auto* curve = qobject_cast<TFuncCharData*>(pump->GetCharData());
     if (!curve || !pump->FindWorkPoint(GetCharSel(), q, h)) {
-        wyniki_.pump[size_t(n - 1)].Q = -1;
+        ClearDorvCount(wyniki_, n);
         return;
     }
     QString motorProblem;

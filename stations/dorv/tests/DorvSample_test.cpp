@@ -13,7 +13,9 @@
 #include "Zx_DB.h"
 
 #include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -141,6 +143,139 @@ TEST_F(DorvSample, FailedCalculationRestoresTheTask)
     EXPECT_NEAR(task_->GetHw(), hw, 1e-12);
     EXPECT_NEAR(task_->Wyniki().Qp(1), qp1, 1e-12);
     EXPECT_NEAR(task_->Wyniki().Z1, z1, 1e-12);
+}
+
+TEST_F(DorvSample, SearchTakesOnlyPumpsOfStandardConfigurations)
+{
+    task_->Qs = 20;
+    task_->AutoDesign();
+    task_->Search();
+    ASSERT_GT(task_->GetPompaCount(), 0);
+    for (int i = 0; i < task_->GetPompaCount(); ++i)
+        EXPECT_TRUE(task_->CheckStdConfig(task_->GetPompa(i)->GetNazwa())) << qPrintable(task_->GetPompa(i)->GetNazwa());
+    const QString name = task_->GetPompa(0)->GetNazwa();
+    task_->IsProbe = true; // reasons are kept while one pump is probed
+    const struct {
+        QString pump, tank, riser;
+        int count;
+        const char* reason;
+    } cases[] = {
+        {"Pompa obca", "Bet2000", "Pion80", 2,
+         " Ten typu pompy nie jest stosowany w standardowych wykonaniach przepompowni"},
+        {name, "Bet2000", "Pion80", 4, " Nie ma w standardowych wykonaniach przepompowni 4 pompowych"},
+        {name, "Lam800", "Pion80", 3, " Nie ma w standardowych wykonaniach przepompowni ze zbiornikiem Lam800"},
+        {name, "Bet2000", "Pion200", 2, " Nie ma w standardowych wykonaniach przepompowni z pionem 200"},
+    };
+    for (const auto& c : cases) {
+        task_->TypZbStr = c.tank;
+        task_->TypPioStr = c.riser;
+        task_->Li_Pomp = c.count;
+        EXPECT_FALSE(task_->CheckStdConfig(c.pump)) << c.reason;
+        EXPECT_EQ(task_->RejectReason, c.reason);
+    }
+    // No standard station holds two pumps in the smallest tank: the search finds none.
+    task_->IsProbe = false;
+    task_->TypZbStr = QStringLiteral("Lam800");
+    task_->Li_Pomp = 2;
+    task_->Search();
+    EXPECT_EQ(task_->GetPompaCount(), 0);
+}
+
+TEST_F(DorvSample, DataCheckNamesANonStandardStation)
+{
+    task_->Qs = 20;
+    task_->AutoDesign();
+    task_->Search();
+    ASSERT_GT(task_->GetPompaCount(), 0);
+    task_->SetNumerWybranejPompy(0);
+    const QString message = QStringLiteral("* Niestandardowa zabudowa zbiornika.\r\n  Prosimy o kontakt z naszym przedstawicielem");
+    task_->CheckData(false);
+    EXPECT_FALSE(task_->Komunikat.contains(message));
+    task_->TypZbStr = QStringLiteral("Bet1000");
+    task_->Li_Pomp = 3;
+    task_->CheckData(false);
+    EXPECT_TRUE(task_->Komunikat.contains(message));
+}
+
+// The liquid choice takes the pumps of its hydraulics: "PZM" + code in ID1,
+// or ID1 "D" with "D" + code in ID2.
+TEST_F(DorvSample, LiquidChoiceTakesThePumpsOfItsHydraulics)
+{
+    const struct {
+        quint8 nrCieczy;
+        QStringList marks; // every found name holds one of them
+        QStringList wanted; // and each of them is found
+    } cases[] = {
+        {0, {}, {"/K", "/R", "DK", "PZM-K"}},
+        {2, {"/R"}, {"/R"}},
+        {3, {"PZM-K"}, {"PZM-K"}},
+    };
+    for (const auto& c : cases) {
+        task_->NrCieczy = c.nrCieczy;
+        task_->Qs = 30;
+        task_->AutoDesign();
+        task_->Search();
+        QStringList names;
+        for (int i = 0; i < task_->GetPompaCount(); ++i)
+            names << task_->GetPompa(i)->GetNazwa();
+        for (const QString& name : names)
+            if (!c.marks.isEmpty())
+                EXPECT_TRUE(std::any_of(c.marks.begin(), c.marks.end(), [&](const QString& m) { return name.contains(m); }))
+                    << qPrintable(name);
+        for (const QString& mark : c.wanted)
+            EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.contains(mark); }))
+                << int(c.nrCieczy) << " " << qPrintable(mark);
+    }
+}
+
+TEST_F(DorvSample, PumpWithA150OutletSetsTheLargestRiser)
+{
+    task_->WspHst = 0.0002;
+    task_->Qs = 120;
+    task_->AutoDesign();
+    task_->Search();
+    const int i150 = FindPumpOfOutlet(150);
+    ASSERT_GE(i150, 0);
+    task_->SetNumerWybranejPompy(i150);
+    EXPECT_EQ(task_->TypPioStr, "Pion150");
+    EXPECT_NEAR(task_->GetPionDw(), 0.15, 1e-12);
+}
+
+TEST_F(DorvSample, PicturesOfTheWindowAndReportsAreInTheMakersFolder)
+{
+    for (const char* name : {"lam1.bmp", "lam3.bmp", "Pol2.bmp", "Bet3.bmp", "klapa_pol.bmp", "klapa_bet.bmp",
+                             "PompaZielona.bmp", "PompaCzerwona.bmp", "Grunt.bmp", "Studnia.bmp", "KolT.bmp",
+                             "Lewar.bmp", "Prost.bmp", "Nie_wybrano_pompy.jpg", "ico_otwarty.bmp", "ico_przejazd.bmp",
+                             "ico_prosty.bmp", "ico_lewar.bmp", "ico_studzienka.bmp", "ico_kolektor.bmp",
+                             "DoplywPodKatem.bmp", "P_nieprzejazdowa.bmp", "B_nieprzejazdowa.bmp",
+                             "B_przejazdowa.bmp", "BZ_nieprzejazdowa.bmp", "BZ_przejazdowa.bmp", "kanal.bmp",
+                             "rozdrab.bmp", "swobodny.bmp"})
+        EXPECT_FALSE(QImage(Folder() + "/DORVN/img/" + name).isNull()) << name;
+}
+
+// Mended: a pump count that lost its duty point kept the station flow,
+// powers and times of the calculation before beside its -1.
+TEST_F(DorvSample, CountWithoutDutyPointLeavesNothingOfTheCalculationBefore)
+{
+    task_->Qs = 20;
+    task_->AutoDesign();
+    task_->Search();
+    ASSERT_GT(task_->GetPompaCount(), 0);
+    task_->SetNumerWybranejPompy(0);
+    task_->WspHst = 0.001;
+    task_->RecalcLevels();
+    ASSERT_TRUE(task_->Wyniki().pump[0].found());
+    ASSERT_GT(task_->Wyniki().TOpr1V, 0);
+    // A flatter pipeline takes one pump beyond its range; two and three keep theirs.
+    task_->WspHst = 0.0001;
+    task_->RecalcLevels();
+    const TDorvWyniki& w = task_->Wyniki();
+    ASSERT_FALSE(w.pump[0].found());
+    ASSERT_TRUE(w.pump[2].found());
+    for (double v : {w.pump[0].Qc, w.pump[0].H, w.pump[0].P, w.pump[0].Pel, w.pump[0].MocC, w.pump[0].Ejed,
+                     w.pump[0].Kjed, w.pion[0].Q, w.TNap1V, w.TNap1V1, w.TOpr1V, w.TOpr1V2, w.ZMax1V, w.Z1})
+        EXPECT_EQ(v, -1);
+    EXPECT_EQ(w.pump[0].n, 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,7 +78,7 @@ TEST(DorvSim, LevelsAreDrawnAtTheirTrueHeightWithFourSwitchingLines)
     EXPECT_DOUBLE_EQ(sym.Hmin(), task.HMin1);
     EXPECT_DOUBLE_EQ(sym.Hmax(), task.HMax1);
     EXPECT_DOUBLE_EQ(sym.Hmin2().value(), task.HMin2);
-    EXPECT_DOUBLE_EQ(sym.Hmax2().value(), task.HMax2);
+    EXPECT_EQ(sym.MoreStartLevels(), std::vector<double>{task.HMax2});
 
     TWetWellSim& sim = sym.Sim();
     QImage img(640, 480, QImage::Format_RGB32);
@@ -85,17 +86,21 @@ TEST(DorvSim, LevelsAreDrawnAtTheirTrueHeightWithFourSwitchingLines)
     QPainter p(&img);
     LayoutWetWellCharts(sim, img.rect(), QFontMetrics(p.font()));
     // Each line alone, in a colour of its own: it lies where its level is.
+    using TSeries = TWetWellChartOptions::TSeries;
     const struct {
-        TWetWellChartOptions::TSeries TWetWellChartOptions::*line;
+        std::function<TSeries&(TWetWellChartOptions&)> line;
         double level;
-    } lines[] = {{&TWetWellChartOptions::min, task.HMin1}, {&TWetWellChartOptions::min2, task.HMin2},
-                 {&TWetWellChartOptions::max, task.HMax1}, {&TWetWellChartOptions::max2, task.HMax2},
-                 {&TWetWellChartOptions::alarm, task.GetHal()}};
+    } lines[] = {{[](TWetWellChartOptions& o) -> TSeries& { return o.min; }, task.HMin1},
+                 {[](TWetWellChartOptions& o) -> TSeries& { return o.min2; }, task.HMin2},
+                 {[](TWetWellChartOptions& o) -> TSeries& { return o.max; }, task.HMax1},
+                 {[](TWetWellChartOptions& o) -> TSeries& { return o.moreStarts[0]; }, task.HMax2},
+                 {[](TWetWellChartOptions& o) -> TSeries& { return o.alarm; }, task.GetHal()}};
     for (const auto& l : lines) {
         TWetWellChartOptions o;
-        for (auto* off : {&o.qs100, &o.qs200, &o.alarm, &o.max, &o.min, &o.max2, &o.min2, &o.bottom})
+        for (TSeries* off : {&o.qs100, &o.qs200, &o.alarm, &o.max, &o.min, &o.min2, &o.moreStarts[0],
+                             &o.moreStarts[1], &o.bottom})
             off->on = false;
-        (o.*l.line) = {true, QColor(255, 0, 255)};
+        l.line(o) = {true, QColor(255, 0, 255)};
         img.fill(Qt::white);
         PaintWetWellCharts(p, sim, o);
         const std::vector<int> rows = RowsOf(img, sim, QColor(255, 0, 255));

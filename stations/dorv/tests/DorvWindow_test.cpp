@@ -12,6 +12,7 @@
 #include "DorvReportTabs.h"
 #include "DorvRisersPanel.h"
 #include "PrzeplywFoTV.h"
+#include "StationUiRoutines.h"
 #include "TankDrawingView.h"
 #include "VuxFormU.h"
 #include "dxf/DXFDraws.h"
@@ -231,7 +232,7 @@ TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
 
 TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
 {
-    ChooseFirstPump();
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
     ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabSymulacjaPracy));
     TWetWellPanel* panel = form->Symulacja;
@@ -283,7 +284,7 @@ TEST_F(DorvWindow, ReportTabsWithoutPumpShowTheMissingPumpPicture)
 
 TEST_F(DorvWindow, ReportTwoShownFirstBuildsBothAndReportOneIsNotRebuilt)
 {
-    ChooseFirstPump();
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     form->ShowTab(TDaneDorvent::TabRap2);
     TDorvReportTabs* tabs = form->ReportTabs;
     QPointer<TRaportDorvent> full = tabs->Raport();
@@ -310,7 +311,7 @@ TEST_F(DorvWindow, EmbeddedReportsSaveAsPdfWithTheStation)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext missing";
-    ChooseFirstPump();
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     form->ShowTab(TDaneDorvent::TabRaport);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("rap.pdf"));
@@ -477,7 +478,7 @@ TEST_F(DorvWindow, TankDrawingPrintsOnOnePageWithItsTexts)
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("zbiornik.pdf")));
-    PaintTankDrawingPage(*task->Zbiornik()->Drawing(), printer);
+    PrintDrawing(printer, *task->Zbiornik()->Drawing());
     const QStringList pages = PdfPages(printer.outputFileName());
     ASSERT_EQ(pages.size(), 1);
     EXPECT_FALSE(pages[0].trimmed().isEmpty());
@@ -490,7 +491,7 @@ TEST_F(DorvWindow, OpensAt1014x675InTheTopLeftCorner)
 
 TEST_F(DorvWindow, SimulationNamesBothSwitchingPairsAndOnePumpUsesOnlyMax2AndMin1)
 {
-    ChooseFirstPump();
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     TWetWellPanel* panel = form->Symulacja;
     for (int pumps : {1, 2}) {
         SCOPED_TRACE(pumps);

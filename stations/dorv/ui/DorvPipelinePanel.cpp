@@ -1,9 +1,9 @@
 #include "DorvPipelinePanel.h"
 
 #include "hydraulics/KopZadU.h"
+#include "PipelineWindow.h"
 #include "PPS_DorvZad.h"
 #include "StationReport.h"
-#include "StationUiRoutines.h"
 #include "WQ_Dane.h"
 
 #include <QHeaderView>
@@ -57,7 +57,11 @@ void TDorvPipelinePanel::Refresh()
 void TDorvPipelinePanel::Opory()
 {
     TPPS_DorvZad* t = form_->Task();
-    if (!t || !EditDischargePipeline(*t, true))
+    if (!t || t->Qwp <= 0)
+        return;
+    TPipelineWindowSetup setup;
+    setup.liquidEditing = true;
+    if (!ShowPipelineWindow(*t->GetKopTlocz(), t->Qwp, setup))
         return;
     TKopZad* kop = t->GetKopTlocz();
     if (t->AutomatycznyDoborZbiornika) {

@@ -3,6 +3,7 @@
 // the chosen pump with the results of one to three pumps and the discharge
 // elements with the riser first, one table per number of pumps running.
 #include "PPS_DorvZad.h"
+#include "StationReport.h"
 
 #include <QPointer>
 #include <functional>
@@ -12,16 +13,7 @@ class QRect;
 class TQRBand;
 class TRaportPusty;
 
-// What the report asks of the window that hosts it; every hook may be empty
-// (a report built from a task alone).
-struct TDorvReportHost {
-    // Brings the window's starts chart, results and tank tabs up to date.
-    std::function<void()> refresh;
-    // The text of the window's filling-time label.
-    std::function<QString()> fillingTime;
-    // The window's head and power diagrams.
-    std::function<void(const QRect& area, QPainter& canvas)> paintHead, paintPower;
-};
+using TDorvReportHost = StationReport::TReportHost;
 
 struct TDorvPageLayout {
     QString title;         // header task line
@@ -48,9 +40,5 @@ void Prepare(const TDorvPageBands& bands, TPPS_DorvZad* task, const TDorvReportH
 // A field of n pumps' duty record; -1 ("brak") for every field when they
 // have no duty point, whatever the record kept from an earlier pump.
 double DutyValue(const TDorvWyniki& w, int n, double TDutyRecord::*field);
-// "Nieprzejazdowa" for a tank under a green area, else "Przejazdowa".
-QString Konstrukcja(const TPPS_DorvZad& task);
-// The filling time shown by the window, else the task's first band at Qs.
-QString FillingTime(const TPPS_DorvZad& task, const TDorvReportHost& host);
 
 } // namespace DorvReportPage

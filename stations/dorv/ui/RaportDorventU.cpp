@@ -1,16 +1,13 @@
 #include "RaportDorventU.h"
 
-#include "StationReport.h"
+#include "StationReportRows.h"
 #include "StationUiRoutines.h"
 
-#include "databases/DBPompy.h"
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRLabel.h"
-#include "QRPaintBox.h"
 #include "QRShape.h"
 #include "SysUtils.h"
-#include "Zx_DB.h"
 
 #include <QPainter>
 #include <QWidget>
@@ -21,16 +18,6 @@ namespace {
 
 using T = TPPS_DorvZad;
 constexpr char Maker[] = "DORVN";
-
-// A diagram of the window, or an empty box without one.
-std::function<void(const QRect&, QPainter&, double)> Diagram(
-    const std::function<void(const QRect&, QPainter&)>* paint)
-{
-    return [paint](const QRect& area, QPainter& canvas, double) {
-        if (*paint)
-            (*paint)(area, canvas);
-    };
-}
 
 } // namespace
 
@@ -73,39 +60,10 @@ void TRaportDorvent::BuildDiagramPage()
     ChildBandCharakterystyki->SetParentBand(Bands.Elementy[2]);
     ChildBandCharakterystyki->SetForceNewPage(true);
     TQRBand* band = ChildBandCharakterystyki;
-    auto* head = new TQRPaintBox(band);
-    head->SetBounds(8, 8, 420, 420);
-    head->OnPrint = Diagram(&host_.paintHead);
-    auto* power = new TQRPaintBox(band);
-    power->SetBounds(8, 456, 420, 420);
-    power->OnPrint = Diagram(&host_.paintPower);
-
-    Text(band, 540, 8, QStringLiteral("Typ pompy:"), 10, true, Qt::blue);
-    Value(band, 472, 26, 220, TTaskValues<T>{&zad_}.PumpName(), Qt::AlignHCenter);
-    const TTaskValues<T> of{&zad_};
-    // One pump's result; "brak" where it does not apply.
-    const auto w = [this](double TDutyRecord::*field) -> std::function<QString()> {
-        return [this, field] {
-            return zad_ ? ResultText(DorvReportPage::DutyValue(zad_->Wyniki(), 1, field), QStringLiteral("0.00"))
-                        : QString();
-        };
-    };
-    const TColumnLayout right{.captionLeft = 472, .valueLeft = 547, .valueWidth = 50, .unitLeft = 647,
-                              .headingBold = true, .rowStep = 16, .headingStep = 22};
-    BuildDataColumn(band, right, 48,
-                    {
-                        {"Nominalne parametry pompy", {}, {}, true},
-                        {"Wydajność ", of.Pump([](T&, TPompa& p) { return p.GetQn(); }), "[m3/h]"},
-                        {"Wysokość podnoszenia", of.Pump([](T&, TPompa& p) { return p.GetHn(); }), "[m]"},
-                        {"Wymagane parametry pompy", {}, {}, true},
-                        {"Wydajność ", of([](T& t) { return t.GetQw(); }), "[m3/h]"},
-                        {"Wysokość podnoszenia", of([](T& t) { return t.GetHw(); }), "[m]"},
-                        {"Rzeczywiste parametry pracy", {}, {}, true},
-                        {"Wydajność pompy", w(&TDutyRecord::Q), "[m3/h]"},
-                        {"Wysokość podnoszenia", w(&TDutyRecord::H), "[m]"},
-                        {"Moc pobierana z sieci", w(&TDutyRecord::Pel), "[kW]"},
-                        {"Sprawność agregatu", w(&TDutyRecord::EtaA), "[ - ]"},
-                    });
+    BuildDiagramBoxes(band, &host_, 456);
+    BuildDiagramColumn<T>(band, &zad_, M3hFlow(QStringLiteral("[m3/h]")), [this]() -> const TDutyRecord* {
+        return zad_ ? &zad_->Wyniki().pump[0] : nullptr;
+    }, 739, 14);
 
     Text(band, 475, 467, QStringLiteral("Hydraulika"), 10, true, Qt::blue);
     Value(band, 472, 496, 128, [this] {
@@ -114,29 +72,6 @@ void TRaportDorvent::BuildDiagramPage()
     }, Qt::AlignHCenter);
     Hydraulika = new TQRImage(band);
     Hydraulika->SetBounds(472, 520, 200, 200);
-
-    const auto motor = [this](const char* field, const char* mask) {
-        return [this, field, mask]() -> QString {
-            TPompa* pump = zad_ ? zad_->GetSelectedPompa() : nullptr;
-            const TDataSet* m = pump && pump->GetDB() ? pump->GetDB()->GetM() : nullptr;
-            if (!m)
-                return {};
-            const QString name = QString::fromLatin1(field);
-            return *mask ? FormatFloat(QString::fromLatin1(mask), GetFieldFloat(m, name, 0))
-                         : GetFieldStr(m, name, {});
-        };
-    };
-    BuildDataColumn(band, right, 739,
-                    {
-                        {"Parametry silnika", {}, {}, true},
-                        {"Typ silnika", motor("M_ID", ""), {}},
-                        {"Moc znamionowa", motor("M_PZN", "0.00"), "[kW]"},
-                        {"Obroty znamionowe", motor("M_NZN", "0"), "[obr/min]"},
-                        {"Napięcie", motor("NAP", "0"), "[V]"},
-                        {"Prąd znamionowy", motor("PRAD", "0.00"), "[A]"},
-                        {"Współczynnik mocy", motor("COSF", "0.00"), "[ - ]"},
-                        {"Sprawność silnika", of([](T& t) { return t.GetMotorEta(); }), "[ - ]"},
-                    });
 }
 
 void TRaportDorvent::BuildDrawingPage()
@@ -148,7 +83,7 @@ void TRaportDorvent::BuildDrawingPage()
     Text(band, 472, 16, QStringLiteral("Zbiornik :"), 0, true, Qt::blue);
     Value(band, 560, 16, 130, [this] { return zad_ ? zad_->GetNazwaZbiornika() : QString(); }, Qt::AlignLeft);
     Text(band, 472, 40, QStringLiteral("Konstrukcja :"));
-    Value(band, 560, 40, 130, [this] { return zad_ ? '(' + DorvReportPage::Konstrukcja(*zad_) + ')' : QString(); },
+    Value(band, 560, 40, 130, [this] { return zad_ ? '(' + Konstrukcja(zad_->CzyTeren) + ')' : QString(); },
           Qt::AlignLeft);
     Zbiornik = new TQRImage(band);
     Zbiornik->SetBounds(30, 90, 380, 780);

@@ -69,18 +69,24 @@ void CalcHalvTimesAndStarts(THalvWyniki& w, int n, const THalvBands& b)
     }
 }
 
+void ClearHalvCount(THalvWyniki& w, int n)
+{
+    if (n == 1)
+        ClearCount(w, 1, {&w.TNap1, &w.TNap1b, &w.TOpr1, &w.TOpr1V2, &w.ZMax1, &w.ZMax1V2, &w.Z1});
+    else if (n == 2)
+        ClearCount(w, 2, {&w.TNap2, &w.TOpr2, &w.TOpr2V1, &w.Z2V1a, &w.Z2V1b,
+                          &w.Z2V2, &w.ZMax2a, &w.ZMax2b, &w.QZ2, &w.Z2});
+    else if (n == 3)
+        ClearCount(w, 3, {&w.TNap3, &w.TOpr3, &w.TOpr3V2, &w.Z3V1a, &w.Z3V1b,
+                          &w.Z3V2, &w.ZMax3a, &w.ZMax3b, &w.QZ3, &w.Z3});
+}
+
 double HalvMaxStarts(const THalvWyniki& w, int n, double qs)
 {
-    switch (n) {
-    case 1:
-        return qs >= w.Qc(1) / 2 ? w.ZMax1 : w.Z1;
-    case 2:
-        return qs >= w.Qc(1) / 2 ? std::max(w.ZMax2a, qs >= w.QZ2 ? w.ZMax2b : w.Z2) : w.Z2;
-    case 3:
-        return qs >= w.Qc(2) / 2 ? std::max(w.ZMax3a, qs >= w.QZ3 ? w.ZMax3b : w.Z3) : w.Z3;
-    default:
-        return 0;
-    }
+    return TwinMaxStarts({.qc1 = w.Qc(1), .qc2 = w.Qc(2), .zMax1 = w.ZMax1, .z1 = w.Z1,
+                          .zMax2a = w.ZMax2a, .zMax2b = w.ZMax2b, .qz2 = w.QZ2, .z2 = w.Z2,
+                          .zMax3a = w.ZMax3a, .zMax3b = w.ZMax3b, .qz3 = w.QZ3, .z3 = w.Z3},
+                         n, qs);
 }
 
 double HalvStartsPerHour(const THalvWyniki& w, const THalvBands& b, int variant, double x)

@@ -31,6 +31,9 @@ struct THalvBands {
 
 // Times and starts of pump count n (1..3) from the duty records already in w.
 void CalcHalvTimesAndStarts(THalvWyniki& w, int n, const THalvBands& b);
+// Count n (1..3) without a duty point: its duty record, riser values, times
+// and starts back to "brak", whatever an earlier calculation left there.
+void ClearHalvCount(THalvWyniki& w, int n);
 // The highest starts per hour for inflows up to Qs of a station of n pumps.
 double HalvMaxStarts(const THalvWyniki& w, int n, double qs);
 // Starts per hour of control variant 1..8 at inflow x [m3/h]; 0 where the

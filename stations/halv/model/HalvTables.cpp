@@ -1,7 +1,7 @@
 #include "HalvTables.h"
 
 #include "ConcreteRings.h"
-
+#include "StationTables.h"
 #include "ZxMath.h"
 
 #include <array>
@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kPi314 = 3.14; // the catalogue's volumes are worked with 3.14
 
-const TTankType kTypes[] = {
+const auto kTypes = std::to_array<TTankType>({
     {"PEL800", 0.8, 2.0, "Lift Statione / D=800"},   {"PE400", 0.4, 2.5, "NURV / D=400"},
     {"PE600", 0.6, 2.5, "NURV / D=600"},              {"PE800", 0.8, 2.5, "NURV / D=800"},
     {"PE1000", 1.0, 2.5, "NURV / D=1000"},            {"Lam1000", 1.0, 5, "Laminat / D=1000"},
@@ -26,7 +26,7 @@ const TTankType kTypes[] = {
     {"Bet1000", 1.0, 6, "Beton / D=1000"},            {"Bet1200", 1.2, 8, "Beton / D=1200"},
     {"Bet1500", 1.5, 8, "Beton / D=1500"},            {"Bet2000", 2.0, 8, "Beton / D=2000"},
     {"Bet2500", 2.5, 8, "Beton / D=2500"},            {"Bet3000", 3.0, 6, "Beton / D=3000"},
-};
+});
 const TTankType kNone{"", 3.333, 6, "Brak"};
 
 struct TPeTable {
@@ -58,27 +58,20 @@ double CylinderLevel(double dzb, double v)
     return CheckedDivide(v * 4 / kPi314, dzb * dzb);
 }
 
-const double kInflowD[] = {0.16, 0.2, 0.25, 0.315, 0.4, 0.5, 0.63};
+const std::array<double, 7> kInflowD{0.16, 0.2, 0.25, 0.315, 0.4, 0.5, 0.63};
 
 } // namespace
 
 const TTankType& TankType(const QString& code)
 {
-    for (const TTankType& t : kTypes)
-        if (code == QLatin1String(t.code))
-            return t;
-    return kNone;
+    return StationTables::FindByCodeOr(kTypes, code, kNone);
 }
 
 TBuilder BuilderOf(const QString& code)
 {
-    if (code.startsWith(QLatin1String("Lam")))
-        return TBuilder::Laminate;
-    if (code.startsWith(QLatin1String("PB")))
-        return TBuilder::PB;
-    if (code.startsWith(QLatin1String("PE")))
-        return TBuilder::PE;
-    return TBuilder::Concrete;
+    static constexpr std::array<std::pair<const char*, TBuilder>, 3> kPrefixes{
+        {{"Lam", TBuilder::Laminate}, {"PB", TBuilder::PB}, {"PE", TBuilder::PE}}};
+    return StationTables::ByPrefix(kPrefixes, code, TBuilder::Concrete);
 }
 
 int MaxPumps(const QString& code, double hzbMm)
@@ -183,12 +176,13 @@ QString ChooseRiser(double q, double vMaxPion, double vMaxPion200)
 
 double InflowDiameter(int index)
 {
-    return index >= 0 && index < 7 ? kInflowD[index] : 0;
+    return StationTables::ByIndex(kInflowD, index);
 }
 
 QString InflowCode(int index)
 {
-    return index >= 0 && index < 7 ? QStringLiteral("%1_L").arg(qRound(kInflowD[index] * 1000)) : QString();
+    const double d = StationTables::ByIndex(kInflowD, index);
+    return d > 0 ? QStringLiteral("%1_L").arg(qRound(d * 1000)) : QString();
 }
 
 QString OutletCode(const QString& typPio)

@@ -12,29 +12,26 @@ const TStartsAxes& Axes()
     return axes;
 }
 
+namespace {
+
+QString FlowLabel(double q)
+{
+    return FormatFloat("#,##0", M3hToFlowUnit(q));
+}
+
+} // namespace
+
 QStringList FlowLabels(double qs)
 {
     QStringList labels;
     for (int a = 0; a <= 20; a += 2)
-        labels << FormatFloat("#,##0", M3hToFlowUnit(a * qs / 10));
+        labels << FlowLabel(a * qs / 10);
     return labels;
 }
 
 TStartsChartSpec Spec(TPPS_HalvZad& task, const TVariants& variants)
 {
-    TStartsChartSpec spec;
-    spec.qs = task.Qs;
-    spec.axes = Axes();
-    spec.curvePen = 2;
-    if (!task.GetSelectedPompa())
-        return spec;
-    const QStringList labels = FlowLabels(task.Qs);
-    spec.flowLabels.assign(labels.begin(), labels.end());
-    spec.flowUnit = GetFlowUnitLabel();
-    AddVariantCurves(
-        spec, variants, [&task](int variant, double q) { return task.StartsPerHour(variant, q); },
-        task.GetAllowedStarts());
-    return spec;
+    return TwinStartsSpec(task, variants, Axes(), FlowLabel, GetFlowUnitLabel());
 }
 
 } // namespace TLiczbaWlaczenHalv

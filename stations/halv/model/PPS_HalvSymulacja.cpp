@@ -4,27 +4,43 @@
 
 #include <algorithm>
 
-TPPS_HalvSymulacja::TPPS_HalvSymulacja(TPPS_HalvZad& task) : task_(task), sim_(*this, kSamples, kStep)
-{
-    UpdateScales();
-}
-
-void TPPS_HalvSymulacja::UpdateScales()
+TPPS_HalvSymulacja::TPPS_HalvSymulacja(TPPS_HalvZad& task) : TTwinWetWell(task)
 {
     sim_.UpdateScales();
-    const double tops[] = {task_.HMax1, task_.HMax2, task_.HMax3};
-    sim_.LevelTop = tops[std::clamp<int>(task_.Li_Pomp, 1, 3) - 1] + task_.HAlarm;
 }
 
 void TPPS_HalvSymulacja::Start()
 {
-    UpdateScales();
+    sim_.UpdateScales();
     sim_.Start();
 }
 
-double TPPS_HalvSymulacja::Qs() const
+double TPPS_HalvSymulacja::LevelAxisTop() const
 {
-    return task_.Qs;
+    const double tops[] = {task_.HMax1, task_.HMax2, task_.HMax3};
+    return tops[std::clamp<int>(task_.Li_Pomp, 1, 3) - 1] + task_.HAlarm;
+}
+
+std::vector<double> TPPS_HalvSymulacja::MoreStartLevels() const
+{
+    return {task_.HMax2, task_.HMax3};
+}
+
+std::vector<TPumpPlace> TPPS_HalvSymulacja::PumpPlaces(const QRect& box) const
+{
+    return PumpsBelowHmin(box, task_.GetHmin(), LevelAxisTop(), std::clamp<int>(task_.Li_Pomp, 1, 3));
+}
+
+QString TPPS_HalvSymulacja::TankPictureName(bool full) const
+{
+    const QString& t = task_.TypZbStr;
+    if (t.startsWith(QLatin1String("Bet")))
+        return full ? QStringLiteral("ZbHalvBetPel.wmf") : QStringLiteral("ZbHalvBetPus.wmf");
+    if (t.startsWith(QLatin1String("Pol")))
+        return full ? QStringLiteral("ZbDorvBpel.wmf") : QStringLiteral("ZbDorvBpus.wmf");
+    if (t.startsWith(QLatin1String("PEl")))
+        return full ? QStringLiteral("ZBHalvPElsPel.wmf") : QStringLiteral("ZBHalvPElsPus.wmf");
+    return full ? QStringLiteral("ZbDorvPpel.wmf") : QStringLiteral("ZbDorvPpus.wmf");
 }
 
 double TPPS_HalvSymulacja::Hmin() const
@@ -35,26 +51,6 @@ double TPPS_HalvSymulacja::Hmin() const
 double TPPS_HalvSymulacja::Hmax() const
 {
     return task_.HMax1;
-}
-
-double TPPS_HalvSymulacja::Hal() const
-{
-    return task_.GetHal();
-}
-
-int TPPS_HalvSymulacja::PumpCount() const
-{
-    return task_.Li_Pomp;
-}
-
-double TPPS_HalvSymulacja::TankDiameter() const
-{
-    return task_.GetDzb();
-}
-
-double TPPS_HalvSymulacja::ControlStep(double level)
-{
-    return task_.PumpedFlowAtLevel(level);
 }
 
 int TPPS_HalvSymulacja::StateCode() const

@@ -5,13 +5,13 @@
 #include "HalvTables.h"
 #include "hydraulics/ElemUnit.h"
 #include "IniFile.h"
-#include "makers/BaseInfo.h"
-#include "makers/Producenci.h"
 #include "PathResolver.h"
 #include "PPS_HalvZbiornik.h"
+#include "makers/Producent.h"
 #include "pump/Pompa.h"
 #include "Reader.h"
 #include "Settings.h"
+#include "StdConfigs.h"
 #include "SysUtils.h"
 #include "Table.h"
 #include "Writer.h"
@@ -29,24 +29,6 @@ const TClassRegistration<TPPS_HalvZad> registerHalvZad;
 const char* const kHalv = "HALV";
 constexpr double kG = 9.81;
 
-// Scoped update lock: released on every way out.
-class TUpdateLock {
-public:
-    explicit TUpdateLock(TZadanie* z) : z_(z) { z_->BeginUpdate(); }
-    ~TUpdateLock() { z_->EndUpdate(); }
-    TUpdateLock(const TUpdateLock&) = delete;
-    TUpdateLock& operator=(const TUpdateLock&) = delete;
-
-private:
-    TZadanie* z_;
-};
-
-bool ReadCheckOption()
-{
-    return JvwIni && JvwIni->ReadString(QStringLiteral("Zbiornik"), QStringLiteral("Sprawdzanie danych"), {})
-                             .trimmed() == QLatin1String("1");
-}
-
 QString ElementTablePath()
 {
     return ResolvePath(BaseDir, QStringLiteral("\\Halv\\E_Halv.dbf"));
@@ -54,23 +36,11 @@ QString ElementTablePath()
 
 } // namespace
 
-TPPS_HalvZad::TPPS_HalvZad(TComponent* AOwner) : TPP_Zad(AOwner)
+TPPS_HalvZad::TPPS_HalvZad(TComponent* AOwner) : TPPS_TwinZad(AOwner)
 {
-    TUpdateLock lock(this);
-    SprawdzanieDanych = ReadCheckOption();
     TypZbStr = QStringLiteral("PE400");
     TypPioStr = QStringLiteral("Pion40");
-    Li_Pomp = 1;
-    AutomatycznyDoborZbiornika = true;
-    Ro_ciecz = 1020;
-    K_energii = 0.3;
     Qwp = GetMinQwp();
-    SetQMaxTol(1.5);
-    SetHMaxTol(1.5);
-    SetQMinTol(0.5);
-    SetHMinTol(0.5);
-    WeightDelta = 0.5;
-    WeightEta = 0.5;
     try {
         tank_ = new TPPS_HalvZbiornik(this, ElementTablePath());
     } catch (const Exception&) {
@@ -84,9 +54,8 @@ TPPS_HalvZad::~TPPS_HalvZad() = default;
 
 QStringList TPPS_HalvZad::KeptZeroProps() const
 {
-    return {QStringLiteral("HAlarm"), QStringLiteral("H2"), QStringLiteral("H_Zamar"), QStringLiteral("Ro_ciecz"),
-            QStringLiteral("K_energii"), QStringLiteral("QMaxTol"), QStringLiteral("HMaxTol"),
-            QStringLiteral("QMinTol"), QStringLiteral("HMinTol")};
+    return QStringList{QStringLiteral("HAlarm"), QStringLiteral("H2"), QStringLiteral("H_Zamar")}
+           + TwinKeptZeroProps();
 }
 
 bool TPPS_HalvZad::Loading() const
@@ -99,40 +68,16 @@ double TPPS_HalvZad::GetDzb() const
     return HalvTables::TankType(TypZbStr).dzb;
 }
 
-double TPPS_HalvZad::GetGr_dna() const
-{
-    return tank_ && tank_->StackedCount() > 0 && tank_->GetStacked(0) ? tank_->GetStacked(0)->G() / 1000 : 0;
-}
-
 QString TPPS_HalvZad::GetKodCieczy() const
 {
     static const char* const kCodes[] = {"vor", "1kan", "2kan", "3kan", "roz"};
     return NrCieczy >= 1 && NrCieczy <= 5 ? QString::fromLatin1(kCodes[NrCieczy - 1]) : QString();
 }
 
-double TPPS_HalvZad::DimensionField(const QString& field, double fallback)
+double TPPS_HalvZad::GetHMinZal() const
 {
-    TPompa* pump = GetSelectedPompa();
-    if (!pump || !pump->GetDB())
-        return fallback;
-    try {
-        return GetFieldFloat(pump->GetDB()->GetG(), field, fallback);
-    } catch (const Exception&) {
-        return fallback;
-    }
-}
-
-double TPPS_HalvZad::GetHMinZal()
-{
-    const double parn3 = DimensionField(QStringLiteral("PARN3"), -1);
+    const double parn3 = PumpDimension(QStringLiteral("PARN3"), -1);
     return parn3 > 0 ? parn3 / 1000 : 0.25;
-}
-
-double TPPS_HalvZad::GetQwPompy() const
-{
-    if (Li_Pomp == 1 || Li_Pomp == 2)
-        return Qwp;
-    return Li_Pomp == 3 ? Qwp / 2 : 0;
 }
 
 void TPPS_HalvZad::CalcSwitchLevels()
@@ -145,21 +90,6 @@ void TPPS_HalvZad::CalcSwitchLevels()
 double TPPS_HalvZad::GetPionDw() const
 {
     return HalvTables::PionDw(TypPioStr);
-}
-
-double TPPS_HalvZad::GetHstWew() const
-{
-    const double d = GetPionDw();
-    if (d <= 0)
-        return 0;
-    const double v = CheckedDivide(Qwp, 3600 * PionLiczba * M_PI * d * d / 4);
-    return v * v * GetPionWsp() / (2 * kG);
-}
-
-double TPPS_HalvZad::GetVAla() const
-{
-    const double d = GetDzb();
-    return d * d * M_PI * HAlarm / 4;
 }
 
 double TPPS_HalvZad::GetVret1() const
@@ -182,21 +112,6 @@ double TPPS_HalvZad::GetH2() const
     return TypZbStr.startsWith(QLatin1String("PE")) ? 0 : h2_;
 }
 
-double TPPS_HalvZad::GetPoz_doplywu1() const
-{
-    return std::max(0.0, GetGr_dna() + Rz_dopl - Rz_dna);
-}
-
-double TPPS_HalvZad::GetPoz_doplywu2() const
-{
-    return std::max(0.0, GetGr_dna() + Rz_dopl2 - Rz_dna);
-}
-
-double TPPS_HalvZad::GetPoz_tlocz() const
-{
-    return std::max(0.0, GetGr_dna() + Rz_tlocz - Rz_dna);
-}
-
 QString TPPS_HalvZad::GetNazwaZbiornika() const
 {
     return QString::fromUtf8(HalvTables::TankType(TypZbStr).name);
@@ -217,29 +132,9 @@ double TPPS_HalvZad::LevelFromVolume(double v) const
     return HalvTables::LevelFromVolume(TypZbStr, GetDzb(), v);
 }
 
-double TPPS_HalvZad::GetDrd1() const
-{
-    return HalvTables::InflowDiameter(Drd1Item);
-}
-
-double TPPS_HalvZad::GetDrd2() const
-{
-    return HalvTables::InflowDiameter(Drd2Item);
-}
-
-double TPPS_HalvZad::GetDrd3() const
-{
-    return HalvTables::InflowDiameter(Drd3Item);
-}
-
 double TPPS_HalvZad::GetRz_pokrywy() const
 {
     return TypZbStr.startsWith(QLatin1String("PE")) ? Rz_terenu : Rz_terenu + GetH2();
-}
-
-double TPPS_HalvZad::GetRz_posadowienia() const
-{
-    return TypZbStr.startsWith(QLatin1String("Lam")) ? Rz_dna : Rz_dna - GetGr_dna();
 }
 
 double TPPS_HalvZad::CalcRiserLoss(double q, double dMm)
@@ -261,6 +156,26 @@ double TPPS_HalvZad::GetAllowedStarts()
     return i_maxPompy > 0 ? i_maxPompy : AllowedStartsPerHour(pump->GetPn());
 }
 
+double TPPS_HalvZad::InflowDiameter(int index) const
+{
+    return HalvTables::InflowDiameter(index);
+}
+
+TPPS_Zbiornik* TPPS_HalvZad::TankBase() const
+{
+    return tank_;
+}
+
+QString TPPS_HalvZad::MakerKey() const
+{
+    return QLatin1String(kHalv);
+}
+
+double TPPS_HalvZad::TankHeightFromLevels() const
+{
+    return GetGr_dna() + GetH2() + Rz_terenu - Rz_dna;
+}
+
 double TPPS_HalvZad::GetMinQwp() const
 {
     return Montaz == mSciekowa ? 3 : Montaz == mZKomora ? 5 : 2;
@@ -276,23 +191,6 @@ void TPPS_HalvZad::Update()
         RecalcLevels();
         RebuildTank();
     }
-}
-
-void TPPS_HalvZad::RecalcLevels()
-{
-    Rz_alarm = Rz_dopl - Hdop;
-    Rz_max = Rz_alarm - HAlarm;
-    Rz_min = Rz_max - HRet;
-    Rz_dna = Rz_min - GetHmin();
-    Hzb = GetGr_dna() + GetH2() + Rz_terenu - Rz_dna;
-    Hgt = Rz_kolt - Rz_min;
-    Hgs = 0;
-    CalcSwitchLevels();
-    Hzt = Pzt * 1e6 / kG / Ro_ciecz;
-    SetHg(Rz_kolt - Rz_max);
-    SetHw(GetHst() + Hzt + GetHg() + GetHstWew());
-    if (GetSelectedPompa())
-        CalcResults();
 }
 
 // ---- automatic design ----
@@ -411,46 +309,6 @@ bool TPPS_HalvZad::AcceptProducent(TProducent* producent)
     return TPP_Zad::AcceptProducent(producent) && producent && producent->GetIdent() == QLatin1String(kHalv);
 }
 
-bool TPPS_HalvZad::TestPumpType(TDBPompy* db)
-{
-    if (GetFieldStr(db->GetA(), QStringLiteral("ID5"), {}).trimmed() == QLatin1String("Z"))
-        return true;
-    SetRejectReason(QStringLiteral("Pompa nie ma zaczepu"));
-    return false;
-}
-
-bool TPPS_HalvZad::TestRow(TDBPompy* db)
-{
-    if (!TPP_Zad::TestRow(db))
-        return false;
-    return !AutomatycznyDoborZbiornika
-           || CheckStdConfig(GetFieldStr(db->GetA(), QStringLiteral("NAZWA"), {}).trimmed());
-}
-
-bool TPPS_HalvZad::AcceptPompa(TPompa* pompa)
-{
-    if (CzyLewar && pompa->GetCharData()) {
-        const double hMax = pompa->GetCharData()->GetHMax();
-        const double lewar = GetHLewar() + GetHg() + Hzt;
-        if (lewar > hMax) {
-            SetRejectReason(QStringLiteral("Maksymalna wysokość podnoszenia pompy ") + FormatFloat("0.00", hMax)
-                            + QStringLiteral(" mniejsza niż wysokość lewara ") + FormatFloat("0.00", lewar));
-            return false;
-        }
-    }
-    return TPP_Zad::AcceptPompa(pompa);
-}
-
-double TPPS_HalvZad::GetQMinPompy()
-{
-    return Li_Pomp != 1 && Algorytm ? Qs / 2 : Qs;
-}
-
-double TPPS_HalvZad::GetParallelPumps()
-{
-    return Li_Pomp != 1 && Algorytm ? 2 : 1;
-}
-
 void TPPS_HalvZad::SetNumerWybranejPompy(qint32 value)
 {
     TPP_Zad::SetNumerWybranejPompy(value);
@@ -460,117 +318,17 @@ void TPPS_HalvZad::SetNumerWybranejPompy(qint32 value)
         const double oldHmin = GetHmin();
         SetHmin(GetHMinZal());
         Hdop += oldHmin - GetHmin();
-        i_maxPompy = DimensionField(QStringLiteral("PARN2"), 0);
+        i_maxPompy = PumpDimension(QStringLiteral("PARN2"), 0);
     }
     RecalcLevels();
 }
 
-// ---- task file ----
-
-void TPPS_HalvZad::Loaded()
-{
-    TPP_Zad::Loaded();
-    if (AutomatycznyDoborZbiornika) {
-        AutoDesign();
-    } else {
-        if (tank_)
-            tank_->SetTyp(TypZbStr);
-        RebuildTank();
-    }
-}
-
-void TPPS_HalvZad::DefineProperties(TFiler* filer)
-{
-    TPP_Zad::DefineProperties(filer);
-    DefinePrzeplyw(filer, Przeplyw);
-    filer->DefineProperty(
-        QStringLiteral("Katy"),
-        [this](TReader& r) {
-            Kat1 = r.ReadInteger();
-            Kat2 = r.ReadInteger();
-        },
-        [this](TWriter& w) {
-            w.WriteInteger(Kat1);
-            w.WriteInteger(Kat2);
-        },
-        true);
-    const bool stack = !AutomatycznyDoborZbiornika && TypZbStr.startsWith(QLatin1String("Bet")) && tank_;
-    filer->DefineProperty(
-        QStringLiteral("ElemPompow"),
-        [this](TReader& r) {
-            const int n = r.ReadInteger();
-            QStringList names;
-            for (int i = 0; i < n; ++i)
-                names << r.ReadString();
-            if (!tank_)
-                return;
-            tank_->Clear();
-            for (const QString& name : names)
-                tank_->PushElementByName(name);
-        },
-        [this](TWriter& w) {
-            w.WriteInteger(tank_->StackedCount());
-            for (int i = 0; i < tank_->StackedCount(); ++i)
-                w.WriteString(tank_->GetStacked(i) ? tank_->GetStacked(i)->Nazwa() : QString());
-        },
-        stack);
-}
-
 // ---- standard configurations and controllers ----
-
-QString TPPS_HalvZad::TanksPath(QString* reason) const
-{
-    const TProducent* maker = Producenci.FindProducent(QLatin1String(kHalv));
-    const TBaseInfo* info = maker ? maker->GetBaseInfo(QStringLiteral("TANKS")) : nullptr;
-    if (!info) {
-        if (reason)
-            *reason = QStringLiteral(" Brak pliku konfiguracyjnego pompowni");
-        return {};
-    }
-    return info->GetFilePath(QStringLiteral("P"));
-}
-
-bool TPPS_HalvZad::CheckStdConfig(const QString& pumpName)
-{
-    QString reason;
-    const QString path = TanksPath(&reason);
-    if (path.isEmpty()) {
-        SetRejectReason(reason);
-        return false;
-    }
-    if (!QFileInfo::exists(path))
-        return false;
-    TTable table;
-    table.SetTableName(path);
-    table.Open();
-    const int pionMm = qRound(GetPionDw() * 1000);
-    const struct {
-        QString fields;
-        QVariantList values;
-        QString failure;
-    } steps[] = {
-        {QStringLiteral("TYP_POMPY"), {pumpName},
-         QStringLiteral(" Ten typu pompy nie jest stosowany w standardowych wykonaniach przepompowni")},
-        {QStringLiteral("TYP_POMPY;LICZ_POMP"), {pumpName, Li_Pomp},
-         QStringLiteral(" Nie ma w standardowych wykonaniach przepompowni %1 pompowych").arg(Li_Pomp)},
-        {QStringLiteral("TYP_POMPY;LICZ_POMP;TYP_ZB"), {pumpName, Li_Pomp, TypZbStr},
-         QStringLiteral(" Nie ma w standardowych wykonaniach przepompowni ze zbiornikiem ") + TypZbStr},
-        {QStringLiteral("TYP_POMPY;LICZ_POMP;TYP_ZB;PRZYLACZE"), {pumpName, Li_Pomp, TypZbStr, pionMm},
-         QStringLiteral(" Nie ma w standardowych wykonaniach przepompowni z pionem %1").arg(pionMm)},
-    };
-    for (const auto& step : steps)
-        if (!table.Locate(step.fields, step.values)) {
-            SetRejectReason(step.failure);
-            return false;
-        }
-    StdConfigRow = table.RecNo();
-    return true;
-}
 
 TTable* TPPS_HalvZad::FilterStdConfigs(const QString& pumpName)
 {
     QString reason;
-    const QString path = TanksPath(&reason);
+    const QString path = StdConfigsPath(QLatin1String(kHalv), &reason);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         SetRejectReason(path.isEmpty() ? reason : QStringLiteral(" Brak pliku pompowni"));
         return nullptr;

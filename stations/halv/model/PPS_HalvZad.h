@@ -4,9 +4,8 @@
 // maker's element table, the maker's standard configurations and
 // controllers, the data check and the results of one to three pumps.
 #include "HalvResults.h"
-#include "PP_ZadU.h"
+#include "PPS_TwinZad.h"
 #include "PumpControl.h"
-#include "TablicaRec.h"
 
 #include <functional>
 #include <memory>
@@ -14,24 +13,13 @@
 class TPPS_HalvZbiornik;
 class TTable;
 
-class TPPS_HalvZad : public TPP_Zad {
+class TPPS_HalvZad : public TPPS_TwinZad {
     Q_OBJECT
 public:
     enum TMontaz { mBrak, mPrzydom, mSciekowa, mZKomora };
     Q_ENUM(TMontaz)
 
 private:
-    Q_PROPERTY(qint32 Kat1 MEMBER Kat1)
-    Q_PROPERTY(qint32 Kat2 MEMBER Kat2)
-    Q_PROPERTY(qint32 Kat3 MEMBER Kat3)
-    Q_PROPERTY(double PionWsp READ GetPionWsp STORED false)
-    Q_PROPERTY(double PionDw READ GetPionDw STORED false)
-    Q_PROPERTY(double HstWew READ GetHstWew STORED false)
-    Q_PROPERTY(bool SterAutomat MEMBER SterAutomat)
-    Q_PROPERTY(double PionLiczba MEMBER PionLiczba STORED false)
-    Q_PROPERTY(qint32 Drd1Item MEMBER Drd1Item)
-    Q_PROPERTY(qint32 Drd2Item MEMBER Drd2Item)
-    Q_PROPERTY(qint32 Drd3Item MEMBER Drd3Item)
     Q_PROPERTY(double VAla READ GetVAla STORED false)
     Q_PROPERTY(double Vret1 READ GetVret1 STORED false)
     Q_PROPERTY(double Vret2 READ GetVret2 STORED false)
@@ -80,40 +68,26 @@ public:
     Q_INVOKABLE explicit TPPS_HalvZad(TComponent* AOwner = nullptr);
     ~TPPS_HalvZad() override;
 
-    // Readers of the published values.
-    virtual double GetDzb() const;
-    virtual double GetGr_dna() const;
-    virtual QString GetKodCieczy() const;
-    virtual double GetHMinZal();
-    virtual double GetQwPompy() const;
-    virtual void CalcSwitchLevels();
-    // Builds Komunikat; with ask, a question box decides (true: correct the data).
-    virtual bool CheckData(bool ask);
-    virtual void AutoDesign();
+    double GetDzb() const override;
+    QString GetKodCieczy() const override;
+    double GetHMinZal() const override;
+    void CalcSwitchLevels() override;
+    void AutoDesign() override;
 
-    double GetPionWsp() const { return 4; }
-    double GetPionDw() const;
-    double GetHstWew() const;
-    double GetVAla() const;
+    double GetPionDw() const override;
+    double InflowDiameter(int index) const override;
+    QString GetInflowCode(int index) const override;
+    QString GetOutletCode() const override;
     double GetVret1() const;
     double GetVret2() const;
     double GetVret3() const;
-    double GetHal() const { return GetHmin() + HRet + HAlarm; }
-    double GetH2() const;
+    double GetH2() const override;
     void SetH2(double value) { h2_ = value; }
-    double GetPoz_doplywu1() const;
-    double GetPoz_doplywu2() const;
-    double GetPoz_tlocz() const;
     QString GetNazwaZbiornika() const;
     double GetStdTankHeight() const;
     double VolumeFromLevel(double h) const;
     double LevelFromVolume(double v) const;
-    double GetDrd1() const;
-    double GetDrd2() const;
-    double GetDrd3() const;
     double GetRz_pokrywy() const;
-    double GetRz_posadowienia() const;
-    double GetHLewar() const { return Rz_TloMax - Rz_kolt; }
     static double CalcRiserLoss(double q, double dMm);
     static double AllowedStartsPerHour(double pKW);
     double GetAllowedStarts();
@@ -121,19 +95,13 @@ public:
 
     // The window's recalculation after an edit.
     void Update();
-    void RecalcLevels();
 
     // Tank assembly.
     void BuildTank();
-    void RebuildTank();
-    void UpdateHzbFromTank();
-    void BuildTankDrawing();
-    TElemPompowni* CreateTankElement(const QString& nazwa);
-    QString GetInflowCode(int index) const;
-    QString GetOutletCode() const;
+    void RebuildTank() override;
 
     // Results.
-    void CalcResults();
+    void CalcResults() override;
     double GetMaxStarts1() const;
     double GetMaxStarts2() const;
     double GetMaxStarts3() const;
@@ -144,8 +112,6 @@ public:
     const THalvWyniki& Wyniki() const { return wyniki_; }
     const TPumpControl& Pumps() const { return pumps_; }
 
-    // Standard configurations and controllers.
-    bool CheckStdConfig(const QString& pumpName);
     // The TANKS table filtered on the pump (shortened until rows show);
     // nullptr when there is no table.
     TTable* FilterStdConfigs(const QString& pumpName);
@@ -154,45 +120,29 @@ public:
     TTable* FilterSterowniki(int pumps, int phases, double current);
 
     bool AcceptProducent(TProducent* producent) override;
-    bool TestPumpType(TDBPompy* db) override;
-    bool TestRow(TDBPompy* db) override;
-    bool AcceptPompa(TPompa* pompa) override;
-    double GetQMinPompy() override;
-    double GetParallelPumps() override;
     void SetNumerWybranejPompy(qint32 value) override;
-    void Loaded() override;
-    void DefineProperties(TFiler* filer) override;
 
     TPPS_HalvZbiornik* Zbiornik() const { return tank_; }
     // The window answers CheckData's question (title, text) -> Yes.
     std::function<bool(const QString&, const QString&)> AskQuestion;
 
-    qint32 Kat1 = 180, Kat2 = 270, Kat3 = 90;
-    bool SterAutomat = false;
-    double PionLiczba = 1;
-    qint32 Drd1Item = 0, Drd2Item = 0, Drd3Item = 0;
-    double HAlarm = 0.1, Hdop = 0, H5 = 0;
-    bool CzyDopl2 = false, CzyDopl3 = false;
-    double Rz_alarm = 0, Rz_TloMax = 0, Rz_dopl2 = 0, Rz_dopl3 = 0;
-    quint8 NrCieczy = 0;
-    bool Algorytm = true;
-    double Hgt = 0, HMax1 = 0, HMax2 = 0, HMax3 = 0, Hs = 0, Hgs = 0, H_Zamar = 0.8;
-    bool CzyStudnia = true, CzyLewar = false, CzyTeren = true;
-    QString Komunikat;
+    double HMax1 = 0, HMax2 = 0, HMax3 = 0;
     TMontaz Montaz = mBrak;
     QString Sterownik, Sterownik_Imin, Sterownik_Imax, Sterownik_Zas, Sterownik_Czuj, Sterownik_Mont;
 
-    double VMinTlocz = 0.8, VMaxPion = 3.0, VMaxPion200 = 1.2;
-    bool SprawdzanieDanych = false;
-    bool RysujZbiornik = false;
-    QString KodDoplywu = QStringLiteral("160_L"), KodOdplywu = QStringLiteral("80_P");
-    double MinRoznicaTlocz = 0;
-    bool KolizjaDop1 = false, KolizjaDop2 = false, KolizjaOdp = false;
+    double VMaxPion = 3.0;
     int StdConfigRow = -1, SterownikRow = -1;
-    TTablicaRecList Przeplyw;
 
 protected:
     QStringList KeptZeroProps() const override;
+    TPPS_Zbiornik* TankBase() const override;
+    QString MakerKey() const override;
+    double TankHeightFromLevels() const override;
+    double StaticHeadLevel() const override { return Rz_max; }
+    void StdConfigFound(int row) override { StdConfigRow = row; }
+    bool RiserDiffersFromOutlet() const override;
+    bool TooSmallForTwoPumps() const override;
+    bool AskCorrection(const QString& text) override;
 
 private:
     // Pressure at the pump [Pa] and the allowed starts of the estimated motor.
@@ -203,18 +153,11 @@ private:
     void FinishDesign();
     double PeRetention(double v);
     bool PeHeightOk(double d, double minD) const;
-    void BuildLaminate(double g0);
+    // Clears the tank and stacks its type; a concrete stack only when asked
+    // (a rebuild keeps the user's rings).
+    void StackByType(bool concreteToo);
     void BuildPB(double g0);
     void BuildPE();
-    void BuildConcrete(double g0);
-    // Height left for rings: Hzb - (cover.H + bottom.H - bottom.G)/1000 - g0.
-    double HeightLeft(const QString& bottom, const QString& cover, double g0, TElemPompowni*& coverElem);
-    void PlaceInflowOutlet();
-    void CheckJointCollisions();
-    void FinishTank();
-    void ReadHalvProps(TReader& reader);
-    double DimensionField(const QString& field, double fallback);
-    QString TanksPath(QString* reason) const;
     bool Loading() const;
 
     double h2_ = 0.3;

@@ -35,7 +35,7 @@ void TPPS_HalvZad::CalcResults()
         double q = 0, h = 0;
         TDutyRecord& rec = w.pump[size_t(n - 1)];
         if (!curve || !pump->FindWorkPoint(GetCharSel(), q, h)) {
-            rec.Q = -1;
+            ClearHalvCount(w, n);
             continue;
         }
         rec = CalcDutyRecord(n, q, h, curve->GetP(q), etaM, Ro_ciecz, K_energii, nullptr);

@@ -10,6 +10,7 @@
 #include "HalvReportTab.h"
 #include "HalvSettingsTab.h"
 #include "PPS_HalvRapU.h"
+#include "QRPrinter.h"
 #include "PPS_HalvSymulacja.h"
 #include "HalvTankTab.h"
 #include "IniFrmUn.h"
@@ -147,7 +148,8 @@ TEST(HalvForm, FromTheMenuThroughEveryTab)
             EXPECT_EQ(chart.pixelColor(300, yMax), QColor(Qt::cyan));
         // The report in its preview; another tab's refresh drops it.
         form->PageControl1->setCurrentWidget(form->TabRaport);
-        EXPECT_NE(form->Raport->Raport(), nullptr);
+        ASSERT_NE(form->Raport->Raport(), nullptr);
+        EXPECT_EQ(form->Raport->Raport()->QRPrinter()->PageCount(), 4); // data, elements, diagrams, picture
         form->PageControl1->setCurrentWidget(form->TabDane);
         EXPECT_EQ(form->Raport->Raport(), nullptr);
         // Settings: a tolerance of 0 keeps the user on the tab; a good one is taken.

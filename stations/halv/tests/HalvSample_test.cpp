@@ -35,14 +35,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_NE(task_.Zbiornik(), nullptr) << "the element table opens";
-        task_.Rz_terenu = 100;
-        task_.Rz_dopl = 98.5;
-        task_.Rz_tlocz = 99;
-        task_.Rz_kolt = 106;
-        task_.WspHst = 0.02;
-        task_.Montaz = TPPS_HalvZad::mSciekowa;
-        task_.Algorytm = false;
-        task_.Qs = 10;
+        SetSewageStation(task_);
     }
 
     // Designs and searches; the index of the first found pump or -1.
@@ -296,4 +289,26 @@ TEST_F(HalvSample, SimulatedHourTakesTurnsAndPausesItself)
     EXPECT_EQ(symul.Sim().State(), TWetWellSim::TState::Paused);
     ASSERT_GE(starts.size(), 4);
     EXPECT_EQ(starts.mid(0, 4), (QList<int>{3, 1, 2, 3}));
+}
+
+// Mended: a pump count that lost its duty point kept the station flow,
+// powers and times of the calculation before beside its -1.
+TEST_F(HalvSample, CountsWithoutDutyPointLeaveNothingOfTheCalculationBefore)
+{
+    ASSERT_EQ(SearchFirstPump(), 0);
+    task_.SetNumerWybranejPompy(0);
+    ASSERT_TRUE(task_.Wyniki().pump[2].found());
+    ASSERT_GT(task_.Wyniki().TOpr3, 0);
+    task_.Rz_kolt += 500; // no pump count lifts that high
+    task_.RecalcLevels();
+    const THalvWyniki& w = task_.Wyniki();
+    for (int n = 1; n <= 3; ++n) {
+        const TDutyRecord& r = w.pump[size_t(n - 1)];
+        EXPECT_FALSE(r.found()) << n;
+        EXPECT_EQ(r.n, n);
+        for (double v : {r.Qc, r.H, r.P, r.Pel, r.MocC, r.Ejed, r.Kjed, w.pion[size_t(n - 1)].Q})
+            EXPECT_EQ(v, -1) << n;
+    }
+    for (double v : {w.TNap1, w.TOpr1, w.Z1, w.TNap2, w.TOpr2, w.Z2, w.TNap3, w.TOpr3, w.ZMax3b, w.Z3})
+        EXPECT_EQ(v, -1);
 }

@@ -1,9 +1,15 @@
 #include "HalvReportTab.h"
 
+#include "HalvResultsTab.h"
+#include "HalvStartsTab.h"
+#include "HalvTankTab.h"
 #include "PodgladRaportU.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvRapU.h"
 #include "PPS_HalvZad.h"
+#include "StationUiRoutines.h"
+
+#include "Diagram.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,6 +20,11 @@ THalvReportTab::THalvReportTab(TPPS_HalvForm* form, QWidget* page) : QObject(pag
     PanelDoWst = new QWidget(page);
     PanelDoWst->setObjectName(QStringLiteral("PanelDoWst"));
     auto* panel = new QVBoxLayout(PanelDoWst);
+    Image_brak_pompy_1 = new QLabel(PanelDoWst);
+    Image_brak_pompy_1->setFixedSize(300, 300);
+    Image_brak_pompy_1->setScaledContents(true);
+    LoadProducerImage(Image_brak_pompy_1, QStringLiteral("Nie_wybrano_pompy.jpg"), QStringLiteral("HALV"));
+    panel->addWidget(Image_brak_pompy_1, 0, Qt::AlignCenter);
     labRapNieWybranoPompy = new QLabel(PanelDoWst);
     labRapNieWybranoPompy->setAlignment(Qt::AlignCenter);
     labRapNieWybranoPompy->setStyleSheet(QStringLiteral("color: red; font: 29px Arial;"));
@@ -30,14 +41,16 @@ void THalvReportTab::Show()
     if (!z->GetSelectedPompa()) {
         labRapNieWybranoPompy->setText(QStringLiteral("Nie wybrano pompy"));
         labRapNieWybranoPompy->show();
+        Image_brak_pompy_1->show();
         ClearRaport();
         return;
     }
     labRapNieWybranoPompy->hide();
     if (raport_)
         return;
+    Image_brak_pompy_1->hide(); // the preview takes the panel
     z->BuildTankDrawing();
-    raport_ = new TPPS_HalvRap(*z, form_, form_);
+    raport_ = new TPPS_HalvRap(*z, form_, form_, Host());
     TPodgladRaport* podglad = nullptr;
     EmbedRaportPreview(form_, raport_, PanelDoWst, podglad);
     podglad_ = podglad;
@@ -54,4 +67,29 @@ void THalvReportTab::ClearRaport()
     }
     delete raport_;
     clearing_ = false;
+}
+
+StationReport::TReportHost THalvReportTab::Host() const
+{
+    TPPS_HalvForm* form = form_;
+    // The results tab's diagrams, once it has them.
+    const auto diagram = [form](const char* name) -> std::function<void(const QRect&, QPainter&)> {
+        return [form, name](const QRect& area, QPainter& canvas) {
+            if (auto* d = form->findChild<TDiagram*>(QString::fromLatin1(name)))
+                d->PaintTo(canvas, area, false);
+        };
+    };
+    return {
+        .refresh = [form] {
+            form->LiczbaWlaczen->UpdateStartsChart();
+            form->Wyniki->Refresh();
+            form->Zbiornik->Show();
+        },
+        .fillingTime = [form] {
+            const QLabel* label = form->Wyniki->Value(QStringLiteral("CzasNapelniania"));
+            return label ? label->text() : QString();
+        },
+        .paintHead = diagram("DiagWynH"),
+        .paintPower = diagram("DiagWynP"),
+    };
 }

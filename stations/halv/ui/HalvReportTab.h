@@ -1,6 +1,8 @@
 #pragma once
 // "Raport": the printed report of the station in an embedded preview, built
 // when the tab is shown with a chosen pump and dropped by the next refresh.
+#include "StationReport.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -20,9 +22,13 @@ public:
     TPPS_HalvRap* Raport() const { return raport_; }
 
     QWidget* PanelDoWst;
+    QLabel* Image_brak_pompy_1;
     QLabel* labRapNieWybranoPompy;
 
 private:
+    // What the report takes from the window: its tabs and diagrams.
+    StationReport::TReportHost Host() const;
+
     TPPS_HalvForm* form_;
     QPointer<TPPS_HalvRap> raport_;
     QPointer<TPodgladRaport> podglad_;

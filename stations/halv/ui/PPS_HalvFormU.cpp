@@ -12,6 +12,7 @@
 #include "HalvTankTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_HalvWZbiornik.h"
+#include "PullOutPanel.h"
 #include "PPS_HalvZad.h"
 #include "PPS_HalvZbiornik.h"
 #include "pump/Pompa.h"
@@ -19,8 +20,12 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -30,6 +35,10 @@
 namespace {
 
 const TZadFormRegistration<TPPS_HalvZad, TPPS_HalvForm> registerHalvForm;
+
+const QStringList kPanelPlaces{QStringLiteral("panPionyDost.Top"), QStringLiteral("panPionyDost.Left"),
+                               QStringLiteral("PanDoplyw.Top"),    QStringLiteral("PanDoplyw.Left"),
+                               QStringLiteral("PanNastawy.Left"),  QStringLiteral("PanNastawy.Top")};
 
 const struct {
     const char* name;
@@ -76,7 +85,6 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     colours.setColor(QPalette::Window, QColor(36, 153, 180));
     setPalette(colours);
     setAutoFillBackground(true);
-    new TNumKeyFilter(this);
     auto* layout = new QVBoxLayout(this);
     PageControlMontaz = new QStackedWidget(this);
     layout->addWidget(PageControlMontaz);
@@ -102,6 +110,7 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     TabRaport = tab("TabRaport", "Raport");
     TabKomunikaty = tab("TabKomunikaty", "Komunikaty");
     TabOpcje = tab("TabOpcje", "Ustawienia");
+    lastPage_ = TabDane;
     Dane = new THalvDataTab(this, TabDane);
     CreateStatusBar(TabDane);
     CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
@@ -114,10 +123,41 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     Raport = new THalvReportTab(this, TabRaport);
     Opcje = new THalvSettingsTab(this, TabOpcje);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    CreateAlgorytmMenu();
+    Saver->SetProperties(Saver->Properties() + kPanelPlaces);
+    // After the tabs: the filter takes the line edits that exist.
+    new TNumKeyFilter(this);
     resize(1014, 675);
 }
 
-TPPS_HalvForm::~TPPS_HalvForm() = default;
+TPPS_HalvForm::~TPPS_HalvForm()
+{
+    // The base saves the window's place; the panels are gone by then.
+    for (const QString& path : kPanelPlaces)
+        Saver->SaveProperty(path);
+}
+
+void TPPS_HalvForm::showEvent(QShowEvent* e)
+{
+    TPPS_ZadForm::showEvent(e);
+    for (TPullOutPanel* panel : {Dane->panPionyDost, Dane->PanDoplyw, Dane->PanNastawy})
+        panel->ClampToHidden();
+}
+
+TPullOutPanel* TPPS_HalvForm::PanPionyDost() const
+{
+    return Dane->panPionyDost;
+}
+
+TPullOutPanel* TPPS_HalvForm::PanDoplyw() const
+{
+    return Dane->PanDoplyw;
+}
+
+TPullOutPanel* TPPS_HalvForm::PanNastawy() const
+{
+    return Dane->PanNastawy;
+}
 
 QWidget* TPPS_HalvForm::CreateStationKindPage()
 {
@@ -210,7 +250,10 @@ void TPPS_HalvForm::RefreshView()
     Refreshing = true;
     BeginUpdate();
     EditChanged = false;
-    Symulacja->Reset(); // a run in progress stops before its simulation goes
+    // A run in progress stops before its simulation goes; a simulation is
+    // first made when its tab shows.
+    if (Symulacja->Symul())
+        Symulacja->Reset();
     if (PageControl1->currentWidget() != TabRaport)
         ClearRaport();
     z->RecalcLevels();
@@ -223,6 +266,8 @@ void TPPS_HalvForm::RefreshView()
     SetAlgorytm(z->Algorytm);
     RefreshCaptionAndStatus();
     UpdateTabVisibility();
+    LiczbaWlaczen->Refresh();
+    Wyniki->RefreshCurves();
     EndUpdate();
     Refreshing = false;
 }
@@ -277,6 +322,8 @@ void TPPS_HalvForm::PageControl1Change()
         PageControl1->setCurrentWidget(TabOpcje);
         return;
     }
+    if (lastPage_ == TabSymulacjaPracy)
+        Symulacja->Hide();
     lastPage_ = PageControl1->currentWidget();
     GetHalvZad()->RysujZbiornik = PageControl1->currentWidget() == TabZbiornik;
     QWidget* page = PageControl1->currentWidget();
@@ -292,10 +339,25 @@ void TPPS_HalvForm::PageControl1Change()
         Opcje->Show();
     else if (page == TabRaport)
         Raport->Show();
+    else if (page == TabSymulacjaPracy)
+        Symulacja->Show();
     else if (page == TabLiczbawlaczen)
-        LiczbaWlaczen->UpdateStartsChart();
+        LiczbaWlaczen->Show();
     else if (page == TabKomunikaty)
         Komunikaty->Refresh();
+}
+
+void TPPS_HalvForm::CreateAlgorytmMenu()
+{
+    PopupMenuAlgorytm = new QMenu(this);
+    PopupMenuAlgorytm->setObjectName(QStringLiteral("PopupMenuAlgorytm"));
+    Standardowy1 = PopupMenuAlgorytm->addAction(QStringLiteral("Poziom standardowy"));
+    Bezpieczny1 = PopupMenuAlgorytm->addAction(QStringLiteral("Poziom podwyższony"));
+    for (QAction* a : {Standardowy1, Bezpieczny1})
+        a->setCheckable(true);
+    Standardowy1->setChecked(true);
+    connect(Standardowy1, &QAction::triggered, this, [this] { AlgorytmChosen(true); });
+    connect(Bezpieczny1, &QAction::triggered, this, [this] { AlgorytmChosen(false); });
 }
 
 void TPPS_HalvForm::SetAlgorytm(bool value)
@@ -304,7 +366,24 @@ void TPPS_HalvForm::SetAlgorytm(bool value)
         return;
     if (value != GetHalvZad()->Algorytm)
         EditChanged = true;
+    Standardowy1->setChecked(value);
+    Bezpieczny1->setChecked(!value);
     GetHalvZad()->Algorytm = value;
+}
+
+void TPPS_HalvForm::AlgorytmChosen(bool standard)
+{
+    // Choosing the level already in force changes nothing.
+    if (!HasLiveTask() || GetHalvZad()->Algorytm == standard) {
+        SetAlgorytm(GetHalvZad() && GetHalvZad()->Algorytm);
+        return;
+    }
+    SetAlgorytm(standard);
+    MarkModified();
+    StatusPanels[1]->setText(standard ? QStringLiteral("Standardowy") : QStringLiteral("Podwyższony"));
+    GetHalvZad()->ClearResults();
+    GetHalvZad()->AutoDesign();
+    RefreshView();
 }
 
 void TPPS_HalvForm::StatusPanelClicked(int panel)
@@ -321,11 +400,7 @@ void TPPS_HalvForm::StatusPanelClicked(int panel)
     } else if (panel == 1) {
         if (!z->AutomatycznyDoborZbiornika || z->Montaz == TPPS_HalvZad::mPrzydom)
             return;
-        // The level menu: the other safety level.
-        SetAlgorytm(!z->Algorytm);
-        MarkModified();
-        z->ClearResults();
-        z->AutoDesign();
+        PopupMenuAlgorytm->popup(QCursor::pos());
     } else if (panel == 3) {
         if (z->AutomatycznyDoborZbiornika)
             return;
@@ -370,6 +445,16 @@ bool TPPS_HalvForm::CanPrint()
            && GetHalvZad()->Zbiornik()->Drawing();
 }
 
+void TPPS_HalvForm::PrintView()
+{
+    if (!CanPrint())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    const bool ok = RunPrintDialog ? RunPrintDialog(printer) : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
+    if (ok)
+        PrintDrawing(printer, *GetHalvZad()->Zbiornik()->Drawing());
+}
+
 bool TPPS_HalvForm::CloseQuery()
 {
     if (FoundPumps && !FoundPumps->CloseQuery())
@@ -377,7 +462,8 @@ bool TPPS_HalvForm::CloseQuery()
     bool canClose = true;
     if (FormModified || (Zadanie() && Zadanie()->Modified()))
         AskSaveChanges(canClose);
-    return canClose;
+    // A run stops first and closes the window when it has ended.
+    return canClose && Symulacja->RequestClose();
 }
 
 void TPPS_HalvForm::Zapisz()

@@ -1,251 +1,267 @@
 #include "PPS_HalvRapU.h"
 
-#include "FlowUnits.h"
-#include "PodgladRaportU.h"
 #include "HalvTables.h"
 #include "PPS_HalvZad.h"
-#include "pump/Pompa.h"
+#include "StationReportRows.h"
+#include "StationUiRoutines.h"
+
+#include "Picture.h"
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRLabel.h"
-#include "Picture.h"
-#include "StationUiRoutines.h"
 #include "SysUtils.h"
 
-#include <QFileInfo>
+#include <algorithm>
+
+using namespace StationReport;
 
 namespace {
 
-QString F2(double v)
+using T = TPPS_HalvZad;
+using TTask = QPointer<T>;
+
+constexpr char Maker[] = "HALV";
+constexpr int BandWidth = 698, Split = 345, FirstRow = 33, RowStep = 14;
+const TColumnLayout StationColumn{.captionLeft = 6, .valueLeft = 218, .valueWidth = 70, .unitLeft = 292,
+                                  .rowStep = RowStep};
+const TColumnLayout TankColumn{.captionLeft = 358, .valueLeft = 490, .valueWidth = 150, .unitLeft = 644,
+                               .rowStep = RowStep};
+
+// A section heading centred over [left, right).
+void Heading(TQRBand* band, int left, int right, int top, const QString& text)
 {
-    return FormatFloat("0.00", v);
+    TQRLabel* label = Text(band, left, top, text, 10, true, Qt::blue);
+    label->SetWidth(right - left);
+    label->SetAlignment(Qt::AlignHCenter);
 }
 
-// A value of n pumps: " - " where it does not apply.
-QString Result(double v, const char* format = "0.00")
+// A value of the second or third retention band; "Brak" below that many pumps.
+std::function<QString()> FromPumps(const TTask* z, int pumps, std::function<double(T&)> value)
 {
-    return v < 0 ? QStringLiteral(" - ") : FormatFloat(QString::fromLatin1(format), v);
+    return [z, pumps, text = TTaskValues<T>{z}(std::move(value))] {
+        return *z && (*z)->Li_Pomp < pumps ? QStringLiteral("Brak") : text();
+    };
+}
+
+// The element band of n pumps running: the first carries the section
+// heading, the others start that much higher.
+TElementBandLayout ElementLayout(int n)
+{
+    const int shift = n == 1 ? 0 : -24;
+    TElementBandLayout layout;
+    layout.heading = n == 1 ? QStringLiteral("ELEMENTY UKŁADU TŁOCZNEGO") : QString();
+    layout.headingLeft = 240;
+    layout.headingPointSize = 10;
+    layout.headingBold = true;
+    layout.flowCaption = QStringLiteral("WYDAJNOŚĆ OBLICZENIOWA Q =");
+    layout.flowTop = 36 + shift;
+    layout.captionsTop = 88 + shift;
+    layout.rowsTop = 110 + shift;
+    layout.rowsHeight = 150;
+    layout.columns = {{{4, 24}, {36, 232}, {276, 48}, {332, 128}, {468, 88}, {564, 130}}};
+    layout.ruled = true;
+    layout.width = BandWidth;
+    return layout;
 }
 
 } // namespace
 
-TPPS_HalvRap::TPPS_HalvRap(TPPS_HalvZad& task, QWidget* window, QObject* owner)
-    : TRaportPusty(owner), task_(task), window_(window)
+TPPS_HalvRap::TPPS_HalvRap(TPPS_HalvZad& task, QWidget* window, QObject* owner, TReportHost host)
+    : TRaportPusty(owner), zad_(&task), window_(window), host_(std::move(host))
 {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    SetFont(font);
     BuildHeader();
     BuildData();
     BuildPump();
+    BuildElements();
+    BuildDiagramPage();
     BuildPicture();
-    bool printed = false;
-    OnNeedData = [printed](bool& more) mutable {
-        more = !printed;
-        printed = true;
+    // The engine asks twice per generation: details, then no more.
+    OnNeedData = [this, first = true](bool& more) mutable {
+        if (first)
+            QRLabelFormPompaNeedData();
+        more = first;
+        first = !first;
     };
-}
-
-TQRLabel* TPPS_HalvRap::Text(TQRBand* band, int x, int y, const QString& text, int pt, bool bold)
-{
-    auto* label = new TQRLabel(band, text);
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(pt * 96 / 72); // design pixels of a 96-dpi page
-    f.setBold(bold);
-    label->SetFont(f);
-    label->SetBounds(x, y, 300, pt * 2);
-    return label;
-}
-
-void TPPS_HalvRap::Row(TQRBand* band, int x, int y, const QString& caption, std::function<QString()> value,
-                       const QString& unit, int valueRight, int unitX)
-{
-    Text(band, x, y, caption);
-    TQRLabel* v = Text(band, valueRight - 120, y, {});
-    v->SetWidth(120);
-    v->SetAlignment(Qt::AlignRight);
-    v->OnPrint = [value](QString& text) { text = value(); };
-    Text(band, unitX, y, unit);
 }
 
 void TPPS_HalvRap::BuildHeader()
 {
-    Naglowek->SetHeight(121);
-    // Right of the logo the base places at the left.
-    Text(Naglowek, 160, 20, QStringLiteral("HALVORN Pompy i Przepompownie"), 18, true);
-    Text(Naglowek, 0, 72, QStringLiteral("ZADANIE: Przepompownia ścieków Typ HALVORN'"), 10, true);
-    Text(Naglowek, 0, 94, QStringLiteral("PROJEKT:"), 10, true);
-    TQRLabel* name = Text(Naglowek, 94, 94, {}, 10);
-    name->OnPrint = [this](QString& text) {
-        const QString file = QFileInfo(task_.FileName()).completeBaseName();
-        text = file.isEmpty() ? QStringLiteral("Bez Nazwy") : file;
-    };
+    QRLogoFirmyTr->SetBounds(391, 14, 300, 43);
+    QRAdresFirmy->SetBounds(569, 28, 48, 21);
+    StationReport::BuildHeader(*this,
+                               {QStringLiteral("ZADANIE: Przepompownia ścieków Typ HALVORN'"), 72, 94, 94, 68},
+                               [this] { return ProjectName(zad_); });
+    Text(Naglowek, 12, 20, QStringLiteral("HALVORN Polska"), 18, true)->SetWidth(370);
 }
 
 void TPPS_HalvRap::BuildData()
 {
     TytulZbiornika = new TQRBand(this, rbDetail, 513);
-    TQRBand* b = TytulZbiornika;
-    Text(b, 60, 4, QStringLiteral("DANE PRZEPOMPOWNI"), 10, true);
-    Text(b, 420, 4, QStringLiteral("DANE ZBIORNIKA"), 10, true);
-    using V = std::function<QString()>;
-    TPPS_HalvZad& z = task_;
-    const struct {
-        const char* caption;
-        V value;
-        QString unit;
-    } station[] = {
-        {"Maksymalny dopływ ścieków", [&z] { return F2(M3hToFlowUnit(z.Qs)); }, GetFlowUnitLabel()},
-        {"Rzędna terenu", [&z] { return F2(z.Rz_terenu); }, "[ m ]"},
-        {"Rzędna dopływu", [&z] { return F2(z.Rz_dopl); }, "[ m ]"},
-        {"Rzędna zagłębienia przewodu tłocznego", [&z] { return F2(z.Rz_tlocz); }, "[ m ]"},
-        {"Rzędna wylotu rurociągu tłocznego", [&z] { return F2(z.Rz_kolt); }, "[ m ]"},
-        {"Geometryczna wysokość podnoszenia", [&z] { return F2(z.GetHg()); }, "[ m ]"},
-        {"Straty w rurociągu tłocznym", [&z] { return F2(z.GetHst()); }, "[ m ]"},
-        {"Wymagana wydajność pompowni", [&z] { return F2(M3hToFlowUnit(z.Qwp)); }, GetFlowUnitLabel()},
+    TQRBand* band = TytulZbiornika;
+    FrameBand(band, BandWidth, {.left = true, .right = true, .bottom = true});
+    Line(band, qrsVertLine, Split, 0, 1, band->Height());
+    Heading(band, 0, Split, 4, QStringLiteral("DANE PRZEPOMPOWNI"));
+    Heading(band, Split, BandWidth, 4, QStringLiteral("DANE ZBIORNIKA"));
+    Line(band, qrsHorLine, 0, 24, BandWidth, 1);
+    int top = BuildDataColumn(band, StationColumn, FirstRow, StationRows(&zad_, UserFlow()));
+    top = BuildInflowRows(band, StationColumn, top, 2, &zad_, false);
+    BuildInflowRows(band, StationColumn, top, 3, &zad_, false);
+    BuildTankColumn();
+    BuildCabinet();
+}
+
+void TPPS_HalvRap::BuildTankColumn()
+{
+    const TTask* z = &zad_;
+    const TTaskValues<T> of{z};
+    std::vector<TDataRow> rows{
+        {"Nazwa zbiornika", [z] { return *z ? (*z)->GetNazwaZbiornika() : QString(); }, {}},
+        {"Materiał zbiornika", {}, {}},
     };
-    int y = 33;
-    for (const auto& r : station)
-        Row(b, 4, (y += 16), QString::fromUtf8(r.caption), r.value, r.unit, 280, 284);
-    const auto brak = [&z](int pumps, V v) { return V([&z, pumps, v] { return z.Li_Pomp < pumps ? QStringLiteral("Brak") : v(); }); };
-    const struct {
-        const char* caption;
-        V value;
-        const char* unit;
-    } tank[] = {
-        {"Nazwa zbiornika", [&z] { return z.GetNazwaZbiornika(); }, ""},
-        {"Materiał zbiornika", [] { return QString(); }, ""},
-        {"Rzędna pokrywy zbiornika", [&z] { return F2(z.GetRz_pokrywy()); }, "[ m ] "},
-        {"Rzędna posadowienia zbiornika", [&z] { return F2(z.GetRz_posadowienia()); }, "[ m ] "},
-        {"Wysokość zbiornika", [&z] { return F2(z.Hzb); }, "[ m ] "},
-        {"Średnica zbiornika", [&z] { return F2(z.GetDzb()); }, "[ m ] "},
-        {"Rzędna alarmowa", [&z] { return F2(z.Rz_alarm); }, "[ m ]"},
-        {"Rzędna górnego poziomu ścieków", [&z] { return F2(z.Rz_max); }, "[ m ] "},
-        {"Rzędna dolnego poziomu ścieków", [&z] { return F2(z.Rz_min); }, "[ m ] "},
-        {"Rzędna dna zbiornika", [&z] { return F2(z.Rz_dna); }, "[ m ] "},
-        {"Zapas alarmowy", [&z] { return F2(z.HAlarm); }, "[ m ] "},
-        {"Wysokość retencyjna 1 (podstawowa)", [&z] { return F2(z.HRet); }, "[ m ] "},
-        {"Objętość retencyjna 1 (podstawowa)", [&z] { return F2(z.GetVret1()); }, "[ m3 ]"},
-        {"Czas napełniania 1", [&z] { return Result(z.Wyniki().TNap1 > 0 ? z.Wyniki().TNap1 * 60 : -1); },
-         "[ min ] "},
-        {"Wysokość retencyjna 2", brak(2, [&z] { return F2(z.HMax2 - z.HMax1); }), "[ m ]"},
-        {"Objętość retencyjna 2", brak(2, [&z] { return F2(z.GetVret2()); }), "[ m3 ]"},
-        {"Wysokość retencyjna 3", brak(3, [&z] { return F2(z.HMax3 - z.HMax2); }), "[ m ]"},
-        {"Objętość retencyjna 3", brak(3, [&z] { return F2(z.GetVret3()); }), "[ m3 ]"},
-        {"Liczba pomp", [&z] { return QString::number(z.Li_Pomp); }, "[ - ]"},
-        {"Dopuszczalna liczba włączeń", [&z] { return FormatFloat("0.00 ", z.GetAllowedStarts()); }, "[ 1/h ] "},
+    for (TDataRow& row : TankLevelRows(z))
+        rows.push_back(std::move(row));
+    const auto filling = [this] { return zad_ ? FillingTime(host_, zad_->Wyniki().TNap1) : QString(); };
+    rows.insert(rows.end(), {
+        {"Wysokość retencyjna 1 (podstawowa)", of([](T& t) { return t.HRet; }), "[ m ] "},
+        {"Objętość retencyjna 1 (podstawowa)", of([](T& t) { return t.GetVret1(); }), "[ m3 ]"},
+        {"Czas napełniania 1", filling, "[ min ] "},
+        {"Wysokość retencyjna 2", FromPumps(z, 2, [](T& t) { return t.HMax2 - t.HMax1; }), "[ m ]"},
+        {"Objętość retencyjna 2", FromPumps(z, 2, [](T& t) { return t.GetVret2(); }), "[ m3 ]"},
+        {"Wysokość retencyjna 3", FromPumps(z, 3, [](T& t) { return t.HMax3 - t.HMax2; }), "[ m ]"},
+        {"Objętość retencyjna 3", FromPumps(z, 3, [](T& t) { return t.GetVret3(); }), "[ m3 ]"},
+        {"Liczba pomp", of([](T& t) { return t.Li_Pomp; }, "0"), "[ - ]"},
+        {"Dopuszczalna liczba włączeń", of([](T& t) { return t.GetAllowedStarts(); }, "0.00 "), "[ 1/h ] "},
+    });
+    BuildDataColumn(TytulZbiornika, TankColumn, FirstRow, rows);
+}
+
+void TPPS_HalvRap::BuildCabinet()
+{
+    TQRBand* band = TytulZbiornika;
+    Line(band, qrsHorLine, Split, 368, BandWidth - Split, 1);
+    Heading(band, Split, BandWidth, 377, QStringLiteral("SZAFA STERUJĄCO-ZASILAJĄCA"));
+    Line(band, qrsHorLine, Split, 400, BandWidth - Split, 1);
+    const auto text = [this](QString T::*field) {
+        return [this, field] { return zad_ ? (*zad_).*field : QString(); };
     };
-    y = 33;
-    for (const auto& r : tank)
-        Row(b, 360, (y += 16), QString::fromUtf8(r.caption), r.value, QString::fromLatin1(r.unit), 640, 644);
-    y += 24;
-    Text(b, 360, y, QStringLiteral("SZAFA STERUJĄCO-ZASILAJĄCA"), 10, true);
-    const struct {
-        const char* caption;
-        V value;
-        const char* unit;
-    } cabinet[] = {
-        {"Typ", [&z] { return z.Sterownik.isEmpty() ? QStringLiteral("brak") : z.Sterownik; }, ""},
-        {"Zasilanie", [&z] { return z.Sterownik_Zas; }, ""},
-        {"Prąd maksymalny ", [&z] { return z.Sterownik_Imax; }, "[ A ]"},
-        {"Prąd minimalny", [&z] { return z.Sterownik_Imin; }, "[ A ]"},
-        {"Rodzaj czujnika poziomu", [&z] { return z.Sterownik_Czuj; }, ""},
-        {"Sposób montażu", [&z] { return z.Sterownik_Mont; }, ""},
-    };
-    for (const auto& r : cabinet)
-        Row(b, 360, (y += 16), QString::fromUtf8(r.caption), r.value, QString::fromLatin1(r.unit), 640, 644);
+    BuildDataColumn(band, TankColumn, 406,
+                    {
+                        {"Typ", [this] {
+                             if (!zad_)
+                                 return QString();
+                             return zad_->Sterownik.isEmpty() ? QStringLiteral("brak") : zad_->Sterownik;
+                         }, {}},
+                        {"Zasilanie", text(&T::Sterownik_Zas), {}},
+                        {"Prąd maksymalny ", text(&T::Sterownik_Imax), "[ A ]"},
+                        {"Prąd minimalny", text(&T::Sterownik_Imin), "[ A ]"},
+                        {"Rodzaj czujnika poziomu", text(&T::Sterownik_Czuj), {}},
+                        {"Sposób montażu", text(&T::Sterownik_Mont), {}},
+                    });
 }
 
 void TPPS_HalvRap::BuildPump()
 {
     ChildBandPompa = new TQRBand(this, rbChild, 207);
     ChildBandPompa->SetParentBand(TytulZbiornika);
-    TQRBand* b = ChildBandPompa;
-    TPPS_HalvZad& z = task_;
-    Text(b, 6, 4, QStringLiteral("NOMINALNE PARAMETRY POMPY"), 10, true);
-    Text(b, 6, 32, QStringLiteral("Typ pompy:"));
-    TQRLabel* name = Text(b, 68, 32, {});
-    name->OnPrint = [&z](QString& t) { t = z.GetSelectedPompa() ? z.GetSelectedPompa()->GetNazwa() : QString(); };
-    const auto pump = [&z](auto f) {
-        return [&z, f] { return z.GetSelectedPompa() ? f(*z.GetSelectedPompa()) : QString(); };
-    };
-    Row(b, 6, 50, QStringLiteral("Wydajność "), pump([](TPompa& p) { return F2(M3hToFlowUnit(p.GetQn())); }),
-        GetFlowUnitLabel(), 140, 147);
-    Row(b, 6, 66, QStringLiteral("Podnoszenie "), pump([](TPompa& p) { return F2(p.GetHn()); }), "[ m ]", 140, 147);
-    Row(b, 6, 82, QStringLiteral("Moc "), pump([](TPompa& p) { return F2(p.GetPn()); }), "[ kW ]", 140, 147);
-    Row(b, 6, 98, QStringLiteral("Obroty pompy"), pump([](TPompa& p) { return QString::number(p.GetN()); }),
-        "[ 1/min ]", 140, 147);
-    Text(b, 6, 118, QStringLiteral("WYMAGANE PARAMETRY POMPY"), 10, true);
-    Row(b, 6, 142, QStringLiteral("Wydajność "), [&z] { return F2(M3hToFlowUnit(z.GetQw())); }, GetFlowUnitLabel(),
-        140, 147);
-    Row(b, 6, 158, QStringLiteral("Podnoszenie "), [&z] { return F2(z.GetHw()); }, "[ m ]", 140, 147);
-    Row(b, 6, 174, QStringLiteral("Geom. wys. podn."), [] { return QString(); }, "[m]", 140, 147);
-    Text(b, 361, 4, QStringLiteral("RZECZYWISTE PARAMETRY POMPY"), 10, true);
-    const char* heads[] = {"1 pompa", "2 pompy", "3 pompy"};
-    for (int n = 0; n < 3; ++n)
-        Text(b, 488 + 55 * n, 22, QString::fromLatin1(heads[n]));
-    const struct {
-        const char* caption;
-        std::function<QString(int)> value;
-        QString unit;
-    } rows[] = {
-        {"Wydajność pompy", [&z](int n) { return Result(z.Wyniki().Qp(n) < 0 ? -1 : M3hToFlowUnit(z.Wyniki().Qp(n))); },
-         GetFlowUnitLabel()},
-        {"Wydajność pompowni", [&z](int n) { return Result(z.Wyniki().Qp(n) < 0 ? -1 : M3hToFlowUnit(z.Wyniki().Qc(n))); },
-         GetFlowUnitLabel()},
-        {"Wysokość podnoszenia", [&z](int n) { return Result(z.Wyniki().pump[size_t(n - 1)].H); }, "[ m ]"},
-        {"Moc pobierana z sieci", [&z](int n) { return Result(z.Wyniki().pump[size_t(n - 1)].MocC); }, "[ kW ]"},
-        {"Sprawność pompy", [&z](int n) { return Result(z.Wyniki().pump[size_t(n - 1)].EtaP); }, "[ - ]"},
-        {"Czas pompowania",
-         [&z](int n) {
-             const THalvWyniki& w = z.Wyniki();
-             const double t[] = {w.TOpr1, w.TOpr2, w.TOpr3V2};
-             return Result(t[n - 1] > 0 ? t[n - 1] * 60 : -1);
-         },
-         "[ min ]"},
-        {"Liczba włączeń",
-         [&z](int n) {
-             const double s = n == 1 ? z.GetMaxStarts1() : n == 2 ? z.GetMaxStarts2() : z.GetMaxStarts3();
-             return Result(s > 0 ? s : -1);
-         },
-         "[ 1/h ]"},
-        {"Zużycie jed. energii", [&z](int n) { return Result(z.Wyniki().pump[size_t(n - 1)].Ejed, "0.0000"); },
-         "[ kWh/m3 ]"},
-    };
-    int y = 22;
-    for (const auto& r : rows) {
-        y += 18;
-        Text(b, 361 - 150, y, QString::fromUtf8(r.caption));
-        for (int n = 1; n <= 3; ++n) {
-            TQRLabel* v = Text(b, 488 + 55 * (n - 1), y, {});
-            v->OnPrint = [f = r.value, n](QString& t) { t = f(n); };
-        }
-        Text(b, 650, y, r.unit);
+    TQRBand* band = ChildBandPompa;
+    FrameBand(band, BandWidth, {true, true, true, true});
+    Line(band, qrsVertLine, Split, 0, 1, band->Height());
+    Line(band, qrsHorLine, 0, 20, BandWidth, 1);
+    Line(band, qrsHorLine, 0, 112, Split, 1);
+    Line(band, qrsHorLine, 0, 140, Split, 1);
+    Text(band, 6, 3, QStringLiteral("NOMINALNE PARAMETRY POMPY"), 10, true, Qt::blue);
+    Text(band, 6, 32, QStringLiteral("Typ pompy:"));
+    Value(band, 68, 32, 270, TTaskValues<T>{&zad_}.PumpName(), Qt::AlignLeft);
+    const TColumnLayout left{.captionLeft = 6, .valueLeft = 97, .valueWidth = 45, .unitLeft = 147, .rowStep = 16};
+    const TFlowText flow = UserFlow();
+    BuildDataColumn(band, left, 48, NominalRows(&zad_, flow));
+    Text(band, 6, 118, QStringLiteral("WYMAGANE PARAMETRY POMPY"), 10, true, Qt::blue);
+    std::vector<TDataRow> required = RequiredRows(&zad_, flow);
+    required.push_back({"Geom. wys. podn.", {}, "[m]"});
+    BuildDataColumn(band, left, 146, required);
+
+    const TTask* z = &zad_;
+    const TResultsLayout results{.heading = QStringLiteral("RZECZYWISTE PARAMETRY POMPY"), .captionLeft = 361,
+                                 .headingBold = true, .firstColumn = 488, .columnStep = 55,
+                                 .headingPointSize = 10, .columnsTop = 26, .rowStep = 16, .valueWidth = 45,
+                                 .unitLeft = 650, .shown = [z](int n) { return *z && (*z)->Li_Pomp >= n; }};
+    BuildResultsBand(band, results, 3, 0,
+                     ResultRows(TaskResults<T>(
+                         z, [](const T& t) {
+                             const THalvWyniki& w = t.Wyniki();
+                             return std::array{w.TOpr1, w.TOpr2, w.TOpr3V2};
+                         },
+                         flow, QStringLiteral("Zużycie jed. energii"))));
+}
+
+void TPPS_HalvRap::BuildElements()
+{
+    const char* const titles[] = {"Pracuje 1 pompa", "Pracują 2 pompy", "Pracują 3 pompy"};
+    TQRBand* parent = ChildBandPompa;
+    for (int n = 1; n <= 3; ++n) {
+        auto* band = new TQRBand(this, rbChild, n == 1 ? 272 : 248);
+        band->SetParentBand(parent);
+        band->SetForceNewPage(n == 1);
+        const TElementBandLayout layout = ElementLayout(n);
+        BuildElementBand(band, [this, n]() -> TElementTable {
+            if (!zad_)
+                return {};
+            const THalvRiser& pion = zad_->Wyniki().pion[size_t(n - 1)];
+            const TRiserRow riser{zad_->TypPioStr,
+                                  FormatOrBrak([this] { return zad_->GetPionDw() * 1000; }, QStringLiteral("0.00")),
+                                  n, pion.H, pion.V};
+            return ElementTable(*zad_->GetKopTlocz(), zad_->Wyniki().Qc(n), riser, 1);
+        }, layout);
+        TQRLabel* title = Text(band, 180, layout.flowTop + 22, QString::fromUtf8(titles[n - 1]), 0, true);
+        title->SetWidth(200);
+        title->SetAlignment(Qt::AlignHCenter);
+        ChildBandElementy[size_t(n - 1)] = parent = band;
     }
+}
+
+void TPPS_HalvRap::BuildDiagramPage()
+{
+    ChildBandCharakterystyki = new TQRBand(this, rbChild, 900);
+    ChildBandCharakterystyki->SetParentBand(ChildBandElementy[2]);
+    ChildBandCharakterystyki->SetForceNewPage(true);
+    BuildDiagramBoxes(ChildBandCharakterystyki, &host_, 455);
+    BuildDiagramColumn<T>(ChildBandCharakterystyki, &zad_, UserFlow(), [this]() -> const TDutyRecord* {
+        return zad_ ? &zad_->Wyniki().pump[0] : nullptr;
+    }, 379, 10);
 }
 
 void TPPS_HalvRap::BuildPicture()
 {
     QRChildBandZbiornik = new TQRBand(this, rbChild, 864);
-    QRChildBandZbiornik->SetParentBand(ChildBandPompa);
-    QRChildBandZbiornik->SetForceNewPage(true);
-    auto* picture = new TQRImage(QRChildBandZbiornik);
-    picture->SetBounds(98, 56, 537, 561);
-    QRChildBandZbiornik->BeforePrint = [this, picture](bool&) {
-        TPicture loaded;
-        const QString file = HalvTables::StationPicture(task_.TypZbStr);
-        if (!file.isEmpty())
-            LoadProducerPicture(loaded, file, QStringLiteral("HALV"));
-        picture->SetPicture(loaded.Image());
-    };
-    TPPS_HalvZad& z = task_;
+    QRChildBandZbiornik->SetParentBand(ChildBandCharakterystyki);
+    Pompownia = new TQRImage(QRChildBandZbiornik);
+    Pompownia->SetBounds(98, 56, 537, 561);
+    const TTaskValues<T> of{&zad_};
     const struct {
-        int x, y;
-        std::function<double()> value;
-    } marks[] = {{173, 122, [&z] { return z.Rz_terenu + z.GetH2(); }}, {541, 141, [&z] { return z.Rz_terenu; }},
-                 {173, 278, [&z] { return z.Rz_tlocz; }},             {103, 320, [&z] { return z.Hzb; }},
-                 {541, 325, [&z] { return z.Rz_terenu - z.Rz_dna; }}, {491, 345, [&z] { return z.Rz_dopl; }},
-                 {154, 392, [&z] { return z.Rz_tlocz - z.Rz_dna; }},  {433, 402, [&z] { return z.Rz_min; }},
-                 {486, 402, [&z] { return z.Hdop; }},                 {431, 460, [&z] { return z.GetHmin(); }}};
-    for (const auto& m : marks) {
-        TQRLabel* l = Text(QRChildBandZbiornik, m.x, m.y, {});
-        l->OnPrint = [f = m.value](QString& t) { t = F2(f()); };
-    }
+        int left, top;
+        std::function<double(T&)> value;
+    } marks[] = {{173, 122, [](T& t) { return t.Rz_terenu + t.GetH2(); }}, {541, 141, [](T& t) { return t.Rz_terenu; }},
+                 {173, 278, [](T& t) { return t.Rz_tlocz; }},                {103, 320, [](T& t) { return t.Hzb; }},
+                 {541, 325, [](T& t) { return t.Rz_terenu - t.Rz_dna; }},    {491, 345, [](T& t) { return t.Rz_dopl; }},
+                 {154, 392, [](T& t) { return t.Rz_tlocz - t.Rz_dna; }},     {433, 402, [](T& t) { return t.Rz_min; }},
+                 {486, 402, [](T& t) { return t.Hdop; }},                    {431, 460, [](T& t) { return t.GetHmin(); }}};
+    for (const auto& m : marks)
+        Value(QRChildBandZbiornik, m.left, m.top, 60, of(m.value), Qt::AlignLeft);
+}
+
+void TPPS_HalvRap::QRLabelFormPompaNeedData()
+{
+    if (host_.refresh)
+        host_.refresh();
+    const int pumps = zad_ ? std::clamp(int(zad_->Li_Pomp), 1, 3) : 1;
+    for (int n = 2; n <= 3; ++n)
+        ChildBandElementy[size_t(n - 1)]->SetEnabled(n <= pumps);
+    TPicture picture;
+    const QString file = zad_ ? HalvTables::StationPicture(zad_->TypZbStr) : QString();
+    if (!file.isEmpty())
+        LoadProducerPicture(picture, file, QString::fromLatin1(Maker));
+    Pompownia->SetPicture(picture.Image());
 }

@@ -4,35 +4,26 @@
 #include "IniFile.h"
 #include "PelvTables.h"
 
-#include <QHash>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-QHash<QString, TPelvElFactory>& Registry()
+using Reg = TSedvFamilyElRegistry;
+
+Reg& Registry()
 {
-    static QHash<QString, TPelvElFactory> registry;
+    static Reg registry(Reg::Factory<TPPS_PelvDnoZbiorn>(), Reg::Factory<TPPS_PelvNadbudowa>(),
+                        Reg::Factory<TPPS_PelvPokrywaZbiorn>());
     return registry;
 }
 
-template <class Part>
-TPelvElFactory Factory()
-{
-    return [] { return std::unique_ptr<TPPS_PelvEl>(std::make_unique<Part>()); };
-}
-
 [[maybe_unused]] const bool kRegistered = [] {
-    RegisterPelvElement(QStringLiteral("DNO_POL"), Factory<TPPSPelvDnoPol>());
-    RegisterPelvElement(QStringLiteral("POKR_POL"), Factory<TPPS_PelvPokrywaPol>());
-    RegisterPelvElement(QStringLiteral("DNO_STAL"), Factory<TPPSPelvDnoStal>());
+    RegisterPelvElement(QStringLiteral("DNO_POL"), Reg::Factory<TPPSPelvDnoPol>());
+    RegisterPelvElement(QStringLiteral("POKR_POL"), Reg::Factory<TPPS_PelvPokrywaPol>());
+    RegisterPelvElement(QStringLiteral("DNO_STAL"), Reg::Factory<TPPSPelvDnoStal>());
     return true;
 }();
-
-double ReadMm(const TIniFile& ini, const QString& section, const char* key)
-{
-    return ini.ReadInteger(section, QLatin1String(key), 0);
-}
 
 void AddRect(TDXFDrawing& d, double x1, double y1, double x2, double y2)
 {
@@ -103,37 +94,17 @@ void DrawBottom(const TPPS_PelvDnoZbiorn& p, TDXFDrawing& d, double x, double y,
 
 void RegisterPelvElement(const QString& objId, TPelvElFactory factory)
 {
-    Registry().insert(objId, std::move(factory));
+    Registry().Register(objId, std::move(factory));
 }
 
 std::unique_ptr<TPPS_PelvEl> CreatePelvElement(const QString& objId)
 {
-    const auto it = Registry().constFind(objId);
-    if (it != Registry().constEnd())
-        return (*it)();
-    if (objId == QLatin1String("DNO"))
-        return std::make_unique<TPPS_PelvDnoZbiorn>();
-    if (objId == QLatin1String("NADB"))
-        return std::make_unique<TPPS_PelvNadbudowa>();
-    if (objId == QLatin1String("POKR"))
-        return std::make_unique<TPPS_PelvPokrywaZbiorn>();
-    return nullptr;
+    return Registry().Create(objId);
 }
-
-void TPPS_PelvEl::LoadFromIni(const TIniFile& ini)
-{
-    Masa = ReadMm(ini, Section, "MASA");
-}
-
-void TPPS_PelvEl::Draw(TDXFDrawing&, double, double) const {}
 
 void TPPS_PelvElPompow::LoadFromIni(const TIniFile& ini)
 {
-    TPPS_PelvEl::LoadFromIni(ini);
-    D = ReadMm(ini, Section, "D");
-    Hh = ReadMm(ini, Section, "H");
-    s = ReadMm(ini, Section, "s");
-    HZamka = ReadMm(ini, Section, "HZamka");
+    TPPS_SedvFamilyElPompow::LoadFromIni(ini);
     bool ok = false;
     const double m = ini.ReadString(Section, QStringLiteral("dMasa"), QStringLiteral("0")).trimmed().toDouble(&ok);
     dMasa = ok ? m : 0;
@@ -148,8 +119,8 @@ void TPPS_PelvElPompow::SetH(double h)
 void TPPS_PelvDnoZbiorn::LoadFromIni(const TIniFile& ini)
 {
     TPPS_PelvElPompow::LoadFromIni(ini);
-    G = ReadMm(ini, Section, "G");
-    FiPodst = ReadMm(ini, Section, "FiPodst");
+    G = ReadPartMm(ini, Section, "G");
+    FiPodst = ReadPartMm(ini, Section, "FiPodst");
     if (FiPodst == 0)
         FiPodst = D + 2 * s;
 }
@@ -157,7 +128,7 @@ void TPPS_PelvDnoZbiorn::LoadFromIni(const TIniFile& ini)
 void TPPS_PelvPokrywaZbiorn::LoadFromIni(const TIniFile& ini)
 {
     TPPS_PelvElPompow::LoadFromIni(ini);
-    G = ReadMm(ini, Section, "G");
+    G = ReadPartMm(ini, Section, "G");
 }
 
 void TPPS_PelvPokrywaZbiorn::Draw(TDXFDrawing& d, double x, double y) const
@@ -170,7 +141,7 @@ void TPPS_PelvPokrywaZbiorn::Draw(TDXFDrawing& d, double x, double y) const
 void TPPS_PelvPokrywaPol::LoadFromIni(const TIniFile& ini)
 {
     TPPS_PelvPokrywaZbiorn::LoadFromIni(ini);
-    DZb = ReadMm(ini, Section, "DZb");
+    DZb = ReadPartMm(ini, Section, "DZb");
 }
 
 void TPPS_PelvPokrywaPol::Draw(TDXFDrawing& d, double x, double y) const

@@ -3,41 +3,19 @@
 // "PelvZbior.ini" (bottoms stretched to the well's height, covers) and the
 // equipment drawn inside (ladder, riser, duck-foot bend, platform, pump
 // outline); millimetres and kilograms.
-#include <QString>
-#include <functional>
-#include <memory>
+#include "PPS_SedvFamilyEl.h"
 
-class TDXFDrawing;
-class TIniFile;
+using TPPS_PelvEl = TPPS_SedvFamilyEl;
+using TPelvOpening = TSedvFamilyOpening;
 
-class TPPS_PelvEl {
-public:
-    virtual ~TPPS_PelvEl() = default;
-    virtual void LoadFromIni(const TIniFile& ini);
-    // Draws the part at its insertion point; plain parts draw nothing.
-    virtual void Draw(TDXFDrawing& drawing, double x, double y) const;
-
-    QString Section;
-    double Masa = 0;
-};
-
-// A pipe opening: axis height above the part's base and diameter (0: none).
-struct TPelvOpening {
-    double Pos = 0;
-    double Diam = 0;
-};
-
-class TPPS_PelvElPompow : public TPPS_PelvEl {
+class TPPS_PelvElPompow : public TPPS_SedvFamilyElPompow {
 public:
     void LoadFromIni(const TIniFile& ini) override;
     virtual QString GetOpis() const { return {}; }
-    double H() const { return Hh; }
     // Stretching or shortening changes the mass by dMasa per millimetre.
     void SetH(double h);
-    void ClearOpenings() { Doplyw1 = Doplyw2 = Tlocz = {}; }
 
-    double D = 0, Hh = 0, s = 0, HZamka = 0, dMasa = 0;
-    TPelvOpening Doplyw1, Doplyw2, Tlocz;
+    double dMasa = 0;
 };
 
 class TPPS_PelvNadbudowa : public TPPS_PelvElPompow {};
@@ -106,7 +84,7 @@ public:
     double D102 = 0, D103 = 0, D104 = 0, Wylot = 0, SzerStopy = 0;
 };
 
-using TPelvElFactory = std::function<std::unique_ptr<TPPS_PelvEl>()>;
+using TPelvElFactory = TSedvFamilyElFactory;
 void RegisterPelvElement(const QString& objId, TPelvElFactory factory);
 // A part of the registered class; unregistered "DNO", "NADB", "POKR" give
 // the plain bottom, ring and cover; anything else nullptr.

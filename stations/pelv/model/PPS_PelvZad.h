@@ -8,14 +8,12 @@
 // the simulation, and owns the tank with its drawing.
 #include "PelvRules.h"
 #include "PelvTankAssembly.h"
-#include "PP_ZadU.h"
+#include "PPS_SedvFamilyZad.h"
 #include "PumpControl.h"
 
 #include <memory>
 
-class TIniFile;
-
-class TPPS_PelvZad : public TPP_Zad {
+class TPPS_PelvZad : public TPPS_SedvFamilyZad {
     Q_OBJECT
     Q_PROPERTY(qint32 PionPos MEMBER PionPos)
     Q_PROPERTY(qint32 PionLiczba READ GetPionLiczba STORED false)
@@ -27,11 +25,7 @@ class TPPS_PelvZad : public TPP_Zad {
     Q_PROPERTY(double HdopRecz MEMBER HdopRecz)
     Q_PROPERTY(double Rz_dopl2 MEMBER Rz_dopl2)
     Q_PROPERTY(double Rz_dopl3 MEMBER Rz_dopl3)
-    Q_PROPERTY(double Hmax READ GetHmax STORED false)
-    Q_PROPERTY(double Hal READ GetHal STORED false)
-    Q_PROPERTY(double H_rurTN READ GetH_rurTN STORED false)
     Q_PROPERTY(double Halarm MEMBER Halarm)
-    Q_PROPERTY(QString NazwaZbiornika READ GetNazwaZbiornika STORED false)
     Q_PROPERTY(bool CzyStudnia MEMBER CzyStudnia)
     Q_PROPERTY(bool CzyDopl2 MEMBER CzyDopl2)
     Q_PROPERTY(bool CzyDopl3 MEMBER CzyDopl3)
@@ -45,22 +39,16 @@ class TPPS_PelvZad : public TPP_Zad {
     Q_PROPERTY(bool Rozdrabniacz MEMBER Rozdrabniacz)
     Q_PROPERTY(bool CzyBezpieczny MEMBER CzyBezpieczny)
     Q_PROPERTY(double H2 MEMBER H2)
-    Q_PROPERTY(double HMinZalecane READ GetHMinZalecane STORED false)
-    Q_PROPERTY(double Moc_szac READ GetMoc_szac STORED false)
     Q_PROPERTY(double HzbMax MEMBER HzbMax)
 public:
     Q_INVOKABLE explicit TPPS_PelvZad(TComponent* AOwner = nullptr);
     ~TPPS_PelvZad() override;
 
-    void AutoDesign(bool clearSearch);
-    // The level ordinates and the tank height alone.
-    void CalcLevelOrdinates();
-    void CalcLevels();
-    void CalcWyniki();
-    void RebuildZbiornik();
+    void CalcWyniki() override;
+    void RebuildZbiornik() override;
     void BuildZbiornikBet(const QString& typ, double d);
     void BuildZbiornikPelv(const QString& typ, double d);
-    void PlaceOpenings();
+    void PlaceOpenings() override;
     void FitHdopToZbiornik();
     std::unique_ptr<TPPS_PelvElPompow> CreateElement(const QString& section) const;
 
@@ -85,33 +73,15 @@ public:
     void SetPionDw(double value) { pionDwWritten_ = value; }
     double GetPionWsp() const { return PionPos < PelvRules::NoRiser ? 4.0 : 0.0; }
 
-    double GetDZbiornika() const { return PelvRules::TankDiameter(TypZbStr); }
-    double GetVRet() const;
-    double GetVAlarm() const;
-    double GetCzasNapelniania() const;
-    double GetLwDop(double p) const;
-    double GetHPzt() const;
-    double GetDnDoplywu(int index) const { return PelvRules::DnDoplywu(index); }
-    double GetDnDoplywu1() const { return GetDnDoplywu(TypDrd); }
-    double GetDnDoplywu2() const { return GetDnDoplywu(TypDrd2); }
+    double GetDZbiornika() const override { return PelvRules::TankDiameter(TypZbStr); }
+    double GetDnDoplywu(int index) const override { return PelvRules::DnDoplywu(index); }
     double GetDnDoplywu3() const { return GetDnDoplywu(TypDrd3); }
-    double GetDnTlocznego() const { return PelvRules::DnTlocznego(TypDrt); }
-    double GetGruboscDna() const;
-    double GetHDoplywu1() const;
-    double GetHDoplywu2() const;
-    double GetHTlocznego() const;
+    double GetDnTlocznego() const override { return PelvRules::DnTlocznego(TypDrt); }
+    double GetGruboscDna() const override;
+    QString GetNazwaZbiornika() const override { return PelvRules::TankName(TypZbStr); }
 
-    double GetHmax() const { return GetHmin() + HRet; }
-    double GetHal() const { return GetHmin() + HRet + Halarm; }
-    double GetH_rurTN() const { return PelvRules::HRurTN; }
-    QString GetNazwaZbiornika() const { return PelvRules::TankName(TypZbStr); }
-    double GetHMinZalecane();
-    double GetMoc_szac();
-
-    bool AcceptProducent(TProducent* producent) override;
     bool TestPumpType(TDBPompy* db) override;
     void SetNumerWybranejPompy(qint32 value) override;
-    void Recalc() override;
     void Loaded() override;
     double GetQMinPompy() override;
     double GetParallelPumps() override;
@@ -120,32 +90,31 @@ public:
     const TPelvWyniki& Wyniki() const { return wyniki_; }
     const TPelvKolizje& Kolizje() const { return kolizje_; }
     const TPumpControl& Control() const { return control_; }
-    // The chosen pump's dimension field (mm); def when it cannot be read.
-    double PumpDimension(const char* field, double def);
 
     qint32 PionPos = 1, TypPio = 0;
-    double Rz_alarm = 0, Hdop = 0, HdopRecz = 0, Rz_dopl2 = 0, Rz_dopl3 = 0, Halarm = 0;
-    bool CzyStudnia = true, CzyDopl2 = false, CzyDopl3 = false;
-    qint32 TypDrd = 0, TypDrd2 = 0, TypDrd3 = 0, TypDrt = 0;
-    double KatNapl_1 = 180, KatNapl_2 = 90, KatNapl_3 = 270;
-    bool Rozdrabniacz = false, CzyBezpieczny = true;
-    double H2 = 0.2, HzbMax = 8.0;
+    double Rz_dopl3 = 0;
+    bool CzyDopl3 = false;
+    qint32 TypDrd3 = 0;
+    double KatNapl_3 = 270;
     double PelvMinQPompy = PelvRules::MinQPompy;
     double PelvHZamarzania = PelvRules::HZamarzania;
-    double HMinDB = -1;
 
 protected:
-    QStringList KeptZeroProps() const override;
+    QStringList InflowAngleProps() const override;
+    void DesignFlows() override;
+    QString TankForInflow() const override { return PelvRules::TankForInflow(Qwp, Qs); }
+    // A pump model without tanks keeps the tank there is.
+    void TakeTankOfPump(const TPompa& pump) override;
+    double OnePumpFlow() const override { return wyniki_.Qr(1); }
+    double FrostDepth() const override { return PelvHZamarzania; }
+    double ExtraLoss() override { return GetPionLossN(GetPionLiczba()); }
+    void BuildTankOfType() override { BuildZbiornikPelv(TypZbStr, GetDZbiornika()); }
 
 private:
-    TPelvTankLevels Levels() const;
     TPelvEquipment Equipment();
-    bool Loading() const;
     TDutyRecord DutyRecordOf(TPompa* pump, int n, double etaM);
-    void ReadPumpFields(TPompa* pump);
     double RiserVelocity(double q) const;
 
-    std::unique_ptr<TIniFile> katalog_;
     std::unique_ptr<TPPS_PelvZbiornik> tank_;
     TPelvWyniki wyniki_;
     TPelvKolizje kolizje_;

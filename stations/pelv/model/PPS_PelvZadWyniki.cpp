@@ -2,46 +2,14 @@
 // parallel at the design flow, with the riser and the starts per hour.
 #include "PPS_PelvZad.h"
 
-#include "curvekinds/FuncCharData.h"
-#include "databases/DBPompy.h"
 #include "PropertySnapshot.h"
-#include "pump/Pompa.h"
 #include "StartsMath.h"
-#include "Zx_DB.h"
-
-double TPPS_PelvZad::PumpDimension(const char* field, double def)
-{
-    const TPompa* pump = GetSelectedPompa();
-    return pump && pump->GetDB() ? GetFieldFloat(pump->GetDB()->GetG(), QLatin1String(field), def) : def;
-}
-
-void TPPS_PelvZad::ReadPumpFields(TPompa*)
-{
-    HMinDB = -1;
-    const double parn3 = PumpDimension("PARN3", -1);
-    if (parn3 <= 0) {
-        SetHmin(GetHMinZalecane());
-        return;
-    }
-    SetHmin(parn3 / 1000);
-    const double parn2 = PumpDimension("PARN2", -1);
-    if (AutomatycznyDoborZbiornika && parn2 >= 0)
-        PionPos = PelvRules::PionPosForDn(parn2);
-    HMinDB = GetHmin();
-}
 
 TDutyRecord TPPS_PelvZad::DutyRecordOf(TPompa* pump, int n, double etaM)
 {
     SetQw(Qwp / n);
     SetHw(GetHPzt() + GetHg() + GetHst() + GetPionLossN(n));
-    double q = 0, h = 0;
-    const auto* curve = qobject_cast<TFuncCharData*>(pump->GetCharData());
-    if (!curve || !pump->FindWorkPoint(GetCharSel(), q, h)) {
-        TDutyRecord none;
-        none.n = n;
-        return none;
-    }
-    return CalcDutyRecord(n, q, h, curve->GetP(q), etaM, Ro_ciecz, K_energii, &wyniki_.Komunikat);
+    return DutyRecordAt(pump, n, etaM, &wyniki_.Komunikat);
 }
 
 void TPPS_PelvZad::CalcWyniki()
@@ -50,7 +18,12 @@ void TPPS_PelvZad::CalcWyniki()
     if (!pump)
         return;
     TPropertySnapshot guard(this);
-    ReadPumpFields(pump);
+    if (ReadHminOfPump()) {
+        // A pump with its sizes gives the riser of its outlet.
+        const double parn2 = PumpDimension("PARN2", -1);
+        if (AutomatycznyDoborZbiornika && parn2 >= 0)
+            PionPos = PelvRules::PionPosForDn(parn2);
+    }
     CalcLevelOrdinates();
     const double keptQw = GetQw(), keptHw = GetHw();
     const bool keptAuto = AutomatycznyDoborZbiornika;

@@ -7,11 +7,6 @@
 
 #include <cmath>
 
-TPelvTankLevels TPPS_PelvZad::Levels() const
-{
-    return {Hzb, GetHmin(), HRet, Halarm};
-}
-
 TPelvEquipment TPPS_PelvZad::Equipment()
 {
     TPelvEquipment eq;
@@ -56,7 +51,7 @@ void TPPS_PelvZad::RebuildZbiornik()
 void TPPS_PelvZad::FitHdopToZbiornik()
 {
     if (TypZbStr.startsWith(QLatin1String("ZelBB")) || TypZbStr.startsWith(QLatin1String("ZelBS"))) {
-        Hdop = Hzb - (GetGruboscDna() + Rz_terenu - Rz_dopl + H2 + GetHmin() + HRet + Halarm);
+        FitHdopToHzb();
         return;
     }
     CalcLevelOrdinates();
@@ -72,15 +67,5 @@ void TPPS_PelvZad::FitHdopToZbiornik()
 
 void TPPS_PelvZad::PlaceOpenings()
 {
-    TPelvPipes pipes;
-    pipes.h1 = GetHDoplywu1();
-    pipes.h2 = GetHDoplywu2();
-    pipes.ht = GetHTlocznego();
-    pipes.d1 = GetDnDoplywu1();
-    pipes.d2 = GetDnDoplywu2();
-    pipes.dt = GetDnTlocznego();
-    pipes.kat1 = KatNapl_1;
-    pipes.kat2 = KatNapl_2;
-    pipes.doplyw2 = CzyDopl2;
-    kolizje_ = PlacePelvOpenings(*tank_, pipes);
+    kolizje_ = PlacePelvOpenings(*tank_, Pipes());
 }

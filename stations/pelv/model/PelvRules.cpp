@@ -7,27 +7,16 @@
 using StationTables::ByIndex;
 using StationTables::Str;
 
-namespace {
-
-const PelvTables::TTankType* FindType(const QString& code)
-{
-    return StationTables::FindByCode(PelvTables::kTankTypes, code);
-}
-
-} // namespace
-
 namespace PelvRules {
 
 double TankDiameter(const QString& code)
 {
-    const auto* t = FindType(code);
-    return t ? t->d : 3.333;
+    return StationTables::TankDiameterIn(PelvTables::kTankTypes, code);
 }
 
 QString TankName(const QString& code)
 {
-    const auto* t = FindType(code);
-    return t ? Str(t->name) : QString();
+    return StationTables::TankNameIn(PelvTables::kTankTypes, code);
 }
 
 QString TankForInflow(double qwp, double qs)

@@ -3,17 +3,20 @@
 // tank for an inflow or a pump model, pipe and riser sizes, the results of
 // one to three pumps with their starts per hour.
 #include "DutyRecord.h"
+#include "StationSizing.h"
 
 #include <QString>
 #include <array>
 
 namespace PelvRules {
 
-inline constexpr double MinQPompy = 3.6;    // least pump capacity [m3/h]
-inline constexpr double HZamarzania = 1.2;  // frost depth [m]
-inline constexpr double HRetMin = 0.3;      // least retention height [m]
-inline constexpr double HAlarmAuto = 0.2;   // alarm zone of the automatic design [m]
-inline constexpr double HRurTN = 0.3;       // discharge pipe above the alarm level [m]
+// The Sedv family's sizing constants.
+using SedvFamily::HAlarmAuto;
+using SedvFamily::HRetMin;
+using SedvFamily::HRurTN;
+using SedvFamily::HZamarzania;
+using SedvFamily::MinQPompy;
+
 inline constexpr int NoRiser = 6;           // PionPos without a riser
 
 // Inner diameter [m] of a tank type; 3.333 for a code not in the table.

@@ -15,10 +15,7 @@ class TIniFile;
 // or an ObjId without a class.
 std::unique_ptr<TPPS_PelvElPompow> CreatePelvPart(const TIniFile& katalog, const QString& section);
 
-// The task's levels the tank carries, in metres.
-struct TPelvTankLevels {
-    double hzb = 0, hmin = 0, hret = 0, halarm = 0;
-};
+using TPelvTankLevels = TSedvFamilyLevels;
 
 // What the equipment inside the tank is built from (metres; pump fields in mm).
 struct TPelvEquipment {
@@ -39,13 +36,6 @@ std::unique_ptr<TPPS_PelvZbiornik> BuildPelvPlainTank(const TIniFile& katalog, c
 std::unique_ptr<TPPS_PelvZbiornik> BuildPelvShellTank(const TIniFile& katalog, const QString& typ,
                                                       const TPelvTankLevels& levels, const TPelvEquipment& eq);
 
-struct TPelvPipes {
-    double h1 = 0, h2 = 0, ht = 0;  // inverts (inflows), axis (discharge) above the base [m]
-    double d1 = 0, d2 = 0, dt = 0;  // diameters [m]
-    double kat1 = 0, kat2 = 0;
-    bool doplyw2 = false;
-};
-struct TPelvKolizje {
-    bool doplyw1 = false, doplyw2 = false, tlocz = false;
-};
+using TPelvPipes = TSedvFamilyPipes;
+using TPelvKolizje = TSedvFamilyKolizje;
 TPelvKolizje PlacePelvOpenings(TPPS_PelvZbiornik& tank, const TPelvPipes& pipes);

@@ -9,6 +9,14 @@ namespace {
 
 const TZadFormRegistration<TPPS_PelvZad, TPPS_PelvForm> registerPelvForm;
 
+// The tank picture's name stem of a tank type; empty for a type without one.
+QString TankPictureStem(const QString& type)
+{
+    static const QStringList pol{"Pol1000", "Pol1200", "Pol1500", "Pol2000"};
+    static const QStringList stal{"Stal1200", "Stal1400", "Stal1600", "Stal1800", "Stal2000", "Stal2500"};
+    return pol.contains(type) ? QStringLiteral("ZPelvPol") : stal.contains(type) ? QStringLiteral("ZPelvSt") : QString();
+}
+
 } // namespace
 
 TPPS_PelvForm::TPPS_PelvForm(QWidget* parent) : TSedvFamilyForm(parent)
@@ -16,7 +24,67 @@ TPPS_PelvForm::TPPS_PelvForm(QWidget* parent) : TSedvFamilyForm(parent)
     setObjectName(QStringLiteral("PPS_PelvForm"));
     ShowError = [this](const QString& text) { QMessageBox::critical(this, QString(), text); };
     Build();
-    DaneGrid->addWidget(BuildExtra(), 6, 4, 6, 2);
+    // The riser and the third inflow above the sketch.
+    DaneGrid->removeWidget(TloDaneKvz);
+    DaneGrid->addWidget(BuildExtra(), 6, 4, 5, 2);
+    DaneGrid->addWidget(TloDaneKvz, 11, 4, 3, 2);
+    BuildPopups();
+}
+
+void TPPS_PelvForm::BuildPopups()
+{
+    const auto item = [this](QMenu* menu, const char* caption, void (TPPS_PelvForm::*click)()) {
+        QAction* a = menu->addAction(QString::fromUtf8(caption), this, click);
+        a->setCheckable(true);
+        return a;
+    };
+    PopupMenuDobor = new QMenu(this);
+    PopupMenuDobor->setObjectName(QStringLiteral("PopupMenuDobor"));
+    PopItemAutomat = item(PopupMenuDobor, "Dobór automatyczny", &TPPS_PelvForm::PopItemAutomatClick);
+    PopItemReczny = item(PopupMenuDobor, "Dobór ręczny", &TPPS_PelvForm::PopItemRecznyClick);
+    PopupMenuAlgorytm = new QMenu(this);
+    PopupMenuAlgorytm->setObjectName(QStringLiteral("PopupMenuAlgorytm"));
+    PopItemBezpieczny = item(PopupMenuAlgorytm, "Algorytm BEZPIECZNY", &TPPS_PelvForm::PopItemBezpiecznyClick);
+    PopItemOptymalny = item(PopupMenuAlgorytm, "Algorytm OPTYMALNY", &TPPS_PelvForm::PopItemOptymalnyClick);
+}
+
+bool TPPS_PelvForm::StatusPopup(int panel)
+{
+    if (panel > 1)
+        return false;
+    QMenu* menu = panel == 0 ? PopupMenuDobor : GetTask()->AutomatycznyDoborZbiornika ? PopupMenuAlgorytm : nullptr;
+    if (!menu)
+        return true;
+    QLabel* label = StatusPanels[size_t(panel)];
+    label->setFrameShadow(QFrame::Sunken);
+    menu->exec(QCursor::pos());
+    label->setFrameShadow(QFrame::Raised);
+    return true;
+}
+
+void TPPS_PelvForm::SetDesign(bool automatic, bool safe)
+{
+    TPPS_PelvZad* t = GetTask();
+    if (!t || (t->AutomatycznyDoborZbiornika == automatic && t->CzyBezpieczny == safe))
+        return;
+    t->AutomatycznyDoborZbiornika = automatic;
+    t->CzyBezpieczny = safe;
+    if (automatic) {
+        t->ClearResults();
+        t->AutoDesign(true);
+    }
+    Committed();
+}
+
+void TPPS_PelvForm::FillPopups()
+{
+    const TPPS_PelvZad* t = GetTask();
+    PopItemAutomat->setChecked(t->AutomatycznyDoborZbiornika);
+    PopItemReczny->setChecked(!t->AutomatycznyDoborZbiornika);
+    PopItemBezpieczny->setChecked(t->CzyBezpieczny);
+    PopItemOptymalny->setChecked(!t->CzyBezpieczny);
+    for (int panel : {0, 1})
+        StatusPanels[size_t(panel)]->setFrameShadow(QFrame::Raised);
 }
 
 QWidget* TPPS_PelvForm::BuildExtra()
@@ -98,6 +166,7 @@ void TPPS_PelvForm::FillExtra()
         ShowError(e.Message());
     }
     labZaMalaSrednicaZb->setVisible(!tankOk);
+    FillPopups();
     TickDefaultVariant();
 }
 
@@ -202,11 +271,43 @@ void TPPS_PelvForm::FillWyniki()
               true);
 }
 
+void TPPS_PelvForm::PipelineLossChanged()
+{
+    TPPS_PelvZad* t = GetTask();
+    if (!t->AutomatycznyDoborZbiornika)
+        return;
+    t->GetKopTlocz()->SetQ(t->GetQw() / 3600);
+    t->ClearResults();
+    t->AutoDesign(true);
+}
+
 TRaportPusty* TPPS_PelvForm::NewReport()
 {
     auto* raport = new TPPS_PelvRap(this);
     raport->SetZadanie(GetTask());
     return raport;
+}
+
+void TPPS_PelvForm::DescribeSketch(TDataSketch& sketch, TDataSketchFiles& files) const
+{
+    const TPPS_PelvZad* t = GetTask();
+    sketch.pelv = true;
+    const QString stem = TankPictureStem(t->TypZbStr);
+    const QString key = QStringLiteral("PELVON");
+    files = {key, QStringLiteral("PelvTlo.bmp"),
+             stem.isEmpty() ? QString() : stem + QString::number(std::clamp(t->Li_Pomp, 1, 3)) + ".bmp", key};
+}
+
+// The task keeps the plan angles themselves.
+std::vector<TKatArrow> TPPS_PelvForm::KatArrows() const
+{
+    const TPPS_PelvZad* t = GetTask();
+    std::vector<TKatArrow> arrows{{QColor(0, 0, 255), t->KatNapl_1}};
+    if (t->CzyDopl2)
+        arrows.push_back({QColor(255, 255, 0), t->KatNapl_2});
+    if (t->CzyDopl3)
+        arrows.push_back({QColor(0, 255, 0), t->KatNapl_3});
+    return arrows;
 }
 
 void TPPS_PelvForm::SBKatClick()

@@ -23,6 +23,14 @@ public:
     std::array<QCheckBox*, 8> CheckBoxWar{};
     std::array<QWidget*, 3> PanelPompy{}, Panel_brak{};
     QLabel* TypPompy;
+    // The status bar's menus of the design mode and the algorithm.
+    QMenu *PopupMenuDobor, *PopupMenuAlgorytm;
+    QAction *PopItemAutomat, *PopItemReczny, *PopItemBezpieczny, *PopItemOptymalny;
+
+    void PopItemAutomatClick() { SetDesign(true, GetTask()->CzyBezpieczny); }
+    void PopItemRecznyClick() { SetDesign(false, GetTask()->CzyBezpieczny); }
+    void PopItemBezpiecznyClick() { SetDesign(true, true); }
+    void PopItemOptymalnyClick() { SetDesign(true, false); }
 
     // Error messages go through this, so tests can read them.
     std::function<void(const QString&)> ShowError;
@@ -41,12 +49,22 @@ protected:
     double& MinQPompy() override { return GetTask()->PelvMinQPompy; }
     TRaportPusty* NewReport() override;
     void SBKatClick() override;
+    TPipelineWindowSetup PipelineWindowSetup() const override { return {QString(), nullptr, true}; }
+    void PipelineLossChanged() override;
+    void DescribeSketch(TDataSketch& sketch, TDataSketchFiles& files) const override;
+    std::vector<TKatArrow> KatArrows() const override;
     QWidget* BuildWyniki() override;
     void FillWyniki() override;
     void FillExtra() override;
     QWidget* StartsControls() override;
+    bool StatusPopup(int panel) override;
 
 private:
     QWidget* BuildExtra();
+    void BuildPopups();
+    // Automatic or manual design and the algorithm; a choice that changes
+    // nothing does nothing.
+    void SetDesign(bool automatic, bool safe);
+    void FillPopups();
     void TickDefaultVariant();
 };

@@ -3,34 +3,24 @@
 #include "dxf/DXFDraws.h"
 #include "IniFile.h"
 
-#include <QHash>
-
 namespace {
 
-QHash<QString, TSedvElFactory>& Registry()
+using Reg = TSedvFamilyElRegistry;
+
+Reg& Registry()
 {
-    static QHash<QString, TSedvElFactory> registry;
+    static Reg registry(Reg::Factory<TPPS_SedvDnoZbiorn>(), Reg::Factory<TPPS_SedvNadbudowa>(),
+                        Reg::Factory<TPPS_SedvPokrywaZbiorn>());
     return registry;
 }
 
-template <class Part>
-TSedvElFactory Factory()
-{
-    return [] { return std::unique_ptr<TPPS_SedvEl>(std::make_unique<Part>()); };
-}
-
 [[maybe_unused]] const bool kRegistered = [] {
-    RegisterSedvElement(QStringLiteral("DNO_ZWD"), Factory<TPPSSedvDnoBBZWDol>());
-    RegisterSedvElement(QStringLiteral("NAD_ZWD"), Factory<TPPSSedvNadbBBZWDol>());
-    RegisterSedvElement(QStringLiteral("DNO_ZDG"), Factory<TPPSSedvDnoBBZDGor>());
-    RegisterSedvElement(QStringLiteral("NAD_ZDG"), Factory<TPPSSedvNadbBBZDGor>());
+    RegisterSedvElement(QStringLiteral("DNO_ZWD"), Reg::Factory<TPPSSedvDnoBBZWDol>());
+    RegisterSedvElement(QStringLiteral("NAD_ZWD"), Reg::Factory<TPPSSedvNadbBBZWDol>());
+    RegisterSedvElement(QStringLiteral("DNO_ZDG"), Reg::Factory<TPPSSedvDnoBBZDGor>());
+    RegisterSedvElement(QStringLiteral("NAD_ZDG"), Reg::Factory<TPPSSedvNadbBBZDGor>());
     return true;
 }();
-
-double ReadMm(const TIniFile& ini, const QString& section, const char* key)
-{
-    return ini.ReadInteger(section, QLatin1String(key), 0);
-}
 
 void DrawWall(TDXFDrawing& d, double xi, double xo, const TSedvWallProfile& w, const TSedvOpening& opening,
               double y)
@@ -48,32 +38,16 @@ void DrawWall(TDXFDrawing& d, double xi, double xo, const TSedvWallProfile& w, c
 
 } // namespace
 
-void TPPS_SedvEl::LoadFromIni(const TIniFile& ini)
-{
-    Masa = ReadMm(ini, Section, "MASA");
-}
-
-void TPPS_SedvEl::Draw(TDXFDrawing&, double, double) const {}
-
-void TPPS_SedvElPompow::LoadFromIni(const TIniFile& ini)
-{
-    TPPS_SedvEl::LoadFromIni(ini);
-    D = ReadMm(ini, Section, "D");
-    Hh = ReadMm(ini, Section, "H");
-    s = ReadMm(ini, Section, "s");
-    HZamka = ReadMm(ini, Section, "HZamka");
-}
-
 void TPPS_SedvDnoZbiorn::LoadFromIni(const TIniFile& ini)
 {
     TPPS_SedvElPompow::LoadFromIni(ini);
-    G = ReadMm(ini, Section, "G");
+    G = ReadPartMm(ini, Section, "G");
 }
 
 void TPPS_SedvPokrywaZbiorn::LoadFromIni(const TIniFile& ini)
 {
     TPPS_SedvElPompow::LoadFromIni(ini);
-    G = ReadMm(ini, Section, "G");
+    G = ReadPartMm(ini, Section, "G");
 }
 
 void TPPS_SedvPokrywaZbiorn::Draw(TDXFDrawing& d, double x, double y) const
@@ -128,18 +102,10 @@ TSedvWallProfile TPPSSedvDnoBBZDGor::WallProfile(double y) const
 
 void RegisterSedvElement(const QString& objId, TSedvElFactory factory)
 {
-    Registry().insert(objId, std::move(factory));
+    Registry().Register(objId, std::move(factory));
 }
 
 std::unique_ptr<TPPS_SedvEl> CreateSedvElement(const QString& objId)
 {
-    if (const auto it = Registry().constFind(objId); it != Registry().constEnd())
-        return (*it)();
-    if (objId == QLatin1String("DNO"))
-        return std::make_unique<TPPS_SedvDnoZbiorn>();
-    if (objId == QLatin1String("NADB"))
-        return std::make_unique<TPPS_SedvNadbudowa>();
-    if (objId == QLatin1String("POKR"))
-        return std::make_unique<TPPS_SedvPokrywaZbiorn>();
-    return nullptr;
+    return Registry().Create(objId);
 }

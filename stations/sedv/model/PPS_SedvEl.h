@@ -2,40 +2,12 @@
 // The parts of a Sedv tank as the tank catalogue "SedvZbior.ini" gives
 // them (bottoms, rings, covers; millimetres, kilograms), and the registry
 // that makes a part from a catalogue section's ObjId.
-#include <QString>
-#include <functional>
-#include <memory>
+#include "PPS_SedvFamilyEl.h"
 
-class TDXFDrawing;
-class TIniFile;
+using TPPS_SedvEl = TPPS_SedvFamilyEl;
+using TSedvOpening = TSedvFamilyOpening;
 
-class TPPS_SedvEl {
-public:
-    virtual ~TPPS_SedvEl() = default;
-    virtual void LoadFromIni(const TIniFile& ini);
-    // Draws the part at its insertion point; plain parts draw nothing.
-    virtual void Draw(TDXFDrawing& drawing, double x, double y) const;
-
-    QString Section;
-    double Masa = 0;
-};
-
-// A pipe opening in a part: the axis height above the part's base and the
-// diameter; 0 for no opening.
-struct TSedvOpening {
-    double Pos = 0;
-    double Diam = 0;
-};
-
-class TPPS_SedvElPompow : public TPPS_SedvEl {
-public:
-    void LoadFromIni(const TIniFile& ini) override;
-    double H() const { return Hh; }
-    void ClearOpenings() { Doplyw1 = Doplyw2 = Tlocz = {}; }
-
-    double D = 0, Hh = 0, s = 0, HZamka = 0;
-    TSedvOpening Doplyw1, Doplyw2, Tlocz;
-};
+class TPPS_SedvElPompow : public TPPS_SedvFamilyElPompow {};
 
 class TPPS_SedvNadbudowa : public TPPS_SedvElPompow {};
 
@@ -95,7 +67,7 @@ public:
     TSedvWallProfile WallProfile(double y) const override;
 };
 
-using TSedvElFactory = std::function<std::unique_ptr<TPPS_SedvEl>()>;
+using TSedvElFactory = TSedvFamilyElFactory;
 void RegisterSedvElement(const QString& objId, TSedvElFactory factory);
 // A part of the registered class; unregistered "DNO", "NADB", "POKR" give
 // the plain bottom, ring and cover; anything else nullptr.

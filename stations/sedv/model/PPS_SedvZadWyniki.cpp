@@ -2,40 +2,12 @@
 // parallel at the design flow, with their starts per hour.
 #include "PPS_SedvZad.h"
 
-#include "curvekinds/FuncCharData.h"
-#include "databases/DBPompy.h"
-#include "pump/Pompa.h"
 #include "PropertySnapshot.h"
-#include "Zx_DB.h"
-
-bool TPPS_SedvZad::DutyPoint(TPompa* pump, double qw, double& q, double& h)
-{
-    SetQw(qw);
-    return pump->FindWorkPoint(GetCharSel(), q, h);
-}
 
 TDutyRecord TPPS_SedvZad::DutyRecordOf(TPompa* pump, int n, double qw, double etaM)
 {
-    double q = 0, h = 0;
-    const auto* curve = qobject_cast<TFuncCharData*>(pump->GetCharData());
-    if (!curve || !DutyPoint(pump, qw, q, h)) {
-        TDutyRecord none;
-        none.n = n;
-        return none;
-    }
-    return CalcDutyRecord(n, q, h, curve->GetP(q), etaM, Ro_ciecz, K_energii, &wyniki_.Komunikat);
-}
-
-void TPPS_SedvZad::ReadHminOfPump(TPompa* pump)
-{
-    HMinDB = -1;
-    const double parn3 = pump->GetDB() ? GetFieldFloat(pump->GetDB()->GetG(), QStringLiteral("PARN3"), -1) : -1;
-    if (parn3 > 0) {
-        SetHmin(parn3 / 1000);
-        HMinDB = GetHmin();
-    } else {
-        SetHmin(GetHMinZalecane());
-    }
+    SetQw(qw);
+    return DutyRecordAt(pump, n, etaM, &wyniki_.Komunikat);
 }
 
 void TPPS_SedvZad::CalcWyniki()
@@ -62,6 +34,6 @@ void TPPS_SedvZad::CalcWyniki()
     } else {
         wyniki_.two.Q = -1;
     }
-    ReadHminOfPump(pump);
+    ReadHminOfPump();
     SetQw(keptQw);
 }

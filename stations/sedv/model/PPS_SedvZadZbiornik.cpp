@@ -6,11 +6,6 @@
 
 #include <cmath>
 
-TSedvTankLevels TPPS_SedvZad::Levels() const
-{
-    return {Hzb, GetHmin(), HRet, Halarm};
-}
-
 std::unique_ptr<TPPS_SedvElPompow> TPPS_SedvZad::CreateElement(const QString& section) const
 {
     return CreateSedvPart(*katalog_, section);
@@ -46,22 +41,7 @@ void TPPS_SedvZad::RebuildZbiornik()
     tank_->Rebuild();
 }
 
-void TPPS_SedvZad::FitHdopToZbiornik()
-{
-    Hdop = Hzb - (GetGruboscDna() + Rz_terenu - Rz_dopl + H2 + GetHmin() + HRet + Halarm);
-}
-
 void TPPS_SedvZad::PlaceOpenings()
 {
-    TSedvPipes pipes;
-    pipes.h1 = GetHDoplywu1();
-    pipes.h2 = GetHDoplywu2();
-    pipes.ht = GetHTlocznego();
-    pipes.d1 = GetDnDoplywu1();
-    pipes.d2 = GetDnDoplywu2();
-    pipes.dt = GetDnTlocznego();
-    pipes.kat1 = KatNapl_1;
-    pipes.kat2 = KatNapl_2;
-    pipes.doplyw2 = CzyDopl2;
-    kolizje_ = PlaceSedvOpenings(*tank_, pipes);
+    kolizje_ = PlaceSedvOpenings(*tank_, Pipes());
 }

@@ -10,27 +10,16 @@
 using StationTables::ByIndex;
 using StationTables::Str;
 
-namespace {
-
-const SedvTables::TTankType* FindType(const QString& code)
-{
-    return StationTables::FindByCode(SedvTables::kTankTypes, code);
-}
-
-} // namespace
-
 namespace SedvRules {
 
 double TankDiameter(const QString& code)
 {
-    const auto* t = FindType(code);
-    return t ? t->d : 3.333;
+    return StationTables::TankDiameterIn(SedvTables::kTankTypes, code);
 }
 
 QString TankName(const QString& code)
 {
-    const auto* t = FindType(code);
-    return t ? Str(t->name) : QString();
+    return StationTables::TankNameIn(SedvTables::kTankTypes, code);
 }
 
 QString TankForInflow(double qwp, double qs)
@@ -64,20 +53,6 @@ double DnDoplywu(int index)
 double DnTlocznego(int index)
 {
     return ByIndex(SedvTables::kDischargeDiameters, index);
-}
-
-double MocSzacBezPompy(double qw, double hw, double ro)
-{
-    return std::max(1.0, (qw / 3600) * hw * ro * 9.81 / 1000 / 0.5);
-}
-
-double HMinZalecane(double mocSzac)
-{
-    if (mocSzac < 3)
-        return 0.3;
-    if (mocSzac < 5)
-        return 0.4;
-    return mocSzac < 11 ? 0.5 : 0.6;
 }
 
 } // namespace SedvRules

@@ -4,16 +4,18 @@
 // recommended minimum level, the results and starts of one and two pumps,
 // and the switching of the pumps.
 #include "DutyRecord.h"
+#include "StationSizing.h"
 
 #include <QString>
 
 namespace SedvRules {
 
-inline constexpr double MinQPompy = 3.6;    // least pump capacity [m3/h]
-inline constexpr double HZamarzania = 1.2;  // frost depth [m]
-inline constexpr double HRetMin = 0.3;      // least retention height [m]
-inline constexpr double HAlarmAuto = 0.2;   // alarm zone of the automatic design [m]
-inline constexpr double HRurTN = 0.3;       // discharge pipe above the alarm level [m]
+// The Sedv family's sizing constants.
+using SedvFamily::HAlarmAuto;
+using SedvFamily::HRetMin;
+using SedvFamily::HRurTN;
+using SedvFamily::HZamarzania;
+using SedvFamily::MinQPompy;
 
 // Inner diameter [m] of a tank type; 3.333 for a code not in the table.
 double TankDiameter(const QString& code);
@@ -26,10 +28,8 @@ QString FindZbiornikForPump(const QString& pumpName, int count);
 // Inflow (TypDrd) and discharge (TypDrt) diameters [m]; 0 out of range.
 double DnDoplywu(int index);
 double DnTlocznego(int index);
-// Hydraulic power at 50 % efficiency [kW], at least 1.
-double MocSzacBezPompy(double qw, double hw, double ro);
-// By the estimated motor power.
-double HMinZalecane(double mocSzac);
+using ::MocSzacBezPompy;
+inline double HMinZalecane(double mocSzac) { return HMinZalecaneDlaMocy(mocSzac); }
 
 } // namespace SedvRules
 

@@ -23,10 +23,7 @@ bool IsSedvRingTank(const QString& typ);
 // empty for a type without rings.
 std::vector<int> SedvRingStep(const QString& typ, double remaining);
 
-// The task's levels the tank carries, in metres.
-struct TSedvTankLevels {
-    double hzb = 0, hmin = 0, hret = 0, halarm = 0;
-};
+using TSedvTankLevels = TSedvFamilyLevels;
 
 // Bottom, rings up to the height hzb, cover. g0: the slab thickness [m] of
 // the tank this one replaces. ESedvZbiornikError for a missing or wrong
@@ -37,15 +34,7 @@ std::unique_ptr<TPPS_SedvZbiornik> BuildSedvRingTank(const TIniFile& katalog, co
 std::unique_ptr<TPPS_SedvZbiornik> BuildSedvShellTank(const TIniFile& katalog, const QString& typ,
                                                       const TSedvTankLevels& levels);
 
-// The pipes in metres: inverts above the tank's base (inflows), axis
-// (discharge), diameters, plan angles.
-struct TSedvPipes {
-    double h1 = 0, h2 = 0, ht = 0;
-    double d1 = 0, d2 = 0, dt = 0;
-    double kat1 = 0, kat2 = 0;
-    bool doplyw2 = false;
-};
-struct TSedvKolizje {
-    bool doplyw1 = false, doplyw2 = false, tlocz = false;
-};
+using TSedvPipes = TSedvFamilyPipes;
+using TSedvKolizje = TSedvFamilyKolizje;
+// A pipe in a part less than 300 mm taller than it collides too.
 TSedvKolizje PlaceSedvOpenings(TPPS_SedvZbiornik& tank, const TSedvPipes& pipes);

@@ -9,6 +9,22 @@ namespace {
 
 const TZadFormRegistration<TPPS_SedvZad, TPPS_SedvForm> registerSedvForm;
 
+// The tank picture's name stem of a tank type; empty for a type without one.
+QString TankPictureStem(const QString& type)
+{
+    static const QList<QPair<QString, QStringList>> stems{
+        {"ZSedvBBx", {"ZelBB1000"}},
+        {"ZSedvBB", {"ZelBB1200", "ZelBB1600", "ZelBB2000"}},
+        {"ZSedvBS", {"ZelBS1000", "ZelBS1200", "ZelBS1500"}},
+        {"ZSedvPol", {"Pol1000", "Pol1200", "Pol1500", "Pol2000"}},
+        {"ZSedvSt", {"Stal1200", "Stal1400", "Stal1600", "Stal1800", "Stal2000", "Stal2400", "Stal2500", "Stal3000"}},
+    };
+    for (const auto& [stem, types] : stems)
+        if (types.contains(type))
+            return stem;
+    return {};
+}
+
 } // namespace
 
 TPPS_SedvForm::TPPS_SedvForm(QWidget* parent) : TSedvFamilyForm(parent)
@@ -91,6 +107,25 @@ TRaportPusty* TPPS_SedvForm::NewReport()
     auto* raport = new TPPS_SedvRap(this);
     raport->SetZadanie(GetTask());
     return raport;
+}
+
+void TPPS_SedvForm::DescribeSketch(TDataSketch& sketch, TDataSketchFiles& files) const
+{
+    const TPPS_SedvZad* t = GetTask();
+    sketch.pelv = false;
+    const QString stem = TankPictureStem(t->TypZbStr);
+    files = {QStringLiteral("SEDRN"), QStringLiteral("SedvTlo.bmp"),
+             stem.isEmpty() ? QString() : stem + (t->Li_Pomp == 1 ? "1.bmp" : "2.bmp"), QString()};
+}
+
+// The task keeps 360 less the plan angle.
+std::vector<TKatArrow> TPPS_SedvForm::KatArrows() const
+{
+    const TPPS_SedvZad* t = GetTask();
+    std::vector<TKatArrow> arrows{{QColor(0, 0, 255), 360 - t->KatNapl_1}};
+    if (t->CzyDopl2)
+        arrows.push_back({QColor(255, 255, 0), 360 - t->KatNapl_2});
+    return arrows;
 }
 
 void TPPS_SedvForm::SBKatClick()

@@ -30,6 +30,12 @@ protected:
     double& MinQPompy() override { return GetTask()->SedvMinQPompy; }
     TRaportPusty* NewReport() override;
     void SBKatClick() override;
+    TPipelineWindowSetup PipelineWindowSetup() const override
+    {
+        return {QStringLiteral("PPS_Sedv_KopTloczForm"), nullptr, false};
+    }
+    void DescribeSketch(TDataSketch& sketch, TDataSketchFiles& files) const override;
+    std::vector<TKatArrow> KatArrows() const override;
     QWidget* BuildWyniki() override;
     void FillWyniki() override;
 };

@@ -1,6 +1,7 @@
 #include "HalvSample.h"
 
 #include "makers/Producenci.h"
+#include "PPS_HalvZad.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -38,4 +39,16 @@ void HalvSampleTest::SetUp()
 {
     if (!QDir(Folder()).exists())
         GTEST_SKIP() << "no sample data folder";
+}
+
+void SetSewageStation(TPPS_HalvZad& task)
+{
+    task.Rz_terenu = 100;
+    task.Rz_dopl = 98.5;
+    task.Rz_tlocz = 99;
+    task.Rz_kolt = 106;
+    task.WspHst = 0.02;
+    task.Montaz = TPPS_HalvZad::mSciekowa;
+    task.Algorytm = false;
+    task.Qs = 10;
 }

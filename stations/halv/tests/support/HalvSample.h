@@ -6,6 +6,11 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+class TPPS_HalvZad;
+
+// The elevations, inflow and manual sewage design the sample tests share.
+void SetSewageStation(TPPS_HalvZad& task);
+
 class HalvSampleTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
