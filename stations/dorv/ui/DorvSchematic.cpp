@@ -1,5 +1,6 @@
 #include "DorvSchematic.h"
 
+#include "SectionLines.h"
 #include "XanTools.h"
 
 #include <QPainter>
@@ -27,21 +28,6 @@ void PaintConstruction(QPainter& p, const TDorvSchematicKind& k)
         p.drawLine(15, 150, 15, 166);
     DrawArrowHeadUp(p, 15, cover);
     Level(p, 23, cover);
-}
-
-void PaintBottom(QPainter& p, const TDorvSchematicKind& k)
-{
-    if (k.ringsOrPol) {
-        Lines(p, {{10, 398, 120, 398}, {40, 389, 120, 389}, {15, 166, 15, 398}, {55, 380, 55, 408},
-                  {240, 398, 525, 398}});
-        DrawArrowHeadUp(p, 55, 398);
-        DrawArrowHeadDown(p, 55, 390);
-        DrawArrowHeadDown(p, 15, 398);
-        Level(p, 515, 398);
-        return;
-    }
-    DrawArrowHeadDown(p, 15, 390);
-    Lines(p, {{10, 389, 120, 389}, {15, 166, 15, 389}});
 }
 
 void PaintInflow(QPainter& p)
@@ -108,7 +94,7 @@ void TDorvSchematic::Paint(QPainter& p, const TDorvSchematicKind& kind)
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::black);
     PaintConstruction(p, kind);
-    PaintBottom(p, kind);
+    PaintSectionBottom(p, kind.ringsOrPol);
     PaintInflow(p);
     PaintLevels(p);
     PaintDischarge(p, kind);
