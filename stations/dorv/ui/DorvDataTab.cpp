@@ -8,6 +8,7 @@
 #include "PPS_DorvZad.h"
 #include "PrzeplywFoTV.h"
 #include "StationFormParts.h"
+#include "StationUiRoutines.h"
 #include "WQ_Dane.h"
 
 #include <QButtonGroup>
@@ -23,7 +24,8 @@
 
 TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
 {
-    // The schematic lies behind the edits, which stand on its lines.
+    // The schematic lies over the pictures and behind the edits, which stand on its lines.
+    BuildPictures();
     Schemat = new TDorvSchematic(this);
     // Where each edit stands on the schematic, its caption and the caption's side.
     enum TSide { Left, Right, Above };
@@ -418,12 +420,67 @@ void TDorvDataTab::Refresh()
     Edit("Rz_pokrywy")->move(28, coverTop);
     captions_.value(QStringLiteral("Rz_pokrywy"))->move(28, coverTop - captions_.value(QStringLiteral("Rz_pokrywy"))->height());
     Schemat->SetKind({t->CzyTeren, betOrPol, t->CzyLewar, t->CzyStudnia});
+    RefreshPictures();
     Doplywy->Refresh();
     Piony->Refresh();
     Rurociag->Refresh();
     const QString riserLoss = Piony->ChosenLoss();
     if (!riserLoss.isEmpty())
         Edit("StrPionu")->setText(riserLoss);
+}
+
+void TDorvDataTab::BuildPictures()
+{
+    const auto picture = [this](const QRect& at, const char* file, std::function<void()> click = {}) {
+        QLabel* label = click ? StationForm::ClickablePanel(QString(), std::move(click)) : new QLabel;
+        label->setParent(this);
+        label->setFrameShape(QFrame::NoFrame);
+        label->setMinimumWidth(0);
+        label->setGeometry(at);
+        label->setScaledContents(true);
+        if (click)
+            label->setCursor(Qt::PointingHandCursor);
+        LoadProducerImage(label, QString::fromLatin1(file), QStringLiteral("DORVN"));
+        return label;
+    };
+    ImageGrunt = picture({0, 0, 753, 421}, "Grunt.bmp");
+    ImagSzosa = picture({76, 110, 198, 83}, "klapa_pol.bmp");
+    // In manual design a click on the tank chooses another tank.
+    ZbiornikImage = picture({120, 150, 120, 248}, "lam1.bmp", [this] {
+        if (form_->HasLiveTask() && Manual()) {
+            form_->DialogZbiornik();
+            form_->RefreshView();
+        }
+    });
+    // A click on a picture chooses the other of its two kinds.
+    Image_Prost = picture({400, 90, 150, 120}, "Prost.bmp", [this] { RadioLewar->click(); });
+    Image_Lewar = picture({400, 90, 150, 120}, "Lewar.bmp", [this] { RadioProste->click(); });
+    Image_Studnia = picture({550, 120, 100, 90}, "Studnia.bmp", [this] { RBKolektor->click(); });
+    Image_kolT = picture({550, 120, 100, 90}, "KolT.bmp", [this] { RBStudnia->click(); });
+}
+
+void TDorvDataTab::RefreshPictures()
+{
+    TPPS_DorvZad* t = Task();
+    const QString kind = t->TypZbStr.left(3);
+    if (t->Li_Pomp >= 1 && t->Li_Pomp <= 3 && (kind == QLatin1String("Lam") || kind == QLatin1String("Pol")
+                                                || kind == QLatin1String("Bet"))) {
+        const QString stem = kind == QLatin1String("Lam") ? QStringLiteral("lam") : kind;
+        LoadProducerImage(ZbiornikImage, stem + QString::number(t->Li_Pomp) + QStringLiteral(".bmp"),
+                          QStringLiteral("DORVN"));
+    }
+    const bool covered = kind == QLatin1String("Pol") || kind == QLatin1String("Bet");
+    if (covered)
+        LoadProducerImage(ImagSzosa, kind == QLatin1String("Pol") ? QStringLiteral("klapa_pol.bmp")
+                                                                   : QStringLiteral("klapa_bet.bmp"),
+                          QStringLiteral("DORVN"));
+    // The road lies over a drive-over tank with a cover of its own.
+    ImagSzosa->setVisible(covered && !t->CzyTeren);
+    Image_Studnia->setVisible(t->CzyStudnia);
+    Image_kolT->setVisible(!t->CzyStudnia);
+    Image_Lewar->setVisible(t->CzyLewar);
+    Image_Prost->setVisible(!t->CzyLewar);
+    ZbiornikImage->setCursor(Manual() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void TDorvDataTab::ShowEdit(const char* name, bool on)

@@ -36,6 +36,8 @@ public:
     QRadioButton *RBTeren, *RBPrzejazd, *RBStudnia, *RBKolektor;
     QRadioButton *RadioProste, *RadioLewar;
     TDorvSchematic* Schemat;
+    // Pictures of the section, under the maker's key "DORVN".
+    QLabel *ImageGrunt, *ZbiornikImage, *ImagSzosa, *Image_Studnia, *Image_kolT, *Image_Lewar, *Image_Prost;
     TDorvInflowsPanel* Doplywy;
     TDorvRisersPanel* Piony;
     TDorvPipelinePanel* Rurociag;
@@ -71,6 +73,9 @@ private:
     void BindLevels();
     void BindDisplays();
     QWidget* BuildSettingsPanel();
+    void BuildPictures();
+    // UpdateTankPicture, UpdateReceiverControls, UpdateSiphonControls.
+    void RefreshPictures();
     // An edit with its caption, shown or hidden.
     void ShowEdit(const char* name, bool on);
     void BuildPanels();
