@@ -599,4 +599,23 @@ TEST_F(DorvWindow, ZapiszJakoStartsInTheFolderLastSavedToAndRemembersIt)
     EXPECT_FALSE(form->Modified());
 }
 
+TEST_F(DorvWindow, PictureClicksChooseTheOtherReceiverAndDischargeProfile)
+{
+    EnterStation();
+    TDorvDataTab* tab = form->DataTab;
+    ASSERT_TRUE(task->CzyStudnia);
+    EXPECT_FALSE(tab->Image_Studnia->isHidden());
+    EXPECT_TRUE(tab->Image_kolT->isHidden());
+    QTest::mouseClick(tab->Image_Studnia, Qt::LeftButton);
+    EXPECT_FALSE(task->CzyStudnia);
+    EXPECT_FALSE(tab->Image_kolT->isHidden());
+    EXPECT_FALSE(tab->Edit("Pzt")->isHidden()); // the collector's pressure
+    ASSERT_FALSE(task->CzyLewar);
+    QTest::mouseClick(tab->Image_Prost, Qt::LeftButton);
+    EXPECT_TRUE(task->CzyLewar);
+    EXPECT_FALSE(tab->Image_Lewar->isHidden());
+    EXPECT_FALSE(tab->Edit("Rz_TloMax")->isHidden());
+    EXPECT_TRUE(form->Modified());
+}
+
 } // namespace
