@@ -25,6 +25,7 @@
 #include "PPS_DorvRap2U.h"
 #include "RaportDorventU.h"
 #include "StartsChartView.h"
+#include "StartsVariantBoxes.h"
 #include "WQ_Dane.h"
 #include "WetWellPanel.h"
 #include "WetWellSim.h"
@@ -243,7 +244,8 @@ TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
         panel->Tick();
     EXPECT_EQ(panel->Simulation()->Sim().StoredSamples(), 100);
     form->ShowTab(TDaneDorvent::TabLiczbawlaczen);
-    EXPECT_EQ(form->StartsTab->LiczbaWlaczenPaintBox->Spec().curves.size(), 8u);
+    // A refresh ticks the variant of the station's pump count only.
+    EXPECT_EQ(form->StartsTab->LiczbaWlaczenPaintBox->Spec().curves.size(), 1u);
     EXPECT_NEAR(form->StartsTab->LiczbaWlaczenPaintBox->Spec().maxStarts, task->GetAllowedStarts(), 1e-12);
     // Closing during the run: the save question once, then the run stops and closes the window.
     bool closedAfterRun = false;
@@ -616,6 +618,24 @@ TEST_F(DorvWindow, PictureClicksChooseTheOtherReceiverAndDischargeProfile)
     EXPECT_FALSE(tab->Image_Lewar->isHidden());
     EXPECT_FALSE(tab->Edit("Rz_TloMax")->isHidden());
     EXPECT_TRUE(form->Modified());
+}
+
+TEST_F(DorvWindow, RefreshTicksTheSwitchOnsVariantOfThePumpCount)
+{
+    EnterStation();
+    TStartsVariantBoxes* boxes = form->StartsTab->Boxes;
+    const struct {
+        int pumps, variant;
+    } cases[] = {{1, 0}, {2, 2}, {3, 5}}; // "1 pompa Vret", "1/2 pompa Vret2", "2/3 pompy Vret2"
+    for (const auto& c : cases) {
+        task->Li_Pomp = c.pumps;
+        form->StartsTab->Refresh();
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(boxes->CheckBoxWar[size_t(k)]->isChecked(), k == c.variant) << c.pumps << " " << k;
+        EXPECT_TRUE(boxes->CheckBoxMaxLWlaczen->isChecked());
+    }
+    for (int hidden : {1, 4, 7})
+        EXPECT_TRUE(boxes->CheckBoxWar[size_t(hidden)]->isHidden()) << hidden; // "Vret+Vala"
 }
 
 } // namespace

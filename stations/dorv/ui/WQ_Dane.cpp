@@ -260,6 +260,7 @@ void TDaneDorvent::RefreshView()
         RefreshStatusBar();
         RefreshTankTab();
         ResultsTab->Fill(task);
+        StartsTab->Refresh();
         Komunikaty->setPlainText(task->Komunikat);
         RefreshOptionsTab();
         // A running simulation is left alone; it takes the new data at its next start.
