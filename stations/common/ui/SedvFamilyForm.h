@@ -380,6 +380,7 @@ protected:
         v->addWidget(PPS_PageControl, 1);
         v->addWidget(StatusBar);
         CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
+        SaveZadDialog->setNameFilter(QStringLiteral("ZADANIA/Projekty (*.tbz)"));
     }
 
     QString ProjectName() const

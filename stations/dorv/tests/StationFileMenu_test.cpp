@@ -25,6 +25,9 @@ namespace {
 
 const char* const kStations[] = {"Przepompownia SEDRIN", "Przepompownia PELVON", "Przepompownia HALVORN",
                                  "Przepompownia DORVENT"};
+// The save dialog's filters of each station window, in the order above.
+const char* const kFilters[] = {"ZADANIA/Projekty (*.tbz)", "ZADANIA/Projekty (*.tbz)",
+                                "Pompownia Halvorn (*.tbz);Wszystkie (*)", "Zbiornik Dorvent (*.tbz);Wszystkie (*)"};
 
 QStringList Titles(const QList<QAction*>& actions)
 {
@@ -143,7 +146,8 @@ void AnswerSaveDialog(const QString& file, QString& suffix, QString& filters)
 TEST_F(StationFileMenu, ZapiszJakoOffersTheTaskFileDialogAndZapiszSavesToTheTasksFile)
 {
     QTemporaryDir dir;
-    for (const char* station : kStations) {
+    for (int i = 0; i < 4; ++i) {
+        const char* station = kStations[i];
         SCOPED_TRACE(station);
         TZadForm* form = Open(station);
         ASSERT_NE(form, nullptr);
@@ -151,7 +155,7 @@ TEST_F(StationFileMenu, ZapiszJakoOffersTheTaskFileDialogAndZapiszSavesToTheTask
         AnswerSaveDialog({}, suffix, filters);
         Item(form->WQ_MainMenu, "Zapisz jako")->trigger();
         EXPECT_EQ(suffix, "tbz");
-        EXPECT_TRUE(filters.contains(QStringLiteral("*.tbz"))) << filters.toStdString();
+        EXPECT_EQ(filters, QString::fromLatin1(kFilters[i]));
         EXPECT_TRUE(form->Zadanie()->FileName().isEmpty()); // cancelled: nothing saved
 
         const QString file = dir.filePath(QString::fromUtf8(station).section(u' ', 1) + QStringLiteral(".tbz"));
