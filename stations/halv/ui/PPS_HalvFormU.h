@@ -99,7 +99,6 @@ protected:
 private:
     QWidget* CreateStationKindPage();
     void CreateStatusBar(QWidget* host);
-    void CreateMenu();
     void CreateAlgorytmMenu();
     bool pageChosen_ = false;
     QWidget* lastPage_ = nullptr;
