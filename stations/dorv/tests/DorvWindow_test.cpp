@@ -236,6 +236,10 @@ TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
     ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
     ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabSymulacjaPracy));
+    // The chosen pump in the tab's own status line; the data tab's status bar stays on the data tab.
+    const QString pumpLine = task->Li_Pomp == 1 ? "Pompa : " : "Dwie pompy : ";
+    EXPECT_EQ(form->StatusBar2->text(), pumpLine + task->GetSelectedPompa()->GetNazwa());
+    EXPECT_FALSE(form->StatusBar1->isVisibleTo(form));
     TWetWellPanel* panel = form->Symulacja;
     ASSERT_TRUE(panel->SBStart->isEnabled());
     panel->SBStartClick();

@@ -73,8 +73,7 @@ TLiczbaWlaczen::TVariants TDorvStartsTab::Variants() const
 
 void TDorvStartsTab::UpdateStartsChart()
 {
-    if (TPompa* pump = form_->HasLiveTask() ? form_->Task()->GetSelectedPompa() : nullptr)
-        LiczbaWlaczenWybranaPompa->setText(form_->Task()->Li_Pomp == 1 ? QStringLiteral("Pompa : %1").arg(pump->GetNazwa())
-                                                                      : QStringLiteral("Dwie pompy : %1").arg(pump->GetNazwa()));
+    if (const QString pump = form_->PumpStatusText(); !pump.isEmpty())
+        LiczbaWlaczenWybranaPompa->setText(pump);
     LiczbaWlaczenPaintBox->UpdateChart();
 }

@@ -77,7 +77,7 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     QWidget* pages[] = {DataTab,
                         BuildTankTab(),
                         BuildPumpTab(),
-                        Symulacja,
+                        BuildSimulationTab(),
                         StartsTab,
                         ResultsTab,
                         ReportTabs->TabRaport,
@@ -86,7 +86,8 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
                         BuildOptionsTab()};
     for (int i = 0; i < int(std::size(pages)); ++i)
         PageControl1->addTab(pages[i], QString::fromUtf8(kTabNames[i]));
-    layout->addWidget(BuildStatusBar());
+    StatusBar1 = BuildStatusBar();
+    layout->addWidget(StatusBar1);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TDaneDorvent::PageChanged);
     CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
     Saver->SetProperties(Saver->Properties()
@@ -148,6 +149,29 @@ QWidget* TDaneDorvent::BuildStatusBar()
     StatusPanels[3]->setToolTip(QStringLiteral("Tryb doboru przepompowni"));
     StatusPanels[4]->setToolTip(QStringLiteral("Wybór zbiornika i liczby pomp"));
     return bar;
+}
+
+QWidget* TDaneDorvent::BuildSimulationTab()
+{
+    auto* page = new QWidget(this);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(Symulacja, 1);
+    StatusBar2 = new QLabel(page);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    StatusBar2->setFrameShape(QFrame::Panel);
+    StatusBar2->setAlignment(Qt::AlignCenter);
+    v->addWidget(StatusBar2);
+    return page;
+}
+
+QString TDaneDorvent::PumpStatusText() const
+{
+    TPompa* pump = HasLiveTask() ? Task()->GetSelectedPompa() : nullptr;
+    if (!pump)
+        return QString();
+    return Task()->Li_Pomp == 1 ? QStringLiteral("Pompa : %1").arg(pump->GetNazwa())
+                                : QStringLiteral("Dwie pompy : %1").arg(pump->GetNazwa());
 }
 
 QWidget* TDaneDorvent::BuildTankTab()
@@ -396,6 +420,7 @@ void TDaneDorvent::PageChanged(int index)
         return;
     }
     currentTab_ = index;
+    StatusBar1->setVisible(index == TabDane);
     TPPS_DorvZad* t = Task();
     if (!t)
         return;
@@ -408,6 +433,7 @@ void TDaneDorvent::PageChanged(int index)
         RefreshView();
     } else if (index == TabSymulacjaPracy) {
         Symulacja->UpdateFromTask();
+        StatusBar2->setText(PumpStatusText());
         // With one pump only MAX 2 starts it and MIN 1 stops it.
         for (QCheckBox* box : {Symulacja->CheckBoxPoziomMax1, Symulacja->CheckBoxPoziomMin2})
             box->setEnabled(t->Li_Pomp > 1);

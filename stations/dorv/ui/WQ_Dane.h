@@ -54,6 +54,8 @@ public:
 
     TPPS_DorvZad* Task() const;
     bool HasLiveTask() const { return Task() != nullptr; }
+    // "Pompa : name" for one pump, "Dwie pompy : name" for more; empty without a pump.
+    QString PumpStatusText() const;
     // After a committed edit: data-changed and modified marks, refresh.
     void EditCommitted();
     // The tab's page.
@@ -87,8 +89,12 @@ public:
     TDorvDataTab* DataTab;
     TDorvResultsTab* ResultsTab;
     TWetWellPanel* Symulacja;
+    // The simulation tab's status line: the chosen pump.
+    QLabel* StatusBar2;
     TDorvStartsTab* StartsTab;
     TDorvReportTabs* ReportTabs;
+    // The status bar of the data tab (hidden on the other tabs) and its panels.
+    QWidget* StatusBar1;
     std::array<QLabel*, 6> StatusPanels{};
     QPushButton* BSzukaj;
     QLabel* LPanelSzukaj;
@@ -112,6 +118,7 @@ private:
     QWidget* BuildPumpTab();
     QWidget* BuildOptionsTab();
     QWidget* BuildStatusBar();
+    QWidget* BuildSimulationTab();
     void RefreshStatusBar();
     void RefreshTankTab();
     TDXFDrawing* TankDrawing() const;
