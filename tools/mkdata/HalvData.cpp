@@ -4,6 +4,7 @@
 #include "Pictures.h"
 #include "Schemas.h"
 #include "StationData.h"
+#include "StationMetafiles.h"
 #include "StationPictures.h"
 
 #include <QPainter>
@@ -238,6 +239,7 @@ void AddToMaker(MakerFiles& files)
     StationData::ReplaceStdConfigs(files, {kOnePump, kTwoPumps, kThreePumps}, kRisers);
     SetStartLimits(files);
     AddPictures(files);
+    StationMetafiles::AddHalvTankPictures(files);
 }
 
 } // namespace HalvData
