@@ -64,3 +64,13 @@ TEST(StationPictures, EveryTankPictureTheTwinSimulationsLookUpIsAnSvgSection)
             EXPECT_NE(f.pixelColor(2, 240), QColor(90, 150, 225)); // below the bottom: no water
         }
 }
+
+// The Halv report prints its station picture at its own size in a 537 x 561
+// area with its elevation values over it.
+TEST(StationPictures, HalvStationPicturesFillTheReportsPictureArea)
+{
+    const QDir img(QDir(SampleData::Get().MakerDir("HALV")).filePath("img"));
+    for (const char* name :
+         {"PompowniaBet.jpg", "PompowniaLam.jpg", "PompowniaNURV.jpg", "PompowniaPEL.jpg", "PompowniaPol.jpg"})
+        EXPECT_EQ(QImage(img.filePath(QLatin1String(name))).size(), QSize(537, 561)) << name;
+}
