@@ -185,8 +185,8 @@ void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, con
     // plain band.
     if (pictures.full.isNull() && a <= box.bottom())
         p.fillRect(QRect(box.left(), a, box.width(), box.bottom() + 1 - a), kWaterColour);
-    p.setPen(QPen(QColor(170, 170, 170), 1));
     const TWetWellStation& st = sim.Station();
+    p.setPen(st.TankLinePen());
     std::vector<double> lines{st.Hmin(), st.Hmax(), st.Hal()};
     for (double h : st.MoreStartLevels())
         lines.push_back(h);

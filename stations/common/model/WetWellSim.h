@@ -7,6 +7,7 @@
 // and "close when the run has stopped" are states of the object.
 #include "PPS_SymU.h"
 
+#include <QPen>
 #include <QString>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     virtual double LevelAxisTop() const { return Hal(); }
     // START levels of the second and third pumps where a station has them.
     virtual std::vector<double> MoreStartLevels() const { return {}; }
+    // The grey lines across the tank picture at the switching levels.
+    virtual QPen TankLinePen() const { return QPen(QColor(170, 170, 170), 1); }
 };
 
 class TWetWellSim : public TPPS_Sym {
