@@ -151,17 +151,6 @@ void SetStartLimits(MakerFiles& files)
                 t.row(r).num("PARN2", t.text(r, "G_Met") == "HLD" ? 20 : 0);
 }
 
-// The ground behind the data tab's section: sky above the terrain line.
-QImage GroundPicture()
-{
-    QImage img(753, 421, QImage::Format_RGB32);
-    img.fill(QColor(235, 245, 255));
-    QPainter p(&img);
-    p.fillRect(0, 160, 753, 261, QColor(214, 196, 160));
-    p.fillRect(120, 160, 120, 261, QColor(190, 170, 130));
-    return img;
-}
-
 // The top of a tank: a cover in the open or under a road.
 QImage TankTopPicture(const QColor& wall, bool road)
 {
@@ -183,7 +172,7 @@ void AddSectionPictures(MakerFiles& files)
     const auto add = [&files](const QString& name, const QImage& img) {
         files.files << qMakePair(QStringLiteral("img/") + name, Pictures::Bmp(img));
     };
-    add(QStringLiteral("GruntHalv3.bmp"), GroundPicture());
+    add(QStringLiteral("GruntHalv3.bmp"), StationData::GroundPicture());
     add(QStringLiteral("lam1.bmp"), StationPictures::TankPicture(QColor(0, 160, 80), 1, false));
     add(QStringLiteral("Mala.studzienkaHalv.bmp"), StationData::Icon(QColor(160, 160, 160)));
     const struct {

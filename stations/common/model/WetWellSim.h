@@ -7,6 +7,8 @@
 // and "close when the run has stopped" are states of the object.
 #include "PPS_SymU.h"
 
+#include <optional>
+
 #include <QPen>
 #include <QString>
 #include <vector>
@@ -27,6 +29,11 @@ public:
     // Pump 1 counts 1, pump 2 counts 2, pump 3 counts 4.
     virtual int StateCode() const = 0;
     virtual void ResetControl() = 0;
+    // Levels are drawn at this share of their value (1: at their true height).
+    virtual double LevelScale() const { return 0.8; }
+    // The STOP level of the second pump (MIN 2) of a station that switches
+    // its pumps at two pairs of levels; none by default.
+    virtual std::optional<double> Hmin2() const { return std::nullopt; }
     // The top of the level axis: the alarm level unless the station says more.
     virtual double LevelAxisTop() const { return Hal(); }
     // START levels of the second and third pumps where a station has them.

@@ -38,7 +38,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -380,8 +379,8 @@ protected:
         v->setContentsMargins(0, 0, 0, 0);
         v->addWidget(PPS_PageControl, 1);
         v->addWidget(StatusBar);
-        auto* save = new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this);
-        QObject::connect(save, &QShortcut::activated, this, [this] { ZapiszClick(); });
+        CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
+        SaveZadDialog->setNameFilter(QStringLiteral("ZADANIA/Projekty (*.tbz)"));
     }
 
     QString ProjectName() const

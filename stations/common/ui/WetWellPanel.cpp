@@ -101,17 +101,18 @@ QWidget* TWetWellPanel::BuildOptions()
     CheckBoxPoz = Switch(v, "Poziom cieczy     [ m ]", "Poziom cieczy w zbiorniku", Qt::blue);
     CheckBoxPoziomAlarmowy = Switch(v, "Poziom alarmowy [ m ]", "Poziom włączania alarmu = poziom dna dopływu", Qt::red);
     CheckBoxPoziomMax1 = Switch(v, "Poziom MAX        [ m ]", "Poziom załączania 1-szej pompy", Qt::red);
+    CheckBoxPoziomMin2 = Switch(v, "Poziom MIN 2    [ m ]", "Poziom wyłączania 2-giej pompy", Qt::green);
     CheckBoxPoziomMin1 = Switch(v, "Poziom MIN         [ m ]", "Poziom wyłączania 1-szej pompy", Qt::green);
     CheckBoxPoziomDna = Switch(v, "Poziom dna          [ m ]", "Poziom dna", Qt::darkGreen);
     CheckBoxPoziomMax2 = Switch(v, "Poziom START 2  [ m ]", "Poziom załączania 2-giej pompy", Qt::red);
     CheckBoxPoziomMax3 = Switch(v, "Poziom START 3  [ m ]", "Poziom załączania 3-ciej pompy", Qt::red);
-    for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMax3}) {
+    for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMax3, CheckBoxPoziomMin2}) {
         box->setChecked(false);
         box->hide();
     }
     for (QCheckBox* box : {CheckBoxPom, CheckBoxQs, CheckBoxQs200, CheckBoxQs100, CheckBoxPoz, CheckBoxPoziomAlarmowy,
                            CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna, CheckBoxPoziomMax2,
-                           CheckBoxPoziomMax3})
+                           CheckBoxPoziomMax3, CheckBoxPoziomMin2})
         connect(box, &QCheckBox::clicked, this, &TWetWellPanel::InvalidateCharts);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Natężenie dopływu ścieków Qs")), 0, 0, 1, 3);
@@ -193,6 +194,18 @@ void TWetWellPanel::UpdateFromTask()
     sim_->Sim().UpdateScales();
     Layout();
     ShowInflow();
+    // A station switching at two pairs of levels names both pairs.
+    const bool pairs = sim_->Hmin2().has_value();
+    if (pairs && CheckBoxPoziomMin2->isHidden()) // every line is on when the pair first shows
+        for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMin2})
+            box->setChecked(true);
+    CheckBoxPoziomMin2->setVisible(pairs);
+    if (pairs) {
+        CheckBoxPoziomMax2->show();
+        CheckBoxPoziomMax2->setText(QStringLiteral("Poziom MAX 2  { m ]"));
+    }
+    CheckBoxPoziomMax1->setText(pairs ? QStringLiteral("Poziom MAX 1   [ m ]") : QStringLiteral("Poziom MAX        [ m ]"));
+    CheckBoxPoziomMin1->setText(pairs ? QStringLiteral("Poziom MIN 1    [ m ]") : QStringLiteral("Poziom MIN         [ m ]"));
     // Reference lines at 100 % and 200 % of an inflow of 0 mean nothing.
     const bool qs = sim_->Qs() != 0;
     for (QCheckBox* box : {CheckBoxQs100, CheckBoxQs200}) {
@@ -387,6 +400,7 @@ TWetWellChartOptions TWetWellPanel::Options() const
     take(CheckBoxPoziomAlarmowy, o.alarm);
     take(CheckBoxPoziomMax1, o.max);
     take(CheckBoxPoziomMin1, o.min);
+    take(CheckBoxPoziomMin2, o.min2);
     take(CheckBoxPoziomDna, o.bottom);
     take(CheckBoxPoziomMax2, o.moreStarts[0]);
     take(CheckBoxPoziomMax3, o.moreStarts[1]);

@@ -53,6 +53,8 @@ public:
         *CheckBoxPoziomMax1, *CheckBoxPoziomMin1, *CheckBoxPoziomDna;
     // The START lines of the second and third pumps; hidden unless a station shows them.
     QCheckBox *CheckBoxPoziomMax2, *CheckBoxPoziomMax3;
+    // The STOP line of the second pump; shown for a station that has one.
+    QCheckBox* CheckBoxPoziomMin2;
     QLineEdit* EditQsSym;
     QLabel* LabSymQs; // the unit of EditQsSym
     QLineEdit* EditQsProcent;

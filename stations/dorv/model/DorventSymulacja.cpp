@@ -10,7 +10,9 @@ TDorventSymulacja::TDorventSymulacja(TPPS_DorvZad& task) : TTwinWetWell(task)
 }
 
 double TDorventSymulacja::Hmin() const { return task_.HMin1; }
-double TDorventSymulacja::Hmax() const { return task_.HMax2; }
+double TDorventSymulacja::Hmax() const { return task_.HMax1; }
+std::optional<double> TDorventSymulacja::Hmin2() const { return task_.HMin2; }
+std::vector<double> TDorventSymulacja::MoreStartLevels() const { return {task_.HMax2}; }
 int TDorventSymulacja::StateCode() const { return task_.Switching().StateCode(); }
 void TDorventSymulacja::ResetControl() { task_.Switching().Reset(); }
 

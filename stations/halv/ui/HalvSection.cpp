@@ -1,6 +1,7 @@
 #include "HalvSection.h"
 
 #include "PPS_HalvZad.h"
+#include "SectionLines.h"
 #include "StationUiRoutines.h"
 #include "XanTools.h"
 
@@ -73,21 +74,6 @@ void PaintCover(QPainter& p, const THalvSectionShape& s)
     }
 }
 
-void PaintBottom(QPainter& p, const THalvSectionShape& s)
-{
-    if (s.foundation) {
-        Lines(p, {{10, 398, 120, 398}, {40, 389, 120, 389}, {15, 166, 15, 398}, {55, 380, 55, 408},
-                  {240, 398, 525, 398}});
-        DrawArrowHeadUp(p, 55, 398);
-        DrawArrowHeadDown(p, 55, 390);
-        DrawArrowHeadDown(p, 15, 398);
-        DrawArrowLeft(p, 515, 398);
-    } else {
-        Lines(p, {{10, 389, 120, 389}, {15, 166, 15, 389}});
-        DrawArrowHeadDown(p, 15, 390);
-    }
-}
-
 void PaintLevels(QPainter& p)
 {
     Lines(p, {{240, 160, 320, 160}, {15, 209, 20, 209}, {420, 177, 450, 177}, {100, 290, 120, 290},
@@ -137,7 +123,7 @@ void PaintHalvSection(QPainter& p, const THalvSectionShape& s)
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::black);
     PaintCover(p, s);
-    PaintBottom(p, s);
+    PaintSectionBottom(p, s.foundation);
     PaintLevels(p);
     if (s.siphon) {
         Lines(p, {{500, 110, 745, 110}, {740, 90, 740, 151}});

@@ -92,6 +92,8 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     lastPage_ = TabDane;
     Dane = new THalvDataTab(this, TabDane);
     CreateStatusBar(TabDane);
+    CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
+    SaveZadDialog->setNameFilters({QStringLiteral("Pompownia Halvorn (*.tbz)"), QStringLiteral("Wszystkie (*)")});
     DoborPompy = new THalvPumpTab(this, TabDoborPompy);
     Zbiornik = new THalvTankTab(this, TabZbiornik);
     Wyniki = new THalvResultsTab(this, TabWyniki);

@@ -98,7 +98,6 @@ protected:
 
 private:
     void CreateStatusBar(QWidget* host);
-    void CreateMenu();
     void CreateAlgorytmMenu();
     bool pageChosen_ = false;
     QWidget* lastPage_ = nullptr;
