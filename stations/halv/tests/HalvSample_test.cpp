@@ -277,6 +277,9 @@ TEST_F(HalvSample, SimulatedHourTakesTurnsAndPausesItself)
     task_.Qs = task_.Wyniki().Qc(1) / 2; // one pump keeps up: cycles of one pump each
     TPPS_HalvSymulacja symul(task_);
     EXPECT_NEAR(symul.Sim().LevelTop, task_.HMax3 + task_.HAlarm, 1e-12);
+    // Levels at their true height: the axis top lies at the top of the level chart.
+    symul.Sim().LevelChartRect = QRect(0, 100, 300, 200);
+    EXPECT_NEAR(symul.Sim().LevelToY(symul.LevelScale() * symul.LevelAxisTop()), 100, 1e-9);
     symul.Start();
     QList<int> starts;
     int previous = 0, steps = 0;
