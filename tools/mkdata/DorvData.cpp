@@ -2,6 +2,7 @@
 
 #include "JpegImage.h"
 #include "Pictures.h"
+#include "StationMetafiles.h"
 #include "StationData.h"
 #include "StationPictures.h"
 
@@ -142,6 +143,7 @@ void AddToMaker(MakerFiles& files)
     files.files << qMakePair(QStringLiteral("elementy.dxf"), StationData::ElementDrawing(rows));
     StationData::ReplaceStdConfigs(files, {kOnePump, kTwoPumps, kThreePumps}, kRisers);
     AddPictures(files);
+    StationMetafiles::AddDorvTankPictures(files);
 }
 
 } // namespace DorvData

@@ -4,6 +4,8 @@
 #include "Pictures.h"
 #include "Schemas.h"
 #include "StationData.h"
+#include "HalvStationPicture.h"
+#include "StationMetafiles.h"
 #include "StationPictures.h"
 
 #include <QPainter>
@@ -201,10 +203,11 @@ void AddPictures(MakerFiles& files)
         QColor color;
     } jpgs[] = {{"PompowniaBet.jpg", QColor(200, 190, 160)}, {"PompowniaLam.jpg", QColor(0, 160, 80)},
                 {"PompowniaNURV.jpg", QColor(40, 90, 200)},  {"PompowniaPEL.jpg", QColor(60, 140, 220)},
-                {"PompowniaPol.jpg", QColor(150, 150, 150)}, {"Nie_wybrano_pompy.jpg", QColor(230, 230, 230)}};
+                {"PompowniaPol.jpg", QColor(150, 150, 150)}};
     for (const auto& j : jpgs)
-        files.files << qMakePair(QStringLiteral("img/") + j.name,
-                                 EncodeJpeg(StationData::StationPicture(j.color), 85));
+        files.files << qMakePair(QStringLiteral("img/") + j.name, EncodeJpeg(HalvStationPicture::Section(j.color), 85));
+    files.files << qMakePair(QStringLiteral("img/Nie_wybrano_pompy.jpg"),
+                             EncodeJpeg(StationData::StationPicture(QColor(230, 230, 230)), 85));
     const char* const bmps[] = {"DomekHalv.bmp",     "DoplywPodKatem.bmp", "Grunt.bmp",          "KolT.bmp",
                                 "KolTHalv.bmp",      "Lewar.bmp",          "LewarHalv.bmp",      "PompaCzerwona.bmp",
                                 "PompaZielona.bmp",  "Prost.bmp",          "ProstHalv.bmp",      "Studnia.bmp",
@@ -227,6 +230,7 @@ void AddToMaker(MakerFiles& files)
     StationData::ReplaceStdConfigs(files, {kOnePump, kTwoPumps, kThreePumps}, kRisers);
     SetStartLimits(files);
     AddPictures(files);
+    StationMetafiles::AddHalvTankPictures(files);
 }
 
 } // namespace HalvData

@@ -195,11 +195,11 @@ void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, con
     };
     band(pictures.empty, box.top(), a);
     band(pictures.full, a, box.bottom() + 1);
-    // Without a picture of the full tank (a metafile we cannot read) the
-    // water is a plain band.
+    // Without a picture of the full tank in the data folder the water is a
+    // plain band.
     if (pictures.full.isNull() && a <= box.bottom())
         p.fillRect(QRect(box.left(), a, box.width(), box.bottom() + 1 - a), kWaterColour);
-    p.setPen(QPen(QColor(170, 170, 170), 1));
+    p.setPen(st.TankLinePen());
     std::vector<double> lines = SwitchLevels(st);
     lines.push_back(st.Hal());
     for (double h : lines) {

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include <QPen>
 #include <QString>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     virtual double LevelAxisTop() const { return Hal(); }
     // START levels of the second and third pumps where a station has them.
     virtual std::vector<double> MoreStartLevels() const { return {}; }
+    // The grey lines across the tank picture at the switching levels.
+    virtual QPen TankLinePen() const { return QPen(QColor(170, 170, 170), 1); }
 };
 
 class TWetWellSim : public TPPS_Sym {

@@ -2,6 +2,7 @@
 
 #include "ChartExport.h"
 #include "StationRoutines.h"
+#include "StationUiRoutines.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -48,11 +49,6 @@ QCheckBox* Switch(QVBoxLayout* v, const char* caption, const char* hint, const Q
     box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(color == Qt::yellow ? "#a08000" : color.name()));
     v->addWidget(box);
     return box;
-}
-
-QImage LoadPicture(const QString& name, const QString& key)
-{
-    return QImage(GetProducerImgPath(name, key));
 }
 
 // The pump on the tank picture: black when stopped, red when running.
@@ -185,8 +181,6 @@ void TWetWellPanel::Recreate(bool canStart)
     if (sim_) {
         sim_->Sim().InflowPercent = TrackBar->value();
         Layout();
-        emptyPicture_ = LoadPicture(sim_->TankPictureName(false), sim_->ProducerKey());
-        fullPicture_ = LoadPicture(sim_->TankPictureName(true), sim_->ProducerKey());
         ScalePictures();
     }
     SetButtons(false);
@@ -232,9 +226,10 @@ void TWetWellPanel::Layout()
 
 void TWetWellPanel::ScalePictures()
 {
+    // Drawn anew for the box's size, so an SVG picture stays sharp.
     const QSize size = ZbiornikSymulacja->size();
-    pictures_.empty = emptyPicture_.isNull() ? QImage() : emptyPicture_.scaled(size);
-    pictures_.full = fullPicture_.isNull() ? QImage() : fullPicture_.scaled(size);
+    pictures_.empty = sim_ ? LoadProducerPictureStretched(sim_->TankPictureName(false), sim_->ProducerKey(), size) : QImage();
+    pictures_.full = sim_ ? LoadProducerPictureStretched(sim_->TankPictureName(true), sim_->ProducerKey(), size) : QImage();
     waterY_ = -1;
     ZbiornikSymulacja->update();
 }

@@ -101,7 +101,6 @@ private:
     int chartSamples_ = 0;
     int waterY_ = -1;
     int drawnCode_ = -1;
-    QImage emptyPicture_, fullPicture_; // as the files hold them
     std::unique_ptr<TStationSim> sim_;
     TWetWellTankPictures pictures_;
     bool canStart_ = false;

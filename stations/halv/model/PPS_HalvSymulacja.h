@@ -19,6 +19,8 @@ public:
     double Hmax() const override;
     int StateCode() const override;
     void ResetControl() override;
+    // Levels are drawn at their true height, as in the Dorv simulation.
+    double LevelScale() const override { return 1; }
     // The level axis runs to HMax n + HAlarm for n pumps.
     double LevelAxisTop() const override;
     std::vector<double> MoreStartLevels() const override;

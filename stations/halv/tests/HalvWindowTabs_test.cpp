@@ -153,7 +153,10 @@ TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
     panel->SBStopClick();
     panel->ZbiornikSymulacja->resize(140, 400);
     const QImage tank = panel->ZbiornikSymulacja->grab().toImage();
-    EXPECT_EQ(tank.pixelColor(70, 395), kWaterColour);
+    // The full tank's picture below the water line, the empty one above it.
+    const int waterY = WetWellWaterY(form_->Symulacja->Symul()->Sim(), panel->ZbiornikSymulacja->rect());
+    EXPECT_EQ(tank.pixelColor(25, waterY + 10), kWaterColour);
+    EXPECT_EQ(tank.pixelColor(25, waterY - 10), QColor(Qt::white));
     // No inflow: the 100 % and 200 % lines mean nothing.
     task_->Qs = 0;
     form_->RefreshView();

@@ -1,11 +1,13 @@
 #include "PPS_HalvFormU.h"
 
+#include "ClickLabel.h"
 #include "HalvDataTab.h"
 #include "HalvMessagesTab.h"
 #include "HalvPumpTab.h"
 #include "HalvResultsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
+#include "HalvStationKindPage.h"
 #include "HalvReportTab.h"
 #include "HalvSettingsTab.h"
 #include "PPS_HalvRapU.h"
@@ -41,14 +43,6 @@ const QStringList kPanelPlaces{QStringLiteral("panPionyDost.Top"), QStringLitera
                                QStringLiteral("PanNastawy.Left"),  QStringLiteral("PanNastawy.Top")};
 
 const struct {
-    const char* name;
-    const char* caption;
-    int montaz;
-} kKinds[] = {{"LabMontPrzydom", "Przepompownia przydomowa", TPPS_HalvZad::mPrzydom},
-              {"LabMontSciekowa", "Przepompownia ściekowa", TPPS_HalvZad::mSciekowa},
-              {"LabMontZKomora", "Przepompownia z komorą zasuw", TPPS_HalvZad::mZKomora}};
-
-const struct {
     int width;
     const char* text;
     const char* hint;
@@ -60,21 +54,6 @@ const struct {
                {50, "", ""}};
 
 // A status panel that reports its clicks.
-class TStatusPanel : public QLabel {
-public:
-    TStatusPanel(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent), onClick_(std::move(onClick))
-    {
-        setFrameShape(QFrame::Panel);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { onClick_(); }
-
-private:
-    std::function<void()> onClick_;
-};
-
 } // namespace
 
 TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
@@ -88,7 +67,7 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     auto* layout = new QVBoxLayout(this);
     PageControlMontaz = new QStackedWidget(this);
     layout->addWidget(PageControlMontaz);
-    TabSheetMontStart = CreateStationKindPage();
+    TabSheetMontStart = new THalvStationKindPage([this](int montaz) { ChooseMontaz(montaz); }, PageControlMontaz);
     TabSheetMontPompownia = new QWidget(PageControlMontaz);
     PageControlMontaz->addWidget(TabSheetMontStart);
     PageControlMontaz->addWidget(TabSheetMontPompownia);
@@ -160,25 +139,6 @@ TPullOutPanel* TPPS_HalvForm::PanNastawy() const
     return Dane->PanNastawy;
 }
 
-QWidget* TPPS_HalvForm::CreateStationKindPage()
-{
-    auto* page = new QWidget(PageControlMontaz);
-    page->setObjectName(QStringLiteral("TabSheetMontStart"));
-    auto* row = new QHBoxLayout(page);
-    for (const auto& k : kKinds) {
-        auto* button = new QPushButton(QString::fromUtf8(k.caption), page);
-        button->setObjectName(QString::fromLatin1(k.name));
-        QFont f = button->font();
-        f.setBold(true);
-        button->setFont(f);
-        button->setMinimumSize(220, 160);
-        const int montaz = k.montaz;
-        connect(button, &QPushButton::clicked, this, [this, montaz] { ChooseMontaz(montaz); });
-        row->addWidget(button);
-    }
-    return page;
-}
-
 void TPPS_HalvForm::CreateStatusBar(QWidget* host)
 {
     auto* bar = new QWidget(host);
@@ -186,8 +146,9 @@ void TPPS_HalvForm::CreateStatusBar(QWidget* host)
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 6; ++i) {
-        StatusPanels[i] =
-            new TStatusPanel(QString::fromUtf8(kPanels[i].text), bar, [this, i] { StatusPanelClicked(i); });
+        StatusPanels[i] = new TClickLabel(bar, [this, i] { StatusPanelClicked(i); });
+        StatusPanels[i]->setText(QString::fromUtf8(kPanels[i].text));
+        StatusPanels[i]->setFrameShape(QFrame::Panel);
         StatusPanels[i]->setFixedWidth(kPanels[i].width);
         StatusPanels[i]->setToolTip(QString::fromUtf8(kPanels[i].hint));
         row->addWidget(StatusPanels[i]);

@@ -97,7 +97,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QWidget* CreateStationKindPage();
     void CreateStatusBar(QWidget* host);
     void CreateAlgorytmMenu();
     bool pageChosen_ = false;

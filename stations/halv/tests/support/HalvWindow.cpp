@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -56,7 +57,7 @@ void HalvWindowTest::OpenWindow()
     ASSERT_EQ(forms.size(), 1);
     form_ = forms.first();
     task_ = form_->GetHalvZad();
-    QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("LabMontSciekowa")), Qt::LeftButton);
+    QTest::mouseClick(form_->findChild<QLabel*>(QStringLiteral("LabMontSciekowa")), Qt::LeftButton);
     task_->SprawdzanieDanych = false; // no question boxes
     Type(form_->Dane->Edit(QStringLiteral("EditRz_terenu")), 100);
     Type(form_->Dane->Edit(QStringLiteral("EditRz_napl")), 98.5);
