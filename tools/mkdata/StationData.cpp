@@ -293,6 +293,22 @@ QImage Icon(const QColor& color)
     return img;
 }
 
+namespace {
+
+// A pump drawn over the simulated tank's water: the picture is the pump
+// itself, with no white margin around it.
+QImage PumpIcon(const QColor& color)
+{
+    QImage img(20, 24, QImage::Format_RGB32);
+    img.fill(color);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    p.drawRect(0, 0, 19, 23);
+    return img;
+}
+
+} // namespace
+
 // The ground behind the data tab's section: sky above the terrain line.
 QImage GroundPicture()
 {
@@ -311,7 +327,7 @@ void AddIcons(MakerFiles& files, std::span<const char* const> names)
         const QColor c = QColor::fromHsv((i++ * 37) % 360, 120, 200);
         const bool pump = QByteArray(name).startsWith("Pompa");
         files.files << qMakePair(QStringLiteral("img/") + name,
-                                 Pictures::Bmp(pump ? Icon(QByteArray(name).contains("Czerw") ? Qt::red : Qt::green)
+                                 Pictures::Bmp(pump ? PumpIcon(QByteArray(name).contains("Czerw") ? Qt::red : Qt::green)
                                                     : Icon(c)));
     }
 }
