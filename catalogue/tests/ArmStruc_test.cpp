@@ -29,8 +29,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        WriteFittingsMaker(dir_.path(), "MK");
-        ScanMakers(dir_.path(), list_);
+        ScanFittingsMaker(dir_.path(), list_);
         TextTable().Set(10, "Anuluj");
         TextTable().Set(220, "Struktura");
         TextTable().Set(221, "Wyświetl");
@@ -45,6 +44,20 @@ protected:
     {
         const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : found.first();
+    }
+
+    // The structure in area with the elements of "Stalowe" shown beside it.
+    TArmStructForm* ShowSteelPipes(QMdiArea& area)
+    {
+        area.resize(900, 700);
+        area.show();
+        auto* form = new TArmStructForm;
+        area.addSubWindow(form);
+        form->show();
+        form->SetProducent(list_.GetProducent(0));
+        form->Outline1->setCurrentItem(Item(form->Outline1, "Stalowe"));
+        QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+        return form;
     }
 
     static QStringList Elements(TArmDBForm* list)
@@ -115,14 +128,7 @@ TEST_F(ArmStrucTest, ShowButtonListsTheElementsOfTheSelectedGroup)
 TEST_F(ArmStrucTest, ClosingTheStructureRemovesBothFrames)
 {
     QMdiArea area;
-    area.resize(900, 700);
-    area.show();
-    auto* form = new TArmStructForm;
-    area.addSubWindow(form);
-    form->show();
-    form->SetProducent(list_.GetProducent(0));
-    form->Outline1->setCurrentItem(Item(form->Outline1, "Stalowe"));
-    QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+    TArmStructForm* form = ShowSteelPipes(area);
     ASSERT_EQ(area.subWindowList().size(), 2);
     QTest::mouseClick(form->CancelButton, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -134,14 +140,7 @@ TEST_F(ArmStrucTest, ClosingTheStructureRemovesBothFrames)
 TEST_F(ArmStrucTest, ElementListFitsItsColumnsToTitlesNamesAndWindow)
 {
     QMdiArea area;
-    area.resize(900, 700);
-    area.show();
-    auto* form = new TArmStructForm;
-    area.addSubWindow(form);
-    form->show();
-    form->SetProducent(list_.GetProducent(0));
-    form->Outline1->setCurrentItem(Item(form->Outline1, "Stalowe"));
-    QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+    TArmStructForm* form = ShowSteelPipes(area);
     TArmDBForm* list = form->ListForm();
     ASSERT_NE(list, nullptr);
     for (const int width : {0, 300}) {

@@ -6,20 +6,11 @@
 #include "DiagFunction.h"
 #include "IPumpCharSel.h"
 #include "PumpModelFixture.h"
+#include "DutyPointSel.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-class TDutySel : public IPumpCharSel {
-public:
-    TDutySel(double qw, double hw) : qw_(qw), hw_(hw) {}
-    double GetQw() override { return qw_; }
-    double GetHw() override { return hw_; }
-
-private:
-    double qw_, hw_;
-};
 
 struct TPoint {
     double x, y;
@@ -54,7 +45,7 @@ std::unique_ptr<TB4Data> Square()
 
 bool Accepts(TB4Data& data, double qw, double hw)
 {
-    auto* sel = new TDutySel(qw, hw);
+    auto* sel = new TDutyPointSel(qw, hw);
     sel->AddRef();
     double q = -1, h = -1;
     const bool inside = data.FindWorkPoint(sel, q, h);

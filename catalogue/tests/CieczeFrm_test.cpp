@@ -21,16 +21,6 @@
 
 namespace {
 
-// The liquids table: NAZWA, Symbol, OBJ_ID, H_MET, N_PT, PT1..PT12.
-std::vector<TFieldDef> LiquidDefs()
-{
-    std::vector<TFieldDef> defs{{"NAZWA", ftString, 40}, {"Symbol", ftString, 10}, {"OBJ_ID", ftString, 10},
-                                {"H_MET", ftString, 2},  {"N_PT", ftFloat, 4, 0}};
-    for (int i = 1; i <= 12; ++i)
-        defs.push_back({QStringLiteral("PT%1").arg(i), ftFloat, 12, 4});
-    return defs;
-}
-
 // Three points: temperatures, densities, viscosities [mm2/s], Pv [kPa].
 QVariantMap Liquid(const char* name, const char* objId, const char* method, const QList<double>& pts)
 {

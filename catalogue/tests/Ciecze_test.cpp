@@ -1,5 +1,6 @@
 #include "hydraulics/Ciecze.h"
 
+#include "StreamedCopy.h"
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
 #include "Filer.h"
@@ -15,16 +16,6 @@
 #include <memory>
 
 namespace {
-
-// The liquids table: NAZWA, Symbol, OBJ_ID, H_MET, N_PT, PT1..PT12.
-std::vector<TFieldDef> LiquidDefs()
-{
-    std::vector<TFieldDef> defs{{"NAZWA", ftString, 40}, {"Symbol", ftString, 10}, {"OBJ_ID", ftString, 10},
-                                {"H_MET", ftString, 2},  {"N_PT", ftFloat, 4, 0}};
-    for (int i = 1; i <= 12; ++i)
-        defs.push_back({QStringLiteral("PT%1").arg(i), ftFloat, 12, 4});
-    return defs;
-}
 
 QVariantMap Liquid(const char* name, const char* objId, const char* method, double n, const QList<double>& pts)
 {
@@ -58,21 +49,6 @@ protected:
     TTable table;
     TComponent owner;
 };
-
-QByteArray Stream(TComponent* c)
-{
-    QBuffer b;
-    b.open(QIODevice::WriteOnly);
-    WriteComponent(b, c);
-    return b.data();
-}
-
-std::unique_ptr<TComponent> Read(QByteArray bytes)
-{
-    QBuffer b(&bytes);
-    b.open(QIODevice::ReadOnly);
-    return std::unique_ptr<TComponent>(ReadComponent(b));
-}
 
 } // namespace
 
@@ -204,7 +180,7 @@ TEST(CieczPlyw, StreamedFlowReadsBackWithItsKind)
     flow.SetQ(0.02);
     flow.SetT(25);
 
-    auto read = Read(Stream(&flow));
+    auto read = ReadStreamed(StreamedBytes(&flow));
     auto* back = qobject_cast<TCieczPlyw*>(read.get());
     ASSERT_NE(back, nullptr);
     ASSERT_NE(qobject_cast<TCieczConst*>(back->Ciecz()), nullptr);
@@ -265,7 +241,7 @@ TEST_F(CieczeTable, StreamedTableLiquidKeepsFunctionsAndRange)
 {
     GoTo("Olej");
     auto* liquid = qobject_cast<TStdDBCiecz*>(CreateCieczFromTable(&table, &owner));
-    auto read = Read(Stream(liquid));
+    auto read = ReadStreamed(StreamedBytes(liquid));
     auto* back = qobject_cast<TStdDBCiecz*>(read.get());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->GetNazwa(), "Olej");
@@ -282,17 +258,17 @@ TEST_F(CieczeTable, StreamedTableLiquidKeepsFunctionsAndRange)
 TEST(StdDBCiecz, FunctionStreamOfWrongClassRaisesReadError)
 {
     TStdDBCiecz liquid;
-    QByteArray bytes = Stream(&liquid);
+    QByteArray bytes = StreamedBytes(&liquid);
     // Splice a stream of a plain component in place of the empty "RoFunct".
     TComponent plain;
-    const QByteArray inner = Stream(&plain);
+    const QByteArray inner = StreamedBytes(&plain);
     const qsizetype at = bytes.indexOf("RoFunct") + 7;
     ASSERT_EQ(quint8(bytes[at]), vaBinary);
     QByteArray block(1, char(vaBinary));
     const qint32 size = qint32(inner.size());
     block.append(reinterpret_cast<const char*>(&size), 4).append(inner);
     bytes.replace(at, 5, block);
-    EXPECT_THROW(Read(bytes), EFilerError);
+    EXPECT_THROW(ReadStreamed(bytes), EFilerError);
 }
 
 TEST(CieczeFile, MissingOrDamagedTableRaisesClearError)
@@ -336,19 +312,6 @@ TEST(CieczeFile, EveryLiquidOfTheSampleTable)
     EXPECT_GE(count, 2);
 }
 
-namespace {
-
-std::unique_ptr<TZadanie> ReadTask(QByteArray bytes)
-{
-    QBuffer b(&bytes);
-    b.open(QIODevice::ReadOnly);
-    auto task = std::make_unique<TZadanie>();
-    ReadComponentInto(b, task.get());
-    return task;
-}
-
-} // namespace
-
 TEST(CieczPlyw, MendedFaultOwnWaterKindReadsBackInsideTaskFile)
 {
     TZadanie task;
@@ -356,7 +319,8 @@ TEST(CieczPlyw, MendedFaultOwnWaterKindReadsBackInsideTaskFile)
     TCieczPlyw* flow = CreateCieczPlywH2O(&task, 30, 36);
     flow->SetName("Plyw");
 
-    auto read = ReadTask(Stream(&task));
+    auto read = ReadStreamedAs<TZadanie>(StreamedBytes(&task));
+    ASSERT_NE(read, nullptr);
     auto* back = qobject_cast<TCieczPlyw*>(read->FindComponent("Plyw"));
     ASSERT_NE(back, nullptr);
     ASSERT_NE(qobject_cast<TCieczH2O*>(back->Ciecz()), nullptr);
@@ -388,7 +352,8 @@ TEST(CieczPlyw, MendedFaultTaskFilesSavedEarlierStillRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<TZadanie> read;
-        ASSERT_NO_THROW(read = ReadTask(QByteArray::fromHex(c.hex)));
+        ASSERT_NO_THROW(read = ReadStreamedAs<TZadanie>(QByteArray::fromHex(c.hex)));
+        ASSERT_NE(read, nullptr);
         auto* back = qobject_cast<TCieczPlyw*>(read->FindComponent("Plyw"));
         ASSERT_NE(back, nullptr);
         EXPECT_DOUBLE_EQ(back->GetT(), c.T);

@@ -17,8 +17,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        WriteFittingsMaker(dir_.path(), "MK");
-        ScanMakers(dir_.path(), list_);
+        ScanFittingsMaker(dir_.path(), list_);
         maker_ = list_.GetProducent(0);
     }
 
@@ -28,14 +27,6 @@ protected:
     {
         for (a->First(); !a->Eof() && Text(a, "ELEMENT") != element; a->Next()) {}
         ASSERT_FALSE(a->Eof()) << element.toStdString();
-    }
-
-    static QList<int> CurveNumbers(TTable* h)
-    {
-        QList<int> numbers;
-        for (h->First(); !h->Eof(); h->Next())
-            numbers << h->FieldByName("NR")->AsInteger();
-        return numbers;
     }
 
     QTemporaryDir dir_;

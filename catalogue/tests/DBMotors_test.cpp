@@ -41,14 +41,6 @@ protected:
         db.LinkVariants();
     }
 
-    static QList<int> CurveNumbers(TDataSet* h)
-    {
-        QList<int> numbers;
-        for (h->First(); !h->Eof(); h->Next())
-            numbers << h->FieldByName("NR")->AsInteger();
-        return numbers;
-    }
-
     QTemporaryDir dir_;
     TProducenci list_;
 };

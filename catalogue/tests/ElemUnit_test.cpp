@@ -1,6 +1,7 @@
 // Pipeline elements: head loss of each kind, the list's sum, the INI and
 // stream forms, and elements made from a fittings database.
 #include "CatalogueFixture.h"
+#include "StreamedCopy.h"
 #include "hydraulics/Ciecze.h"
 #include "ComponentStream.h"
 #include "databases/DBArm.h"
@@ -49,21 +50,6 @@ std::unique_ptr<T> Make(double d, double l, double k = 0)
     if constexpr (std::is_base_of_v<TFormula, T>)
         e->Setk(k);
     return e;
-}
-
-QByteArray StreamOf(TComponent* c)
-{
-    QBuffer b;
-    b.open(QIODevice::WriteOnly);
-    WriteComponent(b, c);
-    return b.data();
-}
-
-std::unique_ptr<TComponent> ReadBack(QByteArray bytes)
-{
-    QBuffer b(&bytes);
-    b.open(QIODevice::ReadOnly);
-    return std::unique_ptr<TComponent>(ReadComponent(b));
 }
 
 TEST(ElemUnit, StdElemHeadLossOfTheWorkedExample)
@@ -349,8 +335,8 @@ TEST(ElemStream, FixedCoefficientIsStreamedOnlyWithoutLaw)
     TElement fixed;
     fixed.SetLambdaVal(0.7);
     fixed.Setd(0.08);
-    EXPECT_TRUE(StreamOf(&fixed).contains("LambdaVal"));
-    auto back = ReadBack(StreamOf(&fixed));
+    EXPECT_TRUE(StreamedBytes(&fixed).contains("LambdaVal"));
+    auto back = ReadStreamed(StreamedBytes(&fixed));
     auto* e = qobject_cast<TElement*>(back.get());
     ASSERT_NE(e, nullptr);
     EXPECT_DOUBLE_EQ(e->LambdaVal(), 0.7);
@@ -360,10 +346,10 @@ TEST(ElemStream, FixedCoefficientIsStreamedOnlyWithoutLaw)
     byLaw.SetLambdaVal(0.7);
     byLaw.SetIsFormula(true);
     byLaw.Setk(1e-4);
-    const QByteArray bytes = StreamOf(&byLaw);
+    const QByteArray bytes = StreamedBytes(&byLaw);
     EXPECT_FALSE(bytes.contains("LambdaVal"));
     EXPECT_TRUE(bytes.contains("IsFormula"));
-    auto back2 = ReadBack(bytes);
+    auto back2 = ReadStreamed(bytes);
     auto* e2 = qobject_cast<TElement*>(back2.get());
     ASSERT_NE(e2, nullptr);
     EXPECT_TRUE(e2->IsFormula());
@@ -387,7 +373,7 @@ TEST(ElemStream, ListWithNestedListReadsBackWithTheSameHeadLoss)
     list.Add(inner);
     list.Add(new TElemList); // an empty list is still written
 
-    auto back = ReadBack(StreamOf(&list));
+    auto back = ReadStreamed(StreamedBytes(&list));
     auto* copy = qobject_cast<TElemList*>(back.get());
     ASSERT_NE(copy, nullptr);
     ASSERT_EQ(copy->GetCount(), 4);
@@ -404,15 +390,15 @@ TEST(ElemStream, DamagedListStreamRaisesAndLeaksNothing)
     TElemList list;
     list.Add(Make<TNikElem>(0.1, 1).release());
     list.Add(Make<TStdElem>(0.1, 1).release());
-    const QByteArray bytes = StreamOf(&list);
+    const QByteArray bytes = StreamedBytes(&list);
     for (int cut : {10, int(bytes.size()) / 2, int(bytes.size()) - 2})
-        EXPECT_THROW(ReadBack(bytes.left(cut)), Exception) << cut;
+        EXPECT_THROW(ReadStreamed(bytes.left(cut)), Exception) << cut;
 
     // a huge count with no data behind it
     const int at = ListProperty(bytes) + 4; // after the block size
     QByteArray huge = bytes;
     huge.replace(at, 4, QByteArray("\xff\xff\xff\x7f", 4));
-    EXPECT_THROW(ReadBack(huge), Exception);
+    EXPECT_THROW(ReadStreamed(huge), Exception);
 }
 
 TEST(ElemStream, ListRefusesComponentsThatAreNoElements)
@@ -425,14 +411,14 @@ TEST(ElemStream, ListRefusesComponentsThatAreNoElements)
     inner.open(QIODevice::WriteOnly);
     items.SaveToStream(inner);
     TElemList list;
-    QByteArray bytes = StreamOf(&list);
+    QByteArray bytes = StreamedBytes(&list);
     // splice the foreign list in place of the empty one (its 4-byte count)
     const int at = ListProperty(bytes);
     QByteArray size(4, '\0');
     qToLittleEndian(qint32(inner.size()), size.data());
     bytes.replace(at, 8, size + inner.data());
     try {
-        ReadBack(bytes);
+        ReadStreamed(bytes);
         ADD_FAILURE() << "no exception";
     } catch (const EReadError& e) {
         EXPECT_TRUE(e.Message().contains("TCieczConst nie jest elementem")) << e.what();

@@ -1,6 +1,7 @@
 // The pipeline task: flow and head loss, the liquid it holds, the ".kop"
 // file and the contract of a host task that embeds it.
 #include "ClassRegistry.h"
+#include "StreamedCopy.h"
 #include "ComponentStream.h"
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/ElemUnit.h"
@@ -40,14 +41,6 @@ TCieczPlyw* ConstFlow(TComponent* owner, double Q, double Ni = 1e-6, double Ro =
     flow->SetCiecz(kind);
     flow->SetQ(Q);
     return flow;
-}
-
-QByteArray StreamOf(TComponent* c)
-{
-    QBuffer b;
-    b.open(QIODevice::WriteOnly);
-    WriteComponent(b, c);
-    return b.data();
 }
 
 // A failure that is no EMathError: it leaves the list's sum.
@@ -115,13 +108,13 @@ TEST(KopZad, NewTaskHasNoFlowNoLossAndWritesOnlyItsOwnData)
     EXPECT_EQ(kop.ElList()->GetCount(), 0);
     EXPECT_THROW(kop.dHAtQ(10), Exception);
 
-    const QByteArray bytes = StreamOf(&kop);
+    const QByteArray bytes = StreamedBytes(&kop);
     EXPECT_TRUE(bytes.contains("EdycjaCieczy"));
     EXPECT_TRUE(bytes.contains("ElList"));
     EXPECT_FALSE(bytes.contains("Ciecz\x07")); // no liquid reference
     EXPECT_FALSE(bytes.contains("Opis"));
     kop.SetOpis(QStringLiteral("Tłoczny"));
-    EXPECT_TRUE(StreamOf(&kop).contains("Opis"));
+    EXPECT_TRUE(StreamedBytes(&kop).contains("Opis"));
 }
 
 TEST(KopZad, FlowWithoutLiquidIsStoredSilentlyUntilAFlowComes)
@@ -425,7 +418,7 @@ TEST(KopZadHost, HostStreamCarriesThePipelineWithoutTheSharedLiquid)
 {
     THostZad host;
     host.Kop->ElList()->Add(LocalResistance(QStringLiteral("Kolano"), 0.5, 2, 0.1));
-    QByteArray bytes = StreamOf(&host);
+    QByteArray bytes = StreamedBytes(&host);
     EXPECT_EQ(bytes.count("TCieczPlyw"), 1); // only the host's own flow
 
     QBuffer b(&bytes);

@@ -22,8 +22,7 @@ protected:
 
     TPipesBaseInfo* FixtureMaker()
     {
-        WriteFittingsMaker(dir_.path(), "MK");
-        ScanMakers(dir_.path(), list_);
+        ScanFittingsMaker(dir_.path(), list_);
         return dynamic_cast<TPipesBaseInfo*>(list_.GetProducent(0)->GetBaseInfo("PIPES"));
     }
 

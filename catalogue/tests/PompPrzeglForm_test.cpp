@@ -50,9 +50,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        FlowUnit = 1;
-        JvwIni = &settings_;
+        UsePumpSettings(settings_);
         WritePumpModelMaker(dir_.path(), "PM1");
         WritePumpModelMaker(dir_.path(), "PM2");
         ScanMakers(dir_.path(), makers_);

@@ -19,9 +19,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        FlowUnit = 1;
-        JvwIni = &settings_;
+        UsePumpSettings(settings_);
         static int serial = 0;
         ident_ = QStringLiteral("EX%1").arg(++serial);
         WritePumpModelMaker(dir_.path(), ident_);

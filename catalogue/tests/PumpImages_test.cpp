@@ -9,6 +9,7 @@
 #include "PumpDatabaseFixture.h"
 #include "pump/PumpImages.h"
 #include "Settings.h"
+#include "EncodedImage.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,15 +25,6 @@ QImage Picture(const QColor& colour, const QColor& corner, int w = 40, int h = 2
     image.fill(colour);
     image.setPixelColor(0, 0, corner);
     return image;
-}
-
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // A 1 x 1 GIF (Qt reads GIF but cannot write it).

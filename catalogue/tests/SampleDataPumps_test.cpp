@@ -11,6 +11,7 @@
 #include "pump/RegCharData.h"
 #include "makers/Producenci.h"
 #include "Settings.h"
+#include "DutyPointSel.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -19,17 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A duty point given directly.
-class TDutyPoint : public IPumpCharSel {
-public:
-    TDutyPoint(double q, double h) : q_(q), h_(h) {}
-    double GetQw() override { return q_; }
-    double GetHw() override { return h_; }
-
-private:
-    double q_, h_;
-};
 
 const QSet<QString> kClassesOfOtherUnits = {"ZHR"};
 const QSet<QString> kRegulatedClasses = {"REG_D", "REG_N", "REG_K"};
@@ -67,7 +57,7 @@ void CheckRegulatedPump(TPompa* pump, const QString& key, int& adjusted)
     const int last = family->GetCurveCount() - 1;
     TSZCharData* top = family->GetCurve(last);
     const double q = (top->GetQMin() + top->GetQMax()) / 2;
-    auto* sel = new TDutyPoint(q, 0.95 * top->GetH(q));
+    auto* sel = new TDutyPointSel(q, 0.95 * top->GetH(q));
     sel->AddRef();
     double qr = 0, hr = 0;
     if (pump->FindWorkPoint(sel, qr, hr)) {

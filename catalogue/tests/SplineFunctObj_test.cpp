@@ -1,5 +1,6 @@
 #include "curvekinds/SplineFunctObj.h"
 
+#include "StreamedCopy.h"
 #include "ComponentStream.h"
 #include "Filer.h"
 #include "PumpModelFixture.h"
@@ -18,21 +19,6 @@ std::unique_ptr<TSplineFunctObj> Parabola()
     auto f = std::make_unique<TSplineFunctObj>();
     f->SetPoints({0, 1, 2, 4}, {0, 1, 4, 16}, 4);
     return f;
-}
-
-QByteArray Stream(TComponent* c)
-{
-    QBuffer b;
-    b.open(QIODevice::WriteOnly);
-    WriteComponent(b, c);
-    return b.data();
-}
-
-std::unique_ptr<TComponent> Read(QByteArray bytes)
-{
-    QBuffer b(&bytes);
-    b.open(QIODevice::ReadOnly);
-    return std::unique_ptr<TComponent>(ReadComponent(b));
 }
 
 } // namespace
@@ -76,7 +62,7 @@ TEST(SplineFunctObj, CountBeyondArraysIsRefused)
 TEST(SplineFunctObj, StreamedPointsReadBackTheSame)
 {
     auto f = Parabola();
-    auto read = Read(Stream(f.get()));
+    auto read = ReadStreamed(StreamedBytes(f.get()));
     auto* g = qobject_cast<TSplineFunctObj*>(read.get());
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->X(), f->X());
@@ -89,20 +75,20 @@ TEST(SplineFunctObj, StreamedPointsReadBackTheSame)
 
 TEST(SplineFunctObj, DamagedPointsStreamRaisesReadError)
 {
-    const QByteArray good = Stream(Parabola().get());
+    const QByteArray good = StreamedBytes(Parabola().get());
     // "Points" is followed by the count as an int8 value (tag 2).
     const qsizetype at = good.indexOf("Points") + 6;
     ASSERT_EQ(quint8(good[at]), vaInt8);
 
     QByteArray negative = good;
     negative[at + 1] = char(-3);
-    EXPECT_THROW(Read(negative), EFilerError);
+    EXPECT_THROW(ReadStreamed(negative), EFilerError);
 
     QByteArray huge = good;
     huge.replace(at, 2, QByteArray("\x04\xff\xff\xff\x7f", 5)); // int32 count 2^31 - 1
-    EXPECT_THROW(Read(huge), EFilerError);
+    EXPECT_THROW(ReadStreamed(huge), EFilerError);
 
-    EXPECT_THROW(Read(good.left(at + 20)), EFilerError);
+    EXPECT_THROW(ReadStreamed(good.left(at + 20)), EFilerError);
 }
 
 TEST(LoadSplineFuncts, SzRecordFillsEveryFunction)

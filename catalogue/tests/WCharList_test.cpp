@@ -66,6 +66,18 @@ protected:
         list.GetInfo(list.Count() - 1)->DiagFunction()->SetYRange(0, 50);
     }
 
+    // The band between heads 30 and 20 over Q 0..20, unfilled, its two
+    // curves hidden.
+    void ShowBandUnfilled(TWCharList& list)
+    {
+        Add(list, 0, 20, 30, 0);
+        Add(list, 0, 20, 20, 0);
+        for (int i = 0; i < 2; ++i)
+            list.GetInfo(i)->DiagFunction()->SetIsOn(false);
+        drawer_->SetCharList(&list);
+        drawer_->SetFill(false);
+    }
+
     QImage Paint()
     {
         QImage img(501, 501, QImage::Format_RGB32);
@@ -94,9 +106,7 @@ TEST_F(WCharListTest, CopyOfPumpCurveKeepsRowBookmarkAndName)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     TIniFile settings{QString()};
-    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-    FlowUnit = 1;
-    JvwIni = &settings;
+    UsePumpSettings(settings);
     WritePumpModelMaker(dir.path(), QStringLiteral("WC1"));
     ScanMakers(dir.path(), Producenci);
     TDBPompy db(nullptr, Producenci.FindProducent(QStringLiteral("WC1")));
@@ -245,12 +255,7 @@ TEST_F(WCharListTest, NewListAtSameZoomIsBuiltAndDrawnOnNextPaint)
 TEST_F(WCharListTest, OutlineOnlyDrawsFrameAndHitsItsEdges)
 {
     TWCharList list;
-    Add(list, 0, 20, 30, 0);
-    Add(list, 0, 20, 20, 0);
-    for (int i = 0; i < 2; ++i)
-        list.GetInfo(i)->DiagFunction()->SetIsOn(false);
-    drawer_->SetCharList(&list);
-    drawer_->SetFill(false);
+    ShowBandUnfilled(list);
     drawer_->SetOutline(true);
     drawer_->SetOutlineColor(QColor(200, 0, 0));
     const QImage img = Paint();
@@ -264,12 +269,7 @@ TEST_F(WCharListTest, OutlineOnlyDrawsFrameAndHitsItsEdges)
 TEST_F(WCharListTest, WithoutFillAndOutlineNothingIsDrawnOrHit)
 {
     TWCharList list;
-    Add(list, 0, 20, 30, 0);
-    Add(list, 0, 20, 20, 0);
-    for (int i = 0; i < 2; ++i)
-        list.GetInfo(i)->DiagFunction()->SetIsOn(false);
-    drawer_->SetCharList(&list);
-    drawer_->SetFill(false);
+    ShowBandUnfilled(list);
     const QImage img = Paint();
     EXPECT_EQ(PixelAt(img, 10, 25), QColor(Qt::white));
     EXPECT_FALSE(drawer_->HitTest(Around(10, 25, 0.3), 10, 25));

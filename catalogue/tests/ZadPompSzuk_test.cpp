@@ -143,9 +143,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
-        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        FlowUnit = 1;
-        JvwIni = &settings_;
+        UsePumpSettings(settings_);
         // Makers of earlier tests stay in the program's list: out of the way.
         for (int i = 0; i < Producenci.Count(); ++i)
             Producenci.GetProducent(i)->SetActive(false);

@@ -220,14 +220,25 @@ TEST(DiagFunction, AdjustMaxYRSetsRoundTopAndDecimals)
     EXPECT_EQ(fn.GetDecYScale(), 0);
 }
 
-TEST(DiagFunction, SharedScaleRangeAndUseCount)
+namespace {
+
+// Two curves of owner on d: the first to serve as the other's scale.
+std::pair<TDiagFunction*, TDiagFunction*> TwoCurves(TCustomDiagram& d, TComponent& owner)
 {
-    TCustomDiagram d;
-    TComponent owner;
     auto* scale = new TDiagFunction(&owner);
     auto* fn = new TDiagFunction(&owner);
     scale->SetDiagram(&d);
     fn->SetDiagram(&d);
+    return {scale, fn};
+}
+
+} // namespace
+
+TEST(DiagFunction, SharedScaleRangeAndUseCount)
+{
+    TCustomDiagram d;
+    TComponent owner;
+    auto [scale, fn] = TwoCurves(d, owner);
     scale->SetYRange(0, 40);
     fn->SetFunScale(scale);
     EXPECT_EQ(scale->GetScaleUseCount(), 1);
@@ -249,10 +260,7 @@ TEST(DiagFunction, LabelsOfSharedScaleEvenWhenScaleIsOff)
 {
     TCustomDiagram d;
     TComponent owner;
-    auto* scale = new TDiagFunction(&owner);
-    auto* fn = new TDiagFunction(&owner);
-    scale->SetDiagram(&d);
-    fn->SetDiagram(&d);
+    auto [scale, fn] = TwoCurves(d, owner);
     fn->SetFunScale(scale);
     scale->SetIsOn(false);
     scale->SetYScaleCol(50); // labels in the middle of the grid
@@ -369,10 +377,7 @@ TEST(Diagram, IsOnYScaleFollowsTheScaleChain)
     TCustomDiagram d;
     d.SetDiagramSize(QSize(99, 99));
     TComponent owner;
-    auto* scale = new TDiagFunction(&owner);
-    auto* fn = new TDiagFunction(&owner);
-    scale->SetDiagram(&d);
-    fn->SetDiagram(&d);
+    auto [scale, fn] = TwoCurves(d, owner);
     scale->SetYScaleCol(8);
     fn->SetFunScale(scale);
     EXPECT_TRUE(d.IsOnYScale(6, 50, fn));   // frame x 6, between 3 and 8

@@ -1,4 +1,5 @@
 #include "dxf/DXFDraws.h"
+#include "DxfVertices.h"
 #include "dxf/DXFPens.h"
 
 #include "SpecDrawData.h"
@@ -62,18 +63,6 @@ TDXFLine* LineOnLayer(TDXFDrawing& drawing, TDXFLayer* layer, double y)
     line->LayerName = layer->Name;
     line->Layer = layer;
     return line;
-}
-
-// Appends a vertex at (x, y) to the polyline.
-TDXFVertex* AddVertex(TDXFPolyline& polyline, double x, double y)
-{
-    auto vertex = std::make_unique<TDXFVertex>(polyline.Container);
-    vertex->LayerName = polyline.LayerName;
-    vertex->SetX(1, x);
-    vertex->SetY(1, y);
-    TDXFVertex* result = vertex.get();
-    polyline.Vertices.Add(new TDXFVertexNode(std::move(vertex)));
-    return result;
 }
 
 TEST(DXFPens, ScreenPaletteFollowsTheDxfColourNumbers)

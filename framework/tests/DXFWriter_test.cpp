@@ -1,4 +1,5 @@
 #include "dxf/DXFDraws.h"
+#include "DxfVertices.h"
 
 #include <gtest/gtest.h>
 
@@ -297,18 +298,6 @@ QStringList Describe(const TDXFEntitieContainer& container)
     for (const TDXFItem* item : ItemsOf(container))
         list << Describe(*item);
     return list;
-}
-
-// Appends a vertex at (x, y) to the polyline.
-TDXFVertex* AddVertex(TDXFPolyline& polyline, double x, double y)
-{
-    auto vertex = std::make_unique<TDXFVertex>(polyline.Container);
-    vertex->LayerName = polyline.LayerName;
-    vertex->SetX(1, x);
-    vertex->SetY(1, y);
-    TDXFVertex* result = vertex.get();
-    polyline.Vertices.Add(new TDXFVertexNode(std::move(vertex)));
-    return result;
 }
 
 std::unique_ptr<TDxfHatchPath> Path(bool polyline, std::vector<TRealPointRec> points)

@@ -3,6 +3,7 @@
 #include "Cp1250.h"
 #include "JpegImage.h"
 #include "MemDataSetU.h"
+#include "PicturesTable.h"
 
 #include <gtest/gtest.h>
 
@@ -178,11 +179,7 @@ TEST_F(ObjView, SetPictureShowsACopyAndNilClearsOnlyAPictureView)
 TEST_F(ObjView, RecordOfAPicturesTableIsShownWithItsSwitches)
 {
     TMemDataSet table;
-    table.FieldDefs().Add("ID", ftString, 8);
-    table.FieldDefs().Add("DATA", ftBlob);
-    table.FieldDefs().Add("Param", ftString, 40);
-    table.FieldDefs().Add("ClassName", ftString, 8);
-    table.Open();
+    OpenPicturesTable(table);
     const QList<QVariantList> rows = {{"FOTO", EncodeJpeg(Filled(200, 100, Qt::blue)), "/STRETCH /PROPOR", ".jpg"},
                                       {"OPIS", QByteArray("{\\rtf1 Pompa\\par}"), "", ".RTF"}};
     for (const QVariantList& row : rows) {

@@ -1,5 +1,6 @@
 #include "JpegImage.h"
 #include "Picture.h"
+#include "EncodedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@ QImage Gradient(int w, int h)
         for (int x = 0; x < w; ++x)
             image.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, 128));
     return image;
-}
-
-QByteArray Encoded(const QImage& image, const char* format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // Offset of the SOF0 marker's height field in a baseline JPEG.

@@ -1,6 +1,7 @@
 #include "XanTools.h"
 
 #include "MemDataSetU.h"
+#include "PicturesTable.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +60,7 @@ TEST(XanTools, LocateByIDsRaisesWhenAnIdFieldIsMissing)
 TEST(XanTools, ReadObjectRecordGivesBytesSwitchesAndExtension)
 {
     TMemDataSet table;
-    table.FieldDefs().Add("ID", ftString, 8);
-    table.FieldDefs().Add("DATA", ftBlob);
-    table.FieldDefs().Add("Param", ftString, 40);
-    table.FieldDefs().Add("ClassName", ftString, 8);
-    table.Open();
+    OpenPicturesTable(table);
     table.Append();
     table.FieldByName("DATA")->SetValue(QByteArray("\x00\x01zx", 4));
     table.FieldByName("Param")->SetValue("/STRETCH");

@@ -1,5 +1,6 @@
 // Which owned components a task streams, and duplicate names while reading.
 #include "ComponentStream.h"
+#include "StreamedCopy.h"
 #include "ZadComponent.h"
 
 #include <QBuffer>
@@ -35,26 +36,6 @@ public:
 const TClassRegistration<TTestPump> registerPump;
 const TClassRegistration<TTestTask> registerTask;
 
-QByteArray Write(TComponent* c)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    WriteComponent(buffer, c);
-    return buffer.data();
-}
-
-std::unique_ptr<TComponent> Read(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return std::unique_ptr<TComponent>(ReadComponent(buffer));
-}
-
-QByteArray S(const char* text)
-{
-    return char(qstrlen(text)) + QByteArray(text);
-}
-
 TEST(ZadComponent, StreamsOnlyNamedOwnedComponents)
 {
     TZadComponent task;
@@ -65,15 +46,15 @@ TEST(ZadComponent, StreamsOnlyNamedOwnedComponents)
     pump->Number = 7;
     std::unique_ptr<QWidget> form(new QWidget); // the window is no component
     RegisterClass<TZadComponent>();
-    EXPECT_EQ(Write(&task), "TPF0" + S("TZadComponent") + S("Zad") + QByteArray(1, '\0') + S("TTestPump")
-                                + S("Pompa1") + S("Number") + QByteArray::fromHex("0207000000"));
+    EXPECT_EQ(StreamedBytes(&task), "TPF0" + ShortStr("TZadComponent") + ShortStr("Zad") + QByteArray(1, '\0') + ShortStr("TTestPump")
+                                + ShortStr("Pompa1") + ShortStr("Number") + QByteArray::fromHex("0207000000"));
 }
 
 TEST(ZadComponent, DuplicateNamesWhileReadingGoToTheLaterComponent)
 {
-    const QByteArray child = S("TTestPump") + S("P") + S("Number") + QByteArray::fromHex("0201 00 00");
-    const QByteArray child2 = S("TTestPump") + S("P") + S("Number") + QByteArray::fromHex("0202 00 00");
-    auto root = Read("TPF0" + S("TTestTask") + S("T") + QByteArray(1, '\0') + child + child2 + QByteArray(1, '\0'));
+    const QByteArray child = ShortStr("TTestPump") + ShortStr("P") + ShortStr("Number") + QByteArray::fromHex("0201 00 00");
+    const QByteArray child2 = ShortStr("TTestPump") + ShortStr("P") + ShortStr("Number") + QByteArray::fromHex("0202 00 00");
+    auto root = ReadStreamed("TPF0" + ShortStr("TTestTask") + ShortStr("T") + QByteArray(1, '\0') + child + child2 + QByteArray(1, '\0'));
     ASSERT_TRUE(root);
     ASSERT_EQ(root->ComponentCount(), 3);
     auto* first = qobject_cast<TTestPump*>(root->Components(1));
@@ -89,7 +70,7 @@ TEST(ZadComponent, StreamedChildReplacesTheOneTheConstructorMade)
 {
     TTestTask task;
     task.Made->Number = 9;
-    auto back = Read(Write(&task));
+    auto back = ReadStreamed(StreamedBytes(&task));
     auto* backTask = qobject_cast<TTestTask*>(back.get());
     ASSERT_TRUE(backTask);
     EXPECT_TRUE(backTask->Made->Name().isEmpty());

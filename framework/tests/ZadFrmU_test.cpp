@@ -3,6 +3,7 @@
 // question that saves a changed task.
 #include "ApplicationIdle.h"
 #include "FullDisk.h"
+#include "ModalAnswers.h"
 #include "ProgramIcons.h"
 #include "Settings.h"
 #include "XanDataMU.h"
@@ -51,43 +52,8 @@ void FlushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Answers the modal windows that come up, in order, as a user would.
-class TModalAnswers {
-public:
-    explicit TModalAnswers(QList<std::function<void(QWidget*)>> answers) : answers_(std::move(answers))
-    {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-        timer_.start();
-    }
-    bool AllGiven() const { return answers_.isEmpty(); }
-
-private:
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (modal == last_) {
-            if (++stuck_ > 400)
-                modal->close(); // an answer that did not close it: fail, do not hang
-            return;
-        }
-        last_ = modal;
-        stuck_ = 0;
-        if (answers_.isEmpty())
-            modal->close(); // unexpected: do not hang the test
-        else
-            answers_.takeFirst()(modal);
-    }
-
-    QList<std::function<void(QWidget*)>> answers_;
-    QTimer timer_;
-    QPointer<QWidget> last_;
-    int stuck_ = 0;
-};
-
-std::function<void(QWidget*)> Click(QMessageBox::StandardButton button)
+// Answers the question that saves a changed task with button.
+TModalAnswers::TAnswer Click(QMessageBox::StandardButton button)
 {
     return [button](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);

@@ -2,6 +2,7 @@
 // refused without leaving anything behind when they hold no task.
 #include "ComponentStream.h"
 #include "ZadU.h"
+#include "StreamedCopy.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -47,11 +48,6 @@ public:
 const TClassRegistration<TFileZad> registerTask;
 const TClassRegistration<TFilePump> registerPump;
 
-QByteArray S(const char* text)
-{
-    return char(qstrlen(text)) + QByteArray(text);
-}
-
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -82,7 +78,7 @@ TEST_F(ZadFileTest, SavedTaskReadsBackUnmodifiedWithItsFileName)
     task.SaveToFile(path);
     EXPECT_FALSE(task.Modified());
     EXPECT_EQ(task.FileName(), path);
-    EXPECT_TRUE(ReadAll(path).startsWith("TPF0" + S("TFileZad") + S("Zad") + S("Opis")));
+    EXPECT_TRUE(ReadAll(path).startsWith("TPF0" + ShortStr("TFileZad") + ShortStr("Zad") + ShortStr("Opis")));
 
     std::unique_ptr<TZadanie> back(TZadanie::LoadFromFile(path));
     auto* read = qobject_cast<TFileZad*>(back.get());
@@ -100,7 +96,7 @@ TEST_F(ZadFileTest, EmptyDescriptionIsNotWritten)
     task.SetName("Zad");
     const QString path = Path("b.tbz");
     task.SaveToFile(path);
-    EXPECT_EQ(ReadAll(path), "TPF0" + S("TZadanie") + S("Zad") + QByteArray(2, '\0'));
+    EXPECT_EQ(ReadAll(path), "TPF0" + ShortStr("TZadanie") + ShortStr("Zad") + QByteArray(2, '\0'));
 }
 
 TEST_F(ZadFileTest, ProgressIsReportedWhileReading)

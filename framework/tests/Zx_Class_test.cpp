@@ -1,6 +1,7 @@
 // Streamable lists, byte blocks, the progress adapter, property paths and
 // text over a stream.
 #include "ComponentStream.h"
+#include "StreamedCopy.h"
 #include "Zx_Class.h"
 
 #include <QBuffer>
@@ -54,44 +55,19 @@ public:
 const TClassRegistration<TProfileTask> registerTask;
 const TClassRegistration<TListOwner> registerOwner;
 
-QByteArray Write(TComponent* c)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    WriteComponent(buffer, c);
-    return buffer.data();
-}
-
-template <class T>
-std::unique_ptr<T> Read(QByteArray bytes)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    std::unique_ptr<TComponent> c(ReadComponent(buffer));
-    auto* typed = qobject_cast<T*>(c.get());
-    if (typed)
-        c.release();
-    return std::unique_ptr<T>(typed);
-}
-
-QByteArray S(const char* text)
-{
-    return char(qstrlen(text)) + QByteArray(text);
-}
-
 TEST(FloatList, PublishedListStreamsAsDottedPropertiesAndComesBack)
 {
     TProfileTask task;
     task.Qs.Items = TRangedItems<double>(1, 24, 0.0);
     for (int h = 1; h <= 24; ++h)
         task.Qs.SetItem(h, h * 0.5);
-    const QByteArray bytes = Write(&task);
-    EXPECT_TRUE(bytes.contains(S("Qs.MinRng") + QByteArray::fromHex("0201") + S("Qs.MaxRng")
-                               + QByteArray::fromHex("0218") + S("Qs.Items") + QByteArray::fromHex("0AC0000000")));
-    EXPECT_TRUE(bytes.contains(S("Starts.MinRng") + QByteArray::fromHex("0200") + S("Starts.MaxRng")
-                               + QByteArray::fromHex("02FF") + S("Starts.Items") + QByteArray::fromHex("0A00000000")));
+    const QByteArray bytes = StreamedBytes(&task);
+    EXPECT_TRUE(bytes.contains(ShortStr("Qs.MinRng") + QByteArray::fromHex("0201") + ShortStr("Qs.MaxRng")
+                               + QByteArray::fromHex("0218") + ShortStr("Qs.Items") + QByteArray::fromHex("0AC0000000")));
+    EXPECT_TRUE(bytes.contains(ShortStr("Starts.MinRng") + QByteArray::fromHex("0200") + ShortStr("Starts.MaxRng")
+                               + QByteArray::fromHex("02FF") + ShortStr("Starts.Items") + QByteArray::fromHex("0A00000000")));
 
-    auto back = Read<TProfileTask>(bytes);
+    auto back = ReadStreamedAs<TProfileTask>(bytes);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Qs.MinRng(), 1);
     EXPECT_EQ(back->Qs.MaxRng(), 24);
@@ -105,9 +81,9 @@ TEST(FloatList, ItemsThatDoNotMatchTheRangeAreARreadError)
 {
     TProfileTask task;
     task.Qs.Items = TRangedItems<double>(1, 24, 0.0);
-    QByteArray bytes = Write(&task);
-    bytes.replace(S("Qs.MaxRng") + QByteArray::fromHex("0218"), S("Qs.MaxRng") + QByteArray::fromHex("0219"));
-    EXPECT_THROW(Read<TProfileTask>(bytes), EReadError);
+    QByteArray bytes = StreamedBytes(&task);
+    bytes.replace(ShortStr("Qs.MaxRng") + QByteArray::fromHex("0218"), ShortStr("Qs.MaxRng") + QByteArray::fromHex("0219"));
+    EXPECT_THROW(ReadStreamedAs<TProfileTask>(bytes), EReadError);
 }
 
 TEST(FloatList, AssignFromIntListConvertsAndCallsOnChangePerItem)
@@ -146,14 +122,14 @@ TEST(RangedList, OnChangeMayAlterTheStoredValueAndFillSkipsIt)
 TEST(BinData, EmptyBlockWritesNothingAndFullOneRoundTrips)
 {
     TProfileTask task;
-    EXPECT_FALSE(Write(&task).contains("CursorData"));
-    auto empty = Read<TProfileTask>(Write(&task));
+    EXPECT_FALSE(StreamedBytes(&task).contains("CursorData"));
+    auto empty = ReadStreamedAs<TProfileTask>(StreamedBytes(&task));
     EXPECT_TRUE(empty->CursorData.IsEmpty());
 
     task.CursorData.Allocate(326);
-    const QByteArray bytes = Write(&task);
-    EXPECT_TRUE(bytes.contains(S("CursorData.Data") + QByteArray::fromHex("0A46010000")));
-    auto back = Read<TProfileTask>(bytes);
+    const QByteArray bytes = StreamedBytes(&task);
+    EXPECT_TRUE(bytes.contains(ShortStr("CursorData.Data") + QByteArray::fromHex("0A46010000")));
+    auto back = ReadStreamedAs<TProfileTask>(bytes);
     EXPECT_EQ(back->CursorData.Size(), 326);
 
     TBinData copy;
@@ -210,7 +186,7 @@ TEST(ComponentStreamableList, UnknownClassFailsKeepingTheItemsReadSoFar)
     list.SaveToStream(buffer);
     QByteArray bytes = buffer.data();
     bytes[0] = 2; // promise two items
-    bytes += "TPF0" + S("TNieznana") + S("") + QByteArray(2, '\0');
+    bytes += "TPF0" + ShortStr("TNieznana") + ShortStr("") + QByteArray(2, '\0');
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);
     TComponentStreamableList back;
@@ -238,19 +214,19 @@ TEST(ComponentStreamableList, DefinedPropertyFormCallsItemLoaded)
     auto* b = new TProfileTask;
     b->Opis = "b";
     owner.List.Add(b);
-    const QByteArray bytes = Write(&owner);
-    const qsizetype at = bytes.indexOf(S("LiDzialek"));
+    const QByteArray bytes = StreamedBytes(&owner);
+    const qsizetype at = bytes.indexOf(ShortStr("LiDzialek"));
     ASSERT_GE(at, 0);
     EXPECT_EQ(bytes.mid(at + 10, 2), QByteArray::fromHex("0202")); // count as an integer value
 
-    auto back = Read<TListOwner>(bytes);
+    auto back = ReadStreamedAs<TListOwner>(bytes);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->List.Count(), 2);
     EXPECT_EQ(qobject_cast<TProfileTask*>(back->List.GetItem(1))->Opis, "b");
     EXPECT_EQ(back->List.Loaded, QList<TComponent*>({back->List.GetItem(0), back->List.GetItem(1)}));
 
     TListOwner empty;
-    auto emptyBack = Read<TListOwner>(Write(&empty));
+    auto emptyBack = ReadStreamedAs<TListOwner>(StreamedBytes(&empty));
     EXPECT_EQ(emptyBack->List.Count(), 0);
     EXPECT_TRUE(emptyBack->List.Loaded.isEmpty());
 }
@@ -275,7 +251,7 @@ TEST(StreamProgressAdapter, ReadingThroughItReportsProgressToTheEnd)
 {
     TProfileTask task;
     task.CursorData.Allocate(100000);
-    QByteArray bytes = Write(&task);
+    QByteArray bytes = StreamedBytes(&task);
     QBuffer inner(&bytes);
     inner.open(QIODevice::ReadOnly);
     TStreamProgressAdapter adapter(&inner);

@@ -1,10 +1,12 @@
 #include "ZadFrmU.h"
 
+#include "MenuMerge.h"
 #include "ProgramIcons.h"
 #include "Settings.h"
 #include "XanDataMU.h"
 
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 
 namespace {
@@ -45,6 +47,19 @@ TZadForm::~TZadForm()
 void TZadForm::FormCreate()
 {
     SaveZadDialog->setDirectory(ProgramDir + QStringLiteral("Archiwum"));
+}
+
+void TZadForm::CreatePlikMenu(const std::function<void()>& zapisz, const std::function<void()>& zapiszJako)
+{
+    WQ_MainMenu = new QMenu(QStringLiteral("Plik"), this);
+    WQ_MainMenu->setObjectName(QStringLiteral("WQ_MainMenu"));
+    SetMenuGroupIndex(WQ_MainMenu, 6);
+    QAction* save = WQ_MainMenu->addAction(QStringLiteral("Zapisz"), this, zapisz);
+    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    WQ_MainMenu->addAction(QStringLiteral("Zapisz jako"), this, zapiszJako);
+    WQ_MainMenu->addSeparator();
+    QAction* close = WQ_MainMenu->addAction(QStringLiteral("Zamknij"), this, [this] { Frame()->close(); });
+    close->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
 }
 
 void TZadForm::showEvent(QShowEvent* e)

@@ -6,7 +6,10 @@
 #include "VuxFormU.h"
 #include "ZadU.h"
 
+#include <functional>
+
 class QFileDialog;
+class QMenu;
 
 class TZadForm : public TVuxForm, public IZadFormView {
     Q_OBJECT
@@ -46,8 +49,15 @@ public:
 
     TFormSaver* Saver;
     QFileDialog* SaveZadDialog;
+    // The window's own menu, shown in the main window's menu bar while the
+    // window is the active child; nullptr when it has none.
+    QMenu* WQ_MainMenu = nullptr;
 
 protected:
+    // WQ_MainMenu of the design windows: "Plik" (group index 6) with
+    // "Zapisz" (Ctrl+S), "Zapisz jako", a separator and "Zamknij" (Ctrl+F4).
+    void CreatePlikMenu(const std::function<void()>& zapisz, const std::function<void()>& zapiszJako);
+
     // The save dialog starts in "Archiwum" beside the program. Descendants
     // do their own creation after it, in their constructors.
     void FormCreate();

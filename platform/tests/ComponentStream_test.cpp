@@ -3,6 +3,7 @@
 #include "ComponentStream.h"
 #include "Component.h"
 #include "Cp1250.h"
+#include "StreamedCopy.h"
 
 #include <QBuffer>
 #include <QPointer>
@@ -145,23 +146,10 @@ public:
 const TClassRegistration<TComponent> registerComponent;
 const TClassRegistration<TStreamItem> registerItem;
 
-// Byte helpers for the expected streams: a short string, and hex bytes.
-QByteArray S(const char* text)
-{
-    return char(qstrlen(text)) + QByteArray(text);
-}
-
+// Hex bytes of the expected streams.
 QByteArray H(const char* hex)
 {
     return QByteArray::fromHex(hex);
-}
-
-QByteArray Write(TComponent* c)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    WriteComponent(buffer, c);
-    return buffer.data();
 }
 
 TComponent* Read(const QByteArray& bytes, TComponent* owner = nullptr)
@@ -186,9 +174,9 @@ TEST(ComponentStream, PlainComponentBytes)
     TComponent c;
     c.SetName("Abc");
     c.SetTag(5);
-    EXPECT_EQ(Write(&c), "TPF0" + S("TComponent") + S("Abc") + S("Tag") + H("0205") + H("00") + H("00"));
+    EXPECT_EQ(StreamedBytes(&c), "TPF0" + ShortStr("TComponent") + ShortStr("Abc") + ShortStr("Tag") + H("0205") + H("00") + H("00"));
     c.SetTag(0); // the declared default is not written
-    EXPECT_EQ(Write(&c), "TPF0" + S("TComponent") + S("Abc") + H("0000"));
+    EXPECT_EQ(StreamedBytes(&c), "TPF0" + ShortStr("TComponent") + ShortStr("Abc") + H("0000"));
 }
 
 TEST(ComponentStream, ItemBytesFollowTheValueTable)
@@ -208,27 +196,27 @@ TEST(ComponentStream, ItemBytesFollowTheValueTable)
     item.Hidden = "never";
     item.Blob = "AB";
     item.Numbers = {1, -129};
-    const QByteArray expected = "TPF0" + S("TStreamItem") + S("I1")
-        + S("Number") + H("032C01")
-        + S("Active") + H("09")
-        + S("Mode") + H("07") + S("mdFast")
-        + S("Options") + H("0B") + S("opA") + S("opC") + H("00")
-        + S("Value") + H("05 00D0CCCCCCCCCCCC FB3F")
-        + S("Big") + H("13 0000000001000000")
-        + S("Text") + H("14 07000000") + QByteArray("Żółw")
-        + S("Sub.Count") + H("04 C063FFFF")
-        + S("Sub.Extra") + H("06 01") + "x"
-        + S("Blob") + H("0A 02000000") + "AB"
-        + S("Numbers") + H("01 0201 037FFF 00")
+    const QByteArray expected = "TPF0" + ShortStr("TStreamItem") + ShortStr("I1")
+        + ShortStr("Number") + H("032C01")
+        + ShortStr("Active") + H("09")
+        + ShortStr("Mode") + H("07") + ShortStr("mdFast")
+        + ShortStr("Options") + H("0B") + ShortStr("opA") + ShortStr("opC") + H("00")
+        + ShortStr("Value") + H("05 00D0CCCCCCCCCCCC FB3F")
+        + ShortStr("Big") + H("13 0000000001000000")
+        + ShortStr("Text") + H("14 07000000") + QByteArray("Żółw")
+        + ShortStr("Sub.Count") + H("04 C063FFFF")
+        + ShortStr("Sub.Extra") + H("06 01") + "x"
+        + ShortStr("Blob") + H("0A 02000000") + "AB"
+        + ShortStr("Numbers") + H("01 0201 037FFF 00")
         + H("00") + H("00");
-    EXPECT_EQ(Write(&item).toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(StreamedBytes(&item).toHex(' '), expected.toHex(' '));
 }
 
 // The stored methods and defaults of a class hold for every object of it,
 // each object asked again, however many were written before.
 TEST(ComponentStream, StoredMethodAndDefaultAreAskedOfEachObjectWritten)
 {
-    const auto noteBytes = S("Note") + H("06 01") + "x";
+    const auto noteBytes = ShortStr("Note") + H("06 01") + "x";
     const struct {
         bool keep;
         int level;
@@ -236,16 +224,16 @@ TEST(ComponentStream, StoredMethodAndDefaultAreAskedOfEachObjectWritten)
     } cases[] = {
         {true, 3, noteBytes},
         {false, 3, {}},
-        {true, 4, noteBytes + S("Level") + H("0204")},
-        {false, 0, S("Level") + H("0200")},
+        {true, 4, noteBytes + ShortStr("Level") + H("0204")},
+        {false, 0, ShortStr("Level") + H("0200")},
     };
     for (int pass = 0; pass < 2; ++pass)
         for (const auto& c : cases) {
             TStreamNote note;
             note.Keep = c.keep;
             note.Level = c.level;
-            EXPECT_EQ(Write(&note).toHex(' '),
-                      ("TPF0" + S("TStreamNote") + S("") + c.props + H("0000")).toHex(' '))
+            EXPECT_EQ(StreamedBytes(&note).toHex(' '),
+                      ("TPF0" + ShortStr("TStreamNote") + ShortStr("") + c.props + H("0000")).toHex(' '))
                 << c.keep << " " << c.level;
         }
 }
@@ -254,7 +242,7 @@ TEST(ComponentStream, ZeroFloatsEmptyStringsAndNilAreNotWritten)
 {
     TStreamItem item;
     item.Number = 0; // no default declared: always written
-    EXPECT_EQ(Write(&item), "TPF0" + S("TStreamItem") + S("") + S("Number") + H("0200") + H("0000"));
+    EXPECT_EQ(StreamedBytes(&item), "TPF0" + ShortStr("TStreamItem") + ShortStr("") + ShortStr("Number") + H("0200") + H("0000"));
 }
 
 TEST(ComponentStream, WritingAndReadingEveryKindOfPropertyRoundTrips)
@@ -285,7 +273,7 @@ TEST(ComponentStream, WritingAndReadingEveryKindOfPropertyRoundTrips)
     auto* unnamed = new TStreamItem(&item); // not a streamed child here
     unnamed->Number = 1;
 
-    auto back = ReadItem(Write(&item));
+    auto back = ReadItem(StreamedBytes(&item));
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Name(), "Root");
     EXPECT_EQ(back->Tag(), -7);
@@ -325,7 +313,7 @@ TEST(ComponentStream, ReadingCreatesTheRootUnderTheGivenOwner)
     TComponent owner;
     TStreamItem item;
     item.SetName("P1");
-    TComponent* back = Read(Write(&item), &owner);
+    TComponent* back = Read(StreamedBytes(&item), &owner);
     EXPECT_EQ(back->Owner(), &owner);
     EXPECT_EQ(owner.FindComponent("P1"), back);
 }
@@ -334,7 +322,7 @@ TEST(ComponentStream, ReadComponentIntoFillsAnExistingInstance)
 {
     TStreamItem item;
     item.Number = 42;
-    QByteArray bytes = Write(&item);
+    QByteArray bytes = StreamedBytes(&item);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     TStreamItem target;
@@ -347,11 +335,11 @@ TEST(ComponentStream, ConsecutiveStreamsOnOneDeviceReadOneAfterAnother)
     TStreamItem a, b;
     a.Number = 1;
     b.Number = 2;
-    QByteArray bytes = Write(&a) + Write(&b) + "tail";
+    QByteArray bytes = StreamedBytes(&a) + StreamedBytes(&b) + "tail";
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     std::unique_ptr<TComponent> first(ReadComponent(buffer));
-    EXPECT_EQ(buffer.pos(), Write(&a).size());   // what was read ahead is given back
+    EXPECT_EQ(buffer.pos(), StreamedBytes(&a).size());   // what was read ahead is given back
     std::unique_ptr<TComponent> second(ReadComponent(buffer));
     EXPECT_EQ(qobject_cast<TStreamItem*>(first.get())->Number, 1);
     EXPECT_EQ(qobject_cast<TStreamItem*>(second.get())->Number, 2);
@@ -360,7 +348,7 @@ TEST(ComponentStream, ConsecutiveStreamsOnOneDeviceReadOneAfterAnother)
 
 QByteArray ItemWith(const QByteArray& properties, const QByteArray& children = H("00"))
 {
-    return "TPF0" + S("TStreamItem") + S("X") + properties + H("00") + children;
+    return "TPF0" + ShortStr("TStreamItem") + ShortStr("X") + properties + H("00") + children;
 }
 
 TEST(ComponentStream, ReadingIsLenient)
@@ -371,21 +359,21 @@ TEST(ComponentStream, ReadingIsLenient)
         std::function<bool(const TStreamItem&)> check;
     };
     const Case cases[] = {
-        {"int from tag 4", S("Number") + H("04 05000000"), [](auto& i) { return i.Number == 5; }},
-        {"float from int8", S("Value") + H("02 FE"), [](auto& i) { return i.Value == -2.0; }},
-        {"float from int64", S("Value") + H("13 0000000001000000"),
+        {"int from tag 4", ShortStr("Number") + H("04 05000000"), [](auto& i) { return i.Number == 5; }},
+        {"float from int8", ShortStr("Value") + H("02 FE"), [](auto& i) { return i.Value == -2.0; }},
+        {"float from int64", ShortStr("Value") + H("13 0000000001000000"),
          [](auto& i) { return i.Value == 4294967296.0; }},
-        {"code page 1250 short string", S("Text") + H("06 03 A3F3B3"),
+        {"code page 1250 short string", ShortStr("Text") + H("06 03 A3F3B3"),
          [](auto& i) { return i.Text == QString::fromUtf8("Łół"); }},
-        {"long string", S("Text") + H("0C 02000000") + "ab", [](auto& i) { return i.Text == "ab"; }},
-        {"UTF-16 string", S("Text") + H("12 01000000 7A01"), [](auto& i) { return i.Text == QString::fromUtf8("ź"); }},
-        {"Boolean as identifier", S("Active") + H("07") + S("True"), [](auto& i) { return i.Active; }},
-        {"enumeration name in other letters", S("Mode") + H("07") + S("MDFAST"),
+        {"long string", ShortStr("Text") + H("0C 02000000") + "ab", [](auto& i) { return i.Text == "ab"; }},
+        {"UTF-16 string", ShortStr("Text") + H("12 01000000 7A01"), [](auto& i) { return i.Text == QString::fromUtf8("ź"); }},
+        {"Boolean as identifier", ShortStr("Active") + H("07") + ShortStr("True"), [](auto& i) { return i.Active; }},
+        {"enumeration name in other letters", ShortStr("Mode") + H("07") + ShortStr("MDFAST"),
          [](auto& i) { return i.Mode == TStreamItem::mdFast; }},
-        {"property name in other letters", S("number") + H("0207"), [](auto& i) { return i.Number == 7; }},
-        {"nil reference", S("Link") + H("0D"), [](auto& i) { return i.Link == nullptr; }},
-        {"reference to nothing", S("Link") + H("07") + S("Nobody"), [](auto& i) { return i.Link == nullptr; }},
-        {"name property", S("Name") + H("06") + S("Other"), [](auto& i) { return i.Name() == "Other"; }},
+        {"property name in other letters", ShortStr("number") + H("0207"), [](auto& i) { return i.Number == 7; }},
+        {"nil reference", ShortStr("Link") + H("0D"), [](auto& i) { return i.Link == nullptr; }},
+        {"reference to nothing", ShortStr("Link") + H("07") + ShortStr("Nobody"), [](auto& i) { return i.Link == nullptr; }},
+        {"name property", ShortStr("Name") + H("06") + ShortStr("Other"), [](auto& i) { return i.Name() == "Other"; }},
     };
     for (const Case& c : cases) {
         auto item = ReadItem(ItemWith(c.props));
@@ -397,7 +385,7 @@ TEST(ComponentStream, ReadingIsLenient)
 TEST(ComponentStream, PrefixBytesAreAccepted)
 {
     for (const QByteArray& prefix : {H("F1"), H("F2 0203"), H("F4"), H("F7 0201")}) {
-        const QByteArray child = prefix + S("TStreamItem") + S("C") + H("00 00");
+        const QByteArray child = prefix + ShortStr("TStreamItem") + ShortStr("C") + H("00 00");
         auto item = ReadItem(ItemWith({}, child + H("00")));
         ASSERT_TRUE(item) << prefix.toHex().constData();
         EXPECT_EQ(item->ComponentCount(), 1);
@@ -411,7 +399,7 @@ TEST(ComponentStream, SkipValuePassesOverEveryTag)
     QByteArray bytes = H("00 01 02 7F 00 02 01 03 3412 04 78563412")
         + H("05 00000000000000800040") + H("06 02") + "ab" + H("07 01") + "c" + H("08 09")
         + H("0A 03000000 010203") + H("0B 01") + "a" + H("00") + H("0C 01000000") + "x" + H("0D")
-        + H("0E 0201 01") + S("Tag") + H("0203 00 01 00 00") + H("0F 0000803F") + H("10 1027000000000000")
+        + H("0E 0201 01") + ShortStr("Tag") + H("0203 00 01 00 00") + H("0F 0000803F") + H("10 1027000000000000")
         + H("11 0000000000000000") + H("12 01000000 4100") + H("13 0100000000000000") + H("14 01000000") + "u"
         + H("FF");
     QBuffer buffer(&bytes);
@@ -482,11 +470,11 @@ TEST(ComponentStream, ValueCallsRoundTripWithTheirTags)
 
 TEST(ComponentStream, DamagedStreamsRaiseReadErrors)
 {
-    const QByteArray good = ItemWith(S("Number") + H("0201"));
+    const QByteArray good = ItemWith(ShortStr("Number") + H("0201"));
     const QByteArray deep = [] {
         QByteArray nested;
         for (int i = 0; i < 200; ++i)
-            nested += S("TComponent") + S("") + H("00");
+            nested += ShortStr("TComponent") + ShortStr("") + H("00");
         return "TPF0" + nested + QByteArray(200, '\0');
     }();
     struct Case {
@@ -499,24 +487,24 @@ TEST(ComponentStream, DamagedStreamsRaiseReadErrors)
         {"only the signature", "TPF0"},
         {"cut in the class name", good.left(8)},
         {"cut before the end of children", good.left(good.size() - 1)},
-        {"unknown class", "TPF0" + S("TNobody") + S("") + H("0000")},
-        {"unknown property", ItemWith(S("Nothing") + H("0201"))},
-        {"tag beyond the table", ItemWith(S("Number") + H("55"))},
-        {"string for an integer", ItemWith(S("Number") + H("06 01") + "1")},
-        {"integer for a string", ItemWith(S("Text") + H("0201"))},
-        {"unknown enumeration name", ItemWith(S("Mode") + H("07") + S("mdNone"))},
-        {"unknown set member", ItemWith(S("Options") + H("0B") + S("opZ") + H("00"))},
-        {"Boolean other than False or True", ItemWith(S("Active") + H("07") + S("Yes"))},
-        {"huge binary length", ItemWith(S("Blob") + H("0A FFFFFF7F 00"))},
-        {"negative string length", ItemWith(S("Text") + H("0C FFFFFFFF"))},
-        {"huge UTF-16 length", ItemWith(S("Text") + H("12 FFFFFF7F 4100"))},
-        {"binary property given an integer", ItemWith(S("Blob") + H("0201"))},
-        {"path through a plain property", ItemWith(S("Number.Count") + H("0201"))},
-        {"path through a reference", ItemWith(S("Link.Number") + H("0201"))},
-        {"empty path part", ItemWith(S("Sub.") + H("0201"))},
-        {"sub-object without a value", ItemWith(S("Sub") + H("0201"))},
+        {"unknown class", "TPF0" + ShortStr("TNobody") + ShortStr("") + H("0000")},
+        {"unknown property", ItemWith(ShortStr("Nothing") + H("0201"))},
+        {"tag beyond the table", ItemWith(ShortStr("Number") + H("55"))},
+        {"string for an integer", ItemWith(ShortStr("Number") + H("06 01") + "1")},
+        {"integer for a string", ItemWith(ShortStr("Text") + H("0201"))},
+        {"unknown enumeration name", ItemWith(ShortStr("Mode") + H("07") + ShortStr("mdNone"))},
+        {"unknown set member", ItemWith(ShortStr("Options") + H("0B") + ShortStr("opZ") + H("00"))},
+        {"Boolean other than False or True", ItemWith(ShortStr("Active") + H("07") + ShortStr("Yes"))},
+        {"huge binary length", ItemWith(ShortStr("Blob") + H("0A FFFFFF7F 00"))},
+        {"negative string length", ItemWith(ShortStr("Text") + H("0C FFFFFFFF"))},
+        {"huge UTF-16 length", ItemWith(ShortStr("Text") + H("12 FFFFFF7F 4100"))},
+        {"binary property given an integer", ItemWith(ShortStr("Blob") + H("0201"))},
+        {"path through a plain property", ItemWith(ShortStr("Number.Count") + H("0201"))},
+        {"path through a reference", ItemWith(ShortStr("Link.Number") + H("0201"))},
+        {"empty path part", ItemWith(ShortStr("Sub.") + H("0201"))},
+        {"sub-object without a value", ItemWith(ShortStr("Sub") + H("0201"))},
         {"children nested too deep", deep},
-        {"defined property reading past its list", ItemWith(S("Numbers") + H("01 0201"))},
+        {"defined property reading past its list", ItemWith(ShortStr("Numbers") + H("01 0201"))},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(Read(c.bytes), EFilerError) << c.what;
@@ -541,7 +529,7 @@ TEST(ComponentStream, StreamDatesOutsideTheCalendarRaiseInsteadOfOverflowing)
         SCOPED_TRACE(c.days);
         QByteArray days(8, '\0');
         qToLittleEndian(c.days, days.data());
-        const QByteArray stream = ItemWith(S("When") + H("11") + days);
+        const QByteArray stream = ItemWith(ShortStr("When") + H("11") + days);
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         TWriter writer(out);
@@ -555,7 +543,7 @@ TEST(ComponentStream, StreamDatesOutsideTheCalendarRaiseInsteadOfOverflowing)
     }
     TStreamItem item;
     item.When = QDateTime(QDate(10000, 1, 1), QTime(0, 0));
-    EXPECT_THROW(Write(&item), EWriteError);
+    EXPECT_THROW(StreamedBytes(&item), EWriteError);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     TWriter writer(out);
@@ -577,22 +565,22 @@ TEST(ComponentStream, AFailedReadFreesWhatItCreated)
                                     o->InsertComponent(c);
                                 return c;
                             }});
-    const QByteArray child = S("TStreamItem") + S("C") + H("00 00");
-    EXPECT_THROW(Read(ItemWith({}, child + S("TNobody"))), EFilerError);
+    const QByteArray child = ShortStr("TStreamItem") + ShortStr("C") + H("00 00");
+    EXPECT_THROW(Read(ItemWith({}, child + ShortStr("TNobody"))), EFilerError);
     EXPECT_EQ(alive, 0);
     RegisterClass<TStreamItem>();
 }
 
 TEST(ComponentStream, DuplicateChildNamesFailInAPlainComponent)
 {
-    const QByteArray child = S("TStreamItem") + S("C") + H("00 00");
+    const QByteArray child = ShortStr("TStreamItem") + ShortStr("C") + H("00 00");
     EXPECT_THROW(Read(ItemWith({}, child + child + H("00"))), EComponentError);
 }
 
 TEST(ComponentStream, ReadAndWriteErrorsAreClear)
 {
     try {
-        Read(ItemWith(S("Nothing") + H("0201")));
+        Read(ItemWith(ShortStr("Nothing") + H("0201")));
         FAIL();
     } catch (const EReadError& e) {
         EXPECT_EQ(e.Message(), QString::fromUtf8("Błąd odczytu strumienia: właściwość Nothing nie istnieje"));

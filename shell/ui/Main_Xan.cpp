@@ -84,6 +84,7 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
     CreateToolBars();
     CreateMenus();
     connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::UpdateActions);
+    connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::MergeChildMenu);
     // Actions follow the active child whenever the event loop runs dry.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TTarsilGlowneOkno::UpdateActions);
@@ -94,6 +95,9 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 
 TTarsilGlowneOkno::~TTarsilGlowneOkno()
 {
+    // The MDI area still activates children while the base classes tear the
+    // window down; by then the menu bar is gone.
+    disconnect(MdiClient, nullptr, this, nullptr);
     // The buffer window belongs to the program block, not to its frame here.
     if (pmpBuforForm_)
         pmpBuforForm_->setParent(nullptr);

@@ -56,6 +56,9 @@ public:
     // The enabled state of the print and close actions, from the active
     // child window.
     void UpdateActions();
+    // Shows the active child's own menu (a task window's WQ_MainMenu) in the
+    // menu bar and takes away the one of the child active before.
+    void MergeChildMenu();
     // The window of the active MDI child, or nullptr.
     QWidget* ActiveChildForm() const;
     // Shows a window as an MDI child of this window.
@@ -195,4 +198,5 @@ private:
     bool hostClosing_ = false;
     bool cardPending_ = false;    // a row move waits to replace the card
     QPrinter* printer_ = nullptr;
+    QPointer<QMenu> mergedMenu_; // gone with its window
 };

@@ -8,6 +8,7 @@
 #include "InitProgram.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "MenuMerge.h"
 #include "Optform.h"
 #include "overlay/PrzeglCharSkladU.h"
 #include "PathResolver.h"
@@ -16,6 +17,7 @@
 #include "TaskLauncher.h"
 #include "ToolBarToggle.h"
 #include "VuxFormU.h"
+#include "ZadFrmU.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -123,6 +125,19 @@ void TTarsilGlowneOkno::CreateMenus()
     CreateToolsMenus();
     CreateWindowMenu();
     CreateHelpMenu();
+}
+
+void TTarsilGlowneOkno::MergeChildMenu()
+{
+    auto* form = qobject_cast<TZadForm*>(ActiveChildForm());
+    QMenu* menu = form ? form->WQ_MainMenu : nullptr;
+    if (menu == mergedMenu_)
+        return;
+    if (mergedMenu_)
+        UnmergeMenu(menuBar(), mergedMenu_);
+    mergedMenu_ = menu;
+    if (menu)
+        MergeMenu(menuBar(), menu);
 }
 
 void TTarsilGlowneOkno::CreateDatabaseMenu()

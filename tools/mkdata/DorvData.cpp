@@ -2,7 +2,9 @@
 
 #include "JpegImage.h"
 #include "Pictures.h"
+#include "StationMetafiles.h"
 #include "StationData.h"
+#include "StationPictures.h"
 
 #include <QString>
 #include <cmath>
@@ -102,10 +104,7 @@ void AddPictures(MakerFiles& files)
     const struct {
         const char* names[3];
         QColor color;
-    } tanks[] = {{{"lam1.bmp", "lam2.bmp", "lam3.bmp"}, QColor(0, 160, 80)},
-                 {{"Pol1.bmp", "Pol2.bmp", "Pol3.bmp"}, QColor(150, 150, 150)},
-                 {{"Bet1.bmp", "Bet2.bmp", "Bet3.bmp"}, QColor(200, 190, 160)},
-                 {{"P_nieprzejazdowa.bmp"}, QColor(0, 160, 80)},
+    } tanks[] = {{{"P_nieprzejazdowa.bmp"}, QColor(0, 160, 80)},
                  {{"B_nieprzejazdowa.bmp", "B_przejazdowa.bmp"}, QColor(150, 150, 150)},
                  {{"BZ_nieprzejazdowa.bmp", "BZ_przejazdowa.bmp"}, QColor(200, 190, 160)}};
     for (const auto& t : tanks)
@@ -113,8 +112,18 @@ void AddPictures(MakerFiles& files)
             if (name)
                 files.files << qMakePair(QStringLiteral("img/") + name,
                                          Pictures::Bmp(StationData::StationPicture(t.color)));
+    // The data tab's tank with one to three pumps, on the ground.
+    const struct {
+        const char* stem;
+        QColor shell;
+    } sections[] = {{"lam", QColor(0, 160, 80)}, {"Pol", QColor(150, 150, 150)}, {"Bet", QColor(200, 190, 160)}};
+    for (const auto& s : sections)
+        for (int n = 1; n <= 3; ++n)
+            files.files << qMakePair(QStringLiteral("img/%1%2.bmp").arg(QLatin1String(s.stem)).arg(n),
+                                     Pictures::Bmp(StationPictures::TankPicture(s.shell, n, false)));
+    files.files << qMakePair(QStringLiteral("img/Grunt.bmp"), Pictures::Bmp(StationData::GroundPicture()));
     static const char* const kIcons[] = {
-        "PompaZielona.bmp", "PompaCzerwona.bmp", "Grunt.bmp",         "Studnia.bmp",     "KolT.bmp",
+        "PompaZielona.bmp", "PompaCzerwona.bmp", "Studnia.bmp",     "KolT.bmp",
         "Lewar.bmp",        "Prost.bmp",         "DoplywPodKatem.bmp", "klapa_pol.bmp",  "klapa_bet.bmp",
         "ico_otwarty.bmp",  "ico_przejazd.bmp",  "ico_prosty.bmp",    "ico_lewar.bmp",   "ico_studzienka.bmp",
         "ico_kolektor.bmp", "kanal.bmp",         "rozdrab.bmp",       "swobodny.bmp"};
@@ -134,6 +143,7 @@ void AddToMaker(MakerFiles& files)
     files.files << qMakePair(QStringLiteral("elementy.dxf"), StationData::ElementDrawing(rows));
     StationData::ReplaceStdConfigs(files, {kOnePump, kTwoPumps, kThreePumps}, kRisers);
     AddPictures(files);
+    StationMetafiles::AddDorvTankPictures(files);
 }
 
 } // namespace DorvData

@@ -4,7 +4,11 @@
 #include "Pictures.h"
 #include "Schemas.h"
 #include "StationData.h"
+#include "HalvStationPicture.h"
+#include "StationMetafiles.h"
+#include "StationPictures.h"
 
+#include <QPainter>
 #include <deque>
 
 namespace {
@@ -147,17 +151,63 @@ void SetStartLimits(MakerFiles& files)
                 t.row(r).num("PARN2", t.text(r, "G_Met") == "HLD" ? 20 : 0);
 }
 
+// The top of a tank: a cover in the open or under a road.
+QImage TankTopPicture(const QColor& wall, bool road)
+{
+    QImage img(120, 70, QImage::Format_RGB32);
+    img.fill(QColor(235, 245, 255));
+    QPainter p(&img);
+    p.fillRect(0, road ? 62 : 55, 120, 15, road ? QColor(90, 90, 90) : QColor(214, 196, 160));
+    p.setPen(QPen(wall, 6));
+    p.drawLine(13, 50, 13, 70);
+    p.drawLine(107, 50, 107, 70);
+    p.setPen(Qt::black);
+    p.setBrush(QColor(120, 120, 120));
+    p.drawRect(35, road ? 58 : 46, 50, 6);
+    return img;
+}
+
+void AddSectionPictures(MakerFiles& files)
+{
+    const auto add = [&files](const QString& name, const QImage& img) {
+        files.files << qMakePair(QStringLiteral("img/") + name, Pictures::Bmp(img));
+    };
+    add(QStringLiteral("GruntHalv3.bmp"), StationData::GroundPicture());
+    add(QStringLiteral("lam1.bmp"), StationPictures::TankPicture(QColor(0, 160, 80), 1, false));
+    add(QStringLiteral("Mala.studzienkaHalv.bmp"), StationData::Icon(QColor(160, 160, 160)));
+    const struct {
+        const char* code;
+        QColor wall;
+        const char* pumps[3]; // names of the 1-, 2- and 3-pump bottoms
+    } kinds[] = {{"PE", QColor(60, 140, 220), {"1.pompa", "2.pompy", nullptr}},
+                 {"NURV", QColor(40, 90, 200), {"1.pompa", "2.pompy", nullptr}},
+                 {"BET", QColor(150, 150, 150), {"1.pompa", "2.pompy", "3.pompy"}},
+                 {"POLI", QColor(110, 110, 110), {"1.pompa", "2.pompy", "3.pompy"}},
+                 {"LAM", QColor(0, 160, 80), {"1.pompa", "2.pompa", "3.pompy"}}};
+    for (const auto& k : kinds) {
+        const QString stem = QStringLiteral("ZbHalv") + QLatin1String(k.code);
+        add(stem + QStringLiteral(".Gora.Otwarta.bmp"), TankTopPicture(k.wall, false));
+        add(stem + QStringLiteral(".Gora.Ciag.bmp"), TankTopPicture(k.wall, true));
+        for (int n = 0; n < 3; ++n)
+            if (k.pumps[n])
+                add(stem + QStringLiteral(".Dol.") + QLatin1String(k.pumps[n]) + QStringLiteral(".bmp"),
+                    StationPictures::TankPicture(k.wall, n + 1, false));
+    }
+}
+
 void AddPictures(MakerFiles& files)
 {
+    AddSectionPictures(files);
     const struct {
         const char* name;
         QColor color;
     } jpgs[] = {{"PompowniaBet.jpg", QColor(200, 190, 160)}, {"PompowniaLam.jpg", QColor(0, 160, 80)},
                 {"PompowniaNURV.jpg", QColor(40, 90, 200)},  {"PompowniaPEL.jpg", QColor(60, 140, 220)},
-                {"PompowniaPol.jpg", QColor(150, 150, 150)}, {"Nie_wybrano_pompy.jpg", QColor(230, 230, 230)}};
+                {"PompowniaPol.jpg", QColor(150, 150, 150)}};
     for (const auto& j : jpgs)
-        files.files << qMakePair(QStringLiteral("img/") + j.name,
-                                 EncodeJpeg(StationData::StationPicture(j.color), 85));
+        files.files << qMakePair(QStringLiteral("img/") + j.name, EncodeJpeg(HalvStationPicture::Section(j.color), 85));
+    files.files << qMakePair(QStringLiteral("img/Nie_wybrano_pompy.jpg"),
+                             EncodeJpeg(StationData::StationPicture(QColor(230, 230, 230)), 85));
     const char* const bmps[] = {"DomekHalv.bmp",     "DoplywPodKatem.bmp", "Grunt.bmp",          "KolT.bmp",
                                 "KolTHalv.bmp",      "Lewar.bmp",          "LewarHalv.bmp",      "PompaCzerwona.bmp",
                                 "PompaZielona.bmp",  "Prost.bmp",          "ProstHalv.bmp",      "Studnia.bmp",
@@ -180,6 +230,7 @@ void AddToMaker(MakerFiles& files)
     StationData::ReplaceStdConfigs(files, {kOnePump, kTwoPumps, kThreePumps}, kRisers);
     SetStartLimits(files);
     AddPictures(files);
+    StationMetafiles::AddHalvTankPictures(files);
 }
 
 } // namespace HalvData

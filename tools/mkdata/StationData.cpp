@@ -293,6 +293,17 @@ QImage Icon(const QColor& color)
     return img;
 }
 
+// The ground behind the data tab's section: sky above the terrain line.
+QImage GroundPicture()
+{
+    QImage img(753, 421, QImage::Format_RGB32);
+    img.fill(QColor(235, 245, 255));
+    QPainter p(&img);
+    p.fillRect(0, 160, 753, 261, QColor(214, 196, 160));
+    p.fillRect(120, 160, 120, 261, QColor(190, 170, 130));
+    return img;
+}
+
 void AddIcons(MakerFiles& files, std::span<const char* const> names)
 {
     int i = 0;

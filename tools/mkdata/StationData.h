@@ -41,6 +41,9 @@ void ReplaceStdConfigs(MakerFiles& files, const std::array<std::span<const char*
 // A station in its tank (160 x 200) and a 32 x 32 icon in a colour.
 QImage StationPicture(const QColor& color);
 QImage Icon(const QColor& color);
+// The ground behind a data tab's section (753 x 421): sky above the terrain
+// line, the tank's trench at x 120-240.
+QImage GroundPicture();
 // One icon a name in the maker's "img" folder, in colours by their order;
 // "PompaCzerwona..." red and "Pompa..." green.
 void AddIcons(MakerFiles& files, std::span<const char* const> names);

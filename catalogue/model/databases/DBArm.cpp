@@ -1,10 +1,9 @@
 #include "databases/DBArm.h"
 
 #include "databases/DBCalcFields.h"
+#include "databases/TableFile.h"
 #include "makers/PipInfoU.h"
 #include "makers/Producent.h"
-
-#include <QFileInfo>
 
 TRecordPredicate PipeElementFilter(const QString& groupNumber)
 {
@@ -48,9 +47,7 @@ void TDBArmatura::Bind(TProducent* producent, TPipesBaseInfo* info)
 
 void TDBArmatura::GetTableFile(const QString& letter, QString& dir, QString& name) const
 {
-    const QFileInfo fi(info_ ? info_->GetFilePath(letter) : QString());
-    dir = fi.path();
-    name = fi.fileName();
+    GetDescribedTableFile(info_, letter, dir, name);
 }
 
 void TDBArmatura::SetTableA(TTable* table)
@@ -77,21 +74,12 @@ void TDBArmatura::OpenA(const QString& dir, const QString& name)
 
 TTable* TDBArmatura::OpenDetail(const QString& dir, const QString& name, const QString& index, bool linked)
 {
-    auto* table = new TTable(this);
-    table->SetDatabaseName(dir);
-    table->SetTableName(name);
-    try {
-        table->SetIndexName(index);
-        if (linked) {
-            table->SetMasterSource(aSource_);
-            table->SetMasterFields(index);
-        }
-        table->Open();
-    } catch (const EDatabaseError&) {
-        delete table;
-        return nullptr;
-    }
-    return table;
+    if (!linked)
+        return OpenTableOrNull(this, dir, name, index);
+    return OpenTableOrNull(this, dir, name, index, [this, &index](TTable& table) {
+        table.SetMasterSource(aSource_);
+        table.SetMasterFields(index);
+    });
 }
 
 void TDBArmatura::OpenH(const QString& dir, const QString& name)

@@ -1,9 +1,8 @@
 #include "databases/DBTables.h"
 
+#include "databases/TableFile.h"
 #include "makers/BaseInfo.h"
 #include "makers/Producent.h"
-
-#include <QFileInfo>
 
 TDBTables::TDBTables(TComponent* owner) : TZadComponent(owner) {}
 
@@ -29,9 +28,7 @@ void TDBTables::BindProducent(TProducent* producent)
 
 void TDBTables::GetTableFile(const QString& letter, QString& dir, QString& name) const
 {
-    const QFileInfo fi(info_ ? info_->GetFilePath(letter) : QString());
-    dir = fi.path();
-    name = fi.fileName();
+    GetDescribedTableFile(info_, letter, dir, name);
 }
 
 void TDBTables::Open()
@@ -81,14 +78,6 @@ void TDBTables::OpenDetails()
     LinkVariants();
 }
 
-TTable* TDBTables::NewTable(const QString& dir, const QString& name, const QString& index)
-{
-    auto* table = new TTable(this);
-    table->SetDatabaseName(dir);
-    table->SetTableName(name);
-    table->SetIndexName(index);
-    return table;
-}
 
 void TDBTables::OpenA(const QString& dir, const QString& name)
 {
@@ -118,20 +107,16 @@ void TDBTables::SetTableH(TDataSet* table) { h_ = table; }
 TTable* TDBTables::OpenDetail(TLink link, const QString& dir, const QString& name, bool standalone)
 {
     const QString field = LinkField(link);
-    TTable* table = NewTable(dir, name, field);
-    try {
-        if (!standalone && variants_) {
+    if (standalone)
+        return OpenTableOrNull(this, dir, name, field);
+    return OpenTableOrNull(this, dir, name, field, [this, link, &field](TTable& table) {
+        if (variants_) {
             OpenVariantTable(link);
-        } else if (!standalone) {
-            table->SetMasterSource(aSource_);
-            table->SetMasterFields(field);
+        } else {
+            table.SetMasterSource(aSource_);
+            table.SetMasterFields(field);
         }
-        table->Open();
-    } catch (const EDatabaseError&) {
-        delete table;
-        return nullptr;
-    }
-    return table;
+    });
 }
 
 void TDBTables::OpenVariantTable(TLink link)
@@ -168,14 +153,7 @@ void TDBTables::OpenT(const QString& dir, const QString& name) { t_ = OpenDetail
 
 void TDBTables::OpenB(const QString& dir, const QString& name)
 {
-    TTable* table = NewTable(dir, name, QStringLiteral("ID"));
-    try {
-        table->Open();
-    } catch (const EDatabaseError&) {
-        delete table;
-        table = nullptr;
-    }
-    b_ = table;
+    b_ = OpenTableOrNull(this, dir, name, QStringLiteral("ID"));
 }
 
 void TDBTables::FreeVariantTables()

@@ -97,7 +97,6 @@ protected:
     TTable* VariantTable(TLink link) const { return war_[link]; }
 
 private:
-    TTable* NewTable(const QString& dir, const QString& name, const QString& index);
     TTable* OpenDetail(TLink link, const QString& dir, const QString& name, bool standalone);
     void OpenVariantTable(TLink link);
     void FreeVariantTables();

@@ -2,7 +2,6 @@
 
 #include "makers/CatalogueTree.h"
 #include "makers/MotOLInfo.h"
-#include "PathResolver.h"
 #include "makers/Producenci.h"
 #include "makers/PumpsBaseInfo.h"
 #include "Table.h"
@@ -62,12 +61,7 @@ bool IsBlankText(const QString& text)
 void TMotBaseInfo::Load(const QString& path)
 {
     TBaseInfo::Load(path);
-    const QString files = QStringLiteral("FILES");
-    for (const QString& key : Ini().ReadSection(files)) {
-        const QString value = Ini().ReadString(files, key, {});
-        if (!value.isEmpty())
-            PrepareCatalogueFile(Producent(), key, ResolvePath(GetBaseDir(), value));
-    }
+    PrepareCatalogueFiles(*this);
 }
 
 void TMotBaseInfo::ActivateTypeGroups(const QString& tablePath) const

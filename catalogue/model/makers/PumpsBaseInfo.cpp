@@ -56,12 +56,7 @@ QStringList TypeGroupNames(const QString& grupa)
 void TPumpsBaseInfo::Load(const QString& path)
 {
     TBaseInfo::Load(path);
-    const QString files = QStringLiteral("FILES");
-    for (const QString& key : Ini().ReadSection(files)) {
-        const QString value = Ini().ReadString(files, key, {});
-        if (!value.isEmpty())
-            PrepareCatalogueFile(Producent(), key, ResolvePath(GetBaseDir(), value));
-    }
+    PrepareCatalogueFiles(*this);
     ReadAreas();
 }
 
@@ -83,6 +78,16 @@ void PrepareCatalogueFile(TProducent* producent, const QString& key, const QStri
                          QStringLiteral("ID1+ID2+ID2+ID4+ID5+ID6+ID7+ID8"));
         else if (upper == QLatin1String("WAR"))
             PrepareTable(producent, path, QStringLiteral("ID"), {}, QStringLiteral("ID"));
+    }
+}
+
+void PrepareCatalogueFiles(const TBaseInfo& info)
+{
+    const QString files = QStringLiteral("FILES");
+    for (const QString& key : info.Ini().ReadSection(files)) {
+        const QString value = info.Ini().ReadString(files, key, {});
+        if (!value.isEmpty())
+            PrepareCatalogueFile(info.Producent(), key, ResolvePath(info.GetBaseDir(), value));
     }
 }
 

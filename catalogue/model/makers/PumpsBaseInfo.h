@@ -46,5 +46,8 @@ QStringList TypeGroupNames(const QString& grupa);
 // details G, H and M, B, T (whose GRUPA values activate filter groups),
 // LINKS and WAR.
 void PrepareCatalogueFile(TProducent* producent, const QString& key, const QString& path);
+// Prepares every table the FILES section of a description names, its paths
+// taken from the description's folder.
+void PrepareCatalogueFiles(const TBaseInfo& info);
 // Activates the filter groups that the GRUPA values of a type table name.
 void ActivateTypeGroupsOf(const QString& typeTablePath);

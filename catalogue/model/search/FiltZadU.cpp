@@ -144,14 +144,7 @@ bool TFiltrPompZad::TestRecord(TDBPompy* db)
 // and an accepted one gets its own reference in the result list.
 bool TFiltrPompZad::RetestKeptPump(TDBPompy* db)
 {
-    bool passed = TestRow(db);
-    if (db->VariantsOn()) {
-        db->NextVariant();
-        while (!db->VariantsEof()) {
-            passed = passed || TestRow(db);
-            db->NextVariant();
-        }
-    }
+    bool passed = TestRowOrVariants(db);
     TPompa* pompa = CreatePompa(db);
     passed = passed && AcceptPompa(pompa) && TestQnDeviation(pompa);
     if (passed)

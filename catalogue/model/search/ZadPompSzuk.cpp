@@ -267,10 +267,8 @@ bool TZadSzukPomp::CanSearchBase(TDBPompy* db)
 
 // ---- one row ----
 
-bool TZadSzukPomp::TestRecord(TDBPompy* db)
+bool TZadSzukPomp::TestRowOrVariants(TDBPompy* db)
 {
-    const TField* name = db->GetA()->FindField(QStringLiteral("Nazwa"));
-    IsProbe = name && name->AsString() == ProbeName;
     bool passed = TestRow(db);
     if (db->VariantsOn()) {
         db->NextVariant();
@@ -279,6 +277,14 @@ bool TZadSzukPomp::TestRecord(TDBPompy* db)
             db->NextVariant();
         }
     }
+    return passed;
+}
+
+bool TZadSzukPomp::TestRecord(TDBPompy* db)
+{
+    const TField* name = db->GetA()->FindField(QStringLiteral("Nazwa"));
+    IsProbe = name && name->AsString() == ProbeName;
+    bool passed = TestRowOrVariants(db);
     if (!passed)
         return false;
     std::unique_ptr<TPompa> pompa(CreatePompa(db));

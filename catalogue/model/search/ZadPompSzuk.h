@@ -92,6 +92,9 @@ public:
     virtual void SearchProducent(TProducent* producent);
     virtual bool CanSearchBase(TDBPompy* db);
     virtual bool TestRow(TDBPompy* db);
+    // The row passes, or one of its variants does; the variants are run
+    // through to their end either way.
+    bool TestRowOrVariants(TDBPompy* db);
     virtual bool TestQnDeviation(TPompa* pompa);
     virtual bool TestRecord(TDBPompy* db);
     virtual bool AcceptPompa(TPompa* pompa);

@@ -1,8 +1,10 @@
 #include "CatalogueFixture.h"
 
 #include "Cp1250.h"
+#include "FlowUnits.h"
 #include "IniFile.h"
 #include "makers/Producenci.h"
+#include "Settings.h"
 #include "Table.h"
 
 #include <QDir>
@@ -45,6 +47,15 @@ std::vector<TFieldDef> PumpTableDefs()
         {"NAZWA", ftString, 20}, {"Qn", ftFloat, 10, 3}, {"Hn", ftFloat, 10, 3}, {"OBJ_ID", ftString, 8},
         {"H_ID", ftString, 8}, {"G_ID", ftString, 8}, {"M_ID", ftString, 8}, {"TYP_ID", ftString, 8}};
     defs.insert(defs.end(), more.begin(), more.end());
+    return defs;
+}
+
+std::vector<TFieldDef> LiquidDefs()
+{
+    std::vector<TFieldDef> defs{{"NAZWA", ftString, 40}, {"Symbol", ftString, 10}, {"OBJ_ID", ftString, 10},
+                                {"H_MET", ftString, 2},  {"N_PT", ftFloat, 4, 0}};
+    for (int i = 1; i <= 12; ++i)
+        defs.push_back({QStringLiteral("PT%1").arg(i), ftFloat, 12, 4});
     return defs;
 }
 
@@ -97,4 +108,19 @@ void SetFolderReadOnly(const QString& dir, bool readOnly)
     }
     for (const QString& d : dirs)
         QFile::setPermissions(d, readOnly ? dirRo : dirRo | QFileDevice::WriteOwner);
+}
+
+QList<int> CurveNumbers(TDataSet* h)
+{
+    QList<int> numbers;
+    for (h->First(); !h->Eof(); h->Next())
+        numbers << h->FieldByName("NR")->AsInteger();
+    return numbers;
+}
+
+void UsePumpSettings(TIniFile& settings)
+{
+    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+    FlowUnit = 1;
+    JvwIni = &settings;
 }

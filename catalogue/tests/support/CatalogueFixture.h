@@ -13,6 +13,8 @@
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
+class TDataSet;
+class TIniFile;
 class TProducenci;
 
 // Writes text (lines joined by CR LF) in code page 1250, folders included.
@@ -22,14 +24,23 @@ void WriteBytes(const QString& path, const QByteArray& bytes);
 void MakeTable(const QString& path, const std::vector<TFieldDef>& defs, const std::vector<QVariantMap>& rows);
 // Table A of a pump database: ID1..ID8, NAZWA, Qn, Hn, OBJ_ID and the link keys.
 std::vector<TFieldDef> PumpTableDefs();
+// The liquids table: NAZWA, Symbol, OBJ_ID, H_MET, N_PT, PT1..PT12.
+std::vector<TFieldDef> LiquidDefs();
 
 // A maker description file: ";VUXNORM FILE", [MAIN] Type=PRODUCER, the
 // lines of "Producer Data", then the given sections.
 void WriteMakerFile(const QString& path, const QStringList& producerData, const QStringList& otherLines = {});
 
+// The start-up's settings the pump tests rely on: every kind of base, flows
+// in m3/h and the program settings read from settings.
+void UsePumpSettings(TIniFile& settings);
+
 // The makers of every "*.vux" file in the sub-folders of dir (sorted by
 // name), added to list the way the start-up's scan does.
 void ScanMakers(const QString& dir, TProducenci& list);
+
+// The NR values of the records of a curve table, in its order.
+QList<int> CurveNumbers(TDataSet* h);
 
 // Bytes and modification times of every file under dir.
 struct TFileState {

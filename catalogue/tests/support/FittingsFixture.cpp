@@ -29,3 +29,9 @@ void WriteFittingsMaker(const QString& dir, const QString& ident)
               {{"H50", 1}, {"H80", 2}, {"H80", 3}});
     MakeTable(path("arm/arm_t.dbf"), {{"TYP_ID", ftString, 8}, {"NAZWA", ftString, 20}}, {{"ARM", "Armatura"}});
 }
+
+void ScanFittingsMaker(const QString& dir, TProducenci& list)
+{
+    WriteFittingsMaker(dir, "MK");
+    ScanMakers(dir, list);
+}

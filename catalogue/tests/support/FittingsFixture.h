@@ -5,5 +5,9 @@
 //   elements: "E" Rura DN50 in 2, "E" Rura DN80 in 2, "X" Zasuwa DN100 in 3
 #include <QString>
 
+class TProducenci;
+
 // Writes the maker "<ident>" into folder dir/<ident>.
 void WriteFittingsMaker(const QString& dir, const QString& ident);
+// The maker "MK" written into dir and scanned into list.
+void ScanFittingsMaker(const QString& dir, TProducenci& list);

@@ -10,14 +10,13 @@
 #include "pump/Pompa.h"
 #include "search/MdiSibling.h"
 #include "search/PmpZnalFrm.h"
+#include "search/PumpProbeBox.h"
 #include "Settings.h"
 #include "SysUtils.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QTimer>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,14 +34,6 @@ namespace {
 
 const TZadFormRegistration<TStdZadSzukPomp, TStdZadForm> registerForm;
 
-const char* const kNacisnijSzukaj = "Naciśnij  <Szukaj> na zakładce <Dobór pompy>";
-
-// The pump a drop carries, or nullptr.
-TPompa* DroppedPump(const QMimeData* data)
-{
-    auto* drag = qobject_cast<TPompaDragObject*>(TVuxDragObject::FromMimeData(data));
-    return drag ? drag->Pompa() : nullptr;
-}
 
 const QColor kPanelColour(0x24, 0x99, 0xB4);   // $00B49924
 
@@ -297,29 +288,5 @@ void TStdZadForm::FormClose(QObject* sender, TCloseAction& action)
 
 void TStdZadForm::LabSprawdzPompaDragDrop(const QString& pumpName)
 {
-    if (TStdZadSzukPomp* task = GetTask())
-        task->ProbeName = pumpName;
-    LabSprawdzPompa->setText(pumpName);
-    LabWynikTestu->setText(QString::fromUtf8(kNacisnijSzukaj));
-}
-
-bool TStdZadForm::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == LabSprawdzPompa) {
-        if (e->type() == QEvent::DragEnter) {
-            auto* enter = static_cast<QDragEnterEvent*>(e);
-            if (qobject_cast<TPmpDragObjectBase*>(TVuxDragObject::FromMimeData(enter->mimeData())))
-                enter->acceptProposedAction();
-            return true;
-        }
-        if (e->type() == QEvent::Drop) {
-            auto* drop = static_cast<QDropEvent*>(e);
-            if (TPompa* pump = DroppedPump(drop->mimeData())) {
-                LabSprawdzPompaDragDrop(pump->GetNazwa());
-                drop->acceptProposedAction();
-            }
-            return true;
-        }
-    }
-    return TZadForm::eventFilter(watched, e);
+    Probe->Drop(pumpName);
 }

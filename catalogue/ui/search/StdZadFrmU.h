@@ -26,6 +26,7 @@ class QSlider;
 class QStatusBar;
 class QTabWidget;
 class QToolButton;
+class TPumpProbeBox;
 class TComponent;
 class TDiagFunction;
 class TDiagram;
@@ -117,6 +118,7 @@ public:
     QLineEdit* Edit_NPSH;
     QCheckBox* cbSprawdzajNPSH;
     QCheckBox* cbSprawdzajTEMP;
+    TPumpProbeBox* Probe;
     QLabel* LabSprawdzPompa;
     QLabel* LabWynikTestu;
     QPushButton* OpcjeDomyslne;
@@ -127,7 +129,6 @@ public:
     TTolDiagFun* TolDrawer;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
     // A task read with its results shows them at once.
     void showEvent(QShowEvent* e) override;
 

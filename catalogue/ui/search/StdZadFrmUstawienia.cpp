@@ -3,6 +3,7 @@
 #include "search/StdZadFrmU.h"
 
 #include "FlowUnits.h"
+#include "search/PumpProbeBox.h"
 #include "search/ZakWyszF.h"
 #include "SysUtils.h"
 
@@ -140,22 +141,14 @@ QWidget* TStdZadForm::CreateWeightsPanel()
 
 QWidget* TStdZadForm::CreateProbePanel()
 {
-    auto* box = new QGroupBox(QStringLiteral("Sprawdanie przyczyny odrzucenia pompy"));
-    auto* v = new QVBoxLayout(box);
-    v->addWidget(new QLabel(QStringLiteral("Przeciągnij  na żółte pole nazwę pompy z bazy"), box));
-    LabSprawdzPompa = new QLabel(box);
-    LabSprawdzPompa->setObjectName(QStringLiteral("LabSprawdzPompa"));
-    LabSprawdzPompa->setStyleSheet(QStringLiteral("background: yellow"));
-    LabSprawdzPompa->setMinimumHeight(20);
-    LabSprawdzPompa->setAcceptDrops(true);
-    LabSprawdzPompa->installEventFilter(this);
-    LabWynikTestu = new QLabel(QStringLiteral("Naciśnij  <Szukaj> na zakładce <Dobór pompy>"), box);
-    LabWynikTestu->setObjectName(QStringLiteral("LabWynikTestu"));
-    LabWynikTestu->setStyleSheet(QStringLiteral("background: aqua"));
-    LabWynikTestu->setMinimumHeight(20);
-    v->addWidget(LabSprawdzPompa);
-    v->addWidget(LabWynikTestu);
-    return box;
+    Probe = new TPumpProbeBox;
+    Probe->OnProbe = [this](const QString& name) {
+        if (TStdZadSzukPomp* task = GetTask())
+            task->ProbeName = name;
+    };
+    LabSprawdzPompa = Probe->LabSprawdzPompa;
+    LabWynikTestu = Probe->LabWynikTestu;
+    return Probe;
 }
 
 // ---- page change ----

@@ -46,6 +46,8 @@ private:
     void ReadSection(bool blocksOnly);
     void ReadHeader();
     bool ReadHeaderVariable(const QString& name, int& code);
+    // Calls readRecord at each code 0 record of recordName up to ENDSEC.
+    void ReadRecords(QLatin1String recordName, void (TDXFReader::*readRecord)());
     void ReadTables();
     void ReadTable();
     void ReadLayerTable();
@@ -127,7 +129,7 @@ bool TDXFReader::ReadHeaderVariable(const QString& name, int& code)
     return false;
 }
 
-void TDXFReader::ReadTables()
+void TDXFReader::ReadRecords(QLatin1String recordName, void (TDXFReader::*readRecord)())
 {
     int code = 0;
     while (ReadDXFSectionCode(text_, code)) {
@@ -136,9 +138,14 @@ void TDXFReader::ReadTables()
             continue;
         if (value == QLatin1String("ENDSEC"))
             return;
-        if (value == QLatin1String("TABLE"))
-            ReadTable();
+        if (value == recordName)
+            (this->*readRecord)();
     }
+}
+
+void TDXFReader::ReadTables()
+{
+    ReadRecords(QLatin1String("TABLE"), &TDXFReader::ReadTable);
 }
 
 void TDXFReader::ReadTable()
@@ -191,16 +198,7 @@ bool TDXFReader::ReadLayer()
 
 void TDXFReader::ReadBlocks()
 {
-    int code = 0;
-    while (ReadDXFSectionCode(text_, code)) {
-        const QString value = ReadTrimmed(text_);
-        if (code != 0)
-            continue;
-        if (value == QLatin1String("ENDSEC"))
-            return;
-        if (value == QLatin1String("BLOCK"))
-            ReadBlock();
-    }
+    ReadRecords(QLatin1String("BLOCK"), &TDXFReader::ReadBlock);
 }
 
 // The block's own groups up to code 0, then its entities up to ENDBLK.

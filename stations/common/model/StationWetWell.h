@@ -47,3 +47,11 @@ private:
 // The tank picture's name prefix: the station's prefix ("ZSedv", "ZPelv")
 // and the tank kind ("BB", "BS", "Pol", "St"); empty for another kind.
 QString WetWellPicturePrefix(const QString& station, const QString& typZbStr);
+
+// Milliseconds to wait after a step of the Halv and Dorv simulations for
+// the speed bar at position (0..100): 100 - position, ten times that below 10.
+int SpeedBarDelayMs(int position);
+
+// n pumps in the tank box midway between the bottom and the level hmin of
+// a level axis up to top, spread over 0.8 of the width.
+std::vector<TPumpPlace> PumpsBelowHmin(const QRect& box, double hmin, double top, int n);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kLevelScale = 0.8;
-
 int R(double v)
 {
     return int(std::lround(v));
@@ -68,7 +66,7 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
     const auto levelLine = [&](const TWetWellChartOptions::TSeries& line, double h) {
         if (!line.on)
             return;
-        const int y = R(s.LevelToY(kLevelScale * h));
+        const int y = R(s.LevelToY(st.LevelScale() * h));
         p.setPen(QPen(line.color, 1));
         p.drawLine(x0, y, x1, y);
         p.setPen(Qt::black);
@@ -77,6 +75,11 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
     levelLine(o.alarm, st.Hal());
     levelLine(o.min, st.Hmin());
     levelLine(o.max, st.Hmax());
+    if (st.Hmin2())
+        levelLine(o.min2, *st.Hmin2());
+    const std::vector<double> more = st.MoreStartLevels();
+    for (size_t k = 0; k < more.size() && k < 2; ++k)
+        levelLine(o.moreStarts[k], more[k]);
     if (o.bottom.on) {
         p.setPen(QPen(o.bottom.color, 3));
         p.drawLine(x0, R(s.LevelToY(0)), x1, R(s.LevelToY(0)));
@@ -120,9 +123,9 @@ void PaintWetWellSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOp
         p.setBrush(Qt::NoBrush);
     }
     if (o.level.on) {
+        const double scale = s.Station().LevelScale();
         p.setPen(QPen(o.level.color, 2));
-        p.drawLine(xa, R(s.LevelToY(kLevelScale * s.LevelSamples[i])), xb,
-                   R(s.LevelToY(kLevelScale * s.LevelSamples[j])));
+        p.drawLine(xa, R(s.LevelToY(scale * s.LevelSamples[i])), xb, R(s.LevelToY(scale * s.LevelSamples[j])));
     }
 }
 
@@ -134,11 +137,24 @@ QRect WetWellSampleRect(const TWetWellSim& s, int a)
     return QRect(QPoint(std::min(xa, xb) - 2, charts.top() - 2), QPoint(std::max(xa, xb) + 2, charts.bottom() + 2));
 }
 
+// The switching levels: MIN, MAX, MIN 2 and further START levels where the station has them.
+static std::vector<double> SwitchLevels(const TWetWellStation& st)
+{
+    std::vector<double> levels{st.Hmin(), st.Hmax()};
+    if (std::optional<double> h = st.Hmin2())
+        levels.push_back(*h);
+    for (double h : st.MoreStartLevels())
+        levels.push_back(h);
+    return levels;
+}
+
 void LayoutWetWellCharts(TWetWellSim& sim, const QRect& client, const QFontMetrics& fm)
 {
     const TWetWellStation& st = sim.Station();
     int left = client.left();
-    for (double v : {st.Hmin(), st.Hmax(), st.Hal(), st.Qs()})
+    std::vector<double> labels = SwitchLevels(st);
+    labels.insert(labels.end(), {st.Hal(), st.Qs()});
+    for (double v : labels)
         left = std::max(left, fm.horizontalAdvance(Fixed2(v)));
     const double bottom = client.bottom() + 1 - (fm.height() + 2);
     const int right = client.right() + 1 - fm.height();
@@ -161,13 +177,14 @@ void PaintWetWellCharts(QPainter& p, const TWetWellSim& sim, const TWetWellChart
 
 int WetWellWaterY(const TWetWellSim& sim, const QRect& box)
 {
-    return std::clamp(R(sim.LevelToY(kLevelScale * sim.Level)), box.top(), box.bottom() + 1);
+    return std::clamp(R(sim.LevelToY(sim.Station().LevelScale() * sim.Level)), box.top(), box.bottom() + 1);
 }
 
 void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, const TWetWellTankPictures& pictures,
                       const std::vector<TPumpPlace>& places)
 {
     p.fillRect(box, pictures.background);
+    const TWetWellStation& st = sim.Station();
     const int a = WetWellWaterY(sim, box);
     const auto band = [&](const QImage& img, int y1, int y2) {
         if (img.isNull() || y2 <= y1)
@@ -178,10 +195,15 @@ void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, con
     };
     band(pictures.empty, box.top(), a);
     band(pictures.full, a, box.bottom() + 1);
-    p.setPen(QPen(QColor(170, 170, 170), 1));
-    const TWetWellStation& st = sim.Station();
-    for (double h : {st.Hmin(), st.Hmax(), st.Hal()}) {
-        const int y = R(sim.LevelToY(kLevelScale * h));
+    // Without a picture of the full tank in the data folder the water is a
+    // plain band.
+    if (pictures.full.isNull() && a <= box.bottom())
+        p.fillRect(QRect(box.left(), a, box.width(), box.bottom() + 1 - a), kWaterColour);
+    p.setPen(st.TankLinePen());
+    std::vector<double> lines = SwitchLevels(st);
+    lines.push_back(st.Hal());
+    for (double h : lines) {
+        const int y = R(sim.LevelToY(st.LevelScale() * h));
         p.drawLine(box.left(), y, box.right(), y);
     }
     const int code = st.StateCode();

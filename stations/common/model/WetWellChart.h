@@ -2,8 +2,8 @@
 // The pictures of a wet-well simulation: three strip charts sharing one
 // time axis (pump operation on top, inflow, level) with their reference
 // lines, and the tank with its water line and pump pictures. Levels are
-// drawn at 0.8 of their value, so the alarm level lies at 80 % of the
-// level chart and the tank's water line follows the level trace.
+// drawn at the station's share of their value (0.8 puts the alarm level at
+// 80 % of the level chart); the tank's water line follows the level trace.
 #include "WetWellSim.h"
 
 #include <QColor>
@@ -22,6 +22,8 @@ struct TWetWellChartOptions {
     TSeries inflow{true, Qt::cyan}, pumps{true, Qt::red}, level{true, Qt::blue};
     TSeries qs100{true, Qt::yellow}, qs200{true, Qt::yellow};
     TSeries alarm{true, Qt::red}, max{true, Qt::red}, min{true, Qt::green}, bottom{true, Qt::darkGreen};
+    TSeries min2{true, Qt::green}; // by Hmin2
+    TSeries moreStarts[2]{{true, Qt::red}, {true, Qt::red}}; // by MoreStartLevels
     QColor grid = Qt::gray;
 };
 
@@ -41,6 +43,8 @@ struct TWetWellTankPictures {
     QImage running, stopped; // one pump
     QColor background = Qt::lightGray;
 };
+// The water of a tank drawn without pictures.
+inline const QColor kWaterColour(90, 150, 225);
 // Pump pictures by centre x and bottom y in the tank box.
 struct TPumpPlace {
     int x = 0, bottom = 0;

@@ -15,7 +15,7 @@ void TWetWellSim::UpdateScales()
 {
     InflowTop = 2 * station_.Qs();
     InflowBottom = 0;
-    LevelTop = station_.Hal();
+    LevelTop = station_.LevelAxisTop();
     LevelBottom = 0;
     PumpRowTop = station_.PumpCount();
     PumpRowBottom = 0;

@@ -7,7 +7,11 @@
 // and "close when the run has stopped" are states of the object.
 #include "PPS_SymU.h"
 
+#include <optional>
+
+#include <QPen>
 #include <QString>
+#include <vector>
 
 // What a station gives the simulation; levels above the tank's bottom [m],
 // flows [m3/h].
@@ -25,6 +29,17 @@ public:
     // Pump 1 counts 1, pump 2 counts 2, pump 3 counts 4.
     virtual int StateCode() const = 0;
     virtual void ResetControl() = 0;
+    // Levels are drawn at this share of their value (1: at their true height).
+    virtual double LevelScale() const { return 0.8; }
+    // The STOP level of the second pump (MIN 2) of a station that switches
+    // its pumps at two pairs of levels; none by default.
+    virtual std::optional<double> Hmin2() const { return std::nullopt; }
+    // The top of the level axis: the alarm level unless the station says more.
+    virtual double LevelAxisTop() const { return Hal(); }
+    // START levels of the second and third pumps where a station has them.
+    virtual std::vector<double> MoreStartLevels() const { return {}; }
+    // The grey lines across the tank picture at the switching levels.
+    virtual QPen TankLinePen() const { return QPen(QColor(170, 170, 170), 1); }
 };
 
 class TWetWellSim : public TPPS_Sym {

@@ -5,6 +5,7 @@
 #include "ComponentStream.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
+#include "support/ElementOfLoss.h"
 
 #include <QBuffer>
 #include <cmath>
@@ -30,18 +31,6 @@ std::unique_ptr<TPP_Zad> ReadBack(TPP_Zad& task)
     if (back)
         read.release();
     return std::unique_ptr<TPP_Zad>(back);
-}
-
-// A pipeline element of loss dh [m] at q [m3/h]: zeta from the loss formula.
-TStdElem* ElementOfLoss(double dh, double q)
-{
-    const double d = 0.05, qs = q / 3600;
-    auto* e = new TStdElem;
-    e->SetNazwa(QStringLiteral("Zawór"));
-    e->SetLambdaVal(dh * 9.81 * M_PI * M_PI * std::pow(d, 4) / (8 * qs * qs));
-    e->Setl(1);
-    e->Setd(d);
-    return e;
 }
 
 } // namespace

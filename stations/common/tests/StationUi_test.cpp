@@ -2,9 +2,12 @@
 // the producer picture loaders.
 #include "StationUiRoutines.h"
 
+#include "Picture.h"
 #include "Settings.h"
 #include "SysUtils.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,4 +58,79 @@ TEST(ProducerPictures, MissingFilesLeaveTheTargetAsItWas)
     LoadProducerBitmap(bitmap, "brak.bmp", "");
     EXPECT_TRUE(bitmap.isNull());
     PicturesDir = saved;
+}
+
+namespace {
+
+// A 40 x 20 SVG picture: red on the left half, blue on the right.
+const QByteArray kSvg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\" "
+                        "viewBox=\"0 0 40 20\"><rect x=\"0\" y=\"0\" width=\"20\" height=\"20\" fill=\"#ff0000\"/>"
+                        "<rect x=\"20\" y=\"0\" width=\"20\" height=\"20\" fill=\"#0000ff\"/></svg>\n";
+
+struct TPictureFolder {
+    QTemporaryDir dir;
+    QString saved = PicturesDir;
+    TPictureFolder() { PicturesDir = dir.path() + '/'; }
+    ~TPictureFolder() { PicturesDir = saved; }
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST(ProducerPictures, MetafileNamesLoadTheirSvgAndAnyPictureByContent)
+{
+    TPictureFolder folder;
+    folder.Write("Zb.svg", kSvg);
+    QImage green(6, 5, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        green.save(&buffer, "PNG");
+    }
+    folder.Write("pompa.bmp", png); // a PNG under a bitmap's name
+    folder.Write("rysunek.bmp", kSvg);
+    const struct {
+        const char* name;
+        QSize size;
+        QColor left;
+    } cases[] = {{"Zb.wmf", {40, 20}, Qt::red}, {"Zb.EMF", {40, 20}, Qt::red}, {"Zb.svg", {40, 20}, Qt::red},
+                 {"pompa.bmp", {6, 5}, Qt::green}, {"rysunek.bmp", {40, 20}, Qt::red}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPicture picture;
+        LoadProducerPicture(picture, QString::fromLatin1(c.name), QString());
+        ASSERT_EQ(picture.Image().size(), c.size);
+        EXPECT_EQ(picture.Image().pixelColor(1, 1).rgb(), c.left.rgb());
+    }
+    // A metafile without its SVG leaves the picture as it was.
+    TPicture kept;
+    kept.SetImage(green);
+    LoadProducerPicture(kept, "Brak.wmf", QString());
+    EXPECT_EQ(kept.Image().size(), QSize(6, 5));
+}
+
+TEST(ProducerPictures, StretchedSvgIsDrawnAtTheBoxSize)
+{
+    TPictureFolder folder;
+    folder.Write("Zb.svg", kSvg);
+    const QImage image = LoadProducerPictureStretched("Zb.wmf", QString(), QSize(100, 300));
+    ASSERT_EQ(image.size(), QSize(100, 300));
+    EXPECT_EQ(image.pixelColor(48, 150).rgb(), QColor(Qt::red).rgb());
+    EXPECT_EQ(image.pixelColor(52, 150).rgb(), QColor(Qt::blue).rgb());
+    EXPECT_TRUE(LoadProducerPictureStretched("Brak.wmf", QString(), QSize(100, 300)).isNull());
+}
+
+TEST(ProducerPictures, DamagedSvgRaisesThePictureError)
+{
+    TPictureFolder folder;
+    folder.Write("Zly.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
+    TPicture picture;
+    EXPECT_THROW(LoadProducerPicture(picture, "Zly.wmf", QString()), EInvalidGraphic);
 }

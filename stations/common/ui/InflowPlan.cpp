@@ -36,9 +36,13 @@ void TInflowPlan::paintEvent(QPaintEvent*)
     p.fillRect(rect(), Qt::white);
     p.setPen(Qt::black);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
-    const int r = kSide / 2 - 40;
-    p.setBrush(QColor(220, 220, 220));
-    p.drawEllipse(QPoint(kSide / 2, kSide / 2), r, r);
+    if (!Background.isNull()) {
+        p.drawImage(rect(), Background);
+    } else {
+        const int r = kSide / 2 - 40;
+        p.setBrush(QColor(220, 220, 220));
+        p.drawEllipse(QPoint(kSide / 2, kSide / 2), r, r);
+    }
     for (int i = 0; i < 3; ++i)
         if (Active(i))
             pipes_[size_t(i)].Draw(p);

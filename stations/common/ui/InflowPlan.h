@@ -3,6 +3,7 @@
 // inflow pipes that the user turns by dragging them.
 #include "RuraDop.h"
 
+#include <QImage>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -17,6 +18,8 @@ public:
     TRuraDop& Pipe(int i) { return pipes_[size_t(i)]; }
     int Dragged() const { return dragged_; }
 
+    // The plan picture of the tank; without one a grey circle.
+    QImage Background;
     // A dragged pipe reports its new angle (pipe 0..2, degrees).
     std::function<void(int, double)> AngleDragged;
 

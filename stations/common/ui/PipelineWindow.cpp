@@ -2,10 +2,9 @@
 
 #include "hydraulics/KopZadU.h"
 #include "StationRoutines.h"
+#include "StationUiRoutines.h"
 #include "ZadFrmU.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 
 namespace {
 
@@ -34,12 +33,7 @@ bool ShowPipelineWindow(TKopZad& kop, double qm3h, const TPipelineWindowSetup& s
         return false;
     BindSaver(*form, setup);
     form->RefreshView();
-    form->setWindowModality(Qt::ApplicationModal);
-    form->show();
-    form->raise();
-    while (form->isVisible())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    form->setWindowModality(Qt::NonModal);
+    ShowWindowModal(form);
     // Kept now, not only when the window goes with its task.
     if (!setup.saverKey.isEmpty())
         form->Saver->Save();

@@ -1,6 +1,9 @@
 #include "PrzeplywFoTV.h"
 
+#include "PathResolver.h"
 #include "PrzeplywSzczegolyForm.h"
+#include "Settings.h"
+#include "StationRoutines.h"
 #include "SysUtils.h"
 
 #include <QHBoxLayout>
@@ -230,4 +233,16 @@ void TFormNaplywSciekow::keyPressEvent(QKeyEvent* e)
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+bool EstimateInflow(QLineEdit* qsEdit, TTablicaRecList& rows, double& qs)
+{
+    TFormNaplywSciekow dialog(qsEdit, ResolvePath(PrzeplywDataFolder(ProgramDir), QStringLiteral("Przeplyw.dbf")),
+                              qsEdit);
+    dialog.SetRows(rows, qs);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    qs = StrToFloatZero(dialog.Naplyw->text());
+    rows = dialog.TakeRows();
+    return true;
 }

@@ -68,3 +68,9 @@ private:
     TTablicaRecList rows_;
     double total_ = 0;
 };
+
+// "K" of the Halv and Dorv data tabs: the estimate over a task's rows and
+// inflow qs [m3/h] from "Przeplyw.dbf" of the data folder, opened from
+// qsEdit. OK replaces the rows (the task takes them over) and sets qs to
+// the dialog's sum; false when cancelled, leaving both as they were.
+bool EstimateInflow(QLineEdit* qsEdit, TTablicaRecList& rows, double& qs);

@@ -38,7 +38,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -380,8 +379,8 @@ protected:
         v->setContentsMargins(0, 0, 0, 0);
         v->addWidget(PPS_PageControl, 1);
         v->addWidget(StatusBar);
-        auto* save = new QShortcut(QKeySequence(QStringLiteral("Ctrl+S")), this);
-        QObject::connect(save, &QShortcut::activated, this, [this] { ZapiszClick(); });
+        CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
+        SaveZadDialog->setNameFilter(QStringLiteral("ZADANIA/Projekty (*.tbz)"));
     }
 
     QString ProjectName() const
@@ -401,6 +400,7 @@ private:
         e->setToolTip(QString::fromUtf8(hint));
         e->setMaximumWidth(90);
         auto* l = new QLabel(QString::fromUtf8(label));
+        l->setBuddy(e);
         DaneGrid->addWidget(l, row, col);
         DaneGrid->addWidget(e, row, col + 1);
         if (labelOut)
@@ -446,7 +446,9 @@ private:
         ComboDrd->addItems(StationForm::kDrd);
         ComboDrt = new QComboBox;
         ComboDrt->addItems(StationForm::kDrt);
-        DaneGrid->addWidget(new QLabel(QStringLiteral("&Drd [mm]")), 12, 0);
+        auto* drdLabel = new QLabel(QStringLiteral("&Drd [mm]"));
+        drdLabel->setBuddy(ComboDrd);
+        DaneGrid->addWidget(drdLabel, 12, 0);
         DaneGrid->addWidget(ComboDrd, 12, 1);
         DaneGrid->addWidget(new QLabel(QStringLiteral("Drt [mm]")), 12, 2);
         DaneGrid->addWidget(ComboDrt, 12, 3);

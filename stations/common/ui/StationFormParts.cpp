@@ -4,9 +4,12 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -69,7 +72,10 @@ QColor Aqua()
 
 void Colour(QWidget* w, const QColor& c)
 {
-    w->setStyleSheet(c.isValid() ? QStringLiteral("background: %1;").arg(c.name()) : QString());
+    // The style's pale disabled text is unreadable on aqua: computed values stay dark.
+    w->setStyleSheet(c.isValid()
+                         ? QStringLiteral("* { background: %1; } *:disabled { color: #404040; }").arg(c.name())
+                         : QString());
 }
 
 void Editable(QLineEdit* e, bool on)
@@ -85,6 +91,18 @@ QLabel* Value(QGridLayout* g, int row, int col, const QString& name)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(l, row, col);
     return l;
+}
+
+QGroupBox* ChoicePair(QWidget* parent, const char* title, QRadioButton*& first, const char* firstCaption,
+                      QRadioButton*& second, const char* secondCaption)
+{
+    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    auto* v = new QVBoxLayout(box);
+    first = new QRadioButton(QString::fromUtf8(firstCaption), box);
+    second = new QRadioButton(QString::fromUtf8(secondCaption), box);
+    v->addWidget(first);
+    v->addWidget(second);
+    return box;
 }
 
 QLabel* ClickablePanel(const QString& text, std::function<void()> click)

@@ -8,7 +8,9 @@
 #include <functional>
 
 class QGridLayout;
+class QGroupBox;
 class QLineEdit;
+class QRadioButton;
 class TDXFDrawing;
 
 namespace StationForm {
@@ -23,6 +25,10 @@ void Colour(QWidget* w, const QColor& c);
 void Editable(QLineEdit* e, bool on);
 // A right-aligned value label named name at (row, col).
 QLabel* Value(QGridLayout* g, int row, int col, const QString& name);
+
+// A framed choice of two radio buttons, first above second.
+QGroupBox* ChoicePair(QWidget* parent, const char* title, QRadioButton*& first, const char* firstCaption,
+                      QRadioButton*& second, const char* secondCaption);
 
 // A status bar panel that runs click when released.
 QLabel* ClickablePanel(const QString& text, std::function<void()> click);

@@ -1,11 +1,16 @@
 #include "StationUiRoutines.h"
 
 #include "Exception.h"
+#include "JpegImage.h"
 #include "Picture.h"
+#include "dxf/DXFDraws.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -14,6 +19,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSvgRenderer>
 
 TNumKey NumKeyPress(QChar key)
 {
@@ -66,11 +72,71 @@ bool TNumKeyFilter::eventFilter(QObject* watched, QEvent* event)
 
 namespace {
 
+// A metafile lives on here as the SVG file of the same base name.
+QString PictureFileName(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (!TPicture::IsMetafileExt(QLatin1Char('.') + suffix))
+        return fileName;
+    return fileName.left(fileName.size() - suffix.size()) + QStringLiteral("svg");
+}
+
 // The producer's picture file, or nothing when it does not exist.
 QString ExistingPicture(const QString& fileName, const QString& producerKey)
 {
-    const QString path = GetProducerImgPath(fileName, producerKey);
+    const QString path = GetProducerImgPath(PictureFileName(fileName), producerKey);
     return QFileInfo::exists(path) ? path : QString();
+}
+
+bool IsSvg(const QByteArray& bytes)
+{
+    const QByteArray head = bytes.left(1024).trimmed();
+    return head.startsWith('<') && head.contains("<svg");
+}
+
+// The kind the bytes themselves show; the file's own extension otherwise.
+QString ExtOfContent(const QByteArray& bytes, const QString& fileExt)
+{
+    if (bytes.startsWith("BM"))
+        return QStringLiteral(".BMP");
+    if (bytes.startsWith("\xFF\xD8\xFF"))
+        return QStringLiteral(".JPG");
+    if (bytes.startsWith("GIF8"))
+        return QStringLiteral(".GIF");
+    if (bytes.startsWith("\x89PNG"))
+        return QStringLiteral(".PNG");
+    return fileExt;
+}
+
+// An SVG picture drawn at size, or at its own size when size is not valid.
+QImage RenderSvg(const QByteArray& bytes, QSize size)
+{
+    QSvgRenderer renderer(bytes);
+    if (!renderer.isValid())
+        throw EInvalidGraphic(QStringLiteral("Błędny obraz SVG"));
+    if (!size.isValid())
+        size = renderer.defaultSize();
+    if (size.isEmpty() || size.width() > MaxJpegSide || size.height() > MaxJpegSide
+        || qint64(size.width()) * size.height() > MaxJpegPixels)
+        throw EInvalidGraphic(QStringLiteral("Błędny rozmiar obrazu SVG (%1x%2)").arg(size.width()).arg(size.height()));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p);
+    return image;
+}
+
+// The picture in the file, whatever its name says; an SVG one at svgSize.
+void LoadPictureFile(TPicture& picture, const QString& path, QSize svgSize)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EInOutError(QStringLiteral("Nie można otworzyć pliku %1").arg(path));
+    const QByteArray bytes = file.readAll();
+    if (IsSvg(bytes))
+        picture.SetImage(RenderSvg(bytes, svgSize));
+    else
+        picture.LoadFromBytes(ExtOfContent(bytes, QLatin1Char('.') + QFileInfo(path).suffix()), bytes);
 }
 
 } // namespace
@@ -79,7 +145,17 @@ void LoadProducerPicture(TPicture& picture, const QString& fileName, const QStri
 {
     const QString path = ExistingPicture(fileName, producerKey);
     if (!path.isEmpty())
-        picture.LoadFromFile(path);
+        LoadPictureFile(picture, path, QSize());
+}
+
+QImage LoadProducerPictureStretched(const QString& fileName, const QString& producerKey, const QSize& size)
+{
+    const QString path = ExistingPicture(fileName, producerKey);
+    if (path.isEmpty() || size.isEmpty())
+        return {};
+    TPicture picture;
+    LoadPictureFile(picture, path, size);
+    return picture.Image().size() == size ? picture.Image() : picture.Image().scaled(size);
 }
 
 void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& producerKey)
@@ -109,4 +185,25 @@ void PrintGroupBox(QGroupBox* box, int screenPpi)
     image.setAlphaChannel(image.createMaskFromColor(background, Qt::MaskOutColor).convertToFormat(QImage::Format_Grayscale8));
     QPainter painter(&printer);
     painter.drawImage((printer.pageLayout().paintRectPixels(printer.resolution()).width() - image.width()) / 2, 500, image);
+}
+
+void ShowWindowModal(QWidget* window)
+{
+    QPointer<QWidget> w = window;
+    if (!w)
+        return;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    while (w && w->isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (w)
+        w->setWindowModality(Qt::NonModal);
+}
+
+void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing)
+{
+    QPainter painter(&printer);
+    painter.setPen(QPen(Qt::black, 0));
+    drawing.PaintTo(painter, painter.viewport(), true, true);
 }

@@ -8,8 +8,11 @@
 class QGroupBox;
 class QImage;
 class QLabel;
+class QSize;
 class QWidget;
 class TPicture;
+class TDXFDrawing;
+class QPrinter;
 
 // What the key filter does with one typed character.
 struct TNumKey {
@@ -34,12 +37,26 @@ private:
 };
 
 // Load the picture of GetProducerImgPath when that file exists; otherwise
-// the target stays as it was. A file that is no picture raises EInvalidGraphic.
+// the target stays as it was. A metafile name (".wmf", ".emf") stands for
+// the SVG file of the same base name; the picture's kind follows the file's
+// content. A file that is no picture raises EInvalidGraphic.
 void LoadProducerImage(QLabel* image, const QString& fileName, const QString& producerKey);
 void LoadProducerPicture(TPicture& picture, const QString& fileName, const QString& producerKey);
 void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& producerKey);
+// The same picture stretched to size (an SVG one drawn at that size); a
+// null image when the file does not exist.
+QImage LoadProducerPictureStretched(const QString& fileName, const QString& producerKey, const QSize& size);
 
 // Prints the box on the default printer at the printer's resolution,
 // without its background colour, centred across the page 500 printer
 // pixels from the top. Exception "Brak drukarki domyślnej" without one.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
+
+// Shows the window modally and returns when it is hidden or gone; the
+// window is modeless again afterwards.
+void ShowWindowModal(QWidget* window);
+
+
+// A tank drawing on one page of the printer, as large as the page allows,
+// keeping its proportions, centred.
+void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing);

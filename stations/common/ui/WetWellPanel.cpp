@@ -2,6 +2,7 @@
 
 #include "ChartExport.h"
 #include "StationRoutines.h"
+#include "StationUiRoutines.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -48,11 +49,6 @@ QCheckBox* Switch(QVBoxLayout* v, const char* caption, const char* hint, const Q
     box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(color == Qt::yellow ? "#a08000" : color.name()));
     v->addWidget(box);
     return box;
-}
-
-QImage LoadPicture(const QString& name, const QString& key)
-{
-    return QImage(GetProducerImgPath(name, key));
 }
 
 // The pump on the tank picture: black when stopped, red when running.
@@ -105,17 +101,26 @@ QWidget* TWetWellPanel::BuildOptions()
     CheckBoxPoz = Switch(v, "Poziom cieczy     [ m ]", "Poziom cieczy w zbiorniku", Qt::blue);
     CheckBoxPoziomAlarmowy = Switch(v, "Poziom alarmowy [ m ]", "Poziom włączania alarmu = poziom dna dopływu", Qt::red);
     CheckBoxPoziomMax1 = Switch(v, "Poziom MAX        [ m ]", "Poziom załączania 1-szej pompy", Qt::red);
+    CheckBoxPoziomMin2 = Switch(v, "Poziom MIN 2    [ m ]", "Poziom wyłączania 2-giej pompy", Qt::green);
     CheckBoxPoziomMin1 = Switch(v, "Poziom MIN         [ m ]", "Poziom wyłączania 1-szej pompy", Qt::green);
     CheckBoxPoziomDna = Switch(v, "Poziom dna          [ m ]", "Poziom dna", Qt::darkGreen);
+    CheckBoxPoziomMax2 = Switch(v, "Poziom START 2  [ m ]", "Poziom załączania 2-giej pompy", Qt::red);
+    CheckBoxPoziomMax3 = Switch(v, "Poziom START 3  [ m ]", "Poziom załączania 3-ciej pompy", Qt::red);
+    for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMax3, CheckBoxPoziomMin2}) {
+        box->setChecked(false);
+        box->hide();
+    }
     for (QCheckBox* box : {CheckBoxPom, CheckBoxQs, CheckBoxQs200, CheckBoxQs100, CheckBoxPoz, CheckBoxPoziomAlarmowy,
-                           CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna})
+                           CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna, CheckBoxPoziomMax2,
+                           CheckBoxPoziomMax3, CheckBoxPoziomMin2})
         connect(box, &QCheckBox::clicked, this, &TWetWellPanel::InvalidateCharts);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Natężenie dopływu ścieków Qs")), 0, 0, 1, 3);
     EditQsSym = new QLineEdit;
     EditQsSym->setReadOnly(true);
     grid->addWidget(EditQsSym, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("[ m3/h ]")), 1, 2);
+    LabSymQs = new QLabel(QStringLiteral("[ m3/h ]"));
+    grid->addWidget(LabSymQs, 1, 2);
     TrackBar = new QSlider(Qt::Horizontal);
     TrackBar->setObjectName(QStringLiteral("TrackBar"));
     TrackBar->setToolTip(QStringLiteral("Zmiana natężenia dopływu ścieków"));
@@ -130,6 +135,7 @@ QWidget* TWetWellPanel::BuildOptions()
     grid->addWidget(new QLabel(QStringLiteral("200%")), 2, 2);
     EditQsProcent = new QLineEdit(QStringLiteral("100"));
     EditQsProcent->setReadOnly(true);
+    connect(EditQsProcent, &QLineEdit::editingFinished, this, &TWetWellPanel::EditQsProcentExit);
     grid->addWidget(EditQsProcent, 3, 1);
     Godzina = new QLabel(QStringLiteral("00:00"));
     Godzina->setObjectName(QStringLiteral("Godzina"));
@@ -175,8 +181,6 @@ void TWetWellPanel::Recreate(bool canStart)
     if (sim_) {
         sim_->Sim().InflowPercent = TrackBar->value();
         Layout();
-        emptyPicture_ = LoadPicture(sim_->TankPictureName(false), sim_->ProducerKey());
-        fullPicture_ = LoadPicture(sim_->TankPictureName(true), sim_->ProducerKey());
         ScalePictures();
     }
     SetButtons(false);
@@ -189,7 +193,19 @@ void TWetWellPanel::UpdateFromTask()
         return;
     sim_->Sim().UpdateScales();
     Layout();
-    EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
+    ShowInflow();
+    // A station switching at two pairs of levels names both pairs.
+    const bool pairs = sim_->Hmin2().has_value();
+    if (pairs && CheckBoxPoziomMin2->isHidden()) // every line is on when the pair first shows
+        for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMin2})
+            box->setChecked(true);
+    CheckBoxPoziomMin2->setVisible(pairs);
+    if (pairs) {
+        CheckBoxPoziomMax2->show();
+        CheckBoxPoziomMax2->setText(QStringLiteral("Poziom MAX 2  { m ]"));
+    }
+    CheckBoxPoziomMax1->setText(pairs ? QStringLiteral("Poziom MAX 1   [ m ]") : QStringLiteral("Poziom MAX        [ m ]"));
+    CheckBoxPoziomMin1->setText(pairs ? QStringLiteral("Poziom MIN 1    [ m ]") : QStringLiteral("Poziom MIN         [ m ]"));
     // Reference lines at 100 % and 200 % of an inflow of 0 mean nothing.
     const bool qs = sim_->Qs() != 0;
     for (QCheckBox* box : {CheckBoxQs100, CheckBoxQs200}) {
@@ -210,9 +226,10 @@ void TWetWellPanel::Layout()
 
 void TWetWellPanel::ScalePictures()
 {
+    // Drawn anew for the box's size, so an SVG picture stays sharp.
     const QSize size = ZbiornikSymulacja->size();
-    pictures_.empty = emptyPicture_.isNull() ? QImage() : emptyPicture_.scaled(size);
-    pictures_.full = fullPicture_.isNull() ? QImage() : fullPicture_.scaled(size);
+    pictures_.empty = sim_ ? LoadProducerPictureStretched(sim_->TankPictureName(false), sim_->ProducerKey(), size) : QImage();
+    pictures_.full = sim_ ? LoadProducerPictureStretched(sim_->TankPictureName(true), sim_->ProducerKey(), size) : QImage();
     waterY_ = -1;
     ZbiornikSymulacja->update();
 }
@@ -259,6 +276,13 @@ void TWetWellPanel::SetButtons(bool running)
     SBStart->setEnabled(canStart_ && !running);
     SBDalej->setEnabled(canStart_ && !running && sim_ && sim_->Sim().StoredSamples() > 0);
     SBStop->setEnabled(canStart_ && running);
+}
+
+void TWetWellPanel::SetPumpPictures(const QImage& running, const QImage& stopped)
+{
+    pictures_.running = running;
+    pictures_.stopped = stopped;
+    ZbiornikSymulacja->update();
 }
 
 int TWetWellPanel::Delay() const
@@ -339,9 +363,26 @@ void TWetWellPanel::TrackBarChange()
 {
     EditQsProcent->setText(QString::number(TrackBar->value()));
     if (sim_) {
-        EditQsSym->setText(QString::number(sim_->Qs() * TrackBar->value() / 100, 'f', 2));
+        ShowInflow();
         sim_->Sim().InflowPercent = TrackBar->value();
     }
+}
+
+void TWetWellPanel::ShowInflow()
+{
+    const double q = sim_->Qs() * TrackBar->value() / 100;
+    EditQsSym->setText(FormatInflow ? FormatInflow(q) : QString::number(q, 'f', 2));
+}
+
+void TWetWellPanel::EditQsProcentExit()
+{
+    if (EditQsProcent->isReadOnly())
+        return;
+    bool ok = false;
+    const int percent = EditQsProcent->text().trimmed().toInt(&ok);
+    if (ok)
+        TrackBar->setValue(percent);
+    TrackBarChange();
 }
 
 TWetWellChartOptions TWetWellPanel::Options() const
@@ -359,7 +400,10 @@ TWetWellChartOptions TWetWellPanel::Options() const
     take(CheckBoxPoziomAlarmowy, o.alarm);
     take(CheckBoxPoziomMax1, o.max);
     take(CheckBoxPoziomMin1, o.min);
+    take(CheckBoxPoziomMin2, o.min2);
     take(CheckBoxPoziomDna, o.bottom);
+    take(CheckBoxPoziomMax2, o.moreStarts[0]);
+    take(CheckBoxPoziomMax3, o.moreStarts[1]);
     return o;
 }
 

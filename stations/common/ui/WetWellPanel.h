@@ -41,6 +41,9 @@ public:
     void SBStopClick();
     void SBDalejClick();
     void SBDoSchowkaClick();
+    // A typed percentage moves the inflow bar (which keeps it within its
+    // range); a text that is no whole number leaves the bar where it was.
+    void EditQsProcentExit();
     // One timer tick: one step, then the pictures.
     void Tick();
 
@@ -48,17 +51,26 @@ public:
     QWidget* PaintBoxSymulacji;
     QCheckBox *CheckBoxPom, *CheckBoxQs, *CheckBoxQs200, *CheckBoxQs100, *CheckBoxPoz, *CheckBoxPoziomAlarmowy,
         *CheckBoxPoziomMax1, *CheckBoxPoziomMin1, *CheckBoxPoziomDna;
+    // The START lines of the second and third pumps; hidden unless a station shows them.
+    QCheckBox *CheckBoxPoziomMax2, *CheckBoxPoziomMax3;
+    // The STOP line of the second pump; shown for a station that has one.
+    QCheckBox* CheckBoxPoziomMin2;
     QLineEdit* EditQsSym;
+    QLabel* LabSymQs; // the unit of EditQsSym
     QLineEdit* EditQsProcent;
     QSlider* TrackBar;
     QSlider* TB_Opoznienie;
     QLabel* Godzina;
     QPushButton *SBStart, *SBStop, *SBDalej, *SBDoSchowka;
     QTimer* Timer;
+    // The pictures of a running and a stopped pump in the tank.
+    void SetPumpPictures(const QImage& running, const QImage& stopped);
     // A station's own wait after a step [ms] by the speed bar's position;
     // without it the wait is the bar's maximum less its position.
     std::function<int(int position)> DelayOf;
     int Delay() const;
+    // The simulated inflow [m3/h] as EditQsSym shows it; "0.00" m3/h without.
+    std::function<QString(double)> FormatInflow;
 
 Q_SIGNALS:
     // A run ended while the window waited to close.
@@ -73,6 +85,7 @@ private:
     void RunEnded();
     void SetButtons(bool running);
     void TrackBarChange();
+    void ShowInflow();
     // The charts are kept in a picture: a step adds its segments there and
     // repaints only their strip; anything else draws the charts anew.
     void InvalidateCharts();
@@ -88,7 +101,6 @@ private:
     int chartSamples_ = 0;
     int waterY_ = -1;
     int drawnCode_ = -1;
-    QImage emptyPicture_, fullPicture_; // as the files hold them
     std::unique_ptr<TStationSim> sim_;
     TWetWellTankPictures pictures_;
     bool canStart_ = false;

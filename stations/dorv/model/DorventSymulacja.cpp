@@ -10,20 +10,15 @@ TDorventSymulacja::TDorventSymulacja(TPPS_DorvZad& task) : TTwinWetWell(task)
 }
 
 double TDorventSymulacja::Hmin() const { return task_.HMin1; }
-double TDorventSymulacja::Hmax() const { return task_.HMax2; }
+double TDorventSymulacja::Hmax() const { return task_.HMax1; }
+std::optional<double> TDorventSymulacja::Hmin2() const { return task_.HMin2; }
+std::vector<double> TDorventSymulacja::MoreStartLevels() const { return {task_.HMax2}; }
 int TDorventSymulacja::StateCode() const { return task_.Switching().StateCode(); }
 void TDorventSymulacja::ResetControl() { task_.Switching().Reset(); }
 
 std::vector<TPumpPlace> TDorventSymulacja::PumpPlaces(const QRect& box) const
 {
-    const double h = std::max(task_.GetHal(), 1e-9);
-    const int bottom = box.bottom() - int(std::lround(box.height() * task_.HMin1 / h / 2));
-    std::vector<TPumpPlace> places;
-    const int n = std::max(task_.Li_Pomp, 1);
-    for (int i = 0; i < n; ++i)
-        places.push_back({box.left() + int(std::lround((i + 1.0) / (n + 1) * 0.8 * box.width() + 0.1 * box.width())),
-                          bottom});
-    return places;
+    return PumpsBelowHmin(box, task_.HMin1, task_.GetHal(), std::max(task_.Li_Pomp, 1));
 }
 
 QString TDorventSymulacja::TankPictureName(bool full) const
@@ -37,6 +32,5 @@ QString TDorventSymulacja::TankPictureName(bool full) const
 
 int TDorventSymulacja::DelayMs(int position)
 {
-    const int delay = 100 - position;
-    return position < 10 ? 10 * delay : delay;
+    return SpeedBarDelayMs(position);
 }

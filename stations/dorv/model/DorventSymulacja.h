@@ -17,6 +17,10 @@ public:
     double Hmax() const override;
     int StateCode() const override;
     void ResetControl() override;
+    // Levels at their true height; MIN 1 and MAX 1 with MIN 2 and MAX 2.
+    double LevelScale() const override { return 1; }
+    std::optional<double> Hmin2() const override;
+    std::vector<double> MoreStartLevels() const override;
     // The pumps stand midway between the bottom and HMin1, spread over 0.8 of the width.
     std::vector<TPumpPlace> PumpPlaces(const QRect& box) const override;
     QString TankPictureName(bool full) const override;

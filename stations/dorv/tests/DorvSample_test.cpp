@@ -3,7 +3,9 @@
 // pumps, a chosen pump sets the riser and gives the results. Skipped when
 // the build has not written the data folder.
 #include "PPS_DorvZad.h"
+#include "DorventSymulacja.h"
 #include "PPS_DorvZbiornik.h"
+#include "StationUiRoutines.h"
 
 #include "databases/DBPompy.h"
 #include "IniFile.h"
@@ -279,3 +281,18 @@ TEST_F(DorvSample, CountWithoutDutyPointLeavesNothingOfTheCalculationBefore)
 }
 
 } // namespace
+
+// Each tank kind's simulation pictures, empty and full, are in the sample
+// data under the names the simulation asks for.
+TEST_F(DorvSample, SimulationTankPicturesOfEveryKindLoad)
+{
+    TPPS_DorvZad task;
+    for (const char* typ : {"Bet1500", "Pol1200", "Lam1000"}) {
+        task.TypZbStr = QString::fromLatin1(typ);
+        const TDorventSymulacja sim(task);
+        for (bool full : {false, true}) {
+            const QImage picture = LoadProducerPictureStretched(sim.TankPictureName(full), sim.ProducerKey(), {60, 150});
+            EXPECT_EQ(picture.size(), QSize(60, 150)) << typ << full;
+        }
+    }
+}

@@ -5,6 +5,12 @@
 #include "LiczbaWlaczen.h"
 #include "PPS_DorvZad.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +56,57 @@ TEST(DorvSim, TwoPumpsStartPumpOneFirst)
     sym.ControlStep(0.75); // above HMax1
     EXPECT_EQ(sym.StateCode(), 1);
     EXPECT_EQ(task.Switching().OstatniaPompa, 1);
+}
+
+// The rows of the level chart where a line of colour lies across the middle of the time axis.
+std::vector<int> RowsOf(const QImage& img, const TWetWellSim& sim, const QColor& colour)
+{
+    std::vector<int> rows;
+    const int x = int(std::lround(sim.TimeToX(1800)));
+    for (int y = sim.LevelChartRect.top(); y <= sim.LevelChartRect.bottom(); ++y)
+        if (img.pixelColor(x, y) == colour)
+            rows.push_back(y);
+    return rows;
+}
+
+TEST(DorvSim, LevelsAreDrawnAtTheirTrueHeightWithFourSwitchingLines)
+{
+    TPPS_DorvZad task;
+    Levels(task, 2);
+    TDorventSymulacja sym(task);
+    EXPECT_DOUBLE_EQ(sym.LevelScale(), 1);
+    EXPECT_DOUBLE_EQ(sym.Hmin(), task.HMin1);
+    EXPECT_DOUBLE_EQ(sym.Hmax(), task.HMax1);
+    EXPECT_DOUBLE_EQ(sym.Hmin2().value(), task.HMin2);
+    EXPECT_EQ(sym.MoreStartLevels(), std::vector<double>{task.HMax2});
+
+    TWetWellSim& sim = sym.Sim();
+    QImage img(640, 480, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    LayoutWetWellCharts(sim, img.rect(), QFontMetrics(p.font()));
+    // Each line alone, in a colour of its own: it lies where its level is.
+    using TSeries = TWetWellChartOptions::TSeries;
+    const struct {
+        std::function<TSeries&(TWetWellChartOptions&)> line;
+        double level;
+    } lines[] = {{[](TWetWellChartOptions& o) -> TSeries& { return o.min; }, task.HMin1},
+                 {[](TWetWellChartOptions& o) -> TSeries& { return o.min2; }, task.HMin2},
+                 {[](TWetWellChartOptions& o) -> TSeries& { return o.max; }, task.HMax1},
+                 {[](TWetWellChartOptions& o) -> TSeries& { return o.moreStarts[0]; }, task.HMax2},
+                 {[](TWetWellChartOptions& o) -> TSeries& { return o.alarm; }, task.GetHal()}};
+    for (const auto& l : lines) {
+        TWetWellChartOptions o;
+        for (TSeries* off : {&o.qs100, &o.qs200, &o.alarm, &o.max, &o.min, &o.min2, &o.moreStarts[0],
+                             &o.moreStarts[1], &o.bottom})
+            off->on = false;
+        l.line(o) = {true, QColor(255, 0, 255)};
+        img.fill(Qt::white);
+        PaintWetWellCharts(p, sim, o);
+        const std::vector<int> rows = RowsOf(img, sim, QColor(255, 0, 255));
+        ASSERT_EQ(rows.size(), 1u) << l.level;
+        EXPECT_NEAR(rows[0], sim.LevelToY(l.level), 1) << l.level; // the true height, not 0.8 of it
+    }
 }
 
 TEST(DorvSim, SpeedBarWait)

@@ -7,8 +7,25 @@
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_DorvZad.h"
 #include "DorvInflowsPanel.h"
+#include "DorvMovablePanels.h"
+#include "DorvPipelinePanel.h"
+#include "DorvReportTabs.h"
+#include "DorvRisersPanel.h"
+#include "PrzeplywFoTV.h"
+#include "StationUiRoutines.h"
+#include "TankDrawingView.h"
+#include "VuxFormU.h"
+#include "dxf/DXFDraws.h"
+#include "PPS_DorvZbiornik.h"
+#include "WQ_FTCiecz.h"
+#include "hydraulics/KopZadU.h"
 #include "DorvStartsTab.h"
+#include "PdfText.h"
+#include "PodgladRaportU.h"
+#include "PPS_DorvRap2U.h"
+#include "RaportDorventU.h"
 #include "StartsChartView.h"
+#include "StartsVariantBoxes.h"
 #include "WQ_Dane.h"
 #include "WetWellPanel.h"
 #include "WetWellSim.h"
@@ -18,6 +35,7 @@
 #include "InitProgram.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "IniFile.h"
 #include "Settings.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
@@ -33,12 +51,22 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QCheckBox>
+#include <QMdiSubWindow>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QtTest/QTest>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +130,19 @@ protected:
         Type("Rz_tlocz", 98);
         Type("Rz_kolt", 104);
         Type("Qs", 20);
+    }
+
+    // The station of the walk with the first pump found chosen.
+    void ChooseFirstPump()
+    {
+        EnterStation();
+        AnswerNextBox(QMessageBox::No);
+        form->ShowTab(TDaneDorvent::TabDoborPompy);
+        form->BSzukaj->click();
+        ASSERT_GT(task->GetPompaCount(), 0);
+        form->FoundPumps->Grid->selectRow(0);
+        form->FoundPumps->ButWybierz->click();
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
     }
 
     TDaneDorvent* form = nullptr;
@@ -192,15 +233,13 @@ TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
 
 TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
 {
-    EnterStation();
-    AnswerNextBox(QMessageBox::No);
-    form->ShowTab(TDaneDorvent::TabDoborPompy);
-    form->BSzukaj->click();
-    ASSERT_GT(task->GetPompaCount(), 0);
-    form->FoundPumps->Grid->selectRow(0);
-    form->FoundPumps->ButWybierz->click();
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
     ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabSymulacjaPracy));
+    // The chosen pump in the tab's own status line; the data tab's status bar stays on the data tab.
+    const QString pumpLine = task->Li_Pomp == 1 ? "Pompa : " : "Dwie pompy : ";
+    EXPECT_EQ(form->StatusBar2->text(), pumpLine + task->GetSelectedPompa()->GetNazwa());
+    EXPECT_FALSE(form->StatusBar1->isVisibleTo(form));
     TWetWellPanel* panel = form->Symulacja;
     ASSERT_TRUE(panel->SBStart->isEnabled());
     panel->SBStartClick();
@@ -209,7 +248,8 @@ TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
         panel->Tick();
     EXPECT_EQ(panel->Simulation()->Sim().StoredSamples(), 100);
     form->ShowTab(TDaneDorvent::TabLiczbawlaczen);
-    EXPECT_EQ(form->StartsTab->LiczbaWlaczenPaintBox->Spec().curves.size(), 8u);
+    // A refresh ticks the variant of the station's pump count only.
+    EXPECT_EQ(form->StartsTab->LiczbaWlaczenPaintBox->Spec().curves.size(), 1u);
     EXPECT_NEAR(form->StartsTab->LiczbaWlaczenPaintBox->Spec().maxStarts, task->GetAllowedStarts(), 1e-12);
     // Closing during the run: the save question once, then the run stops and closes the window.
     bool closedAfterRun = false;
@@ -234,6 +274,372 @@ TEST_F(DorvWindow, CancelledCloseKeepsTheWindowAndItsWork)
     EXPECT_TRUE(kept);
     AnswerNextBox(QMessageBox::No);
     EXPECT_TRUE(form->CloseQuery());
+}
+
+TEST_F(DorvWindow, ReportTabsWithoutPumpShowTheMissingPumpPicture)
+{
+    EnterStation();
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabRap2);
+    ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabRap2));
+    EXPECT_FALSE(form->ReportTabs->labRapNieWybranoPompy->isHidden());
+    EXPECT_TRUE(form->ReportTabs->Image_brak_pompy_2->isVisibleTo(form));
+    EXPECT_EQ(form->ReportTabs->Raport(), nullptr);
+    EXPECT_EQ(form->ReportTabs->Raport2(), nullptr);
+}
+
+TEST_F(DorvWindow, ReportTwoShownFirstBuildsBothAndReportOneIsNotRebuilt)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form->ShowTab(TDaneDorvent::TabRap2);
+    TDorvReportTabs* tabs = form->ReportTabs;
+    QPointer<TRaportDorvent> full = tabs->Raport();
+    ASSERT_TRUE(full && tabs->Raport2());
+    ASSERT_TRUE(tabs->Podglad() && tabs->Podglad2());
+    EXPECT_TRUE(tabs->labRapNieWybranoPompy->isHidden());
+    EXPECT_TRUE(tabs->Podglad2()->isVisibleTo(form));
+    EXPECT_EQ(tabs->Podglad2()->parentWidget(), tabs->panRap2);
+    EXPECT_EQ(tabs->Podglad()->parentWidget(), tabs->PanelDoWst);
+    // The short report is the full report's first page (its element tables may run over).
+    EXPECT_GE(tabs->Podglad()->Printer()->PageCount(), tabs->Podglad2()->Printer()->PageCount() + 2);
+    form->ShowTab(TDaneDorvent::TabRaport);
+    EXPECT_EQ(tabs->Raport(), full.data());
+    // Any other tab's refresh drops both; they come back when a report tab shows.
+    form->ShowTab(TDaneDorvent::TabWyniki);
+    EXPECT_FALSE(full);
+    EXPECT_EQ(tabs->Raport2(), nullptr);
+    EXPECT_FALSE(tabs->Image_brak_pompy_1->isHidden());
+    form->ShowTab(TDaneDorvent::TabRaport);
+    EXPECT_NE(tabs->Raport(), nullptr);
+}
+
+TEST_F(DorvWindow, EmbeddedReportsSaveAsPdfWithTheStation)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form->ShowTab(TDaneDorvent::TabRaport);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rap.pdf"));
+    form->ReportTabs->Raport()->ExportToPdf(pdf);
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), form->ReportTabs->Podglad()->Printer()->PageCount());
+    EXPECT_TRUE(pages[0].contains(task->GetSelectedPompa()->GetNazwa()));
+    form->ReportTabs->Raport2()->ExportToPdf(pdf);
+    EXPECT_EQ(PdfPages(pdf).size(), form->ReportTabs->Podglad2()->Printer()->PageCount());
+}
+
+// Answers the modal dialog of class Dialog once it is up.
+template <class Dialog>
+void AnswerDialog(std::function<void(Dialog*)> answer)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        answer(dialog);
+    });
+    timer->start();
+}
+
+TEST_F(DorvWindow, RisersShowVelocityAndLossAtQwAndManualDesignChoosesAFastEnoughOne)
+{
+    EnterStation();
+    TDorvRisersPanel* piony = form->DataTab->Piony;
+    const int diameters[] = {50, 65, 80, 100, 125, 150, 200};
+    for (int row = 0; row < TDorvRisersPanel::kRows; ++row) {
+        const double v = task->CalcVelocity(task->GetQw(), diameters[row]);
+        EXPECT_EQ(piony->EditV[size_t(row)]->text(), FormatFloat("0.00", v)) << row;
+        EXPECT_EQ(piony->EditS[size_t(row)]->text(),
+                  FormatFloat("0.00", task->CalcRiserLoss(task->GetQw(), diameters[row]))) << row;
+        EXPECT_FALSE(piony->RBut[size_t(row)]->isEnabled()) << row; // automatic design chooses
+    }
+    EXPECT_TRUE(piony->RBut[size_t(0)]->isChecked() == (task->TypPioStr == "Pion50"));
+
+    form->StatusPanelClicked(3); // manual design
+    ASSERT_FALSE(task->AutomatycznyDoborZbiornika);
+    int fast = -1;
+    for (int row = 0; row < TDorvRisersPanel::kRows; ++row) {
+        const bool slow = task->VMaxPion200 > task->CalcVelocity(task->GetQw(), diameters[row]);
+        EXPECT_EQ(piony->RBut[size_t(row)]->isEnabled(), !slow) << row;
+        if (!slow && QStringLiteral("Pion%1").arg(diameters[row]) != task->TypPioStr)
+            fast = row;
+    }
+    ASSERT_GE(fast, 0);
+    form->FormModified = false;
+    piony->RBut[size_t(fast)]->click();
+    EXPECT_EQ(task->TypPioStr, QStringLiteral("Pion%1").arg(diameters[fast]));
+    EXPECT_TRUE(form->FormModified);
+
+    task->TypPioStr = QStringLiteral("Pion999"); // unknown: the widest riser
+    piony->Refresh();
+    EXPECT_TRUE(piony->RBut[size_t(TDorvRisersPanel::kRows - 1)]->isChecked());
+}
+
+TEST_F(DorvWindow, PipelineGridListsTheElementsAndOporyNeedsAFlow)
+{
+    TDorvPipelinePanel* rura = form->DataTab->Rurociag;
+    EXPECT_EQ(rura->GridKop->rowCount(), 1); // no pipeline yet: one empty row
+    EXPECT_EQ(rura->GridKop->item(0, 0), nullptr);
+    task->Qwp = 0;
+    rura->WlaczKOP->click(); // nothing without a flow
+    EXPECT_FALSE(task->IsKopTloczStored());
+
+    EnterStation();
+    ASSERT_GT(task->Qwp, 0);
+    form->FormModified = false;
+    AnswerDialog<QWidget>([](QWidget* w) { w->close(); }); // the pipeline window, closed unchanged
+    rura->WlaczKOP->click();
+    ASSERT_TRUE(task->IsKopTloczStored());
+    EXPECT_FALSE(form->FormModified); // the loss did not change
+    EXPECT_NEAR(task->GetKopTlocz()->GetQm3h(), task->Qwp, 1e-9);
+}
+
+TEST_F(DorvWindow, InflowEstimateCancelledChangesNothingAcceptedTakesItsSum)
+{
+    EnterStation();
+    form->FormModified = false;
+    AnswerDialog<TFormNaplywSciekow>([](TFormNaplywSciekow* d) {
+        EXPECT_EQ(d->Naplyw->text(), FormatFloat("0.00", 20));
+        d->Anuluj->click();
+    });
+    form->DataTab->BQs->click();
+    EXPECT_NEAR(task->Qs, 20, 1e-9);
+    EXPECT_FALSE(form->FormModified);
+
+    AnswerDialog<TFormNaplywSciekow>([](TFormNaplywSciekow* d) {
+        d->Naplyw->setText(FormatFloat("0.00", 12.5));
+        d->OK->click();
+    });
+    form->DataTab->BQs->click();
+    EXPECT_NEAR(task->Qs, 12.5, 1e-9);
+    EXPECT_TRUE(task->Przeplyw().empty()); // an empty grid leaves no rows
+    EXPECT_EQ(form->DataTab->Edit("Qs")->text(), FormatFloat("0.00", 12.5));
+    EXPECT_TRUE(form->FormModified);
+}
+
+TEST_F(DorvWindow, StatusBarChoosesTheHydraulicsAndTheAlgorithm)
+{
+    EnterStation();
+    AnswerDialog<WQ_FTCiecz::TCiecz>([](WQ_FTCiecz::TCiecz* d) {
+        EXPECT_EQ(d->Position(), 0);
+        d->SetPosition(2);
+        d->accept();
+    });
+    form->StatusPanelClicked(0);
+    EXPECT_EQ(task->NrCieczy, 2);
+    EXPECT_EQ(form->StatusPanels[0]->text(), " Wybór hydrauliki - Rozdrabniacz ");
+
+    ASSERT_TRUE(task->AutomatycznyDoborZbiornika);
+    ASSERT_TRUE(task->Algorytm);
+    form->StatusPanelClicked(2);
+    EXPECT_TRUE(form->PopupMenuAlgorytm->isVisible());
+    EXPECT_TRUE(form->Standardowy1->isChecked());
+    form->PopupMenuAlgorytm->hide();
+    form->Bezpieczny1->trigger();
+    EXPECT_FALSE(task->Algorytm);
+    EXPECT_EQ(form->StatusPanels[2]->text(), "Algorytm: Bezpieczny");
+    form->FormModified = false;
+    form->Bezpieczny1->trigger(); // the algorithm in force: nothing
+    EXPECT_FALSE(form->FormModified);
+}
+
+TEST_F(DorvWindow, TankTabDrawsTheTankAndOnlyThenOffersPrinting)
+{
+    EnterStation();
+    EXPECT_FALSE(FormCanPrint(form)); // the data tab prints nothing
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabZbiornik);
+    ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabZbiornik));
+    ASSERT_NE(task->Zbiornik()->Drawing(), nullptr);
+    EXPECT_TRUE(FormCanPrint(form));
+    // The view shows the drawing: something besides white.
+    TTankDrawingView* view = form->PaintBoxWynikiZbiornik;
+    view->resize(400, 400);
+    const QImage shot = view->grab().toImage();
+    bool drawn = false;
+    for (int y = 0; y < shot.height() && !drawn; ++y)
+        for (int x = 0; x < shot.width() && !drawn; ++x)
+            drawn = shot.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(drawn);
+    // The main window's print action asks for a printer; cancelled, nothing happens.
+    AnswerDialog<QPrintDialog>([](QPrintDialog* d) { d->reject(); });
+    FormPrint(form);
+    form->ShowTab(TDaneDorvent::TabOpcje);
+    EXPECT_FALSE(FormCanPrint(form));
+}
+
+TEST_F(DorvWindow, TankDrawingPrintsOnOnePageWithItsTexts)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EnterStation();
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabZbiornik);
+    ASSERT_NE(task->Zbiornik()->Drawing(), nullptr);
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("zbiornik.pdf")));
+    PrintDrawing(printer, *task->Zbiornik()->Drawing());
+    const QStringList pages = PdfPages(printer.outputFileName());
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_FALSE(pages[0].trimmed().isEmpty());
+}
+
+TEST_F(DorvWindow, OpensAt1014x675InTheTopLeftCorner)
+{
+    EXPECT_EQ(form->MdiSubWindow()->geometry(), QRect(0, 0, 1014, 675));
+}
+
+TEST_F(DorvWindow, SimulationNamesBothSwitchingPairsAndOnePumpUsesOnlyMax2AndMin1)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    TWetWellPanel* panel = form->Symulacja;
+    for (int pumps : {1, 2}) {
+        SCOPED_TRACE(pumps);
+        task->Li_Pomp = pumps;
+        form->ShowTab(TDaneDorvent::TabWyniki);
+        form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+        ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabSymulacjaPracy));
+        EXPECT_FALSE(panel->CheckBoxPoziomMax2->isHidden());
+        EXPECT_FALSE(panel->CheckBoxPoziomMin2->isHidden());
+        EXPECT_EQ(panel->CheckBoxPoziomMax1->text(), "Poziom MAX 1   [ m ]");
+        EXPECT_TRUE(panel->CheckBoxPoziomMax2->isEnabled());
+        EXPECT_TRUE(panel->CheckBoxPoziomMin1->isEnabled());
+        EXPECT_EQ(panel->CheckBoxPoziomMax1->isEnabled(), pumps > 1);
+        EXPECT_EQ(panel->CheckBoxPoziomMin2->isEnabled(), pumps > 1);
+    }
+}
+
+TEST_F(DorvWindow, PanelsHideKeepingTheirPlaceShowAtHomeAndFollowTheMouse)
+{
+    TDorvDataTab* tab = form->DataTab;
+    TDorvMovablePanels* panels = tab->Panels;
+    ASSERT_EQ(panels->Count(), 4);
+    const struct {
+        const char* panel;
+        const char* show;
+        QPoint home, hidden;
+        int TDaneDorvent::*left;
+        int TDaneDorvent::*top;
+    } cases[] = {
+        {"PanNastawy", "BBUstawienia", {0, 405}, {-505, -1250}, &TDaneDorvent::PanNastawy_Left,
+         &TDaneDorvent::PanNastawy_Top},
+        {"PanDoplyw", "BBDoplywy", {755, 155}, {-142, -3180}, &TDaneDorvent::PanDoplyw_Left,
+         &TDaneDorvent::PanDoplyw_Top},
+        {"panPionyDost", "BBPiony", {755, 0}, {-27, -1150}, &TDaneDorvent::panPionyDost_Left,
+         &TDaneDorvent::panPionyDost_Top},
+        {"PanelRura", "BBRurociag", {482, 405}, {45, -320}, &TDaneDorvent::PanelRura_Left,
+         &TDaneDorvent::PanelRura_Top},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.panel);
+        auto* panel = tab->findChild<QWidget*>(QString::fromLatin1(c.panel));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->pos(), c.home);
+        // Dragged by its free surface: the grab point stays under the mouse.
+        QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(25, 15), panel->mapToGlobal(QPointF(25, 15)), Qt::NoButton,
+                         Qt::LeftButton, {});
+        QApplication::sendEvent(panel, &move);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(25, 15));
+        const QPoint moved = c.home + QPoint(20, 10);
+        EXPECT_EQ(panel->pos(), moved);
+        panels->HideButton(i)->click();
+        EXPECT_EQ(panel->pos(), c.hidden);
+        EXPECT_EQ(form->*c.left, moved.x());
+        EXPECT_EQ(form->*c.top, moved.y());
+        tab->findChild<QPushButton*>(QString::fromLatin1(c.show))->click();
+        EXPECT_EQ(panel->pos(), c.home); // home again, not where it was
+    }
+    // "Domyślne" hides them all and forgets the places.
+    form->ShowTab(TDaneDorvent::TabOpcje);
+    for (QPushButton* b : form->Page(TDaneDorvent::TabOpcje)->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Domyślne"))
+            b->click();
+    for (const auto& c : cases) {
+        EXPECT_EQ(tab->findChild<QWidget*>(QString::fromLatin1(c.panel))->pos(), c.hidden) << c.panel;
+        EXPECT_EQ(form->*c.left, 0) << c.panel;
+        EXPECT_EQ(form->*c.top, 0) << c.panel;
+    }
+}
+
+TEST_F(DorvWindow, CloseQuestionYesWithACancelledSaveDialogKeepsTheWindowMended)
+{
+    EnterStation();
+    QString text, caption;
+    AnswerDialog<QMessageBox>([&](QMessageBox* box) {
+        text = box->text();
+        caption = box->windowTitle();
+        AnswerDialog<QFileDialog>([](QFileDialog* d) { d->reject(); }); // the save dialog that follows
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_EQ(text, "Czy chcesz zapisac zmiany ?");
+    EXPECT_EQ(caption, "Zapisz  jako");
+    EXPECT_TRUE(form->Modified()); // nothing saved, nothing lost
+}
+
+TEST_F(DorvWindow, ZapiszJakoStartsInTheFolderLastSavedToAndRemembersIt)
+{
+    QTemporaryDir first, second;
+    JvwIni->WriteString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"), first.path());
+    QString started;
+    const QString file = second.filePath(QStringLiteral("stacja.tbz"));
+    AnswerDialog<QFileDialog>([&](QFileDialog* d) {
+        started = d->directory().canonicalPath();
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    form->ZapiszJako();
+    EXPECT_EQ(started, QDir(first.path()).canonicalPath());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(task->FileName(), file);
+    EXPECT_EQ(JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"), {}), second.path());
+    EXPECT_EQ(form->windowTitle(), "PROJEKT - stacja.tbz");
+    EXPECT_FALSE(form->Modified());
+}
+
+TEST_F(DorvWindow, PictureClicksChooseTheOtherReceiverAndDischargeProfile)
+{
+    EnterStation();
+    TDorvDataTab* tab = form->DataTab;
+    ASSERT_TRUE(task->CzyStudnia);
+    EXPECT_FALSE(tab->Image_Studnia->isHidden());
+    EXPECT_TRUE(tab->Image_kolT->isHidden());
+    QTest::mouseClick(tab->Image_Studnia, Qt::LeftButton);
+    EXPECT_FALSE(task->CzyStudnia);
+    EXPECT_FALSE(tab->Image_kolT->isHidden());
+    EXPECT_FALSE(tab->Edit("Pzt")->isHidden()); // the collector's pressure
+    ASSERT_FALSE(task->CzyLewar);
+    QTest::mouseClick(tab->Image_Prost, Qt::LeftButton);
+    EXPECT_TRUE(task->CzyLewar);
+    EXPECT_FALSE(tab->Image_Lewar->isHidden());
+    EXPECT_FALSE(tab->Edit("Rz_TloMax")->isHidden());
+    EXPECT_TRUE(form->Modified());
+}
+
+TEST_F(DorvWindow, RefreshTicksTheSwitchOnsVariantOfThePumpCount)
+{
+    EnterStation();
+    TStartsVariantBoxes* boxes = form->StartsTab->Boxes;
+    const struct {
+        int pumps, variant;
+    } cases[] = {{1, 0}, {2, 2}, {3, 5}}; // "1 pompa Vret", "1/2 pompa Vret2", "2/3 pompy Vret2"
+    for (const auto& c : cases) {
+        task->Li_Pomp = c.pumps;
+        form->StartsTab->Refresh();
+        for (int k = 0; k < 8; ++k)
+            EXPECT_EQ(boxes->CheckBoxWar[size_t(k)]->isChecked(), k == c.variant) << c.pumps << " " << k;
+        EXPECT_TRUE(boxes->CheckBoxMaxLWlaczen->isChecked());
+    }
+    for (int hidden : {1, 4, 7})
+        EXPECT_TRUE(boxes->CheckBoxWar[size_t(hidden)]->isHidden()) << hidden; // "Vret+Vala"
 }
 
 } // namespace

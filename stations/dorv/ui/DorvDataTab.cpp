@@ -1,61 +1,91 @@
 #include "DorvDataTab.h"
 
 #include "DorvInflowsPanel.h"
+#include "DorvMovablePanels.h"
+#include "DorvPipelinePanel.h"
+#include "DorvRisersPanel.h"
+#include "DorvSchematic.h"
 #include "PPS_DorvZad.h"
+#include "PrzeplywFoTV.h"
 #include "StationFormParts.h"
+#include "StationUiRoutines.h"
 #include "WQ_Dane.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
 {
-    auto* grid = new QGridLayout(this);
-    const auto add = [&](int row, int col, const char* name, const QString& label, const QString& hint = {}) {
-        AddEdit(grid, row, col, QString::fromLatin1(name), label, hint);
+    // The schematic lies over the pictures and behind the edits, which stand on its lines.
+    BuildPictures();
+    Schemat = new TDorvSchematic(this);
+    // Where each edit stands on the schematic, its caption and the caption's side.
+    enum TSide { Left, Right, Above };
+    const struct {
+        int x, y;
+        const char *name, *caption;
+        TSide side;
+        const char* hint;
+    } edits[] = {
+        {40, 238, "Qs", "Qs", Left, "Maksymalny godzinowy dopływ ścieków"},
+        {40, 256, "QsLs", "[l/s]", Right, ""},
+        {289, 136, "Rz_terenu", "Rz terenu", Above, "Rzędna terenu"},
+        {28, 128, "Rz_pokrywy", "Rz pokrywy", Above, ""},
+        {384, 266, "Rz_dopl", "Rz dopływu", Right, "Rzędna dna króćca dopływu"},
+        {384, 228, "Rz_tlocz", "Rz tłocz", Right, "Rzędna osi króćca tłocznego"},
+        {663, 129, "Rz_kolt", "Rz odb", Above, "Rzędna wylotu rurociągu tłocznego"},
+        {560, 90, "Pzt", "P kol [MPa]", Above, "Ciśnienie w kolektorze tłocznym"},
+        {620, 90, "Rz_TloMax", "Rz lewara", Above, ""},
+        {310, 293, "Hdop", "H dopl", Left, ""},
+        {384, 291, "Rz_alarm", "Rz Alarm", Right, ""},
+        {310, 318, "HAlarm", "HAlarm", Left, "Wysokość alarmowa"},
+        {384, 316, "Rz_max", "Rz Max", Right, "Rzedna górnego poziomu sciekow"},
+        {310, 343, "HRet", "HRet", Left, "Wysokość retencyjna"},
+        {384, 341, "Rz_min", "Rz Min", Right, "Rzedna dolnego poziomu sciekow"},
+        {310, 368, "Hmin", "HMin", Left, "Minimalny poziom cieczy"},
+        {384, 366, "Rz_dna", "Rz dna", Right, "Rzedna dna zbiornika"},
+        {600, 275, "Qwp", "Qwp [m3/h]", Right, "Wymagana wydajność pompowni"},
+        {20, 200, "Hzb", "H zb", Above, "Wysokość zbiornika"},
+        {601, 324, "Qw", "Qw [m3/h]", Right, "Wymagana wydajność pompy"},
+        {600, 299, "Hw", "Hw [m]", Right, "Wymagana wysokość podnoszenia"},
+        {670, 225, "Hg", "Hg", Above, "Geometryczna wysokość podnoszenia"},
+        {480, 161, "Hst", "Hst", Right, "Wysokość strat ciśnienia na tloczeniu"},
+        {670, 90, "H_lewar", "H lewara", Above, ""},
+        {520, 376, "RzPosad", "Rz posadowienia", Above, ""},
+        {195, 212, "StrPionu", "Straty w pionie", Above, ""},
     };
-    add(0, 0, "Qs", QStringLiteral("Qs [m3/h]"), QStringLiteral("Maksymalny godzinowy dopływ ścieków"));
-    add(1, 0, "QsLs", QStringLiteral("[l/s]"));
-    add(2, 0, "Rz_terenu", QStringLiteral("Rz terenu"), QStringLiteral("Rzędna terenu"));
-    add(3, 0, "Rz_pokrywy", QStringLiteral("Rz pokrywy"));
-    add(4, 0, "Rz_dopl", QStringLiteral("Rz dopływu"), QStringLiteral("Rzędna dna króćca dopływu"));
-    add(5, 0, "Rz_tlocz", QStringLiteral("Rz tlocz"), QStringLiteral("Rzędna osi króćca tłocznego"));
-    add(6, 0, "Rz_kolt", QStringLiteral("Rz odb"), QStringLiteral("Rzędna wylotu rurociągu tłocznego"));
-    add(7, 0, "Pzt", QStringLiteral("P kol [MPa]"), QStringLiteral("Ciśnienie w kolektorze tłocznym"));
-    add(8, 0, "Rz_TloMax", QStringLiteral("Rz lewara"));
-    add(0, 2, "Hdop", QStringLiteral("H dopl [m]="));
-    add(1, 2, "Rz_alarm", QStringLiteral("Rz Alarm"));
-    add(2, 2, "HAlarm", QStringLiteral("HAlarm[m]="), QStringLiteral("Wysokość alarmowa"));
-    add(3, 2, "Rz_max", QStringLiteral("Rz Max"), QStringLiteral("Rzedna górnego poziomu sciekow"));
-    add(4, 2, "HRet", QStringLiteral("HRet [m] ="), QStringLiteral("Wysokość retencyjna"));
-    add(5, 2, "Rz_min", QStringLiteral("Rz Min"), QStringLiteral("Rzedna dolnego poziomu sciekow"));
-    add(6, 2, "Hmin", QStringLiteral("HMin [m] ="), QStringLiteral("Minimalny poziom cieczy"));
-    add(7, 2, "Rz_dna", QStringLiteral("Rz dna zbiornika"), QStringLiteral("Rzedna dna zbiornika"));
-    add(8, 2, "Qwp", QStringLiteral("Qwp [m3/h] ="), QStringLiteral("Wymagana wydajność pompowni"));
-    add(0, 4, "Hzb", QStringLiteral("H zbior [m]"), QStringLiteral("Wysokość zbiornika"));
-    add(1, 4, "Qw", QStringLiteral("Qw [m3/h]="), QStringLiteral("Wymagana wydajność pompy"));
-    add(2, 4, "Hw", QStringLiteral("Hw [m] ="), QStringLiteral("Wymagana wysokość podnoszenia"));
-    add(3, 4, "Hg", QStringLiteral("Hg [m]="), QStringLiteral("Geometryczna wysokość podnoszenia"));
-    add(4, 4, "Hst", QStringLiteral("Hst [m] ="), QStringLiteral("Wysokość strat ciśnienia na tloczeniu"));
-    add(5, 4, "H_lewar", QStringLiteral("H lewara"));
-    add(6, 4, "RzPosad", QStringLiteral("Rz posadowienia"));
+    for (const auto& e : edits)
+        AddEdit(QPoint(e.x, e.y), QString::fromLatin1(e.name), QString::fromUtf8(e.caption), int(e.side),
+                QString::fromUtf8(e.hint));
+    Edit("StrPionu")->setReadOnly(true);
+    StationForm::Colour(Edit("StrPionu"), StationForm::Aqua());
     LabNazwaZbiornika = new QLabel(this);
     QFont bold = LabNazwaZbiornika->font();
     bold.setBold(true);
     LabNazwaZbiornika->setFont(bold);
-    grid->addWidget(LabNazwaZbiornika, 7, 4, 1, 2);
-    BuildChoices(grid);
+    LabNazwaZbiornika->setGeometry(120, 400, 200, 18);
+    CBAutomat = new QCheckBox(QStringLiteral("Automatyczny dobór zbiornika"), this);
+    CBAutomat->move(480, 30);
+    CBAutomat->adjustSize();
+    BQs = new QPushButton(QStringLiteral("K"), this);
+    BQs->setObjectName(QStringLiteral("BQs"));
+    BQs->setToolTip(QStringLiteral("Kalkulator dopływów"));
+    BQs->setGeometry(40, 219, 40, 18);
+    connect(BQs, &QPushButton::clicked, this, &TDorvDataTab::EstimateQs);
     Doplywy = new TDorvInflowsPanel(form);
-    Doplywy->setParent(this);
-    grid->addWidget(Doplywy, 0, 7, 10, 1, Qt::AlignTop);
-    grid->setRowStretch(10, 1);
-    grid->setColumnStretch(8, 1);
+    Piony = new TDorvRisersPanel(form);
+    Rurociag = new TDorvPipelinePanel(form);
+    Rurociag->WlaczKOP->setParent(this);
+    Rurociag->WlaczKOP->setGeometry(440, 182, 60, 22);
+    BuildPanels();
     BindInputs();
     BindLevels();
     BindDisplays();
@@ -89,17 +119,25 @@ TPPS_DorvZad* TDorvDataTab::Task() const
     return form_->Task();
 }
 
-QLineEdit* TDorvDataTab::AddEdit(QGridLayout* grid, int row, int col, const QString& name, const QString& label,
-                                 const QString& hint)
+QLineEdit* TDorvDataTab::AddEdit(QPoint at, const QString& name, const QString& label, int side, const QString& hint)
 {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("Edit") + name);
-    edit->setMinimumWidth(70);
-    edit->setMaximumWidth(80);
+    edit->setGeometry(QRect(at, QSize(52, 20)));
     edit->setToolTip(hint);
-    grid->addWidget(new QLabel(label, this), row, col);
-    grid->addWidget(edit, row, col + 1);
+    auto* caption = new QLabel(label, this);
+    QFont small = caption->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    caption->setFont(small);
+    caption->adjustSize();
+    const QSize size = caption->size();
+    // Left of the edit, right of it, or above it.
+    const QPoint place = side == 0   ? QPoint(at.x() - size.width() - 2, at.y() + 2)
+                         : side == 1 ? QPoint(at.x() + 54, at.y() + 2)
+                                     : QPoint(at.x(), at.y() - size.height());
+    caption->move(place);
     edits_.insert(name, edit);
+    captions_.insert(name, caption);
     return edit;
 }
 
@@ -128,6 +166,15 @@ void TDorvDataTab::RecalcAfterEdit()
         t->RecalcLevels();
         t->RebuildTank();
     }
+}
+
+void TDorvDataTab::EstimateQs()
+{
+    TPPS_DorvZad* t = Task();
+    if (!t || !EstimateInflow(Edit("Qs"), t->Przeplyw(), t->Qs))
+        return;
+    RecalcAfterEdit();
+    form_->EditCommitted();
 }
 
 void TDorvDataTab::ManualLevels(const std::function<void()>& betRule)
@@ -274,27 +321,17 @@ void TDorvDataTab::BindDisplays()
     show("RzPosad", [this] { return Task()->GetRz_posadowienia(); });
 }
 
-void TDorvDataTab::BuildChoices(QGridLayout* grid)
+QWidget* TDorvDataTab::BuildSettingsPanel()
 {
-    auto* box = new QGroupBox(QStringLiteral("Ustawienia"), this);
-    auto* v = new QVBoxLayout(box);
-    CBAutomat = new QCheckBox(QStringLiteral("Automatyczny dobór zbiornika"), box);
-    RBTeren = new QRadioButton(QStringLiteral("Nieprzejazdowa"), box);
-    RBPrzejazd = new QRadioButton(QStringLiteral("Przejazdowa"), box);
-    RBStudnia = new QRadioButton(QStringLiteral("Studnia"), box);
-    RBKolektor = new QRadioButton(QStringLiteral("Kolektor"), box);
-    CBLewar = new QCheckBox(QStringLiteral("z lewarem"), box);
-    auto* g1 = new QButtonGroup(box);
-    g1->addButton(RBTeren);
-    g1->addButton(RBPrzejazd);
-    auto* g2 = new QButtonGroup(box);
-    g2->addButton(RBStudnia);
-    g2->addButton(RBKolektor);
-    for (QWidget* w : {static_cast<QWidget*>(CBAutomat), static_cast<QWidget*>(RBTeren),
-                       static_cast<QWidget*>(RBPrzejazd), static_cast<QWidget*>(RBStudnia),
-                       static_cast<QWidget*>(RBKolektor), static_cast<QWidget*>(CBLewar)})
-        v->addWidget(w);
-    grid->addWidget(box, 0, 6, 9, 1, Qt::AlignTop | Qt::AlignLeft);
+    auto* panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("PanNastawy"));
+    auto* h = new QHBoxLayout(panel);
+    const auto group = [&](const char* title, QRadioButton*& first, const char* a, QRadioButton*& second,
+                           const char* b) { h->addWidget(StationForm::ChoicePair(panel, title, first, a, second, b)); };
+    group("Konstrukcja", RBTeren, "Nieprzejazdowa", RBPrzejazd, "Przejazdowa");
+    group("Profil tłoczenia", RadioProste, "Tłoczenie\nproste", RadioLewar, "Tłoczenie\nz lewarem");
+    group("Odbiornik", RBStudnia, "Studzienka\nrozprężna", RBKolektor, "Kolektor\nciśnieniowy");
+    h->addSpacing(14); // the hide button
     const auto choice = [this](QAbstractButton* button, std::function<void(bool)> apply) {
         connect(button, &QAbstractButton::toggled, this, [this, apply](bool on) {
             if (form_->IsUpdating() || !form_->HasLiveTask())
@@ -323,10 +360,43 @@ void TDorvDataTab::BuildChoices(QGridLayout* grid)
             Task()->Pzt = 0;
         RecalcAfterEdit();
     });
-    choice(CBLewar, [this](bool on) {
+    choice(RadioLewar, [this](bool on) {
         Task()->CzyLewar = on;
         RecalcAfterEdit();
     });
+    return panel;
+}
+
+void TDorvDataTab::BuildPanels()
+{
+    Panels = new TDorvMovablePanels(this);
+    const struct {
+        QWidget* panel;
+        QSize size;
+        QPoint home, hidden;
+        int *left, *top;
+        const char *name, *caption;
+        QPoint at;
+        int width;
+    } panels[] = {
+        {BuildSettingsPanel(), {481, 135}, {0, 405}, {-505, -1250}, &form_->PanNastawy_Left, &form_->PanNastawy_Top,
+         "BBUstawienia", "Ustawienia", {2, 2}, 76},
+        {Doplywy, {242, 343}, {755, 155}, {-142, -3180}, &form_->PanDoplyw_Left, &form_->PanDoplyw_Top, "BBDoplywy",
+         "Dopływy", {80, 2}, 76},
+        {Piony, {242, 153}, {755, 0}, {-27, -1150}, &form_->panPionyDost_Left, &form_->panPionyDost_Top, "BBPiony",
+         "Piony", {158, 2}, 76},
+        {Rurociag, {270, 135}, {482, 405}, {45, -320}, &form_->PanelRura_Left, &form_->PanelRura_Top, "BBRurociag",
+         "Rurociąg tłoczny", {237, 2}, 118},
+    };
+    for (const auto& p : panels) {
+        p.panel->setParent(this);
+        // Our controls may need more room than the panel had.
+        p.panel->resize(p.size.expandedTo(p.panel->sizeHint()));
+        auto* show = new QPushButton(QString::fromUtf8(p.caption), this);
+        show->setObjectName(QString::fromLatin1(p.name));
+        show->setGeometry(QRect(p.at, QSize(p.width, 24)));
+        Panels->Add(p.panel, p.home, p.hidden, *p.left, *p.top, show);
+    }
 }
 
 void TDorvDataTab::Refresh()
@@ -337,7 +407,85 @@ void TDorvDataTab::Refresh()
     CBAutomat->setChecked(t->AutomatycznyDoborZbiornika);
     (t->CzyTeren ? RBTeren : RBPrzejazd)->setChecked(true);
     (t->CzyStudnia ? RBStudnia : RBKolektor)->setChecked(true);
-    CBLewar->setChecked(t->CzyLewar);
-    Edit("Qw")->setVisible(Manual() && t->Li_Pomp > 2);
+    (t->CzyLewar ? RadioLewar : RadioProste)->setChecked(true);
+    RBPrzejazd->setEnabled(!Manual() || !t->TypZbStr.startsWith(QLatin1String("Lam")));
+    const bool betOrPol = IsBet() || t->TypZbStr.startsWith(QLatin1String("Pol"));
+    ShowEdit("Qw", Manual() && t->Li_Pomp > 2);
+    ShowEdit("Pzt", !t->CzyStudnia);
+    ShowEdit("Rz_TloMax", t->CzyLewar);
+    ShowEdit("H_lewar", t->CzyLewar);
+    ShowEdit("RzPosad", betOrPol);
+    // The cover of a drive-over station lies lower in the schematic.
+    const int coverTop = t->CzyTeren ? 128 : 148;
+    Edit("Rz_pokrywy")->move(28, coverTop);
+    captions_.value(QStringLiteral("Rz_pokrywy"))->move(28, coverTop - captions_.value(QStringLiteral("Rz_pokrywy"))->height());
+    Schemat->SetKind({t->CzyTeren, betOrPol, t->CzyLewar, t->CzyStudnia});
+    RefreshPictures();
     Doplywy->Refresh();
+    Piony->Refresh();
+    Rurociag->Refresh();
+    const QString riserLoss = Piony->ChosenLoss();
+    if (!riserLoss.isEmpty())
+        Edit("StrPionu")->setText(riserLoss);
+}
+
+void TDorvDataTab::BuildPictures()
+{
+    const auto picture = [this](const QRect& at, const char* file, std::function<void()> click = {}) {
+        QLabel* label = click ? StationForm::ClickablePanel(QString(), std::move(click)) : new QLabel;
+        label->setParent(this);
+        label->setFrameShape(QFrame::NoFrame);
+        label->setMinimumWidth(0);
+        label->setGeometry(at);
+        label->setScaledContents(true);
+        if (click)
+            label->setCursor(Qt::PointingHandCursor);
+        LoadProducerImage(label, QString::fromLatin1(file), QStringLiteral("DORVN"));
+        return label;
+    };
+    ImageGrunt = picture({0, 0, 753, 421}, "Grunt.bmp");
+    ImagSzosa = picture({76, 110, 198, 83}, "klapa_pol.bmp");
+    // In manual design a click on the tank chooses another tank.
+    ZbiornikImage = picture({120, 150, 120, 248}, "lam1.bmp", [this] {
+        if (form_->HasLiveTask() && Manual()) {
+            form_->DialogZbiornik();
+            form_->RefreshView();
+        }
+    });
+    // A click on a picture chooses the other of its two kinds.
+    Image_Prost = picture({400, 90, 150, 120}, "Prost.bmp", [this] { RadioLewar->click(); });
+    Image_Lewar = picture({400, 90, 150, 120}, "Lewar.bmp", [this] { RadioProste->click(); });
+    Image_Studnia = picture({550, 120, 100, 90}, "Studnia.bmp", [this] { RBKolektor->click(); });
+    Image_kolT = picture({550, 120, 100, 90}, "KolT.bmp", [this] { RBStudnia->click(); });
+}
+
+void TDorvDataTab::RefreshPictures()
+{
+    TPPS_DorvZad* t = Task();
+    const QString kind = t->TypZbStr.left(3);
+    if (t->Li_Pomp >= 1 && t->Li_Pomp <= 3 && (kind == QLatin1String("Lam") || kind == QLatin1String("Pol")
+                                                || kind == QLatin1String("Bet"))) {
+        const QString stem = kind == QLatin1String("Lam") ? QStringLiteral("lam") : kind;
+        LoadProducerImage(ZbiornikImage, stem + QString::number(t->Li_Pomp) + QStringLiteral(".bmp"),
+                          QStringLiteral("DORVN"));
+    }
+    const bool covered = kind == QLatin1String("Pol") || kind == QLatin1String("Bet");
+    if (covered)
+        LoadProducerImage(ImagSzosa, kind == QLatin1String("Pol") ? QStringLiteral("klapa_pol.bmp")
+                                                                   : QStringLiteral("klapa_bet.bmp"),
+                          QStringLiteral("DORVN"));
+    // The road lies over a drive-over tank with a cover of its own.
+    ImagSzosa->setVisible(covered && !t->CzyTeren);
+    Image_Studnia->setVisible(t->CzyStudnia);
+    Image_kolT->setVisible(!t->CzyStudnia);
+    Image_Lewar->setVisible(t->CzyLewar);
+    Image_Prost->setVisible(!t->CzyLewar);
+    ZbiornikImage->setCursor(Manual() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TDorvDataTab::ShowEdit(const char* name, bool on)
+{
+    const QString key = QString::fromLatin1(name);
+    edits_.value(key)->setVisible(on);
+    captions_.value(key)->setVisible(on);
 }

@@ -15,6 +15,11 @@ class QLineEdit;
 class QRadioButton;
 class TDaneDorvent;
 class TDorvInflowsPanel;
+class TDorvMovablePanels;
+class TDorvPipelinePanel;
+class TDorvRisersPanel;
+class TDorvSchematic;
+class QPushButton;
 class TPPS_DorvZad;
 
 class TDorvDataTab : public QWidget {
@@ -29,8 +34,22 @@ public:
     QLabel* LabNazwaZbiornika;
     QCheckBox* CBAutomat;
     QRadioButton *RBTeren, *RBPrzejazd, *RBStudnia, *RBKolektor;
-    QCheckBox* CBLewar;
+    QRadioButton *RadioProste, *RadioLewar;
+    TDorvSchematic* Schemat;
+    // Pictures of the section, under the maker's key "DORVN".
+    QLabel *ImageGrunt, *ZbiornikImage, *ImagSzosa, *Image_Studnia, *Image_kolT, *Image_Lewar, *Image_Prost;
     TDorvInflowsPanel* Doplywy;
+    TDorvRisersPanel* Piony;
+    TDorvPipelinePanel* Rurociag;
+    QPushButton* BQs;
+    // Settings, inflows, risers and discharge pipeline, in that order.
+    TDorvMovablePanels* Panels;
+
+    // After a data change: the automatic design, or in manual design the
+    // levels and the tank.
+    void RecalcAfterEdit();
+    // BQsClick: the inflow estimate; OK takes its sum as Qs and keeps its rows.
+    void EstimateQs();
 
 private:
     // An edit of the tab: its value, its follow-up, when the user may
@@ -48,14 +67,19 @@ private:
     void RefreshEdits();
 
     TPPS_DorvZad* Task() const;
-    QLineEdit* AddEdit(QGridLayout* grid, int row, int col, const QString& name, const QString& label,
-                       const QString& hint = {});
+    // side: 0 the caption left of the edit, 1 right of it, 2 above it.
+    QLineEdit* AddEdit(QPoint at, const QString& name, const QString& label, int side, const QString& hint);
     void BindInputs();
     void BindLevels();
     void BindDisplays();
-    void BuildChoices(QGridLayout* grid);
+    QWidget* BuildSettingsPanel();
+    void BuildPictures();
+    // UpdateTankPicture, UpdateReceiverControls, UpdateSiphonControls.
+    void RefreshPictures();
+    // An edit with its caption, shown or hidden.
+    void ShowEdit(const char* name, bool on);
+    void BuildPanels();
     // The follow-ups of the data edits.
-    void RecalcAfterEdit();
     void ManualLevels(const std::function<void()>& betRule);
     void TerrainChanged(double oldTerrain);
     void CoverEdited(double cover);
@@ -66,4 +90,5 @@ private:
     TStationEdits bound_;
     std::vector<TDorvEdit> rules_;
     QHash<QString, QLineEdit*> edits_;
+    QHash<QString, QLabel*> captions_;
 };

@@ -29,6 +29,8 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
 {
     setObjectName(QStringLiteral("PanDoplyw"));
     auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(2);
     Plan = new TInflowPlan(this);
     grid->addWidget(Plan, 0, 0, 1, 3);
     const char* const captions[] = {"Dopływ 1", "Dopływ 2", "Tłoczenie"};

@@ -1,34 +1,34 @@
 #include "DorvStartsTab.h"
 
 #include "PPS_DorvZad.h"
+#include "pump/Pompa.h"
 #include "StartsChartView.h"
+#include "StartsVariantBoxes.h"
 #include "WQ_Dane.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+const char* const kHints[8] = {"1 pompa, Hmin do Hmax",     "1 pompa,  Hmin do Halarm", "1 z 2  pomp, Hmin do Hmax",
+                               "2 pompy, Hmin do Hmax",     "2 pompy, Hmin do Halarm",  "2 z 3 pomp, Hmin2 do Hmax2",
+                               "3 pompy, Hmin do Hmax",     "2 pompy, Hmin do Halarm"};
+// The variant ticked for one, two and three pumps: "1 pompa Vret", "1/2 pompa Vret2", "2/3 pompy Vret2".
+constexpr int kVariantOfPumps[3] = {0, 2, 5};
+
+} // namespace
 
 TDorvStartsTab::TDorvStartsTab(TDaneDorvent* form) : QWidget(form), form_(form)
 {
-    auto* layout = new QHBoxLayout(this);
-    auto* boxes = new QVBoxLayout;
-    const TLiczbaWlaczen::TVariants defaults;
-    const QStringList captions = TLiczbaWlaczen::VariantCaptions();
-    for (int k = 0; k < 8; ++k) {
-        CheckBoxWar[size_t(k)] = new QCheckBox(captions[k], this);
-        CheckBoxWar[size_t(k)]->setObjectName(QStringLiteral("CheckBoxWar%1").arg(k + 1));
-        CheckBoxWar[size_t(k)]->setChecked(true);
-        CheckBoxWar[size_t(k)]->setStyleSheet(QStringLiteral("color: %1;").arg(defaults.colors[size_t(k)].name()));
-        boxes->addWidget(CheckBoxWar[size_t(k)]);
-        connect(CheckBoxWar[size_t(k)], &QCheckBox::clicked, this, &TDorvStartsTab::UpdateStartsChart);
-    }
-    CheckBoxMaxLWlaczen = new QCheckBox(QStringLiteral("Max liczba wlaczen"), this);
-    CheckBoxMaxLWlaczen->setChecked(true);
-    CheckBoxMaxLWlaczen->setStyleSheet(QStringLiteral("background: aqua;"));
-    connect(CheckBoxMaxLWlaczen, &QCheckBox::clicked, this, &TDorvStartsTab::UpdateStartsChart);
-    boxes->addWidget(CheckBoxMaxLWlaczen);
-    boxes->addStretch();
-    layout->addLayout(boxes);
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(QStringLiteral("Liczba włączeń w zależności od napływu ścieków"), this);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    auto* row = new QHBoxLayout;
     LiczbaWlaczenPaintBox = new TStartsChartView(
         [this]() -> TStartsChartSpec {
             if (!form_->HasLiveTask())
@@ -37,19 +37,43 @@ TDorvStartsTab::TDorvStartsTab(TDaneDorvent* form) : QWidget(form), form_(form)
         },
         this);
     LiczbaWlaczenPaintBox->setObjectName(QStringLiteral("LiczbaWlaczenPaintBox"));
-    layout->addWidget(LiczbaWlaczenPaintBox, 1);
+    row->addWidget(LiczbaWlaczenPaintBox, 1);
+    auto* side = new QVBoxLayout;
+    QStringList hints;
+    for (const char* hint : kHints)
+        hints << QString::fromUtf8(hint);
+    Boxes = new TStartsVariantBoxes(TLiczbaWlaczen::VariantCaptions(), hints, this);
+    // "Vret+Vala" variants are not offered.
+    for (int k : {1, 4, 7})
+        Boxes->CheckBoxWar[size_t(k)]->hide();
+    side->addWidget(Boxes, 1);
+    SBDoSchowka = new QPushButton(QStringLiteral("Do schowka"), this);
+    SBDoSchowka->setObjectName(QStringLiteral("SBDoSchowka"));
+    SBDoSchowka->setToolTip(QStringLiteral("Kopiuj do schowka"));
+    side->addWidget(SBDoSchowka);
+    row->addLayout(side);
+    layout->addLayout(row, 1);
+    LiczbaWlaczenWybranaPompa = new QLabel(this);
+    LiczbaWlaczenWybranaPompa->setObjectName(QStringLiteral("LiczbaWlaczenWybranaPompa"));
+    layout->addWidget(LiczbaWlaczenWybranaPompa);
+    connect(Boxes, &TStartsVariantBoxes::changed, this, &TDorvStartsTab::UpdateStartsChart);
+    connect(SBDoSchowka, &QPushButton::clicked, LiczbaWlaczenPaintBox, &TStartsChartView::CopyToClipboard);
+}
+
+void TDorvStartsTab::Refresh()
+{
+    const int pumps = form_->Task()->Li_Pomp;
+    Boxes->TickOnly(pumps >= 1 && pumps <= 3 ? kVariantOfPumps[pumps - 1] : -1);
 }
 
 TLiczbaWlaczen::TVariants TDorvStartsTab::Variants() const
 {
-    TLiczbaWlaczen::TVariants v;
-    for (int k = 0; k < 8; ++k)
-        v.on[size_t(k)] = CheckBoxWar[size_t(k)]->isChecked();
-    v.maxOn = CheckBoxMaxLWlaczen->isChecked();
-    return v;
+    return Boxes->Variants();
 }
 
 void TDorvStartsTab::UpdateStartsChart()
 {
+    if (const QString pump = form_->PumpStatusText(); !pump.isEmpty())
+        LiczbaWlaczenWybranaPompa->setText(pump);
     LiczbaWlaczenPaintBox->UpdateChart();
 }

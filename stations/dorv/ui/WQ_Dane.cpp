@@ -1,6 +1,8 @@
 #include "WQ_Dane.h"
 
 #include "DorvDataTab.h"
+#include "DorvMovablePanels.h"
+#include "DorvReportTabs.h"
 #include "DorvResultsTab.h"
 #include "DorvStartsTab.h"
 #include "DorventSymulacja.h"
@@ -11,16 +13,24 @@
 #include "PPS_DorvZbiornik.h"
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
+#include "IniFile.h"
+#include "Settings.h"
 #include "SysUtils.h"
+#include "TankDrawingView.h"
+#include "WQ_FTCiecz.h"
 #include "WQ_WZbiornik.h"
 #include "pump/Pompa.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -45,7 +55,9 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     setMinimumSize(600, 380);
     new TNumKeyFilter(this);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     PageControl1 = new QTabWidget(this);
+    PageControl1->setDocumentMode(true); // the data tab's panels need the whole width
     layout->addWidget(PageControl1);
     DataTab = new TDorvDataTab(this);
     ResultsTab = new TDorvResultsTab(this);
@@ -61,24 +73,40 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
     connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
     StartsTab = new TDorvStartsTab(this);
+    ReportTabs = new TDorvReportTabs(this);
     QWidget* pages[] = {DataTab,
                         BuildTankTab(),
                         BuildPumpTab(),
-                        Symulacja,
+                        BuildSimulationTab(),
                         StartsTab,
                         ResultsTab,
-                        new QLabel(QStringLiteral("Nie wybrano pompy"), this),
-                        new QLabel(QStringLiteral("Nie wybrano pompy"), this),
+                        ReportTabs->TabRaport,
+                        ReportTabs->TabRap2,
                         Komunikaty,
                         BuildOptionsTab()};
     for (int i = 0; i < int(std::size(pages)); ++i)
         PageControl1->addTab(pages[i], QString::fromUtf8(kTabNames[i]));
-    layout->addWidget(BuildStatusBar());
+    StatusBar1 = BuildStatusBar();
+    layout->addWidget(StatusBar1);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TDaneDorvent::PageChanged);
+    CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
+    Saver->SetProperties(Saver->Properties()
+                         + QStringList{"PanNastawy_Top", "PanNastawy_Left", "PanelRura_Top", "PanelRura_Left",
+                                       "panPionyDost_Top", "panPionyDost_Left", "PanDoplyw_Top", "PanDoplyw_Left"});
+    SaveZadDialog->setNameFilters({QStringLiteral("Zbiornik Dorvent (*.tbz)"), QStringLiteral("Wszystkie (*)")});
     resize(1014, 675);
 }
 
 TDaneDorvent::~TDaneDorvent() = default;
+
+void TDaneDorvent::showEvent(QShowEvent* e)
+{
+    if (!placed_) {
+        placed_ = true;
+        Frame()->setGeometry(0, 0, 1014, 675);
+    }
+    TPPS_ZadForm::showEvent(e);
+}
 
 TPPS_DorvZad* TDaneDorvent::Task() const
 {
@@ -109,16 +137,53 @@ QWidget* TDaneDorvent::BuildStatusBar()
         h->addWidget(StatusPanels[size_t(i)]);
     }
     h->addStretch(1);
+    PopupMenuAlgorytm = new QMenu(this);
+    PopupMenuAlgorytm->setObjectName(QStringLiteral("PopupMenuAlgorytm"));
+    Standardowy1 = PopupMenuAlgorytm->addAction(QStringLiteral("Standardowy"), this, [this] { ChooseAlgorytm(true); });
+    Bezpieczny1 = PopupMenuAlgorytm->addAction(QStringLiteral("Bezpieczny"), this, [this] { ChooseAlgorytm(false); });
+    for (QAction* a : {Standardowy1, Bezpieczny1})
+        a->setCheckable(true);
+    StatusPanels[0]->setToolTip(QStringLiteral("Wybór hydrauliki pompy"));
+    StatusPanels[1]->setToolTip(QStringLiteral("Wybór pompy"));
     StatusPanels[2]->setToolTip(QStringLiteral("Algorytm doboru przepompowni w trybie automatycznym"));
     StatusPanels[3]->setToolTip(QStringLiteral("Tryb doboru przepompowni"));
     StatusPanels[4]->setToolTip(QStringLiteral("Wybór zbiornika i liczby pomp"));
     return bar;
 }
 
-QWidget* TDaneDorvent::BuildTankTab()
+QWidget* TDaneDorvent::BuildSimulationTab()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(Symulacja, 1);
+    StatusBar2 = new QLabel(page);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    StatusBar2->setFrameShape(QFrame::Panel);
+    StatusBar2->setAlignment(Qt::AlignCenter);
+    v->addWidget(StatusBar2);
+    return page;
+}
+
+QString TDaneDorvent::PumpStatusText() const
+{
+    TPompa* pump = HasLiveTask() ? Task()->GetSelectedPompa() : nullptr;
+    if (!pump)
+        return QString();
+    return Task()->Li_Pomp == 1 ? QStringLiteral("Pompa : %1").arg(pump->GetNazwa())
+                                : QStringLiteral("Dwie pompy : %1").arg(pump->GetNazwa());
+}
+
+QWidget* TDaneDorvent::BuildTankTab()
+{
+    auto* page = new QWidget(this);
+    auto* h = new QHBoxLayout(page);
+    auto* left = new QWidget(page);
+    left->setFixedWidth(350);
+    auto* v = new QVBoxLayout(left);
+    h->addWidget(left);
+    PaintBoxWynikiZbiornik = new TTankDrawingView([this] { return TankDrawing(); }, page);
+    h->addWidget(PaintBoxWynikiZbiornik, 1);
     LabZbiornik = new QLabel(page);
     LabHZbiornika = new QLabel(page);
     LabMasa = new QLabel(page);
@@ -177,6 +242,10 @@ QWidget* TDaneDorvent::BuildOptionsTab()
         for (const auto& d : defaults)
             d.e->setText(FormatFloat(QStringLiteral("0.00"), StrToFloatZero(QString::fromLatin1(d.text))));
         EKosztJednostkowy->setText(QStringLiteral("1"));
+        DataTab->Panels->HideAll();
+        for (int* place : {&PanNastawy_Top, &PanNastawy_Left, &PanelRura_Top, &PanelRura_Left, &panPionyDost_Top,
+                           &panPionyDost_Left, &PanDoplyw_Top, &PanDoplyw_Left})
+            *place = 0;
     });
     return page;
 }
@@ -202,6 +271,8 @@ void TDaneDorvent::RefreshView()
         return;
     BeginUpdate();
     try {
+        if (currentTab_ != TabRaport && currentTab_ != TabRap2)
+            ClearRaport();
         if (FoundPumps)
             FoundPumps->RefreshView();
         if (task->CzyStudnia)
@@ -213,6 +284,7 @@ void TDaneDorvent::RefreshView()
         RefreshStatusBar();
         RefreshTankTab();
         ResultsTab->Fill(task);
+        StartsTab->Refresh();
         Komunikaty->setPlainText(task->Komunikat);
         RefreshOptionsTab();
         // A running simulation is left alone; it takes the new data at its next start.
@@ -348,6 +420,7 @@ void TDaneDorvent::PageChanged(int index)
         return;
     }
     currentTab_ = index;
+    StatusBar1->setVisible(index == TabDane);
     TPPS_DorvZad* t = Task();
     if (!t)
         return;
@@ -355,12 +428,19 @@ void TDaneDorvent::PageChanged(int index)
     if (index == TabZbiornik) {
         t->RebuildTank();
         RefreshTankTab();
+        PaintBoxWynikiZbiornik->update();
     } else if (index == TabDane || index == TabWyniki) {
         RefreshView();
     } else if (index == TabSymulacjaPracy) {
         Symulacja->UpdateFromTask();
+        StatusBar2->setText(PumpStatusText());
+        // With one pump only MAX 2 starts it and MIN 1 stops it.
+        for (QCheckBox* box : {Symulacja->CheckBoxPoziomMax1, Symulacja->CheckBoxPoziomMin2})
+            box->setEnabled(t->Li_Pomp > 1);
     } else if (index == TabLiczbawlaczen) {
         StartsTab->UpdateStartsChart();
+    } else if (index == TabRaport || index == TabRap2) {
+        ReportTabs->Show();
     } else if (index == TabDoborPompy) {
         LPanelSzukaj->setText(QStringLiteral("Qw = %1 m3/h   Hw = %2 m")
                                   .arg(FormatFloat(QStringLiteral("0.00"), t->GetQw()),
@@ -431,22 +511,116 @@ void TDaneDorvent::StatusPanelClicked(int panel)
     } else if (panel == 4 && !automat) {
         DialogZbiornik();
     } else if (panel == 2 && automat) {
-        t->Algorytm = !t->Algorytm;
-        t->ClearResults();
-        t->AutoDesign();
-        EditCommitted();
+        Standardowy1->setChecked(t->Algorytm);
+        Bezpieczny1->setChecked(!t->Algorytm);
+        PopupMenuAlgorytm->popup(QCursor::pos());
+    } else if (panel == 0) {
+        DialogRodzajCieczy();
     }
+}
+
+void TDaneDorvent::DialogRodzajCieczy()
+{
+    TPPS_DorvZad* t = Task();
+    WQ_FTCiecz::TCiecz dialog(this);
+    dialog.SetPosition(t->NrCieczy);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool changed = dialog.Position() != t->NrCieczy;
+    t->NrCieczy = quint8(dialog.Position());
+    if (changed && t->AutomatycznyDoborZbiornika)
+        t->ClearResults();
+    if (changed)
+        FormModified = true;
+    RefreshView();
+}
+
+void TDaneDorvent::ChooseAlgorytm(bool standardowy)
+{
+    TPPS_DorvZad* t = Task();
+    if (!t || t->Algorytm == standardowy)
+        return;
+    t->Algorytm = standardowy;
+    t->ClearResults();
+    t->AutoDesign();
+    EditCommitted();
+}
+
+TDXFDrawing* TDaneDorvent::TankDrawing() const
+{
+    TPPS_DorvZad* t = Task();
+    return t && t->Zbiornik() ? t->Zbiornik()->Drawing() : nullptr;
+}
+
+bool TDaneDorvent::CanPrint()
+{
+    return PageControl1->currentIndex() == TabZbiornik && TankDrawing();
+}
+
+void TDaneDorvent::PrintView()
+{
+    if (CanPrint())
+        PrintTankDrawing(*TankDrawing(), this);
+}
+
+void TDaneDorvent::ClearRaport()
+{
+    ReportTabs->ClearRaport();
+}
+
+void TDaneDorvent::Zapisz()
+{
+    TPPS_DorvZad* t = Task();
+    if (!t)
+        return;
+    if (t->FileName().isEmpty()) {
+        ZapiszJako();
+        return;
+    }
+    t->Save();
+    FormModified = false;
+}
+
+void TDaneDorvent::ZapiszJako()
+{
+    TPPS_DorvZad* t = Task();
+    if (!t)
+        return;
+    const QString folder = JvwIni ? JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"), {})
+                                  : QString();
+    SaveZadDialog->setDirectory(folder.isEmpty() ? ProgramDir + QStringLiteral("Archiwum") : folder);
+    if (SaveZadDialog->exec() == QDialog::Accepted && !SaveZadDialog->selectedFiles().isEmpty()) {
+        const QString file = SaveZadDialog->selectedFiles().constFirst();
+        t->SaveToFile(file);
+        FormModified = false;
+        if (JvwIni)
+            JvwIni->WriteString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"),
+                                QFileInfo(file).absolutePath());
+    }
+    RefreshView();
 }
 
 bool TDaneDorvent::CloseQuery()
 {
     TPPS_DorvZad* t = Task();
     if (t && !saveAsked_ && (FormModified || t->Modified())) {
-        bool canClose = true;
-        AskSaveChanges(canClose);
-        // A cancelled question or save dialog keeps the window and the work.
-        if (!canClose)
+        const QString caption = t->FileName().isEmpty()
+                                    ? QStringLiteral("Zapisz  jako")
+                                    : QStringLiteral("Zapisz - ") + QFileInfo(t->FileName()).fileName();
+        QMessageBox box(QMessageBox::Question, caption, QStringLiteral("Czy chcesz zapisac zmiany ?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            Zapisz();
+            // A cancelled save dialog keeps the window and the work.
+            if (t->FileName().isEmpty() || FormModified)
+                return false;
+            break;
+        case QMessageBox::No:
+            break;
+        default:
             return false;
+        }
         saveAsked_ = true;
     }
     // During a run the run stops first and closes the window when it ends.

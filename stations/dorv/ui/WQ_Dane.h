@@ -10,18 +10,32 @@
 class QLabel;
 class QListWidget;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class TDorvDataTab;
+class TDorvReportTabs;
 class TDorvResultsTab;
 class TDorvStartsTab;
+class TTankDrawingView;
+class TDXFDrawing;
 class TWetWellPanel;
 class TPP_PompyZnalezForm;
 class TPPS_DorvZad;
 
 class TDaneDorvent : public TPPS_ZadForm {
     Q_OBJECT
+    // Where the data tab's panels were when they were last hidden; kept
+    // with the window's settings.
+    Q_PROPERTY(int PanNastawy_Top MEMBER PanNastawy_Top)
+    Q_PROPERTY(int PanNastawy_Left MEMBER PanNastawy_Left)
+    Q_PROPERTY(int PanelRura_Top MEMBER PanelRura_Top)
+    Q_PROPERTY(int PanelRura_Left MEMBER PanelRura_Left)
+    Q_PROPERTY(int panPionyDost_Top MEMBER panPionyDost_Top)
+    Q_PROPERTY(int panPionyDost_Left MEMBER panPionyDost_Left)
+    Q_PROPERTY(int PanDoplyw_Top MEMBER PanDoplyw_Top)
+    Q_PROPERTY(int PanDoplyw_Left MEMBER PanDoplyw_Left)
 public:
     enum TTab { TabDane, TabZbiornik, TabDoborPompy, TabSymulacjaPracy, TabLiczbawlaczen, TabWyniki, TabRaport,
                 TabRap2, TabKomunikaty, TabOpcje };
@@ -32,10 +46,16 @@ public:
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
     bool CloseQuery() override;
+    void ClearRaport() override;
+    // The tank drawing prints from the tank tab, once it is drawn.
+    bool CanPrint() override;
+    void PrintView() override;
     void FormClose(QObject* sender, TCloseAction& action) override;
 
     TPPS_DorvZad* Task() const;
     bool HasLiveTask() const { return Task() != nullptr; }
+    // "Pompa : name" for one pump, "Dwie pompy : name" for more; empty without a pump.
+    QString PumpStatusText() const;
     // After a committed edit: data-changed and modified marks, refresh.
     void EditCommitted();
     // The tab's page.
@@ -47,33 +67,61 @@ public:
     void EnsureFoundPumpsPanel();
     // The tank and pump-count dialog (manual mode).
     void DialogZbiornik();
-    // Status panel click: 3 toggles the mode, 4 the tank dialog, 2 the algorithm.
+    // Status panel click: 0 the hydraulics dialog, 2 the algorithm popup
+    // (automatic design), 3 toggles the mode, 4 the tank dialog (manual).
     void StatusPanelClicked(int panel);
+    // The pump-hydraulics dialog over NrCieczy; a change in automatic
+    // design drops the found pumps.
+    void DialogRodzajCieczy();
+    // "Standardowy" (true) or "Bezpieczny" from the popup: a different
+    // algorithm redesigns the station.
+    void ChooseAlgorytm(bool standardowy);
     void UpdateTabVisibility();
     bool Modified() const { return FormModified; }
+    // "Plik": save to the task's file ("Zapisz jako" when it has none), or
+    // to a file the user chooses, starting in the folder last saved to.
+    void Zapisz();
+    void ZapiszJako();
 
     QTabWidget* PageControl1;
+    QMenu* PopupMenuAlgorytm;
+    QAction *Standardowy1, *Bezpieczny1;
     TDorvDataTab* DataTab;
     TDorvResultsTab* ResultsTab;
     TWetWellPanel* Symulacja;
+    // The simulation tab's status line: the chosen pump.
+    QLabel* StatusBar2;
     TDorvStartsTab* StartsTab;
+    TDorvReportTabs* ReportTabs;
+    // The status bar of the data tab (hidden on the other tabs) and its panels.
+    QWidget* StatusBar1;
     std::array<QLabel*, 6> StatusPanels{};
     QPushButton* BSzukaj;
     QLabel* LPanelSzukaj;
     QWidget* PanelDokowania;
     TPP_PompyZnalezForm* FoundPumps = nullptr;
     QListWidget* ElementyListBox;
+    TTankDrawingView* PaintBoxWynikiZbiornik;
     QLabel *LabZbiornik, *LabHZbiornika, *LabMasa, *LabKolizje;
     QPlainTextEdit* Komunikaty;
     QLineEdit *QMax, *QMin, *HMax1, *HMin1, *H_Zamarzania, *EKosztJednostkowy;
+    int PanNastawy_Top = 0, PanNastawy_Left = 0, PanelRura_Top = 0, PanelRura_Left = 0;
+    int panPionyDost_Top = 0, panPionyDost_Left = 0, PanDoplyw_Top = 0, PanDoplyw_Left = 0;
+
+protected:
+    // The first show places the window at the top left corner, 1014 x 675,
+    // before the saved place (if any) is loaded.
+    void showEvent(QShowEvent* e) override;
 
 private:
     QWidget* BuildTankTab();
     QWidget* BuildPumpTab();
     QWidget* BuildOptionsTab();
     QWidget* BuildStatusBar();
+    QWidget* BuildSimulationTab();
     void RefreshStatusBar();
     void RefreshTankTab();
+    TDXFDrawing* TankDrawing() const;
     void RefreshOptionsTab();
     // Leaving a tab: the data check after data changes, the options written
     // back; false refuses the change.
@@ -85,4 +133,5 @@ private:
     bool saveAsked_ = false; // a close waiting for the end of a run asks once
     int currentTab_ = 0;
     bool switchingTab_ = false;
+    bool placed_ = false;
 };

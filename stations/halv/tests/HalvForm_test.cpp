@@ -86,7 +86,13 @@ TEST(HalvForm, FromTheMenuThroughEveryTab)
         ASSERT_NE(task, nullptr);
         // A new task opens on the station kinds.
         EXPECT_EQ(form->PageControlMontaz->currentWidget(), form->TabSheetMontStart);
-        QTest::mouseClick(form->findChild<QPushButton*>("LabMontSciekowa"), Qt::LeftButton);
+        // Each kind shows its picture, and a press on it chooses as its caption does.
+        for (const char* image : {"Image6", "Image4", "Image5"})
+            EXPECT_EQ(form->findChild<QLabel*>(image)->pixmap().size(), QSize(220, 170)) << image;
+        QTest::mouseClick(form->findChild<QLabel*>("Image5"), Qt::LeftButton);
+        EXPECT_EQ(task->Montaz, TPPS_HalvZad::mZKomora);
+        form->PageControlMontaz->setCurrentWidget(form->TabSheetMontStart);
+        QTest::mouseClick(form->findChild<QLabel*>("LabMontSciekowa"), Qt::LeftButton);
         EXPECT_EQ(task->Montaz, TPPS_HalvZad::mSciekowa);
         EXPECT_EQ(form->PageControlMontaz->currentWidget(), form->TabSheetMontPompownia);
         EXPECT_EQ(form->StatusPanels[0]->text(), "Dobór automatyczny");

@@ -175,7 +175,7 @@ TEST_F(HalvRaport, ThreePumpsPrintFourPagesWithTheirColumnsTablesDiagramsAndPict
     const QString picture = Collapsed(pages[3]);
     for (double v : {task_.Rz_terenu + task_.GetH2(), task_.Rz_tlocz - task_.Rz_dna, task_.GetHmin()})
         EXPECT_TRUE(picture.contains(F(v))) << v;
-    const QColor pel = report.Pompownia->Picture().pixelColor(80, 80); // inside the sample picture's tank
+    const QColor pel = report.Pompownia->Picture().pixelColor(167, 200); // in the sample picture's tank wall
     EXPECT_NEAR(pel.blue(), 220, 12) << "PEL800 shows PompowniaPEL.jpg";
     EXPECT_NEAR(pel.red(), 60, 12);
 }

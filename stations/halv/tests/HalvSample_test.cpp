@@ -5,6 +5,7 @@
 #include "PPS_HalvZad.h"
 #include "PPS_HalvSymulacja.h"
 #include "PPS_HalvZbiornik.h"
+#include "StationUiRoutines.h"
 
 #include "databases/DBPompy.h"
 #include "dxf/DXFDraws.h"
@@ -14,6 +15,7 @@
 #include "Zx_DB.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace {
@@ -275,6 +277,9 @@ TEST_F(HalvSample, SimulatedHourTakesTurnsAndPausesItself)
     task_.Qs = task_.Wyniki().Qc(1) / 2; // one pump keeps up: cycles of one pump each
     TPPS_HalvSymulacja symul(task_);
     EXPECT_NEAR(symul.Sim().LevelTop, task_.HMax3 + task_.HAlarm, 1e-12);
+    // Levels at their true height: the axis top lies at the top of the level chart.
+    symul.Sim().LevelChartRect = QRect(0, 100, 300, 200);
+    EXPECT_NEAR(symul.Sim().LevelToY(symul.LevelScale() * symul.LevelAxisTop()), 100, 1e-9);
     symul.Start();
     QList<int> starts;
     int previous = 0, steps = 0;
@@ -311,4 +316,19 @@ TEST_F(HalvSample, CountsWithoutDutyPointLeaveNothingOfTheCalculationBefore)
     }
     for (double v : {w.TNap1, w.TOpr1, w.Z1, w.TNap2, w.TOpr2, w.Z2, w.TNap3, w.TOpr3, w.ZMax3b, w.Z3})
         EXPECT_EQ(v, -1);
+}
+
+// Each tank kind's simulation pictures, empty and full, are in the sample
+// data under the names the simulation asks for.
+TEST_F(HalvSample, SimulationTankPicturesOfEveryKindLoad)
+{
+    TPPS_HalvZad task;
+    for (const char* typ : {"Bet1000", "Pol1200", "PE1000", "Lam1000"}) {
+        task.TypZbStr = QString::fromLatin1(typ);
+        const TPPS_HalvSymulacja sim(task);
+        for (bool full : {false, true}) {
+            const QImage picture = LoadProducerPictureStretched(sim.TankPictureName(full), sim.ProducerKey(), {60, 150});
+            EXPECT_EQ(picture.size(), QSize(60, 150)) << typ << full;
+        }
+    }
 }

@@ -1,21 +1,30 @@
 #include "HalvDataTab.h"
 
 #include "FlowUnits.h"
-#include "InflowPlan.h"
+#include "HalvSection.h"
 #include "HalvTables.h"
+#include "InflowPlan.h"
+#include "PathResolver.h"
+#include "PipelineWindow.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
-#include "RuraDop.h"
+#include "PrzeplywFoTV.h"
+#include "PrzeplywKategorie.h"
+#include "PullOutPanel.h"
+#include "Settings.h"
+#include "StationFormParts.h"
 #include "StationRoutines.h"
+#include "StationUiRoutines.h"
 #include "SysUtils.h"
+#include "hydraulics/KopZadU.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -46,195 +55,235 @@ void Relevel(Z& z)
     z.RebuildTank();
 }
 
-const int kRisers[] = {40, 50, 65, 80, 100, 150, 200, 250};
+const QSize kEdit(44, 18);
 
 } // namespace
 
 THalvDataTab::THalvDataTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), form_(form)
 {
     auto* layout = new QVBoxLayout(page);
-    // The tab scrolls when the window is smaller than its controls.
+    // The tab scrolls when the window is smaller than the section.
     auto* scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget(scroll);
-    auto* row = new QHBoxLayout(content);
-    page = content;
-    auto* values = new QWidget(page);
-    AddEdits(values);
-    row->addWidget(values);
-    row->addWidget(CreateInflows(page));
-    auto* side = new QVBoxLayout;
-    side->addWidget(CreateRisers(page));
-    side->addWidget(CreateSettings(page));
-    row->addLayout(side);
+    content->setMinimumSize(1060, 740);
+    Section = new THalvSection(content);
+    QFont small = Section->font();
+    small.setPointSize(7);
+    Section->setFont(small);
+    AddEdits();
+    AddButtons();
+    CreatePanels(content);
     scroll->setWidget(content);
-    layout->addWidget(scroll);
+    layout->addWidget(scroll, 1);
+    for (QLabel* picture : {Section->Image_Studnia, Section->Image_kolT, Section->Image_Prost, Section->Image_Lewar,
+                            Section->ZbiornikImage})
+        picture->installEventFilter(this);
 }
 
-void THalvDataTab::AddEdits(QWidget* page)
+void THalvDataTab::AddEdit(const char* name, const char* caption, const char* hint, TPlace at,
+                           std::function<double(Z&)> get, std::function<void(Z&, double)> set,
+                           std::function<void(Z&, const TOld&)> rule, TMode mode, bool flow, const char* format)
 {
-    auto* grid = new QGridLayout(page);
-    const auto add = [&](const char* name, const char* caption, const char* hint, auto get, auto set, auto rule,
-                         TMode mode, bool flow = false, const char* format = "0.00") {
-        const int n = int(edits_.size());
-        auto* label = new QLabel(QString::fromUtf8(caption), page);
-        auto* edit = new QLineEdit(page);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setToolTip(QString::fromUtf8(hint));
-        label->setBuddy(edit);
-        grid->addWidget(label, n % 13, (n / 13) * 2);
-        grid->addWidget(edit, n % 13, (n / 13) * 2 + 1);
-        edits_.push_back({edit, label, get, set, rule, mode, flow, format});
-        if (mode != Never && mode != Display)
-            connect(edit, &QLineEdit::editingFinished, this, [this, edit] { EditExit(edit); });
-    };
+    auto* label = new QLabel(QString::fromUtf8(caption), Section);
+    auto* edit = new QLineEdit(Section);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(QString::fromUtf8(hint));
+    edit->setGeometry(QRect(QPoint(at.x, at.y), kEdit));
+    label->setBuddy(edit);
+    label->adjustSize();
+    const int w = label->width() + (flow ? 30 : 0); // room for the flow unit
+    const QPoint labelAt = at.caption == Left    ? QPoint(at.x - w - 2, at.y + 2)
+                           : at.caption == Right ? QPoint(at.x + kEdit.width() + 3, at.y + 2)
+                                                 : QPoint(at.x, at.y - label->height());
+    label->move(labelAt);
+    label->resize(w, label->height());
+    edits_.push_back({edit, label, std::move(get), std::move(set), std::move(rule), mode, flow, format});
+    if (mode != Never && mode != Display)
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { EditExit(edit); });
+}
+
+void THalvDataTab::AddEdits()
+{
     const auto none = [](Z&, const TOld&) {};
     const auto update = [](Z& z, const TOld&) { z.Update(); };
-    add("EditRz_terenu", "Rz &terenu", "Rzędna terenu", [](Z& z) { return z.Rz_terenu; },
-        [](Z& z, double v) { z.Rz_terenu = v; },
-        [](Z& z, const TOld& o) {
-            z.SetH2(z.CzyTeren ? std::max(0.0, o.rzTerenu + o.h2 - z.Rz_terenu) : -0.12);
-            if (z.AutomatycznyDoborZbiornika)
-                return Redesign(z);
-            if (Concrete(z))
-                z.Hdop = o.hdop - z.Rz_terenu + o.rzTerenu;
-            Relevel(z);
-        },
-        Always);
-    add("EditRz_pokrywy", " Rz pokrywy", "Rzędna pokrywy zbiornika", [](Z& z) { return z.GetRz_pokrywy(); },
-        [](Z& z, double v) {
-            if (z.CzyTeren ? v >= z.Rz_terenu - 0.001 : v <= z.Rz_terenu - 0.119)
-                z.SetH2(v - z.Rz_terenu);
-            else if (!z.CzyTeren)
-                z.SetH2(-0.12);
-        },
-        [](Z& z, const TOld& o) {
-            if (z.AutomatycznyDoborZbiornika)
-                return Redesign(z);
-            if (Concrete(z))
-                z.Hdop = o.hdop - z.GetH2() + o.h2;
-            Relevel(z);
-        },
-        Always);
-    add("EditRz_napl", "Rz dopływu", "Rzędna dna króćca dopływu", [](Z& z) { return z.Rz_dopl; },
-        [](Z& z, double v) { z.Rz_dopl = v; },
-        [](Z& z, const TOld&) {
-            if (z.AutomatycznyDoborZbiornika)
-                return Redesign(z);
-            if (ConcreteOrPe(z))
+    const auto readOnly = [](Z&, double) {};
+    AddEdit("EditRz_terenu", "Rz &terenu", "Rzędna terenu", {289, 136}, [](Z& z) { return z.Rz_terenu; },
+            [](Z& z, double v) { z.Rz_terenu = v; },
+            [](Z& z, const TOld& o) {
+                z.SetH2(z.CzyTeren ? std::max(0.0, o.rzTerenu + o.h2 - z.Rz_terenu) : -0.12);
+                if (z.AutomatycznyDoborZbiornika)
+                    return Redesign(z);
+                if (Concrete(z))
+                    z.Hdop = o.hdop - z.Rz_terenu + o.rzTerenu;
+                Relevel(z);
+            },
+            Always);
+    AddEdit("EditRz_pokrywy", " Rz pokrywy", "Rzędna pokrywy zbiornika", {28, 122},
+            [](Z& z) { return z.GetRz_pokrywy(); },
+            [](Z& z, double v) {
+                if (z.CzyTeren ? v >= z.Rz_terenu - 0.001 : v <= z.Rz_terenu - 0.119)
+                    z.SetH2(v - z.Rz_terenu);
+                else if (!z.CzyTeren)
+                    z.SetH2(-0.12);
+            },
+            [](Z& z, const TOld& o) {
+                if (z.AutomatycznyDoborZbiornika)
+                    return Redesign(z);
+                if (Concrete(z))
+                    z.Hdop = o.hdop - z.GetH2() + o.h2;
+                Relevel(z);
+            },
+            Always);
+    AddEdit("EditRz_napl", "Rz dopływu", "Rzędna dna króćca dopływu", {384, 266, Right},
+            [](Z& z) { return z.Rz_dopl; }, [](Z& z, double v) { z.Rz_dopl = v; },
+            [](Z& z, const TOld&) {
+                if (z.AutomatycznyDoborZbiornika)
+                    return Redesign(z);
+                if (ConcreteOrPe(z))
+                    z.Hdop = z.Rz_dopl - z.Rz_alarm;
+                Relevel(z);
+            },
+            Always);
+    AddEdit("EditRz_alarm", "Rz Alarm", "Rzędna alarmowa", {384, 291, Right}, [](Z& z) { return z.Rz_alarm; },
+            [](Z& z, double v) { z.Rz_alarm = v; },
+            [](Z& z, const TOld&) {
                 z.Hdop = z.Rz_dopl - z.Rz_alarm;
-            Relevel(z);
-        },
-        Always);
-    add("EditRz_alarm", "Rz Alarm", "Rzędna alarmowa", [](Z& z) { return z.Rz_alarm; },
-        [](Z& z, double v) { z.Rz_alarm = v; },
-        [](Z& z, const TOld&) {
-            z.Hdop = z.Rz_dopl - z.Rz_alarm;
-            if (Concrete(z))
+                if (Concrete(z))
+                    z.HAlarm = z.Rz_alarm - z.Rz_max;
+                Relevel(z);
+            },
+            Manual);
+    AddEdit("EditRz_max", "Rz START", "Rzędna włączenia pompy", {384, 316, Right}, [](Z& z) { return z.Rz_max; },
+            [](Z& z, double v) { z.Rz_max = v; },
+            [](Z& z, const TOld&) {
                 z.HAlarm = z.Rz_alarm - z.Rz_max;
-            Relevel(z);
-        },
-        Manual);
-    add("EditRz_max", "Rz START", "Rzędna włączenia pompy", [](Z& z) { return z.Rz_max; },
-        [](Z& z, double v) { z.Rz_max = v; },
-        [](Z& z, const TOld&) {
-            z.HAlarm = z.Rz_alarm - z.Rz_max;
-            if (Concrete(z))
+                if (Concrete(z))
+                    z.HRet = z.Rz_max - z.Rz_min;
+                Relevel(z);
+            },
+            Manual);
+    AddEdit("EditRz_min", "Rz STOP", "Rzędna wyłączenia pompy", {384, 341, Right}, [](Z& z) { return z.Rz_min; },
+            [](Z& z, double v) { z.Rz_min = v; },
+            [](Z& z, const TOld&) {
                 z.HRet = z.Rz_max - z.Rz_min;
-            Relevel(z);
-        },
-        Manual);
-    add("EditRz_min", "Rz STOP", "Rzędna wyłączenia pompy", [](Z& z) { return z.Rz_min; },
-        [](Z& z, double v) { z.Rz_min = v; },
-        [](Z& z, const TOld&) {
-            z.HRet = z.Rz_max - z.Rz_min;
-            if (Concrete(z))
+                if (Concrete(z))
+                    z.SetHmin(z.Rz_min - z.Rz_dna);
+                Relevel(z);
+            },
+            Manual);
+    AddEdit("EditRz_dna", "Rz dna zbiornika", "Rzedna dna zbiornika", {384, 366, Right},
+            [](Z& z) { return z.Rz_dna; }, [](Z& z, double v) { z.Rz_dna = v; },
+            [](Z& z, const TOld&) {
                 z.SetHmin(z.Rz_min - z.Rz_dna);
-            Relevel(z);
-        },
-        Manual);
-    add("EditRz_dna", "Rz dna zbiornika", "Rzedna dna zbiornika", [](Z& z) { return z.Rz_dna; },
-        [](Z& z, double v) { z.Rz_dna = v; },
-        [](Z& z, const TOld&) {
-            z.SetHmin(z.Rz_min - z.Rz_dna);
-            Relevel(z);
-        },
-        ManualNotConcrete);
-    add("EditRzPosad", "Rz posadowienia", "Rzędna posadownienia zbiornika",
-        [](Z& z) { return z.GetRz_posadowienia(); }, [](Z&, double) {}, none, Never);
-    add("EditHdopl", "H dopl [m]=", "Wysokość dopływu", [](Z& z) { return z.Hdop; },
-        [](Z& z, double v) { z.Hdop = v; }, [](Z& z, const TOld&) { Relevel(z); }, ManualNotConcrete);
-    add("EditHAlarm", "&HAlarm[m]=", "Wysokość alarmowa", [](Z& z) { return z.HAlarm; },
-        [](Z& z, double v) { z.HAlarm = v; },
-        [](Z& z, const TOld&) {
-            if (ConcreteOrPe(z))
-                z.Hdop = z.Rz_dopl - z.Rz_max - z.HAlarm;
-            Relevel(z);
-        },
-        Manual);
-    add("EditHRet", "H&Ret [m] =", "Wysokość retencyjna", [](Z& z) { return z.HRet; },
-        [](Z& z, double v) { z.HRet = v; },
-        [](Z& z, const TOld&) {
-            if (ConcreteOrPe(z))
-                z.Hdop = z.Rz_dopl - z.Rz_min - z.HAlarm - z.HRet;
-            Relevel(z);
-        },
-        Manual);
-    add("EditHmin", "H&Min [m] =", "Minimalny poziom cieczy", [](Z& z) { return z.GetHmin(); },
-        [](Z& z, double v) { z.SetHmin(v); },
-        [](Z& z, const TOld&) {
-            if (ConcreteOrPe(z))
-                z.Hdop = z.Rz_dopl - z.Rz_dna - z.HAlarm - z.HRet - z.GetHmin();
-            Relevel(z);
-        },
-        Manual);
-    add("EditHZbior", "H zb [m]", "Całkowita wysokość zbiornika", [](Z& z) { return z.Hzb; }, [](Z&, double) {},
-        none, Never);
-    add("EditQs", "Qs", "Maksymalny godzinowy dopływ ścieków", [](Z& z) { return z.Qs; },
-        [](Z& z, double v) { z.Qs = v; }, update, Always, true);
-    add("EditQwp", "Qwp", "Wymagana wydajność pompowni", [](Z& z) { return z.Qwp; },
-        [](Z& z, double v) { z.Qwp = v; }, [](Z& z, const TOld&) { z.SetQw(z.GetQwPompy()); }, Manual, true);
-    add("EditQw", "Qw", "Wymagana wydajność pompy", [](Z& z) { return z.GetQw(); }, [](Z&, double) {}, none,
-        Never, true);
-    add("EditHw", "Hw [m]", "Wymagana wysokość podnoszenia", [](Z& z) { return z.GetHw(); }, [](Z&, double) {},
-        none, Never);
-    add("EditHg", "Hg [m]=", "Geometryczna wysokość podnoszenia", [](Z& z) { return z.GetHg(); },
-        [](Z&, double) {}, none, Never);
-    add("EditHst", "Hst [m]", "Wysokość strat w rurociągu poza przepomopownią", [](Z& z) { return z.GetHst(); },
-        [](Z&, double) {}, none, Never);
-    add("EditHpion", "Hsw [m]", "Wysokość strat w rurociągu wewnątrz przepompowni",
-        [](Z& z) { return z.GetHstWew(); }, [](Z&, double) {}, none, Display);
-    add("EditPzt", "P kol [MPa]", "Ciśnienie w kolektorze tłocznym", [](Z& z) { return z.Pzt; },
-        [](Z& z, double v) { z.Pzt = v; }, update, Always, false, "0.000");
-    add("EditRz_kol", "Rz kolektora", "Rzędna wylotu rurociągu tłocznego", [](Z& z) { return z.Rz_kolt; },
-        [](Z& z, double v) { z.Rz_kolt = v; },
-        [](Z& z, const TOld&) {
-            z.SetHg(z.Rz_kolt - z.Rz_max);
-            z.Update();
-        },
-        Always);
-    add("EditRz_tlocz", "Rz zadł", "Rzędna zagłębienie przewodu tłocznego", [](Z& z) { return z.Rz_tlocz; },
-        [](Z& z, double v) { z.Rz_tlocz = v; }, update, Always);
-    add("Edit_Rz_lewar", "Rz lewara", "Rzędna lewara", [](Z& z) { return z.Rz_TloMax; },
-        [](Z& z, double v) { z.Rz_TloMax = v; }, update, Always);
-    add("Edit_H_lewar", "H lewara", "Wysokość przewyższenia lewara", [](Z& z) { return z.GetHLewar(); },
-        [](Z&, double) {}, none, Never);
-    cbDrd1 = new QComboBox(page);
+                Relevel(z);
+            },
+            ManualNotConcrete);
+    AddEdit("EditRzPosad", "Rz posadowienia", "Rzędna posadownienia zbiornika", {520, 376},
+            [](Z& z) { return z.GetRz_posadowienia(); }, readOnly, none, Never);
+    AddEdit("EditHdopl", "H dopl [m]=", "Wysokość dopływu", {310, 293, Left}, [](Z& z) { return z.Hdop; },
+            [](Z& z, double v) { z.Hdop = v; }, [](Z& z, const TOld&) { Relevel(z); }, ManualNotConcrete);
+    AddEdit("EditHAlarm", "&HAlarm[m]=", "Wysokość alarmowa", {310, 318, Left}, [](Z& z) { return z.HAlarm; },
+            [](Z& z, double v) { z.HAlarm = v; },
+            [](Z& z, const TOld&) {
+                if (ConcreteOrPe(z))
+                    z.Hdop = z.Rz_dopl - z.Rz_max - z.HAlarm;
+                Relevel(z);
+            },
+            Manual);
+    AddEdit("EditHRet", "H&Ret [m] =", "Wysokość retencyjna", {310, 343, Left}, [](Z& z) { return z.HRet; },
+            [](Z& z, double v) { z.HRet = v; },
+            [](Z& z, const TOld&) {
+                if (ConcreteOrPe(z))
+                    z.Hdop = z.Rz_dopl - z.Rz_min - z.HAlarm - z.HRet;
+                Relevel(z);
+            },
+            Manual);
+    AddEdit("EditHmin", "H&Min [m] =", "Minimalny poziom cieczy", {310, 368, Left},
+            [](Z& z) { return z.GetHmin(); }, [](Z& z, double v) { z.SetHmin(v); },
+            [](Z& z, const TOld&) {
+                if (ConcreteOrPe(z))
+                    z.Hdop = z.Rz_dopl - z.Rz_dna - z.HAlarm - z.HRet - z.GetHmin();
+                Relevel(z);
+            },
+            Manual);
+    AddEdit("EditHZbior", "H zb [m]", "Całkowita wysokość zbiornika", {20, 200}, [](Z& z) { return z.Hzb; },
+            readOnly, none, Never);
+    AddEdit("EditQs", "Qs", "Maksymalny godzinowy dopływ ścieków", {40, 243, Right}, [](Z& z) { return z.Qs; },
+            [](Z& z, double v) { z.Qs = v; }, update, Always, true);
+    AddEdit("EditQwp", "Qwp", "Wymagana wydajność pompowni", {600, 275, Left}, [](Z& z) { return z.Qwp; },
+            [](Z& z, double v) { z.Qwp = v; }, [](Z& z, const TOld&) { z.SetQw(z.GetQwPompy()); }, Manual, true);
+    AddEdit("EditQw", "Qw", "Wymagana wydajność pompy", {601, 324, Left}, [](Z& z) { return z.GetQw(); }, readOnly,
+            none, Never, true);
+    AddEdit("EditHw", "Hw [m]", "Wymagana wysokość podnoszenia", {600, 299, Left}, [](Z& z) { return z.GetHw(); },
+            readOnly, none, Never);
+    AddEdit("EditHg", "Hg [m]=", "Geometryczna wysokość podnoszenia", {670, 225}, [](Z& z) { return z.GetHg(); },
+            readOnly, none, Never);
+    AddEdit("EditHgeo", "Hg [m]", "Geometryczna wysokość podnoszenia", {670, 262},
+            [](Z& z) { return z.GetHg(); }, readOnly, none, Display);
+    AddEdit("EditHst", "Hst [m]", "Wysokość strat w rurociągu poza przepomopownią", {480, 161},
+            [](Z& z) { return z.GetHst(); }, readOnly, none, Never);
+    AddEdit("EditHpion", "Hsw [m]", "Wysokość strat w rurociągu wewnątrz przepompowni", {195, 212},
+            [](Z& z) { return z.GetHstWew(); }, readOnly, none, Display);
+    AddEdit("EditPzt", "P kol [MPa]", "Ciśnienie w kolektorze tłocznym", {560, 90}, [](Z& z) { return z.Pzt; },
+            [](Z& z, double v) { z.Pzt = v; }, update, Always, false, "0.000");
+    AddEdit("EditRz_kol", "Rz kolektora", "Rzędna wylotu rurociągu tłocznego", {663, 129},
+            [](Z& z) { return z.Rz_kolt; }, [](Z& z, double v) { z.Rz_kolt = v; },
+            [](Z& z, const TOld&) {
+                z.SetHg(z.Rz_kolt - z.Rz_max);
+                z.Update();
+            },
+            Always);
+    AddEdit("EditRz_tlocz", "Rz zadł", "Rzędna zagłębienie przewodu tłocznego", {384, 228, Right},
+            [](Z& z) { return z.Rz_tlocz; }, [](Z& z, double v) { z.Rz_tlocz = v; }, update, Always);
+    AddEdit("Edit_Rz_lewar", "Rz lewara", "Rzędna lewara", {620, 52}, [](Z& z) { return z.Rz_TloMax; },
+            [](Z& z, double v) { z.Rz_TloMax = v; }, update, Always);
+    AddEdit("Edit_H_lewar", "H lewara", "Wysokość przewyższenia lewara", {680, 52},
+            [](Z& z) { return z.GetHLewar(); }, readOnly, none, Never);
+}
+
+void THalvDataTab::AddButtons()
+{
+    cbDrd1 = new QComboBox(Section);
     cbDrd1->setObjectName(QStringLiteral("cbDrd1"));
+    cbDrd1->setToolTip(QStringLiteral("Średnica przewodu grawitacyjnego"));
     for (int d : {160, 200, 250, 315, 400, 500, 630})
         cbDrd1->addItem(QString::number(d));
-    const int n = int(edits_.size());
-    grid->addWidget(new QLabel(QStringLiteral("&Ddop [mm]"), page), n % 13, (n / 13) * 2);
-    grid->addWidget(cbDrd1, n % 13, (n / 13) * 2 + 1);
+    cbDrd1->setGeometry(50, 312, 54, 20);
+    auto* label = new QLabel(QStringLiteral("&Ddop [mm]"), Section);
+    label->setBuddy(cbDrd1);
+    label->adjustSize();
+    label->move(50, 312 - label->height());
     connect(cbDrd1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (form_->IsUpdating() || !form_->HasLiveTask() || index == form_->GetHalvZad()->Drd1Item)
+        if (form_->Refreshing || !form_->HasLiveTask() || index == form_->GetHalvZad()->Drd1Item)
             return;
         form_->GetHalvZad()->Drd1Item = index;
         form_->GetHalvZad()->Update();
         form_->MarkModified();
         form_->RefreshView();
     });
+    WlaczKOP = new QPushButton(QStringLiteral("OPORY"), Section);
+    WlaczKOP->setObjectName(QStringLiteral("WlaczKOP"));
+    WlaczKOP->setGeometry(440, 182, 50, 22);
+    connect(WlaczKOP, &QPushButton::clicked, this, &THalvDataTab::WlaczKOPClick);
+    BQs = new QPushButton(QStringLiteral("K"), Section);
+    BQs->setObjectName(QStringLiteral("BQs"));
+    BQs->setToolTip(QStringLiteral("Kalkulator dopływów"));
+    BQs->setGeometry(40, 221, 22, 20);
+    connect(BQs, &QPushButton::clicked, this, &THalvDataTab::BQsClick);
+    LabMontaz = new QLabel(Section);
+    LabMontaz->setObjectName(QStringLiteral("LabMontaz"));
+    LabMontaz->setGeometry(110, 4, 260, 18);
+    QFont bold = LabMontaz->font();
+    bold.setBold(true);
+    bold.setPointSize(9);
+    LabMontaz->setFont(bold);
+    LabNazwaZbiornika = new QLabel(Section);
+    LabNazwaZbiornika->setObjectName(QStringLiteral("LabNazwaZbiornika"));
+    LabNazwaZbiornika->setFont(bold);
+    LGruboscDna = new QLabel(Section);
+    LGruboscDna->setObjectName(QStringLiteral("LGruboscDna"));
+    LGruboscDna->setGeometry(60, 392, 40, 14);
 }
 
 QLineEdit* THalvDataTab::Edit(const QString& name) const
@@ -247,7 +296,7 @@ QLineEdit* THalvDataTab::Edit(const QString& name) const
 
 void THalvDataTab::EditExit(QLineEdit* edit)
 {
-    if (form_->IsUpdating() || !form_->HasLiveTask())
+    if (form_->Refreshing || !form_->HasLiveTask())
         return;
     Z& z = *form_->GetHalvZad();
     for (const TValueEdit& e : edits_) {
@@ -268,153 +317,64 @@ void THalvDataTab::EditExit(QLineEdit* edit)
     }
 }
 
-QWidget* THalvDataTab::CreateSettings(QWidget* page)
+void THalvDataTab::WlaczKOPClick()
 {
-    auto* panel = new QWidget(page);
-    panel->setObjectName(QStringLiteral("PanNastawy"));
-    auto* layout = new QVBoxLayout(panel);
-    const auto group = [&](const char* title, QRadioButton*& a, const char* ca, QRadioButton*& b, const char* cb) {
-        auto* box = new QGroupBox(QString::fromUtf8(title), panel);
-        auto* l = new QVBoxLayout(box);
-        a = new QRadioButton(QString::fromUtf8(ca), box);
-        b = new QRadioButton(QString::fromUtf8(cb), box);
-        l->addWidget(a);
-        l->addWidget(b);
-        layout->addWidget(box);
-    };
-    group("Przyłącze", RadioStudnia, "Do studzienki", RadioRurociag, "Do rurociągu");
-    group("Rurociąg tłoczeny", RadioProsty, "Prosty", RadioLewar, "Z lewarem");
-    group("Położenie", RadioTeren, "Poza jezdnią", RadioJezdnia, "W jezdni");
-    layout->addStretch();
-    RadioStudnia->setChecked(true);
-    RadioProsty->setChecked(true);
-    RadioTeren->setChecked(true);
-    connect(RadioStudnia, &QRadioButton::toggled, this, [this](bool on) {
-        Settings([on](Z& z) {
-            z.CzyStudnia = on;
-            if (on)
-                z.Pzt = 0;
-        });
-    });
-    connect(RadioLewar, &QRadioButton::toggled, this,
-            [this](bool on) { Settings([on](Z& z) { z.CzyLewar = on; }); });
-    connect(RadioTeren, &QRadioButton::toggled, this, [this](bool) { RoadPosition(); });
-    return panel;
-}
-
-void THalvDataTab::Settings(const std::function<void(Z&)>& change)
-{
-    if (form_->IsUpdating() || !form_->HasLiveTask())
-        return;
-    change(*form_->GetHalvZad());
-    form_->RefreshView();
-}
-
-void THalvDataTab::RoadPosition()
-{
-    if (form_->IsUpdating() || !form_->HasLiveTask())
+    if (!form_->HasLiveTask() || form_->GetHalvZad()->Qwp <= 0)
         return;
     Z& z = *form_->GetHalvZad();
-    const double oldHdop = z.Hdop, oldH2 = z.GetH2();
-    z.CzyTeren = RadioTeren->isChecked();
-    z.SetH2(z.CzyTeren ? 0.2 : -0.12);
+    TPipelineWindowSetup setup;
+    setup.liquidEditing = true;
+    if (!ShowPipelineWindow(*z.GetKopTlocz(), z.Qwp, setup))
+        return;
     if (z.AutomatycznyDoborZbiornika) {
+        z.GetKopTlocz()->SetQ(z.Qwp / 3600);
         Redesign(z);
     } else {
-        if (Concrete(z))
-            z.Hdop = oldHdop - z.GetH2() + oldH2;
-        Relevel(z);
+        // The flow set in the pipeline window becomes the design flow.
+        z.Qwp = z.GetKopTlocz()->GetQ() * 3600;
     }
+    form_->MarkModified();
     form_->RefreshView();
 }
 
-QWidget* THalvDataTab::CreateRisers(QWidget* page)
+void THalvDataTab::BQsClick()
 {
-    auto* box = new QGroupBox(QStringLiteral("Piony tłoczne"), page);
-    box->setObjectName(QStringLiteral("panPionyDost"));
-    auto* grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(QStringLiteral("Średnica\n[ mm ]"), box), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Prędkość\n[ m/s ]"), box), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Opory\n[ m ]"), box), 0, 2);
-    auto* group = new QButtonGroup(box);
-    for (int i = 0; i < 8; ++i) {
-        auto* radio = new QRadioButton(QStringLiteral("Pion %1").arg(kRisers[i]), box);
-        radio->setObjectName(QStringLiteral("RBut%1").arg(kRisers[i]));
-        auto* v = new QLabel(box);
-        auto* h = new QLabel(box);
-        v->setAutoFillBackground(true);
-        grid->addWidget(radio, i + 1, 0);
-        grid->addWidget(v, i + 1, 1);
-        grid->addWidget(h, i + 1, 2);
-        group->addButton(radio, i);
-        RiserButtons.push_back(radio);
-        RiserVelocity.push_back(v);
-        RiserLoss.push_back(h);
-        connect(radio, &QRadioButton::clicked, this, [this, i] { RiserClicked(i); });
-    }
-    return box;
-}
-
-void THalvDataTab::RiserClicked(int index)
-{
-    if (form_->Refreshing || !form_->HasLiveTask())
+    if (!form_->HasLiveTask())
         return;
     Z& z = *form_->GetHalvZad();
-    z.TypPioStr = QStringLiteral("Pion%1").arg(kRisers[index]);
+    TFormNaplywSciekow dialog(Edit(QStringLiteral("EditQs")),
+                              ResolvePath(PrzeplywDataFolder(ProgramDir), QStringLiteral("Przeplyw.dbf")), form_);
+    dialog.SetRows(z.Przeplyw(), z.Qs);
+    if ((RunInflowDialog ? RunInflowDialog(dialog) : dialog.exec()) != QDialog::Accepted)
+        return;
+    // The sum reaches the task at once: the edit would otherwise hold m3/h
+    // in the user's flow unit until the next refresh.
+    z.Qs = dialog.Total();
+    z.Przeplyw() = dialog.TakeRows();
     z.Update();
     form_->MarkModified();
     form_->RefreshView();
 }
 
-QWidget* THalvDataTab::CreateInflows(QWidget* page)
+bool THalvDataTab::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* box = new QGroupBox(QStringLiteral("Dopływy"), page);
-    box->setObjectName(QStringLiteral("PanDoplyw"));
-    auto* grid = new QGridLayout(box);
-    Plan = new TInflowPlan(box);
-    grid->addWidget(Plan, 0, 0, 1, 2);
-    const char* captions[] = {"Dopływ 1", "Dopływ 2", "Dopływ 3"};
-    grid->setRowStretch(4, 1);
-    for (int i = 0; i < 3; ++i) {
-        CheckDopl[i] = new QCheckBox(QString::fromUtf8(captions[i]), box);
-        EditKat[i] = new QLineEdit(box);
-        EditKat[i]->setObjectName(QStringLiteral("EditKat%1").arg(i + 1));
-        grid->addWidget(CheckDopl[i], i + 1, 0);
-        grid->addWidget(EditKat[i], i + 1, 1);
-        connect(EditKat[i], &QLineEdit::editingFinished, this, [this, i] { AngleExit(i); });
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+        return false;
+    for (const auto& [picture, radio] : smallPictures_)
+        if (watched == picture) {
+            radio->setChecked(true);
+            return false;
+        }
+    if (watched == Section->Image_Studnia || watched == Section->Image_kolT)
+        (RadioStudnia->isChecked() ? RadioRurociag : RadioStudnia)->setChecked(true);
+    else if (watched == Section->Image_Prost || watched == Section->Image_Lewar)
+        (RadioLewar->isChecked() ? RadioProsty : RadioLewar)->setChecked(true);
+    else if (watched == Section->ZbiornikImage && form_->HasLiveTask()
+             && !form_->GetHalvZad()->AutomatycznyDoborZbiornika) {
+        form_->DialogZbiornik();
+        form_->RefreshView();
     }
-    CheckDopl[0]->setChecked(true);
-    CheckDopl[0]->setEnabled(false);
-    for (int i = 1; i < 3; ++i)
-        connect(CheckDopl[i], &QCheckBox::clicked, this, [this, i](bool on) {
-            if (form_->Refreshing || !form_->HasLiveTask())
-                return;
-            (i == 1 ? form_->GetHalvZad()->CzyDopl2 : form_->GetHalvZad()->CzyDopl3) = on;
-            form_->GetHalvZad()->Update();
-            form_->MarkModified();
-            form_->RefreshView();
-        });
-    Plan->AngleDragged = [this](int pipe, double angle) {
-        if (!form_->HasLiveTask())
-            return;
-        Z& z = *form_->GetHalvZad();
-        qint32* kat[] = {&z.Kat1, &z.Kat2, &z.Kat3};
-        *kat[pipe] = qRound(angle);
-        EditKat[pipe]->setText(QString::number(InflowAngleShown(*kat[pipe])));
-        form_->MarkModified();
-    };
-    return box;
-}
-
-void THalvDataTab::AngleExit(int pipe)
-{
-    if (form_->IsUpdating() || !form_->HasLiveTask())
-        return;
-    Z& z = *form_->GetHalvZad();
-    qint32* kat[] = {&z.Kat1, &z.Kat2, &z.Kat3};
-    *kat[pipe] = InflowAngleStored(StrToFloatZero(EditKat[pipe]->text()));
-    Plan->Pipe(pipe).SetAngle(*kat[pipe]);
-    form_->RefreshView();
+    return false;
 }
 
 void THalvDataTab::Refresh()
@@ -429,17 +389,28 @@ void THalvDataTab::Refresh()
     cbDrd1->setCurrentIndex(z.Drd1Item);
     RadioTeren->setChecked(z.CzyTeren);
     RadioJezdnia->setChecked(!z.CzyTeren);
+    RadioStudnia->setChecked(z.CzyStudnia);
+    RadioRurociag->setChecked(!z.CzyStudnia);
+    RadioLewar->setChecked(z.CzyLewar);
+    RadioProsty->setChecked(!z.CzyLewar);
     RefreshStates(z);
+    RefreshSectionControls(z);
     RefreshRisers(z);
     RefreshInflows(z);
+}
+
+void THalvDataTab::SetShown(const char* name, bool shown)
+{
+    for (const TValueEdit& e : edits_)
+        if (e.edit->objectName() == QLatin1String(name)) {
+            e.edit->setVisible(shown);
+            e.label->setVisible(shown);
+        }
 }
 
 void THalvDataTab::RefreshStates(Z& z)
 {
     const bool automat = z.AutomatycznyDoborZbiornika;
-    const auto colour = [](QLineEdit* e, const char* c) {
-        e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(QLatin1String(c)));
-    };
     for (const TValueEdit& e : edits_) {
         bool enabled = e.mode == Always || e.mode == Display;
         if (e.mode == Manual)
@@ -447,25 +418,12 @@ void THalvDataTab::RefreshStates(Z& z)
         else if (e.mode == ManualNotConcrete)
             enabled = !automat && !Concrete(z);
         e.edit->setEnabled(enabled);
-        colour(e.edit, enabled ? "white" : "aqua");
+        StationForm::Colour(e.edit, enabled ? QColor(Qt::white) : StationForm::Aqua());
     }
-    const bool posad = z.TypZbStr.startsWith(QLatin1String("Bet")) || z.TypZbStr.startsWith(QLatin1String("Pol"));
-    const struct {
-        const char* edit;
-        bool shown;
-    } shown[] = {{"EditRz_pokrywy", !z.TypZbStr.startsWith(QLatin1String("PE"))},
-                 {"EditRzPosad", posad},
-                 {"EditQw", !automat && z.Li_Pomp > 2},
-                 {"EditPzt", !z.CzyStudnia},
-                 {"Edit_Rz_lewar", z.CzyLewar},
-                 {"Edit_H_lewar", z.CzyLewar}};
-    for (const auto& s : shown) {
-        QLineEdit* edit = Edit(QString::fromLatin1(s.edit));
-        edit->setVisible(s.shown);
-        for (const TValueEdit& e : edits_)
-            if (e.edit == edit)
-                e.label->setVisible(s.shown);
-    }
+    SetShown("EditQw", !automat && z.Li_Pomp > 2);
+    SetShown("EditPzt", !z.CzyStudnia);
+    SetShown("Edit_Rz_lewar", z.CzyLewar);
+    SetShown("Edit_H_lewar", z.CzyLewar);
     const struct {
         const char* edit;
         bool red;
@@ -478,38 +436,30 @@ void THalvDataTab::RefreshStates(Z& z)
                  {"EditRz_tlocz", z.Rz_terenu - z.Rz_tlocz + 0.0001 < z.H_Zamar}};
     for (const auto& m : marks)
         if (m.red)
-            colour(Edit(QString::fromLatin1(m.edit)), "red");
+            StationForm::Colour(Edit(QString::fromLatin1(m.edit)), QColor(Qt::red));
     for (QRadioButton* r : RiserButtons)
         r->setEnabled(!automat);
+    LabNazwaZbiornika->setStyleSheet(z.TypZb < 0 ? QStringLiteral("color: red;") : QStringLiteral("color: black;"));
 }
 
-void THalvDataTab::RefreshRisers(Z& z)
+// The controls the section's lines move, hide or show.
+void THalvDataTab::RefreshSectionControls(Z& z)
 {
-    constexpr double vMin = 1.2, vMax = 3.0;
-    int checked = 7;
-    for (int i = 0; i < 8; ++i) {
-        const double v = HalvTables::Velocity(z.GetQw(), kRisers[i]);
-        RiserVelocity[size_t(i)]->setText(FormatFloat("0.00", v));
-        RiserLoss[size_t(i)]->setText(FormatFloat("0.00", Z::CalcRiserLoss(z.GetQw(), kRisers[i])));
-        const bool ok = i == 0 ? v <= vMax : i == 7 ? v >= vMin : v >= vMin && v <= vMax;
-        RiserVelocity[size_t(i)]->setStyleSheet(QStringLiteral("background: %1;").arg(ok ? "aqua" : "red"));
-        if (z.TypPioStr == QStringLiteral("Pion%1").arg(kRisers[i]))
-            checked = i;
-    }
-    RiserButtons[size_t(checked)]->setChecked(true);
-}
-
-void THalvDataTab::RefreshInflows(Z& z)
-{
-    CheckDopl[1]->setChecked(z.CzyDopl2);
-    CheckDopl[2]->setChecked(z.CzyDopl3);
-    const qint32 kat[] = {z.Kat1, z.Kat2, z.Kat3};
-    const bool active[] = {true, z.CzyDopl2, z.CzyDopl3};
-    for (int i = 0; i < 3; ++i) {
-        EditKat[i]->setText(QString::number(InflowAngleShown(kat[i])));
-        EditKat[i]->setEnabled(active[i]);
-        if (Plan->Dragged() != i)
-            Plan->Pipe(i).Angle = kat[i];
-    }
-    Plan->SetActive(z.CzyDopl2, z.CzyDopl3);
+    const THalvSectionShape shape = THalvSectionShape::Of(z);
+    SetShown("EditRz_pokrywy", !shape.polyethylene);
+    QLineEdit* cover = Edit(QStringLiteral("EditRz_pokrywy"));
+    cover->move(cover->x(), shape.outsideRoad ? 122 : 142);
+    for (const TValueEdit& e : edits_)
+        if (e.edit == cover)
+            e.label->move(e.label->x(), shape.outsideRoad ? 108 : 134);
+    SetShown("EditRzPosad", shape.foundation);
+    LGruboscDna->setVisible(shape.foundation);
+    LGruboscDna->setText(FormatFloat("0.00", z.GetGr_dna()));
+    static const char* const kinds[] = {"Przepompownia dowolna", "Przepompownia przydomowa", "Przepompownia ściekowa",
+                                        "Przepompownia z komorą zasuw"};
+    LabMontaz->setText(QString::fromUtf8(kinds[z.Montaz]));
+    LabNazwaZbiornika->setText(z.GetNazwaZbiornika());
+    LabNazwaZbiornika->adjustSize();
+    LabNazwaZbiornika->move(180 - qRound(LabNazwaZbiornika->width() / 2.0), 403);
+    Section->Refresh(z);
 }

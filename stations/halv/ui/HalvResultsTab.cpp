@@ -1,14 +1,17 @@
 #include "HalvResultsTab.h"
 
 #include "FlowUnits.h"
+#include "HalvResultsDiagrams.h"
+#include "HalvSchemePanel.h"
 #include "HalvValueRows.h"
+#include "Diagram.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
 #include "pump/Pompa.h"
 #include "SysUtils.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -72,7 +75,7 @@ const TResultRow kRows[] = {
      false},
     {"Zużycie jednostkowe energii  ", "LabZ", "[ kWh/m3 ]", "0.0000", [](Z& z, int n) { return Rec(z, n).Ejed; },
      false},
-    {"Koszt jednostkowy", "LabK", "[ PLN/m3 ]", "0.0000", [](Z& z, int n) { return Rec(z, n).Kjed; }, false},
+    {"", "LabK", "[ PLN/m3 ]", "0.0000", [](Z& z, int n) { return Rec(z, n).Kjed; }, false},
     {"Natężenie przepływu w pionie ", "LQpio", "", "0.00",
      [](Z& z, int n) { return z.Wyniki().pion[size_t(n - 1)].Q; }, true},
     {"Prędkość przepływu w pionie", "LVpio", "[ m/s ]", "0.00",
@@ -81,6 +84,29 @@ const TResultRow kRows[] = {
      [](Z& z, int n) { return z.Wyniki().pion[size_t(n - 1)].H; }, false},
 };
 
+const QColor kPanelColour(7, 76, 135);
+constexpr int kRowHeight = 20;
+
+// A label of the one height every column keeps, so the rows line up.
+QLabel* RowLabel(QWidget* parent, QVBoxLayout* rows, const QString& text, const QString& name = {})
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFixedHeight(kRowHeight);
+    rows->addWidget(l);
+    return l;
+}
+
+void DarkPanel(QFrame* f)
+{
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, kPanelColour);
+    pal.setColor(QPalette::WindowText, Qt::white);
+    f->setPalette(pal);
+    f->setAutoFillBackground(true);
+    f->setFrameShape(QFrame::Panel);
+}
+
 } // namespace
 
 THalvResultsTab::THalvResultsTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), form_(form), page_(page)
@@ -88,36 +114,91 @@ THalvResultsTab::THalvResultsTab(TPPS_HalvForm* form, QWidget* page) : QObject(p
     auto* layout = new QVBoxLayout(page);
     auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
-    auto* box = new QGroupBox(QStringLiteral("Przepompownia"));
-    auto* grid = new QGridLayout(box);
-    int row = 0;
-    for (const auto& h : kHeader) {
-        AddRow(grid, row, QString::fromUtf8(h.caption), QString::fromLatin1(h.name), 1);
-        grid->addWidget(new QLabel(QString::fromLatin1(h.unit), box), row++, 4);
+    auto* content = new QWidget(scroll);
+    auto* v = new QVBoxLayout(content);
+    auto* station = new QGroupBox(QStringLiteral("Przepompownia"), content);
+    auto* s = new QVBoxLayout(station);
+    s->addWidget(CreateHeader(station));
+    s->addWidget(CreateColumns(station));
+    auto* schemes = new QHBoxLayout;
+    for (int n = 0; n < 3; ++n) {
+        PanelSche[n] = new THalvSchemePanel(n + 1, station);
+        DarkPanel(PanelSche[n]);
+        schemes->addWidget(PanelSche[n]);
     }
-    const char* heads[] = {"1 Pompa", "2 Pompy", "3 Pompy"};
-    for (int n = 0; n < 3; ++n)
-        grid->addWidget(new QLabel(QString::fromLatin1(heads[n]), box), row, n + 1);
-    ++row;
-    for (const TResultRow& r : kRows) {
-        for (int n = 1; n <= 3; ++n)
-            AddRow(grid, row, n == 1 ? QString::fromUtf8(r.caption) : QString(),
-                   QString::fromLatin1(r.prefix) + QString::number(n), n);
-        grid->addWidget(new QLabel(QString::fromLatin1(r.unit), box), row++, 4);
-    }
-    scroll->setWidget(box);
+    schemes->addStretch();
+    s->addLayout(schemes);
+    v->addWidget(station);
+    auto* charts = new QGroupBox(QStringLiteral("Wykresy"), content);
+    auto* c = new QHBoxLayout(charts);
+    Wykresy = new THalvResultsDiagrams(charts);
+    c->addWidget(Wykresy->DiagWynH);
+    c->addWidget(Wykresy->DiagWynP);
+    v->addWidget(charts);
+    scroll->setWidget(content);
     layout->addWidget(scroll);
 }
 
-QLabel* THalvResultsTab::AddRow(QGridLayout* grid, int row, const QString& caption, const QString& name, int column)
+QWidget* THalvResultsTab::CreateHeader(QWidget* parent)
 {
-    QWidget* box = grid->parentWidget();
-    if (!caption.isEmpty())
-        grid->addWidget(new QLabel(caption, box), row, 0);
-    auto* value = new QLabel(box);
-    value->setObjectName(name);
-    grid->addWidget(value, row, column);
-    return value;
+    PanelWynikPompow = new QFrame(parent);
+    PanelWynikPompow->setObjectName(QStringLiteral("PanelWynikPompow"));
+    DarkPanel(PanelWynikPompow);
+    auto* row = new QHBoxLayout(PanelWynikPompow);
+    QVBoxLayout *captions = new QVBoxLayout, *values = new QVBoxLayout, *units = new QVBoxLayout;
+    for (const auto& h : kHeader) {
+        RowLabel(PanelWynikPompow, captions, QString::fromUtf8(h.caption));
+        RowLabel(PanelWynikPompow, values, QString(), QString::fromLatin1(h.name));
+        RowLabel(PanelWynikPompow, units, QString::fromLatin1(h.unit));
+    }
+    for (QVBoxLayout* l : {captions, values, units})
+        row->addLayout(l);
+    row->addStretch();
+    return PanelWynikPompow;
+}
+
+QFrame* THalvResultsTab::Column(QWidget* parent, const QString& name, const QString& title, QVBoxLayout*& rows)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    rows = new QVBoxLayout(f);
+    rows->setSpacing(2);
+    RowLabel(f, rows, title);
+    return f;
+}
+
+QWidget* THalvResultsTab::CreateColumns(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* captions = nullptr;
+    QVBoxLayout* units = nullptr;
+    row->addWidget(Column(box, QString(), QString(), captions));
+    for (const TResultRow& r : kRows) {
+        QLabel* caption = RowLabel(box, captions, QString::fromUtf8(r.caption));
+        if (QLatin1String(r.prefix) == QLatin1String("LabK"))
+            LabWynKosztJedno = caption;
+    }
+    const char* titles[] = {"1 Pompa", "2 Pompy", "3 Pompy"};
+    const char* names[] = {"Panel1Pompa", "Panel2Pompy", "Panel3Pompy"};
+    for (int n = 0; n < 3; ++n) {
+        QVBoxLayout* rows = nullptr;
+        PanelPompy[n] = Column(box, QLatin1String(names[n]), QLatin1String(titles[n]), rows);
+        DarkPanel(PanelPompy[n]);
+        for (const TResultRow& r : kRows)
+            RowLabel(PanelPompy[n], rows, QString(), QLatin1String(r.prefix) + QString::number(n + 1))
+                ->setMinimumWidth(70);
+        row->addWidget(PanelPompy[n]);
+    }
+    row->addWidget(Column(box, QString(), QString(), units));
+    for (const TResultRow& r : kRows) {
+        QLabel* unit = RowLabel(box, units, QString::fromLatin1(r.unit));
+        if (r.flow)
+            flowUnits_.push_back(unit);
+    }
+    row->addStretch();
+    return box;
 }
 
 QLabel* THalvResultsTab::Value(const QString& name) const
@@ -127,12 +208,18 @@ QLabel* THalvResultsTab::Value(const QString& name) const
 
 void THalvResultsTab::Refresh()
 {
-    if (!form_->HasLiveTask())
+    for (QWidget* w : {static_cast<QWidget*>(PanelWynikPompow), static_cast<QWidget*>(PanelPompy[0]),
+                       static_cast<QWidget*>(PanelPompy[1]), static_cast<QWidget*>(PanelPompy[2]),
+                       static_cast<QWidget*>(PanelSche[0]), static_cast<QWidget*>(PanelSche[1]),
+                       static_cast<QWidget*>(PanelSche[2])})
+        w->hide();
+    TPompa* pump = form_->HasLiveTask() ? form_->GetHalvZad()->GetSelectedPompa() : nullptr;
+    if (!pump) {
+        Value(QStringLiteral("TypPompy"))->setText(QStringLiteral(" NIE WYBRANO POMPY "));
+        Value(QStringLiteral("LabTypSterownikaW"))->clear();
         return;
+    }
     Z& z = *form_->GetHalvZad();
-    TPompa* pump = z.GetSelectedPompa();
-    if (!pump)
-        return;
     const auto set = [this](const char* name, const QString& text) { Value(QString::fromLatin1(name))->setText(text); };
     set("TypPompy", pump->GetNazwa() + u' ');
     set("LabTypSterownikaW", z.Sterownik + u' ');
@@ -143,11 +230,34 @@ void THalvResultsTab::Refresh()
     set("CzasNapelniania", FormatFloat("0.00 ", z.Wyniki().TNap1 * 60));
     set("LabDopLi_Wlo", FormatFloat("0.00 ", z.GetAllowedStarts()));
     set("LabMaxLi_Wlo", FormatFloat("0.00 ", z.GetMaxStarts()));
-    for (const TResultRow& r : kRows)
-        for (int n = 1; n <= 3; ++n) {
-            const double v = r.value(z, n);
-            const QString text = v < 0 ? QStringLiteral(" - ")
-                                       : FormatFloat(QString::fromLatin1(r.format), r.flow ? M3hToFlowUnit(v) : v);
-            Value(QString::fromLatin1(r.prefix) + QString::number(n))->setText(text);
-        }
+    LabWynKosztJedno->setText(Format("Koszt jednostkowy dla 1 kWh=%1.2f %s", z.K_energii, QStringLiteral("PLN")));
+    for (QLabel* unit : flowUnits_)
+        unit->setText(GetFlowUnitLabel());
+    PanelWynikPompow->show();
+    for (int n = 1; n <= std::clamp<int>(z.Li_Pomp, 1, 3); ++n)
+        Fill(n);
+}
+
+// Column n and scheme n shown and filled.
+void THalvResultsTab::Fill(int n)
+{
+    Z& z = *form_->GetHalvZad();
+    for (const TResultRow& r : kRows) {
+        const double v = r.value(z, n);
+        const QString text =
+            v < 0 ? QStringLiteral(" - ") : FormatFloat(QString::fromLatin1(r.format), r.flow ? M3hToFlowUnit(v) : v);
+        Value(QString::fromLatin1(r.prefix) + QString::number(n))->setText(text);
+    }
+    const THalvRiser& riser = z.Wyniki().pion[size_t(n - 1)];
+    Value(QStringLiteral("LVpio%1").arg(n))
+        ->setStyleSheet(riser.V < kHalvRiserVMin ? QStringLiteral("QLabel { background: red; }") : QString());
+    PanelSche[n - 1]->Fill(Rec(z, n).Qc, riser.Q, riser.V, riser.H, kHalvRiserVMin);
+    PanelPompy[n - 1]->show();
+    PanelSche[n - 1]->show();
+}
+
+void THalvResultsTab::RefreshCurves()
+{
+    if (form_->HasLiveTask() && form_->GetHalvZad()->GetSelectedPompa())
+        Wykresy->SetPump(*form_->GetHalvZad());
 }

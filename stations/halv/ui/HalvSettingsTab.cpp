@@ -1,8 +1,10 @@
 #include "HalvSettingsTab.h"
 
 #include "FlowUnits.h"
+#include "HalvDataTab.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
+#include "search/PumpProbeBox.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
@@ -92,6 +94,12 @@ THalvSettingsTab::THalvSettingsTab(TPPS_HalvForm* form, QWidget* page) : QObject
         u->addWidget(r);
     }
     layout->addWidget(units);
+    Probe = new TPumpProbeBox(page);
+    Probe->OnProbe = [this](const QString& name) {
+        if (form_->HasLiveTask())
+            form_->GetHalvZad()->ProbeName = name;
+    };
+    layout->addWidget(Probe);
     ButDomyslne = new QPushButton(QStringLiteral("Domyślne"), page);
     ButDomyslne->setToolTip(QStringLiteral("Wstawia domyślne Tolerancje"));
     layout->addWidget(ButDomyslne);
@@ -126,6 +134,7 @@ void THalvSettingsTab::Show()
     TrackBarETA->setValue(qRound(z.WeightEta * 100));
     if (QAbstractButton* b = RadioJedQ->button(FlowUnit <= 4 ? FlowUnit : 1))
         b->setChecked(true);
+    Probe->ShowReason(z.RejectReason);
 }
 
 bool THalvSettingsTab::Leave()
@@ -156,4 +165,5 @@ void THalvSettingsTab::Domyslne()
     H_Zamarzania->setText(FormatFloat("0.00", 1.2));
     EKosztJednostkowy->setText(QStringLiteral("1"));
     FlowUnit = 1;
+    form_->Dane->TogglePanels();
 }

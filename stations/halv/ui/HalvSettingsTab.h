@@ -1,6 +1,6 @@
 #pragma once
 // "Ustawienia": the search tolerances and score weights, the frost depth,
-// the energy price and the flow unit. The edits reach the task when the
+// the energy price, the flow unit and the rejection probe. The edits reach the task when the
 // tab is left; a value that is not positive keeps the user on the tab.
 #include <QObject>
 
@@ -10,6 +10,7 @@ class QPushButton;
 class QSlider;
 class QWidget;
 class TPPS_HalvForm;
+class TPumpProbeBox;
 
 class THalvSettingsTab : public QObject {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     QSlider *TrackBarDELTA, *TrackBarETA;
     QButtonGroup* RadioJedQ;
     QPushButton* ButDomyslne;
+    TPumpProbeBox* Probe;
 
 private:
     TPPS_HalvForm* form_;

@@ -1,122 +1,101 @@
 #include "HalvSimulationTab.h"
 
+#include "FlowUnits.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvSymulacja.h"
 #include "PPS_HalvZad.h"
-#include "WetWellChart.h"
+#include "StationUiRoutines.h"
+#include "SysUtils.h"
+#include "WetWellPanel.h"
+#include "pump/Pompa.h"
 
-#include <QHBoxLayout>
-#include <QPainter>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// The charts of the running simulation.
-class TChartsView : public QWidget {
-public:
-    explicit TChartsView(std::function<TPPS_HalvSymulacja*()> symul, QWidget* parent)
-        : QWidget(parent), symul_(std::move(symul))
-    {
-        setObjectName(QStringLiteral("PaintBoxSymulacja"));
-        setMinimumSize(400, 300);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        TPPS_HalvSymulacja* s = symul_();
-        if (!s)
-            return;
-        LayoutWetWellCharts(s->Sim(), rect(), p.fontMetrics());
-        PaintWetWellCharts(p, s->Sim(), TWetWellChartOptions());
-    }
-
-private:
-    std::function<TPPS_HalvSymulacja*()> symul_;
-};
-
-} // namespace
 
 THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), form_(form)
 {
     auto* layout = new QVBoxLayout(page);
-    auto* buttons = new QHBoxLayout;
-    ButStart = new QPushButton(QStringLiteral("Start"), page);
-    ButStop = new QPushButton(QStringLiteral("Stop"), page);
-    ButDalej = new QPushButton(QStringLiteral("Dalej"), page);
-    for (QPushButton* b : {ButStart, ButStop, ButDalej})
-        buttons->addWidget(b);
-    buttons->addStretch();
-    layout->addLayout(buttons);
-    Charts = new TChartsView([this] { return symul_.get(); }, page);
-    layout->addWidget(Charts, 1);
-    Timer = new QTimer(this);
-    Timer->setInterval(10);
-    connect(Timer, &QTimer::timeout, this, [this] { Step(); });
-    connect(ButStart, &QPushButton::clicked, this, [this] { Start(); });
-    connect(ButStop, &QPushButton::clicked, this, [this] { Pause(); });
-    connect(ButDalej, &QPushButton::clicked, this, [this] { Resume(); });
-    UpdateButtons();
+    Panel = new TWetWellPanel(
+        [this]() -> std::unique_ptr<TStationSim> {
+            if (!form_->HasLiveTask())
+                return nullptr;
+            return std::make_unique<TPPS_HalvSymulacja>(*form_->GetHalvZad());
+        },
+        page);
+    Panel->TB_Opoznienie->setRange(0, 100);
+    Panel->TB_Opoznienie->setValue(100);
+    Panel->TB_Opoznienie->setTickInterval(10);
+    Panel->TB_Opoznienie->setTickPosition(QSlider::TicksAbove);
+    Panel->DelayOf = &SpeedBarDelayMs;
+    Panel->EditQsProcent->setReadOnly(false);
+    Panel->CheckBoxPoziomMax1->setText(QStringLiteral("Poziom START 1   [ m ]"));
+    Panel->CheckBoxPoziomMin1->setText(QStringLiteral("Poziom STOP    [ m ]"));
+    Panel->CheckBoxPoziomMin1->setToolTip(QStringLiteral("Poziom wyłączania 1-szej pompy"));
+    for (QCheckBox* box : {Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3})
+        box->show();
+    QImage running, stopped;
+    LoadProducerBitmap(running, QStringLiteral("PompaCzerwona.bmp"), QStringLiteral("Halv"));
+    LoadProducerBitmap(stopped, QStringLiteral("PompaZielona.bmp"), QStringLiteral("Halv"));
+    Panel->SetPumpPictures(running, stopped);
+    ButStart = Panel->SBStart;
+    ButStop = Panel->SBStop;
+    ButDalej = Panel->SBDalej;
+    layout->addWidget(Panel, 1);
+    StatusBar2 = new QLabel(page);
+    StatusBar2->setObjectName(QStringLiteral("StatusBar2"));
+    StatusBar2->setFrameShape(QFrame::Panel);
+    layout->addWidget(StatusBar2);
+    connect(Panel, &TWetWellPanel::closeAfterRun, form_, &QWidget::close);
+    Panel->FormatInflow = [](double q) { return FormatFloat("0.00", M3hToFlowUnit(q)); };
 }
 
-THalvSimulationTab::~THalvSimulationTab() = default;
+TPPS_HalvSymulacja* THalvSimulationTab::Symul() const
+{
+    return static_cast<TPPS_HalvSymulacja*>(Panel->Simulation());
+}
 
 void THalvSimulationTab::Reset()
 {
-    Timer->stop();
-    symul_.reset();
-    if (form_->HasLiveTask() && form_->GetHalvZad()->GetSelectedPompa())
-        symul_ = std::make_unique<TPPS_HalvSymulacja>(*form_->GetHalvZad());
-    UpdateButtons();
-    Charts->update();
+    Panel->LabSymQs->setText(GetFlowUnitLabel());
+    Panel->Recreate(form_->HasLiveTask() && form_->GetHalvZad()->GetSelectedPompa());
 }
 
-void THalvSimulationTab::Start()
+void THalvSimulationTab::Show()
 {
-    if (!symul_)
+    if (!form_->HasLiveTask())
+        return;
+    TPPS_HalvZad& z = *form_->GetHalvZad();
+    if (TPompa* pump = z.GetSelectedPompa())
+        StatusBar2->setText(Format("Pompa : %s", pump->GetNazwa()));
+    const bool two = z.Li_Pomp >= 2, three = z.Li_Pomp >= 3;
+    Panel->CheckBoxPoziomMax2->setEnabled(two);
+    Panel->CheckBoxPoziomMax2->setChecked(two);
+    Panel->CheckBoxPoziomMax3->setEnabled(three);
+    Panel->CheckBoxPoziomMax3->setChecked(three);
+    if (Symul())
+        Panel->UpdateFromTask();
+    else
         Reset();
-    if (!symul_)
-        return;
-    symul_->Start();
-    Timer->start();
-    UpdateButtons();
 }
 
-void THalvSimulationTab::Pause()
+void THalvSimulationTab::Hide()
 {
-    if (symul_)
-        symul_->Sim().Pause();
-    Timer->stop();
-    UpdateButtons();
-}
-
-void THalvSimulationTab::Resume()
-{
-    if (!symul_)
-        return;
-    symul_->Sim().Resume();
-    Timer->start();
-    UpdateButtons();
+    if (Panel->IsRunning())
+        Panel->SBStopClick();
 }
 
 void THalvSimulationTab::Step()
 {
-    if (!symul_ || !symul_->Sim().Step()) {
-        Timer->stop();
-        UpdateButtons();
-    }
-    Charts->update();
+    Panel->Tick();
 }
 
-void THalvSimulationTab::UpdateButtons()
+bool THalvSimulationTab::RequestClose()
 {
-    const bool running = symul_ && symul_->Sim().IsRunning();
-    ButStart->setEnabled(!running && form_->HasLiveTask() && form_->GetHalvZad()->GetSelectedPompa());
-    ButStop->setEnabled(running);
-    ButDalej->setEnabled(symul_ && !running && symul_->Sim().State() == TWetWellSim::TState::Paused
-                         && symul_->Sim().StoredSamples() > 0);
+    return Panel->RequestClose();
 }

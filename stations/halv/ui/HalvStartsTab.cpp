@@ -1,86 +1,94 @@
 #include "HalvStartsTab.h"
 
+#include "ChartExport.h"
+#include "HalvSimulationTab.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
+#include "StartsChartView.h"
+#include "StartsVariantBoxes.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const char* const kCaptions[8] = {"1 pompa",         "1/2 pompy",           "1/3 pompy",       "2/2 pompy Vret",
+const char* const kCaptions[8] = {"1 pompa",        "1/2 pompy",           "1/3 pompy",      "2/2 pompy Vret",
                                   "2/2 pompy Vret+Vala", "2/3 pompy Vret2", "3/3 pompy Vret", "3/3 pompy Vret+Vala"};
-
-// Paints the chart picture stretched over the box.
-class TChartBox : public QWidget {
-public:
-    TChartBox(std::function<QImage()> picture, QWidget* parent) : QWidget(parent), picture_(std::move(picture))
-    {
-        setObjectName(QStringLiteral("LiczbaWlaczenPaintBox"));
-        setMinimumSize(320, 240);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.drawImage(rect(), picture_());
-    }
-
-private:
-    std::function<QImage()> picture_;
-};
+const char* const kHints[8] = {"1 pompa, Hmin do Hmax",      "1 pompa,  Hmin do Halarm",    "1 z 2  pomp, Hmin do Hmax",
+                               "2 pompy, Hmin do Hmax",      "2 pompy, Hmin do Halarm",     "2 z 3 pomp, Hmin2 do Hmax2",
+                               "3 pompy, Hmin do Hmax",      "2 pompy, Hmin do Halarm"};
 
 } // namespace
 
 THalvStartsTab::THalvStartsTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), form_(form)
 {
-    auto* layout = new QHBoxLayout(page);
-    auto* boxes = new QVBoxLayout;
-    const TLiczbaWlaczenHalv::TVariants defaults;
+    auto* layout = new QVBoxLayout(page);
+    auto* title = new QLabel(QStringLiteral("Liczba włączeń w zależności od napływu ścieków"), page);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    auto* row = new QHBoxLayout;
+    LiczbaWlaczenPaintBox = new TStartsChartView(
+        [this]() -> TStartsChartSpec {
+            if (!form_->HasLiveTask())
+                return {};
+            return TLiczbaWlaczenHalv::Spec(*form_->GetHalvZad(), Boxes->Variants());
+        },
+        page);
+    row->addWidget(LiczbaWlaczenPaintBox, 1);
+    auto* side = new QVBoxLayout;
+    SBDoSchowka = new QPushButton(QStringLiteral("Do schowka"), page);
+    SBDoSchowka->setObjectName(QStringLiteral("SBDoSchowka"));
+    SBDoSchowka->setToolTip(QStringLiteral("Kopiuj do schowka"));
+    SBDoSchowka->setFlat(true);
+    side->addWidget(SBDoSchowka);
+    QStringList captions, hints;
     for (int k = 0; k < 8; ++k) {
-        CheckBoxWar[k] = new QCheckBox(QString::fromLatin1(kCaptions[k]), page);
-        CheckBoxWar[k]->setObjectName(QStringLiteral("CheckBoxWar%1").arg(k + 1));
-        CheckBoxWar[k]->setChecked(true);
-        CheckBoxWar[k]->setStyleSheet(QStringLiteral("color: %1;").arg(defaults.colors[size_t(k)].name()));
-        boxes->addWidget(CheckBoxWar[k]);
-        connect(CheckBoxWar[k], &QCheckBox::clicked, this, [this] { UpdateStartsChart(); });
+        captions << QString::fromLatin1(kCaptions[k]);
+        hints << QString::fromLatin1(kHints[k]);
     }
-    CheckBoxMaxLWlaczen = new QCheckBox(QStringLiteral("Max liczba wlaczen"), page);
-    CheckBoxMaxLWlaczen->setChecked(true);
-    CheckBoxMaxLWlaczen->setStyleSheet(QStringLiteral("background: aqua;"));
-    connect(CheckBoxMaxLWlaczen, &QCheckBox::clicked, this, [this] { UpdateStartsChart(); });
-    boxes->addWidget(CheckBoxMaxLWlaczen);
-    boxes->addStretch();
-    layout->addLayout(boxes);
-    LiczbaWlaczenPaintBox = new TChartBox([this] { return Picture(); }, page);
-    layout->addWidget(LiczbaWlaczenPaintBox, 1);
+    Boxes = new TStartsVariantBoxes(captions, hints, page);
+    // Only the one-pump variants are offered; the others stay unticked.
+    for (int k = 3; k < 8; ++k)
+        Boxes->CheckBoxWar[size_t(k)]->hide();
+    side->addWidget(Boxes, 1);
+    row->addLayout(side);
+    layout->addLayout(row, 1);
+    LiczbaWlaczenWybranaPompa = new QLabel(page);
+    LiczbaWlaczenWybranaPompa->setObjectName(QStringLiteral("LiczbaWlaczenWybranaPompa"));
+    layout->addWidget(LiczbaWlaczenWybranaPompa);
+    connect(Boxes, &TStartsVariantBoxes::changed, this, &THalvStartsTab::UpdateStartsChart);
+    connect(SBDoSchowka, &QPushButton::clicked, LiczbaWlaczenPaintBox, &TStartsChartView::CopyToClipboard);
 }
 
-TLiczbaWlaczenHalv::TVariants THalvStartsTab::Variants() const
+void THalvStartsTab::Refresh()
 {
-    TLiczbaWlaczenHalv::TVariants v;
-    for (int k = 0; k < 8; ++k)
-        v.on[size_t(k)] = CheckBoxWar[k]->isChecked();
-    v.maxOn = CheckBoxMaxLWlaczen->isChecked();
-    return v;
+    const int pumps = form_->GetHalvZad()->Li_Pomp;
+    Boxes->TickOnly(pumps >= 1 && pumps <= 3 ? pumps - 1 : -1);
+}
+
+void THalvStartsTab::Show()
+{
+    if (!form_->HasLiveTask())
+        return;
+    if (form_->GetHalvZad()->GetSelectedPompa())
+        LiczbaWlaczenWybranaPompa->setText(form_->Symulacja->StatusBar2->text());
+    UpdateStartsChart();
 }
 
 QImage THalvStartsTab::Picture() const
 {
-    QImage img(kStartsChartSize, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    if (!form_->HasLiveTask())
-        return img;
-    QPainter p(&img);
-    PaintStartsChart(p, TLiczbaWlaczenHalv::Spec(*form_->GetHalvZad(), Variants()));
-    return img;
+    return ChartToImage(kStartsChartSize, [this](QPainter& p) {
+        p.fillRect(QRect(QPoint(0, 0), kStartsChartSize), Qt::white);
+        PaintStartsChart(p, LiczbaWlaczenPaintBox->Spec());
+    });
 }
 
 void THalvStartsTab::UpdateStartsChart()
 {
-    LiczbaWlaczenPaintBox->update();
+    LiczbaWlaczenPaintBox->UpdateChart();
 }

@@ -3,6 +3,8 @@
 #include "dxf/DXFDraws.h"
 #include "HalvValueRows.h"
 #include "PPS_HalvFormU.h"
+#include "RysFrm.h"
+#include "StationUiRoutines.h"
 #include "PPS_HalvZad.h"
 #include "PPS_HalvZbiornik.h"
 #include "SysUtils.h"
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QToolButton>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -52,6 +55,29 @@ THalvTankView::THalvTankView(TPPS_HalvForm* form, QWidget* parent) : QWidget(par
 {
     setObjectName(QStringLiteral("PaintBoxWynikiZbiornik"));
     setMinimumSize(300, 300);
+    ViewerButton = new QToolButton(this);
+    ViewerButton->setText(QStringLiteral("+"));
+    ViewerButton->setToolTip(QStringLiteral("Rysunek"));
+    ViewerButton->move(2, 2);
+    connect(ViewerButton, &QToolButton::clicked, this, &THalvTankView::ShowDrawing);
+}
+
+void THalvTankView::mouseDoubleClickEvent(QMouseEvent*)
+{
+    ShowDrawing();
+}
+
+void THalvTankView::ShowDrawing()
+{
+    if (!form_->HasLiveTask() || !form_->GetHalvZad()->Zbiornik() || !form_->GetHalvZad()->Zbiornik()->Drawing())
+        return;
+    TRysForm viewer(form_);
+    viewer.setWindowFlag(Qt::Window);
+    viewer.SetDrawingName(QStringLiteral("Zbiornik"));
+    viewer.Drawing = form_->GetHalvZad()->Zbiornik()->Drawing();
+    if (BeforeViewer)
+        BeforeViewer(viewer);
+    ShowWindowModal(&viewer);
 }
 
 void THalvTankView::paintEvent(QPaintEvent*)

@@ -3,8 +3,10 @@
 // a concrete tank with its editing buttons, and the tank drawing.
 #include <QObject>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
+class QToolButton;
 class QListWidget;
 class QPushButton;
 class TPPS_HalvForm;
@@ -14,8 +16,15 @@ class THalvTankView : public QWidget {
 public:
     THalvTankView(TPPS_HalvForm* form, QWidget* parent);
 
+    // The drawing in the drawing viewer, modally ("Zbiornik").
+    void ShowDrawing();
+    // What the viewer does before it shows (tests close it here).
+    std::function<void(QWidget& viewer)> BeforeViewer;
+    QToolButton* ViewerButton;
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
     TPPS_HalvForm* form_;

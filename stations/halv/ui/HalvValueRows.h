@@ -6,3 +6,6 @@ struct THalvValueRow {
     const char* name;
     const char* unit;
 };
+
+// The recommended velocities in a Halv riser [m/s].
+constexpr double kHalvRiserVMin = 1.2, kHalvRiserVMax = 3.0;

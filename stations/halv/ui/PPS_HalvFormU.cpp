@@ -1,17 +1,20 @@
 #include "PPS_HalvFormU.h"
 
+#include "ClickLabel.h"
 #include "HalvDataTab.h"
 #include "HalvMessagesTab.h"
 #include "HalvPumpTab.h"
 #include "HalvResultsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
+#include "HalvStationKindPage.h"
 #include "HalvReportTab.h"
 #include "HalvSettingsTab.h"
 #include "PPS_HalvRapU.h"
 #include "HalvTankTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_HalvWZbiornik.h"
+#include "PullOutPanel.h"
 #include "PPS_HalvZad.h"
 #include "PPS_HalvZbiornik.h"
 #include "pump/Pompa.h"
@@ -19,8 +22,12 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCursor>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -31,13 +38,9 @@ namespace {
 
 const TZadFormRegistration<TPPS_HalvZad, TPPS_HalvForm> registerHalvForm;
 
-const struct {
-    const char* name;
-    const char* caption;
-    int montaz;
-} kKinds[] = {{"LabMontPrzydom", "Przepompownia przydomowa", TPPS_HalvZad::mPrzydom},
-              {"LabMontSciekowa", "Przepompownia ściekowa", TPPS_HalvZad::mSciekowa},
-              {"LabMontZKomora", "Przepompownia z komorą zasuw", TPPS_HalvZad::mZKomora}};
+const QStringList kPanelPlaces{QStringLiteral("panPionyDost.Top"), QStringLiteral("panPionyDost.Left"),
+                               QStringLiteral("PanDoplyw.Top"),    QStringLiteral("PanDoplyw.Left"),
+                               QStringLiteral("PanNastawy.Left"),  QStringLiteral("PanNastawy.Top")};
 
 const struct {
     int width;
@@ -51,21 +54,6 @@ const struct {
                {50, "", ""}};
 
 // A status panel that reports its clicks.
-class TStatusPanel : public QLabel {
-public:
-    TStatusPanel(const QString& text, QWidget* parent, std::function<void()> onClick)
-        : QLabel(text, parent), onClick_(std::move(onClick))
-    {
-        setFrameShape(QFrame::Panel);
-    }
-
-protected:
-    void mousePressEvent(QMouseEvent*) override { onClick_(); }
-
-private:
-    std::function<void()> onClick_;
-};
-
 } // namespace
 
 TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
@@ -76,11 +64,10 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     colours.setColor(QPalette::Window, QColor(36, 153, 180));
     setPalette(colours);
     setAutoFillBackground(true);
-    new TNumKeyFilter(this);
     auto* layout = new QVBoxLayout(this);
     PageControlMontaz = new QStackedWidget(this);
     layout->addWidget(PageControlMontaz);
-    TabSheetMontStart = CreateStationKindPage();
+    TabSheetMontStart = new THalvStationKindPage([this](int montaz) { ChooseMontaz(montaz); }, PageControlMontaz);
     TabSheetMontPompownia = new QWidget(PageControlMontaz);
     PageControlMontaz->addWidget(TabSheetMontStart);
     PageControlMontaz->addWidget(TabSheetMontPompownia);
@@ -102,8 +89,11 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     TabRaport = tab("TabRaport", "Raport");
     TabKomunikaty = tab("TabKomunikaty", "Komunikaty");
     TabOpcje = tab("TabOpcje", "Ustawienia");
+    lastPage_ = TabDane;
     Dane = new THalvDataTab(this, TabDane);
     CreateStatusBar(TabDane);
+    CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
+    SaveZadDialog->setNameFilters({QStringLiteral("Pompownia Halvorn (*.tbz)"), QStringLiteral("Wszystkie (*)")});
     DoborPompy = new THalvPumpTab(this, TabDoborPompy);
     Zbiornik = new THalvTankTab(this, TabZbiornik);
     Wyniki = new THalvResultsTab(this, TabWyniki);
@@ -113,28 +103,40 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     Raport = new THalvReportTab(this, TabRaport);
     Opcje = new THalvSettingsTab(this, TabOpcje);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    CreateAlgorytmMenu();
+    Saver->SetProperties(Saver->Properties() + kPanelPlaces);
+    // After the tabs: the filter takes the line edits that exist.
+    new TNumKeyFilter(this);
     resize(1014, 675);
 }
 
-TPPS_HalvForm::~TPPS_HalvForm() = default;
-
-QWidget* TPPS_HalvForm::CreateStationKindPage()
+TPPS_HalvForm::~TPPS_HalvForm()
 {
-    auto* page = new QWidget(PageControlMontaz);
-    page->setObjectName(QStringLiteral("TabSheetMontStart"));
-    auto* row = new QHBoxLayout(page);
-    for (const auto& k : kKinds) {
-        auto* button = new QPushButton(QString::fromUtf8(k.caption), page);
-        button->setObjectName(QString::fromLatin1(k.name));
-        QFont f = button->font();
-        f.setBold(true);
-        button->setFont(f);
-        button->setMinimumSize(220, 160);
-        const int montaz = k.montaz;
-        connect(button, &QPushButton::clicked, this, [this, montaz] { ChooseMontaz(montaz); });
-        row->addWidget(button);
-    }
-    return page;
+    // The base saves the window's place; the panels are gone by then.
+    for (const QString& path : kPanelPlaces)
+        Saver->SaveProperty(path);
+}
+
+void TPPS_HalvForm::showEvent(QShowEvent* e)
+{
+    TPPS_ZadForm::showEvent(e);
+    for (TPullOutPanel* panel : {Dane->panPionyDost, Dane->PanDoplyw, Dane->PanNastawy})
+        panel->ClampToHidden();
+}
+
+TPullOutPanel* TPPS_HalvForm::PanPionyDost() const
+{
+    return Dane->panPionyDost;
+}
+
+TPullOutPanel* TPPS_HalvForm::PanDoplyw() const
+{
+    return Dane->PanDoplyw;
+}
+
+TPullOutPanel* TPPS_HalvForm::PanNastawy() const
+{
+    return Dane->PanNastawy;
 }
 
 void TPPS_HalvForm::CreateStatusBar(QWidget* host)
@@ -144,8 +146,9 @@ void TPPS_HalvForm::CreateStatusBar(QWidget* host)
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 6; ++i) {
-        StatusPanels[i] =
-            new TStatusPanel(QString::fromUtf8(kPanels[i].text), bar, [this, i] { StatusPanelClicked(i); });
+        StatusPanels[i] = new TClickLabel(bar, [this, i] { StatusPanelClicked(i); });
+        StatusPanels[i]->setText(QString::fromUtf8(kPanels[i].text));
+        StatusPanels[i]->setFrameShape(QFrame::Panel);
         StatusPanels[i]->setFixedWidth(kPanels[i].width);
         StatusPanels[i]->setToolTip(QString::fromUtf8(kPanels[i].hint));
         row->addWidget(StatusPanels[i]);
@@ -209,7 +212,10 @@ void TPPS_HalvForm::RefreshView()
     Refreshing = true;
     BeginUpdate();
     EditChanged = false;
-    Symulacja->Reset(); // a run in progress stops before its simulation goes
+    // A run in progress stops before its simulation goes; a simulation is
+    // first made when its tab shows.
+    if (Symulacja->Symul())
+        Symulacja->Reset();
     if (PageControl1->currentWidget() != TabRaport)
         ClearRaport();
     z->RecalcLevels();
@@ -222,6 +228,8 @@ void TPPS_HalvForm::RefreshView()
     SetAlgorytm(z->Algorytm);
     RefreshCaptionAndStatus();
     UpdateTabVisibility();
+    LiczbaWlaczen->Refresh();
+    Wyniki->RefreshCurves();
     EndUpdate();
     Refreshing = false;
 }
@@ -276,6 +284,8 @@ void TPPS_HalvForm::PageControl1Change()
         PageControl1->setCurrentWidget(TabOpcje);
         return;
     }
+    if (lastPage_ == TabSymulacjaPracy)
+        Symulacja->Hide();
     lastPage_ = PageControl1->currentWidget();
     GetHalvZad()->RysujZbiornik = PageControl1->currentWidget() == TabZbiornik;
     QWidget* page = PageControl1->currentWidget();
@@ -291,10 +301,25 @@ void TPPS_HalvForm::PageControl1Change()
         Opcje->Show();
     else if (page == TabRaport)
         Raport->Show();
+    else if (page == TabSymulacjaPracy)
+        Symulacja->Show();
     else if (page == TabLiczbawlaczen)
-        LiczbaWlaczen->UpdateStartsChart();
+        LiczbaWlaczen->Show();
     else if (page == TabKomunikaty)
         Komunikaty->Refresh();
+}
+
+void TPPS_HalvForm::CreateAlgorytmMenu()
+{
+    PopupMenuAlgorytm = new QMenu(this);
+    PopupMenuAlgorytm->setObjectName(QStringLiteral("PopupMenuAlgorytm"));
+    Standardowy1 = PopupMenuAlgorytm->addAction(QStringLiteral("Poziom standardowy"));
+    Bezpieczny1 = PopupMenuAlgorytm->addAction(QStringLiteral("Poziom podwyższony"));
+    for (QAction* a : {Standardowy1, Bezpieczny1})
+        a->setCheckable(true);
+    Standardowy1->setChecked(true);
+    connect(Standardowy1, &QAction::triggered, this, [this] { AlgorytmChosen(true); });
+    connect(Bezpieczny1, &QAction::triggered, this, [this] { AlgorytmChosen(false); });
 }
 
 void TPPS_HalvForm::SetAlgorytm(bool value)
@@ -303,7 +328,24 @@ void TPPS_HalvForm::SetAlgorytm(bool value)
         return;
     if (value != GetHalvZad()->Algorytm)
         EditChanged = true;
+    Standardowy1->setChecked(value);
+    Bezpieczny1->setChecked(!value);
     GetHalvZad()->Algorytm = value;
+}
+
+void TPPS_HalvForm::AlgorytmChosen(bool standard)
+{
+    // Choosing the level already in force changes nothing.
+    if (!HasLiveTask() || GetHalvZad()->Algorytm == standard) {
+        SetAlgorytm(GetHalvZad() && GetHalvZad()->Algorytm);
+        return;
+    }
+    SetAlgorytm(standard);
+    MarkModified();
+    StatusPanels[1]->setText(standard ? QStringLiteral("Standardowy") : QStringLiteral("Podwyższony"));
+    GetHalvZad()->ClearResults();
+    GetHalvZad()->AutoDesign();
+    RefreshView();
 }
 
 void TPPS_HalvForm::StatusPanelClicked(int panel)
@@ -320,11 +362,7 @@ void TPPS_HalvForm::StatusPanelClicked(int panel)
     } else if (panel == 1) {
         if (!z->AutomatycznyDoborZbiornika || z->Montaz == TPPS_HalvZad::mPrzydom)
             return;
-        // The level menu: the other safety level.
-        SetAlgorytm(!z->Algorytm);
-        MarkModified();
-        z->ClearResults();
-        z->AutoDesign();
+        PopupMenuAlgorytm->popup(QCursor::pos());
     } else if (panel == 3) {
         if (z->AutomatycznyDoborZbiornika)
             return;
@@ -369,6 +407,16 @@ bool TPPS_HalvForm::CanPrint()
            && GetHalvZad()->Zbiornik()->Drawing();
 }
 
+void TPPS_HalvForm::PrintView()
+{
+    if (!CanPrint())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    const bool ok = RunPrintDialog ? RunPrintDialog(printer) : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
+    if (ok)
+        PrintDrawing(printer, *GetHalvZad()->Zbiornik()->Drawing());
+}
+
 bool TPPS_HalvForm::CloseQuery()
 {
     if (FoundPumps && !FoundPumps->CloseQuery())
@@ -376,7 +424,8 @@ bool TPPS_HalvForm::CloseQuery()
     bool canClose = true;
     if (FormModified || (Zadanie() && Zadanie()->Modified()))
         AskSaveChanges(canClose);
-    return canClose;
+    // A run stops first and closes the window when it has ended.
+    return canClose && Symulacja->RequestClose();
 }
 
 void TPPS_HalvForm::Zapisz()

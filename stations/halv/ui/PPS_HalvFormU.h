@@ -4,12 +4,19 @@
 // report, messages, settings), the status bar of the design mode, saving
 // and the close question.
 #include "PPS_ZadFormU.h"
+#include "PullOutPanel.h"
 
+#include <functional>
+
+class QAction;
 class QLabel;
+class QPrinter;
+class QMenu;
 class QStackedWidget;
 class QTabWidget;
 class QWidget;
 class TPPS_HalvZad;
+
 class TPP_PompyZnalezForm;
 class THalvDataTab;
 class THalvPumpTab;
@@ -23,15 +30,26 @@ class THalvSettingsTab;
 
 class TPPS_HalvForm : public TPPS_ZadForm {
     Q_OBJECT
+    // The pull-out panels of the data tab, whose places the form saver keeps.
+    Q_PROPERTY(TPullOutPanel* panPionyDost READ PanPionyDost STORED false)
+    Q_PROPERTY(TPullOutPanel* PanDoplyw READ PanDoplyw STORED false)
+    Q_PROPERTY(TPullOutPanel* PanNastawy READ PanNastawy STORED false)
 public:
     explicit TPPS_HalvForm(QWidget* parent = nullptr);
     ~TPPS_HalvForm() override;
 
     TPPS_HalvZad* GetHalvZad() const;
+    TPullOutPanel* PanPionyDost() const;
+    TPullOutPanel* PanDoplyw() const;
+    TPullOutPanel* PanNastawy() const;
     bool HasLiveTask() const;
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
     bool CanPrint() override;
+    // The tank drawing on one page, after the print dialog.
+    void PrintView() override;
+    // Runs the print dialog on the printer (tests answer it here).
+    std::function<bool(QPrinter&)> RunPrintDialog;
     bool CloseQuery() override;
     void ClearRaport() override;
 
@@ -46,6 +64,8 @@ public:
     void PageControl1Change();
     void StatusPanelClicked(int panel);
     void SetAlgorytm(bool value);
+    // "Poziom standardowy" (true) or "Poziom podwyższony" of the level menu.
+    void AlgorytmChosen(bool standard);
     void Zapisz();
     void ZapiszJako();
 
@@ -56,6 +76,8 @@ public:
     QWidget *TabDane, *TabDoborPompy, *TabZbiornik, *TabWyniki, *TabSymulacjaPracy, *TabLiczbawlaczen,
         *TabRaport, *TabKomunikaty, *TabOpcje;
     QLabel* StatusPanels[6];
+    QMenu* PopupMenuAlgorytm;
+    QAction *Standardowy1, *Bezpieczny1;
     THalvDataTab* Dane;
     THalvPumpTab* DoborPompy;
     THalvTankTab* Zbiornik;
@@ -69,10 +91,14 @@ public:
     bool EditChanged = false;
     bool Refreshing = false;
 
+protected:
+    // After the saver has put the panels back: one further out than its
+    // hidden place goes there.
+    void showEvent(QShowEvent* e) override;
+
 private:
-    QWidget* CreateStationKindPage();
     void CreateStatusBar(QWidget* host);
-    void CreateMenu();
+    void CreateAlgorytmMenu();
     bool pageChosen_ = false;
     QWidget* lastPage_ = nullptr;
 };

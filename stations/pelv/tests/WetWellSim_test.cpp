@@ -136,3 +136,48 @@ TEST_F(WetWellSimTest, ChartsShareTheTimeAxisAndDrawLevelsAtFourFifths)
         red += img.pixelColor(x, int(sim_.PumpRowToY(0.25))) == QColor(Qt::red);
     EXPECT_GT(red, 10);
 }
+
+namespace {
+
+// A twin station (Halv, Dorv) draws its tank lines darker and wider.
+class TTwinLinesStation : public TTestStation {
+public:
+    QPen TankLinePen() const override { return QPen(QColor(128, 128, 128), 2); }
+};
+
+} // namespace
+
+// The tank: the empty picture above the water line, the full one below it,
+// grey lines at the switching levels in the station's pen.
+TEST(WetWellTank, PicturesMeetAtTheWaterLineUnderTheStationsLevelLines)
+{
+    TTestStation sedv;
+    TTwinLinesStation twin;
+    const struct {
+        TWetWellStation* station;
+        QColor line;
+        int width;
+    } cases[] = {{&sedv, QColor(170, 170, 170), 1}, {&twin, QColor(128, 128, 128), 2}};
+    for (const auto& c : cases) {
+        TWetWellSim sim(*c.station, 801, 10);
+        QFont font;
+        font.setPixelSize(12);
+        const QRect box(0, 0, 100, 400);
+        LayoutWetWellCharts(sim, box, QFontMetrics(font));
+        sim.UpdateScales();
+        sim.Level = 0.55; // between Hmin and Hmax
+        TWetWellTankPictures pictures;
+        pictures.empty = QImage(box.size(), QImage::Format_RGB32);
+        pictures.empty.fill(Qt::white);
+        pictures.full = QImage(box.size(), QImage::Format_RGB32);
+        pictures.full.fill(Qt::blue);
+        const QImage img = ChartToImage(box.size(), [&](QPainter& p) { PaintWetWellTank(p, box, sim, pictures, {}); });
+        const int water = WetWellWaterY(sim, box), hmin = int(std::lround(sim.LevelToY(0.8 * 0.4)));
+        EXPECT_EQ(img.pixelColor(50, water - 5), QColor(Qt::white)) << c.width;
+        EXPECT_EQ(img.pixelColor(50, water + 5), QColor(Qt::blue)) << c.width;
+        int lineRows = 0;
+        for (int y = hmin - 3; y <= hmin + 3; ++y)
+            lineRows += img.pixelColor(50, y) == c.line;
+        EXPECT_EQ(lineRows, c.width);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A panel of a station data tab that the user drags about with the left
+// button and slides out of sight near the tab's top-left corner, so that
+// only its toggle button (in its bottom-right corner) stays in view.
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+class TPullOutPanel : public QFrame {
+    Q_OBJECT
+    // The place a window's form saver keeps ("panPionyDost.Top" ...).
+    Q_PROPERTY(int Top READ y WRITE SetTop)
+    Q_PROPERTY(int Left READ x WRITE SetLeft)
+public:
+    TPullOutPanel(const QString& name, const QString& title, const QString& toggleCaption, QWidget* parent);
+
+    QVBoxLayout* Content() const { return content_; }
+    void SetTop(int top) { move(x(), top); }
+    void SetLeft(int left) { move(left, y()); }
+    // Where the panel hides: only the toggle button stays on the tab.
+    QPoint HiddenPos() const;
+    bool IsHidden() const { return hidden_; }
+    // A hidden panel comes out at (2, 2), a shown one goes to HiddenPos.
+    void Toggle();
+    // After a restored position: a panel at or further out than its hidden
+    // place is put there and counts as hidden.
+    void ClampToHidden();
+
+    QPushButton* ToggleButton;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QVBoxLayout* content_;
+    bool hidden_ = false;
+    bool dragging_ = false;
+    QPoint grab_;
+};

@@ -1,0 +1,52 @@
+#include "TankDrawingView.h"
+
+#include "dxf/DXFDraws.h"
+#include "RysFrm.h"
+#include "StationUiRoutines.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+TTankDrawingView::TTankDrawingView(std::function<TDXFDrawing*()> drawing, QWidget* parent)
+    : QWidget(parent), drawing_(std::move(drawing))
+{
+    setObjectName(QStringLiteral("PaintBoxWynikiZbiornik"));
+    setMinimumSize(300, 300);
+}
+
+void TTankDrawingView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (const TDXFDrawing* d = drawing_()) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        d->PaintTo(p, rect(), true, true);
+    }
+}
+
+void TTankDrawingView::mouseDoubleClickEvent(QMouseEvent*)
+{
+    ShowInViewer();
+}
+
+void TTankDrawingView::ShowInViewer()
+{
+    TDXFDrawing* d = drawing_();
+    if (!d)
+        return;
+    TRysForm viewer(this);
+    viewer.setWindowFlag(Qt::Window);
+    viewer.Drawing = d;
+    viewer.SetDrawingName(QStringLiteral("Zbiornik"));
+    ShowWindowModal(&viewer);
+}
+
+void PrintTankDrawing(const TDXFDrawing& drawing, QWidget* parent)
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintDrawing(printer, drawing);
+}

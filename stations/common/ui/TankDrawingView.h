@@ -1,0 +1,27 @@
+#pragma once
+// The tank drawing of a station's tank tab and its printing: the drawing
+// fitted into the box keeping its aspect and centred, on white; a double
+// click shows it in the drawing window, named "Zbiornik".
+#include <QWidget>
+#include <functional>
+
+class TDXFDrawing;
+
+class TTankDrawingView : public QWidget {
+public:
+    // drawing: the tank's drawing as it is now, or nullptr.
+    TTankDrawingView(std::function<TDXFDrawing*()> drawing, QWidget* parent);
+
+    // PaintBoxWynikiZbiornikDblClick: the drawing window, modal.
+    void ShowInViewer();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+
+private:
+    std::function<TDXFDrawing*()> drawing_;
+};
+
+// The print dialog, then the drawing on one page; a cancelled dialog prints nothing.
+void PrintTankDrawing(const TDXFDrawing& drawing, QWidget* parent);

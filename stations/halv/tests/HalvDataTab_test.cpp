@@ -1,0 +1,263 @@
+// The data tab of the Halv window: the section with its pictures and
+// lines, "OPORY", "K", the impeller and liquid kinds, the pull-out panels.
+#include "FlowUnits.h"
+#include "HalvDataTab.h"
+#include "HalvSection.h"
+#include "HalvSettingsTab.h"
+#include "PPS_HalvFormU.h"
+#include "PPS_HalvZad.h"
+#include "PrzeplywFoTV.h"
+#include "PrzeplywSzczegolyForm.h"
+#include "PullOutPanel.h"
+#include "SysUtils.h"
+#include "XanDataMU.h"
+#include "Main_Xan.h"
+#include "../../common/tests/support/ElementOfLoss.h"
+#include "hydraulics/KopZadU.h"
+#include "support/HalvWindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <cmath>
+
+TEST(HalvSection, PicturesByTankTypeRoadAndPumpCount)
+{
+    const struct {
+        const char* type;
+        bool outside;
+        int pumps;
+        const char* top;
+        const char* bottom;
+    } cases[] = {
+        {"PEL800", true, 1, "ZbHalvPE.Gora.Otwarta.bmp", "ZbHalvPE.Dol.1.pompa.bmp"},
+        {"PEL800", false, 3, "ZbHalvPE.Gora.Ciag.bmp", ""}, // no three-pump PE picture
+        {"PE1000", true, 2, "ZbHalvNURV.Gora.Otwarta.bmp", "ZbHalvNURV.Dol.2.pompy.bmp"},
+        {"Bet1500", false, 3, "ZbHalvBET.Gora.Ciag.bmp", "ZbHalvBET.Dol.3.pompy.bmp"},
+        {"PB1200", true, 2, "ZbHalvPOLI.Gora.Otwarta.bmp", "ZbHalvPOLI.Dol.2.pompy.bmp"},
+        {"Lam1000", true, 2, "ZbHalvLAM.Gora.Otwarta.bmp", "ZbHalvLAM.Dol.2.pompa.bmp"},
+        {"Pol1000", true, 1, "", ""},
+    };
+    for (const auto& c : cases) {
+        const THalvSectionPictures p = HalvSectionPictures(QString::fromLatin1(c.type), c.outside, c.pumps);
+        EXPECT_EQ(p.top, QString::fromLatin1(c.top)) << c.type;
+        EXPECT_EQ(p.bottom, QString::fromLatin1(c.bottom)) << c.type << " " << c.pumps;
+    }
+}
+
+TEST_F(HalvWindowTest, SectionLinesAndControlsFollowTankRoadAndDischarge)
+{
+    THalvDataTab* dane = form_->Dane;
+    QLineEdit* cover = dane->Edit(QStringLiteral("EditRz_pokrywy"));
+    QLineEdit* posad = dane->Edit(QStringLiteral("EditRzPosad"));
+    const struct {
+        const char* type;
+        bool outside;
+        bool coverShown;
+        int coverTop;
+        bool foundation;
+    } cases[] = {{"PE1000", true, false, 122, false},
+                 {"Lam1000", true, true, 122, false},
+                 {"Lam1000", false, true, 142, false},
+                 {"Bet1500", true, true, 122, true},
+                 {"Pol1000", false, true, 142, true}};
+    for (const auto& c : cases) {
+        task_->TypZbStr = QString::fromLatin1(c.type);
+        task_->CzyTeren = c.outside;
+        form_->RefreshView();
+        EXPECT_EQ(cover->isVisibleTo(form_), c.coverShown) << c.type;
+        if (c.coverShown)
+            EXPECT_EQ(cover->y(), c.coverTop) << c.type;
+        EXPECT_EQ(posad->isVisibleTo(form_), c.foundation) << c.type;
+        EXPECT_EQ(dane->LGruboscDna->isVisibleTo(form_), c.foundation) << c.type;
+    }
+    // The siphon's line at y 110 and the blue inflow arrow, drawn over the pictures.
+    for (bool siphon : {false, true}) {
+        task_->CzyLewar = siphon;
+        form_->RefreshView();
+        const QImage section = dane->Section->grab().toImage();
+        EXPECT_EQ(section.pixelColor(30, 282), QColor(Qt::blue));
+        EXPECT_EQ(section.pixelColor(520, 110) == QColor(Qt::black), siphon);
+        EXPECT_EQ(dane->Edit(QStringLiteral("Edit_Rz_lewar"))->isVisibleTo(form_), siphon);
+    }
+    // A click on the well picture turns the discharge to a pipeline.
+    ASSERT_TRUE(task_->CzyStudnia);
+    QTest::mouseClick(dane->Section->Image_Studnia, Qt::LeftButton);
+    EXPECT_FALSE(task_->CzyStudnia);
+    EXPECT_TRUE(dane->RadioRurociag->isChecked());
+    EXPECT_TRUE(dane->Section->Image_kolT->isVisibleTo(form_));
+    EXPECT_TRUE(dane->Edit(QStringLiteral("EditPzt"))->isVisibleTo(form_));
+    // The small picture beside "Prosty" in the settings checks it.
+    ASSERT_TRUE(task_->CzyLewar);
+    QTest::mouseClick(dane->PanNastawy->findChild<QLabel*>(QStringLiteral("ico_prosty.bmp")), Qt::LeftButton);
+    EXPECT_TRUE(dane->RadioProsty->isChecked());
+    EXPECT_FALSE(task_->CzyLewar);
+}
+
+TEST_F(HalvWindowTest, OporyRedesignsOnlyWhenThePipelineLossChanged)
+{
+    ASSERT_GT(task_->Qwp, 0);
+    TKopZad* kop = task_->GetKopTlocz();
+    // Opens the pipeline window, lets edit change it and closes it again.
+    const auto opory = [&](std::function<void()> edit) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<QWidget*>(kop->Form());
+            shown = w && w->isVisible();
+            edit();
+            if (w)
+                w->hide();
+        });
+        form_->Dane->WlaczKOP->click();
+        return shown;
+    };
+    form_->FormModified = false;
+    const double hw = task_->GetHw();
+    EXPECT_TRUE(opory([] {}));
+    EXPECT_FALSE(form_->FormModified); // the same loss: nothing happens
+    EXPECT_TRUE(kop->EdycjaCieczy());
+    EXPECT_TRUE(opory([&] { kop->ElList()->Add(ElementOfLoss(3.0, task_->Qwp)); }));
+    EXPECT_TRUE(form_->FormModified);
+    EXPECT_NEAR(task_->GetHst(), 3.0, 0.5);
+    EXPECT_GT(task_->GetHw(), hw + 2);
+    // In manual design the flow set in the pipeline window becomes Qwp.
+    task_->AutomatycznyDoborZbiornika = false;
+    EXPECT_TRUE(opory([&] {
+        kop->SetQ(20.0 / 3600);
+        kop->ElList()->Add(ElementOfLoss(1.0, 20));
+    }));
+    EXPECT_NEAR(task_->Qwp, 20, 1e-9);
+    // Without a design flow the button does nothing.
+    task_->Qwp = 0;
+    form_->FormModified = false;
+    EXPECT_FALSE(opory([] {}));
+    EXPECT_FALSE(form_->FormModified);
+}
+
+TEST_F(HalvWindowTest, InflowCalculatorSetsQsAndKeepsItsRows)
+{
+    form_->Dane->RunInflowDialog = [](QWidget& w) {
+        auto& dialog = static_cast<TFormNaplywSciekow&>(w);
+        const auto found = dialog.TreeView1->findItems(QStringLiteral("Mieszkanie z łazienką"),
+                                                       Qt::MatchExactly | Qt::MatchRecursive);
+        EXPECT_EQ(found.size(), 1);
+        if (found.isEmpty())
+            return int(QDialog::Rejected);
+        dialog.TreeView1->setCurrentItem(found[0]);
+        dialog.RunDetails = [](QDialog& d) {
+            auto& details = static_cast<TNaplywSciekow&>(d);
+            details.Ilosc->setText(QStringLiteral("400"));
+            details.OK->click();
+            return d.result();
+        };
+        dialog.DodajClick();
+        return int(QDialog::Accepted);
+    };
+    form_->FormModified = false;
+    const double typed = task_->Qs;
+    form_->Dane->BQs->click();
+    // The inflow typed before plus 400 flats of 6.25 m3/h together.
+    EXPECT_NEAR(task_->Qs, typed + 6.25, 1e-6);
+    ASSERT_EQ(task_->Przeplyw().size(), 1u);
+    EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditQs"))->text(), FormatFloat("0.00", M3hToFlowUnit(typed + 6.25)));
+    EXPECT_TRUE(form_->FormModified);
+}
+
+TEST_F(HalvWindowTest, ImpellerAndLiquidKindsRequireTheirKeys)
+{
+    const struct {
+        QButtonGroup* group;
+        int id;
+        QStringList TPPS_HalvZad::*keys;
+        QStringList expected;
+    } cases[] = {{form_->Dane->Wirnik, 1, &TPPS_HalvZad::Konstrukcje, {"vor"}},
+                 {form_->Dane->Wirnik, 5, &TPPS_HalvZad::Konstrukcje, {"roz"}},
+                 {form_->Dane->Wirnik, 0, &TPPS_HalvZad::Konstrukcje, {}},
+                 {form_->Dane->Ciecz, 2, &TPPS_HalvZad::Zastosowania, {"scb"}},
+                 {form_->Dane->Ciecz, 6, &TPPS_HalvZad::Zastosowania, {"bru"}},
+                 {form_->Dane->Ciecz, 0, &TPPS_HalvZad::Zastosowania, {}}};
+    for (const auto& c : cases) {
+        c.group->button(c.id)->click();
+        EXPECT_EQ(task_->*c.keys, c.expected) << c.id;
+    }
+}
+
+TEST_F(HalvWindowTest, PullOutPanelsSlideAwayAndAreDragged)
+{
+    TPullOutPanel* panel = form_->Dane->panPionyDost;
+    ASSERT_FALSE(panel->IsHidden());
+    panel->ToggleButton->click();
+    EXPECT_TRUE(panel->IsHidden());
+    EXPECT_EQ(panel->pos(), panel->HiddenPos());
+    // Hidden, only the toggle button stays on the tab.
+    const QRect button(panel->mapToParent(panel->ToggleButton->pos()), panel->ToggleButton->size());
+    EXPECT_GE(button.left(), 0);
+    EXPECT_GE(button.top(), 0);
+    EXPECT_LE(button.right(), panel->ToggleButton->width() + 4);
+    panel->ToggleButton->click();
+    EXPECT_EQ(panel->pos(), QPoint(2, 2));
+    // Dragging with the left button moves the panel by the mouse's way.
+    const QPoint grab(40, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, grab, panel->mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &press);
+    QMouseEvent move(QEvent::MouseMove, grab + QPoint(30, 20), panel->mapToGlobal(grab + QPoint(30, 20)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, grab, panel->mapToGlobal(grab), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &release);
+    EXPECT_EQ(panel->pos(), QPoint(32, 22));
+    // "Domyślne" of the settings slides every panel the other way.
+    const bool before[] = {form_->Dane->panPionyDost->IsHidden(), form_->Dane->PanDoplyw->IsHidden(),
+                           form_->Dane->PanNastawy->IsHidden()};
+    const quint8 unit = FlowUnit;
+    form_->Opcje->ButDomyslne->click();
+    FlowUnit = unit;
+    EXPECT_NE(form_->Dane->panPionyDost->IsHidden(), before[0]);
+    EXPECT_NE(form_->Dane->PanDoplyw->IsHidden(), before[1]);
+    EXPECT_NE(form_->Dane->PanNastawy->IsHidden(), before[2]);
+    // A position further out than the hidden one counts as hidden.
+    panel->move(panel->HiddenPos() - QPoint(50, 0));
+    panel->ClampToHidden();
+    EXPECT_TRUE(panel->IsHidden());
+    EXPECT_EQ(panel->pos(), panel->HiddenPos());
+}
+
+TEST_F(HalvWindowTest, PullOutPanelPlacesAreKeptAndAHiddenOneStaysHiddenMended)
+{
+    // The form savers hang under the program's data module.
+    auto module = std::make_unique<TTarslDataModule>();
+    CloseWindow();
+    OpenWindow();
+    form_->Dane->PanDoplyw->move(120, 60);
+    form_->Dane->panPionyDost->Toggle(); // hidden
+    const QPoint hidden = form_->Dane->panPionyDost->pos();
+    CloseWindow();
+    OpenWindow();
+    EXPECT_EQ(form_->Dane->PanDoplyw->pos(), QPoint(120, 60));
+    EXPECT_FALSE(form_->Dane->PanDoplyw->IsHidden());
+    EXPECT_EQ(form_->Dane->panPionyDost->pos(), hidden);
+    EXPECT_TRUE(form_->Dane->panPionyDost->IsHidden());
+    CloseWindow(); // before the module goes
+}
+
+TEST_F(HalvWindowTest, LeavingTheDataTabTakesTheValueBeingTyped)
+{
+    QApplication::setActiveWindow(window_.get());
+    QLineEdit* qs = form_->Dane->Edit(QStringLiteral("EditQs"));
+    qs->setFocus();
+    if (QApplication::focusWidget() != qs)
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    qs->setText(FormatFloat("0.00", M3hToFlowUnit(20)));
+    form_->PageControl1->setCurrentWidget(form_->TabKomunikaty);
+    EXPECT_NEAR(task_->Qs, 20, 0.05);
+}

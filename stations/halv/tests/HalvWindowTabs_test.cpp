@@ -1,0 +1,300 @@
+// The Halv window's status-bar level menu, settings probe, simulation
+// controls, starts colours and clipboard, the printed tank drawing and the
+// results with their schemes and curves.
+#include "FlowUnits.h"
+#include "Diagram.h"
+#include "DiagFunction.h"
+#include "HalvResultsDiagrams.h"
+#include "HalvResultsTab.h"
+#include "HalvSchemePanel.h"
+#include "HalvSettingsTab.h"
+#include "HalvSimulationTab.h"
+#include "HalvStartsTab.h"
+#include "HalvTankTab.h"
+#include "PPS_HalvZbiornik.h"
+#include "RysFrm.h"
+#include "HalvPumpTab.h"
+#include "PompaDragObject.h"
+#include "PPS_HalvFormU.h"
+#include "PPS_HalvSymulacja.h"
+#include "PPS_HalvZad.h"
+#include "StartsChartView.h"
+#include "StartsVariantBoxes.h"
+#include "SysUtils.h"
+#include "VuxDragObject.h"
+#include "WetWellChart.h"
+#include "WetWellPanel.h"
+#include "pump/Pompa.h"
+#include "search/PumpProbeBox.h"
+#include "support/HalvWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+TEST_F(HalvWindowTest, LevelMenuOpensFromTheStatusBarOnlyInAutomaticDesign)
+{
+    const struct {
+        bool automatic;
+        TPPS_HalvZad::TMontaz kind;
+        bool menu;
+    } cases[] = {{true, TPPS_HalvZad::mSciekowa, true},
+                 {false, TPPS_HalvZad::mSciekowa, false},
+                 {true, TPPS_HalvZad::mPrzydom, false}};
+    for (const auto& c : cases) {
+        task_->AutomatycznyDoborZbiornika = c.automatic;
+        task_->Montaz = c.kind;
+        form_->RefreshView();
+        QTest::mouseClick(form_->StatusPanels[1], Qt::LeftButton);
+        EXPECT_EQ(form_->PopupMenuAlgorytm->isVisible(), c.menu) << c.automatic << " " << c.kind;
+        form_->PopupMenuAlgorytm->hide();
+    }
+    // The raised level redesigns the station and marks the window.
+    task_->AutomatycznyDoborZbiornika = true;
+    task_->Montaz = TPPS_HalvZad::mSciekowa;
+    form_->RefreshView();
+    form_->FormModified = false;
+    form_->Bezpieczny1->trigger();
+    EXPECT_FALSE(task_->Algorytm);
+    EXPECT_TRUE(form_->FormModified);
+    EXPECT_TRUE(form_->Bezpieczny1->isChecked());
+    EXPECT_FALSE(form_->Standardowy1->isChecked());
+    EXPECT_EQ(form_->StatusPanels[1]->text(), "Poziom podwyższony");
+    // The level already in force changes nothing.
+    form_->FormModified = false;
+    form_->Bezpieczny1->trigger();
+    EXPECT_FALSE(form_->FormModified);
+    EXPECT_TRUE(form_->Bezpieczny1->isChecked());
+}
+
+TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)
+{
+    ChooseFirstPump();
+    TPompa* pump = task_->GetSelectedPompa();
+    form_->PageControl1->setCurrentWidget(form_->TabOpcje);
+    QLabel* field = form_->Opcje->Probe->LabSprawdzPompa;
+    auto* mime = new TVuxDragMimeData;
+    mime->DragObject = new TPompaDragObject(pump, field);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &drop);
+    EXPECT_EQ(task_->ProbeName, pump->GetNazwa());
+    EXPECT_EQ(field->text(), pump->GetNazwa());
+    EXPECT_EQ(form_->Opcje->Probe->LabWynikTestu->text(), "Naciśnij  <Szukaj> na zakładce <Dobór pompy>");
+    // The next search records the verdict; the tab shows it when shown again.
+    form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+    form_->DoborPompy->SzukajBtn->click();
+    form_->PageControl1->setCurrentWidget(form_->TabOpcje);
+    EXPECT_FALSE(task_->RejectReason.isEmpty());
+    EXPECT_EQ(form_->Opcje->Probe->LabWynikTestu->text(), task_->RejectReason);
+    delete mime;
+}
+
+TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
+{
+    ChooseFirstPump();
+    TWetWellPanel* panel = form_->Symulacja->Panel;
+    const struct {
+        int position, ms;
+    } speeds[] = {{100, 0}, {50, 50}, {10, 90}, {5, 950}, {0, 1000}};
+    for (const auto& s : speeds) {
+        panel->TB_Opoznienie->setValue(s.position);
+        EXPECT_EQ(panel->Delay(), s.ms) << s.position;
+    }
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    ASSERT_NE(form_->Symulacja->Symul(), nullptr);
+    // A typed percentage moves the bar, which keeps it within 20..200.
+    const struct {
+        const char* typed;
+        int bar;
+    } inflows[] = {{"300", 200}, {"50", 50}, {"abc", 50}, {"10", 20}};
+    for (const auto& c : inflows) {
+        panel->EditQsProcent->setText(QString::fromLatin1(c.typed));
+        Q_EMIT panel->EditQsProcent->editingFinished();
+        EXPECT_EQ(panel->TrackBar->value(), c.bar) << c.typed;
+        EXPECT_EQ(form_->Symulacja->Symul()->Sim().InflowPercent, c.bar) << c.typed;
+        EXPECT_EQ(panel->EditQsProcent->text(), QString::number(c.bar));
+        EXPECT_EQ(panel->EditQsSym->text(), FormatFloat("0.00", M3hToFlowUnit(task_->Qs * c.bar / 100)));
+    }
+    EXPECT_EQ(panel->LabSymQs->text(), GetFlowUnitLabel());
+    // START 2 and START 3 by the pump count.
+    for (int pumps : {1, 2, 3}) {
+        task_->Li_Pomp = pumps;
+        form_->PageControl1->setCurrentWidget(form_->TabDane);
+        form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+        EXPECT_EQ(panel->CheckBoxPoziomMax2->isEnabled(), pumps >= 2) << pumps;
+        EXPECT_EQ(panel->CheckBoxPoziomMax2->isChecked(), pumps >= 2) << pumps;
+        EXPECT_EQ(panel->CheckBoxPoziomMax3->isEnabled(), pumps == 3) << pumps;
+        EXPECT_EQ(panel->CheckBoxPoziomMax3->isChecked(), pumps == 3) << pumps;
+        EXPECT_NEAR(form_->Symulacja->Symul()->Sim().LevelTop,
+                    (pumps == 1 ? task_->HMax1 : pumps == 2 ? task_->HMax2 : task_->HMax3) + task_->HAlarm, 1e-12);
+    }
+    EXPECT_EQ(form_->Symulacja->StatusBar2->text(), "Pompa : " + task_->GetSelectedPompa()->GetNazwa());
+    // A run fills the tank picture with water up to the level.
+    panel->SBStartClick();
+    for (int i = 0; i < 40; ++i)
+        panel->Tick();
+    panel->SBStopClick();
+    panel->ZbiornikSymulacja->resize(140, 400);
+    const QImage tank = panel->ZbiornikSymulacja->grab().toImage();
+    // The full tank's picture below the water line, the empty one above it.
+    const int waterY = WetWellWaterY(form_->Symulacja->Symul()->Sim(), panel->ZbiornikSymulacja->rect());
+    EXPECT_EQ(tank.pixelColor(25, waterY + 10), kWaterColour);
+    EXPECT_EQ(tank.pixelColor(25, waterY - 10), QColor(Qt::white));
+    // No inflow: the 100 % and 200 % lines mean nothing.
+    task_->Qs = 0;
+    form_->RefreshView();
+    form_->PageControl1->setCurrentWidget(form_->TabDane);
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    for (QCheckBox* box : {panel->CheckBoxQs100, panel->CheckBoxQs200}) {
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(box->isEnabled());
+    }
+}
+
+TEST_F(HalvWindowTest, StartsTabTicksThePumpCountAndTakesNewColours)
+{
+    ChooseFirstPump();
+    task_->Li_Pomp = 1;
+    form_->RefreshView();
+    TStartsVariantBoxes* boxes = form_->LiczbaWlaczen->Boxes;
+    EXPECT_TRUE(boxes->CheckBoxWar[0]->isChecked());
+    for (int k = 1; k < 8; ++k)
+        EXPECT_FALSE(boxes->CheckBoxWar[size_t(k)]->isChecked()) << k;
+    EXPECT_TRUE(boxes->CheckBoxMaxLWlaczen->isChecked());
+    // The pump is named only once the simulation tab has been shown.
+    form_->PageControl1->setCurrentWidget(form_->TabLiczbawlaczen);
+    EXPECT_EQ(form_->LiczbaWlaczen->LiczbaWlaczenWybranaPompa->text(), "");
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    form_->PageControl1->setCurrentWidget(form_->TabLiczbawlaczen);
+    EXPECT_EQ(form_->LiczbaWlaczen->LiczbaWlaczenWybranaPompa->text(),
+              "Pompa : " + task_->GetSelectedPompa()->GetNazwa());
+    // A right click gives the curve a new colour; the caption stays readable.
+    const struct {
+        QColor colour;
+        const char* caption;
+    } colours[] = {{Qt::yellow, "black"}, {QColor(0, 0, 128), "white"}, {QColor(255, 0, 255), "black"}};
+    for (const auto& c : colours) {
+        boxes->PickColour = [&c](const QColor&) { return c.colour; };
+        QTest::mouseClick(boxes->CheckBoxWar[0], Qt::RightButton);
+        EXPECT_EQ(boxes->Variants().colors[0], c.colour);
+        EXPECT_TRUE(boxes->CheckBoxWar[0]->styleSheet().contains(QStringLiteral("color: %1").arg(c.caption)))
+            << boxes->CheckBoxWar[0]->styleSheet().toStdString();
+    }
+    // The curve takes the last colour.
+    const QImage chart = form_->LiczbaWlaczen->Picture();
+    int magenta = 0;
+    for (int y = 0; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x)
+            magenta += chart.pixelColor(x, y) == QColor(255, 0, 255);
+    EXPECT_GT(magenta, 50);
+    // "Do schowka": a bitmap and an SVG of the chart.
+    QGuiApplication::clipboard()->clear();
+    form_->LiczbaWlaczen->SBDoSchowka->click();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasImage());
+    EXPECT_TRUE(copied->hasFormat(QStringLiteral("image/svg+xml")));
+}
+
+TEST_F(HalvWindowTest, TankDrawingPrintsOnOnePageFromTheTankTab)
+{
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("zbiornik.pdf"));
+    int dialogs = 0;
+    form_->RunPrintDialog = [&](QPrinter& printer) {
+        ++dialogs;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    form_->PrintView(); // not on the tank tab: nothing
+    EXPECT_EQ(dialogs, 0);
+    form_->PageControl1->setCurrentWidget(form_->TabZbiornik);
+    ASSERT_TRUE(form_->CanPrint());
+    form_->PrintView();
+    EXPECT_EQ(dialogs, 1);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    // A double click shows the drawing in the viewer, which does not own it.
+    QString shownName;
+    form_->Zbiornik->PaintBoxWynikiZbiornik->BeforeViewer = [&](QWidget& w) {
+        auto& viewer = static_cast<TRysForm&>(w);
+        shownName = viewer.windowTitle();
+        EXPECT_EQ(viewer.Drawing, task_->Zbiornik()->Drawing());
+        QTimer::singleShot(0, &viewer, &QWidget::hide);
+    };
+    QTest::mouseDClick(form_->Zbiornik->PaintBoxWynikiZbiornik, Qt::LeftButton);
+    EXPECT_EQ(shownName, "Rysunek: Zbiornik");
+    EXPECT_NE(task_->Zbiornik()->Drawing(), nullptr);
+}
+
+TEST_F(HalvWindowTest, ResultsShowTheColumnsAndSchemesOfThePumpCount)
+{
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    EXPECT_EQ(form_->Wyniki->Value("TypPompy")->text(), " NIE WYBRANO POMPY ");
+    EXPECT_FALSE(form_->Wyniki->PanelWynikPompow->isVisibleTo(form_));
+    ChooseFirstPump();
+    for (int pumps : {1, 2, 3}) {
+        task_->Li_Pomp = pumps;
+        task_->CalcResults();
+        form_->PageControl1->setCurrentWidget(form_->TabDane);
+        form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(form_->Wyniki->PanelPompy[n - 1]->isVisibleTo(form_), n <= pumps) << pumps << " " << n;
+            EXPECT_EQ(form_->Wyniki->PanelSche[n - 1]->isVisibleTo(form_), n <= pumps) << pumps << " " << n;
+        }
+        const TDutyRecord& duty = task_->Wyniki().pump[size_t(pumps - 1)];
+        THalvSchemePanel* scheme = form_->Wyniki->PanelSche[pumps - 1];
+        EXPECT_EQ(scheme->Qc->text(), FormatFloat("0.00", M3hToFlowUnit(duty.Qc)));
+        ASSERT_EQ(int(scheme->V.size()), pumps);
+        for (QLineEdit* v : scheme->V)
+            EXPECT_EQ(v->text(), form_->Wyniki->Value(QStringLiteral("LVpio%1").arg(pumps))->text());
+    }
+    EXPECT_EQ(form_->Wyniki->LabWynKosztJedno->text(),
+              "Koszt jednostkowy dla 1 kWh=" + FormatFloat("0.00", task_->K_energii) + " PLN");
+    // The pump's curves, the system curve and the red duty point.
+    EXPECT_NE(form_->Wyniki->Wykresy->dFunWynH->Drawer(), nullptr);
+    EXPECT_NE(form_->Wyniki->Wykresy->dFunWynEta->Drawer(), nullptr);
+    form_->Wyniki->Wykresy->DiagWynH->resize(400, 300);
+    const QImage h = form_->Wyniki->Wykresy->DiagWynH->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < h.height(); ++y)
+        for (int x = 0; x < h.width(); ++x)
+            red += h.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_GT(red, 30);
+}
+
+TEST_F(HalvWindowTest, ResultsMarkASlowRiserAndAPumpingTimeThatDoesNotApply)
+{
+    ChooseFirstPump();
+    task_->AutomatycznyDoborZbiornika = false;
+    task_->Li_Pomp = 1;
+    task_->TypPioStr = QStringLiteral("Pion250");
+    task_->Qs = task_->Wyniki().pump[0].Qc * 1.5; // more than one pump takes away
+    task_->CalcResults();
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    ASSERT_LT(task_->Wyniki().pion[0].V, 1.2);
+    EXPECT_TRUE(form_->Wyniki->Value("LVpio1")->styleSheet().contains("red"));
+    EXPECT_TRUE(form_->Wyniki->PanelSche[0]->V[0]->styleSheet().contains("red"));
+    EXPECT_EQ(form_->Wyniki->Value("LabT1")->text(), " - ");
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A Halv station window opened from the main window's menu on the sample
+// data, a sewage station with the data a user types first; a pump can be
+// searched for and chosen as the user does on the pump-choice tab.
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class QLineEdit;
+class TInitForm;
+class TPPS_HalvForm;
+class TPPS_HalvZad;
+class TTarsilGlowneOkno;
+
+class HalvWindowTest : public ::testing::Test {
+protected:
+    HalvWindowTest();
+    ~HalvWindowTest() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // The station from the menu, its kind chosen and the first data typed.
+    void OpenWindow();
+    // Closed as the user closes it, unmodified.
+    void CloseWindow();
+    // Types a value into an edit and leaves it.
+    static void Type(QLineEdit* edit, double value);
+    // "Szukaj", then the first pump found.
+    void ChooseFirstPump();
+
+    std::unique_ptr<QTemporaryDir> program_;
+    std::unique_ptr<TTarsilGlowneOkno> window_;
+    std::unique_ptr<TInitForm> init_;
+    TPPS_HalvForm* form_ = nullptr;
+    TPPS_HalvZad* task_ = nullptr;
+};

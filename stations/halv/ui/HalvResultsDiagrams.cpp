@@ -1,0 +1,83 @@
+#include "HalvResultsDiagrams.h"
+
+#include "card/CardDiagram.h"
+#include "curvekinds/PompCharData.h"
+#include "DiagFunction.h"
+#include "Diagram.h"
+#include "PPS_HalvZad.h"
+#include "SpecDrawData.h"
+#include "pump/Pompa.h"
+#include "search/StdZadSzukPomp.h"
+
+#include <QPainter>
+
+namespace {
+
+TDiagram* NewDiagram(QWidget* parent, const char* name)
+{
+    auto* d = new TDiagram(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    SetupCardDiagram(d, 10, 90, 10, 90, 4);
+    d->SetYCells(8);
+    d->setMinimumSize(300, 260);
+    return d;
+}
+
+} // namespace
+
+THalvResultsDiagrams::THalvResultsDiagrams(QWidget* parent) : QObject(parent)
+{
+    DiagWynH = NewDiagram(parent, "DiagWynH");
+    DiagWynP = NewDiagram(parent, "DiagWynP");
+    dFunWynH = NewCardCurve(&components_, DiagWynH, Qt::darkGreen, -1);
+    dFunWynRur = NewCardCurve(&components_, DiagWynH, Qt::blue, -1);
+    dFunWynRur->SetFunScale(dFunWynH);
+    dFunWynRur->OnValue = [this](double q, double& h) {
+        TStdPompCharSel* sel = task_ ? task_->GetStdCharSel() : nullptr;
+        h = sel ? sel->GetSystemH(q) : 0;
+    };
+    dFunWynRur->SetOwnerDraw(true);
+    dFunWynRur->OnDraw = [this](TDiagFun*, TSpecDrawData& drawData, bool& defaultDraw) {
+        DrawDutyPoint(drawData);
+        defaultDraw = true;
+    };
+    dFunWynP = NewCardCurve(&components_, DiagWynP, Qt::red, -1);
+    dFunWynEta = NewCardCurve(&components_, DiagWynP, QColor(128, 0, 128), 97);
+    for (TDiagFunction* fn : {dFunWynH, dFunWynP, dFunWynEta})
+        fn->SetDecYScale(1);
+    NewCardLabel(&components_, DiagWynH, QStringLiteral("H [m]"), 2, 96);
+    NewCardLabel(&components_, DiagWynH, QStringLiteral("Q [m3/h]"), 80, 6);
+    NewCardLabel(&components_, DiagWynP, QStringLiteral("P [kW]"), 2, 97);
+    NewCardLabel(&components_, DiagWynP, QStringLiteral("E [ - ]"), 90, 97);
+    NewCardLabel(&components_, DiagWynP, QStringLiteral("Q [m3/h]"), 80, 6);
+}
+
+void THalvResultsDiagrams::SetPump(TPPS_HalvZad& task)
+{
+    task_ = &task;
+    TPompa* pump = task.GetSelectedPompa();
+    TPompCharData* data = pump ? pump->GetCharData() : nullptr;
+    if (!data)
+        return;
+    data->CreateDiagFun(QStringLiteral("H"), dFunWynH);
+    data->CreateDiagFun(QStringLiteral("P"), dFunWynP);
+    data->CreateDiagFun(QStringLiteral("ETA"), dFunWynEta);
+    for (TDiagram* d : {DiagWynH, DiagWynP}) {
+        d->AdjustXScale(10, pump->GetQMax());
+        d->Repaint();
+    }
+}
+
+// The duty point (Qw, Hw): a red disc of 5 pixels' radius.
+void THalvResultsDiagrams::DrawDutyPoint(TSpecDrawData& drawData)
+{
+    if (!task_ || !drawData.Canvas)
+        return;
+    int x = 0, y = 0;
+    drawData.WorldToDev(task_->GetQw(), task_->GetHw(), x, y);
+    QPainter& p = *drawData.Canvas;
+    p.save();
+    p.setBrush(Qt::red);
+    p.drawEllipse(QRect(QPoint(x - 5, y - 5), QPoint(x + 5, y + 5)));
+    p.restore();
+}
