@@ -7,6 +7,7 @@
 #include "curvekinds/SplineFunctObj.h"
 #include "Table.h"
 #include "ZxMath.h"
+#include "ZadU.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -64,11 +65,20 @@ TEST(CieczH2O, WaterAt20Degrees)
     EXPECT_NEAR(flow->GetNiMm2(), 1.011, 0.001);
 }
 
-TEST(CieczPlyw, OwnerlessWaterKindIsFreedWithItsFlow)
+TEST(CieczPlyw, WaterKindIsFreedWithItsFlow)
 {
     auto* flow = CreateCieczPlywH2O(nullptr, 10, 1);
     QPointer<TCieczRodzaj> kind = flow->Ciecz();
-    EXPECT_EQ(kind->Owner(), nullptr);
+    EXPECT_EQ(kind->Owner(), flow);
+    delete flow;
+    EXPECT_TRUE(kind.isNull());
+}
+
+TEST(CieczPlyw, OwnerlessBoundKindIsFreedWithItsFlow)
+{
+    auto* flow = new TCieczPlyw;
+    QPointer<TCieczRodzaj> kind = new TCieczH2O;
+    flow->SetCiecz(kind);
     delete flow;
     EXPECT_TRUE(kind.isNull());
 }
@@ -300,4 +310,57 @@ TEST(CieczeFile, EveryLiquidOfTheSampleTable)
         EXPECT_GE(flow.GetPv(), 0);
     }
     EXPECT_GE(count, 2);
+}
+
+TEST(CieczPlyw, MendedFaultOwnWaterKindReadsBackInsideTaskFile)
+{
+    TZadanie task;
+    task.SetName("Zad");
+    TCieczPlyw* flow = CreateCieczPlywH2O(&task, 30, 36);
+    flow->SetName("Plyw");
+
+    auto read = ReadStreamedAs<TZadanie>(StreamedBytes(&task));
+    ASSERT_NE(read, nullptr);
+    auto* back = qobject_cast<TCieczPlyw*>(read->FindComponent("Plyw"));
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(qobject_cast<TCieczH2O*>(back->Ciecz()), nullptr);
+    EXPECT_EQ(back->Ciecz()->Owner(), back);
+    EXPECT_EQ(back->Ciecz()->BoundFlow(), back);
+    EXPECT_NEAR(back->GetNi(), flow->GetNi(), 1e-15);
+    EXPECT_NEAR(back->GetQm3h(), 36, 1e-9);
+}
+
+// Task files written before the water kind was streamed with its flow.
+TEST(CieczPlyw, MendedFaultTaskFilesSavedEarlierStillRead)
+{
+    struct Case {
+        const char* what;
+        const char* hex;
+        double T;
+        bool hasKind;
+    };
+    const Case cases[] = {
+        {"flow with its own constant kind",
+         "5450463008545a6164616e6965035a6164000a54436965637a506c797704506c797701540500000000000000c8034005436965637a07"
+         "0a506c79772e436965637a000b54436965637a436f6e737405436965637a024e6905006819e25817b7d1f03f00000000",
+         25, true},
+        {"water flow whose kind was not written",
+         "5450463008545a6164616e6965035a6164000a54436965637a506c797704506c797701510500d8a3703d0ad7a3f83f01540500000000"
+         "000000f00340000000",
+         30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<TZadanie> read;
+        ASSERT_NO_THROW(read = ReadStreamedAs<TZadanie>(QByteArray::fromHex(c.hex)));
+        ASSERT_NE(read, nullptr);
+        auto* back = qobject_cast<TCieczPlyw*>(read->FindComponent("Plyw"));
+        ASSERT_NE(back, nullptr);
+        EXPECT_DOUBLE_EQ(back->GetT(), c.T);
+        ASSERT_EQ(back->Ciecz() != nullptr, c.hasKind);
+        if (c.hasKind) {
+            EXPECT_EQ(back->Ciecz()->BoundFlow(), back);
+            EXPECT_DOUBLE_EQ(back->GetNi(), 5e-5);
+        }
+    }
 }

@@ -364,4 +364,21 @@ TEST_F(PompaRegTest, RegulatedPumpStreamedAndReadBack)
     EXPECT_NEAR(family->GetAdjustedR(), 2175, 1.0);
 }
 
+// With an outline the members are read on first need; speed and diameter
+// are such a need, so a pump that never judged a duty point (a clone among
+// them) answers with its first member as a judged one answers with its
+// adjusted curve.
+TEST_F(PompaRegTest, MendedFaultUnjudgedPumpWithOutlineAnswersFirstMembersSpeedAndDiameter)
+{
+    auto pump = Pump("RK");
+    ASSERT_NE(Family(pump.get())->Envelope(), nullptr);
+    pump->AttachDBCopy(db_.get());
+    std::unique_ptr<TPompa> clone(pump->Clone());
+    ASSERT_NE(clone, nullptr);
+    for (TPompa* p : {pump.get(), clone.get()}) {
+        EXPECT_EQ(Family(p)->GetN(), 1450);
+        EXPECT_EQ(Family(p)->GetD2(), 1000);   // 10°00', the smaller angle
+    }
+}
+
 } // namespace

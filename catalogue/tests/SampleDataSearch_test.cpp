@@ -144,9 +144,10 @@ TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
     EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "9d2496d9583507e8b4fcfba2dcbc385a70314174");
 }
 
-// A clone reads its own copy of the rows; it has not judged a working point
-// (a regulated pump's diameter comes from it), so it is compared with the
-// clones of before, not with the search's pump.
+// A clone reads its own copy of the rows; it has not judged a working point,
+// so it is compared with the clones of before, not with the search's pump.
+// A regulated clone with an outline answers its first member's diameter as
+// the judged pump answers its adjusted one (the digest changed with that).
 TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
 {
     QString rendered;
@@ -156,7 +157,7 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "4cf02fb03ca5bead477ce14cfbe59a6a89616874");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "a0bf38258949a948e1cf278a74d069a42b950b4c");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
@@ -168,7 +169,7 @@ TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "06954431a4327e15e4761d5e8b7b6d28dbd47f14");
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "54812bd49521807dd85c09df729947a0c2c70812");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)

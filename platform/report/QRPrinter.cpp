@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 
 TQRPrinter::TQRPrinter(QObject* parent) : QObject(parent) {}
 
@@ -51,14 +52,7 @@ void TQRPrinter::AddPage(const QPicture& page)
 
 void TQRPrinter::EndDocument() { generating_ = false; }
 
-QPrinter& TQRPrinter::Printer()
-{
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setFullPage(true);
-    }
-    return *printer_;
-}
+QPrinter& TQRPrinter::Printer() { return QRProgramPrinter(); }
 
 bool TQRPrinter::PrinterSetup(QWidget* parent)
 {
@@ -80,6 +74,14 @@ void TQRPrinter::PaintAll(QPainter& painter, QPaintDevice& device, const std::fu
 void TQRPrinter::Print()
 {
     QPrinter& printer = Printer();
+    // The report's paper for this print only; the set-up stays as chosen.
+    const QPageLayout chosen = printer.pageLayout();
+    const bool chosenFullPage = printer.fullPage();
+    const auto restore = qScopeGuard([&] {
+        printer.setFullPage(chosenFullPage);
+        printer.setPageLayout(chosen);
+    });
+    printer.setFullPage(true);
     printer.setDocName(title_);
     printer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
     QPainter painter;
@@ -120,5 +122,13 @@ void TQRPrinter::PreviewModal()
 }
 
 void TQRPrinter::ClosePreview() { Q_EMIT PreviewClosed(); }
+
+QPrinter& QRProgramPrinter()
+{
+    // Lives for the whole run: freeing a printer after the application
+    // object is gone is not safe.
+    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
 
 bool QRHasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }

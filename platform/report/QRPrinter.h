@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QSizeF>
 #include <functional>
-#include <memory>
 #include <vector>
 
 class QPainter;
@@ -42,7 +41,7 @@ public:
     void AddPage(const QPicture& page);
     void EndDocument();
 
-    // The printer of the set-up (the default printer at first).
+    // The program's printer (QRProgramPrinter).
     QPrinter& Printer();
     bool PrinterSetup(QWidget* parent = nullptr);
     void Print();
@@ -68,8 +67,10 @@ private:
     bool generating_ = false;
     QSizeF paper_{2100, 2970};
     std::vector<QPicture> pages_;
-    std::unique_ptr<QPrinter> printer_;
 };
 
+// The program's printer, as the printer set-up chose it (the default
+// printer at first): every report prints on it.
+QPrinter& QRProgramPrinter();
 // Whether the system has a default printer.
 bool QRHasDefaultPrinter();

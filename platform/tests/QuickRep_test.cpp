@@ -12,7 +12,9 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -249,6 +251,33 @@ TEST(QuickRep, ExportToPdfWritesEveryPage)
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
+}
+
+// The printer set-up changes the program's printer; a report prints there
+// and leaves the chosen settings as they were.
+TEST(QuickRep, MendedFaultPrintGoesToTheProgramPrinterAndKeepsItsSetUp)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wydruk.pdf"));
+    QPrinter& chosen = QRProgramPrinter();
+    chosen.setOutputFileName(path);
+    chosen.setPageOrientation(QPageLayout::Landscape);
+    chosen.setFullPage(false);
+    const auto reset = qScopeGuard([&] {
+        chosen.setOutputFileName(QString());
+        chosen.setPageOrientation(QPageLayout::Portrait);
+    });
+
+    ReportWithRows r;
+    r.rows = 12;
+    EXPECT_EQ(&r.report.QRPrinter()->Printer(), &chosen);
+    r.report.Print();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
+    EXPECT_EQ(chosen.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_FALSE(chosen.fullPage());
 }
 
 TEST(QuickRep, ExportToAnUnwritablePathRaises)

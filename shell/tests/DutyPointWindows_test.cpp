@@ -5,6 +5,7 @@
 // back with "Otwórz" showing the same list and the same chosen pump.
 #include "card/CardCharakterystyka.h"
 #include "card/CardParametry.h"
+#include "card/CardSilnik.h"
 #include "card/FormPompy.h"
 #include "CustomPmpCharViewer.h"
 #include "DiagFunction.h"
@@ -352,4 +353,45 @@ TEST_F(DutyPointWindowsTest, FoundPumpOpensItsCurvesAndTheTaskComesBackWithOtwor
     EXPECT_EQ(back->ZnalezForm->Grid->currentIndex().row(), 2);
     EXPECT_EQ(back->ZnalezForm->LiczZnalEdit->text(), QString::number(names.size()));
     back->close();
+}
+
+// The pump card, its four-pane viewer and a motor card open at their own
+// window sizes, not at what their layouts would ask for.
+TEST_F(DutyPointWindowsTest, MendedFaultMdiChildrenOpenAtTheirOwnSizes)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    Search(form);
+    form->GetTask()->SetModified(false);   // no question on close after a failed check
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    ASSERT_TRUE(found);
+    const int count = form->GetTask()->GetPompaCount();
+    const auto openCard = [&](int row) {
+        found->Grid->setCurrentIndex(found->Grid->model()->index(row, 2));
+        found->Grid->setFocus();
+        QTest::keyClick(found->Grid, Qt::Key_Return);
+        return qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    };
+    TFormPompy* card = openCard(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->size(), QSize(780, 560));
+    TCustomPmpCharViewer* viewer = card->Charakterystyka->mnu4PolaClick();
+    ASSERT_EQ(window->ActiveChildForm(), viewer);
+    EXPECT_EQ(viewer->size(), QSize(700, 500));
+    card->close();
+
+    QWidget* motorCard = nullptr;
+    for (int row = 1; row < count && !motorCard; ++row) {
+        card = openCard(row);
+        ASSERT_NE(card, nullptr);
+        if (!card->Silnik->bbtnProdSiln->isHidden())
+            motorCard = card->Silnik->OpenMotorCard();
+        card->close();
+    }
+    ASSERT_NE(motorCard, nullptr) << "no found pump with a motor of a known maker";
+    EXPECT_EQ(window->ActiveChildForm(), motorCard);
+    EXPECT_EQ(motorCard->size(), QSize(640, 480));
+    motorCard->close();
+    form->GetTask()->SetModified(false);
+    form->close();
 }

@@ -326,7 +326,10 @@ TCieczRodzaj* CreateCieczFromTable(TDataSet* Table, TComponent* AOwner)
 TCieczPlyw* CreateCieczPlywH2O(TComponent* AOwner, double T, double Qm3h)
 {
     auto* flow = new TCieczPlyw(AOwner);
-    flow->SetCiecz(new TCieczH2O);
+    // Owned and named so that a task file streams the kind with the flow.
+    auto* water = new TCieczH2O(flow);
+    water->SetName(QStringLiteral("Ciecz"));
+    flow->SetCiecz(water);
     flow->SetT(T);
     flow->SetQm3h(Qm3h);
     return flow;

@@ -200,5 +200,6 @@ void RegisterCieczClass(const QString& Key, const TCieczRodzajFactory& Class);
 // The kind of the table's current record, owned by AOwner: the class
 // registered for OBJ_ID, otherwise a table liquid. Table errors propagate.
 TCieczRodzaj* CreateCieczFromTable(TDataSet* Table, TComponent* AOwner);
-// A flow owned by AOwner with its own water kind, at T [°C] and Q [m3/h].
+// A flow owned by AOwner with its own water kind (owned by the flow and named
+// "Ciecz"), at T [°C] and Q [m3/h].
 TCieczPlyw* CreateCieczPlywH2O(TComponent* AOwner, double T, double Qm3h);

@@ -134,18 +134,28 @@ void TRegCharData::FormatRegLabel(const QString& name, QString& s, double value)
 
 // ---- speed, diameter and ranges ----
 
+const TSZCharData* TRegCharData::FirstMember() const
+{
+    // Members wait for first need; a pump that never judged a duty point (a
+    // clone among them) still answers with its first member.
+    const_cast<TRegCharData*>(this)->EnsureMembers();
+    return HasMembers() ? First() : nullptr;
+}
+
 double TRegCharData::GetN() const
 {
     if (adjusted_)
         return adjusted_->GetN();
-    return HasMembers() ? First()->GetN() : 0;
+    const TSZCharData* first = FirstMember();
+    return first ? first->GetN() : 0;
 }
 
 double TRegCharData::GetD2() const
 {
     if (adjusted_)
         return adjusted_->GetD2();
-    return HasMembers() ? First()->GetD2() : 0;
+    const TSZCharData* first = FirstMember();
+    return first ? first->GetD2() : 0;
 }
 
 double TRegCharData::GetWorkQMin() const

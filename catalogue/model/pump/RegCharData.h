@@ -93,6 +93,8 @@ private:
     const TSZCharData* First() const { return members_.front(); }
     const TSZCharData* Last() const { return members_.back(); }
     bool HasMembers() const { return loaded_ && !members_.empty(); }
+    // The first member, loaded when still waiting; nullptr without members.
+    const TSZCharData* FirstMember() const;
     bool InWorkingField(double qw, double hw) const;
     void TakeDutyPoint(double qd, double hd);
 

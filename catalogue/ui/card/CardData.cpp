@@ -5,13 +5,13 @@
 #include "Field.h"
 #include "IniFile.h"
 #include "makers/PumpsBaseInfo.h"
+#include "search/MdiSibling.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 
 QString CardFieldText(TDBPompy* db, const QString& name)
 {
@@ -70,11 +70,7 @@ void ShowAsMdiChild(QWidget* form)
         auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
         if (!area)
             continue;
-        QMdiSubWindow* sub = area->addSubWindow(form);
-        QObject::connect(form, &QObject::destroyed, sub, &QObject::deleteLater);
-        form->show();
-        sub->show();
-        area->setActiveSubWindow(sub);
+        ShowInMdiArea(area, form);
         return;
     }
     form->show();

@@ -347,7 +347,7 @@ void TCardPrzeliczenia::SetLiquid(TCieczRodzaj* kind)
     TCieczRodzaj* old = ciecz_;
     plyw_->SetCiecz(kind);
     ciecz_ = kind;
-    if (old && !old->Owner())
+    if (old && (!old->Owner() || old->Owner() == plyw_))
         delete old;
     if (auto* constant = qobject_cast<TCieczConst*>(kind)) {
         constant->SetRo(ValueOf(PrzGestEd));

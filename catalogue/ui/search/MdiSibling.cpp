@@ -16,6 +16,24 @@ QMdiArea* AreaOf(QWidget* w)
 
 } // namespace
 
+void ShowInMdiArea(QMdiArea* area, QWidget* form)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    const bool made = !sub || sub->mdiArea() != area;
+    const QSize size = form->size();
+    if (made) {
+        sub = area->addSubWindow(form);
+        QObject::connect(form, &QObject::destroyed, sub, &QObject::deleteLater);
+    }
+    form->show();
+    sub->show();
+    // A new frame goes around the form's own size, not its layout's size
+    // hint; the frame's margins are known once it is shown.
+    if (made && !sub->isMaximized())
+        sub->resize(size + (sub->size() - form->size()));
+    area->setActiveSubWindow(sub);
+}
+
 void ShowBeside(QWidget* anchor, QWidget* form)
 {
     QMdiArea* area = AreaOf(anchor);
@@ -25,14 +43,5 @@ void ShowBeside(QWidget* anchor, QWidget* form)
         form->raise();
         return;
     }
-    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-    if (!sub || sub->mdiArea() != area) {
-        const QSize size = form->size();
-        sub = area->addSubWindow(form);
-        sub->resize(size + (sub->size() - sub->widget()->size()));
-        QObject::connect(form, &QObject::destroyed, sub, &QObject::deleteLater);
-    }
-    form->show();
-    sub->show();
-    area->setActiveSubWindow(sub);
+    ShowInMdiArea(area, form);
 }

@@ -1,7 +1,12 @@
 #pragma once
 // Windows that a window opens beside itself: an MDI child opens them as
 // children of the same MDI area, any other window as top-level windows.
+class QMdiArea;
 class QWidget;
+
+// Shows form in area (in a new frame at the form's own size unless it has
+// a frame there already; the frame goes with the form) and activates it.
+void ShowInMdiArea(QMdiArea* area, QWidget* form);
 
 // Shows form (creating its MDI frame when anchor is an MDI child; the frame
 // goes with the form) and activates it.
