@@ -14,6 +14,7 @@
 #include "OknoKoncoweU.h"
 #include "ProdToolButton.h"
 #include "PrinterSetupDialog.h"
+#include "QRPrinter.h"
 #include "ProgrFrmU.h"
 #include "Settings.h"
 #include "ShellFixture.h"
@@ -26,6 +27,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QDir>
 #include <QLabel>
@@ -439,18 +442,26 @@ TEST_F(MainWindowTest, PrinterSetupChoosesPaperAndOrientationAndPrintsNothing)
         entry->trigger();
         return seen;
     };
+    const QPageLayout before = QRProgramPrinter().pageLayout();
     const Seen first = run([](TPrinterSetupDialog& d) {
         d.PaperCombo->setCurrentIndex(d.PaperCombo->findText(QStringLiteral("A5")));
         d.LandscapeRadio->setChecked(true);
         d.accept();
     });
+    // Reports print on the printer the set-up chose.
+    const QPageLayout chosen = QRProgramPrinter().pageLayout();
+    QRProgramPrinter().setPageLayout(before);
+    EXPECT_EQ(chosen.orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(chosen.pageSize().id(), QPageSize::A5);
     EXPECT_EQ(first.title, QStringLiteral("Ustawienia wydruku"));
     EXPECT_FALSE(first.buttons.contains(QStringLiteral("Drukuj")));
     EXPECT_FALSE(first.buttons.contains(QStringLiteral("&Print")));
     EXPECT_TRUE(first.buttons.contains(QStringLiteral("Anuluj")));
     EXPECT_FALSE(first.landscape);
 
+    QRProgramPrinter().setPageLayout(chosen);
     const Seen again = run([](TPrinterSetupDialog& d) { d.reject(); });
+    QRProgramPrinter().setPageLayout(before);
     EXPECT_EQ(again.paper, QStringLiteral("A5"));
     EXPECT_TRUE(again.landscape);
 }

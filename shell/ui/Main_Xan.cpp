@@ -34,7 +34,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrinter>
 #include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
@@ -103,7 +102,6 @@ TTarsilGlowneOkno::~TTarsilGlowneOkno()
         pmpBuforForm_->setParent(nullptr);
     FreeFloatingBrowser();
     delete tasks_;
-    delete printer_;
 }
 
 void TTarsilGlowneOkno::UpdateTexts() {}

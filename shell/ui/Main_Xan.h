@@ -8,7 +8,6 @@
 #include <functional>
 
 class QMenu;
-class QPrinter;
 class QStatusBar;
 class QToolBar;
 class TComponent;
@@ -197,6 +196,5 @@ private:
     bool closingCard_ = false;    // the main window frees the card itself
     bool hostClosing_ = false;
     bool cardPending_ = false;    // a row move waits to replace the card
-    QPrinter* printer_ = nullptr;
     QPointer<QMenu> mergedMenu_; // gone with its window
 };

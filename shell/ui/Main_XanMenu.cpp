@@ -13,6 +13,7 @@
 #include "overlay/PrzeglCharSkladU.h"
 #include "PathResolver.h"
 #include "PrinterSetupDialog.h"
+#include "QRPrinter.h"
 #include "Settings.h"
 #include "TaskLauncher.h"
 #include "ToolBarToggle.h"
@@ -303,9 +304,8 @@ void TTarsilGlowneOkno::OProgramieClick()
 
 void TTarsilGlowneOkno::UstawieniaDrukarkiClick()
 {
-    if (!printer_)
-        printer_ = new QPrinter;
-    TPrinterSetupDialog dialog(printer_, this);
+    // The printer every report prints on.
+    TPrinterSetupDialog dialog(&QRProgramPrinter(), this);
     dialog.exec();
 }
 
