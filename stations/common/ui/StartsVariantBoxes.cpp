@@ -6,6 +6,14 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+QStringList TwinVariantHints()
+{
+    return {QStringLiteral("1 pompa, Hmin do Hmax"), QStringLiteral("1 pompa,  Hmin do Halarm"),
+            QStringLiteral("1 z 2  pomp, Hmin do Hmax"), QStringLiteral("2 pompy, Hmin do Hmax"),
+            QStringLiteral("2 pompy, Hmin do Halarm"), QStringLiteral("2 z 3 pomp, Hmin2 do Hmax2"),
+            QStringLiteral("3 pompy, Hmin do Hmax"), QStringLiteral("2 pompy, Hmin do Halarm")};
+}
+
 TStartsVariantBoxes::TStartsVariantBoxes(const QStringList& captions, const QStringList& hints, QWidget* parent)
     : QWidget(parent), colours_(TStartsVariants().colors)
 {

@@ -11,6 +11,9 @@
 class QCheckBox;
 class QColor;
 
+// The hints of the eight variants the Halv and Dorv starts charts offer.
+QStringList TwinVariantHints();
+
 class TStartsVariantBoxes : public QWidget {
     Q_OBJECT
 public:

@@ -14,9 +14,6 @@
 
 namespace {
 
-const char* const kHints[8] = {"1 pompa, Hmin do Hmax",     "1 pompa,  Hmin do Halarm", "1 z 2  pomp, Hmin do Hmax",
-                               "2 pompy, Hmin do Hmax",     "2 pompy, Hmin do Halarm",  "2 z 3 pomp, Hmin2 do Hmax2",
-                               "3 pompy, Hmin do Hmax",     "2 pompy, Hmin do Halarm"};
 // The variant ticked for one, two and three pumps: "1 pompa Vret", "1/2 pompa Vret2", "2/3 pompy Vret2".
 constexpr int kVariantOfPumps[3] = {0, 2, 5};
 
@@ -39,10 +36,7 @@ TDorvStartsTab::TDorvStartsTab(TDaneDorvent* form) : QWidget(form), form_(form)
     LiczbaWlaczenPaintBox->setObjectName(QStringLiteral("LiczbaWlaczenPaintBox"));
     row->addWidget(LiczbaWlaczenPaintBox, 1);
     auto* side = new QVBoxLayout;
-    QStringList hints;
-    for (const char* hint : kHints)
-        hints << QString::fromUtf8(hint);
-    Boxes = new TStartsVariantBoxes(TLiczbaWlaczen::VariantCaptions(), hints, this);
+    Boxes = new TStartsVariantBoxes(TLiczbaWlaczen::VariantCaptions(), TwinVariantHints(), this);
     // "Vret+Vala" variants are not offered.
     for (int k : {1, 4, 7})
         Boxes->CheckBoxWar[size_t(k)]->hide();

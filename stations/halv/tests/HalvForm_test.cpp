@@ -13,8 +13,6 @@
 #include "QRPrinter.h"
 #include "PPS_HalvSymulacja.h"
 #include "HalvTankTab.h"
-#include "IniFrmUn.h"
-#include "InitProgram.h"
 #include "pump/Pompa.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
@@ -23,161 +21,127 @@
 #include "PPS_HalvZad.h"
 #include "ApplicationIdle.h"
 #include "FlowUnits.h"
-#include "Settings.h"
+#include "HalvWindow.h"
 #include "SysUtils.h"
 
-#include <QFile>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
-namespace {
+// The window's whole path from its kind page, so the window opens without its data.
+class HalvForm : public HalvWindowTest {
+protected:
+    void SetUp() override { StartMainWindow(); }
+};
 
-QAction* FindAction(QWidget* root, const QString& text)
+TEST_F(HalvForm, FromTheMenuThroughEveryTab)
 {
-    for (QAction* a : root->findChildren<QAction*>())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu());
+    TPPS_HalvForm* form = form_;
+    TPPS_HalvZad* task = task_;
+    ASSERT_NE(task, nullptr);
+    // A new task opens on the station kinds.
+    EXPECT_EQ(form->PageControlMontaz->currentWidget(), form->TabSheetMontStart);
+    // Each kind shows its picture, and a press on it chooses as its caption does.
+    for (const char* image : {"Image6", "Image4", "Image5"})
+        EXPECT_EQ(form->findChild<QLabel*>(image)->pixmap().size(), QSize(220, 170)) << image;
+    QTest::mouseClick(form->findChild<QLabel*>("Image5"), Qt::LeftButton);
+    EXPECT_EQ(task->Montaz, TPPS_HalvZad::mZKomora);
+    form->PageControlMontaz->setCurrentWidget(form->TabSheetMontStart);
+    QTest::mouseClick(form->findChild<QLabel*>("LabMontSciekowa"), Qt::LeftButton);
+    EXPECT_EQ(task->Montaz, TPPS_HalvZad::mSciekowa);
+    EXPECT_EQ(form->PageControlMontaz->currentWidget(), form->TabSheetMontPompownia);
+    EXPECT_EQ(form->StatusPanels[0]->text(), "Dobór automatyczny");
 
-void Type(QLineEdit* edit, double value)
-{
-    edit->setText(FormatFloat("0.00", value)); // with the user's decimal separator
-    Q_EMIT edit->editingFinished();
-}
+    // The data as a user types them.
+    Type(form->Dane->Edit("EditRz_terenu"), 100);
+    Type(form->Dane->Edit("EditRz_napl"), 98.5);
+    Type(form->Dane->Edit("EditRz_tlocz"), 99);
+    Type(form->Dane->Edit("EditRz_kol"), 106);
+    const QString qs = form->Dane->Edit("EditQs")->text();
+    Type(form->Dane->Edit("EditQs"), M3hToFlowUnit(10));
+    EXPECT_NE(form->Dane->Edit("EditQs")->text(), qs);
+    EXPECT_NEAR(task->Qs, 10, 0.01);
+    EXPECT_GT(task->GetHw(), 0);
+    EXPECT_EQ(task->TypZbStr, "PE1000");
+    // An inflow angle typed as 47 is kept as 315 and shown as 45.
+    form->Dane->CheckDopl[1]->click();
+    EXPECT_TRUE(task->CzyDopl2);
+    Type(form->Dane->EditKat[1], 47);
+    EXPECT_EQ(task->Kat2, 315);
+    EXPECT_EQ(form->Dane->EditKat[1]->text(), "45");
 
-} // namespace
+    // Pump choice: search, then the first found pump.
+    form->PageControl1->setCurrentWidget(form->TabDoborPompy);
+    ASSERT_TRUE(form->DoborPompy->SzukajBtn->isEnabled());
+    task->SprawdzanieDanych = false; // no question box in the test
+    form->DoborPompy->SzukajBtn->click();
+    ASSERT_NE(form->FoundPumps, nullptr);
+    ASSERT_GT(task->GetPompaCount(), 0);
+    form->FoundPumps->WybierzPompe(0);
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    form->RefreshView();
+    EXPECT_GT(form->DoborPompy->StrGridZbWybor->rowCount(), 0);
+    EXPECT_EQ(form->StatusPanels[4]->text(), task->GetSelectedPompa()->GetNazwa());
 
-TEST(HalvForm, FromTheMenuThroughEveryTab)
-{
-    const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
-    if (!QFile::exists(sampleIni))
-        GTEST_SKIP() << "no sample data built";
-    QTemporaryDir program;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program.filePath(QStringLiteral("user")));
-    ASSERT_TRUE(QFile::copy(sampleIni, program.filePath(QStringLiteral("JVW.INI"))));
-    ASSERT_TRUE(StartSettings(program.path(), [](const QString&) {}));
-    SettingsRegistry->setValue(QStringLiteral("InitWaitOK"), false);
-    {
-        TTarsilGlowneOkno window;
-        TInitForm initForm;
-        window.AfterInit(&initForm);
-        window.show();
-        QAction* open = FindAction(&window, QStringLiteral("Przepompownia HALVORN"));
-        ASSERT_NE(open, nullptr);
-        open->trigger();
-        const auto forms = window.MdiClient->findChildren<TPPS_HalvForm*>();
-        ASSERT_EQ(forms.size(), 1);
-        TPPS_HalvForm* form = forms.first();
-        TPPS_HalvZad* task = form->GetHalvZad();
-        ASSERT_NE(task, nullptr);
-        // A new task opens on the station kinds.
-        EXPECT_EQ(form->PageControlMontaz->currentWidget(), form->TabSheetMontStart);
-        // Each kind shows its picture, and a press on it chooses as its caption does.
-        for (const char* image : {"Image6", "Image4", "Image5"})
-            EXPECT_EQ(form->findChild<QLabel*>(image)->pixmap().size(), QSize(220, 170)) << image;
-        QTest::mouseClick(form->findChild<QLabel*>("Image5"), Qt::LeftButton);
-        EXPECT_EQ(task->Montaz, TPPS_HalvZad::mZKomora);
-        form->PageControlMontaz->setCurrentWidget(form->TabSheetMontStart);
-        QTest::mouseClick(form->findChild<QLabel*>("LabMontSciekowa"), Qt::LeftButton);
-        EXPECT_EQ(task->Montaz, TPPS_HalvZad::mSciekowa);
-        EXPECT_EQ(form->PageControlMontaz->currentWidget(), form->TabSheetMontPompownia);
-        EXPECT_EQ(form->StatusPanels[0]->text(), "Dobór automatyczny");
-
-        // The data as a user types them.
-        Type(form->Dane->Edit("EditRz_terenu"), 100);
-        Type(form->Dane->Edit("EditRz_napl"), 98.5);
-        Type(form->Dane->Edit("EditRz_tlocz"), 99);
-        Type(form->Dane->Edit("EditRz_kol"), 106);
-        const QString qs = form->Dane->Edit("EditQs")->text();
-        Type(form->Dane->Edit("EditQs"), M3hToFlowUnit(10));
-        EXPECT_NE(form->Dane->Edit("EditQs")->text(), qs);
-        EXPECT_NEAR(task->Qs, 10, 0.01);
-        EXPECT_GT(task->GetHw(), 0);
-        EXPECT_EQ(task->TypZbStr, "PE1000");
-        // An inflow angle typed as 47 is kept as 315 and shown as 45.
-        form->Dane->CheckDopl[1]->click();
-        EXPECT_TRUE(task->CzyDopl2);
-        Type(form->Dane->EditKat[1], 47);
-        EXPECT_EQ(task->Kat2, 315);
-        EXPECT_EQ(form->Dane->EditKat[1]->text(), "45");
-
-        // Pump choice: search, then the first found pump.
-        form->PageControl1->setCurrentWidget(form->TabDoborPompy);
-        ASSERT_TRUE(form->DoborPompy->SzukajBtn->isEnabled());
-        task->SprawdzanieDanych = false; // no question box in the test
-        form->DoborPompy->SzukajBtn->click();
-        ASSERT_NE(form->FoundPumps, nullptr);
-        ASSERT_GT(task->GetPompaCount(), 0);
-        form->FoundPumps->WybierzPompe(0);
-        ASSERT_NE(task->GetSelectedPompa(), nullptr);
-        form->RefreshView();
-        EXPECT_GT(form->DoborPompy->StrGridZbWybor->rowCount(), 0);
-        EXPECT_EQ(form->StatusPanels[4]->text(), task->GetSelectedPompa()->GetNazwa());
-
-        // Every other tab.
-        form->PageControl1->setCurrentWidget(form->TabZbiornik);
-        EXPECT_NE(form->Zbiornik->Value("LabTypZbiornika")->text().trimmed(), "");
-        EXPECT_TRUE(form->CanPrint());
-        form->PageControl1->setCurrentWidget(form->TabWyniki);
-        EXPECT_NE(form->Wyniki->Value("LabQr1")->text(), "");
-        EXPECT_EQ(form->Wyniki->Value("TypPompy")->text().trimmed(), task->GetSelectedPompa()->GetNazwa());
-        form->PageControl1->setCurrentWidget(form->TabKomunikaty);
-        EXPECT_EQ(form->Komunikaty->Memo->toPlainText(), QString(task->Komunikat).replace("\r\n", "\n"));
-        // A run of the simulation.
-        form->PageControl1->setCurrentWidget(form->TabSymulacjaPracy);
-        ASSERT_TRUE(form->Symulacja->ButStart->isEnabled());
-        form->Symulacja->ButStart->click();
-        for (int i = 0; i < 50; ++i)
-            form->Symulacja->Step();
-        EXPECT_EQ(form->Symulacja->Symul()->Sim().StoredSamples(), 50);
-        form->Symulacja->ButStop->click();
-        EXPECT_TRUE(form->Symulacja->ButDalej->isEnabled());
-        // The starts chart with the allowed starts of the chosen pump.
-        form->PageControl1->setCurrentWidget(form->TabLiczbawlaczen);
-        const QImage chart = form->LiczbaWlaczen->Picture();
-        const int yMax = qRound(StartsChartY(task->GetAllowedStarts(), TLiczbaWlaczenHalv::Axes()));
-        if (yMax > 40)
-            EXPECT_EQ(chart.pixelColor(300, yMax), QColor(Qt::cyan));
-        // The report in its preview; another tab's refresh drops it.
-        form->PageControl1->setCurrentWidget(form->TabRaport);
-        ASSERT_NE(form->Raport->Raport(), nullptr);
-        EXPECT_EQ(form->Raport->Raport()->QRPrinter()->PageCount(), 4); // data, elements, diagrams, picture
-        form->PageControl1->setCurrentWidget(form->TabDane);
-        EXPECT_EQ(form->Raport->Raport(), nullptr);
-        // Settings: a tolerance of 0 keeps the user on the tab; a good one is taken.
-        form->PageControl1->setCurrentWidget(form->TabOpcje);
-        form->Opcje->QMax->setText("0");
-        form->PageControl1->setCurrentWidget(form->TabDane);
-        EXPECT_EQ(form->PageControl1->currentWidget(), form->TabOpcje);
-        form->Opcje->QMax->setText(FormatFloat("0.00", 1.7));
-        form->PageControl1->setCurrentWidget(form->TabDane);
-        EXPECT_EQ(form->PageControl1->currentWidget(), form->TabDane);
-        EXPECT_NEAR(task->GetQMaxTol(), 1.7, 1e-12);
-        for (QWidget* tab : {form->TabLiczbawlaczen, form->TabRaport, form->TabOpcje,
-                             form->TabDane})
-            form->PageControl1->setCurrentWidget(tab);
-        task->SetModified(false);
-        form->FormModified = false;
-        window.MdiClient->setActiveSubWindow(form->MdiSubWindow());
-        window.actnCloseW->trigger();
-        ApplicationIdle()->DoIdle(); // the task goes on an idle pass, taking its window
-        for (int pass = 0; pass < 2; ++pass)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(window.MdiClient->subWindowList().isEmpty());
-    }
-    ReleaseSettings();
+    // Every other tab.
+    form->PageControl1->setCurrentWidget(form->TabZbiornik);
+    EXPECT_NE(form->Zbiornik->Value("LabTypZbiornika")->text().trimmed(), "");
+    EXPECT_TRUE(form->CanPrint());
+    form->PageControl1->setCurrentWidget(form->TabWyniki);
+    EXPECT_NE(form->Wyniki->Value("LabQr1")->text(), "");
+    EXPECT_EQ(form->Wyniki->Value("TypPompy")->text().trimmed(), task->GetSelectedPompa()->GetNazwa());
+    form->PageControl1->setCurrentWidget(form->TabKomunikaty);
+    EXPECT_EQ(form->Komunikaty->Memo->toPlainText(), QString(task->Komunikat).replace("\r\n", "\n"));
+    // A run of the simulation.
+    form->PageControl1->setCurrentWidget(form->TabSymulacjaPracy);
+    ASSERT_TRUE(form->Symulacja->ButStart->isEnabled());
+    form->Symulacja->ButStart->click();
+    for (int i = 0; i < 50; ++i)
+        form->Symulacja->Step();
+    EXPECT_EQ(form->Symulacja->Symul()->Sim().StoredSamples(), 50);
+    form->Symulacja->ButStop->click();
+    EXPECT_TRUE(form->Symulacja->ButDalej->isEnabled());
+    // The starts chart with the allowed starts of the chosen pump.
+    form->PageControl1->setCurrentWidget(form->TabLiczbawlaczen);
+    const QImage chart = form->LiczbaWlaczen->Picture();
+    const int yMax = qRound(StartsChartY(task->GetAllowedStarts(), TLiczbaWlaczenHalv::Axes()));
+    if (yMax > 40)
+        EXPECT_EQ(chart.pixelColor(300, yMax), QColor(Qt::cyan));
+    // The report in its preview; another tab's refresh drops it.
+    form->PageControl1->setCurrentWidget(form->TabRaport);
+    ASSERT_NE(form->Raport->Raport(), nullptr);
+    EXPECT_EQ(form->Raport->Raport()->QRPrinter()->PageCount(), 4); // data, elements, diagrams, picture
+    form->PageControl1->setCurrentWidget(form->TabDane);
+    EXPECT_EQ(form->Raport->Raport(), nullptr);
+    // Settings: a tolerance of 0 keeps the user on the tab; a good one is taken.
+    form->PageControl1->setCurrentWidget(form->TabOpcje);
+    form->Opcje->QMax->setText("0");
+    form->PageControl1->setCurrentWidget(form->TabDane);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabOpcje);
+    form->Opcje->QMax->setText(FormatFloat("0.00", 1.7));
+    form->PageControl1->setCurrentWidget(form->TabDane);
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabDane);
+    EXPECT_NEAR(task->GetQMaxTol(), 1.7, 1e-12);
+    for (QWidget* tab : {form->TabLiczbawlaczen, form->TabRaport, form->TabOpcje,
+                         form->TabDane})
+        form->PageControl1->setCurrentWidget(tab);
+    task->SetModified(false);
+    form->FormModified = false;
+    window_->MdiClient->setActiveSubWindow(form->MdiSubWindow());
+    window_->actnCloseW->trigger();
+    ApplicationIdle()->DoIdle(); // the task goes on an idle pass, taking its window
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window_->MdiClient->subWindowList().isEmpty());
+    form_ = nullptr; // closed here, not again by the fixture
+    task_ = nullptr;
 }

@@ -19,9 +19,6 @@ namespace {
 
 const char* const kCaptions[8] = {"1 pompa",        "1/2 pompy",           "1/3 pompy",      "2/2 pompy Vret",
                                   "2/2 pompy Vret+Vala", "2/3 pompy Vret2", "3/3 pompy Vret", "3/3 pompy Vret+Vala"};
-const char* const kHints[8] = {"1 pompa, Hmin do Hmax",      "1 pompa,  Hmin do Halarm",    "1 z 2  pomp, Hmin do Hmax",
-                               "2 pompy, Hmin do Hmax",      "2 pompy, Hmin do Halarm",     "2 z 3 pomp, Hmin2 do Hmax2",
-                               "3 pompy, Hmin do Hmax",      "2 pompy, Hmin do Halarm"};
 
 } // namespace
 
@@ -46,12 +43,10 @@ THalvStartsTab::THalvStartsTab(TPPS_HalvForm* form, QWidget* page) : QObject(pag
     SBDoSchowka->setToolTip(QStringLiteral("Kopiuj do schowka"));
     SBDoSchowka->setFlat(true);
     side->addWidget(SBDoSchowka);
-    QStringList captions, hints;
-    for (int k = 0; k < 8; ++k) {
-        captions << QString::fromLatin1(kCaptions[k]);
-        hints << QString::fromLatin1(kHints[k]);
-    }
-    Boxes = new TStartsVariantBoxes(captions, hints, page);
+    QStringList captions;
+    for (const char* caption : kCaptions)
+        captions << QString::fromLatin1(caption);
+    Boxes = new TStartsVariantBoxes(captions, TwinVariantHints(), page);
     // Only the one-pump variants are offered; the others stay unticked.
     for (int k = 3; k < 8; ++k)
         Boxes->CheckBoxWar[size_t(k)]->hide();

@@ -30,6 +30,13 @@ HalvWindowTest::~HalvWindowTest() = default;
 
 void HalvWindowTest::SetUp()
 {
+    StartMainWindow();
+    if (!IsSkipped() && !HasFatalFailure())
+        OpenWindow();
+}
+
+void HalvWindowTest::StartMainWindow()
+{
     const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
     if (!QFile::exists(sampleIni))
         GTEST_SKIP() << "no sample data built";
@@ -42,10 +49,9 @@ void HalvWindowTest::SetUp()
     init_ = std::make_unique<TInitForm>();
     window_->AfterInit(init_.get());
     window_->show();
-    OpenWindow();
 }
 
-void HalvWindowTest::OpenWindow()
+void HalvWindowTest::OpenFromMenu()
 {
     QAction* open = nullptr;
     for (QAction* a : window_->findChildren<QAction*>())
@@ -57,6 +63,11 @@ void HalvWindowTest::OpenWindow()
     ASSERT_EQ(forms.size(), 1);
     form_ = forms.first();
     task_ = form_->GetHalvZad();
+}
+
+void HalvWindowTest::OpenWindow()
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFromMenu());
     QTest::mouseClick(form_->findChild<QLabel*>(QStringLiteral("LabMontSciekowa")), Qt::LeftButton);
     task_->SprawdzanieDanych = false; // no question boxes
     Type(form_->Dane->Edit(QStringLiteral("EditRz_terenu")), 100);

@@ -19,6 +19,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The main window started on a copy of the sample data's JVW.INI;
+    // skips the test when the build has not written the sample data.
+    void StartMainWindow();
+    // "Przepompownia HALVORN" from the menu: the window on its kind page.
+    void OpenFromMenu();
     // The station from the menu, its kind chosen and the first data typed.
     void OpenWindow();
     // Closed as the user closes it, unmodified.
