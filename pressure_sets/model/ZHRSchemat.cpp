@@ -1,0 +1,195 @@
+#include "ZHRSchemat.h"
+
+#include "ZestCharData.h"
+#include "ZHRPompa.h"
+#include "ZHRZad.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPumpPitch = 30;     // px between pumps
+constexpr int kPumpRadius = 10;
+constexpr int kCollectorGap = 45;  // px from the pumps to either collector
+constexpr int kSourceRise = 80;    // px of the suction level above or below the collector
+constexpr int kTapPitch = 25;
+
+void DrawPump(QPainter& p, QPoint c, bool running)
+{
+    p.setPen(QPen(Qt::black, running ? 2 : 1));
+    p.setBrush(running ? QColor(Qt::red) : QColor(Qt::white));
+    p.drawEllipse(c, kPumpRadius, kPumpRadius);
+    p.setBrush(Qt::blue);
+    p.setPen(Qt::NoPen);
+    const QPoint tri[3] = {c + QPoint(-5, 5), c + QPoint(5, 5), c + QPoint(0, -6)};
+    p.drawPolygon(tri, 3);
+}
+
+void DrawValve(QPainter& p, QPoint c)
+{
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, 4, 4);
+}
+
+} // namespace
+
+TZHRSchematState ZHRSchematState(TZHRZad& task, bool simulation)
+{
+    TZHRSchematState s;
+    s.Hzs = task.GetHzs();
+    s.Simulation = simulation;
+    TZHRPompa* set = task.GetSymPompa();
+    TZestCharData* data = set ? set->GetZestCharData() : nullptr;
+    if (data && data->TotalCount > 0) {
+        s.Pumps = data->TotalCount;
+        s.Control = set->GetKaskada() ? QStringLiteral("Kaskada") : QStringLiteral("Falownik");
+        if (simulation)
+            for (int k = 1; k <= s.Pumps; ++k)
+                s.Running << data->IsActive(k);
+    }
+    return s;
+}
+
+QRect ZHRSchematBounds(QPoint o, const TZHRSchematState& s)
+{
+    const int right = o.x() + kPumpPitch * (s.Pumps - 1) + 190;
+    return QRect(QPoint(o.x() - 200, o.y() - 140), QPoint(right, o.y() + kCollectorGap + kSourceRise + 20));
+}
+
+void DrawZHRSchemat(QPainter& p, QPoint o, const TZHRSchematState& s)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const int last = o.x() + kPumpPitch * (s.Pumps - 1);
+    const int suction = o.y() + kCollectorGap, discharge = o.y() - kCollectorGap;
+    const QPen pipe(Qt::blue, 2);
+    // Collectors.
+    p.setPen(pipe);
+    p.drawLine(o.x() - 120, suction, last + 15, suction);
+    p.drawLine(o.x() - 15, discharge, last + 90, discharge);
+    // Source at its level, left of the suction collector.
+    const int level = suction - (s.Hzs > 0 ? kSourceRise : s.Hzs < 0 ? -kSourceRise : 0);
+    p.drawLine(o.x() - 120, suction, o.x() - 120, level);
+    p.setPen(QPen(Qt::darkBlue, 1));
+    p.setBrush(QColor(170, 210, 255));
+    p.drawRect(QRect(o.x() - 190, level - 15, 60, 30));
+    p.setPen(Qt::black);
+    p.drawText(QRect(o.x() - 110, suction + 4, 90, 16), Qt::AlignLeft, QStringLiteral("Kolektor"));
+    // Pumps with their valves, each on its own branch.
+    for (int k = 0; k < s.Pumps; ++k) {
+        const QPoint c(o.x() + kPumpPitch * k, o.y());
+        p.setPen(pipe);
+        p.drawLine(c.x(), suction, c.x(), discharge);
+        DrawValve(p, c + QPoint(0, -25));
+        DrawValve(p, c + QPoint(0, 25));
+        DrawPump(p, c, k < s.Running.size() && s.Running[k]);
+    }
+    // Discharge gauge and the consumer's building with four taps.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPoint(last + 45, discharge - 18), 9, 9);
+    p.drawLine(last + 45, discharge - 9, last + 45, discharge);
+    const QRect building(last + 90, discharge - 100, 70, 110);
+    p.setBrush(QColor(230, 220, 200));
+    p.drawRect(building);
+    p.setPen(pipe);
+    p.drawLine(building.left() + 10, discharge, building.left() + 10, building.top() + 10);
+    for (int i = 0; i < 4; ++i) {
+        const int y = building.top() + 15 + kTapPitch * i;
+        p.drawLine(building.left() + 10, y, building.left() + 30, y);
+    }
+    // Control box over the collector.
+    const QRect box(o.x() - 20, discharge - 75, 100, 45);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(Qt::yellow));
+    p.drawRect(box);
+    if (s.Simulation) {
+        p.drawText(box.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Sterowanie"));
+        p.drawText(box.adjusted(0, 0, 0, -3), Qt::AlignHCenter | Qt::AlignBottom, s.Control);
+    }
+    p.restore();
+}
+
+// ---- the Velm drawing ----
+
+namespace {
+
+constexpr double kGridW = 11, kGridH = 6.5;
+constexpr double kPumpsFrom = 1, kPumpsSpan = 7.2;
+constexpr int kVelmPumpsBeforeChoice = 6;
+
+} // namespace
+
+void TZHRVelmRysunek::SetRect(const QRectF& rect)
+{
+    rect_ = rect;
+    unitX_ = rect.width() / kGridW;
+    unitY_ = rect.height() / kGridH;
+}
+
+QPointF TZHRVelmRysunek::At(double x, double y) const
+{
+    return {rect_.left() + x * unitX_, rect_.bottom() - y * unitY_};
+}
+
+int TZHRVelmRysunek::PumpCount() const
+{
+    TZHRPompa* set = task_ ? task_->GetSymPompa() : nullptr;
+    return set && set->PumpCount > 0 ? set->PumpCount : kVelmPumpsBeforeChoice;
+}
+
+QRectF TZHRVelmRysunek::PumpCircle(int k) const
+{
+    const double r = std::min(0.25 * unitX_, 0.25 * unitY_);
+    const QPointF c = At(kPumpsFrom + kPumpsSpan / PumpCount() * (k - 0.5), 2.98);
+    return {c.x() - r, c.y() - r, 2 * r, 2 * r};
+}
+
+bool TZHRVelmRysunek::Running(int k) const
+{
+    TZHRPompa* set = task_ ? task_->GetSymPompa() : nullptr;
+    TZestCharData* data = set ? set->GetZestCharData() : nullptr;
+    return simulation_ && data && data->IsActive(k);
+}
+
+int TZHRVelmRysunek::ConverterPump() const
+{
+    TZHRPompa* set = task_ ? task_->GetSymPompa() : nullptr;
+    auto* regul = set ? qobject_cast<TZHRRegulCharData*>(set->GetZestCharData()) : nullptr;
+    return regul ? std::clamp(int(regul->RegPump), 1, PumpCount()) : 1;
+}
+
+QRectF TZHRVelmRysunek::GaugeRect() const { return PumpCircle(ConverterPump()); }
+
+void TZHRVelmRysunek::Draw(QPainter& p) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPen pipe(Qt::blue, 2);
+    p.setPen(pipe);
+    // Suction collector at 2 units, discharge collector at 4.47 units.
+    p.drawLine(At(0.3, 2), At(kPumpsFrom + kPumpsSpan, 2));
+    p.drawLine(At(kPumpsFrom, 4.47), At(9.9, 4.47));
+    const int n = PumpCount();
+    for (int k = 1; k <= n; ++k) {
+        const QRectF c = PumpCircle(k);
+        p.setPen(pipe);
+        p.drawLine(QPointF(c.center().x(), At(0, 2).y()), QPointF(c.center().x(), At(0, 4.47).y()));
+        const bool on = Running(k);
+        p.setPen(QPen(on ? Qt::red : Qt::darkGray, on ? 3 : 1));
+        p.setBrush(on ? QColor(Qt::red) : QColor(Qt::lightGray));
+        p.drawEllipse(c);
+        // Valve above each pump.
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        const double rv = c.width() / 3;
+        p.drawEllipse(QPointF(c.center().x(), At(0, 3.8).y()), rv, rv);
+    }
+    // The source box and the consumer's box.
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(85, 107, 47));
+    p.drawRect(QRectF(At(0.3, 5.9), At(1.12, 5.1)));
+    p.drawRect(QRectF(At(9.9, 6.3), At(10.8, 4.7)));
+    p.restore();
+}

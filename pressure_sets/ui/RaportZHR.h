@@ -1,0 +1,47 @@
+#pragma once
+// The printed report of a pressure-set task: the data, the hour table of
+// pressures, flows and heads, the installation's schematic and the found
+// sets with their control figures.
+#include "PodgladRaportU.h"
+#include "RaportPustyU.h"
+
+#include <functional>
+
+class TQRLabel;
+class TQRMemo;
+class TQRPaintBox;
+class TZHRZad;
+
+class TRaportZHR : public TRaportPusty {
+    Q_OBJECT
+public:
+    // title: the first line; schematic: paints the installation into an area.
+    TRaportZHR(QObject* owner, TZHRZad* task, const QString& title,
+               std::function<void(QPainter& p, const QRect& area)> schematic);
+
+    QString GetProducentIdent() const override { return producent_; }
+    void SetProducentIdent(const QString& ident) { producent_ = ident; }
+    // Fills every band from the task.
+    void Fill();
+
+    TQRLabel* Tytul;
+    TQRLabel* Projekt;
+    TQRLabel* HzsLab;
+    TQRLabel* HztLab;
+    TQRPaintBox* Zestaw;
+    TQRBand* Godziny;
+    TQRBand* Zestawy;
+    TQRBand* ZestawyTab;
+    QList<TQRMemo*> HourColumns;   // Godz., Pks, Pkt, Q, Hss, Hw, Hs, Hst, Ht
+    QList<TQRMemo*> SetColumns;    // Nazwa, N, Sterowanie, Pd, Pg, U, Ep, Eh, e, ETAśr
+
+private:
+    void NeedData(bool& moreData);
+    void FillHours();
+    void FillSets();
+
+    TZHRZad* task_;
+    std::function<void(QPainter&, const QRect&)> schematic_;
+    QString producent_ = QStringLiteral("ZORV");
+    bool recordGiven_ = false;   // this report's one detail record
+};

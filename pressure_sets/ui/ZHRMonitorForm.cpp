@@ -1,0 +1,365 @@
+#include "ZHRMonitorForm.h"
+
+#include "ZestCharData.h"
+#include "ZHRPompa.h"
+#include "ZHRUi.h"
+#include "ZHRZad.h"
+#include "ZHRZadSymulator.h"
+#include "ZxMath.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kBand = 0.17;   // share of the height for the pump bars
+constexpr int kDivisions = 10;
+
+// A full scale of ten round steps over max; the step and its decimals.
+double FullScale(double max, double& step, int& decimals)
+{
+    step = CalcScaleStep(kDivisions, decimals, max);
+    return step * kDivisions;
+}
+
+} // namespace
+
+// ---- the off-screen recorder ----
+
+TZHRRecorderView::TZHRRecorderView(QWidget* parent) : QWidget(parent) { setMinimumSize(200, 150); }
+
+const std::vector<TZHRZadSymSnapshot>* TZHRRecorderView::Snapshots() const
+{
+    return task_ && task_->Symulator() ? &task_->Symulator()->Snapshots : nullptr;
+}
+
+void TZHRRecorderView::Clear()
+{
+    picture_ = QImage();
+    drawn_ = 0;
+    generation_ = -1;
+    update();
+}
+
+void TZHRRecorderView::DrawAll(QPainter& p, QSize size, int upTo)
+{
+    DrawGrid(p, size);
+    for (int i = 0; i < upTo; ++i)
+        DrawStep(p, size, i);
+}
+
+void TZHRRecorderView::Extend()
+{
+    const auto* list = Snapshots();
+    if (!list)
+        return;
+    const int count = int(list->size());
+    const int generation = task_->Symulator()->Generation();
+    // A new day, or one that went shorter: begin again.
+    if (picture_.size() != size() || generation != generation_ || count < drawn_) {
+        picture_ = QImage(size(), QImage::Format_RGB32);
+        QPainter p(&picture_);
+        DrawAll(p, size(), count);
+        drawn_ = count;
+        generation_ = generation;
+    } else {
+        QPainter p(&picture_);
+        for (int i = drawn_; i < count; ++i)
+            DrawStep(p, size(), i);
+        drawn_ = count;
+    }
+    update();
+}
+
+void TZHRRecorderView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (picture_.size() != size()) {
+        DrawGrid(p, size());
+        return;
+    }
+    p.drawImage(0, 0, picture_);
+    DrawOverlay(p, size());
+}
+
+void TZHRRecorderView::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    generation_ = -1;
+    Extend();
+}
+
+void TZHRRecorderView::SaveSvg(const QString& fileName)
+{
+    QSvgGenerator svg;
+    svg.setFileName(fileName);
+    svg.setSize(size());
+    svg.setViewBox(rect());
+    QPainter p(&svg);
+    const auto* list = Snapshots();
+    DrawAll(p, size(), list ? int(list->size()) : 0);
+    DrawOverlay(p, size());
+}
+
+// ---- monitor ----
+
+TZHRMonitorView::TZHRMonitorView(QWidget* parent, const QVector<QCheckBox*>& boxes)
+    : TZHRRecorderView(parent), boxes_(boxes)
+{
+}
+
+int TZHRMonitorView::PumpCount() const
+{
+    TZHRPompa* set = Task() ? Task()->GetSymPompa() : nullptr;
+    return set && set->PumpCount > 0 ? set->PumpCount : 3;
+}
+
+double TZHRMonitorView::X(QSize size, double t) const { return 3 + (size.width() - 6) * t / 24; }
+
+double TZHRMonitorView::Y(QSize size, double value, double full) const
+{
+    const double bottom = size.height() - 3, top = kBand * size.height() + 3;
+    return full > 0 ? bottom - (bottom - top) * value / full : bottom;
+}
+
+void TZHRMonitorView::DrawGrid(QPainter& p, QSize size)
+{
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(128, 128, 128));
+    p.setPen(Qt::black);
+    p.drawRect(QRect(QPoint(0, 0), size).adjusted(0, 0, -1, -1));
+    p.setPen(QColor(160, 160, 160));
+    const int n = PumpCount();
+    const double band = kBand * size.height();
+    for (int i = 0; i <= n; ++i)
+        p.drawLine(QPointF(0, band * i / n), QPointF(size.width(), band * i / n));
+    for (int i = 0; i <= 10; ++i) {
+        const double y = Y(size, i, 10);
+        p.drawLine(QPointF(0, y), QPointF(size.width(), y));
+    }
+    for (int h = 0; h <= 24; h += 2)
+        p.drawLine(QPointF(X(size, h), 0), QPointF(X(size, h), size.height()));
+}
+
+void TZHRMonitorView::DrawStep(QPainter& p, QSize size, int i)
+{
+    const auto& list = *Snapshots();
+    const TZHRZadSymSnapshot& b = list[size_t(i)];
+    const TZHRZadSymSnapshot& a = list[size_t(std::max(0, i - 1))];
+    const auto on = [&](int box) { return boxes_[box]->isChecked(); };
+    const auto line = [&](double va, double vb, double full, const QColor& colour) {
+        p.setPen(QPen(colour, 1));
+        p.drawLine(QPointF(X(size, a.Time), Y(size, va, full)), QPointF(X(size, b.Time), Y(size, vb, full)));
+    };
+    if (on(mbLiczbaPomp)) {
+        const double band = kBand * size.height();
+        const double top = band - band * b.Count / PumpCount();
+        p.fillRect(QRectF(QPointF(X(size, a.Time), top), QPointF(X(size, b.Time) + 1, band)), Qt::red);
+    }
+    TZHRPompa* set = Task()->GetSymPompa();
+    const double pd = set ? set->Nastawy->Pd : 0, pg = set ? set->Nastawy->Pg : 0;
+    const struct {
+        int box;
+        double va, vb, full;
+        QColor colour;
+    } traces[] = {
+        {mbPks, a.Pks, b.Pks, PressureScale, Qt::cyan},   {mbHs, a.Hs, b.Hs, HeadScale, Qt::blue},
+        {mbPkt, a.Pkt, b.Pkt, PressureScale, Qt::cyan},   {mbHt, a.Ht, b.Ht, HeadScale, Qt::blue},
+        {mbHw, a.Hw, b.Hw, HeadScale, Qt::white},         {mbQw, a.Qw, b.Qw, FlowScale, Qt::white},
+        {mbPd, pd, pd, PressureScale, Qt::red},           {mbPg, pg, pg, PressureScale, Qt::red},
+        {mbQr, a.Q, b.Q, FlowScale, Qt::green},           {mbPtr, a.Ptr, b.Ptr, PressureScale, Qt::yellow},
+        {mbEta, a.Eta, b.Eta, 1, Qt::yellow},             {mbP, a.P, b.P, PowerScale, Qt::red},
+        {mbSpeed, a.Speed, b.Speed, 1, Qt::green},
+    };
+    for (const auto& t : traces)
+        if (on(t.box))
+            line(t.va, t.vb, t.full, t.colour);
+}
+
+TZHRMonitorForm::TZHRMonitorForm(QWidget* owner) : TVuxForm(owner)
+{
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    setWindowTitle(QStringLiteral("Monitor"));
+    const QStringList captions{"Liczba pomp", "Ciśnienie Pks", "Wysokość ssania Hs", "Ciśnienie Pkt",
+                               "Wyso. tłoczenia Ht", "Wyso. podnoszenia Hw", "Rozbiór Qw     ",
+                               "Ciśnienie załącz Pd", "Ciśnienie wyłącz Pg", "Rozbiór rzeczywisty Qr",
+                               "Ciśnienie tłoczenia Ptr", "Sprawność zestawu", "Moc na wale pomp",
+                               "Prędkość przetwornicy"};
+    auto* side = new QVBoxLayout;
+    for (const QString& c : captions) {
+        auto* box = new QCheckBox(c, this);
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this] {
+            // While running, the choice applies to the segments to come.
+            if (!task_ || task_->GetPodStan() != zhrsSymulacja)
+                View->Clear(), View->Extend();
+        });
+        Boxes << box;
+        side->addWidget(box);
+    }
+    auto* scales = new QGridLayout;
+    const auto scaleRow = [&](int row, const QString& unit) {
+        scales->addWidget(new QLabel(QStringLiteral("1 dz = ") + unit, this), row, 0);
+        auto* value = new QLabel(this);
+        value->setMinimumWidth(60);
+        scales->addWidget(value, row, 1);
+        return value;
+    };
+    PressureStep = scaleRow(0, QStringLiteral("[kPa]"));
+    HeadStep = scaleRow(1, QStringLiteral("[m]"));
+    FlowStep = scaleRow(2, QStringLiteral("[m3/h]"));
+    PowerStep = scaleRow(3, QStringLiteral("[kW]"));
+    side->addLayout(scales);
+    side->addStretch();
+    View = new TZHRMonitorView(this, Boxes);
+    View->setMinimumSize(520, 360);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(View, 1);
+    layout->addLayout(side);
+    resize(820, 480);
+}
+
+void TZHRMonitorForm::Bind(TZHRZad* task)
+{
+    task_ = task;
+    View->Bind(task);
+    RefreshView();
+}
+
+void TZHRMonitorForm::Clear() { View->Clear(); }
+
+void TZHRMonitorForm::SetScales()
+{
+    double step = 0;
+    int decimals = 0;
+    const double pressure = FullScale(HeadToMPa(task_->MaxPressure()), step, decimals);
+    View->PressureScale = MPaToHead(pressure);
+    PressureStep->setText(FormatFloat(QStringLiteral("0.###"), step * 1000));
+    View->HeadScale = FullScale(task_->MaxHead(), step, decimals);
+    HeadStep->setText(FormatFloat(QStringLiteral("0.###"), step));
+    View->FlowScale = FullScale(task_->MaxQ(), step, decimals);
+    FlowStep->setText(FormatFloat(QStringLiteral("0.###"), step));
+    TZHRPompa* set = task_->GetSymPompa();
+    TZestCharData* data = set ? set->GetZestCharData() : nullptr;
+    View->PowerScale = FullScale(data ? data->GetPMax() : 1, step, decimals);
+    PowerStep->setText(FormatFloat(QStringLiteral("0.###"), step));
+    if (!set)
+        return;
+    // The control kind decides which set-point or speed boxes apply.
+    const bool cascade = set->GetKaskada();
+    Boxes[mbSpeed]->setEnabled(!cascade);
+    if (cascade)
+        Boxes[mbSpeed]->setChecked(false);
+    for (int b : {mbPd, mbPg}) {
+        Boxes[b]->setEnabled(cascade);
+        Boxes[b]->setChecked(cascade);
+    }
+}
+
+void TZHRMonitorForm::RefreshView()
+{
+    if (!task_ || !task_->Symulator())
+        return;
+    if (scaledGeneration_ != task_->Symulator()->Generation()) {
+        scaledGeneration_ = task_->Symulator()->Generation();
+        SetScales();
+        View->Clear();
+    }
+    View->Extend();
+}
+
+// ---- oscilloscope ----
+
+QPointF TZHROscView::At(QSize size, double q, double h) const
+{
+    return {size.width() * q / QScale, size.height() - size.height() * h / HScale};
+}
+
+void TZHROscView::DrawGrid(QPainter& p, QSize size)
+{
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+    p.setPen(QPen(QColor(128, 128, 0), 1, Qt::DotLine));
+    for (int i = 1; i <= 9; ++i) {
+        p.drawLine(QPointF(size.width() * i / 10.0, 0), QPointF(size.width() * i / 10.0, size.height()));
+        p.drawLine(QPointF(0, size.height() * i / 10.0), QPointF(size.width(), size.height() * i / 10.0));
+    }
+}
+
+void TZHROscView::DrawStep(QPainter& p, QSize size, int i)
+{
+    const TZHRZadSymSnapshot& s = (*Snapshots())[size_t(i)];
+    p.setPen(Qt::yellow);
+    p.drawPoint(At(size, s.Q, s.H));
+}
+
+void TZHROscView::DrawOverlay(QPainter& p, QSize size)
+{
+    const auto* list = Snapshots();
+    if (!list || list->empty() || Drawn() == 0)
+        return;
+    const TZHRZadSymSnapshot& s = list->at(size_t(Drawn() - 1));
+    p.setPen(QPen(Qt::white, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(At(size, s.Q, s.H), 4, 4);
+}
+
+TZHROscForm::TZHROscForm(QWidget* owner) : TVuxForm(owner)
+{
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    setWindowTitle(QStringLiteral("Oscyloskop"));
+    View = new TZHROscView(this);
+    View->setMinimumSize(360, 280);
+    auto* grid = new QGridLayout(this);
+    auto* hAxis = new QVBoxLayout;
+    hAxis->addWidget(new QLabel(QStringLiteral("H[m]"), this));
+    for (int i = 10; i >= 0; --i) {
+        auto* l = new QLabel(this);
+        HLabels.prepend(l);
+        hAxis->addWidget(l, 1);
+    }
+    auto* qAxis = new QHBoxLayout;
+    for (int i = 0; i <= 10; ++i) {
+        auto* l = new QLabel(this);
+        QLabels << l;
+        qAxis->addWidget(l, 1);
+    }
+    grid->addLayout(hAxis, 0, 0);
+    grid->addWidget(View, 0, 1);
+    grid->addLayout(qAxis, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Q[m3/h]"), this), 2, 1, Qt::AlignHCenter);
+    resize(560, 460);
+}
+
+void TZHROscForm::Bind(TZHRZad* task)
+{
+    task_ = task;
+    View->Bind(task);
+    RefreshView();
+}
+
+void TZHROscForm::Clear() { View->Clear(); }
+
+void TZHROscForm::SetScales()
+{
+    int qDec = 0, hDec = 0;
+    const double qStep = CalcScaleStep(10, qDec, task_->MaxQ());
+    const double hStep = CalcScaleStep(10, hDec, task_->MaxHead());
+    View->QScale = 10 * qStep;
+    View->HScale = 10 * hStep;
+    for (int i = 0; i <= 10; ++i) {
+        QLabels[i]->setText(QString::number(i * qStep, 'f', qDec));
+        HLabels[i]->setText(QString::number(i * hStep, 'f', hDec));
+    }
+}
+
+void TZHROscForm::RefreshView()
+{
+    if (!task_)
+        return;
+    SetScales();
+    View->Extend();
+}

@@ -1,0 +1,173 @@
+#include "ZHRVelmZadForm.h"
+
+#include "RaportZHR.h"
+#include "ZestCharData.h"
+#include "ZHRDaneTab.h"
+#include "ZHRMonitorForm.h"
+#include "ZHRPompa.h"
+#include "ZHRSchemat.h"
+#include "ZHRSchematView.h"
+#include "ZHRSymTab.h"
+#include "ZHRVelmZad.h"
+#include "ZHRWyborTab.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const TZadFormRegistration<TZHRVelmZad, TZHRVelmZadForm> registerForm;
+
+constexpr int kFullColumn = 50;  // units of a running pump
+constexpr int kUnits = 55;       // units over the chart's height
+
+void DrawVelm(TZHRZad* task, QPainter& p, const QRect& area, bool simulation)
+{
+    if (!task)
+        return;
+    TZHRVelmRysunek drawing(task);
+    drawing.SetRect(area.adjusted(4, 4, -4, -4));
+    drawing.SetSimulation(simulation);
+    drawing.Draw(p);
+}
+
+} // namespace
+
+// ---- bars ----
+
+TZHRVelmBars::TZHRVelmBars(QWidget* parent) : QWidget(parent) { setMinimumSize(160, 110); }
+
+QVector<int> TZHRVelmBars::Heights() const
+{
+    QVector<int> h;
+    TZHRPompa* set = task_ ? task_->GetSymPompa() : nullptr;
+    TZestCharData* data = set ? set->GetZestCharData() : nullptr;
+    if (!data)
+        return h;
+    auto* regul = qobject_cast<TZHRRegulCharData*>(data);
+    for (int k = 1; k <= data->TotalCount; ++k) {
+        int units = data->IsActive(k) ? kFullColumn : 0;
+        if (units && regul && regul->RegPump == k)
+            units = int(std::lround(regul->Speed * kFullColumn));
+        h << units;
+    }
+    return h;
+}
+
+void TZHRVelmBars::Reset()
+{
+    shown_.clear();
+    picture_ = QImage();
+    update();
+}
+
+void TZHRVelmBars::DrawUnits(QPainter& p, int column, int from, int to, bool on)
+{
+    const int n = std::max(1, int(Heights().size()));
+    const int unit = std::max(1, height() / kUnits);
+    const int pitch = width() / (n + 1);
+    const int barW = std::max(2 * pitch / 3, 1), unitH = std::max(2 * unit / 3, 1);
+    for (int j = from + 1; j <= to; ++j)
+        p.fillRect(QRect((column + 1) * pitch - barW / 2, height() - j * unit + 3, barW, unitH),
+                   on ? QColor(Qt::green) : QColor(Qt::black));
+}
+
+void TZHRVelmBars::Refresh()
+{
+    const QVector<int> now = Heights();
+    if (picture_.size() != size() || shown_.size() != now.size()) {
+        picture_ = QImage(size(), QImage::Format_RGB32);
+        picture_.fill(Qt::black);
+        shown_ = QVector<int>(now.size(), 0);
+    }
+    QPainter p(&picture_);
+    for (int k = 0; k < now.size(); ++k) {
+        if (now[k] > shown_[k])
+            DrawUnits(p, k, shown_[k], now[k], true);
+        else if (now[k] < shown_[k])
+            DrawUnits(p, k, now[k], shown_[k], false);
+        shown_[k] = now[k];
+    }
+    update();
+}
+
+void TZHRVelmBars::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (picture_.isNull())
+        p.fillRect(rect(), Qt::black);
+    else
+        p.drawImage(0, 0, picture_);
+}
+
+// ---- window ----
+
+TZHRVelmZadForm::TZHRVelmZadForm(QWidget* parent) : TZHRZadForm(parent)
+{
+    setObjectName(QStringLiteral("ZHRVelmZadForm"));
+    Dane->Schemat->SetPainter([this](QPainter& p, const QRect& area) { DrawVelm(Task(), p, area, false); });
+    Symulacja->Schemat->SetPainter([this](QPainter& p, const QRect& area) { DrawVelm(Task(), p, area, true); });
+    for (QPushButton* b : Dane->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Wysokość ssania"))
+            b->setText(QStringLiteral("Wysokość napływu"));
+    Symulacja->Pomoce->hide();
+    Monitor = new TZHRMonitorForm(Symulacja);
+    Monitor->setWindowFlags(Qt::Widget);
+    Oscyloskop = new TZHROscForm(Symulacja);
+    Oscyloskop->setWindowFlags(Qt::Widget);
+    Bars = new TZHRVelmBars(Symulacja);
+    auto* recorders = new QHBoxLayout;
+    recorders->addWidget(Monitor, 3);
+    recorders->addWidget(Oscyloskop, 2);
+    recorders->addWidget(Bars, 1);
+    Symulacja->Left->addLayout(recorders, 1);
+    Symulacja->Monitor = Monitor;
+    Symulacja->Oscyloskop = Oscyloskop;
+    connect(Wybor->Grid, &QTableWidget::cellDoubleClicked, this, [this] { Bars->Reset(); });
+    resize(1280, 860);
+}
+
+void TZHRVelmZadForm::SetZadanie(TZadanie* task)
+{
+    TZHRZadForm::SetZadanie(task);
+    if (!Task())
+        return;
+    Monitor->Bind(Task());
+    Oscyloskop->Bind(Task());
+    Bars->Bind(Task());
+}
+
+void TZHRVelmZadForm::RefreshView()
+{
+    TZHRZadForm::RefreshView();
+    if (Task() && Task()->GetPodStan() == zhrsSymulacja)
+        Bars->Refresh();
+}
+
+bool TZHRVelmZadForm::MaySearch()
+{
+    auto* task = qobject_cast<TZHRVelmZad*>(Task());
+    const QString why = task ? task->SearchRefusal() : QString();
+    if (why.isEmpty())
+        return true;
+    QMessageBox::warning(this, QStringLiteral("UWAGA"), why);
+    return false;
+}
+
+TRaportZHR* TZHRVelmZadForm::CreateRaport()
+{
+    auto* raport = new TRaportZHR(this, Task(), QStringLiteral("ZADANIE: Zestaw Hydroforowy-VELM"),
+                                  [this](QPainter& p, const QRect& area) {
+                                      // The drawing's 800 x 600 fitted to the box.
+                                      const double w = std::min(double(area.width()), area.height() * 800.0 / 600);
+                                      DrawVelm(Task(), p, QRect(area.topLeft(), QSize(int(w), int(w * 0.75))), true);
+                                  });
+    raport->SetProducentIdent(QString());
+    return raport;
+}

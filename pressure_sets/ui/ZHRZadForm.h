@@ -1,0 +1,57 @@
+#pragma once
+// The window of the pressure-set task, "Zadanie Zestaw Hydroforowy
+// Równoległy": data with the installation's schematic, the search, the
+// choice of control with the cabinet's figures, the simulation and the
+// report, one tab each.
+#include "ZadFrmU.h"
+
+#include <QPointer>
+
+class QTabWidget;
+class TRaportZHR;
+class TPompyZnalezFrm;
+class TZHRDaneTab;
+class TZHRDoborTab;
+class TZHRRaportTab;
+class TZHRSymTab;
+class TZHRWyborTab;
+class TZHRZad;
+
+class TZHRZadForm : public TZadForm {
+    Q_OBJECT
+public:
+    explicit TZHRZadForm(QWidget* parent = nullptr);
+    ~TZHRZadForm() override;
+
+    TZHRZad* Task() const;
+    void SetZadanie(TZadanie* task) override;
+    void RefreshView() override;
+    void ClearRaport() override;
+    bool CanPrint() override { return true; }
+    void PrintView() override;
+
+    // Saves to the task's file, or asks for one.
+    void Zapisz();
+    void ZapiszJako();
+    // The report of the "Raport" tab, owned by this window.
+    virtual TRaportZHR* CreateRaport();
+    // Refreshes the open editors, monitor and oscilloscope.
+    void RefreshAux();
+
+    QTabWidget* PageControl;
+    TZHRDaneTab* Dane;
+    TZHRDoborTab* Dobor;
+    TZHRWyborTab* Wybor;
+    TZHRSymTab* Symulacja;
+    TZHRRaportTab* Raport;
+
+    // Whether "Szukaj" may search; the Velm window checks the suction head.
+    virtual bool MaySearch() { return true; }
+
+protected:
+
+private:
+    void TabChanging(int index);
+
+    bool changingTab_ = false;
+};

@@ -1,0 +1,85 @@
+#include "ZhrData.h"
+
+#include <QList>
+#include <algorithm>
+
+namespace {
+
+struct TBase {
+    int row;
+    double qn;
+};
+
+// Rows of one series at one speed, smallest nominal flow first.
+QList<TBase> Bases(const TableData& a, const QString& series, int speed)
+{
+    QList<TBase> list;
+    for (int r = 0; r < a.rowCount(); ++r)
+        if (a.text(r, "ID1") == series && int(a.number(r, "N")) == speed && a.text(r, "OBJ_ID").isEmpty())
+            list << TBase{r, a.number(r, "Qn")};
+    std::sort(list.begin(), list.end(), [](const TBase& x, const TBase& y) { return x.qn < y.qn; });
+    return list;
+}
+
+void AddSet(TableData& a, int base, int count, const QString& baseName)
+{
+    const QString name = QStringLiteral("ZH %1x %2").arg(count).arg(baseName).left(30);
+    a.append()
+        .str("NAZWA", name)
+        .str("ID1", "ZHR")
+        .str("ID2", QStringLiteral("%1x").arg(count))
+        .str("ID8", QString::number(count))
+        .num("Qn", a.number(base, "Qn") * count)
+        .num("Hn", a.number(base, "Hn"))
+        .num("Pn", a.number(base, "Pn") * count)
+        .num("ETAn", a.number(base, "ETAn"))
+        .num("NPSHn", a.number(base, "NPSHn"))
+        .num("QMin", a.number(base, "QMin"))
+        .num("QMax", a.number(base, "QMax") * count)
+        .num("N", a.number(base, "N"))
+        .num("KLUCZ", a.number(base, "KLUCZ"))
+        .str("OBJ_ID", "ZHR")
+        .str("H_ID", baseName)
+        .str("G_ID", a.text(base, "G_ID"))
+        .str("M_ID", a.text(base, "M_ID"))
+        .str("TYP_ID", a.text(base, "TYP_ID"));
+}
+
+void AddSets(TableData& a, const QList<TBase>& bases, const QList<int>& picks, int maxCount)
+{
+    for (int pick : picks) {
+        if (pick >= bases.size())
+            continue;
+        const int base = bases[pick].row;
+        const QString baseName = a.text(base, "NAZWA");
+        for (int n = 1; n <= maxCount; ++n)
+            AddSet(a, base, n, baseName);
+    }
+}
+
+} // namespace
+
+namespace ZhrData {
+
+void AddToMaker(MakerFiles& files)
+{
+    const bool zorv = files.ident == QLatin1String("ZORV");
+    if (!zorv && files.ident != QLatin1String("VELMR"))
+        return;
+    for (TableData& a : files.tables) {
+        if (a.fileName() != QLatin1String("POMPY_A.DBF"))
+            continue;
+        if (zorv) {
+            const QList<TBase> bases = Bases(a, "ZWP", 2900);
+            AddSets(a, bases, {1, 4, 7, 10}, 4);   // the "-160" sizes
+        } else {
+            const QList<TBase> bases = Bases(a, "VGS", 2900);
+            AddSets(a, bases, {1, 4}, 7);
+            // A set whose base pump is not in the table.
+            if (bases.size() > 1)
+                AddSet(a, bases[1].row, 3, QStringLiteral("VGS BRAK-POMPY"));
+        }
+    }
+}
+
+} // namespace ZhrData
