@@ -122,10 +122,18 @@ TZHRVelmZadForm::TZHRVelmZadForm(QWidget* parent) : TZHRZadForm(parent)
     Oscyloskop = new TZHROscForm(Symulacja);
     Oscyloskop->setWindowFlags(Qt::Widget);
     Bars = new TZHRVelmBars(Symulacja);
+    // Drawing and bars above, monitor and oscilloscope below.
+    Symulacja->Schemat->setMinimumSize(360, 260);
+    Monitor->View->setMinimumSize(300, 220);
+    Oscyloskop->View->setMinimumSize(360, 220);
+    Symulacja->Left->removeWidget(Symulacja->Schemat);
+    auto* top = new QHBoxLayout;
+    top->addWidget(Symulacja->Schemat, 3);
+    top->addWidget(Bars, 1);
     auto* recorders = new QHBoxLayout;
     recorders->addWidget(Monitor, 3);
     recorders->addWidget(Oscyloskop, 2);
-    recorders->addWidget(Bars, 1);
+    Symulacja->Left->addLayout(top, 1);
     Symulacja->Left->addLayout(recorders, 1);
     Symulacja->Monitor = Monitor;
     Symulacja->Oscyloskop = Oscyloskop;

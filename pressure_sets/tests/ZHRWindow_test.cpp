@@ -1,0 +1,325 @@
+// The pressure-set windows opened from the main window's menu on the
+// generated sample data, walked as a user would: heights and hourly
+// profiles typed, the search, the control calculation, a chosen set
+// simulated with monitor and oscilloscope, the report as PDF, the task
+// saved and opened again; then the Velm set.
+#include "SampleDay.h"
+#include "ZHRDaneTab.h"
+#include "ZHRDoborTab.h"
+#include "ZHRMonitorForm.h"
+#include "ZHRPkForm.h"
+#include "ZHRPolePracyForm.h"
+#include "ZHRPompa.h"
+#include "ZHRRaportTab.h"
+#include "ZHRSchemat.h"
+#include "ZHRSchematView.h"
+#include "ZHRSymTab.h"
+#include "ZHRVelmZad.h"
+#include "ZHRVelmZadForm.h"
+#include "ZHRWyborTab.h"
+#include "ZHRZadForm.h"
+#include "ZHRZadSymulator.h"
+
+#include "Diagram.h"
+#include "DiagFunction.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "ModalAnswers.h"
+#include "PdfText.h"
+#include "SampleMainWindow.h"
+#include "ShellFixture.h"
+#include "TaskLauncher.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ZHRWindow : public SampleMainWindowTest {
+protected:
+    template <class T>
+    T* Open(const QString& caption)
+    {
+        TTaskAction* entry = FindTask(window->mnuZadania, caption);
+        if (!entry)
+            return nullptr;
+        Q_EMIT window->mnuZadania->aboutToShow();
+        entry->trigger();
+        return qobject_cast<T*>(window->ActiveChildForm());
+    }
+
+    void TearDown() override
+    {
+        if (window) {
+            for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
+                if (auto* form = qobject_cast<TZadForm*>(sub->widget()); form && form->Zadanie())
+                    form->Zadanie()->SetModified(false);
+            window->MdiClient->closeAllSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        Q_EMIT edit->editingFinished();
+    }
+
+    static QString Cell(QTableWidget* grid, int row, int col)
+    {
+        QTableWidgetItem* item = grid->item(row, col);
+        return item ? item->text() : QString();
+    }
+
+    // Every visible caption of the window has the room its text needs.
+    static QStringList ClippedTexts(QWidget* root)
+    {
+        QStringList clipped;
+        for (QLabel* l : root->findChildren<QLabel*>())
+            if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
+                clipped << l->text();
+        // Tool buttons show icons; their texts are hints.
+        for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+            if (b->isVisible() && !qobject_cast<QToolButton*>(b) && !b->text().isEmpty()
+                && b->width() < b->sizeHint().width())
+                clipped << b->text();
+        return clipped;
+    }
+
+    static bool IsSvg(const QString& file)
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("<svg");
+    }
+};
+
+} // namespace
+
+TEST(ZHRClock, ShowsWholeHoursAndRoundedMinutes)
+{
+    EXPECT_EQ(ZHRClockText(0), QStringLiteral("00:00"));
+    EXPECT_EQ(ZHRClockText(0.75), QStringLiteral("00:45"));
+    EXPECT_EQ(ZHRClockText(23.9167), QStringLiteral("23:55"));
+    EXPECT_EQ(ZHRClockText(24 + 1.0 / 12), QStringLiteral("24:05"));
+}
+
+TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: bez nazwy"));
+    EXPECT_LE(form->Frame()->width(), 1600);
+    EXPECT_LE(form->Frame()->height(), 1000);
+
+    // Data: heights typed, a text that is no number ignored.
+    Type(form->Dane->HzsEd, QStringLiteral("2,5"));
+    Type(form->Dane->HztEd, QStringLiteral("12"));
+    Type(form->Dane->HztEd, QStringLiteral("dwanaście"));
+    EXPECT_DOUBLE_EQ(task->GetHzs(), 2.5);
+    EXPECT_DOUBLE_EQ(task->GetHzt(), 12);
+    EXPECT_TRUE(task->Modified());
+    EXPECT_EQ(ZHRSchematState(*task, false).Pumps, 3);
+    for (int i = 0; i < form->PageControl->count(); ++i) {
+        form->PageControl->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ClippedTexts(form->PageControl->currentWidget()).isEmpty())
+            << form->PageControl->tabText(i).toStdString() << ": "
+            << ClippedTexts(form->PageControl->currentWidget()).join(u'|').toStdString();
+    }
+    form->PageControl->setCurrentIndex(0);
+
+    // The profiles: 0.3 MPa typed into hour 1 of Pks, a typed Ht dropped.
+    TZHRPkForm* pks = form->Dane->OpenEditor(QStringLiteral("Ciśnienie Pks"));
+    ASSERT_NE(pks, nullptr);
+    pks->Grid->item(0, 1)->setText(QStringLiteral("0.3"));
+    EXPECT_NEAR(task->Pks(1), 30.58, 0.01);
+    EXPECT_EQ(Cell(pks->Grid, 0, 1), QStringLiteral("0.3000"));
+    TZHRPkForm* ht = form->Dane->OpenEditor(QStringLiteral("Wysokość tłoczenia"));
+    ASSERT_NE(ht, nullptr);
+    const QString before = Cell(ht->Grid, 3, 1);
+    ht->Grid->item(3, 1)->setText(QStringLiteral("99"));
+    EXPECT_EQ(Cell(ht->Grid, 3, 1), before);
+    EXPECT_EQ(form->Dane->OpenEditor(QStringLiteral("Ciśnienie Pks")), pks);   // opened once
+    for (const QString& b : {QStringLiteral("Ciśnienie Pkt"), QStringLiteral("Rozbiór"),
+                             QStringLiteral("Wysokość ssania"), QStringLiteral("Wysokość podnoszenia")})
+        ASSERT_NE(form->Dane->OpenEditor(b), nullptr);
+    ASSERT_NE(form->Dane->OpenPolePracy(), nullptr);
+
+    // The sample day, then the search.
+    task->SetHzs(0);
+    task->SetHzt(0);
+    SetSampleDay(*task);
+    form->RefreshView();
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->Szukaj();
+    ASSERT_EQ(task->GetPompaCount(), 3);
+
+    // Control calculation, then the set to simulate.
+    form->PageControl->setCurrentIndex(2);
+    ASSERT_TRUE(form->Wybor->ObliczBtn->isEnabled());
+    form->Wybor->ObliczBtn->click();
+    EXPECT_EQ(task->GetPodStan(), zhrsPoliczone);
+    EXPECT_FALSE(form->Wybor->ObliczBtn->isEnabled());
+    ASSERT_EQ(form->Wybor->Grid->rowCount(), 6);
+    EXPECT_EQ(Cell(form->Wybor->Grid, 5, 2), QStringLiteral("Kaskada"));
+    EXPECT_FALSE(Cell(form->Wybor->Grid, 5, 7).isEmpty());
+    form->Wybor->ChooseRow(6);
+    ASSERT_EQ(task->GetSymPompa(), task->GetZHRPompa(5));
+    EXPECT_EQ(form->Wybor->Grid->item(5, 1)->foreground().color(), QColor(Qt::red));
+
+    // Simulation with the recorders.
+    form->PageControl->setCurrentIndex(3);
+    EXPECT_TRUE(form->Symulacja->StartBtn->isEnabled());
+    EXPECT_EQ(form->Symulacja->NazwaLab->text(), QStringLiteral(" ZH 3x ZWP 65-160/2  / Kaskada "));
+    form->Symulacja->MonitorCB->setChecked(true);
+    form->Symulacja->OscyloskopCB->setChecked(true);
+    ASSERT_NE(form->Symulacja->Monitor, nullptr);
+    ASSERT_NE(form->Symulacja->Oscyloskop, nullptr);
+    form->Symulacja->StartBtn->click();
+    EXPECT_EQ(task->GetPodStan(), zhrsSymulacja);
+    for (int i = 0; i < 9; ++i)
+        task->Symulator()->Step();
+    EXPECT_EQ(form->Symulacja->ZegarLab->text(), QStringLiteral("00:45"));
+    EXPECT_EQ(form->Symulacja->Monitor->View->Drawn(), 10);
+    form->Symulacja->RecznieBtn->click();
+    EXPECT_TRUE(task->Symulator()->Manual);
+    EXPECT_TRUE(form->Symulacja->PktEd->isReadOnly());   // a cascade set
+    EXPECT_FALSE(form->Symulacja->QwEd->isReadOnly());
+    form->Symulacja->QwEd->setValue(30);
+    EXPECT_DOUBLE_EQ(task->Symulator()->ManualQw, 30);
+    QTemporaryDir dir;
+    form->Symulacja->Monitor->View->SaveSvg(dir.filePath(QStringLiteral("monitor.svg")));
+    form->Symulacja->Oscyloskop->View->SaveSvg(dir.filePath(QStringLiteral("osc.svg")));
+    form->Symulacja->Schemat->SaveSvg(dir.filePath(QStringLiteral("schemat.svg")));
+    for (const char* f : {"monitor.svg", "osc.svg", "schemat.svg"})
+        EXPECT_TRUE(IsSvg(dir.filePath(QString::fromLatin1(f)))) << f;
+    form->Symulacja->StopBtn->click();
+    EXPECT_EQ(task->GetPodStan(), zhrsSymulStop);
+    EXPECT_TRUE(form->Symulacja->DalejBtn->isEnabled());
+    form->Symulacja->MonitorCB->setChecked(false);
+    EXPECT_EQ(form->Symulacja->Monitor, nullptr);
+
+    // The report as PDF, read by an independent reader.
+    form->PageControl->setCurrentIndex(4);
+    ASSERT_NE(form->Raport->Raport(), nullptr);
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    form->Raport->SavePdf(pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("ZADANIE: Zestaw Hydroforowy-ZORV")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Geometryczna wysokość ssania Hzs")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Hst [m]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Dobrane zestawy hydroforowe")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ZH 3x ZWP 65-160/2")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0.375")));   // Pkt [MPa] of an hour
+
+    // Saved and opened again: the sets keep their control and figures.
+    const QString file = dir.filePath(QStringLiteral("zestaw.tbz"));
+    task->SaveToFile(file);
+    std::unique_ptr<TZadanie> read(TZadanie::LoadFromFile(file));
+    auto* back = qobject_cast<TZHRZad*>(read.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->GetPompaCount(), 6);
+    EXPECT_EQ(back->GetPodStan(), zhrsSymulStop);
+    auto* reopened = qobject_cast<TZHRZadForm*>(back->GetForm());
+    ASSERT_NE(reopened, nullptr);
+    reopened->RefreshView();
+    EXPECT_EQ(reopened->windowTitle(), QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: zestaw.tbz"));
+    reopened->Wybor->Refresh();
+    EXPECT_EQ(reopened->Wybor->Grid->rowCount(), 6);
+}
+
+TEST_F(ZHRWindow, ReportWithoutSetsAndBeforeTheCalculation)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    SetSampleDay(*task);
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("bez.pdf"));
+    form->Raport->SavePdf(empty);
+    const QString noSets = PdfText(empty);
+    EXPECT_TRUE(noSets.contains(QStringLiteral("Godz.")));
+    EXPECT_TRUE(noSets.contains(QStringLiteral("Geometryczna wysokość tłoczenia Hzt")));
+    EXPECT_FALSE(noSets.contains(QStringLiteral("Dobrane zestawy hydroforowe")));
+
+    form->Dobor->Szukaj();
+    ASSERT_GT(task->GetPompaCount(), 0);
+    form->ClearRaport();
+    const QString before = dir.filePath(QStringLiteral("przed.pdf"));
+    form->Raport->SavePdf(before);
+    const QString text = PdfText(before);
+    EXPECT_TRUE(text.contains(QStringLiteral("Dobrane zestawy hydroforowe")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Falownik")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0.000")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Kaskada")));
+}
+
+TEST_F(ZHRWindow, WorkingFieldOfZeroFlowsStillHasARange)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRPolePracyForm* field = form->Dane->OpenPolePracy();
+    ASSERT_NE(field, nullptr);
+    EXPECT_GE(field->Diagram->GetMaxXR(), 0.99);
+    EXPECT_GE(field->HFun->GetMaxYR(), 0.99);
+}
+
+TEST_F(ZHRWindow, VelmRefusesASuctionHeadBelowTwoMetresThenSearches)
+{
+    auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
+    ASSERT_NE(form, nullptr);
+    auto* task = qobject_cast<TZHRVelmZad*>(form->Task());
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(TZHRVelmRysunek(task).PumpCount(), 6);
+    EXPECT_LE(form->Frame()->width(), 1600);
+    EXPECT_LE(form->Frame()->height(), 1000);
+    for (int i = 0; i < form->PageControl->count(); ++i) {
+        form->PageControl->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        const QStringList clipped = ClippedTexts(form->PageControl->currentWidget());
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'|').toStdString();
+    }
+    form->PageControl->setCurrentIndex(0);
+    bool hasNaplyw = false;
+    for (QPushButton* b : form->Dane->findChildren<QPushButton*>())
+        hasNaplyw = hasNaplyw || b->text() == QStringLiteral("Wysokość napływu");
+    EXPECT_TRUE(hasNaplyw);
+
+    SetSampleDay(*task);
+    task->GetPks()->SetItem(7, 1.99);
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    form->Dobor->Szukaj();
+    EXPECT_TRUE(answers.AllGiven());
+    ASSERT_FALSE(answers.Messages.isEmpty());
+    EXPECT_TRUE(answers.Messages.first().contains(QStringLiteral("Wysokość napływu miniejsza od 2 m")));
+    EXPECT_EQ(task->State, zspsDane);
+
+    task->GetPks()->SetItem(7, 2.0);
+    task->GetPkt()->Fill(MPaToHead(0.6));
+    form->Dobor->Szukaj();
+    EXPECT_EQ(task->State, zspsWyniki);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("velm.pdf"));
+    form->Raport->SavePdf(pdf);
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("ZADANIE: Zestaw Hydroforowy-VELM")));
+    form->Dane->Schemat->SaveSvg(dir.filePath(QStringLiteral("velm.svg")));
+    EXPECT_TRUE(IsSvg(dir.filePath(QStringLiteral("velm.svg"))));
+}
