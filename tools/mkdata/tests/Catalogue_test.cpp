@@ -51,10 +51,15 @@ TEST(MkDataCatalogue, PlainLinkKeysNameExistingDetailRows)
             {"G_ID", Values(d.MakerTable(ident, "pompy.ini", "G"), "G_ID")},
             {"M_ID", Values(d.MakerTable(ident, "pompy.ini", "M"), "M_ID")},
             {"TYP_ID", Values(d.MakerTable(ident, "pompy.ini", "T"), "TYP_ID")}};
+        const QSet<QString> names = Values(a, "NAZWA");
         for (const Row& pump : a) {
+            // A pressure set names its base pump, a row of A, in H_ID.
+            const bool set = pump["OBJ_ID"].toString() == "ZHR";
+            if (set && !pump["NAZWA"].toString().contains("BRAK-POMPY"))
+                EXPECT_TRUE(names.contains(pump["H_ID"].toString())) << qPrintable(ident + " " + pump["H_ID"].toString());
             for (const auto& link : links) {
                 const QString key = pump[link.first].toString();
-                if (!key.startsWith('@') && !key.startsWith('$')) {
+                if (!key.startsWith('@') && !key.startsWith('$') && !(set && link.first == "H_ID")) {
                     EXPECT_TRUE(link.second.contains(key)) << qPrintable(ident + " " + link.first + " " + key);
                 }
             }
