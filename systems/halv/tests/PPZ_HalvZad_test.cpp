@@ -184,6 +184,13 @@ TEST_F(PPZ_HalvZadFile, ThreeUnitsReadBackInOrderWithPumpsPipelinesAndLevels)
     EXPECT_DOUBLE_EQ(task->GetQw(), 5) << "two pumps on share the station's flow";
 }
 
+TEST_F(PPZ_HalvZadFile, PumpPicturesComeFromTheMakerFolderWhateverTheKeysCase)
+{
+    TPPZ_HalvZad task;
+    for (const QImage* image : {&task.PumpImage, &task.PumpImageS, &task.PumpImagePusta, &task.PumpImagePustaS})
+        EXPECT_EQ(image->size(), QSize(50, 30));
+}
+
 TEST(PPZ_HalvZad, UnitListReadRefusesBadCountsItemsAndSizes)
 {
     TPPZ_HalvZad owner;

@@ -48,14 +48,7 @@ THalvUniLeftPanel::THalvUniLeftPanel(TPPZ_HalvForm* form, QWidget* parent) : QOb
     dane->addRow(QStringLiteral("Rz S [m]"), EditRzS);
     EditRzT = edit("EditRzT");
     dane->addRow(QStringLiteral("Rz T [m]"), EditRzT);
-    const auto z = [form] { return form->Zad(); };
-    form->BindEdit(
-        EditQwp, [z] { return M3hToFlowUnit(z()->Qw_pompow); }, [z](double v) { z()->Qw_pompow = FlowUnitToM3h(v); },
-        2);
-    form->BindEdit(
-        EditRzS, [z] { return z()->GetZbiornikS()->RzLu; }, [z](double v) { z()->GetZbiornikS()->RzLu = v; }, 2);
-    form->BindEdit(
-        EditRzT, [z] { return z()->GetZbiornikT()->RzLu; }, [z](double v) { z()->GetZbiornikT()->RzLu = v; }, 2);
+    form->BindStationData(EditQwp, EditRzS, EditRzT);
 
     auto* rury = new QVBoxLayout(Step(Panel, column, QStringLiteral("2) Schemat rozgałęzienia")));
     JednaRBtn = new QPushButton(QStringLiteral("Jeden rurociąg na tłoczeniu"), Panel);

@@ -82,10 +82,10 @@ QWidget* THalvUniSchemaPage::CreateMontazTab(const char* title, const char* pict
     grid->addWidget(image, 0, 0);
     // The second delivery pipe drawn over the installation.
     Overlay[index] = new QLabel(tab);
-    Overlay[index]->setFixedSize(300, 200);
+    Overlay[index]->setFixedSize(120, 40);
     Overlay[index]->setScaledContents(true);
     LoadProducerImage(Overlay[index], QStringLiteral("RuraPodwojna.bmp"), QStringLiteral("Halv"));
-    grid->addWidget(Overlay[index], 0, 0);
+    grid->addWidget(Overlay[index], 0, 0, Qt::AlignRight | Qt::AlignTop);
     MontazTabs->addTab(tab, QString::fromUtf8(title));
     return tab;
 }
@@ -130,13 +130,7 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
 
     TPPZ_HalvForm* form = form_;
     const auto z = [form] { return form->Zad(); };
-    form->BindEdit(
-        EditQwp, [z] { return M3hToFlowUnit(z()->Qw_pompow); }, [z](double v) { z()->Qw_pompow = FlowUnitToM3h(v); },
-        2);
-    form->BindEdit(
-        EditRzS, [z] { return z()->GetZbiornikS()->RzLu; }, [z](double v) { z()->GetZbiornikS()->RzLu = v; }, 2);
-    form->BindEdit(
-        EditRzT, [z] { return z()->GetZbiornikT()->RzLu; }, [z](double v) { z()->GetZbiornikT()->RzLu = v; }, 2);
+    form->BindStationData(EditQwp, EditRzS, EditRzT);
     form->BindEdit(
         EditRzDna, [z] { return z()->Rz_odniesienia; }, [z](double v) { z()->Rz_odniesienia = v; }, 2);
     form->BindEdit(

@@ -10,6 +10,7 @@
 
 #include "search/PmpZnalFrm.h"
 
+#include "FlowUnits.h"
 #include "IniFile.h"
 #include "PipelineWindow.h"
 #include "PodgladRaportU.h"
@@ -254,6 +255,17 @@ void TPPZ_HalvForm::BindEdit(QLineEdit* edit, std::function<double()> get, std::
                              int decimals)
 {
     edits_.Bind(edit, std::move(get), std::move(set), decimals, [this] { DataChanged(); }, {});
+}
+
+void TPPZ_HalvForm::BindStationData(QLineEdit* qwp, QLineEdit* rzS, QLineEdit* rzT)
+{
+    BindEdit(
+        qwp, [this] { return M3hToFlowUnit(Zad()->Qw_pompow); },
+        [this](double v) { Zad()->Qw_pompow = FlowUnitToM3h(v); }, 2);
+    BindEdit(
+        rzS, [this] { return Zad()->GetZbiornikS()->RzLu; }, [this](double v) { Zad()->GetZbiornikS()->RzLu = v; }, 2);
+    BindEdit(
+        rzT, [this] { return Zad()->GetZbiornikT()->RzLu; }, [this](double v) { Zad()->GetZbiornikT()->RzLu = v; }, 2);
 }
 
 void TPPZ_HalvForm::Recalc()
