@@ -195,6 +195,20 @@ TEST_F(PPZ_HalvCalcSample, SwitchedOffUnitCarriesNothing)
     EXPECT_NEAR(task.Qr_pompow, 2 * qn_, 0.01 * qn_);
 }
 
+TEST_F(PPZ_HalvCalcSample, FailedBranchKeepsTheLastEquivalentCurve)
+{
+    TPPZ_HalvZad task;
+    Equip(task, 2);
+    ASSERT_TRUE(task.Calculate());
+    const double before = task.CharZastepcza->GetH(qn_);
+    task.Unit(1)->GetPompU()->SetPompa(new TPompa);  // no curve
+    EXPECT_FALSE(task.Calculate());
+    EXPECT_EQ(task.CalcErrors, QStringList{QStringLiteral("Błąd charakterystyki 1 w pompowni Nazwa")});
+    EXPECT_TRUE(task.ResultsStale);
+    ASSERT_TRUE(task.CharZastepcza->IsSumValid());
+    EXPECT_DOUBLE_EQ(task.CharZastepcza->GetH(qn_), before);
+}
+
 TEST_F(PPZ_HalvCalcSample, DeliveryLevelAboveTheCurveGivesNoFlow)
 {
     TPPZ_HalvZad task;
