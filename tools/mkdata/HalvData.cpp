@@ -5,6 +5,7 @@
 #include "Schemas.h"
 #include "StationData.h"
 #include "HalvStationPicture.h"
+#include "HalvSystemPictures.h"
 #include "StationMetafiles.h"
 #include "StationPictures.h"
 
@@ -231,6 +232,7 @@ void AddToMaker(MakerFiles& files)
     SetStartLimits(files);
     AddPictures(files);
     StationMetafiles::AddHalvTankPictures(files);
+    HalvSystemPictures::AddToMaker(files);
 }
 
 } // namespace HalvData

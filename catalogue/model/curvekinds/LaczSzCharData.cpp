@@ -159,17 +159,26 @@ void TLaczSzCharData::AddConstH(double dh)
 
 void TLaczSzCharData::SubtractLosses(TElemList* elemList, TCieczRodzaj* liquidKind)
 {
-    TLpktFiz* points = Points();
-    if (!points || points->GetCount() == 0)
+    if (!Points() || Points()->GetCount() == 0)
         return;
     // Freed also when a loss calculation fails.
     const auto flow = std::make_unique<TCieczPlyw>(this);
     flow->SetSharedCiecz(true);
     flow->SetCiecz(liquidKind);
+    SubtractLossAt([&](double q) {
+        flow->SetQm3h(q);
+        return elemList->dH(flow.get());
+    });
+}
+
+void TLaczSzCharData::SubtractLossAt(const std::function<double(double q)>& loss)
+{
+    TLpktFiz* points = Points();
+    if (!points || points->GetCount() == 0)
+        return;
     double hMin = 0, hMax = 0;
     for (int i = 1; i <= points->GetCount(); ++i) {
-        flow->SetQm3h(points->GetQ(i));
-        const double h = points->GetH(i) - elemList->dH(flow.get());
+        const double h = points->GetH(i) - loss(points->GetQ(i));
         points->SetH(i, h);
         hMin = i == 1 ? h : std::min(hMin, h);
         hMax = i == 1 ? h : std::max(hMax, h);

@@ -7,6 +7,7 @@
 // members gave a usable curve.
 #include "curvekinds/SZCharData.h"
 
+#include <functional>
 #include <span>
 
 class TCieczRodzaj;
@@ -32,6 +33,9 @@ public:
     // Every head less the elements' loss for liquidKind at that point's
     // flow; flows, powers and the flow range stay. Nothing without a table.
     void SubtractLosses(TElemList* elemList, TCieczRodzaj* liquidKind);
+    // Every head less loss(Q) [m] at that point's flow Q [m3/h]: for losses
+    // no single element list gives, such as pipes in parallel.
+    void SubtractLossAt(const std::function<double(double q)>& loss);
 
 private:
     void FillParallel(std::span<TFuncCharData* const> curves, double hLow, double hHigh);

@@ -33,6 +33,8 @@ bool ShowPipelineWindow(TKopZad& kop, double qm3h, const TPipelineWindowSetup& s
         return false;
     BindSaver(*form, setup);
     form->RefreshView();
+    if (!setup.caption.isEmpty())
+        form->setWindowTitle(setup.caption);
     ShowWindowModal(form);
     // Kept now, not only when the window goes with its task.
     if (!setup.saverKey.isEmpty())

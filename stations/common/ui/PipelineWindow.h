@@ -13,6 +13,8 @@ struct TPipelineWindowSetup {
     TFormSaver* parentSaver = nullptr;
     // Lets the user change the liquid in the window.
     bool liquidEditing = false;
+    // The window's caption; empty leaves the window's own.
+    QString caption;
 };
 
 // Sets the pipeline's flow to qm3h [m3/h] without telling its holder, shows

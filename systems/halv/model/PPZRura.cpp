@@ -1,0 +1,85 @@
+#include "PPZRura.h"
+
+#include "ClassRegistry.h"
+#include "PPZ_HalvZad.h"
+#include "SchemaDrawing.h"
+
+namespace {
+const TClassRegistration<TPPZRura> registerPPZRura;
+} // namespace
+
+TPPZRura::TPPZRura(TComponent* AOwner) : TZadComponent(AOwner) {}
+
+void TPPZRura::SetNazwa(const QString& value)
+{
+    nazwa_ = value;
+    if (kop_)
+        kop_->SetName(QStringLiteral("Kop") + Name());
+}
+
+TKopZad* TPPZRura::GetKop()
+{
+    if (!kop_)
+        Adopt(new TKopZad(Owner()));
+    return kop_;
+}
+
+void TPPZRura::SetKop(TKopZad* value)
+{
+    if (value == kop_)
+        return;
+    delete kop_;  // its removal clears kop_ (Notification)
+    kop_ = nullptr;
+    if (value)
+        Adopt(value);
+}
+
+void TPPZRura::Adopt(TKopZad* kop)
+{
+    if (Owner() && kop->Owner() != Owner())
+        Owner()->InsertComponent(kop);
+    kop_ = kop;
+    kop->SetName(QStringLiteral("Kop") + Name());
+    kop->SetFreeWithForm(false);
+    kop->SetEdycjaCieczy(false);
+    kop->SetCieczStored(false);
+    kop->SetCieczRodzStored(false);
+    BindKop();
+}
+
+void TPPZRura::BindKop()
+{
+    TPPZ_HalvZad* task = HalvZadOf(this);
+    if (!kop_ || !task || !task->GetCieczPlyw())
+        return;
+    kop_->SetCiecz(task->GetCieczPlyw());
+    kop_->BeginUpdate();
+    kop_->SetQ(task->GetQw() / 3600);
+    kop_->EndUpdate();
+}
+
+void TPPZRura::CopyKopFrom(TKopZad* source)
+{
+    TKopZad* copy = source->Copy();  // raises before anything is freed
+    SetKop(copy);
+}
+
+double TPPZRura::LossAt(double q)
+{
+    return GetKop()->dHAtQ(q);
+}
+
+void TPPZRura::Notification(TComponent* component, TOperation operation)
+{
+    TZadComponent::Notification(component, operation);
+    if (operation == opRemove && component == kop_)
+        kop_ = nullptr;
+}
+
+void TPPZRura::Draw(QPainter& painter, const QPoint& a, const QPoint& b, const QString& label) const
+{
+    TSchemaPenScope scope(painter);
+    painter.setPen(SchemaPen(Selected));
+    painter.drawLine(a, b);
+    SchemaText(painter, a.x() + 12, a.y() + qRound((b.y() - a.y()) / 4.0) - 15, label);
+}

@@ -1,0 +1,37 @@
+#include "Wezel.h"
+
+#include "ClassRegistry.h"
+#include "PPZ_HalvZad.h"
+#include "SchemaDrawing.h"
+
+namespace {
+const TClassRegistration<TWezel> registerWezel;
+} // namespace
+
+TWezel::TWezel(TComponent* AOwner) : TZadComponent(AOwner) {}
+
+TWezel::~TWezel()
+{
+    delete ChartWindow.data();
+}
+
+double TWezel::Head() const
+{
+    TPPZ_HalvZad* task = HalvZadOf(this);
+    return task ? task->NodeHead(this) : 0;
+}
+
+double TWezel::HeadCurveAt(double q) const
+{
+    TPPZ_HalvZad* task = HalvZadOf(this);
+    return task ? task->NodeHeadAt(this, q) : 0;
+}
+
+void TWezel::Draw(QPainter& painter, int x, int y, const QString& label) const
+{
+    TSchemaPenScope scope(painter);
+    SchemaText(painter, x - 10, y - 18, label);
+    painter.setPen(SchemaPen(Selected));
+    painter.setBrush(Qt::red);
+    painter.drawEllipse(QPoint(x, y), 5, 5);
+}

@@ -1,0 +1,347 @@
+// The Halv universal system's window opened from the main window's menu on
+// the generated sample data, walked as a new user walks it: the mounting,
+// flow and levels, two delivery pipes and three pumps, pipelines copied on
+// the schematic, the search and a pump stored in every unit, one switched
+// off, the calculation and its results, the charts, the report, saving
+// and reading the file back.
+#include "HalvUniDoborPage.h"
+#include "HalvUniSample.h"
+#include "HalvUniLeftPanel.h"
+#include "HalvUniOpisPanel.h"
+#include "HalvUniSchemaPage.h"
+#include "HalvUniWynikiPage.h"
+#include "PPZ_HalvFormU.h"
+#include "PPZ_HalvPomForm.h"
+#include "PPZ_HalvWezForm.h"
+#include "PPZ_HalvZbioForm.h"
+#include "RaportUNI.h"
+
+#include "ElementOfLoss.h"
+#include "ChartExport.h"
+#include "DiagFunction.h"
+#include "FlowUnits.h"
+#include "hydraulics/ElemUnit.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "ModalAnswers.h"
+#include "pump/Pompa.h"
+#include "PdfText.h"
+#include "SampleMainWindow.h"
+#include "search/PmpZnalFrm.h"
+#include "ShellFixture.h"
+#include "SysUtils.h"
+#include "TaskLauncher.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <memory>
+
+namespace {
+
+class HalvUniWindow : public SampleMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        SampleMainWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        TTaskAction* open = FindTask(window->mnuZadania, QStringLiteral("Uniwersalny układ pompowy HALVORN"));
+        ASSERT_NE(open, nullptr);
+        Q_EMIT window->mnuZadania->aboutToShow();
+        ASSERT_TRUE(open->isEnabled());
+        open->trigger();
+        form = qobject_cast<TPPZ_HalvForm*>(window->ActiveChildForm());
+        ASSERT_NE(form, nullptr);
+        task = form->Zad();
+        ASSERT_NE(task, nullptr);
+        form->ShowMessage = [this](const QString& text) { shown << text; };
+        form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    }
+
+    void TearDown() override
+    {
+        if (window) {
+            window->MdiClient->closeAllSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void ChooseMontaz(const QString& caption)
+    {
+        for (QToolButton* b : form->Montaz->findChildren<QToolButton*>())
+            if (b->text() == caption)
+                b->click();
+    }
+
+    static void Type(QLineEdit* edit, double value)
+    {
+        edit->setText(FormatFloat(QStringLiteral("0.00"), value));
+        Q_EMIT edit->editingFinished();
+    }
+
+    // A click on the schematic where the element of that code lies.
+    void Click(int x, int y)
+    {
+        QTest::mouseClick(form->Schemat->Schema, Qt::LeftButton, {}, QPoint(x, y));
+    }
+
+    TPPZ_HalvForm* form = nullptr;
+    TPPZ_HalvZad* task = nullptr;
+    QStringList shown;
+};
+
+// Geometry of the default schematic with dry mountings: columns 60 px
+// apart from x 20, rows 30 px apart from y 20.
+QPoint PumpAt(int unit) { return {110, 20 + (unit - 1) * 30}; }
+QPoint R4At(int units) { return {230, qRound(30 * (units - 1) / 2.0) + 20}; }
+
+} // namespace
+
+TEST_F(HalvUniWindow, NewTaskStartsOnTheMountingPageAndChoiceShowsItsTab)
+{
+    EXPECT_EQ(form->PageControlStart->currentWidget(), form->Montaz);
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: Uniwersalny układ pompowy HALVORN, PROJEKT: Bez nazwy");
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    EXPECT_EQ(task->Montaz, TPPZ_HalvZad::mSuchPoz);
+    EXPECT_EQ(form->PageControlStart->currentWidget(), form->ZadaniePage);
+    EXPECT_EQ(form->Schemat->MontazTabs->currentWidget()->objectName(), "Suchy poziomy");
+}
+
+TEST_F(HalvUniWindow, RetypedValueChangesNothingARealChangeMarksTheTask)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    task->ResultsStale = false;
+    Type(form->Procedura->EditQwp, 10);
+    EXPECT_FALSE(form->FormModified);
+    EXPECT_FALSE(task->ResultsStale);
+    Type(form->Procedura->EditQwp, 18);
+    EXPECT_DOUBLE_EQ(task->Qw_pompow, 18);
+    EXPECT_DOUBLE_EQ(task->GetQw(), 18);
+    EXPECT_TRUE(form->FormModified);
+    EXPECT_TRUE(task->ResultsStale);
+    Type(form->Schemat->EditRzT, 14);
+    EXPECT_DOUBLE_EQ(task->GetHg(), 13);
+    EXPECT_EQ(form->Schemat->EditHg->text(), FormatFloat(QStringLiteral("0.00"), 13));
+}
+
+TEST_F(HalvUniWindow, PumpCountGrowsButNeverShrinks)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    QSpinBox* count = form->Procedura->LiczbaPomp;
+    count->setValue(2);
+    count->setValue(3);
+    EXPECT_EQ(task->UnitCount(), 3);
+    count->setValue(2);
+    EXPECT_EQ(task->UnitCount(), 3);
+    EXPECT_EQ(count->value(), 3);
+    EXPECT_EQ(task->Unit(2)->sNazwa, "Ssanie3");
+}
+
+TEST_F(HalvUniWindow, SchematicPicksElementsAndPastesAPipelineFromOnePipeToAnother)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->Procedura->DwieRBtn->click();
+    EXPECT_EQ(task->LiRurTlocz, TPPZ_HalvZad::tDwieR);
+    EXPECT_TRUE(form->FormModified);
+    form->Procedura->LiczbaPomp->setValue(2);
+    form->Procedura->LiczbaPomp->setValue(3);
+
+    form->Opis->Wklej->click();  // nothing in the clipboard: nothing happens
+    Click(R4At(3).x(), R4At(3).y());
+    ASSERT_EQ(task->SelectedElement, 7);
+    EXPECT_EQ(form->Opis->Panel->currentWidget(), form->Opis->PageRurociag);
+    EXPECT_EQ(form->Opis->RurTytul->text(), "RUROCIĄG TŁOCZNY 3-4");
+    task->GetRurT34()->GetKop()->ElList()->Add(ElementOfLoss(2.0, 10));
+    form->RefreshView();
+    EXPECT_EQ(form->Opis->RurElementy->rowCount(), 1);
+    form->Opis->Kopiuj->click();
+
+    Click(290, 60);  // below the middle of section 4-5: R5B
+    ASSERT_EQ(task->SelectedElement, 9);
+    ASSERT_EQ(task->SelectedPipe(), task->GetRurT45B());
+    EXPECT_EQ(form->Opis->RurTytul->text(), "RUROCIĄG TŁOCZNY 3B");
+    form->Opis->Wklej->click();
+    EXPECT_NEAR(task->GetRurT45B()->LossAt(10), 2.0, 1e-9);
+    task->GetRurT45B()->GetKop()->ElList()->Delete(0);
+    EXPECT_NEAR(task->GetRurT34()->LossAt(10), 2.0, 1e-9) << "the copy is independent";
+
+    QString caption;
+    TModalAnswers answers({[&](QWidget* w) {
+        caption = w->windowTitle();
+        w->close();
+    }});
+    QTest::mouseDClick(form->Schemat->Schema, Qt::LeftButton, {}, R4At(3));
+    EXPECT_EQ(caption, "RUROCIĄG TŁOCZNY 3-4");
+}
+
+TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->Procedura->LiczbaPomp->setValue(2);
+    form->Procedura->LiczbaPomp->setValue(3);
+    // The first generated HALV pump's nominal point for each of three pumps.
+    std::unique_ptr<TPompa> sample(SampleHalvPump(0));
+    ASSERT_NE(sample, nullptr);
+    const double qn = sample->GetQn(), hn = sample->GetH(qn);
+    form->UNIPageControl->setCurrentWidget(form->TabDobor);
+    THalvUniDoborPage* dobor = form->Dobor;
+    ASSERT_NE(dobor->Found(), nullptr);
+    Type(form->Procedura->EditQwp, 3 * qn);
+    Type(form->Procedura->EditRzT, task->GetZbiornikS()->RzLu + hn);
+    dobor->SzukajBtn->click();
+    ASSERT_GT(task->GetPompaCount(), 0) << "no pump for " << qn << " m3/h and " << hn << " m";
+    dobor->Found()->Grid->setCurrentIndex(dobor->Found()->Grid->model()->index(0, 1));
+    dobor->WybierzBtn->click();
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    form->UNIPageControl->setCurrentWidget(form->TabSchemat);
+    for (int unit = 1; unit <= 3; ++unit) {
+        Click(PumpAt(unit).x(), PumpAt(unit).y());
+        ASSERT_EQ(task->SelectedUnitNo, unit);
+        ASSERT_EQ(task->SelectedElement, 3);
+        EXPECT_FALSE(form->Procedura->ObliczBtn->isEnabled());
+        dobor->ZapiszBtn->click();
+        EXPECT_EQ(form->Opis->PompNazwa->text(), task->GetSelectedPompa()->GetNazwa());
+    }
+    form->Opis->WlaczWylacz->click();  // unit 3 off
+    EXPECT_FALSE(task->Unit(2)->GetPompU()->Open);
+    EXPECT_NEAR(task->GetQw(), 1.5 * qn, 0.01);
+    EXPECT_EQ(form->Procedura->StanObliczen->text(), "Zmieniono dane");
+    ASSERT_TRUE(form->Procedura->ObliczBtn->isEnabled());
+    form->Procedura->ObliczBtn->click();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'\n').toStdString();
+    EXPECT_FALSE(task->ResultsStale);
+    EXPECT_EQ(form->Procedura->StanObliczen->text(), "Wyniki prawidłowe");
+    EXPECT_GT(task->Qr_pompow, 0);
+
+    form->UNIPageControl->setCurrentWidget(form->TabWyniki);
+    QTableWidget* grid = form->Wyniki->Uklady;
+    ASSERT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(grid->item(1, 3)->text(), "Zamknięta");
+    EXPECT_EQ(grid->item(1, 1)->text(), "Otwarta");
+    EXPECT_EQ(grid->item(7, 3)->text(), FormatFloat(QStringLiteral("0.00"), 1));
+    EXPECT_EQ(form->Wyniki->Qrp->text(), FormatFloat(QStringLiteral("0.00"), task->Qr_pompow));
+
+    form->UNIPageControl->setCurrentWidget(form->TabKomunikaty);
+    EXPECT_TRUE(form->MemoKomunikaty->toPlainText().contains(QStringLiteral("Nie określono oporów na odcinku 3-6")));
+
+    // Charts of a pump, the collection node and the delivery tank.
+    form->UNIPageControl->setCurrentWidget(form->TabSchemat);
+    Click(PumpAt(1).x(), PumpAt(1).y());
+    form->Opis->PompWykres->click();
+    auto* pump = qobject_cast<TPPZ_HalvPomForm*>(task->Unit(0)->GetPompU()->ChartWindow.data());
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(pump->windowTitle(), "POMPA 1");
+    EXPECT_TRUE(pump->Pompa->isEnabled());
+    EXPECT_TRUE(pump->MarkerFn->GetIsOn());
+    EXPECT_TRUE(ChartToSvg(pump->size(), [pump](QPainter& p) { pump->PaintTo(p, pump->size()); }).contains("<svg"));
+    Click(200, 50);  // W3
+    ASSERT_EQ(task->SelectedElement, 6);
+    ShowNodeChart(*task, *task->GetW3());
+    auto* w3 = qobject_cast<TPPZ_HalvWezForm*>(task->GetW3()->ChartWindow.data());
+    ASSERT_NE(w3, nullptr);
+    EXPECT_EQ(w3->windowTitle(), "WĘZEŁ 3");
+    EXPECT_TRUE(w3->Zastepcza->isEnabled());
+    EXPECT_TRUE(w3->Galaz->isEnabled());
+
+    // The report, built anew each time its page is shown.
+    form->UNIPageControl->setCurrentWidget(form->TabRaport);
+    ASSERT_NE(form->Raport(), nullptr);
+    EXPECT_EQ(form->RaportBuilds, 1);
+    form->UNIPageControl->setCurrentWidget(form->TabSchemat);
+    EXPECT_EQ(form->Raport(), nullptr);
+    form->UNIPageControl->setCurrentWidget(form->TabRaport);
+    EXPECT_EQ(form->RaportBuilds, 2);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    form->Raport()->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Zamknięta")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Pompa 3")));
+
+    // Saved through the dialog, read back.
+    const QString file = dir.filePath(QStringLiteral("uklad.tbz"));
+    TModalAnswers answers({[&](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        QMetaObject::invokeMethod(d, "accept");
+    }});
+    form->ZapiszJako();
+    EXPECT_EQ(task->FileName(), file);
+    EXPECT_FALSE(form->FormModified);
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("uklad.tbz")));
+    std::unique_ptr<TZadanie> loaded(TZadanie::LoadFromFile(file));
+    auto* back = qobject_cast<TPPZ_HalvZad*>(loaded.get());
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->UnitCount(), 3);
+    EXPECT_FALSE(back->Unit(2)->GetPompU()->Open);
+    EXPECT_NE(back->Unit(1)->GetPompU()->GetPompa(), nullptr);
+    EXPECT_NEAR(back->LossR4At(10), 0, 1e-12);
+}
+
+TEST_F(HalvUniWindow, ChartsOfAnEmptyTaskShowOnlyWhatExists)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    TPPZ_HalvPomForm* pump = ShowPumpChart(*task, *task->Unit(0));
+    EXPECT_FALSE(pump->Pompa->isEnabled());
+    EXPECT_FALSE(pump->NPSHr->isEnabled());
+    EXPECT_FALSE(pump->MarkerFn->GetIsOn());
+    for (double q : {0.0, 5.0, 20.0}) {
+        double suction = 0, delivery = 0;
+        pump->SuctionFn->OnValue(q, suction);
+        pump->DeliveryFn->OnValue(q, delivery);
+        EXPECT_DOUBLE_EQ(suction, task->GetZbiornikS()->RzLu);
+        EXPECT_DOUBLE_EQ(delivery, task->GetZbiornikT()->RzLu);
+    }
+    EXPECT_EQ(ShowPumpChart(*task, *task->Unit(0)), pump) << "one chart per element";
+    TPPZ_HalvWezForm* w4 = ShowNodeChart(*task, *task->GetW4());
+    EXPECT_FALSE(w4->Zastepcza->isEnabled());
+    EXPECT_FALSE(w4->Galaz->isEnabled());
+    TPPZ_HalvZbioForm* suction = ShowTankChart(*task, *task->GetZbiornikS());
+    EXPECT_EQ(suction->windowTitle(), "Zbiornik na ssaniu");
+    EXPECT_FALSE(suction->Uklad->isEnabled());
+}
+
+TEST_F(HalvUniWindow, EveryPageFitsTheScreenWithoutClippedTexts)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->MdiSubWindow()->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    for (int page = 0; page < form->UNIPageControl->count(); ++page) {
+        if (page == 3)
+            continue;  // the report preview scrolls its page
+        form->UNIPageControl->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        const QSize need = form->minimumSizeHint();
+        EXPECT_LE(need.width(), 1600) << page;
+        EXPECT_LE(need.height(), 1000) << page;
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || label->hasScaledContents())
+                continue;
+            const QSize text = label->fontMetrics().size(0, label->text());
+            EXPECT_LE(text.width(), label->width()) << label->text().toStdString();
+        }
+        for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            EXPECT_LE(button->fontMetrics().size(0, button->text()).width(), button->width())
+                << button->text().toStdString();
+        }
+    }
+}

@@ -1,0 +1,107 @@
+// The printed report of the Halv universal system written as PDF and read
+// back as text: the station's data, one memo per unit and the second band
+// only from the sixth unit on.
+#include "HalvUniSample.h"
+#include "PPZ_HalvZad.h"
+#include "RaportUNI.h"
+
+#include "PdfText.h"
+#include "pump/Pompa.h"
+#include "QRBand.h"
+#include "QRMemo.h"
+#include "SysUtils.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class RaportUNITest : public HalvUniSampleTest {
+protected:
+    // The report of task as pdftotext reads it.
+    QString ReportText(TPPZ_HalvZad& task)
+    {
+        TRaportUNI report(&task, nullptr);
+        const QString pdf = dir_.filePath(QStringLiteral("raport.pdf"));
+        report.ExportToPdf(pdf);
+        secondBand_ = report.PompyBand2->Enabled();
+        return PdfText(pdf);
+    }
+
+    QTemporaryDir dir_;
+    bool secondBand_ = false;
+};
+
+} // namespace
+
+TEST_F(RaportUNITest, ThreeUnitsPrintThreeMemosAndTheirValues)
+{
+    TPPZ_HalvZad task;
+    task.AddUnit();
+    task.AddUnit();
+    TPompa* pump = SampleHalvPump(0);
+    if (!pump)
+        GTEST_SKIP() << "no HALV pump in the sample data";
+    task.Unit(0)->GetPompU()->SetPompa(pump);
+    task.Unit(1)->GetPompU()->SetPompa(pump->Clone());
+    task.Unit(1)->GetPompU()->Open = false;
+    task.Unit(2)->GetPompU()->Open = false;  // and has no pump
+    task.GetZbiornikT()->RzLu = 1 + pump->GetH(pump->GetQn());
+    ASSERT_TRUE(task.Calculate()) << task.CalcErrors.join(u'\n').toStdString();
+    const QString text = ReportText(task);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext";
+    EXPECT_TRUE(text.contains(QStringLiteral("ZADANIE: Uniwersalny Układ Pomp Zatapialnych")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Wymagane parametry pompowni")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Rzeczywiste parametry pracy pompwni")));
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Liczba pomp w pompowni")), FormatFloat("0.00", 3));
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Liczba włączonych pomp")), FormatFloat("0.00", 1));
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(text.contains(QStringLiteral("Pompa %1").arg(k))) << k;
+    EXPECT_FALSE(text.contains(QStringLiteral("Pompa 4")));
+    EXPECT_FALSE(secondBand_);
+    EXPECT_EQ(text.count(QStringLiteral("Otwarta")), 1);
+    EXPECT_EQ(text.count(QStringLiteral("Zamknięta")), 1);
+    EXPECT_EQ(text.count(pump->GetNazwa()), 2) << "unit 3 prints its headings only";
+}
+
+TEST_F(RaportUNITest, SwitchedOffUnitPrintsZerosAndEfficiencyOne)
+{
+    TPPZ_HalvZad task;
+    task.AddUnit();
+    TPompa* pump = SampleHalvPump(0);
+    if (!pump)
+        GTEST_SKIP() << "no HALV pump in the sample data";
+    task.Unit(0)->GetPompU()->SetPompa(pump->Clone());
+    task.Unit(1)->GetPompU()->SetPompa(pump);
+    task.Unit(1)->GetPompU()->Open = false;
+    task.GetZbiornikT()->RzLu = 1 + pump->GetH(pump->GetQn());
+    ASSERT_TRUE(task.Calculate());
+    TRaportUNI report(&task, nullptr);
+    bool more = false;
+    report.OnNeedData(more);
+    ASSERT_TRUE(more);
+    const QStringList lines = report.PumpMemos[1]->Lines();
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[0], "    Pompa 2");
+    EXPECT_EQ(lines[3], "Zamknięta");
+    const QString zero = FormatFloat("0.00", 0);
+    EXPECT_EQ(lines[4], zero);  // flow
+    EXPECT_EQ(lines[5], zero);  // head
+    EXPECT_EQ(lines[6], zero);  // power
+    EXPECT_EQ(lines[7], zero);  // NPSHr
+    EXPECT_EQ(lines[9], FormatFloat("0.00", 1));
+    report.OnNeedData(more);
+    EXPECT_FALSE(more) << "one record per generation";
+}
+
+TEST_F(RaportUNITest, SixUnitsPrintTheSecondBandWithOneMemo)
+{
+    TPPZ_HalvZad task;
+    for (int i = 1; i < 6; ++i)
+        task.AddUnit();
+    const QString text = ReportText(task);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext";
+    EXPECT_TRUE(secondBand_);
+    EXPECT_TRUE(text.contains(QStringLiteral("Pompa 6")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Pompa 7")));
+    EXPECT_EQ(text.count(QStringLiteral("Typ pompy")), 2) << "a legend in each band";
+}

@@ -1,0 +1,386 @@
+#include "HalvUniOpisPanel.h"
+
+#include "PPZ_HalvFormU.h"
+#include "PPZ_HalvPomForm.h"
+#include "PPZ_HalvWezForm.h"
+#include "PPZ_HalvZbioForm.h"
+
+#include "FlowUnits.h"
+#include "hydraulics/ElemUnit.h"
+#include "SysUtils.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Num(double v, const char* mask = "0.00")
+{
+    return FormatFloat(QString::fromLatin1(mask), v);
+}
+
+QLineEdit* Field(QWidget* page, QFormLayout* form, const QString& caption, const QString& unit, bool editable,
+                 const QString& name = {})
+{
+    auto* e = new QLineEdit(page);
+    e->setReadOnly(!editable);
+    e->setObjectName(name);
+    auto* row = new QHBoxLayout;
+    row->addWidget(e);
+    if (!unit.isEmpty())
+        row->addWidget(new QLabel(unit, page));
+    form->addRow(caption, row);
+    return e;
+}
+
+QLabel* Title(QWidget* page, QVBoxLayout* column)
+{
+    auto* title = new QLabel(page);
+    QFont font = title->font();
+    font.setBold(true);
+    title->setFont(font);
+    column->addWidget(title);
+    return title;
+}
+
+} // namespace
+
+THalvUniOpisPanel::THalvUniOpisPanel(TPPZ_HalvForm* form) : QObject(form), form_(form)
+{
+    Panel = new QStackedWidget(form);
+    Panel->setObjectName(QStringLiteral("OpisPanel"));
+    Panel->setFixedWidth(330);
+    PageOpisy = CreateOpisy();
+    PageZbiornik = CreateZbiornik();
+    PageRurociag = CreateRurociag();
+    PageWezel = CreateWezel();
+    PagePompa = CreatePompa();
+    for (QWidget* page : {PageOpisy, PageZbiornik, PageRurociag, PageWezel, PagePompa})
+        Panel->addWidget(page);
+}
+
+QWidget* THalvUniOpisPanel::CreateOpisy()
+{
+    auto* page = new QWidget(Panel);
+    page->setObjectName(QStringLiteral("Opisy"));
+    auto* column = new QVBoxLayout(page);
+    Title(page, column)->setText(QStringLiteral("Ustawienia wyświetlania"));
+    const auto group = [&](const QString& title, const QStringList& texts, const QStringList& hints) {
+        auto* box = new QGroupBox(title, page);
+        auto* layout = new QVBoxLayout(box);
+        auto* buttons = new QButtonGroup(this);
+        for (int i = 0; i < texts.size(); ++i) {
+            auto* b = new QRadioButton(texts[i], box);
+            b->setToolTip(hints.value(i));
+            buttons->addButton(b, i);
+            layout->addWidget(b);
+        }
+        column->addWidget(box);
+        return buttons;
+    };
+    NodeKinds = group(QStringLiteral("Węzeł"),
+                      {QStringLiteral("Bez podglądu"), QStringLiteral("Opis"), QStringLiteral("Rzędna węzłą"),
+                       QStringLiteral("Rędna terenu"), QStringLiteral("Wysokość"), QStringLiteral("Ciśnienie")},
+                      {{}, {}, QStringLiteral("Rzędna węzła [m]"), QStringLiteral("Rzędna terenu [m]"),
+                       QStringLiteral("Wysokość energii [m]"), QStringLiteral("Wysokość ciśnienia [m]")});
+    PipeKinds = group(QStringLiteral("Połączenie"),
+                      {QStringLiteral("Bez podglądu"), QStringLiteral("Opis"), QStringLiteral("Średnica"),
+                       QStringLiteral("Długość"), QStringLiteral("Natężenie przepływu"), QStringLiteral("Prędkość"),
+                       QStringLiteral("Strata jednostkowa"), QStringLiteral("Strata całkowita")},
+                      {});
+    connect(NodeKinds, &QButtonGroup::idClicked, this, [this](int id) {
+        if (form_->Zad()->NodeLabelKind != id) {
+            form_->Zad()->NodeLabelKind = quint8(id);
+            form_->RefreshView();
+        }
+    });
+    connect(PipeKinds, &QButtonGroup::idClicked, this, [this](int id) {
+        if (form_->Zad()->PipeLabelKind != id) {
+            form_->Zad()->PipeLabelKind = quint8(id);
+            form_->RefreshView();
+        }
+    });
+    column->addStretch(1);
+    return page;
+}
+
+QWidget* THalvUniOpisPanel::CreateZbiornik()
+{
+    auto* page = new QWidget(Panel);
+    page->setObjectName(QStringLiteral("Zbiornik"));
+    auto* column = new QVBoxLayout(page);
+    ZbTytul = Title(page, column);
+    auto* form = new QFormLayout;
+    column->addLayout(form);
+    EditOpiOpiZb = Field(page, form, QStringLiteral("Nazwa:"), {}, true, QStringLiteral("EditOpiOpiZb"));
+    ZbRzLu = Field(page, form, QStringLiteral("Rzędna lustra wody"), QStringLiteral("[m]"), true);
+    ZbRzDna = Field(page, form, QStringLiteral("Rzędna dna"), QStringLiteral("[m]"), true);
+    auto* chart = new QPushButton(QStringLiteral("Pokaż charakterystykę"), page);
+    column->addWidget(chart);
+    column->addStretch(1);
+    connect(chart, &QPushButton::clicked, this, [this] { ShowChart(); });
+    connect(EditOpiOpiZb, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (TZbiornik* t = form_->Zad()->SelectedTank())
+            t->Nazwa = text;
+    });
+    TPPZ_HalvForm* f = form_;
+    form_->BindEdit(
+        ZbRzLu, [f] { return f->Zad()->SelectedTank() ? f->Zad()->SelectedTank()->RzLu : 0; },
+        [f](double v) { f->Zad()->SelectedTank()->RzLu = v; }, 2);
+    form_->BindEdit(
+        ZbRzDna, [f] { return f->Zad()->Rz_odniesienia; }, [f](double v) { f->Zad()->Rz_odniesienia = v; }, 2);
+    return page;
+}
+
+QWidget* THalvUniOpisPanel::CreateRurociag()
+{
+    auto* page = new QWidget(Panel);
+    page->setObjectName(QStringLiteral("Rurociag"));
+    auto* column = new QVBoxLayout(page);
+    RurTytul = Title(page, column);
+    auto* form = new QFormLayout;
+    column->addLayout(form);
+    EditOpiOpiRur = Field(page, form, QStringLiteral("Opis"), {}, true, QStringLiteral("EditOpiOpiRur"));
+    RurQw = Field(page, form, QStringLiteral("Przepływ wymagany"), QString(), false, QStringLiteral("RurQw"));
+    RurQr = Field(page, form, QStringLiteral("Przepływ rzeczywisty"), QString(), false, QStringLiteral("RurQr"));
+    RurStratyW = Field(page, form, QStringLiteral("Straty całkowite (wymagane)"), QStringLiteral("[m]"), false,
+                       QStringLiteral("RurStratyW"));
+    RurStratyR = Field(page, form, QStringLiteral("Straty całkowite (rzeczywiste)"), QStringLiteral("[m]"), false,
+                       QStringLiteral("RurStratyR"));
+    RurElementy = new QTableWidget(0, 2, page);
+    RurElementy->setHorizontalHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("L [m]")});
+    RurElementy->horizontalHeader()->setStretchLastSection(true);
+    RurElementy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    column->addWidget(RurElementy, 1);
+    auto* buttons = new QHBoxLayout;
+    Kalkulator = new QPushButton(QStringLiteral("Kalkulator"), page);
+    Kopiuj = new QPushButton(QStringLiteral("Kopiuj"), page);
+    Kopiuj->setToolTip(QStringLiteral("Kopiuj rurociąg do schowka"));
+    Wklej = new QPushButton(QStringLiteral("Wklej"), page);
+    Wklej->setToolTip(QStringLiteral("Wklej rurociąg ze schowka"));
+    for (QPushButton* b : {Kalkulator, Kopiuj, Wklej})
+        buttons->addWidget(b);
+    column->addLayout(buttons);
+    connect(Kalkulator, &QPushButton::clicked, form_, &TPPZ_HalvForm::EditSelectedPipe);
+    connect(Kopiuj, &QPushButton::clicked, form_, &TPPZ_HalvForm::CopyPipe);
+    connect(Wklej, &QPushButton::clicked, form_, &TPPZ_HalvForm::PastePipe);
+    connect(EditOpiOpiRur, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (TPPZRura* r = form_->Zad()->SelectedPipe())
+            r->SetNazwa(text);
+    });
+    return page;
+}
+
+QWidget* THalvUniOpisPanel::CreateWezel()
+{
+    auto* page = new QWidget(Panel);
+    page->setObjectName(QStringLiteral("Wezel"));
+    auto* column = new QVBoxLayout(page);
+    WezTytul = Title(page, column);
+    auto* form = new QFormLayout;
+    column->addLayout(form);
+    EditOpiOpiWez = Field(page, form, QStringLiteral("Opis"), {}, true, QStringLiteral("EditOpiOpiWez"));
+    WezRz = Field(page, form, QStringLiteral("Rzędna węzła"), QStringLiteral("[m]"), true);
+    WezRz->setToolTip(QStringLiteral("liczona od poziomu dna zbiornika dolnego"));
+    WezRzTer = Field(page, form, QStringLiteral("Rzędna terenu"), QStringLiteral("[m]"), true);
+    WezHead = Field(page, form, QStringLiteral("Wysokość"), QStringLiteral("[m]"), false);
+    WezPressure = Field(page, form, QStringLiteral("Ciśnienie"), QStringLiteral("[m]"), false);
+    auto* chart = new QPushButton(QStringLiteral("Pokaż charakterystykę"), page);
+    column->addWidget(chart);
+    column->addStretch(1);
+    connect(chart, &QPushButton::clicked, this, [this] { ShowChart(); });
+    connect(EditOpiOpiWez, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (TWezel* w = form_->Zad()->SelectedNode())
+            w->Nazwa = text;
+    });
+    TPPZ_HalvForm* f = form_;
+    const auto node = [f] { return f->Zad()->SelectedNode(); };
+    form_->BindEdit(
+        WezRz, [node] { return node() ? node()->Rz_wezla : 0; }, [node](double v) { node()->Rz_wezla = v; }, 2);
+    form_->BindEdit(
+        WezRzTer, [node] { return node() ? node()->Rz_ter : 0; }, [node](double v) { node()->Rz_ter = v; }, 2);
+    return page;
+}
+
+QWidget* THalvUniOpisPanel::CreatePompa()
+{
+    auto* page = new QWidget(Panel);
+    page->setObjectName(QStringLiteral("Pompa"));
+    auto* column = new QVBoxLayout(page);
+    PompTytul = Title(page, column);
+    auto* form = new QFormLayout;
+    column->addLayout(form);
+    PompNazwa = Field(page, form, QStringLiteral("Nazwa "), {}, false, QStringLiteral("PompNazwa"));
+    PompQn = Field(page, form, QStringLiteral("Qn"), QStringLiteral(" "), false);
+    PompHn = Field(page, form, QStringLiteral("Hn"), QStringLiteral("[m]"), false);
+    PompPn = Field(page, form, QStringLiteral("Pn"), QStringLiteral("[kW]"), false);
+    PompQr = Field(page, form, QStringLiteral("Qr"), QStringLiteral(" "), false, QStringLiteral("PompQr"));
+    PompHr = Field(page, form, QStringLiteral("Hr"), QStringLiteral("[m]"), false);
+    PompPr = Field(page, form, QStringLiteral("Pr"), QStringLiteral("[kW]"), false);
+    PompRz = Field(page, form, QStringLiteral("Rzędna pompy"), QStringLiteral("[m]"), true);
+    PompWykres = new QPushButton(QStringLiteral("Pokaż charakterystykę"), page);
+    Kasuj = new QPushButton(QStringLiteral("Kasuj pompę"), page);
+    WlaczWylacz = new QPushButton(QStringLiteral("Wyłącz/Włacz pompę"), page);
+    for (QPushButton* b : {PompWykres, Kasuj, WlaczWylacz})
+        column->addWidget(b);
+    column->addStretch(1);
+    connect(PompWykres, &QPushButton::clicked, this, [this] { ShowChart(); });
+    connect(Kasuj, &QPushButton::clicked, this, [this] {
+        form_->Zad()->SelectedUnit()->GetPompU()->SetPompa(nullptr);
+        form_->DataChanged();
+    });
+    connect(WlaczWylacz, &QPushButton::clicked, this, [this] {
+        TPPZPompa* holder = form_->Zad()->SelectedUnit()->GetPompU();
+        holder->Open = !holder->Open;
+        form_->DataChanged();
+    });
+    TPPZ_HalvForm* f = form_;
+    form_->BindEdit(
+        PompRz, [f] { return f->Zad()->SelectedUnit()->RzPompy; },
+        [f](double v) { f->Zad()->SelectedUnit()->RzPompy = v; }, 2);
+    return page;
+}
+
+void THalvUniOpisPanel::ShowChart()
+{
+    TPPZ_HalvZad* z = form_->Zad();
+    if (TZbiornik* t = z->SelectedTank())
+        ShowTankChart(*z, *t);
+    else if (TWezel* w = z->SelectedNode())
+        ShowNodeChart(*z, *w);
+    else if (z->SelectedElement == 3)
+        ShowPumpChart(*z, *z->SelectedUnit());
+}
+
+void THalvUniOpisPanel::Refresh()
+{
+    TPPZ_HalvZad* z = form_->Zad();
+    NodeKinds->button(z->NodeLabelKind)->setChecked(true);
+    PipeKinds->button(z->PipeLabelKind)->setChecked(true);
+    switch (z->SelectedElement) {
+    case 0:
+    case 12:
+        FillZbiornik();
+        break;
+    case 1:
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+        FillRurociag();
+        break;
+    case 2:
+    case 4:
+    case 6:
+    case 8:
+    case 10:
+        FillWezel();
+        break;
+    case 3:
+        FillPompa();
+        break;
+    default:
+        Panel->setCurrentWidget(PageOpisy);
+    }
+}
+
+void THalvUniOpisPanel::FillZbiornik()
+{
+    TPPZ_HalvZad* z = form_->Zad();
+    TZbiornik* t = z->SelectedTank();
+    Panel->setCurrentWidget(PageZbiornik);
+    ZbTytul->setText(z->SelectedElement == 0 ? QStringLiteral("ZBIORNIK NA SSANIU")
+                                             : QStringLiteral("ZBIORNIK NA TŁOCZENIU"));
+    EditOpiOpiZb->setText(t->Nazwa);
+}
+
+void THalvUniOpisPanel::FillRurociag()
+{
+    TPPZ_HalvZad* z = form_->Zad();
+    TPPZRura* r = z->SelectedPipe();
+    TBasePumpUnit* unit = z->SelectedUnit();
+    Panel->setCurrentWidget(PageRurociag);
+    const QString no = QString::number(z->SelectedUnitNo);
+    double qw = 0, qr = 0, lossW = 0, lossR = 0;
+    switch (z->SelectedElement) {
+    case 1:
+        RurTytul->setText(QStringLiteral("RUROCIĄG SSAWNY ") + no);
+        qw = z->GetQw(), qr = unit->Qr;
+        lossW = unit->SuctionLossAt(qw), lossR = unit->SuctionLoss();
+        break;
+    case 5:
+        RurTytul->setText(QStringLiteral("RUROCIĄG TŁOCZNY ") + no);
+        qw = z->GetQw(), qr = unit->Qr;
+        lossW = unit->DeliveryLossAt(qw), lossR = unit->DeliveryLoss();
+        break;
+    case 7:
+        RurTytul->setText(QStringLiteral("RUROCIĄG TŁOCZNY 3-4"));
+        qw = z->Qw_pompow, qr = z->Qr_pompow;
+        lossW = z->LossR4At(qw), lossR = z->LossR4();
+        break;
+    case 9:
+        RurTytul->setText(r == z->GetRurT45B() ? QStringLiteral("RUROCIĄG TŁOCZNY 3B")
+                                               : QStringLiteral("RUROCIĄG TŁOCZNY 3A"));
+        z->StationLossesRequired();  // the pipes' own required flows
+        qw = r->Qw, qr = r->Qr;
+        lossW = z->SplitR5(z->Qw_pompow), lossR = z->SplitR5(z->Qr_pompow);
+        break;
+    default:
+        RurTytul->setText(QStringLiteral("RUROCIĄG TŁOCZNY 5-6"));
+        qw = z->Qw_pompow, qr = z->Qr_pompow;
+        lossW = z->LossR6At(qw), lossR = z->LossR6();
+    }
+    EditOpiOpiRur->setText(r->GetNazwa());
+    const QString unitLabel = QLatin1Char(' ') + GetFlowUnitLabel();
+    RurQw->setText(Num(M3hToFlowUnit(qw)) + unitLabel);
+    RurQr->setText(Num(M3hToFlowUnit(qr)) + unitLabel);
+    RurStratyW->setText(Num(lossW));
+    RurStratyR->setText(Num(lossR));
+    TElemList* list = r->GetKop()->ElList();
+    RurElementy->setRowCount(list->GetCount());
+    for (int i = 0; i < list->GetCount(); ++i) {
+        RurElementy->setItem(i, 0, new QTableWidgetItem(list->GetElem(i)->Nazwa()));
+        RurElementy->setItem(i, 1, new QTableWidgetItem(Num(list->GetElem(i)->l())));
+    }
+}
+
+void THalvUniOpisPanel::FillWezel()
+{
+    TPPZ_HalvZad* z = form_->Zad();
+    TWezel* w = z->SelectedNode();
+    Panel->setCurrentWidget(PageWezel);
+    const int code = z->SelectedElement;
+    WezTytul->setText(code > 5 ? QStringLiteral("WĘZEŁ %1").arg(code / 2)
+                               : QStringLiteral("WĘZEŁ %1/%2").arg(z->SelectedUnitNo).arg(code / 2));
+    EditOpiOpiWez->setText(w->Nazwa);
+    WezHead->setText(Num(w->Head()));
+    WezPressure->setText(Num(w->Pressure()));
+}
+
+void THalvUniOpisPanel::FillPompa()
+{
+    TPPZ_HalvZad* z = form_->Zad();
+    TBasePumpUnit* unit = z->SelectedUnit();
+    TPPZPompa* holder = unit->GetPompU();
+    TPompa* p = holder->GetPompa();
+    Panel->setCurrentWidget(PagePompa);
+    PompTytul->setText(QStringLiteral("POMPA Nr %1").arg(z->SelectedUnitNo));
+    PompNazwa->setText(p ? p->GetNazwa() : QStringLiteral("Brak pompy"));
+    const QString flow = QLatin1Char(' ') + GetFlowUnitLabel();
+    const auto value = [p](double v, const QString& suffix = {}) { return p ? Num(v) + suffix : QStringLiteral("Brak"); };
+    PompQn->setText(value(p ? M3hToFlowUnit(p->GetQn()) : 0, flow));
+    PompHn->setText(value(p ? p->GetHn() : 0));
+    PompPn->setText(value(p ? p->GetPn() : 0));
+    PompQr->setText(value(M3hToFlowUnit(unit->Qr), flow));
+    PompHr->setText(value(holder->Hr));
+    PompPr->setText(value(holder->Pr));
+}

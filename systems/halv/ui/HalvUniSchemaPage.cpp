@@ -1,0 +1,176 @@
+#include "HalvUniSchemaPage.h"
+
+#include "PPZ_HalvFormU.h"
+
+#include "FlowUnits.h"
+#include "StationUiRoutines.h"
+#include "SysUtils.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+THalvSchemaView::THalvSchemaView(TPPZ_HalvForm* form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setObjectName(QStringLiteral("Schema"));
+    setToolTip(QStringLiteral("Kliknij 1x aby wskazać obiekt.  Kliknij 2x aby dodać element rurociągu "));
+    setMinimumSize(sizeHint());
+}
+
+void THalvSchemaView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (TPPZ_HalvZad* z = form_->Zad())
+        z->DrawSchema(painter);
+}
+
+void THalvSchemaView::mousePressEvent(QMouseEvent* event)
+{
+    TPPZ_HalvZad* z = form_->Zad();
+    if (!z || event->button() != Qt::LeftButton)
+        return;
+    const QPoint p = event->position().toPoint();
+    z->HitTest(p.x(), p.y());
+    z->MarkSelection();
+    z->ResultsStale = true;
+    form_->Recalc();
+    form_->RefreshView();
+}
+
+void THalvSchemaView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && form_->Zad())
+        form_->EditSelectedPipe();
+}
+
+THalvUniSchemaPage::THalvUniSchemaPage(TPPZ_HalvForm* form, QWidget* page, QWidget* opis)
+    : QObject(form), form_(form)
+{
+    auto* column = new QVBoxLayout(page);
+    auto* top = new QHBoxLayout;
+    MontazTabs = new QTabWidget(page);
+    MontazTabs->setObjectName(QStringLiteral("MontazTabs"));
+    MontazTabs->tabBar()->hide();
+    CreateMontazTab("Autozłącze", "ImagAutozlacze.bmp", 0);
+    CreateMontazTab("Suchy pionowy", "ImagSuchyPion.bmp", 1);
+    CreateMontazTab("Suchy poziomy", "ImagSuchyPozom.bmp", 2);
+    top->addWidget(MontazTabs);
+    top->addWidget(CreateFields(page), 1);
+    column->addLayout(top);
+    auto* bottom = new QHBoxLayout;
+    Schema = new THalvSchemaView(form, page);
+    bottom->addWidget(Schema, 1);
+    bottom->addWidget(opis);
+    column->addLayout(bottom, 1);
+}
+
+QWidget* THalvUniSchemaPage::CreateMontazTab(const char* title, const char* picture, int index)
+{
+    auto* tab = new QWidget(MontazTabs);
+    tab->setObjectName(QString::fromUtf8(title));
+    auto* grid = new QGridLayout(tab);
+    auto* image = new QLabel(tab);
+    image->setFixedSize(300, 200);
+    image->setScaledContents(true);
+    LoadProducerImage(image, QString::fromLatin1(picture), QStringLiteral("Halv"));
+    grid->addWidget(image, 0, 0);
+    // The second delivery pipe drawn over the installation.
+    Overlay[index] = new QLabel(tab);
+    Overlay[index]->setFixedSize(120, 40);
+    Overlay[index]->setScaledContents(true);
+    LoadProducerImage(Overlay[index], QStringLiteral("RuraPodwojna.bmp"), QStringLiteral("Halv"));
+    grid->addWidget(Overlay[index], 0, 0, Qt::AlignRight | Qt::AlignTop);
+    MontazTabs->addTab(tab, QString::fromUtf8(title));
+    return tab;
+}
+
+QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    auto* grid = new QGridLayout(box);
+    int row = 0;
+    const auto field = [&](const QString& caption, const char* name, const QString& unit, bool editable) {
+        auto* e = new QLineEdit(box);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setToolTip(caption);
+        e->setReadOnly(!editable);
+        e->setFixedWidth(90);
+        auto* label = new QLabel(caption, box);
+        auto* unitLabel = new QLabel(unit, box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(e, row, 1);
+        grid->addWidget(unitLabel, row, 2);
+        ++row;
+        return e;
+    };
+    EditQwp = field(QStringLiteral("Wymagana wydajność pompowni"), "EditMontQwp", QString(), true);
+    LabQPompowni = qobject_cast<QLabel*>(grid->itemAtPosition(row - 1, 2)->widget());
+    EditQw = field(QStringLiteral("Wymagana wydajność pompy"), "EditMontQw", QString(), false);
+    LabQPompy = qobject_cast<QLabel*>(grid->itemAtPosition(row - 1, 2)->widget());
+    EditRzS = field(QStringLiteral("Rzędna lustra wody na ssaniu"), "EditMontRzS", QStringLiteral("[m]"), true);
+    EditRzT = field(QStringLiteral("Rzędna lustra wody na tłoczeniu"), "EditMontRzT", QStringLiteral("[m]"), true);
+    EditRzDna = field(QStringLiteral("Rzędna dna"), "EditMontRzDna", QStringLiteral("[m]"), true);
+    EditHg = field(QStringLiteral("Geometryczna wysokość podnoszenia"), "EditMontHg", QStringLiteral("[m]"), false);
+    EditZd = field(QStringLiteral("Wysokość lustra wody na ssaniu"), "EditMontZd", QStringLiteral("[m]"), false);
+    EditTemp = field(QStringLiteral("Temperatura wody"), "EditMontTemp", QStringLiteral("[°C]"), true);
+    EditPbar = field(QStringLiteral("Ciśnienie atmosfertczne"), "EditMontPbar", QStringLiteral("[hPa]"), true);
+    EditRzPompy = field(QStringLiteral("Rzędna pompy"), "EditMontRzPompy", QStringLiteral("[m]"), true);
+    EditZsPompy = field(QStringLiteral("Wysokość pompy nad dnem"), "EditMontZsPompy", QStringLiteral("[m]"), false);
+    EditHzs = field(QStringLiteral("Geometryczna wysokość na ssaniu"), "EditMontHzs", QStringLiteral("[m]"), false);
+    NodeLabels = new QLabel(box);
+    NodeLabels->setObjectName(QStringLiteral("NodeLabels"));
+    grid->addWidget(NodeLabels, row, 0, 1, 3);
+    grid->setRowStretch(row + 1, 1);
+
+    TPPZ_HalvForm* form = form_;
+    const auto z = [form] { return form->Zad(); };
+    form->BindStationData(EditQwp, EditRzS, EditRzT);
+    form->BindEdit(
+        EditRzDna, [z] { return z()->Rz_odniesienia; }, [z](double v) { z()->Rz_odniesienia = v; }, 2);
+    form->BindEdit(
+        EditTemp, [z] { return z()->GetTemp(); }, [z](double v) { z()->SetTemp(v); }, 0);
+    form->BindEdit(
+        EditPbar, [z] { return z()->Pbar; }, [z](double v) { z()->Pbar = v; }, 0);
+    // The pump's elevation is also its inlet node's.
+    form->BindEdit(
+        EditRzPompy, [z] { return z()->SelectedUnit()->RzPompy; },
+        [z](double v) {
+            z()->SelectedUnit()->RzPompy = v;
+            z()->SelectedUnit()->GetW1()->Rz_wezla = v;
+        },
+        2);
+    return box;
+}
+
+void THalvUniSchemaPage::Refresh()
+{
+    TPPZ_HalvZad* z = form_->Zad();
+    TBasePumpUnit* unit = z->SelectedUnit();
+    const int tab = z->Montaz == TPPZ_HalvZad::mZatAuto ? 0 : z->Montaz == TPPZ_HalvZad::mSuchPio ? 1 : 2;
+    MontazTabs->setCurrentIndex(tab);
+    for (QLabel* overlay : Overlay)
+        overlay->setVisible(z->LiRurTlocz == TPPZ_HalvZad::tDwieR);
+    LabQPompowni->setText(GetFlowUnitLabel());
+    LabQPompy->setText(GetFlowUnitLabel());
+    const auto show = [](QLineEdit* e, double v, const char* mask = "0.00") {
+        e->setText(FormatFloat(QString::fromLatin1(mask), v));
+    };
+    show(EditQw, unit->GetPompU()->Open ? M3hToFlowUnit(z->GetQw()) : 0);
+    show(EditHg, z->GetHg());
+    show(EditZd, z->Zd);
+    show(EditZsPompy, unit->HeightAboveBottom());
+    show(EditHzs, unit->SuctionHeight());
+    QStringList names{z->GetZbiornikS()->Nazwa};
+    if (z->Montaz != TPPZ_HalvZad::mZatAuto)
+        names << unit->GetW1()->Nazwa;
+    names << unit->GetW2()->Nazwa << z->GetW3()->Nazwa << z->GetW4()->Nazwa << z->GetW5()->Nazwa
+          << z->GetZbiornikT()->Nazwa;
+    NodeLabels->setText(names.join(QStringLiteral(" – ")));
+    Schema->update();
+}
