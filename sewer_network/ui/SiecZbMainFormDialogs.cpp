@@ -1,0 +1,34 @@
+// What the editor opens: the print dialog, options, tables, the
+// characteristic and pressure-line windows and the report preview.
+#include "SiecZbMainForm.h"
+
+#include "SiecZbPrintDialog.h"
+
+#include "QRPrinter.h"
+
+#include <QPrinter>
+
+void TSiecZbMainForm::PrintView()
+{
+    QPrinter& printer = QRProgramPrinter();
+    TSiecZbPrintDialog dialog(&printer, this);
+    dialog.SetArea(task_->ObszarWydr());
+    if (!dialog.Execute())
+        return;
+    task_->SetObszarWydr(TSiecZbMapObszar(dialog.Area()));
+    try {
+        PrintPlan(printer, task_->ObszarWydr());
+    } catch (const Exception& e) {
+        ShowMessage(e.Message());
+    }
+}
+
+void TSiecZbMainForm::OpenOptions() {}
+
+void TSiecZbMainForm::OpenTable(int) {}
+
+void TSiecZbMainForm::OpenCharacteristic() {}
+
+void TSiecZbMainForm::OpenPressureLines() {}
+
+void TSiecZbMainForm::OpenReport() {}
