@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "ComponentStream.h"
 #include "RealPointObject.h"
+#include "ZxMath.h"
 #include "SiecZbPompow.h"
 #include "SiecZbRura.h"
 #include "SiecZbWezel.h"
@@ -156,6 +157,24 @@ void TSiecZbZad::UcsChanged()
     if (mapaDxf_)
         planToWorld_.Translate(ucs_->GetX(), ucs_->GetY());
     worldToPlan_.SetInverse(planToWorld_);
+}
+
+bool TSiecZbZad::UcsOriginDiffers(double x, double y) const
+{
+    const auto differs = [](double a, double b) { return RoundToSignificant(8, a) != RoundToSignificant(8, b); };
+    return differs(x, ucs_->GetX()) || differs(y, ucs_->GetY());
+}
+
+void TSiecZbZad::SetUcsOrigin(double x, double y, bool keepLocal)
+{
+    if (keepLocal) {
+        TMatrix3x3 shift;
+        shift.Translate(x - ucs_->GetX(), y - ucs_->GetY());
+        TransformElements(shift);
+    }
+    ucs_->SetX(x);
+    ucs_->SetY(y);
+    SetModified(true);
 }
 
 TRealPointRec TSiecZbZad::PlanToWorld(double x, double y) const

@@ -164,6 +164,12 @@ public:
     bool DeleteElement(TSiecZbElemAbstr* elem);
     void TransformElements(const TMatrix3x3& m);
 
+    // Whether (x, y) differs from the UCS origin at 8 significant digits.
+    bool UcsOriginDiffers(double x, double y) const;
+    // Moves the origin of the plan's local coordinates inside the map; with
+    // keepLocal every element moves along, so plan coordinates stay.
+    void SetUcsOrigin(double x, double y, bool keepLocal);
+
     // ---- derived quantities ----
     double Density() const; // of the task's water at Temp [kg/m3]
     double CollectorPressurePa() const;

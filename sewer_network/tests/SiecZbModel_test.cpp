@@ -269,3 +269,31 @@ TEST(SiecZbModel, ADamagedMapIsDroppedWithAMessage)
     EXPECT_NE(task.MapaDxf(), nullptr);
     EXPECT_TRUE(task.MapaError().isEmpty());
 }
+
+TEST(SiecZbModel, TheMapOriginMovesWithOrWithoutTheElements)
+{
+    const QString map = QStringLiteral("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n500\n21\n500\n0\nENDSEC\n0\nEOF\n");
+    for (const bool keepLocal : {true, false}) {
+        auto task = SmallNetwork();
+        task->SetMapaDxfString(map);
+        TSiecZbWezel* w1 = Node(*task, "W1");
+        double x0 = 0, y0 = 0;
+        w1->GetPlanPosition(x0, y0);
+        const double worldX = w1->X;
+        task->SetUcsOrigin(100, 200, keepLocal);
+        double x = 0, y = 0;
+        w1->GetPlanPosition(x, y);
+        if (keepLocal) {
+            EXPECT_DOUBLE_EQ(x, x0);
+            EXPECT_DOUBLE_EQ(y, y0);
+        } else {
+            EXPECT_DOUBLE_EQ(w1->X, worldX);
+            EXPECT_DOUBLE_EQ(x, x0 - 100);
+        }
+    }
+    // A change in the 9th significant digit is no change; one in the 8th is.
+    TSiecZbZad task;
+    task.UcsInsertPoint()->SetX(1234.5678);
+    EXPECT_FALSE(task.UcsOriginDiffers(1234.56781, 0));
+    EXPECT_TRUE(task.UcsOriginDiffers(1234.5679, 0));
+}

@@ -12,6 +12,8 @@
 #include "SiecZbWezel.h"
 #include "SiecZbZad.h"
 #include "SiecZbField.h"
+#include "SiecZbGridForm.h"
+#include "SysUtils.h"
 
 #include "Main_Xan.h"
 #include "MdiClient.h"
@@ -29,6 +31,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -296,4 +300,40 @@ TEST_F(SiecZbWindow, FitsTheScreenWithoutClippedLabels)
     }
     EXPECT_LE(form->Frame()->width(), 1600);
     EXPECT_LE(form->Frame()->height(), 1000);
+}
+
+TEST_F(SiecZbWindow, TablesFollowTheEditorAndForgetDeletedElements)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    form->ActOblicz->trigger();
+    TSiecZbGridForm* nodes = form->OpenTable(2);
+    TSiecZbGridForm* pipes = form->OpenTable(1);
+    EXPECT_EQ(form->OpenTable(2), nodes); // made once
+    EXPECT_EQ(nodes->GetRowCount(), 3);   // the station node too
+    EXPECT_EQ(pipes->GetRowCount(), 2);
+    int align = 0;
+    QString text;
+    nodes->GetCellText(QStringLiteral("RZ_CIECZY"), 1, align, text);
+    EXPECT_EQ(text, FormatFloat(QStringLiteral("0.00"), 12));
+    EXPECT_EQ(align, 1);
+    pipes->GetHeaderText(QStringLiteral("DH"), align, text);
+    EXPECT_EQ(text, QStringLiteral("Strata [m]"));
+
+    // "Dodaj" only for a current element of the table's kind not listed yet.
+    pipes->Wybrane->click();
+    form->SelectElement(task->FindByName("W1"));
+    EXPECT_FALSE(pipes->DodajBtn->isEnabled()); // a node in the pipes' table
+    EXPECT_EQ(nodes->Biezacy->text(), QStringLiteral("W1"));
+    pipes->WyczyscBtn->click();
+    form->SelectElement(task->FindByName("R2"));
+    EXPECT_TRUE(pipes->DodajBtn->isEnabled());
+    pipes->DodajBtn->click();
+    EXPECT_EQ(pipes->GetRowCount(), 1);
+    EXPECT_FALSE(pipes->DodajBtn->isEnabled()); // listed already
+
+    form->SelectElement(task->FindByName("W1"));
+    form->ActUsun->trigger();
+    EXPECT_EQ(nodes->GetRowCount(), 1);
+    EXPECT_EQ(pipes->GetRowCount(), 0);
 }

@@ -1,5 +1,6 @@
 #include "SiecZbMainForm.h"
 
+#include "SiecZbGridForm.h"
 #include "SiecZbPages.h"
 #include "SiecZbPlanView.h"
 #include "SiecZbPompow.h"
@@ -359,9 +360,9 @@ void TSiecZbMainForm::SelectElement(TSiecZbElemAbstr* elem)
         if (elem)
             elem->Selected = true;
     }
-    for (const QPointer<QWidget>& table : tables_)
+    for (const QPointer<TSiecZbGridForm>& table : tables_)
         if (table)
-            QMetaObject::invokeMethod(table, "SelectElement", Q_ARG(TSiecZbElemAbstr*, elem));
+            table->SelectElement(elem);
     RefreshSelection();
 }
 

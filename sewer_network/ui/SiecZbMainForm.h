@@ -5,6 +5,7 @@
 // export and the report preview.
 #include "RealPointRec.h"
 #include "SiecZbElemAbstr.h"
+#include "SiecZbGridForm.h"
 #include "SiecZbZad.h"
 #include "ZadFrmU.h"
 
@@ -21,6 +22,7 @@ class QScrollBar;
 class QStackedWidget;
 class QToolButton;
 class TFormSaver;
+
 
 class TSiecZbNodePage;
 class TSiecZbPipePage;
@@ -135,7 +137,11 @@ private:
     void OpenCharacteristic();
     void OpenPressureLines();
     void OpenReport();
-    void OpenTable(int kind);
+public:
+    // The table "Pompownie" (0), "Rury" (1) or "Węzły" (2), made once.
+    TSiecZbGridForm* OpenTable(int kind);
+
+private:
     void SaveImageAs();
     void Save(bool askName);
     static int ColourAt(int i);
@@ -169,7 +175,7 @@ private:
     bool scrolling_ = false;
     QSize areaSize_;
     TFormSaver* colourSaver_ = nullptr;
-    QList<QPointer<QWidget>> tables_{nullptr, nullptr, nullptr};
+    QList<QPointer<TSiecZbGridForm>> tables_{nullptr, nullptr, nullptr};
     QPointer<QWidget> options_;
     QList<QObject*> reports_;
 };

@@ -2,6 +2,7 @@
 // characteristic and pressure-line windows and the report preview.
 #include "SiecZbMainForm.h"
 
+#include "SiecZbGridForm.h"
 #include "SiecZbPrintDialog.h"
 
 #include "QRPrinter.h"
@@ -25,7 +26,20 @@ void TSiecZbMainForm::PrintView()
 
 void TSiecZbMainForm::OpenOptions() {}
 
-void TSiecZbMainForm::OpenTable(int) {}
+TSiecZbGridForm* TSiecZbMainForm::OpenTable(int kind)
+{
+    QPointer<TSiecZbGridForm>& table = tables_[kind];
+    if (!table) {
+        table = new TSiecZbGridForm(TSiecZbGridForm::TKind(kind), this);
+        table->setWindowFlag(Qt::Window);
+        table->SetDefaultCloseAction(TVuxForm::caHide);
+        table->Bind(task_);
+        table->SelectElement(selected_);
+    }
+    table->showNormal();
+    table->raise();
+    return table;
+}
 
 void TSiecZbMainForm::OpenCharacteristic() {}
 
