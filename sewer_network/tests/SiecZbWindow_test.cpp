@@ -13,6 +13,9 @@
 #include "SiecZbZad.h"
 #include "SiecZbField.h"
 #include "SiecZbGridForm.h"
+#include "SiecZbOptionsForm.h"
+#include "dxf/DXFDraws.h"
+#include <QTabWidget>
 #include "SysUtils.h"
 
 #include "Main_Xan.h"
@@ -24,6 +27,7 @@
 #include "TaskLauncher.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
@@ -336,4 +340,57 @@ TEST_F(SiecZbWindow, TablesFollowTheEditorAndForgetDeletedElements)
     form->ActUsun->trigger();
     EXPECT_EQ(nodes->GetRowCount(), 1);
     EXPECT_EQ(pipes->GetRowCount(), 0);
+}
+
+TEST_F(SiecZbWindow, ADxfMapAsksForItsOriginAndTheElementsKeepTheirPlanPlaces)
+{
+    QTemporaryDir dir;
+    DrawNetwork();
+    // A map of 1 km by 800 m: its frame as four lines.
+    TDXFDrawing map;
+    map.ExtMinX = 5000, map.ExtMinY = 7000, map.ExtMaxX = 6000, map.ExtMaxY = 7800;
+    map.AddLine(5000, 7000, 6000, 7000);
+    map.AddLine(6000, 7000, 6000, 7800);
+    map.AddLine(6000, 7800, 5000, 7800);
+    map.AddLine(5000, 7800, 5000, 7000);
+    const QString file = dir.filePath("MAPA.DXF");
+    map.SaveToFile(file);
+
+    TSiecZbOptionsForm dialog(form);
+    dialog.LoadFromTask(task);
+    int asked = 0;
+    dialog.AskOrigin = [&](const TDXFDrawing* drawing, double& x, double& y) {
+        ++asked;
+        EXPECT_DOUBLE_EQ(drawing->ExtMaxX, 6000);
+        x = 5100;
+        y = 7100;
+        return true;
+    };
+    dialog.AskKeepLocal = [] { return true; };
+    dialog.LoadMap(file);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialog.Pages->currentIndex(), 3);
+    EXPECT_EQ(dialog.EditDlugosc->Value(), 1000);
+    EXPECT_TRUE(dialog.ZmienUcsBtn->isEnabled());
+    TSiecZbWezel* w1 = qobject_cast<TSiecZbWezel*>(task->FindByName("W1"));
+    double x0 = 0, y0 = 0;
+    w1->GetPlanPosition(x0, y0);
+    dialog.RysSiat->setChecked(false);
+    dialog.StoreToTask(task);
+    ASSERT_NE(task->MapaDxf(), nullptr);
+    EXPECT_DOUBLE_EQ(task->UcsInsertPoint()->GetX(), 5100);
+    double x = 0, y = 0;
+    w1->GetPlanPosition(x, y);
+    EXPECT_NEAR(x, x0, 1e-9);
+    EXPECT_NEAR(y, y0, 1e-9);
+    EXPECT_NEAR(w1->X, 5100 + x0, 1e-9);
+    EXPECT_FALSE(task->RysSiat());
+
+    // The same origin again asks nothing.
+    dialog.LoadFromTask(task);
+    dialog.AskKeepLocal = [] {
+        ADD_FAILURE() << "asked";
+        return true;
+    };
+    dialog.StoreToTask(task);
 }

@@ -3,6 +3,7 @@
 #include "SiecZbMainForm.h"
 
 #include "SiecZbGridForm.h"
+#include "SiecZbOptionsForm.h"
 #include "SiecZbPrintDialog.h"
 
 #include "QRPrinter.h"
@@ -24,7 +25,24 @@ void TSiecZbMainForm::PrintView()
     }
 }
 
-void TSiecZbMainForm::OpenOptions() {}
+void TSiecZbMainForm::OpenOptions()
+{
+    if (!options_)
+        options_ = new TSiecZbOptionsForm(this);
+    auto* dialog = static_cast<TSiecZbOptionsForm*>(options_.data());
+    dialog->LoadFromTask(task_);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    try {
+        dialog->StoreToTask(task_);
+    } catch (const Exception& e) {
+        ShowMessage(e.Message());
+    }
+    if (!task_->MapaError().isEmpty())
+        ShowMessage(task_->MapaError());
+    UpdateScrollBars();
+    RefreshView();
+}
 
 TSiecZbGridForm* TSiecZbMainForm::OpenTable(int kind)
 {
