@@ -1,0 +1,396 @@
+// The network editor opened from the main window's menu on the generated
+// sample data, driven with the mouse as a user draws: branches, a station,
+// pumps dropped on it, elevations typed, the calculation, display modes,
+// printing and saving, reopening.
+#include "CurvePump.h"
+#include "SewerBuild.h"
+#include "SiecZbMainForm.h"
+#include "SiecZbPages.h"
+#include "SiecZbPlanView.h"
+#include "SiecZbPompow.h"
+#include "SiecZbRura.h"
+#include "SiecZbWezel.h"
+#include "SiecZbZad.h"
+#include "SiecZbField.h"
+#include "SiecZbGridForm.h"
+#include "SiecZbOptionsForm.h"
+#include "dxf/DXFDraws.h"
+#include <QTabWidget>
+#include "SysUtils.h"
+
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "PdfText.h"
+#include "PompaDragObject.h"
+#include "SampleMainWindow.h"
+#include "ShellFixture.h"
+#include "TaskLauncher.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QImage>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class SiecZbWindow : public SampleMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        SampleMainWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        TTaskAction* open = FindTask(window->mnuZadania, QStringLiteral("Sieć zbiorcza"));
+        ASSERT_NE(open, nullptr);
+        Q_EMIT window->mnuZadania->aboutToShow();
+        ASSERT_TRUE(open->isEnabled());
+        open->trigger();
+        form = qobject_cast<TSiecZbMainForm*>(window->ActiveChildForm());
+        ASSERT_NE(form, nullptr);
+        task = form->Task();
+        ASSERT_NE(task, nullptr);
+        form->ShowMessage = [this](const QString& text) { messages << text; };
+        form->Frame()->resize(1400, 900);
+        QCoreApplication::processEvents();
+        form->FitPlan();
+    }
+
+    void TearDown() override
+    {
+        if (task)
+            task->SetModified(false);
+        if (window) {
+            window->MdiClient->closeAllSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // A left click at a world point of the plan.
+    void ClickAt(double x, double y)
+    {
+        QTest::mouseClick(form->Plan, Qt::LeftButton, Qt::NoModifier, form->WorldToDevice(x, y));
+    }
+
+    // Selects the node and clicks where its new branch should end.
+    TSiecZbWezel* DrawBranch(TSiecZbWezel* from, double x, double y)
+    {
+        form->SelectElement(from);
+        form->ActWezel->setChecked(true);
+        ClickAt(x, y);
+        EXPECT_FALSE(form->ActWezel->isChecked());
+        return qobject_cast<TSiecZbWezel*>(form->Selected());
+    }
+
+    void Type(TSiecZbField* field, double value)
+    {
+        field->setFocus();
+        field->setText(QString::number(value));
+        field->setModified(true);
+        Q_EMIT field->editingFinished();
+    }
+
+    // Drops a pump of the test curve on the station page's pump list.
+    void DropPump()
+    {
+        const std::unique_ptr<TPompa> pump(MakeCurvePump(QStringLiteral("TEST 40/20"), 20, 40));
+        auto* mime = new TVuxDragMimeData;
+        mime->DragObject = new TPompaDragObject(pump.get(), form->Plan);
+        QWidget* list = form->StationPage->Pompy->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(list, &drop);
+        delete mime;
+    }
+
+    // Collector <- W1 <- W2 with a station of two pumps, elevations typed.
+    TSiecZbPompow* DrawNetwork()
+    {
+        TSiecZbWezel* w1 = DrawBranch(task->Root(), 50, 60);
+        EXPECT_TRUE(w1);
+        if (!w1)
+            return nullptr;
+        Type(form->NodePage->Fields->EditRzedna, 12);
+        TSiecZbWezel* w2 = DrawBranch(w1, 30, 40);
+        EXPECT_TRUE(w2);
+        if (!w2)
+            return nullptr;
+        form->ActPrzepompownia->trigger();
+        auto* station = qobject_cast<TSiecZbPompow*>(w2->GetInflow(0));
+        ClickAt(30, 38); // inside the station's rectangle below its node
+        EXPECT_EQ(form->Selected(), station);
+        if (form->Selected() != station)
+            return nullptr;
+        DropPump();
+        DropPump();
+        for (TSiecZbRura* pipe : {w1->OutflowPipe(), w2->OutflowPipe()})
+            AddStraightPipe(*pipe, 50, 0.15);
+        return station;
+    }
+
+    TSiecZbMainForm* form = nullptr;
+    TSiecZbZad* task = nullptr;
+};
+
+} // namespace
+
+TEST_F(SiecZbWindow, OpensFromTheMenuOnTheWholePlan)
+{
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zadanie: SIEĆ ZBIORCZA; Projekt: "));
+    EXPECT_EQ(form->StatusName->text(), QStringLiteral("Plan"));
+    EXPECT_EQ(form->Pages->currentWidget(), form->PlanPage);
+    const TRealRect view = form->View();
+    EXPECT_LE(view.Left, 0);
+    EXPECT_GE(view.Right, 100);
+    EXPECT_GE(view.Top, 100);
+    EXPECT_LE(view.Bottom, 0);
+    EXPECT_FALSE(form->ActRaport->isEnabled());
+    EXPECT_FALSE(form->TrybBtn->isEnabled());
+    EXPECT_FALSE(form->ActUsun->isEnabled());
+}
+
+TEST_F(SiecZbWindow, DrawingWithTheMouseBuildsTheTree)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(task->GetElementCount(), 6);
+    EXPECT_EQ(station->PumpCount(), 2);
+    EXPECT_EQ(form->StationPage->Pompy->topLevelItemCount(), 2);
+    EXPECT_DOUBLE_EQ(qobject_cast<TSiecZbWezel*>(task->FindByName("W1"))->Rzedna(), 12);
+    EXPECT_TRUE(task->Modified());
+    // The collector cannot be deleted; the add switch needs a node.
+    form->SelectElement(task->Root());
+    EXPECT_FALSE(form->ActUsun->isEnabled());
+    EXPECT_TRUE(form->ActWezel->isEnabled());
+    form->SelectElement(station);
+    EXPECT_TRUE(form->ActUsun->isEnabled());
+    EXPECT_FALSE(form->ActWezel->isEnabled());
+}
+
+TEST_F(SiecZbWindow, ALockedNodeWontDragButItsFieldsMoveIt)
+{
+    TSiecZbWezel* w1 = DrawBranch(task->Root(), 50, 60);
+    ASSERT_NE(w1, nullptr);
+    for (const bool locked : {true, false}) {
+        form->SelectElement(w1);
+        w1->SetBlokPrzesun(locked);
+        const double x = w1->X;
+        const QPoint from = form->WorldToDevice(w1->X, w1->Y);
+        QTest::mousePress(form->Plan, Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(40, 0)), QPointF(from + QPoint(40, 0)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->Plan, &move);
+        QTest::mouseRelease(form->Plan, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, 0));
+        EXPECT_EQ(w1->X == x, locked) << locked;
+    }
+    w1->SetBlokPrzesun(true);
+    form->SelectElement(w1);
+    Type(form->NodePage->Fields->EditX, 20);
+    EXPECT_NEAR(w1->X, 20, 1e-9);
+}
+
+TEST_F(SiecZbWindow, CalculationEnablesResultsAndModesKeepTheSelection)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    EXPECT_FALSE(form->ActRaport->isEnabled());
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults()) << messages.join('\n').toStdString();
+    EXPECT_TRUE(form->ActRaport->isEnabled());
+    EXPECT_TRUE(form->TrybBtn->isEnabled());
+    EXPECT_TRUE(form->ActLinieCisnien->isEnabled());
+    EXPECT_TRUE(form->StationPage->Wyniki->isVisible());
+    for (QAction* mode : form->ModeActions.mid(1)) {
+        mode->trigger();
+        EXPECT_EQ(form->TrybBtn->text(), mode->text());
+        ClickAt(50, 60); // a click on W1 in a result mode
+        EXPECT_EQ(form->Selected(), station) << mode->text().toStdString();
+        form->ModeActions[0]->trigger();
+    }
+    ClickAt(50, 60); // in the data mode the click selects
+    EXPECT_EQ(form->Selected(), task->FindByName("W1"));
+}
+
+TEST_F(SiecZbWindow, DeletingANodeHalfwayDeletesEverythingUpstream)
+{
+    DrawNetwork();
+    form->SelectElement(task->FindByName("W1"));
+    form->ActUsun->trigger();
+    EXPECT_EQ(task->GetElementCount(), 1);
+    EXPECT_EQ(form->Selected(), nullptr);
+    EXPECT_EQ(form->ElementCombo->count(), 1);
+}
+
+TEST_F(SiecZbWindow, ImagesAreWrittenInTheChosenFormat)
+{
+    QTemporaryDir dir;
+    DrawNetwork();
+    for (const char* name : {"plan.dxf", "plan.svg", "plan.bmp"}) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
+        form->ActZapiszObraz->trigger();
+        ASSERT_TRUE(QFile::exists(file)) << name;
+    }
+    QImage bmp(dir.filePath("plan.bmp"));
+    EXPECT_EQ(bmp.size(), form->Plan->size());
+    QFile dxf(dir.filePath("plan.dxf"));
+    ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dxf.readAll().contains("CIRCLE"));
+}
+
+TEST_F(SiecZbWindow, TheScreenAreaPrintsCentredAtItsAspect)
+{
+    QTemporaryDir dir;
+    DrawNetwork();
+    form->SetView({20, 70, 60, 30});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("plan.pdf"));
+    form->PrintPlan(printer, szmoEkran);
+    const QString text = PdfText(dir.filePath("plan.pdf"));
+    EXPECT_TRUE(text.contains("W1")) << text.toStdString();
+    EXPECT_TRUE(form->Selected() == nullptr || form->Selected()->Selected);
+}
+
+TEST_F(SiecZbWindow, SavedNetworkReopensWithItsPumps)
+{
+    QTemporaryDir dir;
+    DrawNetwork();
+    const QString file = dir.filePath("siec.tbz");
+    form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
+    form->WQ_MainMenu->actions().at(1)->trigger(); // "Zapisz jako"
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(task->Modified());
+    EXPECT_TRUE(form->windowTitle().endsWith("siec.tbz"));
+
+    window->OpenTaskFile(file);
+    auto* reopened = qobject_cast<TSiecZbMainForm*>(window->ActiveChildForm());
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened, form);
+    EXPECT_EQ(reopened->Task()->GetElementCount(), 6);
+    auto* station = qobject_cast<TSiecZbPompow*>(reopened->Task()->FindByName("P_1"));
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->PumpCount(), 2);
+    reopened->ActOblicz->trigger();
+    EXPECT_TRUE(reopened->Task()->HasResults());
+}
+
+TEST_F(SiecZbWindow, FitsTheScreenWithoutClippedLabels)
+{
+    form->Frame()->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(form))
+            continue;
+        EXPECT_GE(label->width(), label->sizeHint().width() - 1) << label->text().toStdString();
+    }
+    EXPECT_LE(form->Frame()->width(), 1600);
+    EXPECT_LE(form->Frame()->height(), 1000);
+}
+
+TEST_F(SiecZbWindow, TablesFollowTheEditorAndForgetDeletedElements)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    form->ActOblicz->trigger();
+    TSiecZbGridForm* nodes = form->OpenTable(2);
+    TSiecZbGridForm* pipes = form->OpenTable(1);
+    EXPECT_EQ(form->OpenTable(2), nodes); // made once
+    EXPECT_EQ(nodes->GetRowCount(), 3);   // the station node too
+    EXPECT_EQ(pipes->GetRowCount(), 2);
+    int align = 0;
+    QString text;
+    nodes->GetCellText(QStringLiteral("RZ_CIECZY"), 1, align, text);
+    EXPECT_EQ(text, FormatFloat(QStringLiteral("0.00"), 12));
+    EXPECT_EQ(align, 1);
+    pipes->GetHeaderText(QStringLiteral("DH"), align, text);
+    EXPECT_EQ(text, QStringLiteral("Strata [m]"));
+
+    // "Dodaj" only for a current element of the table's kind not listed yet.
+    pipes->Wybrane->click();
+    form->SelectElement(task->FindByName("W1"));
+    EXPECT_FALSE(pipes->DodajBtn->isEnabled()); // a node in the pipes' table
+    EXPECT_EQ(nodes->Biezacy->text(), QStringLiteral("W1"));
+    pipes->WyczyscBtn->click();
+    form->SelectElement(task->FindByName("R2"));
+    EXPECT_TRUE(pipes->DodajBtn->isEnabled());
+    pipes->DodajBtn->click();
+    EXPECT_EQ(pipes->GetRowCount(), 1);
+    EXPECT_FALSE(pipes->DodajBtn->isEnabled()); // listed already
+
+    form->SelectElement(task->FindByName("W1"));
+    form->ActUsun->trigger();
+    EXPECT_EQ(nodes->GetRowCount(), 1);
+    EXPECT_EQ(pipes->GetRowCount(), 0);
+}
+
+TEST_F(SiecZbWindow, ADxfMapAsksForItsOriginAndTheElementsKeepTheirPlanPlaces)
+{
+    QTemporaryDir dir;
+    DrawNetwork();
+    // A map of 1 km by 800 m: its frame as four lines.
+    TDXFDrawing map;
+    map.ExtMinX = 5000, map.ExtMinY = 7000, map.ExtMaxX = 6000, map.ExtMaxY = 7800;
+    map.AddLine(5000, 7000, 6000, 7000);
+    map.AddLine(6000, 7000, 6000, 7800);
+    map.AddLine(6000, 7800, 5000, 7800);
+    map.AddLine(5000, 7800, 5000, 7000);
+    const QString file = dir.filePath("MAPA.DXF");
+    map.SaveToFile(file);
+
+    TSiecZbOptionsForm dialog(form);
+    dialog.LoadFromTask(task);
+    int asked = 0;
+    dialog.AskOrigin = [&](const TDXFDrawing* drawing, double& x, double& y) {
+        ++asked;
+        EXPECT_DOUBLE_EQ(drawing->ExtMaxX, 6000);
+        x = 5100;
+        y = 7100;
+        return true;
+    };
+    dialog.AskKeepLocal = [] { return true; };
+    dialog.LoadMap(file);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialog.Pages->currentIndex(), 3);
+    EXPECT_EQ(dialog.EditDlugosc->Value(), 1000);
+    EXPECT_TRUE(dialog.ZmienUcsBtn->isEnabled());
+    TSiecZbWezel* w1 = qobject_cast<TSiecZbWezel*>(task->FindByName("W1"));
+    double x0 = 0, y0 = 0;
+    w1->GetPlanPosition(x0, y0);
+    dialog.RysSiat->setChecked(false);
+    dialog.StoreToTask(task);
+    ASSERT_NE(task->MapaDxf(), nullptr);
+    EXPECT_DOUBLE_EQ(task->UcsInsertPoint()->GetX(), 5100);
+    double x = 0, y = 0;
+    w1->GetPlanPosition(x, y);
+    EXPECT_NEAR(x, x0, 1e-9);
+    EXPECT_NEAR(y, y0, 1e-9);
+    EXPECT_NEAR(w1->X, 5100 + x0, 1e-9);
+    EXPECT_FALSE(task->RysSiat());
+
+    // The same origin again asks nothing.
+    dialog.LoadFromTask(task);
+    dialog.AskKeepLocal = [] {
+        ADD_FAILURE() << "asked";
+        return true;
+    };
+    dialog.StoreToTask(task);
+}

@@ -1,0 +1,104 @@
+#include "ZadGridForm.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+class TZadGridModel : public QAbstractTableModel {
+public:
+    explicit TZadGridModel(TZadGridForm& form) : form_(form) {}
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : std::max(1, form_.GetRowCount());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(form_.Keys.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        int align = 0;
+        QString text;
+        if (index.row() < form_.GetRowCount())
+            form_.GetCellText(form_.Keys.value(index.column()), index.row(), align, text);
+        if (role == Qt::DisplayRole)
+            return text;
+        if (role == Qt::TextAlignmentRole)
+            return Alignment(align);
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        int align = 2;
+        QString text;
+        form_.GetHeaderText(form_.Keys.value(section), align, text);
+        if (role == Qt::DisplayRole)
+            return text;
+        if (role == Qt::TextAlignmentRole)
+            return Alignment(align);
+        return {};
+    }
+
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    static QVariant Alignment(int align)
+    {
+        const Qt::Alignment h = align == 1 ? Qt::AlignRight : align == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        return QVariant::fromValue(h | Qt::AlignVCenter);
+    }
+
+    TZadGridForm& form_;
+};
+
+TZadGridForm::TZadGridForm(QWidget* parent) : TZadForm(parent)
+{
+    FormCreate();
+    auto* layout = new QVBoxLayout(this);
+    Grid = new QTableView(this);
+    model_ = new TZadGridModel(*this);
+    Grid->setModel(model_);
+    Grid->horizontalHeader()->setSectionsMovable(true);
+    Grid->horizontalHeader()->setDefaultSectionSize(25);
+    Grid->verticalHeader()->setDefaultSectionSize(18);
+    Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(Grid, 1);
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        Keys.move(from, to);
+        QSignalBlocker block(Grid->horizontalHeader());
+        Grid->horizontalHeader()->moveSection(to, from);
+        ResetGrid();
+    });
+}
+
+void TZadGridForm::GetCellText(const QString&, int, int& align, QString& text) const
+{
+    align = 0;
+    text.clear();
+}
+
+void TZadGridForm::GetHeaderText(const QString& key, int& align, QString& text) const
+{
+    align = 2;
+    text = key;
+}
+
+void TZadGridForm::ResetGrid()
+{
+    model_->Reset();
+    Grid->resizeColumnsToContents();
+}
+
+void TZadGridForm::RefreshView()
+{
+    TZadForm::RefreshView();
+    model_->Reset();
+}
