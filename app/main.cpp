@@ -13,6 +13,7 @@
 #include "buffer/PmpBufFrm.h"
 #include "Optform.h"
 #include "ProgramIcons.h"
+#include "SaveFile.h"
 #include "Settings.h"
 #include "XanDataMU.h"
 
@@ -82,6 +83,7 @@ int RunProgram(TTarsilApplication& app)
 
 int main(int argc, char** argv)
 {
+    IgnoreFileSizeSignal();
     TTarsilApplication app(argc, argv);
     app.setWindowIcon(TarsilIcon()); // every window without its own shows it
     if (!StartSettings(QCoreApplication::applicationDirPath(), &ReportInstallError))

@@ -2,6 +2,8 @@
 // ("*.lpm": a count and one component stream per pump) and the view link.
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
+#include "DataSet.h"
+#include "Field.h"
 #include "databases/DBPompy.h"
 #include "IniFile.h"
 #include "makers/Producenci.h"
@@ -310,6 +312,29 @@ TEST_F(PumpListMakerTest, DamagedDatabaseCopyRaisesAReadErrorInsteadOfCrashing)
     TPumpList back;
     Load(back, real);
     EXPECT_EQ(back.GetPompa(0)->GetNazwa(), "PA");
+}
+
+// Guards the mend: a ".lpm" list read back gave blank numbers as 0.
+TEST_F(PumpListMakerTest, BlankNumbersOfAPumpStayBlankInAListReadBack)
+{
+    std::unique_ptr<TPompa> original = Pump("PA");
+    TPumpList list;
+    list.AddCopy(original.get());
+    TDataSet* a = list.GetPompa(0)->RowA();
+    ASSERT_NE(a, nullptr);
+    a->Edit();
+    a->FieldByName(QStringLiteral("NPSHn"))->Clear();
+    a->Post();
+    const double qn = a->FieldByName(QStringLiteral("Qn"))->AsFloat();
+    const QString file = dir_.filePath("lista.lpm");
+    list.SaveToFile(file);
+    TPumpList back;
+    back.LoadFromFile(file);
+    ASSERT_EQ(back.Count(), 1);
+    TDataSet* read = back.GetPompa(0)->RowA();
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->FieldByName(QStringLiteral("NPSHn"))->IsNull());
+    EXPECT_DOUBLE_EQ(read->FieldByName(QStringLiteral("Qn"))->AsFloat(), qn);
 }
 
 TEST(PumpListTest, SaveOnAFullDiskKeepsTheOldListAndRaises)

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -309,7 +310,7 @@ TEST(PodgladRaport, PrintingWithoutADefaultPrinterSaysSo)
 {
     EmbeddedPreview e(new TRaportPusty);
     QString text, caption;
-    e.podglad->HasDefaultPrinter = [] { return false; };
+    e.podglad->PrinterProblem = [] { return QStringLiteral("Brak drukarki domyślnej"); };
     e.podglad->ShowError = [&](const QString& t, const QString& c) {
         text = t;
         caption = c;
@@ -317,6 +318,29 @@ TEST(PodgladRaport, PrintingWithoutADefaultPrinterSaysSo)
     QTest::mouseClick(e.podglad->SBDrukuj, Qt::LeftButton);
     EXPECT_EQ(text, "Brak drukarki domyślnej");
     EXPECT_EQ(caption, "Błąd");
+}
+
+// Guards the mend: "Drukuj" used to ask for a system default printer even
+// when the set-up had chosen printing to a PDF file.
+TEST(PodgladRaport, DrukujPrintsToThePdfFileTheSetUpChose)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    QPrinter& printer = QRProgramPrinter();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString file = printer.outputFileName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    EmbeddedPreview e(new TRaportPusty);
+    QStringList errors;
+    e.podglad->ShowError = [&](const QString& t, const QString&) { errors << t; };
+    QTest::mouseClick(e.podglad->SBDrukuj, Qt::LeftButton);
+    printer.setOutputFileName(file);
+    printer.setOutputFormat(format);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
 }
 
 TEST(PodgladRaport, ReportAndPreviewForgetEachOtherWhenFreed)

@@ -163,10 +163,13 @@ TEST_F(StdZadSzukPompTest, KeysMustAllBePresent)
 {
     TStdPompCharSel* sel = task_.GetStdCharSel();
     task_.IsProbe = true;
-    EXPECT_TRUE(sel->KluczOK("/A/B/C/", {"A", "B"}));
-    EXPECT_TRUE(sel->KluczOK("/A/", {}));
-    EXPECT_FALSE(sel->KluczOK("/A/", {"A", "B"}));
+    const QStringList ab{"A", "B"}, none;
+    EXPECT_TRUE(sel->KluczOK("/A/B/C/", &ab));
+    EXPECT_TRUE(sel->KluczOK("/A/", &none));
+    EXPECT_FALSE(sel->KluczOK("/A/", &ab));
     EXPECT_EQ(task_.RejectReason, QStringLiteral(" Pompa nie ma przypisanego klucza /B/"));
+    EXPECT_FALSE(sel->KluczOK("/A/", nullptr)); // no list given
+    EXPECT_EQ(task_.RejectReason, QStringLiteral(" Nie określony klucz selekcji "));
 }
 
 TEST_F(StdZadSzukPompTest, RowTestsOnFlowRangeAndRegulatedPumps)

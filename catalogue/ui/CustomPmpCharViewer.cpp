@@ -1,5 +1,6 @@
 #include "CustomPmpCharViewer.h"
 
+#include "QRPrinter.h"
 #include "curvekinds/PompCharData.h"
 #include "Diagram.h"
 #include "DiagDescr.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSvgGenerator>
@@ -286,12 +286,9 @@ bool TCustomPmpCharViewer::eventFilter(QObject* watched, QEvent* e)
 void TCustomPmpCharViewer::PrintView()
 {
     BeforePrint();
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    SetupPrinter(printer);
-    PrintDiagrams(printer);
+    const TQRPrintJob job(windowTitle());
+    SetupPrinter(job.Printer());
+    PrintDiagrams(job.Printer());
 }
 
 QRect TCustomPmpCharViewer::GetPrintRect(QPrinter& printer, bool)

@@ -24,7 +24,7 @@ TPodgladRaport::TPodgladRaport(QWidget* owner) : QWidget(owner)
 {
     setWindowTitle(QStringLiteral("Podglad raportu"));
     setAttribute(Qt::WA_DeleteOnClose);
-    HasDefaultPrinter = QRHasDefaultPrinter;
+    PrinterProblem = [] { return QRPrinterProblem(QRProgramPrinter()); };
     ShowError = [this](const QString& text, const QString& caption) { QMessageBox::critical(this, caption, text); };
     CreateControls();
     ConnectControls();
@@ -171,8 +171,9 @@ void TPodgladRaport::UpDownZoomClick(int position)
 
 void TPodgladRaport::SBDrukujClick()
 {
-    if (!HasDefaultPrinter()) {
-        ShowError(QStringLiteral("Brak drukarki domyślnej"), QStringLiteral("Błąd"));
+    // The printer of the set-up, a PDF file included.
+    if (const QString problem = PrinterProblem(); !problem.isEmpty()) {
+        ShowError(problem, QStringLiteral("Błąd"));
         return;
     }
     if (raport_)

@@ -45,8 +45,9 @@ public:
     void ClosePreview();
     void GoToFirstPage();
 
-    // Replaceable for tests: the default-printer check and the error box.
-    std::function<bool()> HasDefaultPrinter;
+    // Replaceable for tests: why the program's printer cannot print (empty
+    // when it can) and the error box.
+    std::function<QString()> PrinterProblem;
     std::function<void(const QString& text, const QString& caption)> ShowError;
 
 protected:

@@ -25,7 +25,7 @@ bool IPumpCharSel::QRangeOK(double, double)
     AbstractCall("IPumpCharSel.QRangeOK");
 }
 
-bool IPumpCharSel::KluczOK(const QString&, const QStringList&)
+bool IPumpCharSel::KluczOK(const QString&, const QStringList*)
 {
     AbstractCall("IPumpCharSel.KluczOK");
 }

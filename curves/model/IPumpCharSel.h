@@ -20,8 +20,9 @@ public:
     virtual double GetAuxH();
     // Whether a pump with the allowed flow range pumpQMin..pumpQMax can serve.
     virtual bool QRangeOK(double pumpQMin, double pumpQMax);
-    // Selection keys: whether a pump with the key string keys passes keyList.
-    virtual bool KluczOK(const QString& keys, const QStringList& keyList);
+    // Selection keys: whether a pump with the key string keys passes
+    // keyList; no list at all (nullptr) is a list not given.
+    virtual bool KluczOK(const QString& keys, const QStringList* keyList);
     // Whether the duty point (q, h) found for pump is acceptable.
     virtual bool CheckWorkPoint(IPump* pump, double q, double h);
     // A new drawer of the criterion attached to diagFunction, or null.

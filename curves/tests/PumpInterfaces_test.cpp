@@ -49,7 +49,8 @@ TEST(TInterfaceTest, OperationsLeftAbstractRaiseAndDrawerDefaultsToNone)
     EXPECT_DOUBLE_EQ(sel->GetSystemH(10), 5.0);
     EXPECT_THROW(sel->GetInterfaceId(), EAbstractError);
     EXPECT_THROW(sel->GetAuxH(), EAbstractError);
-    EXPECT_THROW(sel->KluczOK(QStringLiteral("/A/B/"), {QStringLiteral("A")}), EAbstractError);
+    const QStringList keys{QStringLiteral("A")};
+    EXPECT_THROW(sel->KluczOK(QStringLiteral("/A/B/"), &keys), EAbstractError);
     EXPECT_THROW(sel->CheckWorkPoint(nullptr, 1, 1), EAbstractError);
     EXPECT_EQ(sel->CreateDiagFun(nullptr), nullptr);
     sel->Release();

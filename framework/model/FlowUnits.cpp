@@ -1,6 +1,7 @@
 #include "FlowUnits.h"
 
 #include "MessageEvent.h"
+#include "SysUtils.h"
 
 #include <QObject>
 #include <QPointer>
@@ -42,6 +43,16 @@ double M3hToFlowUnit(double q)
 double FlowUnitToM3h(double q)
 {
     return double(ToM3h(FlowUnit, q));
+}
+
+QString FlowToStr(double qM3h)
+{
+    switch (FlowUnit) {
+    case 2: return FormatFloat(QStringLiteral("0.#"), M3hToFlowUnit(qM3h));
+    case 3: return FormatFloat(QStringLiteral("0.####"), M3hToFlowUnit(qM3h));
+    case 4: return FormatFloat(QStringLiteral("0.#####"), M3hToFlowUnit(qM3h));
+    default: return FormatFloat(QStringLiteral("0.##"), M3hToFlowUnit(qM3h));
+    }
 }
 
 QString GetFlowUnitLabel()

@@ -15,6 +15,10 @@ constexpr int WM_UNITSCHANGED = 1033; // WM_USER + 9
 
 double M3hToFlowUnit(double q);
 double FlowUnitToM3h(double q);
+// A flow in m3/h as text in the current unit, rounded to the decimals that
+// give every unit about the same step (0.01 l/s, 0.01 m3/h, 0.1 l/min,
+// 0.0001 m3/min, 0.00001 m3/s), trailing zeros dropped: what an edit shows.
+QString FlowToStr(double qM3h);
 // The label of the current unit, brackets included.
 QString GetFlowUnitLabel();
 // Sends WM_UNITSCHANGED to every descendant window of window (children,

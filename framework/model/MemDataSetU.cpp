@@ -367,7 +367,7 @@ void TMemDataSet::Opened()
     if (persistent_ && !persistentFile_.isEmpty() && QFile::exists(persistentFile_))
         LoadPersistentFile();
     else if (saveData_ && !kept_.isEmpty())
-        LoadDataBytes(kept_);
+        LoadDataBytes(kept_, keptBlanks_);
     else
         return;
     First();
@@ -377,8 +377,10 @@ void TMemDataSet::InternalClose()
 {
     if (persistent_ && !persistentFile_.isEmpty())
         SavePersistentFile();
-    else if (saveData_ && !destroying_)   // nobody is left to stream the copy
+    else if (saveData_ && !destroying_) { // nobody is left to stream the copy
         kept_ = DataBytes();
+        keptBlanks_ = BlankBytes();
+    }
     rows_.clear();
 }
 
@@ -476,6 +478,11 @@ void TMemDataSet::DefineProperties(TFiler* filer)
         QStringLiteral("Data"), [this](QIODevice& s) { kept_ = s.readAll(); },
         [this](QIODevice& s) { s.write(Active() ? DataBytes() : kept_); },
         saveData_ && (Active() || !kept_.isEmpty()));
+    // After "Data", and only with blanks: other files stay as they were.
+    filer->DefineBinaryProperty(
+        QStringLiteral("Puste"), [this](QIODevice& s) { keptBlanks_ = s.readAll(); },
+        [this](QIODevice& s) { s.write(Active() ? BlankBytes() : keptBlanks_); },
+        saveData_ && (Active() ? HasBlankNumbers() : !keptBlanks_.isEmpty()));
 }
 
 namespace {
@@ -592,10 +599,61 @@ void TMemDataSet::LoadPersistentFile()
         throw;
     }
     loadingFile_ = false;
-    LoadDataBytes(kept_);
+    LoadDataBytes(kept_, keptBlanks_);
 }
 
 // ---- "Data" ----
+
+namespace {
+
+bool IsNumber(TStored kind)
+{
+    return kind == TStored::Int || kind == TStored::Float || kind == TStored::LargeInt;
+}
+
+} // namespace
+
+bool TMemDataSet::HasBlankNumbers() const
+{
+    for (int i = 0; i < FieldCount(); ++i) {
+        const TField* f = Fields(i);
+        if (f->FieldKind() != fkData || !IsNumber(StoredKind(*f)))
+            continue;
+        const size_t def = size_t(f->FieldNo() - 1);
+        for (const std::vector<QVariant>& row : rows_)
+            if (def < row.size() && row[def].isNull())
+                return true;
+    }
+    return false;
+}
+
+QByteArray TMemDataSet::BlankBytes()
+{
+    std::vector<std::pair<qint32, qint32>> blanks; // record, column
+    std::vector<const TField*> fields;
+    for (int i = 0; i < FieldCount(); ++i)
+        if (Fields(i)->FieldKind() == fkData)
+            fields.push_back(Fields(i));
+    const TBookmark mark = GetBookmark();
+    DisableControls();
+    qint32 record = 0;
+    for (First(); !Eof(); Next(), ++record)
+        for (size_t column = 0; column < fields.size(); ++column)
+            if (IsNumber(StoredKind(*fields[column])) && fields[column]->IsNull())
+                blanks.emplace_back(record, qint32(column));
+    if (BookmarkValid(mark))
+        GotoBookmark(mark);
+    EnableControls();
+    if (blanks.empty())
+        return {};
+    TDataWriter w;
+    w.Int(qint32(blanks.size()));
+    for (const auto& [rec, column] : blanks) {
+        w.Int(rec);
+        w.Int(column);
+    }
+    return w.out;
+}
 
 QByteArray TMemDataSet::DataBytes()
 {
@@ -674,9 +732,26 @@ std::vector<QVariant> ReadRecord(TDataReader& r, const std::vector<TTarget>& tar
     return record;
 }
 
+// The blank numbers of "Puste" on the records read from "Data", which start
+// at first; entries outside them are ignored.
+void ApplyBlanks(std::vector<std::vector<QVariant>>& rows, const QByteArray& blanks,
+                 const std::vector<TTarget>& targets, size_t first)
+{
+    if (blanks.isEmpty())
+        return;
+    TDataReader r(blanks);
+    const qint32 count = r.Int();
+    for (qint32 i = 0; i < count; ++i) { // a false count ends at the end
+        const size_t record = first + size_t(std::max(r.Int(), 0));
+        const qint32 column = r.Int();
+        if (record < rows.size() && column >= 0 && size_t(column) < targets.size() && targets[size_t(column)].Field)
+            rows[record][targets[size_t(column)].Def] = QVariant();
+    }
+}
+
 } // namespace
 
-void TMemDataSet::LoadDataBytes(const QByteArray& bytes)
+void TMemDataSet::LoadDataBytes(const QByteArray& bytes, const QByteArray& blanks)
 {
     TDataReader r(bytes);
     // A header met before on a table of this shape maps as it did then.
@@ -701,6 +776,7 @@ void TMemDataSet::LoadDataBytes(const QByteArray& bytes)
     const TBookmark mark = GetBookmark();
     DisableControls();
     int last = -1;
+    const size_t first = rows_.size();
     try {
         if (!r.AtEnd())
             CheckBrowseMode();
@@ -710,6 +786,7 @@ void TMemDataSet::LoadDataBytes(const QByteArray& bytes)
             rows_.push_back(std::move(record));
             last = int(rows_.size()) - 1;
         }
+        ApplyBlanks(rows_, blanks, targets, first);
     } catch (...) {
         Cancel();
         if (last >= 0)

@@ -56,8 +56,11 @@ public:
     void Loaded() override;
 
     // The "Data" form of the records, and the records rebuilt from it.
+    // "Data" has no room for a blank number; "Puste" lists them (record and
+    // column in "Data" order), empty when there are none.
     QByteArray DataBytes();
-    void LoadDataBytes(const QByteArray& bytes);
+    QByteArray BlankBytes();
+    void LoadDataBytes(const QByteArray& bytes, const QByteArray& blanks = {});
 
 protected:
     void InternalOpen() override;
@@ -77,6 +80,7 @@ private:
     void WriteFieldDefs(TWriter& writer) const;
     void SavePersistentFile();
     void LoadPersistentFile();
+    bool HasBlankNumbers() const;
 
     QString persistentFile_;
     bool persistent_ = false;
@@ -86,5 +90,6 @@ private:
     bool loadingFile_ = false;
     bool destroying_ = false;
     QByteArray kept_;   // the "Data" copy kept while closed
+    QByteArray keptBlanks_; // and its "Puste"
     std::vector<std::vector<QVariant>> rows_;
 };

@@ -1,4 +1,5 @@
 #include "dxf/DXFDraws.h"
+#include "DxfReader.h"
 #include "DxfVertices.h"
 
 #include <gtest/gtest.h>
@@ -372,6 +373,65 @@ void BuildSample(TDXFDrawing& drawing)
     TDXFInsert* insert = drawing.AddInsert("PUMP", 200, 100, 2, 2, 90);
     insert->ColumnCount = 2;
     insert->ColumnSpacing = 100;
+}
+
+TEST(DXFWriter, BlockNamesEscapeWhatDxfForbidsAndReadBack)
+{
+    const struct {
+        const char* name;
+        const char* inFile;
+    } cases[] = {
+        {"ELEM", "ELEM"},
+        {"Dno 1000/1128", "Dno 1000$2F1128"},
+        {"Krag 1000/", "Krag 1000$2F"},
+        {"a<b>c\\d\"e:f;g?h*i|j=k`l", "a$3Cb$3Ec$5Cd$22e$3Af$3Bg$3Fh$2Ai$7Cj$3Dk$60l"},
+        {"$24 ceny", "$2424 ceny"},
+        {"Żelbet ø", "Żelbet ø"},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(DxfNameToFile(name), QString::fromUtf8(c.inFile)) << c.name;
+        EXPECT_EQ(DxfNameFromFile(DxfNameToFile(name)), name) << c.name;
+    }
+    // A name another program wrote keeps a "$" that escapes nothing.
+    EXPECT_EQ(DxfNameFromFile("A$41$1"), "A$41$1");
+}
+
+// Guards the mend: "Dno 1000/1128" went out as it stands, a name other
+// readers refuse.
+TEST(DXFWriter, BlockWithAForbiddenNameIsWrittenLegallyAndReadBackToItsName)
+{
+    const QString name = QStringLiteral("Dno 1000/1128");
+    TDXFDrawing drawing;
+    auto block = std::make_unique<TDXFBlock>(&drawing);
+    block->Name = name;
+    block->AddItem(std::make_unique<TDXFLine>(block.get()));
+    drawing.Blocks.push_back(std::move(block));
+    drawing.AddInsert(name, 5, 6, 1, 1, 0);
+    const QStringList groups = Groups(Written(drawing));
+    EXPECT_EQ(groups.count("  2 Dno 1000$2F1128"), 2); // the BLOCK and the INSERT
+    EXPECT_EQ(groups.count("  3 Dno 1000$2F1128"), 1);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("elementy.dxf");
+    drawing.SaveToFile(path);
+    TDXFDrawing copy;
+    copy.LoadFromFile(path);
+    ASSERT_EQ(copy.Blocks.size(), 1u);
+    EXPECT_EQ(copy.Blocks[0]->Name, name);
+    const auto items = ItemsOf(copy);
+    ASSERT_EQ(items.size(), 1u);
+    const auto* insert = dynamic_cast<const TDXFInsert*>(items[0]);
+    ASSERT_NE(insert, nullptr);
+    EXPECT_EQ(insert->BlockName, name);
+    EXPECT_EQ(insert->Block, copy.Blocks[0].get());
+
+    const TEzdxfResult read = ReadWithEzdxf(path);
+    if (!read.available)
+        GTEST_SKIP() << "python3-ezdxf missing";
+    EXPECT_TRUE(read.ok) << read.problems.join(u'\n').toStdString();
+    EXPECT_EQ(read.blocks, QStringList{"Dno 1000$2F1128"});
+    EXPECT_EQ(read.inserts, QStringList{"Dno 1000$2F1128"});
 }
 
 TEST(DXFWriter, WrittenDrawingReadsBackIntoTheSameEntities)

@@ -1,6 +1,7 @@
 #include "FlowUnits.h"
 
 #include "MessageEvent.h"
+#include "SysUtils.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -39,6 +40,26 @@ INSTANTIATE_TEST_SUITE_P(AllUnits, FlowUnitsTest, ::testing::Values(
     FlowCase{4, 0.01, "[m3/s]"},
     FlowCase{7, 36.0, "[m3/h]"}, // an unknown unit behaves as m3/h
     FlowCase{255, 36.0, "[m3/h]"}));
+
+TEST(FlowUnits, FlowToStrRoundsEachUnitToAboutTheSameStep)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().DecimalSeparator = u'.';
+    const struct {
+        quint8 unit;
+        double qM3h;
+        const char* text;
+    } cases[] = {
+        {0, 10.0, "2.78"}, {1, 10.0, "10"}, {1, 12.346, "12.35"}, {2, 10.0, "166.7"},
+        {3, 10.0, "0.1667"}, {4, 10.0, "0.00278"}, {0, 0.0, "0"},
+    };
+    for (const auto& c : cases) {
+        FlowUnit = c.unit;
+        EXPECT_EQ(FlowToStr(c.qM3h), QString::fromLatin1(c.text)) << int(c.unit) << " " << c.qM3h;
+    }
+    FlowUnit = 0;
+    FormatSettings() = saved;
+}
 
 namespace {
 

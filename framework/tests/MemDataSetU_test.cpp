@@ -262,6 +262,43 @@ TEST(MemDataSet, ClosedDatasetWritesItsKeptCopy)
     EXPECT_EQ(again->FieldByName("N")->AsInteger(), 2900);
 }
 
+// Guards the mend: "Data" has no room for a blank number, so blanks read
+// back as 0 (a pump list saved and opened again showed 0 in empty fields).
+TEST(MemDataSet, BlankNumbersReadBackBlankAndZerosStayZero)
+{
+    auto ds = MakeSet();
+    EXPECT_FALSE(Stream(ds.get()).contains("Puste")); // without blanks the stream is as it was
+    ds->First();
+    ds->Next();
+    ds->Edit();
+    ds->FieldByName("N")->Clear();
+    ds->FieldByName("QN")->Clear();
+    ds->Post();
+    ds->Last();
+    ds->Edit();
+    ds->FieldByName("QN")->Clear();
+    ds->Post();
+    const QByteArray bytes = Stream(ds.get());
+    EXPECT_TRUE(bytes.contains("Puste"));
+    auto copy = ReadBack(bytes);
+    ds->Close(); // and through the copy a closed dataset keeps
+    auto reopened = ReadBack(Stream(ReadBack(Stream(ds.get())).get()));
+    reopened->Open();
+    for (TMemDataSet* set : {copy.get(), reopened.get()}) {
+        ASSERT_EQ(set->RecordCount(), 3);
+        set->First();
+        EXPECT_FALSE(set->FieldByName("N")->IsNull());
+        EXPECT_DOUBLE_EQ(set->FieldByName("QN")->AsFloat(), 12.5);
+        set->Next();
+        EXPECT_TRUE(set->FieldByName("N")->IsNull());
+        EXPECT_TRUE(set->FieldByName("QN")->IsNull());
+        set->Last();
+        EXPECT_FALSE(set->FieldByName("N")->IsNull()); // a zero stays a zero
+        EXPECT_EQ(set->FieldByName("N")->AsInteger(), 0);
+        EXPECT_TRUE(set->FieldByName("QN")->IsNull());
+    }
+}
+
 TEST(MemDataSet, BookmarkPastTheRecordsNamesItsNumber)
 {
     auto ds = MakeSet();

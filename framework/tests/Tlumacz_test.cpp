@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -167,6 +168,46 @@ TEST_F(TlumaczTest, ToolButtonShowsItsTranslatedAction)
     EXPECT_EQ(action->statusTip(), "Show the buffer");
     EXPECT_EQ(button->text(), "Pump buffer");
     EXPECT_EQ(button->toolTip(), "Show the buffer");
+}
+
+// Guards the mend: a translation used to be final; translating the English
+// texts again marked them all.
+TEST_F(TlumaczTest, RestoreOriginalsBringsBackWhatTheTranslationReplaced)
+{
+    QDialog form;
+    form.setWindowTitle("Opcje");
+    new QVBoxLayout(&form);
+    auto* cancel = Add<QPushButton>(&form, "CancelButton", "Anuluj");
+    cancel->setToolTip("Zamknij okno");
+    auto* changed = Add<QLabel>(&form, "lab", "Pompy");
+    auto* combo = new QComboBox(&form);
+    combo->addItems({"Pompy", "Anuluj"});
+    auto* pages = new QTabWidget(&form);
+    pages->addTab(new QWidget, "Główne");
+    auto* tree = new QTreeWidget(&form);
+    new QTreeWidgetItem(tree, QStringList{"Zapisz"});
+    auto* list = new QListWidget(&form);
+    list->addItem("Plik");
+
+    for (int round = 0; round < 2; ++round) {
+        tl->TranslateComponent(&form);
+        EXPECT_TRUE(tl->Translated());
+        EXPECT_EQ(cancel->text(), "Cancel");
+        EXPECT_EQ(tree->topLevelItem(0)->text(0), "Save as...");
+        if (round == 1)
+            changed->setText("Nowy napis"); // set by the window since: stays
+        tl->RestoreOriginals();
+        EXPECT_FALSE(tl->Translated());
+        EXPECT_EQ(form.windowTitle(), "Opcje");
+        EXPECT_EQ(cancel->text(), "Anuluj");
+        EXPECT_EQ(cancel->toolTip(), "Zamknij okno");
+        EXPECT_EQ(changed->text(), round == 0 ? "Pompy" : "Nowy napis");
+        EXPECT_EQ(combo->itemText(0), "Pompy");
+        EXPECT_EQ(combo->itemText(1), "Anuluj");
+        EXPECT_EQ(pages->tabText(0), "Główne");
+        EXPECT_EQ(tree->topLevelItem(0)->text(0), "Zapisz");
+        EXPECT_EQ(list->item(0)->text(), "Plik");
+    }
 }
 
 TEST_F(TlumaczTest, TextWithTrailingBlankFindsTheRowOfItsWord)

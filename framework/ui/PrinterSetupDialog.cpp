@@ -4,6 +4,11 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPageSize>
@@ -15,8 +20,8 @@
 
 namespace {
 
-// Offered when the printer names none (no printer installed, or a driver
-// that does not tell).
+// Offered when the printer names none (a PDF file, no printer installed, or
+// a driver that does not tell).
 QList<QPageSize> CommonPapers()
 {
     QList<QPageSize> papers;
@@ -25,6 +30,8 @@ QList<QPageSize> CommonPapers()
         papers << QPageSize(id);
     return papers;
 }
+
+const QString PdfEntry = QStringLiteral("Drukuj do pliku (PDF)");
 
 QGroupBox* Group(const QString& title, QLayout* content)
 {
@@ -42,13 +49,24 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter* printer, QWidget* parent) : Q
     PrinterCombo = new QComboBox;
     PrinterCombo->setObjectName(QStringLiteral("PrinterCombo"));
     PrinterCombo->addItems(QPrinterInfo::availablePrinterNames());
+    PrinterCombo->addItem(PdfEntry);
+    const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
     const QString current = printer_->printerName().isEmpty() ? QPrinterInfo::defaultPrinterName()
                                                               : printer_->printerName();
-    PrinterCombo->setCurrentIndex(std::max(0, PrinterCombo->findText(current)));
-    if (PrinterCombo->count() == 0) {
-        PrinterCombo->addItem(QStringLiteral("Brak zainstalowanych drukarek"));
-        PrinterCombo->setEnabled(false);
-    }
+    PrinterCombo->setCurrentIndex(pdf ? PrinterCombo->count() - 1 : std::max(0, PrinterCombo->findText(current)));
+    PdfFileEdit = new QLineEdit(printer_->outputFileName().isEmpty()
+                                    ? QDir::home().filePath(QStringLiteral("Tarsil.pdf"))
+                                    : printer_->outputFileName());
+    PdfFileEdit->setObjectName(QStringLiteral("PdfFileEdit"));
+    auto* browse = new QPushButton(QStringLiteral("..."));
+    browse->setMaximumWidth(32);
+    connect(browse, &QPushButton::clicked, this, &TPrinterSetupDialog::ChoosePdfFile);
+    const auto enablePdf = [this, browse] {
+        PdfFileEdit->setEnabled(PdfChosen());
+        browse->setEnabled(PdfChosen());
+    };
+    enablePdf();
+    connect(PrinterCombo, &QComboBox::currentIndexChanged, this, enablePdf);
     PaperCombo = new QComboBox;
     PaperCombo->setObjectName(QStringLiteral("PaperCombo"));
     PortraitRadio = new QRadioButton(QStringLiteral("&Pionowa"));
@@ -59,6 +77,10 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter* printer, QWidget* parent) : Q
 
     auto* printerRow = new QFormLayout;
     printerRow->addRow(QStringLiteral("&Nazwa:"), PrinterCombo);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(PdfFileEdit);
+    fileRow->addWidget(browse);
+    printerRow->addRow(QStringLiteral("P&lik:"), fileRow);
     auto* paperRow = new QFormLayout;
     paperRow->addRow(QStringLiteral("&Rozmiar:"), PaperCombo);
     auto* orientation = new QVBoxLayout;
@@ -81,7 +103,7 @@ void TPrinterSetupDialog::FillPapers()
     const QPageSize chosen = PaperCombo->count() > 0 ? PaperCombo->currentData().value<QPageSize>()
                                                      : printer_->pageLayout().pageSize();
     QList<QPageSize> papers;
-    if (PrinterCombo->isEnabled())
+    if (!PdfChosen())
         papers = QPrinterInfo::printerInfo(PrinterCombo->currentText()).supportedPageSizes();
     if (papers.isEmpty())
         papers = CommonPapers();
@@ -95,10 +117,33 @@ void TPrinterSetupDialog::FillPapers()
     PaperCombo->setCurrentIndex(index);
 }
 
+bool TPrinterSetupDialog::PdfChosen() const
+{
+    return PrinterCombo->currentIndex() == PrinterCombo->count() - 1;
+}
+
+void TPrinterSetupDialog::ChoosePdfFile()
+{
+    const QString file = QFileDialog::getSaveFileName(this, PdfEntry, PdfFileEdit->text(),
+                                                      QStringLiteral("Pliki PDF (*.pdf)"));
+    if (!file.isEmpty())
+        PdfFileEdit->setText(file);
+}
+
 void TPrinterSetupDialog::accept()
 {
-    if (PrinterCombo->isEnabled())
+    if (PdfChosen()) {
+        if (PdfFileEdit->text().trimmed().isEmpty()) {
+            QMessageBox::warning(this, windowTitle(), QStringLiteral("Podaj nazwę pliku PDF"));
+            return;
+        }
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(PdfFileEdit->text().trimmed());
+    } else {
+        printer_->setOutputFileName(QString());
+        printer_->setOutputFormat(QPrinter::NativeFormat);
         printer_->setPrinterName(PrinterCombo->currentText());
+    }
     printer_->setPageSize(PaperCombo->currentData().value<QPageSize>());
     printer_->setPageOrientation(LandscapeRadio->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
     QDialog::accept();

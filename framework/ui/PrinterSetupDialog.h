@@ -1,9 +1,10 @@
 #pragma once
-// The printer set-up: which printer, which paper, which orientation. It
-// only changes the printer it is given; it prints nothing.
+// The printer set-up: which printer (or a PDF file), which paper, which
+// orientation. It only changes the printer it is given; it prints nothing.
 #include <QDialog>
 
 class QComboBox;
+class QLineEdit;
 class QPrinter;
 class QRadioButton;
 
@@ -15,7 +16,9 @@ public:
     // The choices go to the printer on OK only.
     void accept() override;
 
+    // The system's printers and, last, printing to a PDF file.
     QComboBox* PrinterCombo;
+    QLineEdit* PdfFileEdit;
     QComboBox* PaperCombo;
     QRadioButton* PortraitRadio;
     QRadioButton* LandscapeRadio;
@@ -23,6 +26,8 @@ public:
 private:
     // The paper sizes the chosen printer offers, the current one kept.
     void FillPapers();
+    bool PdfChosen() const;
+    void ChoosePdfFile();
 
     QPrinter* printer_;
 };

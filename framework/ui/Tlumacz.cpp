@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -90,6 +91,27 @@ bool ShowsAction(const QObject* c)
 {
     const auto* b = qobject_cast<const QToolButton*>(c);
     return b && b->defaultAction();
+}
+
+// The n-th item of the outline in iteration order, or nullptr.
+QTreeWidgetItem* TreeItem(QTreeWidget* t, int n)
+{
+    QTreeWidgetItemIterator it(t);
+    for (; *it && n > 0; ++it)
+        --n;
+    return *it;
+}
+
+QString TreeItemText(QTreeWidget* t, int n)
+{
+    QTreeWidgetItem* item = TreeItem(t, n);
+    return item ? item->text(0) : QString();
+}
+
+void SetTreeItemText(QTreeWidget* t, int n, const QString& text)
+{
+    if (QTreeWidgetItem* item = TreeItem(t, n))
+        item->setText(0, text);
 }
 
 } // namespace
@@ -201,11 +223,11 @@ void TTlumacz::TranslateComponent(QObject* c)
 void TTlumacz::TranslateHint(QObject* c)
 {
     if (auto* w = qobject_cast<QWidget*>(c)) {
-        w->setToolTip(TranslateText(w->toolTip()));
+        Replace(w, &QWidget::toolTip, &QWidget::setToolTip, TranslateText(w->toolTip()));
     } else if (auto* a = qobject_cast<QAction*>(c); a && !a->statusTip().isEmpty()) {
         const QString hint = TranslateText(a->statusTip());
-        a->setStatusTip(hint);
-        a->setToolTip(hint);
+        Replace(a, &QAction::toolTip, &QAction::setToolTip, hint);
+        Replace(a, &QAction::statusTip, &QAction::setStatusTip, hint);
     }
 }
 
@@ -225,25 +247,25 @@ void TTlumacz::TranslateByClass(QObject* c)
     const QByteArray cls = c->metaObject()->className();
     if (cls == "QLabel") {
         auto* l = static_cast<QLabel*>(c);
-        l->setText(TranslateFor(l->text(), c));
+        Replace(l, &QLabel::text, &QLabel::setText, TranslateFor(l->text(), c));
     } else if (cls == "QLineEdit") {
         auto* e = static_cast<QLineEdit*>(c);
-        e->setText(TranslateFor(e->text(), c));
+        Replace(e, &QLineEdit::text, &QLineEdit::setText, TranslateFor(e->text(), c));
     } else if (cls == "QPushButton" || cls == "QCheckBox" || cls == "QRadioButton" || cls == "QToolButton") {
         auto* b = static_cast<QAbstractButton*>(c);
-        b->setText(TranslateFor(b->text(), c));
+        Replace(b, &QAbstractButton::text, &QAbstractButton::setText, TranslateFor(b->text(), c));
     } else if (cls == "QGroupBox") {
         auto* g = static_cast<QGroupBox*>(c);
-        g->setTitle(TranslateFor(g->title(), c));
+        Replace(g, &QGroupBox::title, &QGroupBox::setTitle, TranslateFor(g->title(), c));
     } else if (cls == "QAction") {
         auto* a = static_cast<QAction*>(c);
-        a->setText(TranslateFor(a->text(), c));
+        Replace(a, &QAction::text, &QAction::setText, TranslateFor(a->text(), c));
     } else if (IsMenu(c)) {
         if (!CaptionsOnly)
             TranslateOwned(c);
     } else if (IsForm(c)) {
         auto* form = static_cast<QWidget*>(c);
-        form->setWindowTitle(TranslateFor(form->windowTitle(), c));
+        Replace(form, &QWidget::windowTitle, &QWidget::setWindowTitle, TranslateFor(form->windowTitle(), c));
         if (!CaptionsOnly)
             TranslateOwned(c);
     } else if (CaptionsOnly) {
@@ -254,34 +276,70 @@ void TTlumacz::TranslateByClass(QObject* c)
         QStringList lines = (e ? e->toPlainText() : r->toPlainText()).split(u'\n');
         for (QString& line : lines)
             line = TranslateFor(line, c);
-        e ? e->setPlainText(lines.join(u'\n')) : r->setPlainText(lines.join(u'\n'));
+        if (e)
+            Replace(e, &QPlainTextEdit::toPlainText, &QPlainTextEdit::setPlainText, lines.join(u'\n'));
+        else
+            Replace(r, &QTextEdit::toPlainText, &QTextEdit::setPlainText, lines.join(u'\n'));
     } else if (cls == "QListWidget") {
         auto* l = static_cast<QListWidget*>(c);
         for (int i = 0; i < l->count(); ++i)
-            l->item(i)->setText(TranslateFor(l->item(i)->text(), c));
+            Replace(
+                l, [l, i] { return i < l->count() ? l->item(i)->text() : QString(); },
+                [l, i](const QString& s) { l->item(i)->setText(s); }, TranslateFor(l->item(i)->text(), c));
     } else if (cls == "QComboBox") {
         auto* b = static_cast<QComboBox*>(c);
         if (b->isEditable())
-            b->setEditText(TranslateFor(b->currentText(), c));
+            Replace(b, &QComboBox::currentText, &QComboBox::setEditText, TranslateFor(b->currentText(), c));
         for (int i = 0; i < b->count(); ++i)
-            b->setItemText(i, TranslateFor(b->itemText(i), c));
+            Replace(
+                b, [b, i] { return b->itemText(i); }, [b, i](const QString& s) { b->setItemText(i, s); },
+                TranslateFor(b->itemText(i), c));
     } else if (cls == "QTableWidget") {
         auto* t = static_cast<QTableWidget*>(c);
         for (int col = 0; col < t->columnCount(); ++col)
             for (int row = 0; row < t->rowCount(); ++row)
                 if (QTableWidgetItem* item = t->item(row, col))
-                    item->setText(TranslateText(item->text()));
+                    Replace(
+                        t, [t, row, col] { return t->item(row, col) ? t->item(row, col)->text() : QString(); },
+                        [t, row, col](const QString& s) { t->item(row, col)->setText(s); }, TranslateText(item->text()));
     } else if (cls == "QTabWidget") {
         auto* t = static_cast<QTabWidget*>(c);
         for (int i = 0; i < t->count(); ++i) {
-            t->setTabText(i, TranslateFor(t->tabText(i), t->widget(i)));
+            Replace(
+                t, [t, i] { return t->tabText(i); }, [t, i](const QString& s) { t->setTabText(i, s); },
+                TranslateFor(t->tabText(i), t->widget(i)));
             TranslateComponent(t->widget(i));
         }
     } else if (cls == "QTreeWidget") {
         auto* t = static_cast<QTreeWidget*>(c);
-        for (QTreeWidgetItemIterator it(t); *it; ++it)
-            (*it)->setText(0, TranslateFor((*it)->text(0), c));
+        // Items are found again by their place in the outline when restored.
+        int n = 0;
+        for (QTreeWidgetItemIterator it(t); *it; ++it, ++n)
+            Replace(
+                t, [t, n] { return TreeItemText(t, n); }, [t, n](const QString& s) { SetTreeItemText(t, n, s); },
+                TranslateFor((*it)->text(0), c));
     }
+}
+
+void TTlumacz::Replace(QObject* owner, const std::function<QString()>& get,
+                       const std::function<void(const QString&)>& set, const QString& translated)
+{
+    const QString original = get();
+    if (translated == original)
+        return;
+    set(translated);
+    undo_.push_back([guard = QPointer<QObject>(owner), get, set, original, translated] {
+        if (guard && get() == translated)
+            set(original);
+    });
+}
+
+void TTlumacz::RestoreOriginals()
+{
+    // Newest first, so a text translated twice ends at its first original.
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it)
+        (*it)();
+    undo_.clear();
 }
 
 void TTlumacz::SetLogging(bool value)
@@ -319,6 +377,10 @@ void TTlumacz::Log(const QString& line)
 
 TTlumacz& GetTlumacz()
 {
-    static const std::unique_ptr<TTlumacz> tlumacz = std::make_unique<TTlumacz>(ProgramDir, QStringLiteral("Tlumaczenia"));
+    static const std::unique_ptr<TTlumacz> tlumacz = [] {
+        auto t = std::make_unique<TTlumacz>(ProgramDir, QStringLiteral("Tlumaczenia"));
+        t->MarkUntranslated = false; // no mark reaches the screen
+        return t;
+    }();
     return *tlumacz;
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The interface translator: maps the Polish texts of a window and of what it
 // owns to another language through the dBase table "Tlumaczenia". Applied on
-// demand; a translation cannot be undone except by restarting.
+// demand; RestoreOriginals puts back the texts a translation replaced.
 #include <QFile>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QObject;
 class TDbfFile;
@@ -19,6 +21,11 @@ public:
     TTlumacz& operator=(const TTlumacz&) = delete;
 
     bool HasTable() const { return table_ != nullptr; }
+    // Whether translated texts are on screen (RestoreOriginals has work).
+    bool Translated() const { return !undo_.empty(); }
+    // Every text a translation replaced and that still reads as translated
+    // gets its original back; texts changed since then stay.
+    void RestoreOriginals();
 
     // Translates c and, by its class, its items and the components it owns.
     void TranslateComponent(QObject* c);
@@ -51,12 +58,21 @@ private:
     void TranslateByClass(QObject* c);
     void TranslateOwned(QObject* c);
     void Log(const QString& line);
+    // Sets the translated text through set, remembering how to undo it.
+    void Replace(QObject* owner, const std::function<QString()>& get, const std::function<void(const QString&)>& set,
+                 const QString& translated);
+    template <class T>
+    void Replace(T* c, QString (T::*get)() const, void (T::*set)(const QString&), const QString& translated)
+    {
+        Replace(c, [c, get] { return (c->*get)(); }, [c, set](const QString& s) { (c->*set)(s); }, translated);
+    }
 
     std::unique_ptr<TDbfFile> table_;
     QFile log_;
     bool logging_ = false;
+    std::vector<std::function<void()>> undo_;
 };
 
 // The program-wide translator on "Tlumaczenia" in the program folder,
-// created on the first call.
+// created on the first call. A text without a row stays as it is.
 TTlumacz& GetTlumacz();

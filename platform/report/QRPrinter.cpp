@@ -12,7 +12,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QScopeGuard>
 
 TQRPrinter::TQRPrinter(QObject* parent) : QObject(parent) {}
 
@@ -73,20 +72,13 @@ void TQRPrinter::PaintAll(QPainter& painter, QPaintDevice& device, const std::fu
 
 void TQRPrinter::Print()
 {
-    QPrinter& printer = Printer();
     // The report's paper for this print only; the set-up stays as chosen.
-    const QPageLayout chosen = printer.pageLayout();
-    const bool chosenFullPage = printer.fullPage();
-    const auto restore = qScopeGuard([&] {
-        printer.setFullPage(chosenFullPage);
-        printer.setPageLayout(chosen);
-    });
+    TQRPrintJob job(title_);
+    QPrinter& printer = job.Printer();
     printer.setFullPage(true);
-    printer.setDocName(title_);
     printer.setPageSize(QPageSize(paper_ / 10.0, QPageSize::Millimeter));
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw EInOutError(QStringLiteral("Nie można rozpocząć wydruku"));
+    job.Begin(painter);
     PaintAll(painter, printer, [&] { printer.newPage(); });
 }
 
@@ -131,4 +123,34 @@ QPrinter& QRProgramPrinter()
     return *printer;
 }
 
-bool QRHasDefaultPrinter() { return !QPrinterInfo::defaultPrinter().isNull(); }
+QString QRPrinterProblem(const QPrinter& printer)
+{
+    // Without printers the platform falls back to PDF with no file: no
+    // printer either.
+    const bool usable = printer.outputFormat() == QPrinter::PdfFormat
+        ? !printer.outputFileName().isEmpty()
+        : !printer.printerName().isEmpty() && !QPrinterInfo::printerInfo(printer.printerName()).isNull();
+    return usable ? QString() : QStringLiteral("Brak drukarki domyślnej");
+}
+
+TQRPrintJob::TQRPrintJob(const QString& docName)
+    : printer_(QRProgramPrinter()), layout_(printer_.pageLayout()), fullPage_(printer_.fullPage()),
+      docName_(printer_.docName())
+{
+    if (const QString problem = QRPrinterProblem(printer_); !problem.isEmpty())
+        throw Exception(problem);
+    printer_.setDocName(docName);
+}
+
+void TQRPrintJob::Begin(QPainter& painter) const
+{
+    if (!painter.begin(&printer_))
+        throw EInOutError(QStringLiteral("Nie można rozpocząć wydruku"));
+}
+
+TQRPrintJob::~TQRPrintJob()
+{
+    printer_.setFullPage(fullPage_);
+    printer_.setPageLayout(layout_);
+    printer_.setDocName(docName_);
+}

@@ -5,6 +5,7 @@
 #include "QuickRep.h"
 
 #include <QObject>
+#include <QPageLayout>
 #include <QPicture>
 #include <QPointer>
 #include <QSizeF>
@@ -72,5 +73,27 @@ private:
 // The program's printer, as the printer set-up chose it (the default
 // printer at first): every report prints on it.
 QPrinter& QRProgramPrinter();
-// Whether the system has a default printer.
-bool QRHasDefaultPrinter();
+// Why the printer cannot print, empty when it can: a printer the system
+// knows, or a PDF file named.
+QString QRPrinterProblem(const QPrinter& printer);
+
+// One print on the program's printer: the page layout, full-page flag and
+// document name set for it go back to the set-up's when it ends. Exception
+// with QRPrinterProblem's text when the printer cannot print.
+class TQRPrintJob {
+public:
+    explicit TQRPrintJob(const QString& docName);
+    ~TQRPrintJob();
+    TQRPrintJob(const TQRPrintJob&) = delete;
+    TQRPrintJob& operator=(const TQRPrintJob&) = delete;
+
+    QPrinter& Printer() const { return printer_; }
+    // Begins painting on the printer; EInOutError when it cannot.
+    void Begin(QPainter& painter) const;
+
+private:
+    QPrinter& printer_;
+    QPageLayout layout_;
+    bool fullPage_;
+    QString docName_;
+};

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QSaveFile>
+#include <cerrno>
+#include <csignal>
 
 namespace {
 
@@ -14,7 +16,7 @@ public:
     explicit TCheckedSave(const QString& fileName) : file_(fileName), fileName_(fileName)
     {
         if (!file_.open(QIODevice::WriteOnly))
-            Fail();
+            Fail(errno);
     }
 
     void Commit(const QByteArray& bytes)
@@ -22,17 +24,23 @@ public:
         for (qint64 done = 0; done < bytes.size();) {
             const qint64 n = file_.write(bytes.constData() + done, bytes.size() - done);
             if (n <= 0)
-                Fail();
+                Fail(errno);
             done += n;
         }
-        if (!file_.flush() || file_.error() != QFileDevice::NoError || !file_.commit())
-            Fail();
+        if (!file_.flush() || file_.error() != QFileDevice::NoError)
+            Fail(errno);
+        if (!file_.commit())
+            Fail(errno);
     }
 
 private:
-    [[noreturn]] void Fail()
+    // The system's error where it says more than the file's own text
+    // (which reads "Unknown error" after a write cut short).
+    [[noreturn]] void Fail(int error)
     {
-        const QString reason = file_.errorString();
+        const QString reason = error == EFBIG ? QStringLiteral("plik przekracza dopuszczalny rozmiar (File too large)")
+            : error == ENOSPC                 ? QStringLiteral("brak miejsca na dysku (No space left on device)")
+                                              : file_.errorString();
         file_.cancelWriting();
         throw EInOutError(
             QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(fileName_), reason));
@@ -56,4 +64,9 @@ void SaveFileWith(const QString& fileName, const std::function<void(QIODevice&)>
     buffer.open(QIODevice::WriteOnly);
     write(buffer);
     save.Commit(buffer.data());
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -38,6 +38,28 @@ TEST(SaveFile, FullDiskKeepsTheOldFileAndRaises)
     }
 }
 
+// Guards the mend: a save cut short by the size limit said "Unknown error",
+// and without the signal ignored the limit ended the program.
+TEST(SaveFile, SaveCutShortByTheFileSizeLimitSaysWhy)
+{
+    IgnoreFileSizeSignal();
+    std::raise(SIGXFSZ); // ignored: the test goes on
+    for (const qsizetype size : {qsizetype(100), qsizetype(5000), qsizetype(133790)}) {
+        SCOPED_TRACE(size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.tbz");
+        TFileSizeLimit limit(16);
+        try {
+            SaveFileBytes(path, QByteArray(size, 'x'));
+            FAIL() << "no error";
+        } catch (const EInOutError& e) {
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("File too large"))) << e.what();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("Unknown error"))) << e.what();
+        }
+    }
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+
 TEST(SaveFile, ErrorMessageNamesTheFileInPolish)
 {
     QTemporaryDir dir;

@@ -255,12 +255,22 @@ TEST_F(CatalogueBrowsingTest, ClosingTheHostReturnsTheBrowserToTheStructureWindo
     EXPECT_EQ(window_->PumpCard(), card);
     EXPECT_EQ(host->windowTitle(), card->windowTitle());
 
-    // Moving through the grid replaces the docked card.
+    // Moving through the grid replaces the docked card, on the page the
+    // last one showed (its third).
+    ASSERT_GT(card->PakietPompy->count(), 2);
+    card->PakietPompy->setCurrentIndex(2);
     QPointer<QWidget> first = card;
     browser->TableA()->Next();
     RunDeferredDeletes();
     EXPECT_TRUE(first.isNull());
-    EXPECT_NE(TVDivDockHost::DockedIn(host->UpPanel), nullptr);
+    auto* next = qobject_cast<TFormPompy*>(TVDivDockHost::DockedIn(host->UpPanel));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->PakietPompy->currentIndex(), 2);
+    // A double click on a row does the same.
+    browser->DBGrid1->OnDblClick(browser->DBGrid1);
+    next = qobject_cast<TFormPompy*>(TVDivDockHost::DockedIn(host->UpPanel));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->PakietPompy->currentIndex(), 2);
 
     host->close();
     RunDeferredDeletes();

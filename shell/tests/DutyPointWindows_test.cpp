@@ -116,6 +116,28 @@ TEST_F(DutyPointWindowsTest, NewTaskShowsTheDutyPointAndTakesItInLitresPerSecond
     form->close();
 }
 
+// Guards the mend: 10 m3/h in l/s used to show as the raw 2.7777777778,
+// scrolled to its end, and leaving the edit stored the shown text.
+TEST_F(DutyPointWindowsTest, FlowInLitresPerSecondIsShownRoundedAndAnUntouchedEditKeepsIt)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    const quint8 unit = FlowUnit;
+    FlowUnit = 0;
+    form->RefreshView();
+    const QChar sep = FormatSettings().DecimalSeparator;
+    EXPECT_EQ(form->QwEd->text(), QStringLiteral("2") + sep + QStringLiteral("78"));
+    EXPECT_EQ(form->LabelQwJed->text(), QStringLiteral("[l/s]"));
+    form->QwEd->setFocus();
+    form->HwEd->setFocus(); // leaves the flow edit untouched
+    Q_EMIT form->QwEd->editingFinished();
+    EXPECT_DOUBLE_EQ(task->GetQw(), 10);
+    FlowUnit = unit;
+    task->SetModified(false);
+    form->close();
+}
+
 TEST_F(DutyPointWindowsTest, SearchRunsToTheEndAndSortsByEveryColumn)
 {
     TStdZadForm* form = OpenDutyPoint();

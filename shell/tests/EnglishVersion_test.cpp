@@ -77,6 +77,8 @@ TEST(EnglishVersion, MainWindowShowsNoUntranslatedMark)
         QStringList groups;
         for (QTreeWidgetItemIterator it(structure->Outline1); *it; ++it)
             groups << (*it)->text(0);
+        const QStringList polish = ShownTexts(window);
+        const QString polishTitle = structure->windowTitle();
         TOptionsForm options(&initForm, &window);
         QTest::mouseClick(options.Button1, Qt::LeftButton);
 
@@ -97,6 +99,16 @@ TEST(EnglishVersion, MainWindowShowsNoUntranslatedMark)
                                      "tlbarPro: Pump buffer | Show the pump buffer",
                                      "tlbarPro: Curve overlay | Overlay the curves of different pumps"})
             EXPECT_TRUE(texts.contains(QLatin1String(expected))) << expected;
+
+        // Guards the mend: a second press used to turn the English texts into
+        // "***"; it brings the Polish ones back, and a third English again.
+        QTest::mouseClick(options.Button1, Qt::LeftButton);
+        EXPECT_EQ(ShownTexts(window), polish);
+        EXPECT_EQ(structure->windowTitle(), polishTitle);
+        QTest::mouseClick(options.Button1, Qt::LeftButton);
+        EXPECT_EQ(ShownTexts(window), texts);
+        EXPECT_EQ(structure->windowTitle(), QStringLiteral("Structure"));
+        QTest::mouseClick(options.Button1, Qt::LeftButton);
     }
     ReleaseSettings();
 }

@@ -26,9 +26,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QDir>
 #include <QLabel>
@@ -82,6 +84,19 @@ public:
 };
 
 namespace {
+
+// The program printer's output as it was, put back at the end of a test.
+struct TSavedPrinter {
+    QPrinter::OutputFormat format = QRProgramPrinter().outputFormat();
+    QString file = QRProgramPrinter().outputFileName(), name = QRProgramPrinter().printerName();
+    ~TSavedPrinter()
+    {
+        QRProgramPrinter().setOutputFileName(file);
+        QRProgramPrinter().setOutputFormat(format);
+        if (format == QPrinter::NativeFormat)
+            QRProgramPrinter().setPrinterName(name);
+    }
+};
 
 class TPrintableForm : public TVuxForm {
 public:
@@ -205,8 +220,27 @@ TEST_F(MainWindowTest, PrintFollowsTheActiveChild)
     auto* printable = new TPrintableForm;
     window->ShowForm(printable);
     EXPECT_TRUE(window->actnPrint->isEnabled());
+    const TSavedPrinter saved;
+    QStringList told;
+    const auto show = window->ShowMessage;
+    window->ShowMessage = [&](const QString& text) { told << text; };
+    // Without a printer the user is told, and nothing prints.
+    QRProgramPrinter().setOutputFileName(QString());
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        window->actnPrint->trigger();
+        EXPECT_EQ(printable->Printed, 0);
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("Brak drukarki domyślnej"))) << told[0].toStdString();
+        told.clear();
+    }
+    // A PDF file chosen in the set-up is a printer.
+    QTemporaryDir dir;
+    QRProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+    QRProgramPrinter().setOutputFileName(dir.filePath(QStringLiteral("wydruk.pdf")));
     window->actnPrint->trigger();
     EXPECT_EQ(printable->Printed, 1);
+    EXPECT_TRUE(told.isEmpty());
+    window->ShowMessage = show;
 }
 
 TEST_F(MainWindowTest, TaskEntriesComeAliveWhenTheirClassesRegister)
@@ -442,6 +476,7 @@ TEST_F(MainWindowTest, PrinterSetupChoosesPaperAndOrientationAndPrintsNothing)
         entry->trigger();
         return seen;
     };
+    const TSavedPrinter saved;
     const QPageLayout before = QRProgramPrinter().pageLayout();
     const Seen first = run([](TPrinterSetupDialog& d) {
         d.PaperCombo->setCurrentIndex(d.PaperCombo->findText(QStringLiteral("A5")));
@@ -464,4 +499,18 @@ TEST_F(MainWindowTest, PrinterSetupChoosesPaperAndOrientationAndPrintsNothing)
     QRProgramPrinter().setPageLayout(before);
     EXPECT_EQ(again.paper, QStringLiteral("A5"));
     EXPECT_TRUE(again.landscape);
+
+    // Printing to a PDF file is offered last, with the file's name.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    run([&pdf](TPrinterSetupDialog& d) {
+        d.PrinterCombo->setCurrentIndex(d.PrinterCombo->count() - 1);
+        EXPECT_EQ(d.PrinterCombo->currentText(), QStringLiteral("Drukuj do pliku (PDF)"));
+        EXPECT_TRUE(d.PdfFileEdit->isEnabled());
+        d.PdfFileEdit->setText(pdf);
+        d.accept();
+    });
+    EXPECT_EQ(QRProgramPrinter().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(QRProgramPrinter().outputFileName(), pdf);
+    EXPECT_TRUE(QRPrinterProblem(QRProgramPrinter()).isEmpty());
 }

@@ -11,6 +11,8 @@
 #include "motors/MotRapU.h"
 #include "motors/MotStrFormU.h"
 #include "MdiClient.h"
+#include "PompDXF.h"
+#include "dxf/DXFDraws.h"
 #include "ProdMenuItem.h"
 #include "Query.h"
 #include "Settings.h"
@@ -88,6 +90,16 @@ TEST(SampleMotors, SilnikiOpensTheMotorCatalogueAndAMotorCard)
         EXPECT_TRUE(list->windowTitle().endsWith(QStringLiteral("Silnik: ") + first));
 
         TMotorForm* card = list->Card();
+        // Guards the mend: the drawing named fields no sample motor had, and
+        // showed "#DIM_B" and "DN#WYLOT".
+        ASSERT_NE(card->Drawing(), nullptr);
+        int texts = 0;
+        for (const TDXFItemNode* n = card->Drawing()->Items.First(); n; n = card->Drawing()->Items.Next(n))
+            if (const auto* text = dynamic_cast<const TDXFText*>(n->Item.get())) {
+                ++texts;
+                EXPECT_FALSE(text->Text.contains(u'#')) << text->Text.toStdString();
+            }
+        EXPECT_GE(texts, 3);
         card->Zakladki->setCurrentWidget(card->TabRaport);
         ASSERT_NE(card->Report(), nullptr);
         const QString pdf = program.filePath(QStringLiteral("silnik.pdf"));

@@ -22,6 +22,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
 
@@ -104,6 +105,30 @@ TPompPrzeglForm* TTarsilGlowneOkno::EnsureBrowser()
     return browser_;
 }
 
+namespace {
+
+QTabWidget* CardPages(QWidget* card)
+{
+    return card ? card->findChild<QTabWidget*>(QStringLiteral("PakietPompy")) : nullptr;
+}
+
+// The card's active page, -1 without a card.
+int CardPage(QWidget* card)
+{
+    const QTabWidget* pages = CardPages(card);
+    return pages ? pages->currentIndex() : -1;
+}
+
+// A page the new card lacks or cannot show leaves it on its first.
+void ShowCardPage(QWidget* card, int page)
+{
+    QTabWidget* pages = CardPages(card);
+    if (pages && page < pages->count() && pages->isTabEnabled(page) && pages->isTabVisible(page))
+        pages->setCurrentIndex(page); // the card's page-change handling runs
+}
+
+} // namespace
+
 void TTarsilGlowneOkno::ShowPumpCardFromBrowser()
 {
     cardPending_ = false;
@@ -111,6 +136,7 @@ void TTarsilGlowneOkno::ShowPumpCardFromBrowser()
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const int page = CardPage(card_);
     FreeCard();
     TPompa* pump = browser_->PumpOfCurrentRow(nullptr);
     if (!pump)
@@ -146,6 +172,11 @@ void TTarsilGlowneOkno::ShowPumpCardFromBrowser()
         if (card) {
             TVDivDockHost::DockInto(host_->UpPanel, card);
             host_->setWindowTitle(card->windowTitle());
+            // The next card opens on the page the last one showed.
+            if (page >= 0) {
+                card->show();
+                ShowCardPage(card, page);
+            }
         }
     } else {
         keepMaximized_ = browser_->isMaximized();

@@ -89,7 +89,13 @@ void TTarsilGlowneOkno::CreateActions()
             ShowForm(pmpBuforForm_);
     });
     connect(actnPrint, &QAction::triggered, this, [this] {
-        if (QWidget* child = ActiveChildForm())
+        QWidget* child = ActiveChildForm();
+        if (!child)
+            return;
+        // Every report prints on the set-up's printer; without one, say so.
+        if (const QString problem = QRPrinterProblem(QRProgramPrinter()); !problem.isEmpty())
+            ShowMessage(problem + QStringLiteral(".\nWybierz drukarkę lub „Drukuj do pliku (PDF)” w „Opcje > Ustawienia drukarki”."));
+        else
             FormPrint(child);
     });
     connect(actnCloseW, &QAction::triggered, MdiClient, &QMdiArea::closeActiveSubWindow);

@@ -96,6 +96,12 @@ void TOptionsForm::OKButtonClick()
 
 void TOptionsForm::Button1Click()
 {
-    if (mainWindow_)
-        GetTlumacz().TranslateComponent(mainWindow_);
+    if (!mainWindow_)
+        return;
+    // A second press brings the Polish texts back, a third English again.
+    TTlumacz& tlumacz = GetTlumacz();
+    if (tlumacz.Translated())
+        tlumacz.RestoreOriginals();
+    else
+        tlumacz.TranslateComponent(mainWindow_);
 }

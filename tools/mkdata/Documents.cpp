@@ -115,6 +115,26 @@ QByteArray DimensionDrawing(const QString& title, bool baseFrame)
     return d.Bytes();
 }
 
+QByteArray MotorDrawing(const QString& title)
+{
+    DxfText d;
+    Header(d, 420, 300);
+    d.Group(0, "SECTION"); d.Group(2, "ENTITIES");
+    d.Rect(60, 40, 250, 200, "KONTUR");   // body
+    d.Rect(250, 105, 300, 135, "KONTUR"); // shaft end
+    d.Rect(40, 20, 270, 40, "KONTUR");    // feet
+    d.Rect(110, 200, 180, 235, "KONTUR"); // terminal box
+    d.Line(30, 120, 310, 120, "OSIE");
+    d.Dimension(330, 20, 330, 235, "#DIM_H");
+    d.Dimension(60, 255, 300, 255, "#DIM_L");
+    d.Text(340, 60, 10, "MASA [kg]:");
+    d.Text(340, 40, 10, "#MASA");
+    d.Text(340, 20, 12, title);
+    d.Group(0, "ENDSEC");
+    d.Group(0, "EOF");
+    return d.Bytes();
+}
+
 QByteArray SeriesPdf(const QString& title, const QString& caption)
 {
     auto ascii = [](const QString& s) {

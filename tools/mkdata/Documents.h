@@ -12,6 +12,10 @@ namespace Documents {
 // pump stands on a base frame (the unit drawing).
 QByteArray DimensionDrawing(const QString& title, bool baseFrame);
 
+// A motor outline with dimension lines; its texts "#DIM_L", "#DIM_H" and
+// "#MASA" name fields every sample motor has.
+QByteArray MotorDrawing(const QString& title);
+
 // A one-page PDF with the series name and an outline.
 QByteArray SeriesPdf(const QString& title, const QString& caption);
 

@@ -79,7 +79,7 @@ void AddMotors(MakerFiles& out, const MakerSpec& maker, const std::vector<MotorS
         d.set(QStringLiteral("STRUCTURE:%1\\%2").arg(MotorType(motor)).arg(motor.poles), power,
               QStringLiteral("%1 kW").arg(power));
     }
-    out.files << qMakePair(QStringLiteral("schematy/SILNIK.dxf"), Documents::DimensionDrawing("SILNIK", false));
+    out.files << qMakePair(QStringLiteral("schematy/SILNIK.dxf"), Documents::MotorDrawing("SILNIK"));
     out.descriptions << qMakePair(QStringLiteral("silniki.ini"), d);
     for (TableData* table : {&a, &m, &h, &g, &t, &b})
         out.tables.push_back(*table);

@@ -192,9 +192,13 @@ bool TStdPompCharSel::QRangeOK(double pumpQMin, double pumpQMax)
     return true;
 }
 
-bool TStdPompCharSel::KluczOK(const QString& keys, const QStringList& keyList)
+bool TStdPompCharSel::KluczOK(const QString& keys, const QStringList* keyList)
 {
-    for (const QString& key : keyList) {
+    if (!keyList) {
+        Reject(QStringLiteral(" Nie określony klucz selekcji "));
+        return false;
+    }
+    for (const QString& key : *keyList) {
         if (!keys.contains(QLatin1Char('/') + key + QLatin1Char('/'))) {
             Reject(QStringLiteral(" Pompa nie ma przypisanego klucza /") + key + QLatin1Char('/'));
             return false;

@@ -97,7 +97,7 @@ public:
     double GetAuxH() override;
     // The pump's flow range must overlap the window strictly.
     bool QRangeOK(double pumpQMin, double pumpQMax) override;
-    bool KluczOK(const QString& keys, const QStringList& keyList) override;
+    bool KluczOK(const QString& keys, const QStringList* keyList) override;
     bool CheckWorkPoint(IPump* pump, double q, double h) override;
     TDiagFunDrawer* CreateDiagFun(TDiagFunction* diagFunction) override;
 

@@ -346,5 +346,5 @@ void TCardCharakterystyka::ExportCurve(const QString& kind)
 
 void TCardCharakterystyka::Print()
 {
-    PrintCardDiagram(Diagram, Diagram, Format("Charakterystyka: %s", card_.PumpName()));
+    PrintCardDiagram(Diagram, Format("Charakterystyka: %s", card_.PumpName()));
 }

@@ -1,11 +1,11 @@
 #include "card/CardDiagram.h"
+#include "QRPrinter.h"
 
 #include "DiagDescr.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
 
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgGenerator>
 
@@ -67,14 +67,12 @@ TDiagDescr* NewCardLabel(TComponent* owner, TDiagram* diagram, const QString& te
     return label;
 }
 
-void PrintCardDiagram(QWidget* parent, TDiagram* diagram, const QString& title)
+void PrintCardDiagram(TDiagram* diagram, const QString& title)
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    printer.setDocName(title);
-    QPainter painter(&printer);
+    const TQRPrintJob job(title);
+    QPrinter& printer = job.Printer();
+    QPainter painter;
+    job.Begin(painter);
     const QRect page = painter.viewport();
     const int side = qMin(page.width(), page.height());
     diagram->PaintTo(painter, QRect(page.topLeft(), QSize(side, side)), printer.colorMode() == QPrinter::GrayScale);

@@ -21,7 +21,8 @@ TDiagFunction* NewCardCurve(TComponent* owner, TDiagram* diagram, const QColor& 
                             double lineParts = 0.5);
 TDiagDescr* NewCardLabel(TComponent* owner, TDiagram* diagram, const QString& text, double x, double y,
                          double fontParts = 4);
-// Print dialog, then the diagram in a square of the page under title.
-void PrintCardDiagram(QWidget* parent, TDiagram* diagram, const QString& title);
+// The diagram in a square of a page of the program's printer, the print
+// named title; Exception when no printer can be used.
+void PrintCardDiagram(TDiagram* diagram, const QString& title);
 // The diagram as an SVG picture of width x height pixels.
 void SaveCardDiagram(TDiagram* diagram, const QString& fileName, int width, int height);

@@ -1,4 +1,5 @@
 #include "card/CardOpis.h"
+#include "QRPrinter.h"
 
 #include "card/CardData.h"
 #include "card/FormPompy.h"
@@ -16,7 +17,6 @@
 #include "zx_sys.h"
 
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextEdit>
@@ -115,10 +115,6 @@ void TCardOpis::Print()
 {
     if (OpisView->ContentKind() != TObjectView::ckRichText || !OpisView->RichEdit())
         return;
-    QPrinter printer;
-    QPrintDialog dialog(&printer, OpisView);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    printer.setDocName(QStringLiteral("Wydruk opisu"));
-    OpisView->RichEdit()->print(&printer);
+    const TQRPrintJob job(QStringLiteral("Wydruk opisu"));
+    OpisView->RichEdit()->print(&job.Printer());
 }

@@ -601,5 +601,5 @@ void TCardPrzeliczenia::SaveToUserBtnClick()
 
 void TCardPrzeliczenia::Print()
 {
-    PrintCardDiagram(PrzeliczDiag, PrzeliczDiag, Format("Charakterystyka: %s", card_.PumpName()));
+    PrintCardDiagram(PrzeliczDiag, Format("Charakterystyka: %s", card_.PumpName()));
 }

@@ -1,4 +1,5 @@
 #include "card/CardRysunek.h"
+#include "QRPrinter.h"
 
 #include "card/CardData.h"
 #include "card/FormPompy.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgGenerator>
 #include <QTabBar>
@@ -240,13 +240,10 @@ void TCardRysunek::Print()
     TPompDXFDrawing* drawing = CurrentDrawing();
     if (!drawing)
         return;
-    QPrinter printer;
-    QPrintDialog dialog(&printer, Rysunek);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    printer.setDocName(Format("Rysunek wymiarowy: %s", card_.PumpName()));
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPainter painter(&printer);
+    const TQRPrintJob job(Format("Rysunek wymiarowy: %s", card_.PumpName()));
+    job.Printer().setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    job.Begin(painter);
     const QRect page = painter.viewport();
     QFont font(QStringLiteral("Arial"), 12);
     painter.setFont(font);

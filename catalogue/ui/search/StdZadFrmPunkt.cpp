@@ -247,7 +247,9 @@ void TStdZadForm::HgEdChange()
 
 void TStdZadForm::QwEdExit()
 {
-    QwEdChange();
+    // An untouched edit shows a rounded flow: it must not become the task's.
+    if (QwEd->isModified())
+        QwEdChange();
     RefreshView();
 }
 

@@ -140,7 +140,7 @@ void TStdZadForm::RefreshView()
     BeginUpdate();
     setWindowTitle(QStringLiteral("ZADANIE: Dobór pomp \"na punkt\""));
     LabelQwJed->setText(GetFlowUnitLabel());
-    QwEd->setText(FloatToStr(M3hToFlowUnit(task->GetQw())));
+    QwEd->setText(FlowToStr(task->GetQw()));
     HwEd->setText(FloatToStr(task->GetHw()));
     HgEd->setText(FloatToStr(task->GetHg()));
     sbtnDZezw->setChecked(task->GetRegDZezw());

@@ -248,10 +248,42 @@ void TDXFInsert::SetIntGroup(int code, int value)
         TDXFItem::SetIntGroup(code, value);
 }
 
+namespace {
+
+const QString DxfEscapedChars = QStringLiteral("<>/\\\":;?*|=`$");
+
+} // namespace
+
+QString DxfNameToFile(const QString& name)
+{
+    QString out;
+    for (QChar c : name)
+        out += DxfEscapedChars.contains(c) ? QStringLiteral("$%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper()
+                                           : QString(c);
+    return out;
+}
+
+QString DxfNameFromFile(const QString& name)
+{
+    const auto hexDigit = [](QChar c) { return QStringLiteral("0123456789ABCDEFabcdef").contains(c); };
+    QString out;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const bool escape = name[i] == u'$' && i + 2 < name.size() && hexDigit(name[i + 1]) && hexDigit(name[i + 2]);
+        const QChar c = escape ? QChar(name.mid(i + 1, 2).toUShort(nullptr, 16)) : name[i];
+        if (escape && DxfEscapedChars.contains(c)) {
+            out += c;
+            i += 2;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
 void TDXFInsert::SetStrGroup(int code, const QString& value)
 {
     if (code == 2)
-        SetBlockName(value);
+        SetBlockName(DxfNameFromFile(value));
     else
         TDXFItem::SetStrGroup(code, value);
 }

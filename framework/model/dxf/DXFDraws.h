@@ -324,6 +324,13 @@ protected:
                                                       std::unique_ptr<TDXFItem> item);
 };
 
+// A block name as a file holds it: the characters DXF forbids in names
+// (<>/\":;?*|=`) and "$", the escape, as "$" and two hex digits, so that
+// other readers open the file ("Dno 1000/1128" is "Dno 1000$2F1128").
+QString DxfNameToFile(const QString& name);
+// The name back from the file; other text stays as it is.
+QString DxfNameFromFile(const QString& name);
+
 class TDXFBlock : public TDXFEntitieContainer {
 public:
     explicit TDXFBlock(TDXFDrawing* drawing) : Drawing(drawing) {}

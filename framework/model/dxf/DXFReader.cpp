@@ -210,7 +210,7 @@ void TDXFReader::ReadBlock()
     while (ReadDXFSectionCode(text_, code) && code != 0) {
         const QString value = text_.ReadLine();
         switch (code) {
-        case 2: block->Name = value; break;
+        case 2: block->Name = DxfNameFromFile(value); break;
         case 5: block->Handle = value; break;
         case 10: block->BaseX = ParseDXFSectionFloat(value); break;
         case 20: block->BaseY = ParseDXFSectionFloat(value); break;

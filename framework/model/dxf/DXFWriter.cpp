@@ -89,7 +89,7 @@ int TDXFMText::AttachmentPoint() const
 void TDXFInsert::WriteEntity(TDXFTextOut& text) const
 {
     WriteCommonGroups(text);
-    text.WriteStrValue(2, BlockName);
+    text.WriteStrValue(2, DxfNameToFile(BlockName));
     WritePoint(text, 1, 10);
     text.WriteFloatValue(41, ScaleX);
     text.WriteFloatValue(42, ScaleY);
@@ -215,12 +215,12 @@ void TDXFBlock::WriteTo(TDXFTextOut& text) const
     text.WriteStrValue(0, QStringLiteral("BLOCK"));
     if (!Handle.isEmpty())
         text.WriteStrValue(5, Handle);
-    text.WriteStrValue(2, Name);
+    text.WriteStrValue(2, DxfNameToFile(Name));
     text.WriteIntValue(70, Flags);
     text.WriteFloatValue(10, BaseX);
     text.WriteFloatValue(20, BaseY);
     text.WriteFloatValue(30, BaseZ);
-    text.WriteStrValue(3, Name);
+    text.WriteStrValue(3, DxfNameToFile(Name));
     text.WriteStrValue(1, QString());
     WriteEntities(text);
     text.WriteStrValue(0, QStringLiteral("ENDBLK"));

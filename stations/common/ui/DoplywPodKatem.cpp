@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -121,11 +123,39 @@ void TDoplywPodKatem::InvalidateStubs()
         update(r->GetBounds());
 }
 
+void TDoplywPodKatem::ShowNotRecommendedSector()
+{
+    if (notRecommended_)
+        return;
+    notRecommended_ = true;
+    auto* swatch = new QLabel(this);
+    swatch->setObjectName(QStringLiteral("LabKatKolor"));
+    swatch->setFixedSize(16, 12);
+    swatch->setAutoFillBackground(true);
+    swatch->setStyleSheet(QStringLiteral("background: yellow; border: 1px solid black"));
+    auto* legend = new QLabel(QStringLiteral("Kąty niezalecane"), this);
+    legend->setObjectName(QStringLiteral("LabKatNiezalecane"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(swatch);
+    row->addWidget(legend);
+    row->addStretch(1);
+    auto* v = static_cast<QVBoxLayout*>(layout());
+    v->insertLayout(v->count() - 1, row); // above the buttons
+    update();
+}
+
 void TDoplywPodKatem::PaintPlan(QPainter& p)
 {
     const QRect bevel(kBevelLeft, kBevelTop, kBevelWidth, kBevelHeight);
     const QPoint c = bevel.center();
     const int r = kBevelWidth / 2;
+    if (notRecommended_) { // the ring outside the tank where the stubs sit
+        const int outer = r + 30;
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::yellow);
+        p.drawPie(QRect(c - QPoint(outer, outer), QSize(2 * outer, 2 * outer)), -kNotRecommendedHalfAngle * 16,
+                  2 * kNotRecommendedHalfAngle * 16);
+    }
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(Qt::white);
     p.drawEllipse(c, r, r);

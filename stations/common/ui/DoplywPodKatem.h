@@ -58,6 +58,13 @@ public:
     TDoplywPodKatem(const std::vector<TStub>& stubs, bool clockwise, QWidget* parent = nullptr);
     ~TDoplywPodKatem() override;
 
+    // Shades in yellow the sector about the discharge pipe where an inflow
+    // is not recommended and adds its legend "Kąty niezalecane".
+    void ShowNotRecommendedSector();
+    bool NotRecommendedSectorShown() const { return notRecommended_; }
+    // Half the sector's opening either side of the discharge [degrees].
+    static constexpr int kNotRecommendedHalfAngle = 30;
+
     void SetKat(int index, double a);
     double GetKat(int index) const;
     InflowStub::TRura* Rura(int index) const;
@@ -79,5 +86,6 @@ private:
     std::vector<TStub> stubs_;
     std::vector<std::unique_ptr<InflowStub::TRura>> rury_;
     bool clockwise_;
+    bool notRecommended_ = false;
     InflowStub::TRura* dragged_ = nullptr;
 };

@@ -320,6 +320,10 @@ protected:
     virtual std::vector<TKatArrow> KatArrows() const = 0;
 
     // Drops the built report and its preview: the next visit builds it anew.
+    // The report tab prints its report.
+    bool CanPrint() override { return CanPrintStationPage(PPS_PageControl->currentWidget()); }
+    void PrintView() override { PrintStationPage(PPS_PageControl->currentWidget()); }
+
     void ClearRaport() override
     {
         if (Podglad) {

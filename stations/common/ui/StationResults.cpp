@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 
 TStationResults::TStationResults(QGridLayout* grid, int unitColumn, std::initializer_list<QWidget*> kept)
     : grid_(grid), unitColumn_(unitColumn)
@@ -19,12 +20,41 @@ TStationResults::TStationResults(QGridLayout* grid, int unitColumn, std::initial
                 }
 }
 
-void TStationResults::Put(int col, const QString& text)
+QLabel* TStationResults::Put(int col, const QString& text)
 {
     auto* l = new QLabel(text);
     if (col > 0 && col < unitColumn_)
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid_->addWidget(l, row_, col);
+    return l;
+}
+
+namespace {
+
+void MakeBold(QLabel* l)
+{
+    QFont bold = l->font();
+    bold.setBold(true);
+    l->setFont(bold);
+}
+
+} // namespace
+
+void TStationResults::Heading(const char* text)
+{
+    MakeBold(Put(0, QString::fromUtf8(text)));
+    ++row_;
+}
+
+void TStationResults::ColumnHeads(std::initializer_list<const char*> heads)
+{
+    int col = 1;
+    for (const char* head : heads) {
+        if (*head)
+            MakeBold(Put(col, QString::fromUtf8(head)));
+        ++col;
+    }
+    ++row_;
 }
 
 void TStationResults::PumpRows(const TPompa* pump, double czasNapelniania, double lwDop, double lwPompowni)
@@ -47,12 +77,17 @@ void TStationResults::PumpRows(const TPompa* pump, double czasNapelniania, doubl
 }
 
 void TStationResults::Row(const char* caption, const std::vector<double>& values, const char* unit, bool startsRule,
-                          int decimals)
+                          int decimals, std::initializer_list<const char*> names)
 {
     Put(0, QString::fromUtf8(caption));
-    for (size_t i = 0; i < values.size(); ++i)
-        Put(int(i) + 1, startsRule && values[i] <= 0 ? QStringLiteral("brak ")
-                                                     : StationForm::Fixed(values[i], decimals));
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (std::isnan(values[i]))
+            continue;
+        QLabel* l = Put(int(i) + 1, startsRule && values[i] <= 0 ? QStringLiteral("brak ")
+                                                                : StationForm::Fixed(values[i], decimals));
+        if (i < names.size() && *names.begin()[i])
+            l->setObjectName(QLatin1String(names.begin()[i]));
+    }
     Put(unitColumn_, QString::fromUtf8(unit));
     ++row_;
 }

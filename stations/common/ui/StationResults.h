@@ -9,6 +9,7 @@
 #include <vector>
 
 class QGridLayout;
+class QLabel;
 class QWidget;
 class TPompa;
 
@@ -22,12 +23,18 @@ public:
     void PumpRows(const TPompa* pump, double czasNapelniania, double lwDop, double lwPompowni);
     // The duty rows from row on, one column per record (nullptr: empty column).
     void DutyRows(int row, const std::vector<const TDutyRecord*>& duty, const std::vector<double>& czP);
-    // A row of values; starts that are not positive read "brak " when startsRule.
+    // A row of values; starts that are not positive read "brak " when
+    // startsRule; a NaN leaves its column empty. names: object names of the
+    // value labels, column by column.
     void Row(const char* caption, const std::vector<double>& values, const char* unit, bool startsRule = false,
-             int decimals = 2);
+             int decimals = 2, std::initializer_list<const char*> names = {});
+    // A bold heading over the rows below it.
+    void Heading(const char* text);
+    // A row of bold heads over the value columns ("" leaves one empty).
+    void ColumnHeads(std::initializer_list<const char*> heads);
 
 private:
-    void Put(int col, const QString& text);
+    QLabel* Put(int col, const QString& text);
 
     QGridLayout* grid_;
     int unitColumn_;

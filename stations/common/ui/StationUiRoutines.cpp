@@ -3,6 +3,8 @@
 #include "Exception.h"
 #include "JpegImage.h"
 #include "Picture.h"
+#include "PodgladRaportU.h"
+#include "QRPrinter.h"
 #include "dxf/DXFDraws.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
@@ -18,7 +20,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSvgRenderer>
 
 TNumKey NumKeyPress(QChar key)
@@ -34,14 +35,38 @@ TNumKey NumKeyPress(QChar key)
     return {};
 }
 
+namespace {
+
+// An edit of the form itself, not of a dialog the form owns (the save
+// dialog's file name takes letters).
+bool IsFormsOwnEdit(const QWidget* form, const QWidget* edit)
+{
+    for (const QWidget* w = edit->parentWidget(); w && w != form; w = w->parentWidget())
+        if (w->isWindow())
+            return false;
+    return true;
+}
+
+} // namespace
+
 TNumKeyFilter::TNumKeyFilter(QWidget* form) : QObject(form), form_(form)
 {
-    for (QLineEdit* edit : form->findChildren<QLineEdit*>())
-        edit->installEventFilter(this);
+    form->installEventFilter(this);
+    TakeEdits();
+}
+
+void TNumKeyFilter::TakeEdits()
+{
+    for (QLineEdit* edit : form_->findChildren<QLineEdit*>())
+        if (IsFormsOwnEdit(form_, edit))
+            edit->installEventFilter(this); // once: a second install only moves it
 }
 
 bool TNumKeyFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window's edits are all made by the time it is shown.
+    if (watched == form_ && event->type() == QEvent::Show)
+        TakeEdits();
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || event->type() != QEvent::KeyPress)
         return false;
@@ -176,15 +201,47 @@ void LoadProducerImage(QLabel* image, const QString& fileName, const QString& pr
 
 void PrintGroupBox(QGroupBox* box, int screenPpi)
 {
-    if (QPrinterInfo::defaultPrinter().isNull())
-        throw Exception(QStringLiteral("Brak drukarki domyślnej"));
-    QPrinter printer(QPrinter::HighResolution);
+    const TQRPrintJob job(box->title());
+    QPrinter& printer = job.Printer();
     const double kx = double(printer.logicalDpiX()) / screenPpi, ky = double(printer.logicalDpiY()) / screenPpi;
     QImage image = box->grab().toImage().scaled(int(Round(box->width() * kx)), int(Round(box->height() * ky)));
     const QRgb background = box->palette().color(box->backgroundRole()).rgb();
     image.setAlphaChannel(image.createMaskFromColor(background, Qt::MaskOutColor).convertToFormat(QImage::Format_Grayscale8));
-    QPainter painter(&printer);
+    QPainter painter;
+    job.Begin(painter);
     painter.drawImage((printer.pageLayout().paintRectPixels(printer.resolution()).width() - image.width()) / 2, 500, image);
+}
+
+namespace {
+
+TPodgladRaport* ShownReport(const QWidget* page)
+{
+    for (TPodgladRaport* preview : page->findChildren<TPodgladRaport*>())
+        if (preview->isVisibleTo(page) && preview->Raport())
+            return preview;
+    return nullptr;
+}
+
+QGroupBox* ResultsBox(const QWidget* page)
+{
+    return page->findChild<QGroupBox*>(QStringLiteral("GroupBoxPrzepompownia"));
+}
+
+} // namespace
+
+bool CanPrintStationPage(const QWidget* page)
+{
+    return page && (ShownReport(page) || ResultsBox(page));
+}
+
+void PrintStationPage(const QWidget* page)
+{
+    if (!page)
+        return;
+    if (TPodgladRaport* preview = ShownReport(page))
+        preview->SBDrukuj->click();
+    else if (QGroupBox* box = ResultsBox(page))
+        PrintGroupBox(box, box->logicalDpiX());
 }
 
 void ShowWindowModal(QWidget* window)

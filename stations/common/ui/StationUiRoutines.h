@@ -11,6 +11,7 @@ class QLabel;
 class QSize;
 class QWidget;
 class TPicture;
+class TPodgladRaport;
 class TDXFDrawing;
 class QPrinter;
 
@@ -24,7 +25,7 @@ struct TNumKey {
 TNumKey NumKeyPress(QChar key);
 
 // Installed on a station window: applies NumKeyPress to the keys typed into
-// any of its line edits.
+// its line edits; the edits of dialogs it owns are left alone.
 class TNumKeyFilter : public QObject {
 public:
     explicit TNumKeyFilter(QWidget* form);
@@ -33,6 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void TakeEdits();
+
     QWidget* form_;
 };
 
@@ -47,10 +50,17 @@ void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& 
 // null image when the file does not exist.
 QImage LoadProducerPictureStretched(const QString& fileName, const QString& producerKey, const QSize& size);
 
-// Prints the box on the default printer at the printer's resolution,
+// Prints the box on the program's printer at the printer's resolution,
 // without its background colour, centred across the page 500 printer
 // pixels from the top. Exception "Brak drukarki domyślnej" without one.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
+
+// What the main window's print button prints on a page of a station
+// window: the report shown there, as the preview's "Drukuj" does, or the
+// results box "Przepompownia" (object name "GroupBoxPrzepompownia") by
+// PrintGroupBox at the screen's resolution.
+bool CanPrintStationPage(const QWidget* page);
+void PrintStationPage(const QWidget* page);
 
 // Shows the window modally and returns when it is hidden or gone; the
 // window is modeless again afterwards.

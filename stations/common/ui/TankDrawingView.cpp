@@ -1,11 +1,11 @@
 #include "TankDrawingView.h"
+#include "QRPrinter.h"
 
 #include "dxf/DXFDraws.h"
 #include "RysFrm.h"
 #include "StationUiRoutines.h"
 
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 TTankDrawingView::TTankDrawingView(std::function<TDXFDrawing*()> drawing, QWidget* parent)
@@ -43,10 +43,8 @@ void TTankDrawingView::ShowInViewer()
     ShowWindowModal(&viewer);
 }
 
-void PrintTankDrawing(const TDXFDrawing& drawing, QWidget* parent)
+void PrintTankDrawing(const TDXFDrawing& drawing, const QString& docName)
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted)
-        PrintDrawing(printer, drawing);
+    const TQRPrintJob job(docName);
+    PrintDrawing(job.Printer(), drawing);
 }

@@ -23,5 +23,6 @@ private:
     std::function<TDXFDrawing*()> drawing_;
 };
 
-// The print dialog, then the drawing on one page; a cancelled dialog prints nothing.
-void PrintTankDrawing(const TDXFDrawing& drawing, QWidget* parent);
+// The drawing on one page of the program's printer; Exception when no
+// printer can be used.
+void PrintTankDrawing(const TDXFDrawing& drawing, const QString& docName);

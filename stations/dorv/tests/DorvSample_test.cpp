@@ -13,8 +13,12 @@
 #include "pump/Pompa.h"
 #include "Settings.h"
 #include "Zx_DB.h"
+#include "DxfReader.h"
+#include "dxf/DXFDraws.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -294,5 +298,27 @@ TEST_F(DorvSample, SimulationTankPicturesOfEveryKindLoad)
             const QImage picture = LoadProducerPictureStretched(sim.TankPictureName(full), sim.ProducerKey(), {60, 150});
             EXPECT_EQ(picture.size(), QSize(60, 150)) << typ << full;
         }
+    }
+}
+
+// Guards the mend: the element drawings named blocks as the element tables
+// do ("Dno 1000/1128"), which other readers refuse.
+TEST_F(DorvSample, ElementDrawingsOpenInAnIndependentReaderAndGiveBackEveryBlock)
+{
+    QStringList files;
+    for (QDirIterator it(Folder(), QDirIterator::Subdirectories); it.hasNext();)
+        if (const QString f = it.next(); QFileInfo(f).fileName().compare(QStringLiteral("elementy.dxf"), Qt::CaseInsensitive) == 0)
+            files << f;
+    ASSERT_GE(files.size(), 2); // HALV and DORVN
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        TDXFDrawing drawing;
+        drawing.LoadFromFile(file);
+        EXPECT_NE(drawing.FindBlock(QStringLiteral("Dno 1000/1128")), nullptr);
+        const TEzdxfResult read = ReadWithEzdxf(file);
+        if (!read.available)
+            GTEST_SKIP() << "python3-ezdxf missing";
+        EXPECT_TRUE(read.ok) << read.problems.join(u'\n').toStdString();
+        EXPECT_EQ(read.blocks.size(), qsizetype(drawing.Blocks.size()));
     }
 }

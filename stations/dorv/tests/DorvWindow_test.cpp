@@ -21,6 +21,7 @@
 #include "hydraulics/KopZadU.h"
 #include "DorvStartsTab.h"
 #include "PdfText.h"
+#include "QRPrinter.h"
 #include "PodgladRaportU.h"
 #include "PPS_DorvRap2U.h"
 #include "RaportDorventU.h"
@@ -465,9 +466,14 @@ TEST_F(DorvWindow, TankTabDrawsTheTankAndOnlyThenOffersPrinting)
         for (int x = 0; x < shot.width() && !drawn; ++x)
             drawn = shot.pixelColor(x, y) != QColor(Qt::white);
     EXPECT_TRUE(drawn);
-    // The main window's print action asks for a printer; cancelled, nothing happens.
-    AnswerDialog<QPrintDialog>([](QPrintDialog* d) { d->reject(); });
+    // The main window's print action prints on the set-up's printer, here a PDF file.
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("zbiornik.pdf"));
+    const QString file0 = QRProgramPrinter().outputFileName();
+    QRProgramPrinter().setOutputFileName(pdf);
     FormPrint(form);
+    QRProgramPrinter().setOutputFileName(file0);
+    EXPECT_EQ(PdfPages(pdf).size(), 1);
     form->ShowTab(TDaneDorvent::TabOpcje);
     EXPECT_FALSE(FormCanPrint(form));
 }

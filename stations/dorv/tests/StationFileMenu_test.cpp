@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -165,6 +166,52 @@ TEST_F(StationFileMenu, ZapiszJakoOffersTheTaskFileDialogAndZapiszSavesToTheTask
         ASSERT_TRUE(QFile::remove(file));
         Item(form->WQ_MainMenu, "Zapisz")->trigger(); // to the task's file, no dialog
         EXPECT_TRUE(QFile::exists(file));
+        TearDown();
+    }
+}
+
+// Guards the mend: the stations' numeric key filter used to reach the save
+// dialog's file name ("pelvon1" became "1" and Return did not save).
+TEST_F(StationFileMenu, SaveDialogFileNameTakesLettersAndReturnSaves)
+{
+    QTemporaryDir dir;
+    for (const char* station : kStations) {
+        SCOPED_TRACE(station);
+        TZadForm* form = Open(station);
+        ASSERT_NE(form, nullptr);
+        // The window's own edits keep the filter.
+        QLineEdit* own = nullptr;
+        for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+            if (!own && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly() && edit->window() == form->window())
+                own = edit;
+        ASSERT_NE(own, nullptr);
+        const QString before = own->text();
+        own->clear();
+        QTest::keyClicks(own, QStringLiteral("x5"));
+        EXPECT_EQ(own->text(), "5");
+        own->setText(before);
+        QString typed;
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, &dir, &typed] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->deleteLater();
+            dialog->setDirectory(dir.path());
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("pelvon1"));
+            typed = edit->text();
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (dialog->isVisible())
+                QMetaObject::invokeMethod(dialog, "reject");
+        });
+        timer->start();
+        Item(form->WQ_MainMenu, "Zapisz jako")->trigger();
+        EXPECT_EQ(typed, "pelvon1");
+        EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("pelvon1.tbz"))));
+        QFile::remove(dir.filePath(QStringLiteral("pelvon1.tbz")));
         TearDown();
     }
 }

@@ -58,6 +58,7 @@ QString Shown(double v)
 TDorvResultsTab::TDorvResultsTab(QWidget* parent) : QWidget(parent)
 {
     auto* box = new QGroupBox(QStringLiteral("Przepompownia"), this);
+    box->setObjectName(QStringLiteral("GroupBoxPrzepompownia"));
     auto* outer = new QVBoxLayout(this);
     outer->addWidget(box);
     outer->addStretch(1);

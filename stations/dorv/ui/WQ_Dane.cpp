@@ -554,13 +554,16 @@ TDXFDrawing* TDaneDorvent::TankDrawing() const
 
 bool TDaneDorvent::CanPrint()
 {
-    return PageControl1->currentIndex() == TabZbiornik && TankDrawing();
+    return (PageControl1->currentIndex() == TabZbiornik && TankDrawing())
+        || CanPrintStationPage(PageControl1->currentWidget());
 }
 
 void TDaneDorvent::PrintView()
 {
-    if (CanPrint())
-        PrintTankDrawing(*TankDrawing(), this);
+    if (PageControl1->currentIndex() == TabZbiornik && TankDrawing())
+        PrintTankDrawing(*TankDrawing(), windowTitle());
+    else
+        PrintStationPage(PageControl1->currentWidget());
 }
 
 void TDaneDorvent::ClearRaport()

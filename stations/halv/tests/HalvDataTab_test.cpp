@@ -109,13 +109,18 @@ TEST_F(HalvWindowTest, OporyRedesignsOnlyWhenThePipelineLossChanged)
     // Opens the pipeline window, lets edit change it and closes it again.
     const auto opory = [&](std::function<void()> edit) {
         bool shown = false;
-        QTimer::singleShot(0, [&] {
+        // A timer of this call: when the button opens nothing it dies
+        // unfired, instead of firing into a later test.
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* w = qobject_cast<QWidget*>(kop->Form());
             shown = w && w->isVisible();
             edit();
             if (w)
                 w->hide();
         });
+        answer.start(0);
         form_->Dane->WlaczKOP->click();
         return shown;
     };

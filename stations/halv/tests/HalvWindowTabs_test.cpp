@@ -1,6 +1,7 @@
 // The Halv window's status-bar level menu, settings probe, simulation
 // controls, starts colours and clipboard, the printed tank drawing and the
 // results with their schemes and curves.
+#include "QRPrinter.h"
 #include "FlowUnits.h"
 #include "Diagram.h"
 #include "DiagFunction.h"
@@ -213,28 +214,39 @@ TEST_F(HalvWindowTest, StartsTabTicksThePumpCountAndTakesNewColours)
     EXPECT_TRUE(copied->hasFormat(QStringLiteral("image/svg+xml")));
 }
 
-TEST_F(HalvWindowTest, TankDrawingPrintsOnOnePageFromTheTankTab)
+TEST_F(HalvWindowTest, TankDrawingAndResultsBoxPrintFromTheirTabsOnTheSetUpsPrinter)
 {
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("zbiornik.pdf"));
-    int dialogs = 0;
-    form_->RunPrintDialog = [&](QPrinter& printer) {
-        ++dialogs;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    };
+    // The program's printer, set up to print to a PDF file.
+    QPrinter& printer = QRProgramPrinter();
+    const QString file0 = printer.outputFileName();
+    printer.setOutputFileName(pdf);
+    const auto restore = qScopeGuard([&] { printer.setOutputFileName(file0); });
     form_->PrintView(); // not on the tank tab: nothing
-    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(QFile::exists(pdf));
     form_->PageControl1->setCurrentWidget(form_->TabZbiornik);
     ASSERT_TRUE(form_->CanPrint());
     form_->PrintView();
-    EXPECT_EQ(dialogs, 1);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    file.close();
+    // The results tab prints its box "Przepompownia" as a picture.
+    const QString results = out.filePath(QStringLiteral("wyniki.pdf"));
+    printer.setOutputFileName(results);
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    ASSERT_TRUE(form_->CanPrint());
+    form_->PrintView();
+    QFile printed(results);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray picture = printed.readAll();
+    EXPECT_TRUE(picture.startsWith("%PDF"));
+    EXPECT_TRUE(picture.contains("/Subtype /Image"));
+    printer.setOutputFileName(pdf);
+    form_->PageControl1->setCurrentWidget(form_->TabZbiornik);
     // A double click shows the drawing in the viewer, which does not own it.
     QString shownName;
     form_->Zbiornik->PaintBoxWynikiZbiornik->BeforeViewer = [&](QWidget& w) {

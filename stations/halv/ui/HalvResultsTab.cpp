@@ -117,6 +117,7 @@ THalvResultsTab::THalvResultsTab(TPPS_HalvForm* form, QWidget* page) : QObject(p
     auto* content = new QWidget(scroll);
     auto* v = new QVBoxLayout(content);
     auto* station = new QGroupBox(QStringLiteral("Przepompownia"), content);
+    station->setObjectName(QStringLiteral("GroupBoxPrzepompownia"));
     auto* s = new QVBoxLayout(station);
     s->addWidget(CreateHeader(station));
     s->addWidget(CreateColumns(station));

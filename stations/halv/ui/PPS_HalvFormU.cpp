@@ -1,4 +1,5 @@
 #include "PPS_HalvFormU.h"
+#include "TankDrawingView.h"
 
 #include "ClickLabel.h"
 #include "HalvDataTab.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -403,18 +403,21 @@ void TPPS_HalvForm::ClearRaport()
 
 bool TPPS_HalvForm::CanPrint()
 {
+    return HasTankDrawing() || CanPrintStationPage(PageControl1->currentWidget());
+}
+
+bool TPPS_HalvForm::HasTankDrawing() const
+{
     return HasLiveTask() && PageControl1->currentWidget() == TabZbiornik && GetHalvZad()->Zbiornik()
            && GetHalvZad()->Zbiornik()->Drawing();
 }
 
 void TPPS_HalvForm::PrintView()
 {
-    if (!CanPrint())
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    const bool ok = RunPrintDialog ? RunPrintDialog(printer) : QPrintDialog(&printer, this).exec() == QDialog::Accepted;
-    if (ok)
-        PrintDrawing(printer, *GetHalvZad()->Zbiornik()->Drawing());
+    if (HasTankDrawing())
+        PrintTankDrawing(*GetHalvZad()->Zbiornik()->Drawing(), windowTitle());
+    else
+        PrintStationPage(PageControl1->currentWidget());
 }
 
 bool TPPS_HalvForm::CloseQuery()

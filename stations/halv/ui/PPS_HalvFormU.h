@@ -46,10 +46,10 @@ public:
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
     bool CanPrint() override;
-    // The tank drawing on one page, after the print dialog.
+    // The tank drawing on one page of the program's printer, the results
+    // box or the report.
     void PrintView() override;
-    // Runs the print dialog on the printer (tests answer it here).
-    std::function<bool(QPrinter&)> RunPrintDialog;
+    bool HasTankDrawing() const;
     bool CloseQuery() override;
     void ClearRaport() override;
 

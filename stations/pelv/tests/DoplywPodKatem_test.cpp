@@ -3,6 +3,8 @@
 // grabs a stub and dragging it round the tank.
 #include "DoplywPodKatem.h"
 
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include <cmath>
@@ -100,4 +102,26 @@ TEST(DoplywPodKatem, DraggingAStubTurnsItAndWritesTheStationEdit)
                      Qt::NoModifier);
     QApplication::sendEvent(&dialog, &away);
     EXPECT_EQ(dialog.Rura(2)->Angle, 200);
+}
+
+TEST(DoplywPodKatem, NotRecommendedSectorIsShadedAboutTheDischargeWithItsLegend)
+{
+    Dialog plain(Stubs(), false);
+    EXPECT_EQ(plain.findChild<QLabel*>(QStringLiteral("LabKatNiezalecane")), nullptr);
+    Dialog pelv(Stubs(), false);
+    pelv.ShowNotRecommendedSector();
+    const auto* legend = pelv.findChild<QLabel*>(QStringLiteral("LabKatNiezalecane"));
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->text(), QStringLiteral("Kąty niezalecane"));
+    EXPECT_NE(pelv.findChild<QLabel*>(QStringLiteral("LabKatKolor")), nullptr);
+    const QImage shown = pelv.grab().toImage(), bare = plain.grab().toImage();
+    const struct {
+        double angle;
+        bool yellow;
+    } cases[] = {{10, true}, {-25, true}, {60, false}, {135, false}, {200, false}};
+    for (const auto& c : cases) {
+        const QPoint p = At(kR + 15, c.angle);
+        EXPECT_EQ(shown.pixelColor(p) == QColor(Qt::yellow), c.yellow) << c.angle;
+        EXPECT_NE(bare.pixelColor(p), QColor(Qt::yellow)) << c.angle;
+    }
 }

@@ -12,7 +12,9 @@
 #include "PP_PompyZnalezFormU.h"
 #include "pump/Pompa.h"
 #include "Settings.h"
+#include "SedvRules.h"
 #include "StartsChartView.h"
+#include "StationFormParts.h"
 #include "TaskLauncher.h"
 #include "WetWellPanel.h"
 
@@ -20,6 +22,7 @@
 #include <QBuffer>
 #include <QSvgGenerator>
 #include <QPainter>
+#include "PdfText.h"
 #include "QRPrinter.h"
 #include <QRegularExpression>
 #include <QCheckBox>
@@ -216,6 +219,84 @@ TEST_F(StationWindowsTest, SedvReportOfAnUnsavedTaskPrintsBezNazwyAndLeavesThePi
     QTest::qWait(50);
 }
 
+// Guards the mend: the main window's print button did nothing for a station
+// report, even with a printer set up.
+TEST_F(StationWindowsTest, SedvReportPrintsFromTheMainPrintButtonOnTheSetUpsPdf)
+{
+    TPPS_SedvForm* form = SedvWithPump();
+    ASSERT_NE(form, nullptr);
+    form->PPS_PageControl->setCurrentIndex(0);
+    window->UpdateActions();
+    EXPECT_FALSE(window->actnPrint->isEnabled());
+    form->PPS_PageControl->setCurrentWidget(form->PanelDoWst);
+    window->UpdateActions();
+    ASSERT_TRUE(window->actnPrint->isEnabled());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    const QString file0 = QRProgramPrinter().outputFileName();
+    QRProgramPrinter().setOutputFileName(pdf);
+    window->actnPrint->trigger();
+    QRProgramPrinter().setOutputFileName(file0);
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_GE(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Bez nazwy"))) << pages[0].toStdString();
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvResultsShowTheStartsOfTwoAvailablePumpsOnlyInsideTheirRange)
+{
+    TPPS_SedvForm* form = SedvWithPump();
+    ASSERT_NE(form, nullptr);
+    TPPS_SedvZad* task = form->GetTask();
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    const auto shown = [&](const char* name) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the rows of the last fill
+        const auto* label = form->findChild<QLabel*>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("(none)");
+    };
+    const auto headings = [&] {
+        QStringList found;
+        for (const QLabel* l : form->findChildren<QLabel*>())
+            if (l->text().startsWith(QStringLiteral("Dostępn")))
+                found << l->text();
+        return found;
+    };
+    task->AutomatycznyDoborZbiornika = false;
+    task->Li_Pomp = 2;
+    for (const char* qs : {"12", "1"}) { // the second lies below one pump's flow
+        SCOPED_TRACE(qs);
+        form->PPS_PageControl->setCurrentIndex(0);
+        Type(form->Qs, QString::fromLatin1(qs));
+        task->Li_Pomp = 2;
+        form->RefreshView();
+        form->PPS_PageControl->setCurrentIndex(5);
+        const TSedvWyniki& w = task->Wyniki();
+        EXPECT_EQ(headings(), QStringList({"Dostępne 2 pompy ", "Dostępna 1 pompa"}));
+        EXPECT_EQ(shown("LLwMax1"), StationForm::Fixed(w.LwMax1, 2));
+        EXPECT_EQ(shown("LLwMax1_1"), StationForm::Fixed(w.LwMax1_1, 2));
+        if (w.two.Q > 0) {
+            EXPECT_EQ(shown("LLwMax2"), StationForm::Fixed(w.LwMax2Al, 2));
+            const bool inRange = w.LwObl2 > 0 && w.one.Q < task->Qs && task->Qs < 2 * w.two.Q;
+            EXPECT_EQ(shown("LLwObl2"), inRange ? StationForm::Fixed(w.LwObl2, 2) : QStringLiteral("brak "));
+            if (task->Qs <= w.one.Q)
+                EXPECT_EQ(shown("LLwObl2"), QStringLiteral("brak "));
+        }
+        EXPECT_EQ(shown("LLwObl1"), w.LwObl1 > 0 ? StationForm::Fixed(w.LwObl1, 2) : QStringLiteral("brak "));
+    }
+    // One pump: the block of two available pumps is not shown.
+    task->Li_Pomp = 1;
+    form->RefreshView();
+    EXPECT_EQ(headings(), QStringList({"Dostępna 1 pompa"}));
+    EXPECT_EQ(shown("LLwObl1_1"), QStringLiteral("(none)"));
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->FormModified = false;
+    task->SetModified(false);
+    form->close();
+    QTest::qWait(50);
+}
+
 TEST_F(StationWindowsTest, PelvReportWithThreePumpsKeepsResultsOnPageOneAndTheTankOnPageTwo)
 {
     QStringList errors;
@@ -258,6 +339,34 @@ TEST_F(StationWindowsTest, SedvAngleDialogStoresTheDraggedAngleOnOkOnly)
     EXPECT_EQ(form->EditKat1->text(), QStringLiteral("60"));
     form->close();
     QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, PelvAngleDialogShadesTheSectorNotRecommendedAndSedvsDoesNot)
+{
+    for (const char* station : {"Przepompownia PELVON", "Przepompownia SEDRIN"}) {
+        SCOPED_TRACE(station);
+        auto* form = Open<TZadForm>(QString::fromUtf8(station));
+        ASSERT_NE(form, nullptr);
+        auto* button = form->findChild<QPushButton*>(QStringLiteral("SBKat"));
+        ASSERT_NE(button, nullptr);
+        bool shaded = false, asked = false;
+        const auto answer = [&](TDoplywPodKatem& d) {
+            asked = true;
+            shaded = d.NotRecommendedSectorShown() && d.findChild<QLabel*>(QStringLiteral("LabKatNiezalecane"));
+            return int(QDialog::Rejected);
+        };
+        if (auto* pelv = dynamic_cast<TPPS_PelvForm*>(form))
+            pelv->ExecAngleDialog = answer;
+        else
+            static_cast<TPPS_SedvForm*>(form)->ExecAngleDialog = answer;
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(shaded, dynamic_cast<TPPS_PelvForm*>(form) != nullptr);
+        form->FormModified = false;
+        form->Zadanie()->SetModified(false);
+        form->close();
+        QTest::qWait(50);
+    }
 }
 
 TEST_F(StationWindowsTest, SedvRefreshDuringARunStopsTheRunBeforeReplacingItMended)

@@ -5,6 +5,8 @@
 #include "StationResults.h"
 #include "PPS_PelvRapU.h"
 
+#include <cmath>
+
 namespace {
 
 const TZadFormRegistration<TPPS_PelvZad, TPPS_PelvForm> registerPelvForm;
@@ -24,6 +26,8 @@ TPPS_PelvForm::TPPS_PelvForm(QWidget* parent) : TSedvFamilyForm(parent)
     setObjectName(QStringLiteral("PPS_PelvForm"));
     ShowError = [this](const QString& text) { QMessageBox::critical(this, QString(), text); };
     Build();
+    LKomunikatHZB->setText(QStringLiteral(" Przekroczona zalecana wysokość zbiornika"));
+    LKomunikatHZB->setObjectName(QStringLiteral("LKomunikatHZB"));
     // The riser and the third inflow above the sketch.
     DaneGrid->removeWidget(TloDaneKvz);
     DaneGrid->addWidget(BuildExtra(), 6, 4, 5, 2);
@@ -265,10 +269,23 @@ void TPPS_PelvForm::FillWyniki()
     table.Row("Natężenie przepływu w pionie tłocznym", {w.Qpio[0], w.Qpio[1], w.Qpio[2]}, "[ m3/h ]");
     table.Row("Prędkość cieczy w pionie tłocznym", {w.Vpio[0], w.Vpio[1], w.Vpio[2]}, "[ m/s ]");
     table.Row("Straty w pionie tłocznym", {w.Hpio[0], w.Hpio[1], w.Hpio[2]}, "[ m ]");
-    table.Row("Dopływ ścieków dla 1-go maksimum", {w.QLwMax1, w.QLwMax2, w.QLwMax3}, "[ m3/h ]");
-    table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1, w.LwMax2Ret, w.LwMax3Ret}, "[ 1/h ]", true);
+    table.ColumnHeads({"1/1 pompę", "2/2 pompy", "3/3 pompy"});
+    table.Row("Dopływ ścieków dla 1-go maksimum", {w.QLwMax1, w.QLwMax2, w.QLwMax3}, "[ m3/h ]", false, 2,
+              {"LabQmax1", "LabQmax2", "LabQmax3"});
+    table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1, w.LwMax2Ret, w.LwMax3Ret}, "[ 1/h ]", true, 2,
+              {"LLwMax1", "LLwMax2", "LLwMax3"});
     table.Row("Liczba włączeń dla dopływu obliczeniowego", {w.LwObl1, w.LwOblRazem2, w.LwOblRazem3}, "[ 1/h ]",
-              true);
+              true, 2, {"LLwObl1", "LLwObl2", "LLwObl3"});
+    // Pumps taking turns: one of two, two of three.
+    const double none = std::nan("");
+    table.Heading("Z uwzględnieniem przemienności załączania");
+    table.ColumnHeads({"", "1/2 pompy", "2/3 pompy"});
+    table.Row("Dopływ ścieków dla 1-go maksimum", {none, w.QLwMax1, w.QLwMax3}, "[ m3/h ]", false, 2,
+              {"", "LabQmax1_2", "LabQmax2_3"});
+    table.Row("Maksymalna liczba włączeń pompy", {none, w.LwMax1_1, w.LwMax2_3}, "[ 1/h ]", true, 2,
+              {"", "LLwMax1_2", "LLwMax2_3"});
+    table.Row("Liczba włączeń dla dopływu obliczeniowego", {none, w.LwObl1_1, w.LwObl2_3}, "[ 1/h ]", true, 2,
+              {"", "LLwObl1_2", "LLwObl2_3"});
 }
 
 void TPPS_PelvForm::PipelineLossChanged()
@@ -315,6 +332,7 @@ void TPPS_PelvForm::SBKatClick()
     auto* t = GetTask();
     TDoplywPodKatem dialog({{QColor(0, 0, 255), 45, true, EditKat1}, {QColor(255, 255, 0), 90, t->CzyDopl2, EditKat2},
                             {QColor(0, 255, 0), 270, t->CzyDopl3, EditKat3}}, false, this);
+    dialog.ShowNotRecommendedSector();
     dialog.SetKat(1, t->KatNapl_1);
     dialog.SetKat(2, t->KatNapl_2);
     dialog.SetKat(3, t->KatNapl_3);

@@ -5,6 +5,8 @@
 #include "StationResults.h"
 #include "PPS_SedvRapU.h"
 
+#include <cmath>
+
 namespace {
 
 const TZadFormRegistration<TPPS_SedvZad, TPPS_SedvForm> registerSedvForm;
@@ -98,8 +100,20 @@ void TPPS_SedvForm::FillWyniki()
     if (!pump)
         return;
     table.DutyRows(10, {one ? &w.one : nullptr, two ? &w.two : nullptr}, {w.CzP1, w.CzP2});
-    table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1}, "[ 1/h ]");
-    table.Row("Liczba włączeń dla dopływu obliczeniowego", {w.LwObl1}, "[ 1/h ]", true);
+    if (t->Li_Pomp == 2) {
+        const double none = std::nan("");
+        // Two pumps in parallel count their starts only inside that range.
+        const bool lwObl2 = w.LwObl2 > 0 && w.one.Q < t->Qs && t->Qs < 2 * w.two.Q;
+        table.Heading("Dostępne 2 pompy ");
+        table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1_1, two ? w.LwMax2Al : none}, "[ 1/h ]",
+                  false, 2, {"LLwMax1_1", "LLwMax2"});
+        table.Row("Liczba włączeń dla dopływu obliczeniowego",
+                  {w.LwObl1 > 0 ? w.LwObl1_1 : -1, two ? (lwObl2 ? w.LwObl2 : -1) : none}, "[ 1/h ]",
+                  true, 2, {"LLwObl1_1", "LLwObl2"});
+    }
+    table.Heading("Dostępna 1 pompa");
+    table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1}, "[ 1/h ]", false, 2, {"LLwMax1"});
+    table.Row("Liczba włączeń dla dopływu obliczeniowego", {w.LwObl1}, "[ 1/h ]", true, 2, {"LLwObl1"});
 }
 
 TRaportPusty* TPPS_SedvForm::NewReport()
