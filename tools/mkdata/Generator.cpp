@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include "Exception.h"
+#include "HeatingData.h"
 #include "MakerFiles.h"
 #include "MakerSpec.h"
 #include "OtherDatabases.h"
@@ -174,4 +175,5 @@ void Generate(const GeneratorOptions& options)
     StationData::WriteProgramFolder(options.appDir);
     PelvData::WriteProgramFolder(options.appDir);
     StationPictures::WriteProgramFolder(options.appDir);
+    HeatingData::WritePictures(options.appDir);
 }

@@ -1,5 +1,7 @@
 #include "MakerSpec.h"
 
+#include "HeatingData.h"
+
 #include <algorithm>
 
 namespace {
@@ -176,6 +178,7 @@ MakerSpec Zorv()
     SeriesSpec zwp = CleanWater("ZWP", "Pompy in-line ZWP", "SZ");
     zwp.konstr = QStringLiteral("/inline/pion/w_zam/");
     m.series = {zcp, zwp};
+    m.series << HeatingData::ZorvSeries();
     return m;
 }
 
@@ -183,6 +186,7 @@ MakerSpec Ovr()
 {
     MakerSpec m = Maker("OVR", "Ovr", "OVR Pompy Blokowe", 61);
     m.series = {CleanWater("OVB", "Pompy blokowe OVB", "SZ")};
+    m.series << HeatingData::OvrDecoySeries();
     return m;
 }
 
