@@ -8,4 +8,4 @@ class QObject;
 class TFiler;
 
 // Defines "Zera" for the float properties named in kept of object.
-void DefineKeptZeros(TFiler* filer, QObject* object, const QStringList& kept);
+void DefineUserZeros(TFiler* filer, QObject* object, const QStringList& kept);

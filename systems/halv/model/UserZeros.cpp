@@ -1,4 +1,4 @@
-#include "KeptZeros.h"
+#include "UserZeros.h"
 
 #include "Filer.h"
 #include "Reader.h"
@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QVariant>
 
-void DefineKeptZeros(TFiler* filer, QObject* object, const QStringList& kept)
+void DefineUserZeros(TFiler* filer, QObject* object, const QStringList& kept)
 {
     QStringList zero;
     for (const QString& name : kept)
