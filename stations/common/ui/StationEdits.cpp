@@ -17,8 +17,11 @@ void TStationEdits::Bind(QLineEdit* edit, std::function<double()> get, std::func
 
 void TStationEdits::Fill()
 {
+    // "1013", not "1,013": a group separator would read back as a decimal one.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     for (TBinding& b : bindings_) {
-        b.shown = QLocale().toString(b.get(), 'f', b.decimals);
+        b.shown = locale.toString(b.get(), 'f', b.decimals);
         b.edit->setText(b.shown);
     }
 }

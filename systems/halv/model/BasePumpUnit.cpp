@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "curvekinds/LaczSzCharData.h"
+#include "UserZeros.h"
 #include "PPZ_HalvZad.h"
 #include "SchemaDrawing.h"
 
@@ -59,6 +60,12 @@ void TBasePumpUnit::Notification(TComponent* component, TOperation operation)
         rurS_ = nullptr;
     if (component == rurT_)
         rurT_ = nullptr;
+}
+
+void TBasePumpUnit::DefineProperties(TFiler* filer)
+{
+    TZadComponent::DefineProperties(filer);
+    DefineUserZeros(filer, this, {QStringLiteral("RzPompy")});
 }
 
 void TBasePumpUnit::Number(int n)

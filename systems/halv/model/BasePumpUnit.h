@@ -37,6 +37,8 @@ public:
     TPPZRura* GetRurT() const { return rurT_; }
     void SetRurT(TPPZRura* value);
 
+    // A pump standing at 0 is kept ("Zera").
+    void DefineProperties(TFiler* filer) override;
     // Gives the unit its number n: side names, pipe and node labels, node
     // component names; "Ssanie 1" for the first unit, "Ssanie2" later.
     void Number(int n);

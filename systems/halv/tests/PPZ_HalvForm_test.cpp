@@ -135,6 +135,7 @@ TEST_F(HalvUniWindow, RetypedValueChangesNothingARealChangeMarksTheTask)
     EXPECT_DOUBLE_EQ(task->GetQw(), 18);
     EXPECT_TRUE(form->FormModified);
     EXPECT_TRUE(task->ResultsStale);
+    EXPECT_EQ(form->Schemat->EditPbar->text(), "1013") << "no group separator";
     Type(form->Schemat->EditRzT, 14);
     EXPECT_DOUBLE_EQ(task->GetHg(), 13);
     EXPECT_EQ(form->Schemat->EditHg->text(), FormatFloat(QStringLiteral("0.00"), 13));

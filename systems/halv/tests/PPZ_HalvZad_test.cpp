@@ -128,6 +128,31 @@ TEST(PPZ_HalvZad, PastedPipelineIsIndependentAndPastingOntoItselfKeepsIt)
     EXPECT_NEAR(source->LossAt(10), 3.0, 1e-9);
 }
 
+TEST(PPZ_HalvZad, UsersZerosReadBackAsZerosNotAsDefaults)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("zera.tbz"));
+    {
+        TPPZ_HalvZad task;
+        task.AddUnit();
+        task.SetTemp(0);
+        task.Qw_pompow = 0;
+        task.Unit(1)->RzPompy = 0;
+        task.GetZbiornikS()->RzLu = 0;
+        task.SaveToFile(path);
+    }
+    std::unique_ptr<TZadanie> loaded(TZadanie::LoadFromFile(path));
+    auto* task = qobject_cast<TPPZ_HalvZad*>(loaded.get());
+    ASSERT_NE(task, nullptr);
+    EXPECT_DOUBLE_EQ(task->GetTemp(), 0);
+    EXPECT_DOUBLE_EQ(task->Qw_pompow, 0);
+    EXPECT_DOUBLE_EQ(task->Pbar, 1013);
+    EXPECT_DOUBLE_EQ(task->Unit(0)->RzPompy, 0.5);
+    EXPECT_DOUBLE_EQ(task->Unit(1)->RzPompy, 0);
+    EXPECT_DOUBLE_EQ(task->GetZbiornikS()->RzLu, 0);
+    EXPECT_DOUBLE_EQ(task->GetZbiornikT()->RzLu, 10);
+}
+
 class PPZ_HalvZadFile : public HalvUniSampleTest {};
 
 TEST_F(PPZ_HalvZadFile, ThreeUnitsReadBackInOrderWithPumpsPipelinesAndLevels)

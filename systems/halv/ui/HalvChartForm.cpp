@@ -31,7 +31,7 @@ THalvChartForm::THalvChartForm(TPPZ_HalvZad& task) : task_(&task), items_(std::m
     checks_->setAlignment(Qt::AlignTop);
     row->addWidget(ChecksPanel);
     AddLabel(items_.get(), Diagram, QStringLiteral("H [m]"), 2, 96);
-    AddLabel(items_.get(), Diagram, QStringLiteral("Q [m3/h]"), 85, 4);
+    AddLabel(items_.get(), Diagram, QStringLiteral("Q [m3/h]"), 72, 4);
     resize(560, 360);
 }
 

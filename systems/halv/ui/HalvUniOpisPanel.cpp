@@ -220,10 +220,10 @@ QWidget* THalvUniOpisPanel::CreatePompa()
     auto* form = new QFormLayout;
     column->addLayout(form);
     PompNazwa = Field(page, form, QStringLiteral("Nazwa "), {}, false, QStringLiteral("PompNazwa"));
-    PompQn = Field(page, form, QStringLiteral("Qn"), QStringLiteral(" "), false);
+    PompQn = Field(page, form, QStringLiteral("Qn"), {}, false);
     PompHn = Field(page, form, QStringLiteral("Hn"), QStringLiteral("[m]"), false);
     PompPn = Field(page, form, QStringLiteral("Pn"), QStringLiteral("[kW]"), false);
-    PompQr = Field(page, form, QStringLiteral("Qr"), QStringLiteral(" "), false, QStringLiteral("PompQr"));
+    PompQr = Field(page, form, QStringLiteral("Qr"), {}, false, QStringLiteral("PompQr"));
     PompHr = Field(page, form, QStringLiteral("Hr"), QStringLiteral("[m]"), false);
     PompPr = Field(page, form, QStringLiteral("Pr"), QStringLiteral("[kW]"), false);
     PompRz = Field(page, form, QStringLiteral("Rzędna pompy"), QStringLiteral("[m]"), true);

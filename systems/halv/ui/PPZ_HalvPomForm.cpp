@@ -30,7 +30,7 @@ TPPZ_HalvPomForm::TPPZ_HalvPomForm(TPPZ_HalvZad& task, TBasePumpUnit& unit) : TH
     MarkerFn = FlowMarker(
         DeliveryFn, [u] { return u->Qr; }, true,
         [u] { return u->GetPompU()->GetPompa() ? u->GetPompU()->GetPompa()->GetH(u->Qr) : 0; });
-    AddLabel(items_.get(), Diagram, QStringLiteral("NPSH [m]"), 88, 96);
+    AddLabel(items_.get(), Diagram, QStringLiteral("NPSH [m]"), 76, 96);
     Pompa = Check(QStringLiteral("Pompa"), QStringLiteral("Charakterystyka wysokości podnoszenia pompy"));
     Uklad = Check(QStringLiteral("Układ"), QStringLiteral("Charakterystyka układu"));
     Ssanie = Check(QStringLiteral("Ssanie"), QStringLiteral("Charakterystyka części ssawnej układu (przed pompą)"));
