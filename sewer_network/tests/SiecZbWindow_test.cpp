@@ -12,7 +12,10 @@
 #include "SiecZbWezel.h"
 #include "SiecZbZad.h"
 #include "SiecZbField.h"
+#include "SiecZbCharForm.h"
 #include "SiecZbGridForm.h"
+#include "SiecZbLinieCisnForm.h"
+#include "Diagram.h"
 #include "SiecZbOptionsForm.h"
 #include "dxf/DXFDraws.h"
 #include <QTabWidget>
@@ -393,4 +396,37 @@ TEST_F(SiecZbWindow, ADxfMapAsksForItsOriginAndTheElementsKeepTheirPlanPlaces)
         return true;
     };
     dialog.StoreToTask(task);
+}
+
+TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    form->SelectElement(nullptr);
+    EXPECT_EQ(form->OpenCharacteristic(), nullptr); // nothing calculated yet
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults());
+
+    // The collector's chart: its level line and the operating point.
+    TSiecZbCharForm* chart = form->OpenCharacteristic();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Charakterystyka przepływu na: Kolektor"));
+    EXPECT_DOUBLE_EQ(chart->Level(), task->Root()->Rzedna() - task->RzOdn());
+    EXPECT_TRUE(chart->ShowsPoint());
+    EXPECT_GE(chart->Diagram->GetMaxXR(), task->Root()->Q);
+    chart->close();
+
+    form->SelectElement(station);
+    TSiecZbLinieCisnForm* lines = form->OpenPressureLines();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->windowTitle(), QStringLiteral("Linie ciśnień od pompowni: P_1"));
+    ASSERT_EQ(lines->Profile().Points().size(), 3);
+    EXPECT_DOUBLE_EQ(lines->Profile().TotalLength(), 100);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("linia.pdf"));
+    lines->PrintTo(printer);
+    EXPECT_TRUE(PdfText(dir.filePath("linia.pdf")).contains("P_1"));
+    lines->close();
 }

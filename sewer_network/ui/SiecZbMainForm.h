@@ -24,6 +24,8 @@ class QToolButton;
 class TFormSaver;
 
 
+class TSiecZbCharForm;
+class TSiecZbLinieCisnForm;
 class TSiecZbNodePage;
 class TSiecZbPipePage;
 class TSiecZbPlanPage;
@@ -134,10 +136,14 @@ private:
     void Scrolled();
     void OpenOptions();
     void OpenOpory();
-    void OpenCharacteristic();
-    void OpenPressureLines();
+
     void OpenReport();
 public:
+    // The characteristic of the selection (the collector when none), and
+    // the pressure lines of the selected station; shown modal, freed when
+    // closed; nullptr when there is nothing to show.
+    TSiecZbCharForm* OpenCharacteristic();
+    TSiecZbLinieCisnForm* OpenPressureLines();
     // The table "Pompownie" (0), "Rury" (1) or "Węzły" (2), made once.
     TSiecZbGridForm* OpenTable(int kind);
 
