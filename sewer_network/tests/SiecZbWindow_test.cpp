@@ -14,6 +14,9 @@
 #include "SiecZbField.h"
 #include "SiecZbCharForm.h"
 #include "SiecZbGridForm.h"
+#include "SiecZbRapBase.h"
+#include "QRPrinter.h"
+#include <QRegularExpression>
 #include "SiecZbLinieCisnForm.h"
 #include "Diagram.h"
 #include "SiecZbOptionsForm.h"
@@ -429,4 +432,54 @@ TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
     lines->PrintTo(printer);
     EXPECT_TRUE(PdfText(dir.filePath("linia.pdf")).contains("P_1"));
     lines->close();
+}
+
+TEST_F(SiecZbWindow, TheReportJoinsFourPagesOfResults)
+{
+    QTemporaryDir dir;
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    // A second station with its pumps off and a pipe with no resistance list.
+    TSiecZbWezel* w3 = DrawBranch(task->Root(), 70, 40);
+    ASSERT_NE(w3, nullptr);
+    TSiecZbPompow* idle = task->AddStation(w3);
+    AddTestPumps(*idle, 1);
+    idle->SetPumpOn(0, false);
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults());
+    ASSERT_TRUE(form->ActRaport->isEnabled());
+    TQRPrinter* pages = form->OpenReport();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_GE(pages->PageCount(), 4);
+    const QString pdf = dir.filePath("raport.pdf");
+    pages->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("Przepływ całkowity")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("R3 +0[.,]00 +0[.,]00 +\\?\\?"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Pompownia +0[.,]00 +0[.,]00 +0[.,]00 +0[.,]000")));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\[ +\\]"))); // a pump switched off
+    EXPECT_TRUE(text.contains("[X]"));
+    // Junctions: the collector, no station node.
+    const QString junctions = text.mid(text.indexOf("Węzły"));
+    EXPECT_TRUE(junctions.contains("Kolektor"));
+    EXPECT_FALSE(junctions.left(junctions.indexOf("Pompownie")).contains(QRegularExpression("\\bW2\\b")));
+    EXPECT_TRUE(junctions.contains("W1"));
+}
+
+TEST(SiecZbReports, NetworkEfficiencyIsZeroWithoutPower)
+{
+    TSiecZbZad task;
+    TSiecZbPompow* station = task.AddStation(task.AddBranch(task.Root(), 50, 50)->Inlet());
+    AddTestPumps(*station, 1);
+    station->SetPumpOn(0, false);
+    task.Calculate();
+    const auto reports = CreateSiecZbReports(&task);
+    const QList<QStringList> rows = reports.front()->Rows();
+    bool found = false;
+    for (const QStringList& row : rows)
+        if (row.value(0) == QStringLiteral("Sprawność sieci")) {
+            found = true;
+            EXPECT_EQ(row.value(1), FormatFloat(QStringLiteral("0.000"), 0));
+        }
+    EXPECT_TRUE(found);
 }

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -26,7 +28,9 @@ class TFormSaver;
 
 class TSiecZbCharForm;
 class TSiecZbLinieCisnForm;
+class TQRPrinter;
 class TSiecZbNodePage;
+class TSiecZbRapBase;
 class TSiecZbPipePage;
 class TSiecZbPlanPage;
 class TSiecZbPlanView;
@@ -137,13 +141,15 @@ private:
     void OpenOptions();
     void OpenOpory();
 
-    void OpenReport();
 public:
     // The characteristic of the selection (the collector when none), and
     // the pressure lines of the selected station; shown modal, freed when
     // closed; nullptr when there is nothing to show.
     TSiecZbCharForm* OpenCharacteristic();
     TSiecZbLinieCisnForm* OpenPressureLines();
+    // The four reports joined into one document and previewed; the pages
+    // stay until the next preview.
+    TQRPrinter* OpenReport();
     // The table "Pompownie" (0), "Rury" (1) or "Węzły" (2), made once.
     TSiecZbGridForm* OpenTable(int kind);
 
@@ -183,5 +189,6 @@ private:
     TFormSaver* colourSaver_ = nullptr;
     QList<QPointer<TSiecZbGridForm>> tables_{nullptr, nullptr, nullptr};
     QPointer<QWidget> options_;
-    QList<QObject*> reports_;
+    std::vector<std::unique_ptr<TSiecZbRapBase>> reports_;
+    std::unique_ptr<TQRPrinter> reportPages_;
 };

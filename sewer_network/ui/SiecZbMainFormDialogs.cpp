@@ -11,6 +11,7 @@
 #include "curvekinds/LaczSzCharData.h"
 #include "SiecZbOptionsForm.h"
 #include "SiecZbPrintDialog.h"
+#include "SiecZbRapBase.h"
 
 #include "QRPrinter.h"
 
@@ -118,4 +119,17 @@ TSiecZbLinieCisnForm* TSiecZbMainForm::OpenPressureLines()
     return lines;
 }
 
-void TSiecZbMainForm::OpenReport() {}
+TQRPrinter* TSiecZbMainForm::OpenReport()
+{
+    ActRaport->setEnabled(false);
+    reportPages_.reset();
+    reports_ = CreateSiecZbReports(task_);
+    try {
+        reportPages_ = JoinSiecZbReports(reports_, windowTitle());
+        reportPages_->Preview();
+    } catch (const Exception& e) {
+        ShowMessage(e.Message());
+    }
+    ActRaport->setEnabled(task_->HasResults());
+    return reportPages_.get();
+}
