@@ -350,24 +350,16 @@ TEST_F(SiecZbWindow, TablesFollowTheEditorAndForgetDeletedElements)
 
 TEST_F(SiecZbWindow, ADxfMapAsksForItsOriginAndTheElementsKeepTheirPlanPlaces)
 {
-    QTemporaryDir dir;
     DrawNetwork();
-    // A map of 1 km by 800 m: its frame as four lines.
-    TDXFDrawing map;
-    map.ExtMinX = 5000, map.ExtMinY = 7000, map.ExtMaxX = 6000, map.ExtMaxY = 7800;
-    map.AddLine(5000, 7000, 6000, 7000);
-    map.AddLine(6000, 7000, 6000, 7800);
-    map.AddLine(6000, 7800, 5000, 7800);
-    map.AddLine(5000, 7800, 5000, 7000);
-    const QString file = dir.filePath("MAPA.DXF");
-    map.SaveToFile(file);
-
+    // The sample map: 600 m by 400 m from (5000, 7000).
+    const QString file = QStringLiteral(TARSIL_BINARY_DIR "/app/Archiwum/Mapa_sieci.dxf");
+    ASSERT_TRUE(QFile::exists(file));
     TSiecZbOptionsForm dialog(form);
     dialog.LoadFromTask(task);
     int asked = 0;
     dialog.AskOrigin = [&](const TDXFDrawing* drawing, double& x, double& y) {
         ++asked;
-        EXPECT_DOUBLE_EQ(drawing->ExtMaxX, 6000);
+        EXPECT_DOUBLE_EQ(drawing->ExtMaxX, 5600);
         x = 5100;
         y = 7100;
         return true;
@@ -376,7 +368,7 @@ TEST_F(SiecZbWindow, ADxfMapAsksForItsOriginAndTheElementsKeepTheirPlanPlaces)
     dialog.LoadMap(file);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(dialog.Pages->currentIndex(), 3);
-    EXPECT_EQ(dialog.EditDlugosc->Value(), 1000);
+    EXPECT_EQ(dialog.EditDlugosc->Value(), 600);
     EXPECT_TRUE(dialog.ZmienUcsBtn->isEnabled());
     TSiecZbWezel* w1 = qobject_cast<TSiecZbWezel*>(task->FindByName("W1"));
     double x0 = 0, y0 = 0;

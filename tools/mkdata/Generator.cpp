@@ -1,4 +1,5 @@
 #include "Generator.h"
+#include "SewerNetwork.h"
 
 #include "Exception.h"
 #include "MakerFiles.h"
@@ -172,4 +173,5 @@ void Generate(const GeneratorOptions& options)
     StationData::WriteProgramFolder(options.appDir);
     PelvData::WriteProgramFolder(options.appDir);
     StationPictures::WriteProgramFolder(options.appDir);
+    WriteSewerMap(options.appDir);
 }
