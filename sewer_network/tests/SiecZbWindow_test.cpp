@@ -45,6 +45,7 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QStackedWidget>
@@ -274,6 +275,30 @@ TEST_F(SiecZbWindow, TheScreenAreaPrintsCentredAtItsAspect)
     const QString text = PdfText(dir.filePath("plan.pdf"));
     EXPECT_TRUE(text.contains("W1")) << text.toStdString();
     EXPECT_TRUE(form->Selected() == nullptr || form->Selected()->Selected);
+
+    // On a page twice as wide as the view, the drawing keeps the view's
+    // aspect in the middle half.
+    const TRealRect view = form->View();
+    const double aspect = (view.Right - view.Left) / (view.Top - view.Bottom);
+    {
+        QImage wide(int(800 * aspect), 400, QImage::Format_RGB32);
+        wide.fill(Qt::white);
+        QPainter painter(&wide);
+        form->PrintPlanOn(painter, szmoEkran);
+        painter.end();
+        int left = wide.width(), right = -1;
+        for (int y = 0; y < wide.height(); ++y)
+            for (int x = 0; x < wide.width(); ++x)
+                if (wide.pixel(x, y) != QColor(Qt::white).rgb()) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0);
+        const int drawn = int(400 * aspect);
+        const int margin = (wide.width() - drawn) / 2;
+        EXPECT_GE(left, margin - 2);
+        EXPECT_LE(right, margin + drawn + 2);
+    }
 }
 
 TEST_F(SiecZbWindow, SavedNetworkReopensWithItsPumps)

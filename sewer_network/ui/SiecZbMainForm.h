@@ -86,6 +86,8 @@ public:
     // The plan (szmoCale) or the view (szmoEkran) on the printer's page,
     // centred at its aspect, without grid or selection.
     void PrintPlan(QPrinter& printer, TSiecZbMapObszar area);
+    // The same on any painter, into its viewport.
+    void PrintPlanOn(QPainter& painter, TSiecZbMapObszar area);
     // ".dxf" the DXF plan, ".svg" a drawing, ".bmp" a bitmap of the area.
     void SaveImage(const QString& fileName);
 
