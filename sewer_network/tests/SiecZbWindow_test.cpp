@@ -20,6 +20,7 @@
 #include "SiecZbLinieCisnForm.h"
 #include "Diagram.h"
 #include "SiecZbOptionsForm.h"
+#include "SiecZbUstUCSForm.h"
 #include "dxf/DXFDraws.h"
 #include <QTabWidget>
 #include "SysUtils.h"
@@ -499,4 +500,33 @@ TEST(SiecZbReports, NetworkEfficiencyIsZeroWithoutPower)
             EXPECT_EQ(row.value(1), FormatFloat(QStringLiteral("0.000"), 0));
         }
     EXPECT_TRUE(found);
+}
+
+TEST_F(SiecZbWindow, TheOriginCrossBlinksWhereTheFieldsSay)
+{
+    TDXFDrawing map;
+    map.ExtMinX = 0, map.ExtMinY = 0, map.ExtMaxX = 100, map.ExtMaxY = 100;
+    map.AddLine(0, 0, 100, 100);
+    TSiecZbUstUCSForm dialog(form);
+    dialog.SetDrawing(&map);
+    dialog.SetOrigin(25, 75);
+    EXPECT_EQ(dialog.Blink.interval(), 500);
+    EXPECT_EQ(dialog.EditSzerokosc->Value(), 100);
+    dialog.Box->resize(200, 200);
+    const auto crossPixels = [&] {
+        const QImage image = dialog.Box->grab().toImage();
+        int aqua = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                aqua += image.pixelColor(x, y) == QColor(0, 255, 255) ? 1 : 0;
+        return aqua;
+    };
+    const bool before = dialog.CrossShown();
+    dialog.Tick();
+    EXPECT_NE(dialog.CrossShown(), before);
+    if (!dialog.CrossShown())
+        dialog.Tick();
+    EXPECT_GT(crossPixels(), 300); // two lines across the map
+    dialog.Tick();
+    EXPECT_EQ(crossPixels(), 0);
 }
