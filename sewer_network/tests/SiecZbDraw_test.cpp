@@ -256,3 +256,33 @@ TEST(SiecZbDraw, PlanAndPressureLineRenderToSvg)
         EXPECT_TRUE(svg.contains("P_1")) << file.toStdString();
     }
 }
+
+TEST(SiecZbDraw, TheMapIsDrawnUnderThePlanOnlyWhenAsked)
+{
+    // A DXF map line across the plan, the plan's origin at (1000, 2000) in it.
+    TSiecZbZad task;
+    task.SetMapaDxfString(QStringLiteral("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1000\n20\n2000\n11\n1100\n21\n2100\n"
+                                         "0\nENDSEC\n0\nEOF\n"));
+    task.UcsInsertPoint()->SetX(1000);
+    task.UcsInsertPoint()->SetY(2000);
+    task.SetRysSiat(false);
+    QImage shown[2];
+    for (const bool on : {false, true}) {
+        task.SetRysMape(on);
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TSpecDrawData dd;
+        dd.Canvas = &painter;
+        dd.SetMapping(task.PlanWorldRect(), image.rect());
+        task.Paint(dd);
+        painter.end();
+        shown[on] = image;
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    // The collector sits at plan (50, 90), in the map at (1050, 2090).
+    EXPECT_DOUBLE_EQ(task.Root()->X, 50); // placed before the map came
+    task.Root()->SetPlanPosition(50, 90);
+    EXPECT_DOUBLE_EQ(task.Root()->X, 1050);
+    EXPECT_DOUBLE_EQ(task.Root()->Y, 2090);
+}

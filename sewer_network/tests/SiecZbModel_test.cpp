@@ -186,7 +186,7 @@ TEST(SiecZbModel, CollectorPressureReadsBackInPascal)
     }
 }
 
-TEST(SiecZbModel, PlanAndMapSettingsAreSaved)
+TEST(SiecZbModel, PlanAndMapSettingsAreSavedUserZerosIncluded)
 {
     QTemporaryDir dir;
     auto task = SmallNetwork();
@@ -197,6 +197,8 @@ TEST(SiecZbModel, PlanAndMapSettingsAreSaved)
     task->SetRysSiat(false);
     task->SetObszarWydr(szmoEkran);
     task->UcsInsertPoint()->SetX(1000);
+    task->SetSiatOdlX(0); // a zero where the default is not
+    task->SetMaxGrLiniiWyn(0);
     const auto back = SavedAndRead(*task, dir);
     EXPECT_DOUBLE_EQ(back->PlanLewa(), -20);
     EXPECT_DOUBLE_EQ(back->PlanGora(), 300);
@@ -205,6 +207,9 @@ TEST(SiecZbModel, PlanAndMapSettingsAreSaved)
     EXPECT_FALSE(back->RysSiat());
     EXPECT_EQ(back->ObszarWydr(), szmoEkran);
     EXPECT_DOUBLE_EQ(back->UcsInsertPoint()->GetX(), 1000);
+    EXPECT_EQ(back->SiatOdlX(), 0);
+    EXPECT_EQ(back->MaxGrLiniiWyn(), 0);
+    EXPECT_DOUBLE_EQ(back->SiatOdlY(), 10);
 }
 
 // ---- damaged task files ----

@@ -12,8 +12,15 @@
 #include "SiecZbWezel.h"
 #include "SiecZbZad.h"
 #include "SiecZbField.h"
+#include "SiecZbCharForm.h"
 #include "SiecZbGridForm.h"
+#include "SiecZbRapBase.h"
+#include "QRPrinter.h"
+#include <QRegularExpression>
+#include "SiecZbLinieCisnForm.h"
+#include "Diagram.h"
 #include "SiecZbOptionsForm.h"
+#include "SiecZbUstUCSForm.h"
 #include "dxf/DXFDraws.h"
 #include <QTabWidget>
 #include "SysUtils.h"
@@ -39,6 +46,7 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QStackedWidget>
@@ -268,6 +276,30 @@ TEST_F(SiecZbWindow, TheScreenAreaPrintsCentredAtItsAspect)
     const QString text = PdfText(dir.filePath("plan.pdf"));
     EXPECT_TRUE(text.contains("W1")) << text.toStdString();
     EXPECT_TRUE(form->Selected() == nullptr || form->Selected()->Selected);
+
+    // On a page twice as wide as the view, the drawing keeps the view's
+    // aspect in the middle half.
+    const TRealRect view = form->View();
+    const double aspect = (view.Right - view.Left) / (view.Top - view.Bottom);
+    {
+        QImage wide(int(800 * aspect), 400, QImage::Format_RGB32);
+        wide.fill(Qt::white);
+        QPainter painter(&wide);
+        form->PrintPlanOn(painter, szmoEkran);
+        painter.end();
+        int left = wide.width(), right = -1;
+        for (int y = 0; y < wide.height(); ++y)
+            for (int x = 0; x < wide.width(); ++x)
+                if (wide.pixel(x, y) != QColor(Qt::white).rgb()) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_GE(right, 0);
+        const int drawn = int(400 * aspect);
+        const int margin = (wide.width() - drawn) / 2;
+        EXPECT_GE(left, margin - 2);
+        EXPECT_LE(right, margin + drawn + 2);
+    }
 }
 
 TEST_F(SiecZbWindow, SavedNetworkReopensWithItsPumps)
@@ -344,24 +376,16 @@ TEST_F(SiecZbWindow, TablesFollowTheEditorAndForgetDeletedElements)
 
 TEST_F(SiecZbWindow, ADxfMapAsksForItsOriginAndTheElementsKeepTheirPlanPlaces)
 {
-    QTemporaryDir dir;
     DrawNetwork();
-    // A map of 1 km by 800 m: its frame as four lines.
-    TDXFDrawing map;
-    map.ExtMinX = 5000, map.ExtMinY = 7000, map.ExtMaxX = 6000, map.ExtMaxY = 7800;
-    map.AddLine(5000, 7000, 6000, 7000);
-    map.AddLine(6000, 7000, 6000, 7800);
-    map.AddLine(6000, 7800, 5000, 7800);
-    map.AddLine(5000, 7800, 5000, 7000);
-    const QString file = dir.filePath("MAPA.DXF");
-    map.SaveToFile(file);
-
+    // The sample map: 600 m by 400 m from (5000, 7000).
+    const QString file = QStringLiteral(TARSIL_BINARY_DIR "/app/Archiwum/Mapa_sieci.dxf");
+    ASSERT_TRUE(QFile::exists(file));
     TSiecZbOptionsForm dialog(form);
     dialog.LoadFromTask(task);
     int asked = 0;
     dialog.AskOrigin = [&](const TDXFDrawing* drawing, double& x, double& y) {
         ++asked;
-        EXPECT_DOUBLE_EQ(drawing->ExtMaxX, 6000);
+        EXPECT_DOUBLE_EQ(drawing->ExtMaxX, 5600);
         x = 5100;
         y = 7100;
         return true;
@@ -370,7 +394,7 @@ TEST_F(SiecZbWindow, ADxfMapAsksForItsOriginAndTheElementsKeepTheirPlanPlaces)
     dialog.LoadMap(file);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(dialog.Pages->currentIndex(), 3);
-    EXPECT_EQ(dialog.EditDlugosc->Value(), 1000);
+    EXPECT_EQ(dialog.EditDlugosc->Value(), 600);
     EXPECT_TRUE(dialog.ZmienUcsBtn->isEnabled());
     TSiecZbWezel* w1 = qobject_cast<TSiecZbWezel*>(task->FindByName("W1"));
     double x0 = 0, y0 = 0;
@@ -393,4 +417,116 @@ TEST_F(SiecZbWindow, ADxfMapAsksForItsOriginAndTheElementsKeepTheirPlanPlaces)
         return true;
     };
     dialog.StoreToTask(task);
+}
+
+TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    form->SelectElement(nullptr);
+    EXPECT_EQ(form->OpenCharacteristic(), nullptr); // nothing calculated yet
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults());
+
+    // The collector's chart: its level line and the operating point.
+    TSiecZbCharForm* chart = form->OpenCharacteristic();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("Charakterystyka przepływu na: Kolektor"));
+    EXPECT_DOUBLE_EQ(chart->Level(), task->Root()->Rzedna() - task->RzOdn());
+    EXPECT_TRUE(chart->ShowsPoint());
+    EXPECT_GE(chart->Diagram->GetMaxXR(), task->Root()->Q);
+    chart->close();
+
+    form->SelectElement(station);
+    TSiecZbLinieCisnForm* lines = form->OpenPressureLines();
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->windowTitle(), QStringLiteral("Linie ciśnień od pompowni: P_1"));
+    ASSERT_EQ(lines->Profile().Points().size(), 3);
+    EXPECT_DOUBLE_EQ(lines->Profile().TotalLength(), 100);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("linia.pdf"));
+    lines->PrintTo(printer);
+    EXPECT_TRUE(PdfText(dir.filePath("linia.pdf")).contains("P_1"));
+    lines->close();
+}
+
+TEST_F(SiecZbWindow, TheReportJoinsFourPagesOfResults)
+{
+    QTemporaryDir dir;
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    // A second station with its pumps off and a pipe with no resistance list.
+    TSiecZbWezel* w3 = DrawBranch(task->Root(), 70, 40);
+    ASSERT_NE(w3, nullptr);
+    TSiecZbPompow* idle = task->AddStation(w3);
+    AddTestPumps(*idle, 1);
+    idle->SetPumpOn(0, false);
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults());
+    ASSERT_TRUE(form->ActRaport->isEnabled());
+    TQRPrinter* pages = form->OpenReport();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_GE(pages->PageCount(), 4);
+    const QString pdf = dir.filePath("raport.pdf");
+    pages->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("Przepływ całkowity")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("R3 +0[.,]00 +0[.,]00 +\\?\\?"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("Pompownia +0[.,]00 +0[.,]00 +0[.,]00 +0[.,]000")));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\[ +\\]"))); // a pump switched off
+    EXPECT_TRUE(text.contains("[X]"));
+    // Junctions: the collector, no station node.
+    const QString junctions = text.mid(text.indexOf("Węzły"));
+    EXPECT_TRUE(junctions.contains("Kolektor"));
+    EXPECT_FALSE(junctions.left(junctions.indexOf("Pompownie")).contains(QRegularExpression("\\bW2\\b")));
+    EXPECT_TRUE(junctions.contains("W1"));
+}
+
+TEST(SiecZbReports, NetworkEfficiencyIsZeroWithoutPower)
+{
+    TSiecZbZad task;
+    TSiecZbPompow* station = task.AddStation(task.AddBranch(task.Root(), 50, 50)->Inlet());
+    AddTestPumps(*station, 1);
+    station->SetPumpOn(0, false);
+    task.Calculate();
+    const auto reports = CreateSiecZbReports(&task);
+    const QList<QStringList> rows = reports.front()->Rows();
+    bool found = false;
+    for (const QStringList& row : rows)
+        if (row.value(0) == QStringLiteral("Sprawność sieci")) {
+            found = true;
+            EXPECT_EQ(row.value(1), FormatFloat(QStringLiteral("0.000"), 0));
+        }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SiecZbWindow, TheOriginCrossBlinksWhereTheFieldsSay)
+{
+    TDXFDrawing map;
+    map.ExtMinX = 0, map.ExtMinY = 0, map.ExtMaxX = 100, map.ExtMaxY = 100;
+    map.AddLine(0, 0, 100, 100);
+    TSiecZbUstUCSForm dialog(form);
+    dialog.SetDrawing(&map);
+    dialog.SetOrigin(25, 75);
+    EXPECT_EQ(dialog.Blink.interval(), 500);
+    EXPECT_EQ(dialog.EditSzerokosc->Value(), 100);
+    dialog.Box->resize(200, 200);
+    const auto crossPixels = [&] {
+        const QImage image = dialog.Box->grab().toImage();
+        int aqua = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                aqua += image.pixelColor(x, y) == QColor(0, 255, 255) ? 1 : 0;
+        return aqua;
+    };
+    const bool before = dialog.CrossShown();
+    dialog.Tick();
+    EXPECT_NE(dialog.CrossShown(), before);
+    if (!dialog.CrossShown())
+        dialog.Tick();
+    EXPECT_GT(crossPixels(), 300); // two lines across the map
+    dialog.Tick();
+    EXPECT_EQ(crossPixels(), 0);
 }

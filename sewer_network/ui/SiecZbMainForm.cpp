@@ -3,6 +3,8 @@
 #include "SiecZbGridForm.h"
 #include "SiecZbPages.h"
 #include "SiecZbPlanView.h"
+#include "SiecZbRapBase.h"
+#include "QRPrinter.h"
 #include "SiecZbPompow.h"
 #include "SiecZbRura.h"
 #include "SiecZbWezel.h"
@@ -71,7 +73,6 @@ TSiecZbMainForm::~TSiecZbMainForm()
         task_->OnMessage = nullptr;
         task_->OnRedraw = nullptr;
     }
-    qDeleteAll(reports_);
 }
 
 int TSiecZbMainForm::ColourAt(int i)

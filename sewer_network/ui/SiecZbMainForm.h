@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QRect>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -24,7 +26,11 @@ class QToolButton;
 class TFormSaver;
 
 
+class TSiecZbCharForm;
+class TSiecZbLinieCisnForm;
+class TQRPrinter;
 class TSiecZbNodePage;
+class TSiecZbRapBase;
 class TSiecZbPipePage;
 class TSiecZbPlanPage;
 class TSiecZbPlanView;
@@ -80,6 +86,8 @@ public:
     // The plan (szmoCale) or the view (szmoEkran) on the printer's page,
     // centred at its aspect, without grid or selection.
     void PrintPlan(QPrinter& printer, TSiecZbMapObszar area);
+    // The same on any painter, into its viewport.
+    void PrintPlanOn(QPainter& painter, TSiecZbMapObszar area);
     // ".dxf" the DXF plan, ".svg" a drawing, ".bmp" a bitmap of the area.
     void SaveImage(const QString& fileName);
 
@@ -134,10 +142,16 @@ private:
     void Scrolled();
     void OpenOptions();
     void OpenOpory();
-    void OpenCharacteristic();
-    void OpenPressureLines();
-    void OpenReport();
+
 public:
+    // The characteristic of the selection (the collector when none), and
+    // the pressure lines of the selected station; shown modal, freed when
+    // closed; nullptr when there is nothing to show.
+    TSiecZbCharForm* OpenCharacteristic();
+    TSiecZbLinieCisnForm* OpenPressureLines();
+    // The four reports joined into one document and previewed; the pages
+    // stay until the next preview.
+    TQRPrinter* OpenReport();
     // The table "Pompownie" (0), "Rury" (1) or "Węzły" (2), made once.
     TSiecZbGridForm* OpenTable(int kind);
 
@@ -177,5 +191,6 @@ private:
     TFormSaver* colourSaver_ = nullptr;
     QList<QPointer<TSiecZbGridForm>> tables_{nullptr, nullptr, nullptr};
     QPointer<QWidget> options_;
-    QList<QObject*> reports_;
+    std::vector<std::unique_ptr<TSiecZbRapBase>> reports_;
+    std::unique_ptr<TQRPrinter> reportPages_;
 };

@@ -2,9 +2,16 @@
 // characteristic and pressure-line windows and the report preview.
 #include "SiecZbMainForm.h"
 
+#include "SiecZbCharForm.h"
 #include "SiecZbGridForm.h"
+#include "SiecZbLinieCisnForm.h"
+#include "SiecZbPompow.h"
+#include "SiecZbRura.h"
+#include "SiecZbWezel.h"
+#include "curvekinds/LaczSzCharData.h"
 #include "SiecZbOptionsForm.h"
 #include "SiecZbPrintDialog.h"
+#include "SiecZbRapBase.h"
 
 #include "QRPrinter.h"
 
@@ -59,8 +66,70 @@ TSiecZbGridForm* TSiecZbMainForm::OpenTable(int kind)
     return table;
 }
 
-void TSiecZbMainForm::OpenCharacteristic() {}
+namespace {
 
-void TSiecZbMainForm::OpenPressureLines() {}
+void ShowModal(QWidget* window)
+{
+    window->setWindowFlag(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+}
 
-void TSiecZbMainForm::OpenReport() {}
+// The level line of an element's characteristic, above the reference.
+double ElementLevel(TSiecZbElemAbstr* e)
+{
+    if (auto* node = qobject_cast<TSiecZbWezel*>(e))
+        return node->Rzedna();
+    if (auto* station = qobject_cast<TSiecZbPompow*>(e))
+        return station->LiquidLevel();
+    auto* pipe = qobject_cast<TSiecZbRura*>(e);
+    return pipe && pipe->Outlet() ? pipe->Outlet()->Rzedna() : 0;
+}
+
+} // namespace
+
+TSiecZbCharForm* TSiecZbMainForm::OpenCharacteristic()
+{
+    TSiecZbElemAbstr* e = selected_ ? selected_.data() : task_->Root();
+    if (!e->CharData() || !e->CharData()->IsSumValid() || e->Stan < szeOblChar || e->Stan > szeOblPPr)
+        return nullptr;
+    auto* chart = new TSiecZbCharForm(this);
+    chart->SetCharData(e->CharData());
+    if (e->Stan != szeOblChar) {
+        chart->SetQ(e->Q);
+        chart->SetH(e->H);
+        chart->SetHg(task_->Root()->Rzedna() + task_->CisnKol_m() - task_->RzOdn());
+        chart->SetShowPoint(true);
+    }
+    chart->SetLevel(ElementLevel(e) - task_->RzOdn());
+    chart->SetElementName(e->Nazwa());
+    ShowModal(chart);
+    return chart;
+}
+
+TSiecZbLinieCisnForm* TSiecZbMainForm::OpenPressureLines()
+{
+    auto* station = qobject_cast<TSiecZbPompow*>(selected_.data());
+    if (!station || station->Stan != szeOblPPr)
+        return nullptr;
+    auto* lines = new TSiecZbLinieCisnForm(this);
+    lines->SetStation(station);
+    ShowModal(lines);
+    return lines;
+}
+
+TQRPrinter* TSiecZbMainForm::OpenReport()
+{
+    ActRaport->setEnabled(false);
+    reportPages_.reset();
+    reports_ = CreateSiecZbReports(task_);
+    try {
+        reportPages_ = JoinSiecZbReports(reports_, windowTitle());
+        reportPages_->Preview();
+    } catch (const Exception& e) {
+        ShowMessage(e.Message());
+    }
+    ActRaport->setEnabled(task_->HasResults());
+    return reportPages_.get();
+}

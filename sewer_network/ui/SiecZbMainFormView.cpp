@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QSvgGenerator>
@@ -348,29 +349,33 @@ void TSiecZbMainForm::Wheel(QWheelEvent* e)
 
 void TSiecZbMainForm::PrintPlan(QPrinter& printer, TSiecZbMapObszar area)
 {
+    QPainter painter(&printer);
+    PrintPlanOn(painter, area);
+}
+
+void TSiecZbMainForm::PrintPlanOn(QPainter& painter, TSiecZbMapObszar area)
+{
+    // The selection is not printed; the task stays still meanwhile.
     TSiecZbElemAbstr* sel = selected_;
     if (sel)
         sel->Selected = false;
     task_->BeginUpdate();
-    try {
-        QPainter painter(&printer);
-        const TRealRect world = area == szmoCale ? task_->PlanWorldRect() : view_;
-        QRect page = painter.viewport();
-        FitRectToAspect(page, world, true, true);
-        TSpecDrawData dd;
-        dd.Canvas = &painter;
-        dd.Printing = true;
-        dd.SetMapping(world, page);
-        task_->Paint(dd);
-    } catch (...) {
+    const auto restore = qScopeGuard([&] {
         if (sel)
             sel->Selected = true;
         task_->EndUpdate();
-        throw;
-    }
-    if (sel)
-        sel->Selected = true;
-    task_->EndUpdate();
+    });
+    const TRealRect world = area == szmoCale ? task_->PlanWorldRect() : view_;
+    QRect page = painter.viewport();
+    FitRectToAspect(page, world, true, true);
+    painter.save();
+    painter.setClipRect(page); // what lies outside the area stays off the page
+    TSpecDrawData dd;
+    dd.Canvas = &painter;
+    dd.Printing = true;
+    dd.SetMapping(world, page);
+    task_->Paint(dd);
+    painter.restore();
 }
 
 void TSiecZbMainForm::SaveImage(const QString& fileName)

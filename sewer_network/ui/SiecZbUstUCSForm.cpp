@@ -48,11 +48,14 @@ TSiecZbUstUCSForm::TSiecZbUstUCSForm(QWidget* parent) : TZadOptionsForm(parent)
     Pages->addTab(page, QString());
     // The cross blinks: shown at the typed place on one tick, gone on the next.
     Blink.setInterval(500);
-    connect(&Blink, &QTimer::timeout, this, [this] {
-        crossShown_ = !crossShown_;
-        Box->update();
-    });
+    connect(&Blink, &QTimer::timeout, this, &TSiecZbUstUCSForm::Tick);
     Blink.start();
+}
+
+void TSiecZbUstUCSForm::Tick()
+{
+    crossShown_ = !crossShown_;
+    Box->update();
 }
 
 void TSiecZbUstUCSForm::SetDrawing(const TDXFDrawing* drawing)

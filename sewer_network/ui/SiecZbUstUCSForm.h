@@ -21,6 +21,8 @@ public:
     double Y() const;
     void SetOrigin(double x, double y);
     bool CrossShown() const { return crossShown_; }
+    // One blink of the cross (the timer's tick).
+    void Tick();
 
     QWidget* Box;
     TSiecZbField *EditX, *EditY;

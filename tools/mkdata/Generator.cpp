@@ -9,6 +9,7 @@
 #include "Pictures.h"
 #include "ProgramFiles.h"
 #include "PumpCatalogue.h"
+#include "SewerNetwork.h"
 #include "PelvData.h"
 #include "StationPictures.h"
 #include "StationData.h"
@@ -176,4 +177,5 @@ void Generate(const GeneratorOptions& options)
     PelvData::WriteProgramFolder(options.appDir);
     StationPictures::WriteProgramFolder(options.appDir);
     HeatingData::WritePictures(options.appDir);
+    WriteSewerMap(options.appDir);
 }

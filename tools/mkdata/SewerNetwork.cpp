@@ -1,6 +1,9 @@
 #include "SewerNetwork.h"
 
 #include "Rng.h"
+#include "dxf/DXFDraws.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -64,4 +67,31 @@ int SewerPlanElementCount(const SewerPlan& plan)
     for (size_t i = 1; i < plan.Nodes.size(); ++i)
         count += plan.Nodes[i].Station ? 3 : 2;
     return count;
+}
+
+void WriteSewerMap(const QString& appDir)
+{
+    TDXFDrawing map;
+    const double x0 = 5000, y0 = 7000, w = 600, h = 400;
+    map.ExtMinX = x0, map.ExtMinY = y0, map.ExtMaxX = x0 + w, map.ExtMaxY = y0 + h;
+    // Streets: two each way, both kerbs.
+    for (const double x : {150.0, 420.0})
+        for (const double side : {-6.0, 6.0})
+            map.AddLine(x0 + x + side, y0, x0 + x + side, y0 + h);
+    for (const double y : {120.0, 300.0})
+        for (const double side : {-6.0, 6.0})
+            map.AddLine(x0, y0 + y + side, x0 + w, y0 + y + side);
+    // Building blocks between the streets.
+    Rng rng(33);
+    for (int i = 0; i < 24; ++i) {
+        const double bx = x0 + rng.uniform(10, w - 40), by = y0 + rng.uniform(10, h - 30);
+        const double bw = rng.uniform(12, 30), bh = rng.uniform(10, 20);
+        map.AddLine(bx, by, bx + bw, by);
+        map.AddLine(bx + bw, by, bx + bw, by + bh);
+        map.AddLine(bx + bw, by + bh, bx, by + bh);
+        map.AddLine(bx, by + bh, bx, by);
+    }
+    map.AddText(QStringLiteral("Osiedle"), x0 + 20, y0 + h - 20, 8, 0);
+    QDir(appDir).mkpath(QStringLiteral("Archiwum"));
+    map.SaveToFile(QDir(appDir).filePath(QStringLiteral("Archiwum/Mapa_sieci.dxf")));
 }

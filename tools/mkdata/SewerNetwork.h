@@ -23,3 +23,9 @@ struct SewerPlan {
 // fewer than elementCount - 2 (for elementCount >= 1).
 SewerPlan GenerateSewerPlan(int elementCount, quint64 seed = 1);
 int SewerPlanElementCount(const SewerPlan& plan);
+
+class QString;
+// A background map for the network editor: streets and building blocks of
+// a small estate as DXF, 600 m by 400 m, at map coordinates near
+// (5000, 7000), written to "Archiwum/Mapa_sieci.dxf" in appDir.
+void WriteSewerMap(const QString& appDir);

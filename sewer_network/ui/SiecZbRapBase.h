@@ -1,0 +1,43 @@
+#pragma once
+// The printed results of a calculated network: four report pages (main
+// report, pipe resistance details, junctions, pumping stations), each a
+// table whose rows are read from the task when the report is generated.
+#include "PodgladRaportU.h"
+#include "RaportPustyU.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QPrinter;
+class TQRLabel;
+class TSiecZbZad;
+
+class TSiecZbRapBase : public TRaportPusty {
+    Q_OBJECT
+public:
+    // Column lefts in design pixels (the page is 718 wide); the last column
+    // runs to the right edge.
+    TSiecZbRapBase(const QString& title, QList<int> lefts, QObject* owner = nullptr);
+
+    void SetTask(TSiecZbZad* task) { task_ = task; }
+    TSiecZbZad* Task() const { return task_; }
+    // The rows as the report prints them now.
+    QList<QStringList> Rows() const { return BuildRows(); }
+
+protected:
+    virtual QList<QStringList> BuildRows() const = 0;
+
+private:
+    TSiecZbZad* task_ = nullptr;
+    QList<QStringList> rows_;
+    int current_ = -1;
+};
+
+// The four reports of the network, in the order of the composite report.
+std::vector<std::unique_ptr<TSiecZbRapBase>> CreateSiecZbReports(TSiecZbZad* task);
+// Generates the reports and joins their pages into one document titled
+// title: shown in the preview, or written as PDF with a file name.
+class TQRPrinter;
+std::unique_ptr<TQRPrinter> JoinSiecZbReports(const std::vector<std::unique_ptr<TSiecZbRapBase>>& reports,
+                                              const QString& title);
