@@ -11,6 +11,7 @@
 #include "CoTempWForm.h"
 #include "CoTempZForm.h"
 #include "CoZorvPiecForm.h"
+#include "hydraulics/KopZadU.h"
 #include "LayoutCheck.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
@@ -265,6 +266,28 @@ TEST_F(CoZorvWindow, SectionsOnUkladTakeTheFlowAndRefuseLargerShares)
     ASSERT_TRUE(form->btnUsun->isEnabled());
     form->btnUsun->click();
     EXPECT_EQ(task->Dzialki().Count(), TCoZorvZad::kMaxDzialek - 1);
+}
+
+TEST_F(CoZorvWindow, LossColumnOpensTheSectionsPipelineOnceThereIsAFlow)
+{
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    Q_EMIT form->SiatkaDzialek->cellDoubleClicked(1, 3);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Wydajność obliczeniowa Qobl = 0")});
+    EXPECT_FALSE(task->Dzialki().Dzialka(1)->HasKop());
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    Type(form->edMocKotla, QStringLiteral("10"));
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    Q_EMIT form->SiatkaDzialek->cellClicked(1, 3);
+    Q_EMIT form->SiatkaDzialek->cellDoubleClicked(1, 3);
+    TDzialka* dzialka = task->Dzialki().Dzialka(1);
+    ASSERT_TRUE(dzialka->HasKop());
+    EXPECT_NEAR(dzialka->GetKop()->GetQm3h(), dzialka->Qobl(), 1e-9);
+    auto* pipeline = qobject_cast<QWidget*>(dzialka->GetKop()->Form());
+    ASSERT_NE(pipeline, nullptr);
+    EXPECT_TRUE(pipeline->isVisible());
+    pipeline->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dzialka->HasKop());  // closing its window keeps the pipeline
 }
 
 TEST_F(CoZorvWindow, DoborWithoutDutyPointReturnsAndSaysWhy)
