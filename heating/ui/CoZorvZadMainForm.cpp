@@ -35,7 +35,6 @@ TCoZorvMForm::TCoZorvMForm(QWidget* parent) : TZadForm(parent)
 {
     FormCreate();
     setObjectName(QStringLiteral("CoZorvMForm"));
-    setMinimumSize(610, 375);
     ShowMessage = [this](const QString& text, const QString& caption) {
         QMessageBox::information(this, caption, text);
     };

@@ -54,22 +54,36 @@ inline bool Clipped(const QWidget* w)
     return !text.isEmpty() && w->fontMetrics().horizontalAdvance(text) > room;
 }
 
-// Problems of the visible text widgets under root.
+inline QString RectString(const QRect& r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The widget's rectangle in root's coordinates.
+inline QRect RectIn(const QWidget* w, const QWidget* root) { return QRect(w->mapTo(root, QPoint(0, 0)), w->size()); }
+
+// Problems of the visible text widgets under root: clipped texts, and text
+// widgets that overlap another one (anywhere in the window, one not inside
+// the other).
 inline QStringList Problems(QWidget* root)
 {
     QStringList problems;
-    const QList<QWidget*> all = root->findChildren<QWidget*>();
-    for (QWidget* w : all) {
-        if (!w->isVisible() || !IsTextWidget(w))
-            continue;
+    QList<QWidget*> shown;
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (w->isVisible() && IsTextWidget(w) && !w->window()->isHidden() && w->window() == root->window())
+            shown << w;
+    for (int i = 0; i < shown.size(); ++i) {
+        QWidget* w = shown[i];
         if (Clipped(w))
             problems << QStringLiteral("clipped: ") + Name(w);
-        for (QObject* o : w->parentWidget()->children()) {
-            auto* sibling = qobject_cast<QWidget*>(o);
-            if (!sibling || sibling <= w || !sibling->isVisible() || sibling->isWindow())
+        const QRect r = RectIn(w, root);
+        for (int j = i + 1; j < shown.size(); ++j) {
+            QWidget* other = shown[j];
+            if (w->isAncestorOf(other) || other->isAncestorOf(w))
                 continue;
-            if (sibling->geometry().intersects(w->geometry()) && (IsTextWidget(sibling) || sibling->findChild<QLineEdit*>()))
-                problems << QStringLiteral("overlap: ") + Name(w) + QStringLiteral(" / ") + Name(sibling);
+            if (r.intersects(RectIn(other, root)))
+                problems << QStringLiteral("overlap: %1 %2 / %3 %4")
+                                .arg(Name(w), RectString(r), Name(other), RectString(RectIn(other, root)));
         }
     }
     return problems;

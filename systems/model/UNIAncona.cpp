@@ -52,7 +52,9 @@ void Frame(QPainter& p, const TAnconaScale& s, const QColor& textColor)
         p.drawLine(45, y, 55, y);
         p.drawLine(445, y, 455, y);
         p.setPen(textColor);
-        text(20, y - 5, FloatToStr(j * s.step));
+        // Right-aligned before the ticks, clear of the "[m]" above them.
+        const QString label = FloatToStr(j * s.step);
+        text(44 - fm.horizontalAdvance(label), y - 5, label);
     }
     for (int i = 0; i <= 8; ++i) {
         const int x = kFlowX + kPixPerDiv * i;

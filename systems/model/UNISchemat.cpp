@@ -101,10 +101,10 @@ TUNISchematAnchors UNISchematAnchors(const QSize& size, const TUNISchematSides& 
 {
     const TGeometry g = Geometry(size, sides);
     TUNISchematAnchors a;
-    a.hzs = QPoint(g.suction.inner + 30, (g.pump.y() + g.suction.level) / 2 - 12);
-    a.hzt = QPoint(g.delivery.inner - 190, (g.pump.y() + g.delivery.level) / 2 - 12);
+    a.hzs = QPoint(g.suction.inner + 20, (g.pump.y() + g.suction.level) / 2 - 12);
+    a.hzt = QPoint(g.delivery.inner - 46, (g.pump.y() + g.delivery.level) / 2 - 12);
     a.pzs = Foot(g.suction) + QPoint(-60, -62);
-    a.pzt = Foot(g.delivery) + QPoint(-60, -62);
+    a.pzt = QPoint(size.width() - 10, Foot(g.delivery).y() - 62);
     return a;
 }
 

@@ -8,7 +8,8 @@
 
 class QPainter;
 
-// Where the window puts the edits of each side (their top-left corners).
+// Where the window puts the edits of each side: the top-left corners of
+// the suction side's, the top-right corners of the delivery side's.
 struct TUNISchematAnchors {
     QPoint hzs, pzs, hzt, pzt;
 };

@@ -65,7 +65,7 @@ QWidget* TUNIZadForm::LabelledEdit(const QString& caption, QLineEdit* edit)
     label->setToolTip(edit->toolTip());
     row->addWidget(label);
     row->addWidget(edit);
-    box->adjustSize();
+    box->setFixedSize(box->sizeHint());
     return box;
 }
 
@@ -73,7 +73,7 @@ QWidget* TUNIZadForm::CreateSchemat()
 {
     Schemat = new TPaintBox;
     Schemat->setObjectName(QStringLiteral("Schemat"));
-    Schemat->setMinimumSize(640, 340);
+    Schemat->setMinimumSize(820, 340);
     Schemat->installEventFilter(this);
     Schemat->OnPaint = [this](QPainter& p) {
         if (TUNIZad* task = Task())
@@ -219,9 +219,9 @@ void TUNIZadForm::PlaceSchematEdits()
         return;
     const TUNISchematAnchors a = UNISchematAnchors(Schemat->size(), Sides(*task));
     HzsBox->move(a.hzs);
-    HztBox->move(a.hzt);
+    HztBox->move(a.hzt - QPoint(HztBox->width(), 0));
     PzsBox->move(a.pzs);
-    PztBox->move(a.pzt);
+    PztBox->move(a.pzt - QPoint(PztBox->width(), 0));
 }
 
 // Only the user's typing commits: a refresh rewrites the texts without

@@ -154,8 +154,13 @@ QWidget* TUNIZadForm::CreateAnconaPage()
     Ancona->setObjectName(QStringLiteral("Ancona"));
     Ancona->setMinimumSize(470, 300);
     Ancona->OnPaint = [this](QPainter& p) {
-        if (TUNIZad* task = Task(); task && task->GetQw() > 0)
-            PaintAncona(p, *task, palette().color(QPalette::WindowText));
+        TUNIZad* task = Task();
+        if (!task || task->GetQw() <= 0)
+            return;
+        // The diagram's 470 x 300 pixels, enlarged to the box.
+        const double scale = std::min(Ancona->width() / 470.0, Ancona->height() / 300.0);
+        p.scale(scale, scale);
+        PaintAncona(p, *task, palette().color(QPalette::WindowText));
     };
     row->addWidget(Ancona, 1);
     auto* legend = new QVBoxLayout;
@@ -171,7 +176,7 @@ QWidget* TUNIZadForm::CreateAnconaPage()
         label->setAutoFillBackground(true);
         QPalette pal = label->palette();
         pal.setColor(QPalette::Window, item.colour);
-        const bool dark = item.colour.lightness() < 128;
+        const bool dark = qGray(item.colour.rgb()) < 128;
         pal.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
         label->setPalette(pal);
         legend->addWidget(label);
