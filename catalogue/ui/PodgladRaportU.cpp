@@ -233,3 +233,12 @@ void EmbedRaportPreview(QWidget* form, TRaportPusty* raport, QWidget* panel, TPo
     podglad->QRPreview1->ZoomToWidth();
     podglad->UpdatePageInfo();
 }
+
+void DropEmbeddedRaport(TRaportPusty* raport, TPodgladRaport* podglad)
+{
+    if (podglad) {
+        podglad->ClosePreview();
+        delete podglad;
+    }
+    delete raport;
+}

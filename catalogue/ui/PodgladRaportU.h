@@ -74,3 +74,7 @@ private:
 // podglad, linked with the report both ways, the report prepared and its
 // pages shown at the page width.
 void EmbedRaportPreview(QWidget* form, TRaportPusty* raport, QWidget* panel, TPodgladRaport*& podglad);
+
+// Closes the embedded preview and frees it and its report (either may be
+// gone already).
+void DropEmbeddedRaport(TRaportPusty* raport, TPodgladRaport* podglad);

@@ -40,3 +40,15 @@ TQZXPaintBox* AddReportBox(TQRBand* band, int left, int top, int width, int heig
     box->SetBounds(left, top, width, height);
     return box;
 }
+
+int AddReportValueRows(TQRBand* band, int left, int valueLeft, int top, int rowHeight,
+                       std::initializer_list<TReportValueRow> rows)
+{
+    for (const TReportValueRow& row : rows) {
+        TQRLabel* value = AddReportRow(band, QString::fromUtf8(row.caption), QString::fromUtf8(row.unit), left,
+                                       valueLeft, top);
+        value->OnPrint = [text = row.value](QString& v) { v = text(); };
+        top += rowHeight;
+    }
+    return top;
+}

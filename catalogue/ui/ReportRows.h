@@ -3,6 +3,8 @@
 // value and unit, and paint boxes at design-pixel positions of a band.
 #include <QString>
 #include <Qt>
+#include <functional>
+#include <initializer_list>
 
 class TQRBand;
 class TQRLabel;
@@ -15,3 +17,13 @@ TQRLabel* AddReportRow(TQRBand* band, const QString& caption, const QString& uni
 // A heading in bold.
 TQRLabel* AddReportHeading(TQRBand* band, const QString& caption, int left, int top, int width = 300);
 TQZXPaintBox* AddReportBox(TQRBand* band, int left, int top, int width, int height);
+
+// A row whose value is read when the band prints.
+struct TReportValueRow {
+    const char* caption;  // UTF-8
+    const char* unit;     // UTF-8; empty for none
+    std::function<QString()> value;
+};
+// The rows from top, rowHeight apart; the top after them.
+int AddReportValueRows(TQRBand* band, int left, int valueLeft, int top, int rowHeight,
+                       std::initializer_list<TReportValueRow> rows);

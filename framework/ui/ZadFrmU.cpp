@@ -146,10 +146,17 @@ bool TZadForm::AskSaveChanges(bool& canClose)
         zadanie_->Save();
         return true;
     }
-    if (SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty()) {
+    if (!SaveByDialog()) {
         canClose = false;
         return false;
     }
+    return true;
+}
+
+bool TZadForm::SaveByDialog()
+{
+    if (!zadanie_ || SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty())
+        return false;
     zadanie_->SaveToFile(SaveZadDialog->selectedFiles().constFirst());
     return true;
 }

@@ -43,6 +43,9 @@ public:
     // SaveZadDialog when the task has no file yet. canClose is false when
     // the question or the dialog was cancelled; true when the task was saved.
     bool AskSaveChanges(bool& canClose);
+    // SaveZadDialog, then the task written to the chosen file; false when
+    // the dialog was cancelled. A failing save raises as SaveToFile does.
+    bool SaveByDialog();
 
     // Set by module windows when the user edits a value; not read here.
     bool FormModified = false;

@@ -1,0 +1,415 @@
+// The central-heating window opened from the main window's menu on the
+// generated sample data: temperatures and the boiler's output, the heat
+// demand and temperature dialogs, the sections of the circuit, the search
+// and its results, the report as PDF, saving and reopening, the layout.
+#include "CoZorvZadMainForm.h"
+
+#include "SampleMainWindow.h"
+#include "ShellFixture.h"
+#include "TaskWindow.h"
+
+#include "CoTempWForm.h"
+#include "CoTempZForm.h"
+#include "CoZorvPiecForm.h"
+#include "hydraulics/KopZadU.h"
+#include "LayoutCheck.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "PdfText.h"
+#include "pump/Pompa.h"
+#include "RaportCoZORVU.h"
+#include "search/PmpZnalFrm.h"
+#include "SysUtils.h"
+#include "TaskLauncher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+
+QString F(double v, const char* mask = "0.00") { return FormatFloat(QString::fromLatin1(mask), v); }
+
+class CoZorvWindow : public SampleMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        SampleMainWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        form = qobject_cast<TCoZorvMForm*>(OpenTaskWindow(window, QStringLiteral("Układ  CO - ZORV")));
+        ASSERT_NE(form, nullptr);
+        task = form->Task();
+        ASSERT_NE(task, nullptr);
+        form->ShowMessage = [this](const QString& text, const QString&) { shown << text; };
+        CopyPictures();
+    }
+
+    // The dialogs' pictures of the built program folder, beside this
+    // suite's program.
+    static void CopyPictures()
+    {
+        const QDir from(QStringLiteral(TARSIL_BINARY_DIR "/app/bmp"));
+        QDir to(program->path());
+        to.mkpath(QStringLiteral("bmp"));
+        for (const QString& name : from.entryList({QStringLiteral("dom*"), QStringLiteral("sciana*"),
+                                                   QStringLiteral("strefy*")}))
+            QFile::copy(from.filePath(name), to.filePath(QStringLiteral("bmp/") + name));
+    }
+
+    void TearDown() override
+    {
+        if (task)
+            task->SetModified(false);
+        if (window)
+            CloseTaskWindows(window);
+    }
+
+    static void Type(QLineEdit* edit, const QString& text) { TypeInto(edit, text); }
+
+    // About 1.2 m3/h against about 3 m: what the sample circulation pumps give.
+    void EnterHeating()
+    {
+        Type(form->edMocKotla, QStringLiteral("27"));
+        Type(form->edSumaL, QStringLiteral("150"));
+        task->SetQMinTol(0.5);
+        task->SetHMinTol(0.5);
+        task->SetQMaxTol(1.5);
+        task->SetHMaxTol(1.5);
+    }
+
+    void SearchAndChoose()
+    {
+        EnterHeating();
+        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDobor);
+        ASSERT_EQ(form->PageControl_Co->currentIndex(), TCoZorvMForm::TabDobor);
+        form->SzukajBtn->click();
+        ASSERT_GT(task->GetPompaCount(), 0) << shown.join(u'\n').toStdString();
+        ASSERT_NE(form->ZnalezForm, nullptr);
+        form->ZnalezForm->Grid->setCurrentIndex(form->ZnalezForm->Grid->model()->index(0, 0));
+        ASSERT_NE(form->WybranaPompa(), nullptr);
+    }
+
+    QString Pdf(const QString& name)
+    {
+        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabRaport);
+        EXPECT_NE(form->Raport, nullptr);
+        const QString pdf = dir.filePath(name);
+        form->Raport->ExportToPdf(pdf);
+        return PdfText(pdf);
+    }
+
+    TCoZorvMForm* form = nullptr;
+    TCoZorvZad* task = nullptr;
+    QStringList shown;
+    QTemporaryDir dir;
+};
+
+TEST_F(CoZorvWindow, TemperaturesAndBoilerOutputGiveTheApproximateDuty)
+{
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: Układ CO-ZORV, PROJEKT: Bez nazwy");
+    Type(form->edMocKotla, QStringLiteral("10"));
+    EXPECT_EQ(task->MocCieplna, 10);
+    EXPECT_EQ(form->labQw->text(), F(task->QwCO));
+    EXPECT_NEAR(task->QwCO, 0.439, 0.001);
+    EXPECT_EQ(form->labDrur->text(), F(task->D_rur, "0.0"));
+    Type(form->edTza, QStringLiteral("50"));
+    EXPECT_EQ(task->T_za, 75);
+    Type(form->edTpo, QStringLiteral("80"));
+    EXPECT_EQ(task->T_po, 55);
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Temperatura zasilania musi być wyższa od temperatury powrotu"),
+                                  QStringLiteral("Temperatura powrotu musi być niższa od temperatury zasilania")}));
+    Type(form->edTpo, QStringLiteral("45"));
+    EXPECT_EQ(task->T_po, 45);
+    EXPECT_EQ(task->Temp, 45);
+    shown.clear();
+    Type(form->edMocKotla, QStringLiteral("1-2"));
+    EXPECT_EQ(shown.size(), 1); // the conversion error
+    EXPECT_EQ(task->MocCieplna, 10);
+}
+
+TEST_F(CoZorvWindow, ClosedVesselShowsItsPressureAndOpenZeroesIt)
+{
+    form->NaczGroup->button(1)->click();
+    EXPECT_EQ(task->NaczIndex, 1);
+    EXPECT_TRUE(form->PnBox->isVisible());
+    Type(form->edPnaczynia, QStringLiteral("0.15"));
+    EXPECT_NEAR(task->P_NW, 0.15, 1e-12);
+    form->NaczGroup->button(0)->click();
+    EXPECT_EQ(task->P_NW, 0);
+    EXPECT_FALSE(form->PnBox->isVisible());
+}
+
+TEST_F(CoZorvWindow, HeatDemandDialogStoresOnlyOnOkAndNeverANegativeOutput)
+{
+    Type(form->edMocKotla, QStringLiteral("10"));
+    const auto fill = [](TPiecForm& d, int house, int walls, const char* a, const char* twew, const char* tzew) {
+        d.rgDom->button(house)->click();
+        d.rgSciana->button(walls)->click();
+        for (auto [edit, text] : {std::pair{d.edA, a}, std::pair{d.edTwew, twew}, std::pair{d.edTzew, tzew}}) {
+            edit->setText(QString::fromLatin1(text));
+            Q_EMIT edit->editingFinished();
+        }
+    };
+    // Cancelled after confirmed temperature dialogs: nothing changes.
+    form->ExecDialog = [&](QDialog& dialog) {
+        auto& piec = static_cast<TPiecForm&>(dialog);
+        piec.ExecDialog = [](QDialog& inner) {
+            if (auto* wew = qobject_cast<TCoTempWewForm*>(&inner))
+                wew->Buttons->button(20)->click();
+            if (auto* zew = qobject_cast<TCoTempZewForm*>(&inner))
+                zew->MapClick(QPoint(50, 100));
+            return true;
+        };
+        piec.BtnTwewClick();
+        piec.BtnTzewClick();
+        EXPECT_EQ(piec.Twew, 20);
+        EXPECT_EQ(piec.Tzew, -16);
+        return false;
+    };
+    form->btnPiec->click();
+    EXPECT_EQ(task->Twew, 0);
+    EXPECT_EQ(task->Tzew, 0);
+    EXPECT_EQ(task->MocCieplna, 10);
+
+    form->ExecDialog = [&](QDialog& dialog) {
+        auto& piec = static_cast<TPiecForm&>(dialog);
+        fill(piec, 0, 0, "50", "20", "-1");
+        EXPECT_EQ(piec.labPk->text(), F(6.4336));
+        return true;
+    };
+    form->btnPiec->click();
+    EXPECT_NEAR(task->MocCieplna, 6.4336, 1e-4);
+    EXPECT_EQ(form->edMocKotla->text(), F(task->MocCieplna));
+
+    // A negative estimate shows 0 and keeps the output; the rest is stored.
+    form->ExecDialog = [&](QDialog& dialog) {
+        auto& piec = static_cast<TPiecForm&>(dialog);
+        fill(piec, 1, 1, "50", "20", "-1");
+        EXPECT_EQ(piec.labPk->text(), F(0));
+        return true;
+    };
+    const double before = task->MocCieplna;
+    form->btnPiec->click();
+    EXPECT_EQ(task->MocCieplna, before);
+    EXPECT_EQ(task->TypDomu, 1);
+    EXPECT_EQ(task->TypScian, 1);
+    EXPECT_EQ(task->A, 50);
+}
+
+TEST_F(CoZorvWindow, ZoneMapGivesTheZonesTemperatureAndBoundariesNothing)
+{
+    TCoTempZewForm dialog(form);
+    ASSERT_FALSE(dialog.MapImage.isNull()) << "the zone map of the sample data";
+    dialog.SetTemp(-20);
+    dialog.MapClick(QPoint(90, 120));  // a boundary line
+    EXPECT_EQ(dialog.Temp(), -20);
+    dialog.MapClick(QPoint(2, 2));  // background
+    EXPECT_EQ(dialog.Temp(), -20);
+    const struct {
+        QPoint at;
+        double temp;
+        const char* zone;
+    } cases[] = {{{50, 120}, -16, "Strefa I"},   {{120, 120}, -18, "Strefa II"}, {{190, 120}, -20, "Strefa III"},
+                 {{250, 120}, -22, "Strefa IV"}, {{150, 230}, -24, "Strefa V"}};
+    for (const auto& c : cases) {
+        dialog.MapClick(c.at);
+        EXPECT_EQ(dialog.Temp(), c.temp) << c.zone;
+        EXPECT_EQ(dialog.labStrefa->text(), QString::fromLatin1(c.zone));
+        EXPECT_EQ(dialog.edTzew->text(), FloatToStr(c.temp));
+    }
+}
+
+TEST_F(CoZorvWindow, SectionsOnUkladTakeTheFlowAndRefuseLargerShares)
+{
+    Type(form->edMocKotla, QStringLiteral("10"));
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    ASSERT_EQ(task->QwDok, 0);
+    Q_EMIT form->SiatkaDzialek->cellClicked(0, 0);
+    EXPECT_EQ(task->AktualZakladka, TCoZorvZad::kZakladkaUklad);
+    EXPECT_EQ(task->QwDok, task->QwCO);
+    QTableWidget* grid = form->SiatkaDzialek;
+    grid->item(1, 1)->setText(QStringLiteral("80"));
+    EXPECT_EQ(task->Dzialki().Dzialka(1)->ProcentQ, 80);
+    grid->setCurrentCell(1, 1);
+    form->btnDodaj->click();
+    ASSERT_EQ(task->Dzialki().Count(), 3);
+    EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 80);
+    grid->item(2, 1)->setText(QStringLiteral("90"));  // more than the section before
+    EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 80);
+    grid->item(2, 2)->setText(F(task->Dzialki().Dzialka(1)->Qobl() * 2));
+    EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 80);
+    grid->item(2, 1)->setText(QStringLiteral("40"));
+    EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 40);
+    while (task->Dzialki().Count() < TCoZorvZad::kMaxDzialek)
+        form->btnDodaj->click();
+    form->btnDodaj->click();
+    EXPECT_EQ(task->Dzialki().Count(), TCoZorvZad::kMaxDzialek);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Przekroczony dopuszcalna liczba działek")});
+    grid->setCurrentCell(1, 0);
+    EXPECT_FALSE(form->btnUsun->isEnabled());  // sections 0 and 1 stay
+    grid->setCurrentCell(4, 0);
+    ASSERT_TRUE(form->btnUsun->isEnabled());
+    form->btnUsun->click();
+    EXPECT_EQ(task->Dzialki().Count(), TCoZorvZad::kMaxDzialek - 1);
+}
+
+TEST_F(CoZorvWindow, LossColumnOpensTheSectionsPipelineOnceThereIsAFlow)
+{
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    Q_EMIT form->SiatkaDzialek->cellDoubleClicked(1, 3);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Wydajność obliczeniowa Qobl = 0")});
+    EXPECT_FALSE(task->Dzialki().Dzialka(1)->HasKop());
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    Type(form->edMocKotla, QStringLiteral("10"));
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    Q_EMIT form->SiatkaDzialek->cellClicked(1, 3);
+    Q_EMIT form->SiatkaDzialek->cellDoubleClicked(1, 3);
+    TDzialka* dzialka = task->Dzialki().Dzialka(1);
+    ASSERT_TRUE(dzialka->HasKop());
+    EXPECT_NEAR(dzialka->GetKop()->GetQm3h(), dzialka->Qobl(), 1e-9);
+    auto* pipeline = qobject_cast<QWidget*>(dzialka->GetKop()->Form());
+    ASSERT_NE(pipeline, nullptr);
+    EXPECT_TRUE(pipeline->isVisible());
+    pipeline->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dzialka->HasKop());  // closing its window keeps the pipeline
+}
+
+TEST_F(CoZorvWindow, DoborWithoutDutyPointReturnsAndSaysWhy)
+{
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabWyniki);
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDobor);
+    EXPECT_EQ(form->PageControl_Co->currentIndex(), TCoZorvMForm::TabWyniki);
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Brak punktu pracy")));
+}
+
+TEST_F(CoZorvWindow, ResultsFollowTheChosenPumpAndADataChangeFreesTheList)
+{
+    SearchAndChoose();
+    TPompa* pump = form->WybranaPompa();
+    for (int i = 0; i < task->GetPompaCount(); ++i)
+        EXPECT_TRUE(task->GetPompa(i)->GetNazwa().startsWith(QStringLiteral("ZC")));
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabWyniki);
+    EXPECT_FALSE(form->wNieWybrano->isVisible());
+    EXPECT_EQ(form->wTyp->text(), pump->GetNazwa());
+    EXPECT_EQ(form->wObliczenia->text(), " Obliczenia orientacyjne ");
+    ASSERT_EQ(form->sgWyniki->rowCount(), 2);
+    EXPECT_EQ(form->sgWyniki->item(1, 3)->text(), F(task->Hst));
+    EXPECT_NE(form->sgWyniki->item(1, 5)->text(), F(0));
+
+    // Supply equal to return (as from a file): no flow, marked red, no real losses.
+    task->T_za = task->T_po;
+    form->ShowWyniki();
+    form->RefreshView();
+    EXPECT_EQ(task->QwCO, 0);
+    EXPECT_EQ(form->labQw->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(form->sgWyniki->item(0, 5)->text(), F(0));
+    EXPECT_EQ(form->sgWyniki->item(1, 5)->text(), F(0));
+    task->T_za = 75;
+
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    Type(form->edSumaL, QStringLiteral("160"));
+    EXPECT_EQ(form->ZnalezForm, nullptr);
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabWyniki);
+    EXPECT_TRUE(form->wNieWybrano->isVisible());
+    EXPECT_EQ(form->wNieWybrano->text(), "  Nie wybrano pompy  ");
+}
+
+TEST_F(CoZorvWindow, ReportWithoutPumpEndsAfterRequiredParameters)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    Type(form->edMocKotla, QStringLiteral("10"));
+    const QString text = Pdf(QStringLiteral("bez.pdf"));
+    EXPECT_TRUE(text.contains(QStringLiteral("ZADANIE: Układ CO ZORV")));
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Wymagana wydajność pompy")), form->labQw->text() + " [m3/h]");
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Ciśnienie barometryczne")), F(1013, "0.0") + " [hPa]");
+    const int required = text.lastIndexOf(QStringLiteral("Parametry wymagane"));
+    ASSERT_GE(required, 0);
+    EXPECT_FALSE(text.mid(required).contains(QStringLiteral("Pompa")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Typ pompy")));
+    // The "Dane" tab is pictured on white whatever the window's colour.
+    ASSERT_FALSE(form->Raport->DanePicture.isNull());
+    EXPECT_EQ(form->Raport->DanePicture.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_NE(form->TabSheetDane->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(CoZorvWindow, ReportWithPumpSaveAndReopen)
+{
+    SearchAndChoose();
+    const QString name = form->WybranaPompa()->GetNazwa();
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString text = Pdf(QStringLiteral("co.pdf"));
+        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Typ pompy")), name);
+        EXPECT_TRUE(text.contains(QStringLiteral("Rzeczywiste parametry pracy układu")));
+        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Wydajność rzeczywista")), form->wQr->text() + " [m3/h]");
+    }
+    const QString file = dir.filePath(QStringLiteral("co.tbz"));
+    QTimer::singleShot(0, [this, file] {
+        form->SaveZadDialog->selectFile(file);
+        QMetaObject::invokeMethod(form->SaveZadDialog, "accept");
+    });
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    const int found = task->GetPompaCount();
+    CloseTaskWindows(window);
+    form = nullptr;
+    task = nullptr;
+    window->OpenTaskFile(file);
+    auto* reopened = qobject_cast<TCoZorvMForm*>(window->ActiveChildForm());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->windowTitle().endsWith(QStringLiteral("co.tbz")));
+    EXPECT_EQ(reopened->Task()->SumaL, 150);
+    EXPECT_EQ(reopened->Task()->GetPompaCount(), found);
+    EXPECT_NE(reopened->ZnalezForm, nullptr);  // the found pumps shown at once
+    reopened->Task()->SetModified(false);
+}
+
+TEST_F(CoZorvWindow, EveryTabAndDialogFitsWithoutClippedOrOverlappingText)
+{
+    EXPECT_LE(form->Frame()->width(), 1600);
+    EXPECT_LE(form->Frame()->height(), 1000);
+    Type(form->edMocKotla, QStringLiteral("10"));
+    for (int vessel : {0, 1}) {
+        form->NaczGroup->button(vessel)->click();
+        for (int tab : {TCoZorvMForm::TabDane, TCoZorvMForm::TabWyniki, TCoZorvMForm::TabUklad,
+                        TCoZorvMForm::TabOpcje}) {
+            form->PageControl_Co->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            const QStringList problems = LayoutCheck::Problems(form);
+            EXPECT_TRUE(problems.isEmpty()) << tab << "\n" << problems.join(u'\n').toStdString();
+        }
+        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    }
+    TPiecForm piec(form);
+    TCoTempWewForm wew(form);
+    TCoZorvZad fresh;
+    piec.Fill(fresh);
+    for (QDialog* dialog : {static_cast<QDialog*>(&piec), static_cast<QDialog*>(&wew)}) {
+        dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(dialog->width(), 1600);
+        EXPECT_LE(dialog->height(), 1000);
+        const QStringList problems = LayoutCheck::Problems(dialog);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        dialog->hide();
+    }
+}
+
+} // namespace

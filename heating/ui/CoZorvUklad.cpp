@@ -1,0 +1,217 @@
+// The "Układ" tab of the central-heating window: the circuit split into
+// sections, their shares and flows in a grid, their pipelines.
+#include "CoZorvZadMainForm.h"
+
+#include "CoZorvRysunki.h"
+#include "hydraulics/KopZadU.h"
+#include "PaintBox.h"
+#include "search/MdiSibling.h"
+#include "SysUtils.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString F(double v) { return FormatFloat(QStringLiteral("0.00"), v); }
+
+QVector<double> Shares(const TListaDzialek& list)
+{
+    QVector<double> shares;
+    for (int i = 0; i < list.Count(); ++i)
+        shares << list.Dzialka(i)->ProcentQ;
+    return shares;
+}
+
+// Enter in the grid refreshes the tab.
+class TEnterFilter : public QObject {
+public:
+    TEnterFilter(QObject* parent, std::function<void()> onEnter) : QObject(parent), onEnter_(std::move(onEnter)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                onEnter_();
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    std::function<void()> onEnter_;
+};
+
+} // namespace
+
+QWidget* TCoZorvMForm::CreateUkladPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* title = new QLabel(QStringLiteral(" Obliczenia dokładne "));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+    auto* row = new QHBoxLayout;
+    Uklad = new TPaintBox;
+    Uklad->setObjectName(QStringLiteral("Uklad"));
+    Uklad->setMinimumSize(CoUkladSize(TCoZorvZad::kMaxDzialek));
+    Uklad->OnPaint = [this](QPainter& p) {
+        if (TCoZorvZad* task = Task())
+            PaintCoUklad(p, Shares(task->Dzialki()), true);
+    };
+    row->addWidget(Uklad);
+    auto* right = new QVBoxLayout;
+    SiatkaDzialek = new QTableWidget(0, 4);
+    SiatkaDzialek->setObjectName(QStringLiteral("SiatkaDzialek"));
+    SiatkaDzialek->setHorizontalHeaderLabels({QStringLiteral("Działka"), QStringLiteral("Procent Q"),
+                                              QStringLiteral("Qobl [m3/h]"), QStringLiteral("Hs obl [m]")});
+    SiatkaDzialek->verticalHeader()->hide();
+    SiatkaDzialek->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SiatkaDzialek->setMinimumWidth(380);
+    SiatkaDzialek->installEventFilter(new TEnterFilter(this, [this] { RefreshUklad(); }));
+    connect(SiatkaDzialek, &QTableWidget::itemChanged, this, &TCoZorvMForm::SiatkaChanged);
+    connect(SiatkaDzialek, &QTableWidget::cellDoubleClicked, this, &TCoZorvMForm::SiatkaDblClick);
+    connect(SiatkaDzialek, &QTableWidget::cellClicked, this, [this] {
+        DataChanged();
+        RefreshUklad();
+    });
+    right->addWidget(SiatkaDzialek, 1);
+    auto* sum = new QHBoxLayout;
+    edSumaStrat = new QLineEdit;
+    edSumaStrat->setObjectName(QStringLiteral("edSumaStrat"));
+    edSumaStrat->setReadOnly(true);
+    edSumaStrat->setFixedWidth(80);
+    edSumaStrat->setAlignment(Qt::AlignRight);
+    sum->addStretch();
+    sum->addWidget(new QLabel(QStringLiteral("Suma strat układu [m]")));
+    sum->addWidget(edSumaStrat);
+    right->addLayout(sum);
+    auto* buttons = new QHBoxLayout;
+    btnDodaj = new QPushButton(QStringLiteral("Dodaj działke"));
+    btnUsun = new QPushButton(QStringLiteral("Usun działke"));
+    btnUsun->setEnabled(false);
+    for (QPushButton* b : {btnDodaj, btnUsun})
+        b->setMinimumWidth(b->sizeHint().width() + 16);
+    // Sections 0 and 1 are never deleted.
+    connect(SiatkaDzialek, &QTableWidget::currentCellChanged, this,
+            [this](int row) { btnUsun->setEnabled(row >= 2); });
+    connect(btnDodaj, &QPushButton::clicked, this, &TCoZorvMForm::DodajDzialkeClick);
+    connect(btnUsun, &QPushButton::clicked, this, &TCoZorvMForm::UsunDzialkeClick);
+    buttons->addWidget(btnDodaj);
+    buttons->addWidget(btnUsun);
+    buttons->addStretch();
+    right->addLayout(buttons);
+    row->addLayout(right, 1);
+    layout->addLayout(row, 1);
+    return page;
+}
+
+void TCoZorvMForm::FillUkladRow(int row, TDzialka& dzialka)
+{
+    // Section 0's flow is the circuit's (QwDok); later sections take a share
+    // or a flow; the loss column opens the section's pipeline.
+    SetCell(SiatkaDzialek, row, 0, QString::number(row));
+    SetCell(SiatkaDzialek, row, 1, F(dzialka.ProcentQ), row >= 1);
+    SetCell(SiatkaDzialek, row, 2, F(dzialka.Qobl()), true);
+    SetCell(SiatkaDzialek, row, 3, F(dzialka.HsObl()));
+    SiatkaDzialek->item(row, 3)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+void TCoZorvMForm::RefreshUklad()
+{
+    TCoZorvZad* task = Task();
+    if (!task)
+        return;
+    const bool wasBusy = busy_;
+    busy_ = true;
+    const auto done = qScopeGuard([this, wasBusy] { busy_ = wasBusy; });
+    TListaDzialek& list = task->Dzialki();
+    SiatkaDzialek->setRowCount(list.Count());
+    for (int i = 0; i < list.Count(); ++i)
+        FillUkladRow(i, *list.Dzialka(i));
+    edSumaStrat->setText(F(list.SumHsObl()));
+    task->NPSHu = task->CalcNPSHuCO();
+    btnUsun->setEnabled(SiatkaDzialek->currentRow() >= 2);
+    Uklad->update();
+}
+
+void TCoZorvMForm::SiatkaChanged(QTableWidgetItem* item)
+{
+    TCoZorvZad* task = Task();
+    double x = 0;
+    if (!task || busy_ || !TryStrToFloat(item->text().trimmed(), x))
+        return;
+    DataChanged();
+    TListaDzialek& list = task->Dzialki();
+    const int row = item->row();
+    if (row >= list.Count())
+        return;
+    TDzialka* dzialka = list.Dzialka(row);
+    if (item->column() == 1 && row >= 1 && x > 0 && x <= list.Dzialka(row - 1)->ProcentQ)
+        dzialka->ProcentQ = x;
+    else if (item->column() == 2 && row == 0 && x > 0)
+        task->QwDok = x;
+    else if (item->column() == 2 && row >= 1 && x <= list.Dzialka(row - 1)->Qobl())
+        dzialka->SetQobl(x);
+    task->SetModified(true);
+    RefreshUklad();
+}
+
+void TCoZorvMForm::DodajDzialkeClick()
+{
+    TCoZorvZad* task = Task();
+    if (!task)
+        return;
+    DataChanged();
+    TListaDzialek& list = task->Dzialki();
+    if (list.Count() >= TCoZorvZad::kMaxDzialek) {
+        ShowMessage(QStringLiteral("Przekroczony dopuszcalna liczba działek"), QStringLiteral("Informacja"));
+        return;
+    }
+    list.InsertDzialka(std::max(SiatkaDzialek->currentRow(), 1) + 1);
+    RefreshUklad();
+}
+
+void TCoZorvMForm::UsunDzialkeClick()
+{
+    TCoZorvZad* task = Task();
+    if (!task)
+        return;
+    DataChanged();
+    const int index = SiatkaDzialek->currentRow();
+    if (index > 1 && index < task->Dzialki().Count())
+        task->Dzialki().Delete(index);
+    RefreshUklad();
+}
+
+void TCoZorvMForm::SiatkaDblClick(int row, int column)
+{
+    TCoZorvZad* task = Task();
+    if (!task || column != 3 || row >= task->Dzialki().Count())
+        return;
+    TDzialka* dzialka = task->Dzialki().Dzialka(row);
+    if (task->Dzialki().Dzialka(0)->BaseFlow() <= 0) {
+        ShowMessage(QStringLiteral("Wydajność obliczeniowa Qobl = 0"), QStringLiteral("Informacja"));
+        return;
+    }
+    TKopZad* kop = dzialka->CreateKop();
+    kop->SetQm3h(dzialka->Qobl());
+    // The grid follows what the user does in the pipeline's window.
+    kop->OnChange = [form = QPointer<TCoZorvMForm>(this)](TKopZad*) {
+        if (form)
+            form->RefreshUklad();
+    };
+    if (auto* window = qobject_cast<QWidget*>(kop->GetForm()))
+        ShowBeside(this, window);
+}

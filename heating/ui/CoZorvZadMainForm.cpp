@@ -1,0 +1,244 @@
+#include "CoZorvZadMainForm.h"
+
+#include "PaintBox.h"
+#include "PodgladRaportU.h"
+#include "pump/Pompa.h"
+#include "RaportCoZORVU.h"
+#include "search/PmpZnalFrm.h"
+#include "SysUtils.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const TZadFormRegistration<TCoZorvZad, TCoZorvMForm> registration;
+
+void SetTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+} // namespace
+
+TCoZorvMForm::TCoZorvMForm(QWidget* parent) : TZadForm(parent)
+{
+    FormCreate();
+    setObjectName(QStringLiteral("CoZorvMForm"));
+    ShowMessage = [this](const QString& text, const QString& caption) {
+        QMessageBox::information(this, caption, text);
+    };
+    ExecDialog = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
+    TimerNPSHU = new QTimer(this);
+    TimerNPSHU->setObjectName(QStringLiteral("TimerNPSHU"));
+    TimerNPSHU->setInterval(300);
+    connect(TimerNPSHU, &QTimer::timeout, this, &TCoZorvMForm::TimerNPSHUTimer);
+
+    PageControl_Co = new QTabWidget(this);
+    PageControl_Co->setObjectName(QStringLiteral("PageControl_Co"));
+    PageControl_Co->addTab(CreateDanePage(), QStringLiteral("Dane"));
+    PageControl_Co->addTab(CreateDoborPage(), QStringLiteral("Dobór pompy"));
+    PageControl_Co->addTab(CreateWynikiPage(), QStringLiteral("Wyniki"));
+    PageControl_Co->addTab(CreateUkladPage(), QStringLiteral("Układ"));
+    PageControl_Co->addTab(CreateOpcjePage(), QStringLiteral("Opcje zadania"));
+    RaportPanel = new QWidget;
+    RaportPanel->setObjectName(QStringLiteral("RaportPanel"));
+    new QVBoxLayout(RaportPanel);
+    PageControl_Co->addTab(RaportPanel, QStringLiteral("Raport"));
+    connect(PageControl_Co, &QTabWidget::currentChanged, this, &TCoZorvMForm::PageChanged);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(PageControl_Co);
+    CreatePlikMenu([this] { Zapisz(); }, [this] { Zapisz(); });
+    resize(1060, 720);
+    TimerNPSHU->start();
+}
+
+void TCoZorvMForm::SetZadanie(TZadanie* task)
+{
+    TZadForm::SetZadanie(task);
+    TCoZorvZad* co = Task();
+    if (co && co->GetPompaCount() > 0 && !ZnalezForm) {
+        ZnalezForm = TPompyZnalezFrm::CreateInPanel(DockPanel);
+        ZnalezForm->SetZadanie(co);
+    }
+}
+
+// ---- refresh ----
+
+void TCoZorvMForm::RefreshView()
+{
+    TCoZorvZad* task = Task();
+    if (!task || busy_)
+        return;
+    busy_ = true;
+    const auto done = qScopeGuard([this] { busy_ = false; });
+    if (PageControl_Co->currentIndex() != TabRaport)
+        ClearRaport();
+    TZadForm::RefreshView();
+    task->CalcOrientacyjne();
+    ShowDane(*task);
+    const QString file = task->FileName();
+    setWindowTitle(QStringLiteral("ZADANIE: Układ CO-ZORV, PROJEKT: ")
+                   + (file.isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(file).fileName()));
+    Instalacja->update();
+    if (PageControl_Co->currentIndex() == TabUklad)
+        RefreshUklad();
+}
+
+void TCoZorvMForm::DataChanged()
+{
+    TCoZorvZad* task = Task();
+    if (!task || busy_)
+        return;
+    task->AktualZakladka = PageControl_Co->currentIndex();
+    if (task->AktualZakladka == TCoZorvZad::kZakladkaUklad && task->QwDok == 0)
+        task->QwDok = task->QwCO;
+    delete ZnalezForm.data();
+    task->SetModified(true);
+}
+
+void TCoZorvMForm::TimerNPSHUTimer()
+{
+    TCoZorvZad* task = Task();
+    if (!task || task->NPSHu >= 0) {
+        for (QLabel* label : std::as_const(NPSHuLabels))
+            SetTextColour(label, palette().color(QPalette::WindowText));
+        return;
+    }
+    const bool red = NPSHuLabels.first()->palette().color(QPalette::WindowText) != QColor(Qt::red);
+    for (QLabel* label : std::as_const(NPSHuLabels))
+        SetTextColour(label, red ? QColor(Qt::red) : QColor(Qt::yellow));
+}
+
+// ---- tabs ----
+
+void TCoZorvMForm::PageChanged(int index)
+{
+    const int left = prevTab_;
+    prevTab_ = index;
+    if (index == TabDane)
+        TimerNPSHU->start();
+    else
+        TimerNPSHU->stop();
+    TCoZorvZad* task = Task();
+    if (!task)
+        return;
+    switch (index) {
+    case TabDane:
+        RefreshView();
+        break;
+    case TabDobor:
+        if (!task->HasDutyPoint()) {
+            ShowMessage(task->Dokladne()
+                            ? QStringLiteral("Brak punktu pracy: wydajność działki 0 i suma strat działek "
+                                             "muszą być większe od zera.")
+                            : QStringLiteral("Brak punktu pracy: wymagana wydajność Qw i wysokość "
+                                             "podnoszenia Hw muszą być większe od zera."),
+                        QStringLiteral("UWAGA"));
+            PageControl_Co->setCurrentIndex(left);
+        }
+        break;
+    case TabWyniki:
+        ShowWyniki();
+        break;
+    case TabUklad:
+        RefreshUklad();
+        break;
+    case TabOpcje:
+        ShowOpcje();
+        break;
+    case TabRaport:
+        ShowWyniki();
+        if (!Podglad) {
+            if (!Raport)
+                Raport = new TRaportCoZORV(this);
+            Raport->SetReportTitle(QStringLiteral("Układ Centralnego Ogrzewania"));
+            TPodgladRaport* podglad = nullptr;
+            EmbedRaportPreview(this, Raport, RaportPanel, podglad);
+            Podglad = podglad;
+            clearing_ = false;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TCoZorvMForm::ClearRaport()
+{
+    if (!Raport || clearing_)
+        return;
+    clearing_ = true;
+    DropEmbeddedRaport(Raport, Podglad);
+    clearing_ = false;
+}
+
+// ---- search ----
+
+void TCoZorvMForm::SzukajClick()
+{
+    TCoZorvZad* task = Task();
+    if (!task || task->Searching)
+        return;
+    if (!ZnalezForm) {
+        ZnalezForm = TPompyZnalezFrm::CreateInPanel(DockPanel);
+        ZnalezForm->SetZadanie(task);
+    }
+    task->SetDutyPoint();
+    task->Feedback.ProcessEvents = [](TZadSzukPomp*) { QCoreApplication::processEvents(); };
+    task->Feedback.ShowError = [this](const QString& text) { ShowMessage(text, QStringLiteral("Błąd")); };
+    ZnalezForm->AktualTimer->start();
+    ZnalezForm->show();
+    try {
+        task->Prepare();
+        ZnalezForm->RefreshView();
+        task->Search();
+    } catch (const Exception& e) {
+        ShowMessage(e.Message(), QStringLiteral("Błąd"));
+    }
+    task->SetModified(true);
+    if (ZnalezForm)
+        ZnalezForm->RefreshView();
+}
+
+TPompa* TCoZorvMForm::WybranaPompa() const
+{
+    TCoZorvZad* task = Task();
+    if (!task || !ZnalezForm)
+        return nullptr;
+    const QModelIndex current = ZnalezForm->Grid->currentIndex();
+    return current.isValid() && current.row() < task->GetPompaCount() ? task->GetPompa(current.row()) : nullptr;
+}
+
+// ---- file and closing ----
+
+void TCoZorvMForm::Zapisz()
+{
+    TCoZorvZad* task = Task();
+    if (!task)
+        return;
+    try {
+        SaveByDialog();
+    } catch (const Exception& e) {
+        ShowMessage(e.Message(), QStringLiteral("Błąd"));
+    }
+    RefreshView();
+}
+
+void TCoZorvMForm::FormClose(QObject* sender, TCloseAction& action)
+{
+    action = caFree;
+    TZadForm::FormClose(sender, action);
+}

@@ -1,0 +1,316 @@
+// The universal pump system window opened from the main window's menu on
+// the generated sample data: the sides and their edits, typing that commits
+// and refreshes that do not, the NPSH alarm, the suction pipeline, the
+// charts, the search, the report as PDF, saving and reopening, the layout.
+#include "UNIZadMainForm.h"
+
+#include "SampleMainWindow.h"
+#include "ShellFixture.h"
+#include "TaskWindow.h"
+
+#include "card/CardDiagram.h"
+#include "Diagram.h"
+#include "hydraulics/ElemUnit.h"
+#include "hydraulics/KopZadU.h"
+#include "LayoutCheck.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "opor.h"
+#include "PaintBox.h"
+#include "PdfText.h"
+#include "pump/Pompa.h"
+#include "RaportUNIZad.h"
+#include "search/PmpZnalFrm.h"
+#include "search/StdZadFrmU.h"
+#include "SysUtils.h"
+#include "TaskLauncher.h"
+#include "UNIAncona.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+
+class UNIZadWindow : public SampleMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        SampleMainWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        form = qobject_cast<TUNIZadForm*>(OpenTaskWindow(window, QStringLiteral("Uniwersalny układ pompowy")));
+        ASSERT_NE(form, nullptr);
+        task = form->Task();
+        ASSERT_NE(task, nullptr);
+        form->ShowMessage = [this](const QString& text) { shown << text; };
+    }
+
+    void TearDown() override
+    {
+        if (task)
+            task->SetModified(false);
+        if (window)
+            CloseTaskWindows(window);
+    }
+
+    static void Type(QLineEdit* edit, const QString& text) { TypeInto(edit, text); }
+
+    void Choose(QButtonGroup* group, int index) { group->button(index)->click(); }
+
+    static QString F(double v) { return FormatFloat(QStringLiteral("0.00"), v); }
+
+    TUNIZadForm* form = nullptr;
+    TUNIZad* task = nullptr;
+    QStringList shown;
+};
+
+TEST_F(UNIZadWindow, NewWindowShowsTheDerivedHeads)
+{
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: Uniwersalny układ pompowy, PROJEKT: Bez nazwy");
+    EXPECT_EQ(form->HwLab->text(), F(10));
+    EXPECT_EQ(form->HgLab->text(), F(0));
+    EXPECT_EQ(form->HtLab->text(), F(10));
+    EXPECT_EQ(form->NPSHuLab->text(), F((101300 - PvWody(20)) / 9810 - 0.5));
+    EXPECT_EQ(form->QwEdit->text(), F(10));
+    EXPECT_EQ(form->HstEdit->text(), F(10));
+    EXPECT_FALSE(form->PzsBox->isVisible());
+}
+
+TEST_F(UNIZadWindow, OpenInletZeroesItsPressureAndHidesTheEdit)
+{
+    Choose(form->SsaGroup, TUNIZad::kZamkniety);
+    EXPECT_EQ(task->SsaIndex, TUNIZad::kZamkniety);
+    EXPECT_TRUE(form->PzsBox->isVisible());
+    Type(form->PzsEdit, QStringLiteral("0.1"));
+    EXPECT_NEAR(task->Pzs, 0.1, 1e-12);
+    EXPECT_EQ(form->HgLab->text(), F(-0.1e6 / 9810));
+    Choose(form->SsaGroup, TUNIZad::kOtwarty);
+    EXPECT_EQ(task->Pzs, 0);
+    EXPECT_FALSE(form->PzsBox->isVisible());
+    EXPECT_EQ(form->HgLab->text(), F(0));
+}
+
+TEST_F(UNIZadWindow, TypingInTheFocusedLossEditCommitsEveryKey)
+{
+    QApplication::setActiveWindow(form->window());
+    form->HssEdit->setFocus();
+    form->HssEdit->selectAll();
+    QTest::keyClicks(form->HssEdit, QStringLiteral("2"));
+    EXPECT_NEAR(task->GetHss(), 2, 1e-12);
+    QTest::keyClicks(form->HssEdit, QStringLiteral(",5")); // the comma gives the separator
+    EXPECT_NEAR(task->GetHss(), 2.5, 1e-12);
+    EXPECT_EQ(form->HwLab->text(), F(12.5));
+    if (form->HssEdit->hasFocus())
+        EXPECT_EQ(form->HssEdit->text(), QStringLiteral("2") + FormatSettings().DecimalSeparator + u'5');
+    QTest::keyClicks(form->HssEdit, QStringLiteral("x"));  // dropped
+    EXPECT_NEAR(task->GetHss(), 2.5, 1e-12);
+}
+
+// A refresh writes rounded texts; leaving an untouched edit keeps the value.
+TEST_F(UNIZadWindow, UntouchedEditsCommitNothing)
+{
+    task->Hzs = 1.234;
+    task->SetTemp(18.456);
+    form->RefreshView();
+    EXPECT_EQ(form->HzsEdit->text(), F(1.234));
+    for (QLineEdit* edit : {form->HzsEdit, form->TempEdit, form->QwEdit})
+        Q_EMIT edit->editingFinished();
+    EXPECT_EQ(task->Hzs, 1.234);
+    EXPECT_EQ(task->Temp, 18.456);
+    Type(form->QwEdit, QStringLiteral("-3"));  // not positive: ignored
+    EXPECT_EQ(task->GetQw(), 10);
+    Type(form->TempEdit, QStringLiteral("abc"));  // no number: ignored
+    EXPECT_EQ(task->Temp, 18.456);
+}
+
+TEST_F(UNIZadWindow, NpshAlarmBlinksOnlyOnDaneAndStopsOncePositive)
+{
+    EXPECT_EQ(form->TimerNPSHu->interval(), 300);
+    Type(form->HzsEdit, QStringLiteral("-12"));
+    ASSERT_LE(task->NPSHu, 0);
+    form->RefreshView();
+    EXPECT_TRUE(form->TimerNPSHu->isActive());
+    const auto colour = [&] { return form->NPSHuLab->palette().color(QPalette::WindowText); };
+    form->TimerNPSHuTimer();
+    EXPECT_EQ(colour(), QColor(Qt::red));
+    form->TimerNPSHuTimer();
+    EXPECT_EQ(colour(), QColor(Qt::yellow));
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabPodnoszenie);
+    EXPECT_FALSE(form->TimerNPSHu->isActive());
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+    EXPECT_TRUE(form->TimerNPSHu->isActive());
+    Type(form->HzsEdit, QStringLiteral("0"));
+    ASSERT_GT(task->NPSHu, 0);
+    form->TimerNPSHuTimer();
+    EXPECT_FALSE(form->TimerNPSHu->isActive());
+    EXPECT_EQ(colour(), form->palette().color(QPalette::WindowText));
+}
+
+TEST_F(UNIZadWindow, HssButtonOpensTheSuctionPipeline)
+{
+    QTimer::singleShot(0, [this] {
+        TKopZad* kop = task->ExistingKopS();
+        ASSERT_NE(kop, nullptr);
+        auto* elem = new TStdElem;
+        elem->SetNazwa(QStringLiteral("Rura"));
+        elem->SetLambdaVal(0.5);
+        elem->Setl(20);
+        elem->Setd(0.05);
+        kop->ElList()->Add(elem);
+        auto* pipeline = qobject_cast<QWidget*>(kop->Form());
+        ASSERT_NE(pipeline, nullptr);
+        EXPECT_TRUE(pipeline->isVisible());
+        pipeline->close();
+    });
+    form->HssBtn->click();
+    TKopZad* kop = task->ExistingKopS();
+    ASSERT_NE(kop, nullptr);
+    EXPECT_NEAR(kop->GetQm3h(), 10, 1e-9);
+    const double loss = kop->dHAtQ(10);
+    ASSERT_GT(loss, 0);
+    EXPECT_EQ(form->HssEdit->text(), F(loss));
+    EXPECT_EQ(form->HsLab->text(), F(-loss));
+}
+
+TEST_F(UNIZadWindow, ChartsAndAnconaDiagramRenderToSvg)
+{
+    QTemporaryDir dir;
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSsanie);
+    EXPECT_GE(form->SsanieDiagram->GetMaxXR(), 13);
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabPodnoszenie);
+    for (TDiagram* d : {form->SsanieDiagram, form->PodnoszenieDiagram}) {
+        const QString file = dir.filePath(d->objectName() + QStringLiteral(".svg"));
+        SaveCardDiagram(d, file, 600, 400);
+        QFile svg(file);
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+        const QByteArray bytes = svg.readAll();
+        EXPECT_TRUE(bytes.contains("<svg")) << file.toStdString();
+        EXPECT_TRUE(bytes.contains("<path") || bytes.contains("<polyline")) << file.toStdString();
+    }
+    // The Ancona diagram: 8 flow divisions of dQ, the top from the losses.
+    const TAnconaScale s = AnconaScale(*task);
+    EXPECT_EQ(s.dQ, 2);
+    const double b = 101300 / 9810.0;
+    EXPECT_NEAR(s.top, b + 10.0 / 100 * (8 * 2) * (8 * 2), 1e-9);
+    EXPECT_GE(s.n * s.step, s.top);
+    EXPECT_EQ(s.n, 8);
+    EXPECT_EQ(s.step, 5);
+    const QString file = dir.filePath(QStringLiteral("ancona.svg"));
+    {
+        QSvgGenerator svg;
+        svg.setFileName(file);
+        svg.setSize(QSize(470, 300));
+        QPainter p(&svg);
+        PaintAncona(p, *task, Qt::black);
+    }
+    QFile svg(file);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QByteArray bytes = svg.readAll();
+    EXPECT_TRUE(bytes.contains("PODNOSZENIE"));
+    EXPECT_TRUE(bytes.contains("Hst"));
+}
+
+TEST_F(UNIZadWindow, HeadStepRuleGivesTheSmallestListedTop)
+{
+    const struct {
+        double t;
+        int n;
+        double step;
+    } cases[] = {{0, 6, 0.02}, {9.5, 10, 1}, {35.93, 8, 5}, {1.9, 10, 0.2}, {210, 7, 40}, {1, 6, 0.2}};
+    for (const auto& c : cases) {
+        int n = 0;
+        double step = 0;
+        AnconaHeadStep(c.t, n, step);
+        EXPECT_EQ(n, c.n) << c.t;
+        EXPECT_NEAR(step, c.step, 1e-12) << c.t;
+    }
+}
+
+TEST_F(UNIZadWindow, SearchReportSaveAndReopen)
+{
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    EXPECT_TRUE(shown.isEmpty());  // NPSHu above 2: no warning
+    ASSERT_NE(form->StdForm, nullptr);
+    EXPECT_FALSE(form->StdForm->QwEd->isEnabled());
+    form->StdForm->ShowMessage = [this](const QString& text) { shown << text; };
+    form->StdForm->StartSearchBtnClick();
+    ASSERT_GT(task->GetPompaCount(), 0) << shown.join(u'\n').toStdString();
+    task->SetNumerWybranejPompy(0);
+    const QString pump = task->GetPompa(0)->GetNazwa();
+
+    QTemporaryDir dir;
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabRaport);
+    ASSERT_NE(form->Raport, nullptr);
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        const QString pdf = dir.filePath(QStringLiteral("uni.pdf"));
+        form->Raport->ExportToPdf(pdf);
+        const QString text = PdfText(pdf);
+        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Wydajność Qw")), F(10) + QStringLiteral(" [m3/h]"));
+        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Wysokość podnoszenia Hw")), F(10) + QStringLiteral(" [m]"));
+        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Geometryczna wysokość podnoszenia Hg")),
+                  F(0) + QStringLiteral(" [m]"));
+        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Nadwyżka antykawitacyjna układu NPSHu")),
+                  F(task->NPSHu) + QStringLiteral(" [m]"));
+        EXPECT_TRUE(text.contains(pump));
+        EXPECT_TRUE(text.contains(QStringLiteral("Wykres Ancony")));
+    }
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+    Type(form->HztEdit, QStringLiteral("4"));
+    EXPECT_EQ(form->Raport, nullptr);  // dropped by a refresh on another tab
+    const QString file = dir.filePath(QStringLiteral("uni.tbz"));
+    QTimer::singleShot(0, [this, file] {
+        form->SaveZadDialog->selectFile(file);
+        QMetaObject::invokeMethod(form->SaveZadDialog, "accept");
+    });
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("uni.tbz")));
+    CloseTaskWindows(window);
+    form = nullptr;
+    task = nullptr;
+    window->OpenTaskFile(file);
+    auto* reopened = qobject_cast<TUNIZadForm*>(window->ActiveChildForm());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->Task()->Hzt, 4);
+    EXPECT_EQ(reopened->HztEdit->text(), F(4));
+    EXPECT_EQ(reopened->HwLab->text(), F(14));
+    reopened->Task()->SetModified(false);
+}
+
+TEST_F(UNIZadWindow, EveryTabFitsTheScreenWithoutClippedOrOverlappingText)
+{
+    EXPECT_LE(form->Frame()->width(), 1600);
+    EXPECT_LE(form->Frame()->height(), 1000);
+    for (int kind : {TUNIZad::kZamkniety, TUNIZad::kRurociag}) {
+        Choose(form->SsaGroup, kind);
+        Choose(form->TloGroup, kind);
+        for (const char* hzs : {"-2", "0", "3"}) {
+            Type(form->HzsEdit, QString::fromLatin1(hzs));
+            Type(form->HztEdit, QString::fromLatin1(hzs));
+            for (int tab = TUNIZadForm::TabDane; tab <= TUNIZadForm::TabAncona; ++tab) {
+                form->UNIPageControl->setCurrentIndex(tab);
+                QCoreApplication::processEvents();
+                const QStringList problems = LayoutCheck::Problems(form);
+                EXPECT_TRUE(problems.isEmpty()) << tab << " " << hzs << "\n"
+                                                << problems.join(u'\n').toStdString();
+            }
+            form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+        }
+    }
+}
+
+} // namespace
