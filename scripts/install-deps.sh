@@ -9,6 +9,7 @@ packages=(
   libgl-dev libjpeg-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation xauth xvfb poppler-utils qt6-translations-l10n
+  python3-ezdxf
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "ProgramFiles.h"
 #include "PumpCatalogue.h"
 #include "PelvData.h"
+#include "KvzData.h"
 #include "StationPictures.h"
 #include "StationData.h"
 
@@ -100,6 +101,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
         OtherDatabases::AddFittings(files);
     StationData::AddToMaker(files);
     PelvData::AddToMaker(files);
+    KvzData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;
