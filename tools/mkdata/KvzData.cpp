@@ -1,7 +1,9 @@
 #include "KvzData.h"
 
+#include "Pictures.h"
 #include "StationData.h"
 #include "StationMetafiles.h"
+#include "StationPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +107,11 @@ void AddTankPictures(MakerFiles& files)
     for (const auto& p : pictures)
         files.files << qMakePair(QStringLiteral("img/") + QLatin1String(p.name),
                                  StationMetafiles::TankSection(p.kind, p.full));
+    // The small pictures of the thin- and thick-walled tanks in the tank choice.
+    files.files << qMakePair(QStringLiteral("img/ZB_KvzStalMin.bmp"),
+                             Pictures::Bmp(StationPictures::TankPicture(QColor(90, 110, 140), 0, false).scaled(48, 80)));
+    files.files << qMakePair(QStringLiteral("img/ZP_KvzPoliMin.bmp"),
+                             Pictures::Bmp(StationPictures::TankPicture(QColor(150, 150, 150), 0, false).scaled(48, 80)));
 }
 
 // The pumps' station fields: HX pumps carry the pump code "AB", HX-R pumps

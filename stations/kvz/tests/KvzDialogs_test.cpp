@@ -1,10 +1,13 @@
 // The Kvz dialogs: the tank choice with the pump counts each tank takes and
 // the station's position, and the inflow angles dragged round the tank.
 #include "DoplywPodKatemKvz.h"
+#include "KvzSample.h"
 #include "PPS_KvzZad.h"
 #include "PSZbiornik.h"
 
 #include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,4 +140,18 @@ TEST(KvzDialogs, PressBesideAStubOrWithoutItsInflowGrabsNothing)
     EXPECT_DOUBLE_EQ(dialog.GetAngle(3), 123);
     EXPECT_TRUE(edit1.text().isEmpty());
     EXPECT_TRUE(edit3.text().isEmpty());
+}
+
+using KvzTankChoiceSample = KvzSampleTest;
+
+TEST_F(KvzTankChoiceSample, TankPicturesComeFromTheMakersFolder)
+{
+    TPSZbiornik dialog;
+    for (const char* group : {"Cienkoscienne", "Gruboscienne"}) {
+        const auto* box = dialog.findChild<QGroupBox*>(QLatin1String(group));
+        ASSERT_NE(box, nullptr) << group;
+        const QLabel* picture = box->findChild<QLabel*>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(picture->pixmap().isNull()) << group;
+    }
 }
