@@ -210,7 +210,7 @@ TEST_F(KvzPumps, StationCodeNamesKindPumpsRiserPumpCodeAndSizes)
     task_->TypZbStr = QStringLiteral("Pol1500");
     task_->Hzb = 3.46;
     task_->SetTypPio(5);
-    EXPECT_EQ(task_->GetStationCode(), "QZK-2x08-??-15x35") << "no pump chosen";
+    EXPECT_EQ(task_->GetStationCode(), "QZK-2x08-?\?-15x35") << "no pump chosen";
     ASSERT_TRUE(ChooseByName(QStringLiteral("HX7-25K")));
     task_->TypZbStr = QStringLiteral("Pol1500");
     task_->Hzb = 3.46;
@@ -223,7 +223,7 @@ TEST_F(KvzPumps, StationCodeNamesKindPumpsRiserPumpCodeAndSizes)
     task_->Hzb = 3.45; // halves go to the even neighbour
     EXPECT_EQ(task_->GetStationCode(), "QZJ-3x10-AB-15x34");
     ASSERT_TRUE(ChooseByName(QStringLiteral("HX-R 50-160/2")));
-    EXPECT_TRUE(task_->GetStationCode().contains(QLatin1String("-??-"))) << "a pump without a code";
+    EXPECT_TRUE(task_->GetStationCode().contains(QLatin1String("-?\?-"))) << "a pump without a code";
 }
 
 TEST_F(KvzPumps, NamedPumpsRecommendTheirOwnSwitchOffDepth)
