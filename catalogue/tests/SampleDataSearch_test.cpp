@@ -141,7 +141,7 @@ TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
 {
     EXPECT_EQ(task_->State, zspsWyniki);
     EXPECT_EQ(task_->PumpList.Count(), 54);
-    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "9d2496d9583507e8b4fcfba2dcbc385a70314174");
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "ba885c89b6b9bce5394d9e6857583b180a6a5ddb");
 }
 
 // A clone reads its own copy of the rows; it has not judged a working point,
@@ -157,19 +157,19 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "a0bf38258949a948e1cf278a74d069a42b950b4c");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "5e0fcfdbd84d09cdc4d2c60d1b7f413de05fd53d");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
 {
     const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
     task_->PumpList.SaveToFile(file);
-    EXPECT_EQ(Digest(FileBytes(file)), "d503d07a5cfd9c53f222c962d41ef918176c20c8");
+    EXPECT_EQ(Digest(FileBytes(file)), "1b6241bc85d00e15ba1bd1951f79645ac6b34e35");
 
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "54812bd49521807dd85c09df729947a0c2c70812");
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "953a98f5f77b3bf1fb42b987abed80a74a0d25d7");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)

@@ -11,6 +11,7 @@
 #include "PumpCatalogue.h"
 #include "SewerNetwork.h"
 #include "PelvData.h"
+#include "KvzData.h"
 #include "StationPictures.h"
 #include "StationData.h"
 #include "ZhrData.h"
@@ -104,6 +105,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     StationData::AddToMaker(files);
     PelvData::AddToMaker(files);
     ZhrData::AddToMaker(files);
+    KvzData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;

@@ -25,6 +25,10 @@ TPropertySnapshot::~TPropertySnapshot() noexcept
 
 void TPropertySnapshot::Restore()
 {
+    // Only what changed is written back: a property whose reader shows a
+    // derived value (a bottom thickness that reads 0 for some tanks) keeps
+    // its stored value.
     for (const auto& [name, value] : values_)
-        obj_->setProperty(name.constData(), value);
+        if (obj_->property(name.constData()) != value)
+            obj_->setProperty(name.constData(), value);
 }

@@ -69,6 +69,23 @@ double TPumpControl::Step(double level, int liPomp, const TPumpLevels& levels, c
     return flow;
 }
 
+double TPumpControl::StepStaged(double level, int liPomp, const std::array<double, 3>& starts, double hMin,
+                                const std::array<double, 3>& qc)
+{
+    const int count = std::clamp(liPomp, 1, 3);
+    if (level > starts[0] && RunningCount() == 0)
+        StartNext(count);
+    if (count == 3 && level > starts[1] && RunningCount() < 2)
+        StartNext(3);
+    if (level > starts[size_t(count - 1)])
+        StartAll(count);
+    if (level < hMin)
+        StopAll();
+    const int running = RunningCount();
+    lastFlow = running == 0 ? 0 : qc[size_t(running - 1)];
+    return lastFlow;
+}
+
 int TPumpControl::StateCode() const
 {
     return (running[0] ? 1 : 0) + (running[1] ? 2 : 0) + (running[2] ? 4 : 0);

@@ -15,6 +15,12 @@ public:
     void Reset() { *this = TPumpControl(); }
     // The pumped flow at a level; qc[n - 1] is the flow of n pumps together.
     double Step(double level, int liPomp, const TPumpLevels& levels, const std::array<double, 3>& qc);
+    // Switching by one switch-on level per pump: above starts[0] one pump
+    // starts by turn, above starts[1] a second (of three), above the
+    // pump count's last level all run; all stop below hMin. The flow of
+    // the pumps running (qc[n - 1] for n).
+    double StepStaged(double level, int liPomp, const std::array<double, 3>& starts, double hMin,
+                      const std::array<double, 3>& qc);
     // Pump 1 counts 1, pump 2 counts 2, pump 3 counts 4.
     int StateCode() const;
     bool Running(int pump) const { return running[std::size_t(pump - 1)]; }

@@ -51,8 +51,13 @@ void TZbiorElement::LoadFromDataSet(TDataSet* dataSet, const QString& folder)
 
 QString TZbiorElement::GetFilePath() const
 {
-    // Table names were written for a case-insensitive file system.
-    return ResolvePath(Folder, Plik());
+    // Table names were written for a case-insensitive file system; a name
+    // leading out of the maker's folder names none of its files.
+    try {
+        return ResolvePath(Folder, Plik());
+    } catch (const EInOutError&) {
+        return {};
+    }
 }
 
 TElemPompowni::TElemPompowni(TComponent* AOwner) : TZbiorElement(AOwner) {}

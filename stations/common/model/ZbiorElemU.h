@@ -21,7 +21,8 @@ public:
     // Every field of the current record that names a published property
     // sets it; folder empty takes the table's folder.
     void LoadFromDataSet(TDataSet* dataSet, const QString& folder);
-    // The element's DXF file: its folder + Plik.
+    // The element's DXF file: its folder + Plik; empty when Plik leads out
+    // of the folder.
     QString GetFilePath() const;
 
     QString Nazwa() const { return nazwa_; }

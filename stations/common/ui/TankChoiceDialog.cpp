@@ -22,7 +22,7 @@ TTankChoiceDialog::TTankChoiceDialog(const std::vector<TTankChoiceGroup>& groups
         box->setObjectName(g.name);
         auto* bv = new QVBoxLayout(box);
         auto* image = new QLabel;
-        LoadProducerImage(image, g.picture, QString());
+        LoadProducerImage(image, g.picture, g.producerKey);
         bv->addWidget(image);
         for (const auto& [caption, code] : g.tanks) {
             auto* radio = new QRadioButton(caption);
@@ -38,7 +38,7 @@ TTankChoiceDialog::TTankChoiceDialog(const std::vector<TTankChoiceGroup>& groups
         row->addWidget(box);
     }
     v->addLayout(row);
-    auto* count = new QGroupBox(QStringLiteral("Liczba pomp w zbiorniku"));
+    auto* count = count_ = new QGroupBox(QStringLiteral("Liczba pomp w zbiorniku"));
     count->setObjectName(QStringLiteral("LiczbaPompWZbiorniku"));
     auto* ch = new QHBoxLayout(count);
     pumps_ = new QButtonGroup(this);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QGroupBox;
 class QRadioButton;
 
 struct TTankChoiceGroup {
@@ -16,6 +17,7 @@ struct TTankChoiceGroup {
     QString caption;
     QString picture;  // file in the program's picture folder
     std::vector<std::pair<QString, QString>> tanks; // caption, code
+    QString producerKey; // the maker whose picture folder holds picture; none: the program's
 };
 
 class TTankChoiceDialog : public QDialog {
@@ -30,10 +32,16 @@ public:
     // The radio button of a code, nullptr for a code not offered.
     QRadioButton* RadioOf(const QString& kod) const;
 
+protected:
+    QGroupBox* PumpCountBox() const { return count_; }
+    QButtonGroup* PumpGroup() const { return pumps_; }
+    const std::vector<std::pair<QRadioButton*, QString>>& Radios() const { return radios_; }
+
 private:
     void SyncRadios();
 
     QString kod_;
     std::vector<std::pair<QRadioButton*, QString>> radios_;
     QButtonGroup* pumps_;
+    QGroupBox* count_;
 };

@@ -81,27 +81,8 @@ double TPPS_HalvZad::StartsPerHour(int variant, double inflow) const
 
 double TPPS_HalvZad::PumpedFlowAtLevel(double level)
 {
-    const int count = std::clamp<int>(Li_Pomp, 1, 3);
-    if (count == 1) {
-        if (level > HMax1)
-            pumps_.StartAll(1);
-    } else if (count == 2) {
-        if (level > HMax1 && pumps_.RunningCount() == 0)
-            pumps_.StartNext(2);
-        if (level > HMax2)
-            pumps_.StartAll(2);
-    } else {
-        if (level > HMax1 && pumps_.RunningCount() == 0)
-            pumps_.StartNext(3);
-        if (level > HMax2 && pumps_.RunningCount() < 2)
-            pumps_.StartNext(3);
-        if (level > HMax3)
-            pumps_.StartAll(3);
-    }
-    if (level < GetHmin())
-        pumps_.StopAll();
-    const int running = pumps_.RunningCount();
-    return running == 0 ? 0 : wyniki_.Qc(running);
+    return pumps_.StepStaged(level, Li_Pomp, {HMax1, HMax2, HMax3}, GetHmin(),
+                             {wyniki_.Qc(1), wyniki_.Qc(2), wyniki_.Qc(3)});
 }
 
 void TPPS_HalvZad::ResetPumps()

@@ -125,8 +125,9 @@ TEST(MkDataCatalogue, MotorsHaveThreePhaseAndSinglePhaseRows)
             EXPECT_EQ(r["PROD"].toString(), "SEDRN");
         }
     EXPECT_EQ(voltages, (QSet<int>{230, 400}));
-    // One Sedrin motor lacks its nameplate current, for the stations' motor efficiency.
-    EXPECT_EQ(withoutCurrent, QStringList{"SEDRN 3F4-3.00"});
+    // One Sedrin and one Kestrol motor lack their nameplate current, for the
+    // stations' motor efficiency.
+    EXPECT_EQ(withoutCurrent, (QStringList{"SEDRN 3F4-3.00", "KESTR BRAK-4.00"}));
     // The motor rows of the pump tables name motors of the motor database.
     const QSet<QString> names = Values(d.MakerTable("SEDRN", "silniki.ini", "A"), "NAZWA");
     for (const Row& r : d.MakerTable("PELVON", "pompy.ini", "M"))
