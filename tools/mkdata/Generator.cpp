@@ -11,6 +11,7 @@
 #include "PelvData.h"
 #include "StationPictures.h"
 #include "StationData.h"
+#include "VelmData.h"
 
 #include <QDir>
 #include <memory>
@@ -100,6 +101,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
         OtherDatabases::AddFittings(files);
     StationData::AddToMaker(files);
     PelvData::AddToMaker(files);
+    VelmData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;

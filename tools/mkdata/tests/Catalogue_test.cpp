@@ -54,6 +54,9 @@ TEST(MkDataCatalogue, PlainLinkKeysNameExistingDetailRows)
         for (const Row& pump : a) {
             for (const auto& link : links) {
                 const QString key = pump[link.first].toString();
+                // An empty motor key (one Velm pump) links no motor at all.
+                if (key.isEmpty() && link.first == "M_ID")
+                    continue;
                 if (!key.startsWith('@') && !key.startsWith('$')) {
                     EXPECT_TRUE(link.second.contains(key)) << qPrintable(ident + " " + link.first + " " + key);
                 }
