@@ -17,16 +17,10 @@ namespace {
 
 TIniFile settings{QString()};
 
-// The suction tank of the tank sets: 1 m2 between 2 and 2.5 m, fed by 4 m3/h.
-void SetSuctionTank(TZbiorVelmAbstrZad& task)
+void SetTankUnderLowLevelControl(TZbiorVelmAbstrZad& task)
 {
     SetTank(task);
-    task.SetA_zb1(1);
-    task.SetB_zb1(1);
-    task.SetPozZ1min(2);
-    task.SetPozZ1max(2.5);
-    task.SetQz1(4);
-    task.SetSterZb1(true);
+    SetSuctionTank(task);
 }
 
 // The pressure tank with a pipeline behind it, so that the outflow is solved
@@ -48,7 +42,8 @@ void SetPressureTank(TStudZbiorVelmAbstrZad& task, double tee)
 // setUp before the search, run before the simulation (the chosen pump
 // stays chosen whatever it changes).
 template <class T>
-void RunWindow(benchmark::State& state, const std::function<void(T&)>& setUp, const std::function<void(T&)>& run = {})
+void RunWindow(benchmark::State& state, const std::function<void(T&)>& setUp,
+               const std::function<void(T&)>& run = {})
 {
     ScanSampleMakers(QStringLiteral(TARSIL_BINARY_DIR "/data"), &settings);
     T task;
@@ -78,7 +73,8 @@ void RunWindow(benchmark::State& state, const std::function<void(T&)>& setUp, co
 
 void WellToPressureTank(benchmark::State& state)
 {
-    RunWindow<TStud_ZbCisnVelmZad>(state, &SetWell, [](TStud_ZbCisnVelmZad& t) { SetPressureTank(t, 120); });
+    RunWindow<TStud_ZbCisnVelmZad>(state, &SetWell,
+                                   [](TStud_ZbCisnVelmZad& t) { SetPressureTank(t, 120); });
 }
 
 void WellToOpenTank(benchmark::State& state)
@@ -96,13 +92,14 @@ void WellToOpenTank(benchmark::State& state)
 
 void TankToPressureTank(benchmark::State& state)
 {
-    RunWindow<TZbiorVelmCisnZad>(state, &SetSuctionTank, [](TZbiorVelmCisnZad& t) { SetPressureTank(t, 102); });
+    RunWindow<TZbiorVelmCisnZad>(state, &SetTankUnderLowLevelControl,
+                                 [](TZbiorVelmCisnZad& t) { SetPressureTank(t, 102); });
 }
 
 void TankToOpenTank(benchmark::State& state)
 {
     RunWindow<TZbiorVelmOtwZad>(state, [](TZbiorVelmOtwZad& t) {
-        SetSuctionTank(t);
+        SetTankUnderLowLevelControl(t);
         t.SetQz2(5);
         t.SetA_zb2(2);
         t.SetB_zb2(2);

@@ -137,12 +137,7 @@ TEST_F(VelmTank, PumpStoppedByLowLevelRestartsOnlyAtTheUpperLevel)
     TZbiorVelmOtwZad task;
     SetTank(task);
     ASSERT_TRUE(ChoosePump(task, "VZH 6-4"));
-    task.SetA_zb1(1);
-    task.SetB_zb1(1);
-    task.SetPozZ1min(2);
-    task.SetPozZ1max(2.5);
-    task.SetQz1(4);
-    task.SetSterZb1(true);
+    SetSuctionTank(task);
     task.SetPozZ2min(1); // an open tank without area keeps its level: always "low"
     const auto records = RunWindow<TZbiorVelmOtwSymVals>(*task.GetSymul());
     int stops = 0, restarts = 0;

@@ -54,3 +54,15 @@ inline void SetTank(TZbiorVelmAbstrZad& task)
     task.SetRz_kolT(115);
     task.SetQw(7.5);
 }
+
+// The suction tank under low-level control: 1 m2 between 2 and 2.5 m below
+// the ground, fed by 4 m3/h, less than a tank unit pumps.
+inline void SetSuctionTank(TZbiorVelmAbstrZad& task)
+{
+    task.SetA_zb1(1);
+    task.SetB_zb1(1);
+    task.SetPozZ1min(2);
+    task.SetPozZ1max(2.5);
+    task.SetQz1(4);
+    task.SetSterZb1(true);
+}
