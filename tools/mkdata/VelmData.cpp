@@ -99,8 +99,8 @@ void AddMotors(TableData& m)
     for (const VelmMotor& motor : kMotors)
         m.append().str("M_ID", motor.key).num("M_PZN", motor.pn).num("M_NZN", kSpeed).str("M_TYP", "3x400V")
             .num("NAP", 400).num("PRAD", std::round(motor.pn * 2.4 * 100) / 100).num("COSF", 0.82).str("IP", "IP68")
-            .str("KLASA", "F").str("PROD", prod).str("ID_NAZWA", QStringLiteral("Silnik głębinowy %1").arg(motor.key)).num("FAZY", 3)
-            .num("DS", motor.ds).num("V_MIN", motor.vMin);
+            .str("KLASA", "F").str("PROD", prod).str("ID_NAZWA", QStringLiteral("Silnik głębinowy %1").arg(motor.key))
+            .num("FAZY", 3).num("DS", motor.ds).num("V_MIN", motor.vMin);
 }
 
 // One motor is linked directly, two through a motor variant group.

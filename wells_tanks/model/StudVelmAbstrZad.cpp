@@ -29,7 +29,8 @@ TStudVelmAbstrZad::TStudVelmAbstrZad(TComponent* AOwner) : TStudZbiorVelmAbstrZa
 
 QStringList TStudVelmAbstrZad::KeptZeroProps() const
 {
-    return TStudZbiorVelmAbstrZad::KeptZeroProps() + QStringList{"D_stud", "D_stud_wew", "K_z_gruntu", "ProcLuzuStudni"};
+    return TStudZbiorVelmAbstrZad::KeptZeroProps()
+           + QStringList{"D_stud", "D_stud_wew", "K_z_gruntu", "ProcLuzuStudni"};
 }
 
 void TStudVelmAbstrZad::CreateCharSel() { SetCharSel(new TStudVelmCharSel(this)); }
@@ -121,8 +122,8 @@ double TStudVelmAbstrZad::GetK_wod_praw() const
         return 0;
     const auto f = [&](double kd) {
         const double k = kd / kSecondsPerDay;
-        return Q_wod_praw / 3600
-               - CheckedDivide((2 * h - s) * s * std::numbers::pi * k, CheckedLn(kSichardt * s * std::sqrt(k) / (D_stud / 2)));
+        const double lnR = CheckedLn(kSichardt * s * std::sqrt(k) / (D_stud / 2));
+        return Q_wod_praw / 3600 - CheckedDivide((2 * h - s) * s * std::numbers::pi * k, lnR);
     };
     try {
         double a = kKMin, b = kKMax, mid = a;
