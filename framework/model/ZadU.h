@@ -10,7 +10,10 @@
 #include "ZadComponent.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <functional>
+
+class TFiler;
 
 class TZadanie;
 
@@ -94,6 +97,14 @@ public:
     static TZadanie* LoadFromFileProgress(const QString& AFileName, const TZadProgressEvent& OnProgress);
 
 protected:
+    // Float properties whose constructor value is not 0: a user's 0 for
+    // them is kept in the task file ("Zera"), since the stream leaves
+    // zeros out and they would read back as the constructor's value.
+    virtual QStringList KeptZeroProps() const { return {}; }
+    // Defines "Zera"; a task calls it from DefineProperties after the
+    // definitions of its bases.
+    void DefineKeptZeros(TFiler* filer);
+
     // Creates the window, binds it and stores it in Form; here through the
     // window registered for the task's class, so a base task has none.
     virtual void CreateForm();

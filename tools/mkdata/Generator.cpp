@@ -14,6 +14,7 @@
 #include "KvzData.h"
 #include "StationPictures.h"
 #include "StationData.h"
+#include "VelmData.h"
 #include "ZhrData.h"
 
 #include <QDir>
@@ -106,6 +107,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     PelvData::AddToMaker(files);
     ZhrData::AddToMaker(files);
     KvzData::AddToMaker(files);
+    VelmData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;

@@ -211,6 +211,7 @@ MakerSpec Kestrol()
 MakerSpec Velm()
 {
     MakerSpec m = Maker("VELMR", "Velm", "VELM Pompy Głębinowe", 79);
+    m.variants = true; // a well pump with two motors (VelmData)
     SeriesSpec vgs = CleanWater("VGS", "Pompy głębinowe wielostopniowe VGS", "SZ");
     vgs.outlets = {32, 40, 50, 65};
     vgs.impellers = {90, 100};

@@ -38,10 +38,15 @@ TSystemParabola FitDutyParabola(double qw, double hw, double hg)
 
 void DrawSystemCurve(TDiagFun& fun, TSpecDrawData& drawData, const TSystemParabola& curve)
 {
+    DrawSystemCurve(fun, drawData, [&curve](double q) { return curve.At(q); });
+}
+
+void DrawSystemCurve(TDiagFun& fun, TSpecDrawData& drawData, const std::function<double(double)>& curve)
+{
     const double step = drawData.GetPixelStep();
     const double maxX = fun.GetMaxXR();
     double x = fun.GetMinXR();
-    double y = curve.At(x);
+    double y = curve(x);
     drawData.MoveTo(x, y);
     bool lastIn = fun.InRange(x, y);
     for (int i = 0; i < kMaxSamples; ++i) {
@@ -49,7 +54,7 @@ void DrawSystemCurve(TDiagFun& fun, TSpecDrawData& drawData, const TSystemParabo
         if (!(next > x) || next > maxX)
             break;
         x = next;
-        y = curve.At(x);
+        y = curve(x);
         const bool in = fun.InRange(x, y);
         if (in && lastIn)
             drawData.LineTo(x, y);

@@ -3,6 +3,8 @@
 // through the duty point and its drawing. Flows in m3/h, heads in m.
 #include "DiagFunDrawer.h"
 
+#include <functional>
+
 class TDiagFun;
 class TSpecDrawData;
 
@@ -19,6 +21,7 @@ TSystemParabola FitDutyParabola(double qw, double hw, double hg);
 
 // The curve across fun's X range, one device pixel per step; only points in
 // the diagram's range are joined.
+void DrawSystemCurve(TDiagFun& fun, TSpecDrawData& drawData, const std::function<double(double)>& curve);
 void DrawSystemCurve(TDiagFun& fun, TSpecDrawData& drawData, const TSystemParabola& curve);
 // The window (qMin, hMin)-(qMax, hMax) with a clear brush.
 void DrawDutyWindow(TSpecDrawData& drawData, double qMin, double hMin, double qMax, double hMax);

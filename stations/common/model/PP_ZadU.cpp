@@ -119,28 +119,10 @@ void TPP_Zad::Prepare()
     SetNumerWybranejPompy(-1);
 }
 
-QStringList TPP_Zad::ZeroProps() const
-{
-    QStringList zero;
-    for (const QString& name : KeptZeroProps())
-        if (property(name.toLatin1().constData()).toDouble() == 0)
-            zero << name;
-    return zero;
-}
-
 void TPP_Zad::DefineProperties(TFiler* filer)
 {
     TStdZadSzukPomp::DefineProperties(filer);
-    const QStringList zero = ZeroProps();
-    filer->DefineProperty(
-        QStringLiteral("Zera"),
-        [this](TReader& r) {
-            const QStringList kept = KeptZeroProps();
-            for (const QString& name : r.ReadString().split(u';', Qt::SkipEmptyParts))
-                if (kept.contains(name))
-                    setProperty(name.toLatin1().constData(), 0.0);
-        },
-        [zero](TWriter& w) { w.WriteString(zero.join(u';')); }, !zero.isEmpty());
+    DefineKeptZeros(filer);
 }
 
 TPPS_Zbiornik::TPPS_Zbiornik(TComponent* AOwner, const QString& elemTablePath)

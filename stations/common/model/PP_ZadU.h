@@ -94,16 +94,8 @@ public:
     double Hzt = 0, Ht = 0, Ro_ciecz = 0, K_energii = 0;
     bool AutomatycznyDoborZbiornika = false;
 
-protected:
-    // Float properties whose constructor value is not 0: a user's 0 for
-    // them is kept in the task file ("Zera"), since the stream leaves
-    // zeros out and they would read back as the constructor's value.
-    virtual QStringList KeptZeroProps() const { return {}; }
-
 private:
     void AdoptKopTlocz();
-    // The kept-zero properties that are 0 now.
-    QStringList ZeroProps() const;
 
     double hmin_ = 0;
     TKopZad* kopTlocz_ = nullptr;

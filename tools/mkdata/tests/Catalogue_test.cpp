@@ -59,6 +59,9 @@ TEST(MkDataCatalogue, PlainLinkKeysNameExistingDetailRows)
                 EXPECT_TRUE(names.contains(pump["H_ID"].toString())) << qPrintable(ident + " " + pump["H_ID"].toString());
             for (const auto& link : links) {
                 const QString key = pump[link.first].toString();
+                // An empty motor key (one Velm pump) links no motor at all.
+                if (key.isEmpty() && link.first == "M_ID")
+                    continue;
                 if (!key.startsWith('@') && !key.startsWith('$') && !(set && link.first == "H_ID")) {
                     EXPECT_TRUE(link.second.contains(key)) << qPrintable(ident + " " + link.first + " " + key);
                 }
