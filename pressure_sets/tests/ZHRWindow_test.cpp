@@ -303,6 +303,12 @@ TEST_F(ZHRWindow, VelmRefusesASuctionHeadBelowTwoMetresThenSearches)
         hasNaplyw = hasNaplyw || b->text() == QStringLiteral("Wysokość napływu");
     EXPECT_TRUE(hasNaplyw);
 
+    // The suction-head view shows the least head, 2 m, even over an empty day.
+    TZHRPkForm* hs = form->Dane->OpenEditor(QStringLiteral("Wysokość ssania"));
+    ASSERT_NE(hs, nullptr);
+    EXPECT_DOUBLE_EQ(hs->GetMaxY(), 2);
+    EXPECT_EQ(form->Oscyloskop->View->Divisions, 5);
+
     SetSampleDay(*task);
     task->GetPks()->SetItem(7, 1.99);
     TModalAnswers answers({Press(QMessageBox::Ok)});
