@@ -4,6 +4,7 @@
 // simulated with monitor and oscilloscope, the report as PDF, the task
 // saved and opened again; then the Velm set.
 #include "SampleDay.h"
+#include "ZestCharData.h"
 #include "ZHRDaneTab.h"
 #include "ZHRDoborTab.h"
 #include "ZHRMonitorForm.h"
@@ -322,6 +323,26 @@ TEST_F(ZHRWindow, VelmRefusesASuctionHeadBelowTwoMetresThenSearches)
     task->GetPkt()->Fill(MPaToHead(0.6));
     form->Dobor->Szukaj();
     EXPECT_EQ(task->State, zspsWyniki);
+    ASSERT_GT(task->GetPompaCount(), 0);
+
+    // A chosen set simulated: the recorders inside the tab and one bar per pump.
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    ASSERT_EQ(task->GetPodStan(), zhrsPoliczone);
+    form->Wybor->Grid->cellDoubleClicked(0, 1);
+    TZHRPompa* set = task->GetSymPompa();
+    ASSERT_NE(set, nullptr);
+    form->PageControl->setCurrentIndex(3);
+    form->Symulacja->StartBtn->click();
+    for (int i = 0; i < 12; ++i)
+        task->Symulator()->Step();
+    EXPECT_EQ(form->Bars->Shown().size(), set->PumpCount);
+    int running = 0;
+    for (int h : form->Bars->Shown())
+        running += h > 0;
+    EXPECT_EQ(running, set->GetZestCharData()->ActiveCount);
+    EXPECT_EQ(form->Monitor->View->Drawn(), 14);   // the Velm start steps at once
+    form->Symulacja->StopBtn->click();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("velm.pdf"));
     form->Raport->SavePdf(pdf);
