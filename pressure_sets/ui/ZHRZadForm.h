@@ -54,4 +54,5 @@ private:
     void TabChanging(int index);
 
     bool changingTab_ = false;
+    int shownTab_ = 0;
 };
