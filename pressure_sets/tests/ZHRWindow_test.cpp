@@ -32,6 +32,9 @@
 #include "TaskLauncher.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -101,6 +104,22 @@ protected:
                 && b->width() < b->sizeHint().width())
                 clipped << b->text();
         return clipped;
+    }
+
+    // The next file dialog takes file and is accepted.
+    static void AnswerFileDialog(const QString& file)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->deleteLater();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer->start();
     }
 
     static bool IsSvg(const QString& file)
@@ -231,9 +250,15 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     EXPECT_TRUE(text.contains(QStringLiteral("ZH 3x ZWP 65-160/2")));
     EXPECT_TRUE(text.contains(QStringLiteral("0.375")));   // Pkt [MPa] of an hour
 
-    // Saved and opened again: the sets keep their control and figures.
+    // Saved through "Zapisz" and its dialog, and opened again: the sets keep
+    // their control and figures.
     const QString file = dir.filePath(QStringLiteral("zestaw.tbz"));
-    task->SaveToFile(file);
+    AnswerFileDialog(file);
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(task->FileName(), file);
+    EXPECT_FALSE(task->Modified());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: zestaw.tbz"));
     std::unique_ptr<TZadanie> read(TZadanie::LoadFromFile(file));
     auto* back = qobject_cast<TZHRZad*>(read.get());
     ASSERT_NE(back, nullptr);
