@@ -113,17 +113,7 @@ TDiagFunDrawer* TZestCharData::CreateDiagFun(const QString& kind, TDiagFunction*
         return nullptr;
     diagramFunction->SetDrawer(drawer);
     drawer->SetCharData(this);
-    if (kind == u"H") {
-        drawer->SetThick(true);
-        drawer->AdjustMaxYR(GetHMax());
-    } else if (kind == u"P") {
-        drawer->SetThick(true);
-        drawer->AdjustMaxYR(GetPMax());
-    } else if (kind == u"NPSH") {
-        drawer->AdjustMaxYR(GetNPSHMax());
-    } else {
-        drawer->SetMaxYR(1.0);
-    }
+    FitKindDrawer(drawer, kind, GetHMax(), GetPMax(), GetNPSHMax());
     return drawer;
 }
 

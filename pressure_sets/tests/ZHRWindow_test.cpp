@@ -4,6 +4,7 @@
 // simulated with monitor and oscilloscope, the report as PDF, the task
 // saved and opened again; then the Velm set.
 #include "SampleDay.h"
+#include "ZestCharData.h"
 #include "ZHRDaneTab.h"
 #include "ZHRDoborTab.h"
 #include "ZHRMonitorForm.h"
@@ -31,6 +32,9 @@
 #include "TaskLauncher.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
@@ -100,6 +104,22 @@ protected:
                 && b->width() < b->sizeHint().width())
                 clipped << b->text();
         return clipped;
+    }
+
+    // The next file dialog takes file and is accepted.
+    static void AnswerFileDialog(const QString& file)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer, file] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer->deleteLater();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer->start();
     }
 
     static bool IsSvg(const QString& file)
@@ -230,9 +250,15 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     EXPECT_TRUE(text.contains(QStringLiteral("ZH 3x ZWP 65-160/2")));
     EXPECT_TRUE(text.contains(QStringLiteral("0.375")));   // Pkt [MPa] of an hour
 
-    // Saved and opened again: the sets keep their control and figures.
+    // Saved through "Zapisz" and its dialog, and opened again: the sets keep
+    // their control and figures.
     const QString file = dir.filePath(QStringLiteral("zestaw.tbz"));
-    task->SaveToFile(file);
+    AnswerFileDialog(file);
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(task->FileName(), file);
+    EXPECT_FALSE(task->Modified());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: zestaw.tbz"));
     std::unique_ptr<TZadanie> read(TZadanie::LoadFromFile(file));
     auto* back = qobject_cast<TZHRZad*>(read.get());
     ASSERT_NE(back, nullptr);
@@ -303,6 +329,12 @@ TEST_F(ZHRWindow, VelmRefusesASuctionHeadBelowTwoMetresThenSearches)
         hasNaplyw = hasNaplyw || b->text() == QStringLiteral("Wysokość napływu");
     EXPECT_TRUE(hasNaplyw);
 
+    // The suction-head view shows the least head, 2 m, even over an empty day.
+    TZHRPkForm* hs = form->Dane->OpenEditor(QStringLiteral("Wysokość ssania"));
+    ASSERT_NE(hs, nullptr);
+    EXPECT_DOUBLE_EQ(hs->GetMaxY(), 2);
+    EXPECT_EQ(form->Oscyloskop->View->Divisions, 5);
+
     SetSampleDay(*task);
     task->GetPks()->SetItem(7, 1.99);
     TModalAnswers answers({Press(QMessageBox::Ok)});
@@ -316,6 +348,26 @@ TEST_F(ZHRWindow, VelmRefusesASuctionHeadBelowTwoMetresThenSearches)
     task->GetPkt()->Fill(MPaToHead(0.6));
     form->Dobor->Szukaj();
     EXPECT_EQ(task->State, zspsWyniki);
+    ASSERT_GT(task->GetPompaCount(), 0);
+
+    // A chosen set simulated: the recorders inside the tab and one bar per pump.
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    ASSERT_EQ(task->GetPodStan(), zhrsPoliczone);
+    form->Wybor->Grid->cellDoubleClicked(0, 1);
+    TZHRPompa* set = task->GetSymPompa();
+    ASSERT_NE(set, nullptr);
+    form->PageControl->setCurrentIndex(3);
+    form->Symulacja->StartBtn->click();
+    for (int i = 0; i < 12; ++i)
+        task->Symulator()->Step();
+    EXPECT_EQ(form->Bars->Shown().size(), set->PumpCount);
+    int running = 0;
+    for (int h : form->Bars->Shown())
+        running += h > 0;
+    EXPECT_EQ(running, set->GetZestCharData()->ActiveCount);
+    EXPECT_EQ(form->Monitor->View->Drawn(), 14);   // the Velm start steps at once
+    form->Symulacja->StopBtn->click();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("velm.pdf"));
     form->Raport->SavePdf(pdf);

@@ -116,8 +116,8 @@ void TRaportZHR::NeedData(bool& moreData)
 void TRaportZHR::Fill()
 {
     Projekt->SetCaption(QStringLiteral("PROJEKT: ") + ProjectName(task_));
-    HzsLab->SetCaption(Fmt("0.00", task_->GetHzs()));
-    HztLab->SetCaption(Fmt("0.00", task_->GetHzt()));
+    HzsLab->SetCaption(ZHRText("0.00", task_->GetHzs()));
+    HztLab->SetCaption(ZHRText("0.00", task_->GetHzt()));
     FillHours();
     FillSets();
 }
@@ -128,14 +128,14 @@ void TRaportZHR::FillHours()
     for (int h = 1; h <= 24; ++h) {
         const double q = task_->Qs(h);
         cols[0] << QString::number(h);
-        cols[1] << Fmt(" 0.000", HeadToMPa(task_->Pks(h)));
-        cols[2] << Fmt(" 0.000", HeadToMPa(task_->Pkt(h)));
-        cols[3] << Fmt(" 0.000", q);
-        cols[4] << Fmt(" 0.000", task_->SuctionLoss(q));
-        cols[5] << Fmt(" 0.000", task_->GetHw(h));
-        cols[6] << Fmt(" 0.000", task_->GetHs(h));
-        cols[7] << Fmt(" 0.000", task_->DischargeLoss(q));
-        cols[8] << Fmt(" 0.000", task_->GetHt(h));
+        cols[1] << ZHRText(" 0.000", HeadToMPa(task_->Pks(h)));
+        cols[2] << ZHRText(" 0.000", HeadToMPa(task_->Pkt(h)));
+        cols[3] << ZHRText(" 0.000", q);
+        cols[4] << ZHRText(" 0.000", task_->SuctionLoss(q));
+        cols[5] << ZHRText(" 0.000", task_->GetHw(h));
+        cols[6] << ZHRText(" 0.000", task_->GetHs(h));
+        cols[7] << ZHRText(" 0.000", task_->DischargeLoss(q));
+        cols[8] << ZHRText(" 0.000", task_->GetHt(h));
     }
     for (int c = 0; c < HourColumns.size(); ++c)
         HourColumns[c]->SetLines(cols[c]);
@@ -153,12 +153,12 @@ void TRaportZHR::FillSets()
         if (!set)
             continue;
         const TZHRZadWorkParam* wp = ZHRWorkParam(set);
-        const auto indicator = [&](int col, const char* mask, double v) { cols[col] << (wp ? Fmt(mask, v) : QString()); };
+        const auto indicator = [&](int col, const char* mask, double v) { cols[col] << (wp ? ZHRText(mask, v) : QString()); };
         cols[0] << set->GetNazwa().trimmed();
         cols[1] << QString::number(set->PumpCount);
         cols[2] << (set->GetKaskada() ? QStringLiteral("Kaskada") : QStringLiteral("Falownik"));
-        cols[3] << Fmt("0.000", HeadToMPa(set->Nastawy->Pd));
-        cols[4] << Fmt("0.000", HeadToMPa(set->Nastawy->Pg));
+        cols[3] << ZHRText("0.000", HeadToMPa(set->Nastawy->Pd));
+        cols[4] << ZHRText("0.000", HeadToMPa(set->Nastawy->Pg));
         indicator(5, "0.000", wp ? wp->Uchyb : 0);
         indicator(6, "0.000", wp ? wp->EnergPmp : 0);
         indicator(7, "0.000", wp ? wp->EnergHydr : 0);

@@ -24,7 +24,7 @@ const QStringList kEditorButtons{QStringLiteral("Ciśnienie Pks"), QStringLitera
                                  QStringLiteral("Rozbiór"), QStringLiteral("Wysokość ssania"),
                                  QStringLiteral("Wysokość tłoczenia"), QStringLiteral("Wysokość podnoszenia")};
 
-QString Fixed2(double x) { return Fmt("0.00", x); }
+QString Fixed2(double x) { return ZHRText("0.00", x); }
 
 } // namespace
 

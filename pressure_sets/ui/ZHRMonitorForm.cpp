@@ -283,9 +283,10 @@ void TZHROscView::DrawGrid(QPainter& p, QSize size)
 {
     p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
     p.setPen(QPen(QColor(128, 128, 0), 1, Qt::DotLine));
-    for (int i = 1; i <= 9; ++i) {
-        p.drawLine(QPointF(size.width() * i / 10.0, 0), QPointF(size.width() * i / 10.0, size.height()));
-        p.drawLine(QPointF(0, size.height() * i / 10.0), QPointF(size.width(), size.height() * i / 10.0));
+    const double n = Divisions;
+    for (int i = 1; i < Divisions; ++i) {
+        p.drawLine(QPointF(size.width() * i / n, 0), QPointF(size.width() * i / n, size.height()));
+        p.drawLine(QPointF(0, size.height() * i / n), QPointF(size.width(), size.height() * i / n));
     }
 }
 
@@ -343,14 +344,26 @@ void TZHROscForm::Bind(TZHRZad* task)
 
 void TZHROscForm::Clear() { View->Clear(); }
 
+void TZHROscForm::SetDivisions(int n)
+{
+    View->Divisions = n;
+    for (int i = 0; i < QLabels.size(); ++i) {
+        QLabels[i]->setVisible(i <= n);
+        HLabels[i]->setVisible(i <= n);
+    }
+    View->Clear();
+    RefreshView();
+}
+
 void TZHROscForm::SetScales()
 {
+    const int n = View->Divisions;
     int qDec = 0, hDec = 0;
-    const double qStep = CalcScaleStep(10, qDec, task_->MaxQ());
-    const double hStep = CalcScaleStep(10, hDec, task_->MaxHead());
-    View->QScale = 10 * qStep;
-    View->HScale = 10 * hStep;
-    for (int i = 0; i <= 10; ++i) {
+    const double qStep = CalcScaleStep(n, qDec, task_->MaxQ());
+    const double hStep = CalcScaleStep(n, hDec, task_->MaxHead());
+    View->QScale = n * qStep;
+    View->HScale = n * hStep;
+    for (int i = 0; i <= n; ++i) {
         QLabels[i]->setText(QString::number(i * qStep, 'f', qDec));
         HLabels[i]->setText(QString::number(i * hStep, 'f', hDec));
     }

@@ -77,6 +77,7 @@ public:
     using TZHRRecorderView::TZHRRecorderView;
 
     double QScale = 1, HScale = 1;
+    int Divisions = 10;   // grid cells each way
 
 protected:
     void DrawGrid(QPainter& p, QSize size) override;
@@ -119,6 +120,8 @@ public:
     void Bind(TZHRZad* task);
     void RefreshView() override;
     void Clear();
+    // Grid cells each way, and as many scale steps.
+    void SetDivisions(int n);
 
     TZHROscView* View;
     QVector<QLabel*> QLabels, HLabels;

@@ -3,6 +3,7 @@
 #include "Diagram.h"
 #include "DiagFunction.h"
 #include "ZHRUi.h"
+#include "ZHRVelmZad.h"
 #include "ZHRZad.h"
 #include "ZxMath.h"
 
@@ -104,6 +105,8 @@ void TZHRPkForm::CellEdited(QTableWidgetItem* item)
 
 namespace {
 
+constexpr double kVelmMinHs = 2;   // m
+
 class TZHRPksForm : public TZHRPkForm {
 public:
     using TZHRPkForm::TZHRPkForm;
@@ -147,14 +150,33 @@ public:
     double GetMaxY() override { return Task()->MaxHead(); }
 };
 
+// The Velm task's view also draws the least suction head, 2 m, in red.
 class TZHRHssForm : public TZHRHeadForm {
 public:
     using TZHRHeadForm::TZHRHeadForm;
+    void Bind(TZHRZad* task) override
+    {
+        if (qobject_cast<TZHRVelmZad*>(task) && !HssaniaMin) {
+            minHead_ = kVelmMinHs;
+            HssaniaMin = new TDiagFunction(&Items);
+            HssaniaMin->SetDiagram(RozbiorDiag);
+            HssaniaMin->SetColor(Qt::red);
+            HssaniaMin->SetFunScale(PksFun);
+            HssaniaMin->OnValue = [](double, double& y) { y = kVelmMinHs; };
+        }
+        TZHRHeadForm::Bind(task);
+    }
+    double GetMaxY() override { return std::max(TZHRHeadForm::GetMaxY(), minHead_); }
     double GetHourValue(int h) override { return Task()->GetHs(h); }
     double GetValueAt(double t) override { return Task()->GetHsAt(t); }
     QString GetColumnTitle() const override { return QStringLiteral("Hs [m]"); }
     bool Editable() const override { return false; }
     QString YCaption() const override { return QStringLiteral("Wysokość ssania   Hs [m]"); }
+
+    TDiagFunction* HssaniaMin = nullptr;
+
+private:
+    double minHead_ = 0;
 };
 
 // Its grid takes typing, and drops what was typed.

@@ -18,7 +18,7 @@ class TZHRPkForm : public TZadForm {
 public:
     explicit TZHRPkForm(QWidget* parent = nullptr);
 
-    void Bind(TZHRZad* task);
+    virtual void Bind(TZHRZad* task);
     TZHRZad* Task() const;
     void RefreshView() override;
 

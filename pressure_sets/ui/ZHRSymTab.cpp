@@ -254,38 +254,31 @@ void TZHRSymTab::Stop()
     UpdateControls();
 }
 
-void TZHRSymTab::ShowMonitor(bool on)
+namespace {
+
+// Checking a box opens its window (owned by the task window, bound to the
+// task); clearing it frees the window; a freed window clears the box.
+template <class TWindow>
+void ShowRecorder(QPointer<TWindow>& window, bool on, QCheckBox* box, TZHRZadForm* form, QObject* context)
 {
     if (!on) {
-        delete Monitor;
+        delete window;
         return;
     }
-    if (!Monitor && form_->Task()) {
-        Monitor = new TZHRMonitorForm(form_);
-        Monitor->Bind(form_->Task());
-        connect(Monitor, &QObject::destroyed, this, [this] {
-            const QSignalBlocker quiet(MonitorCB);
-            MonitorCB->setChecked(false);
+    if (!window && form->Task()) {
+        window = new TWindow(form);
+        window->Bind(form->Task());
+        QObject::connect(window, &QObject::destroyed, context, [box] {
+            const QSignalBlocker quiet(box);
+            box->setChecked(false);
         });
     }
-    if (Monitor)
-        Monitor->show();
+    if (window)
+        window->show();
 }
 
-void TZHRSymTab::ShowOscyloskop(bool on)
-{
-    if (!on) {
-        delete Oscyloskop;
-        return;
-    }
-    if (!Oscyloskop && form_->Task()) {
-        Oscyloskop = new TZHROscForm(form_);
-        Oscyloskop->Bind(form_->Task());
-        connect(Oscyloskop, &QObject::destroyed, this, [this] {
-            const QSignalBlocker quiet(OscyloskopCB);
-            OscyloskopCB->setChecked(false);
-        });
-    }
-    if (Oscyloskop)
-        Oscyloskop->show();
-}
+} // namespace
+
+void TZHRSymTab::ShowMonitor(bool on) { ShowRecorder(Monitor, on, MonitorCB, form_, this); }
+
+void TZHRSymTab::ShowOscyloskop(bool on) { ShowRecorder(Oscyloskop, on, OscyloskopCB, form_, this); }

@@ -16,4 +16,4 @@ inline bool ParseZHRNumber(const QString& text, double& value)
     return ok;
 }
 
-inline QString Fmt(const char* mask, double x) { return FormatFloat(QString::fromLatin1(mask), x); }
+inline QString ZHRText(const char* mask, double x) { return FormatFloat(QString::fromLatin1(mask), x); }

@@ -121,6 +121,7 @@ TZHRVelmZadForm::TZHRVelmZadForm(QWidget* parent) : TZHRZadForm(parent)
     Monitor->setWindowFlags(Qt::Widget);
     Oscyloskop = new TZHROscForm(Symulacja);
     Oscyloskop->setWindowFlags(Qt::Widget);
+    Oscyloskop->SetDivisions(5);
     Bars = new TZHRVelmBars(Symulacja);
     // Drawing and bars above, monitor and oscilloscope below.
     Symulacja->Schemat->setMinimumSize(360, 260);

@@ -114,11 +114,11 @@ void TZHRWyborTab::FillGrid()
         const TZHRZadWorkParam* wp = ZHRWorkParam(set);
         QStringList cells{QString::number(k + 1), set->GetNazwa(),
                           set->GetKaskada() ? QStringLiteral("Kaskada") : QStringLiteral("Falownik"),
-                          QString::number(set->PumpCount), Fmt("0.000", HeadToMPa(set->Nastawy->Pd))};
+                          QString::number(set->PumpCount), ZHRText("0.000", HeadToMPa(set->Nastawy->Pd))};
         if (wp)
-            cells << Fmt("0.000", HeadToMPa(set->Nastawy->Pg)) << Fmt("0.000", wp->Uchyb)
-                  << Fmt("0.000", wp->EnergPmp) << Fmt("0.000", wp->EnergHydr) << Fmt("0.000", wp->JednZuzEnerg)
-                  << Fmt("0.0", wp->EtaSrednia * 100);
+            cells << ZHRText("0.000", HeadToMPa(set->Nastawy->Pg)) << ZHRText("0.000", wp->Uchyb)
+                  << ZHRText("0.000", wp->EnergPmp) << ZHRText("0.000", wp->EnergHydr) << ZHRText("0.000", wp->JednZuzEnerg)
+                  << ZHRText("0.0", wp->EtaSrednia * 100);
         const bool chosen = set == task->GetSymPompa();
         for (int c = 0; c < cells.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);

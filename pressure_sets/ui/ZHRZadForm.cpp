@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -72,9 +73,14 @@ void TZHRZadForm::SetZadanie(TZadanie* task)
 
 void TZHRZadForm::TabChanging(int index)
 {
-    if (changingTab_)
+    // A change while the last one is handled (it may let events run) is refused.
+    if (changingTab_) {
+        const QSignalBlocker quiet(PageControl);
+        PageControl->setCurrentIndex(shownTab_);
         return;
+    }
     changingTab_ = true;
+    shownTab_ = index;
     if (index == tabRaport)
         Raport->Show();
     else

@@ -35,7 +35,7 @@ public:
     void ZapiszJako();
     // The report of the "Raport" tab, owned by this window.
     virtual TRaportZHR* CreateRaport();
-    // Refreshes the open editors, monitor and oscilloscope.
+    // Refreshes the open hourly editors and the working field.
     void RefreshAux();
 
     QTabWidget* PageControl;
@@ -48,10 +48,9 @@ public:
     // Whether "Szukaj" may search; the Velm window checks the suction head.
     virtual bool MaySearch() { return true; }
 
-protected:
-
 private:
     void TabChanging(int index);
 
     bool changingTab_ = false;
+    int shownTab_ = 0;
 };

@@ -168,20 +168,8 @@ TDiagFunDrawer* TFuncCharData::CreateDiagFun(const QString& kind, TDiagFunction*
     drawer->SetCharData(this);
     drawer->SetCurveName(kind);
     drawer->SetLabelFlag(true);
-    if (kind == u"H") {
-        drawer->SetThick(true);
-        drawer->AdjustMaxYR(GetHMax());
-        drawer->SetLabelPositions({0.2});
-    } else if (kind == u"P") {
-        drawer->SetThick(true);
-        drawer->AdjustMaxYR(GetPMax());
-        drawer->SetLabelPositions({1.0});
-    } else if (kind == u"NPSH") {
-        drawer->AdjustMaxYR(GetNPSHMax());
-        drawer->SetLabelPositions({0.4});
-    } else {
-        drawer->SetMaxYR(1.0);
-        drawer->SetLabelPositions({0.6});
-    }
+    FitKindDrawer(drawer, kind, GetHMax(), GetPMax(), GetNPSHMax());
+    // Where along the Q range each kind's name stands.
+    drawer->SetLabelPositions({kind == u"H" ? 0.2 : kind == u"P" ? 1.0 : kind == u"NPSH" ? 0.4 : 0.6});
     return drawer;
 }

@@ -20,6 +20,21 @@ int RoundHalfEven(double x) { return int(std::nearbyint(x)); }
 
 TFuncDiagFun::TFuncDiagFun(TComponent* owner) : TCharDataDiagFun(owner) {}
 
+void FitKindDrawer(TFuncDiagFun* drawer, const QString& kind, double hMax, double pMax, double npshMax)
+{
+    if (kind == u"H") {
+        drawer->SetThick(true);
+        drawer->AdjustMaxYR(hMax);
+    } else if (kind == u"P") {
+        drawer->SetThick(true);
+        drawer->AdjustMaxYR(pMax);
+    } else if (kind == u"NPSH") {
+        drawer->AdjustMaxYR(npshMax);
+    } else {
+        drawer->SetMaxYR(1.0);
+    }
+}
+
 TFuncCharData* TFuncDiagFun::GetFuncData() const { return qobject_cast<TFuncCharData*>(GetCharData()); }
 
 double TFuncDiagFun::GetQMin() const { return GetFuncData() ? GetFuncData()->GetQMin() : 0; }

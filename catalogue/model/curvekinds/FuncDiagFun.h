@@ -41,6 +41,10 @@ private:
     QString curveName_;
 };
 
+// Y range and pen of a drawer of a curve kind: "H" and "P" thick within the
+// allowed range up to hMax and pMax, "NPSH" up to npshMax, "ETA" 0..1.
+void FitKindDrawer(TFuncDiagFun* drawer, const QString& kind, double hMax, double pMax, double npshMax);
+
 class THFuncDiagFun : public TFuncDiagFun {
     Q_OBJECT
 public:

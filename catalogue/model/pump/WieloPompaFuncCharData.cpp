@@ -86,16 +86,6 @@ TDiagFunDrawer* TWieloPompaFuncCharData::CreateDiagFun(const QString& kind, TDia
     diagramFunction->SetDrawer(drawer);
     drawer->SetWPCharData(this);
     drawer->SetLabelFlag(false);
-    if (kind == u"H") {
-        drawer->SetThick(true);
-        drawer->AdjustMaxYR(GetHRangeMax());
-    } else if (kind == u"P") {
-        drawer->SetThick(true);
-        drawer->AdjustMaxYR(GetPMax());
-    } else if (kind == u"NPSH") {
-        drawer->AdjustMaxYR(GetNPSHMax());
-    } else {
-        drawer->SetMaxYR(1.0);
-    }
+    FitKindDrawer(drawer, kind, GetHRangeMax(), GetPMax(), GetNPSHMax());
     return drawer;
 }
