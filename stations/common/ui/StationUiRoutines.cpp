@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QToolButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
