@@ -87,7 +87,9 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
                         BuildOptionsTab()};
     for (int i = 0; i < int(std::size(pages)); ++i)
         PageControl1->addTab(pages[i], QString::fromUtf8(kTabNames[i]));
-    // The data tab and the reports take the page control's own context.
+    // The data tab and the reports take the page control's own context,
+    // which fills the window.
+    SetHelpContext(this, 671);
     SetHelpContext(PageControl1, 671);
     const int tabContexts[] = {0, 672, 673, 674, 675, 676, 0, 0, 0, 678};
     for (int i = 0; i < int(std::size(pages)); ++i)
