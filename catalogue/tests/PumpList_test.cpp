@@ -5,6 +5,7 @@
 #include "DataSet.h"
 #include "Field.h"
 #include "databases/DBPompy.h"
+#include "databases/DBPompyCopy.h"
 #include "IniFile.h"
 #include "makers/Producenci.h"
 #include "PumpModelFixture.h"
@@ -320,7 +321,9 @@ TEST_F(PumpListMakerTest, BlankNumbersOfAPumpStayBlankInAListReadBack)
     std::unique_ptr<TPompa> original = Pump("PA");
     TPumpList list;
     list.AddCopy(original.get());
-    TDataSet* a = list.GetPompa(0)->RowA();
+    auto* mine = qobject_cast<TDBPompyCopy*>(list.GetPompa(0)->GetDB());
+    ASSERT_NE(mine, nullptr);
+    TDataSet* a = mine->GetMA();
     ASSERT_NE(a, nullptr);
     a->Edit();
     a->FieldByName(QStringLiteral("NPSHn"))->Clear();
@@ -331,7 +334,9 @@ TEST_F(PumpListMakerTest, BlankNumbersOfAPumpStayBlankInAListReadBack)
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), 1);
-    TDataSet* read = back.GetPompa(0)->RowA();
+    auto* copy = qobject_cast<TDBPompyCopy*>(back.GetPompa(0)->GetDB());
+    ASSERT_NE(copy, nullptr);
+    TDataSet* read = copy->GetMA();
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->FieldByName(QStringLiteral("NPSHn"))->IsNull());
     EXPECT_DOUBLE_EQ(read->FieldByName(QStringLiteral("Qn"))->AsFloat(), qn);

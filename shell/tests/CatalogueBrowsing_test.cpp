@@ -231,6 +231,13 @@ TEST_F(CatalogueBrowsingTest, DoubleClickInTheBrowserOpensTheCardOfThatPump)
     DoubleClickFirstRow(browser);
     EXPECT_TRUE(first.isNull());
     EXPECT_NE(window_->PumpCard(), nullptr);
+
+    // Going back to the structure window closes the card.
+    QPointer<QWidget> second = window_->PumpCard();
+    window_->MdiClient->setActiveSubWindow(form->MdiSubWindow());
+    RunDeferredDeletes();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_EQ(window_->PumpCard(), nullptr);
 }
 
 TEST_F(CatalogueBrowsingTest, ClosingTheHostReturnsTheBrowserToTheStructureWindow)

@@ -60,6 +60,8 @@ public:
     void MergeChildMenu();
     // The window of the active MDI child, or nullptr.
     QWidget* ActiveChildForm() const;
+    // The widget with the focus inside the active child, else the child.
+    QWidget* FocusedChildWidget() const;
     // Shows a window as an MDI child of this window.
     void ShowForm(QWidget* form);
     // The owner of the tasks created from the menus.
@@ -171,6 +173,7 @@ private:
     void WatchBufferButton();
     bool BufferButtonEvent(QEvent* e);
     void FreeCard();
+    void CloseCard();
     // A browser that no window holds goes with the main window.
     void FreeFloatingBrowser();
     void CardGone();

@@ -68,6 +68,11 @@ void TTarsilGlowneOkno::ShowStructForm(TProducent* maker, const QString& mode)
             if (browser_)
                 browser_->close();
         };
+        // Coming back to the structure closes the open pump card.
+        connect(MdiClient, &QMdiArea::subWindowActivated, form, [this, form](QMdiSubWindow* sub) {
+            if (sub && sub == form->MdiSubWindow())
+                CloseCard();
+        });
         const bool keepMaximized = ActiveChildMaximized(MdiClient);
         ShowForm(form);
         if (!keepMaximized)
@@ -194,6 +199,17 @@ void TTarsilGlowneOkno::ShowPumpCardFromBrowser()
         connect(card, &QObject::destroyed, this, &TTarsilGlowneOkno::CardGone);
         card->show();
     }
+}
+
+// Closes the open card as its user would: a docked card takes its host along.
+void TTarsilGlowneOkno::CloseCard()
+{
+    if (!card_)
+        return;
+    QWidget* window = host_ ? static_cast<QWidget*>(host_.data()) : card_.data();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        window = frame;
+    window->close();
 }
 
 // Frees the open card (with its frame) without running its close handling.

@@ -20,6 +20,7 @@
 #include "VuxFormU.h"
 #include "ZadFrmU.h"
 
+#include "HelpContext.h"
 #include <QApplication>
 #include <QFileDialog>
 #include <QMdiSubWindow>
@@ -276,7 +277,9 @@ void TTarsilGlowneOkno::CreateHelpMenu()
     mnuPomoc = MakeMenu(this, "mnuPomoc", QStringLiteral("&Pomoc"));
     QAction* help = mnuPomoc->addAction(QStringLiteral("Pomoc"), this, [this] {
         ApplicationHelpFile = ResolvePath(ProgramDir, QStringLiteral("hlp\\Tarsil.HLP"));
-        ApplicationHelpContext(15);
+        // A child window asks with its own context (and so reaches its module's file).
+        const int context = HelpContextOf(FocusedChildWidget());
+        ApplicationHelpContext(context > 0 ? context : 15);
     });
     help->setShortcut(Qt::Key_F1);
     mnuPomoc->addAction(QStringLiteral("Przewodnik"), this, [this] {

@@ -35,6 +35,7 @@ TEST(NumKeyPress, KeysOfANumericEdit)
     EXPECT_EQ(first->text(), "7,5");
     QApplication::setActiveWindow(&form);
     QTest::keyClick(first, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the edit finishes first, then the focus moves
     EXPECT_TRUE(second->hasFocus());
     EXPECT_EQ(first->text(), "7,5");
     EXPECT_EQ(NumKeyPress(QChar(0x105)).action, TNumKey::Pass); // beyond 127 passes

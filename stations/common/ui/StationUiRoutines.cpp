@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QToolButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -72,14 +73,11 @@ bool TNumKeyFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        // As the Tab key does: the next control of the form in tab order.
-        for (QWidget* next = edit->nextInFocusChain(); next && next != edit; next = next->nextInFocusChain())
-            if (form_->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
-                && next->isVisible()) {
-                next->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        return true;
+        // The edit finishes its value first; then, as the Tab key does, the
+        // next control of the form in tab order takes the focus.
+        QMetaObject::invokeMethod(
+            this, [this, edit = QPointer<QLineEdit>(edit)] { FocusNextControl(edit); }, Qt::QueuedConnection);
+        return false;
     }
     if (key->text().size() != 1)
         return false;
@@ -93,6 +91,18 @@ bool TNumKeyFilter::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+void TNumKeyFilter::FocusNextControl(QLineEdit* edit)
+{
+    if (!edit)
+        return;
+    for (QWidget* next = edit->nextInFocusChain(); next && next != edit; next = next->nextInFocusChain())
+        if (form_->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isEnabled()
+            && next->isVisible()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 class QGroupBox;
 class QImage;
 class QLabel;
+class QLineEdit;
 class QSize;
 class QWidget;
 class TPicture;
@@ -35,6 +36,7 @@ protected:
 
 private:
     void TakeEdits();
+    void FocusNextControl(QLineEdit* edit);
 
     QWidget* form_;
 };

@@ -1,5 +1,6 @@
 #include "WQ_Dane.h"
 
+#include "HelpContext.h"
 #include "DorvDataTab.h"
 #include "DorvMovablePanels.h"
 #include "DorvReportTabs.h"
@@ -86,6 +87,14 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
                         BuildOptionsTab()};
     for (int i = 0; i < int(std::size(pages)); ++i)
         PageControl1->addTab(pages[i], QString::fromUtf8(kTabNames[i]));
+    // The data tab and the reports take the page control's own context,
+    // which fills the window.
+    SetHelpContext(this, 671);
+    SetHelpContext(PageControl1, 671);
+    const int tabContexts[] = {0, 672, 673, 674, 675, 676, 0, 0, 0, 678};
+    for (int i = 0; i < int(std::size(pages)); ++i)
+        if (tabContexts[i] > 0)
+            SetHelpContext(pages[i], tabContexts[i]);
     StatusBar1 = BuildStatusBar();
     layout->addWidget(StatusBar1);
     connect(PageControl1, &QTabWidget::currentChanged, this, &TDaneDorvent::PageChanged);

@@ -1,6 +1,7 @@
 #include "PPS_HalvFormU.h"
 #include "TankDrawingView.h"
 
+#include "HelpContext.h"
 #include "ClickLabel.h"
 #include "HalvDataTab.h"
 #include "HalvMessagesTab.h"
@@ -89,6 +90,11 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     TabRaport = tab("TabRaport", "Raport");
     TabKomunikaty = tab("TabKomunikaty", "Komunikaty");
     TabOpcje = tab("TabOpcje", "Ustawienia");
+    const std::pair<QWidget*, int> tabContexts[] = {{TabDane, 671},   {TabDoborPompy, 673},     {TabZbiornik, 672},
+                                                    {TabWyniki, 676}, {TabSymulacjaPracy, 674}, {TabLiczbawlaczen, 675},
+                                                    {TabOpcje, 678}};
+    for (const auto& [page, context] : tabContexts)
+        SetHelpContext(page, context);
     lastPage_ = TabDane;
     Dane = new THalvDataTab(this, TabDane);
     CreateStatusBar(TabDane);

@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -257,8 +258,9 @@ TEST_F(StationWindowsTest, SedvResultsShowTheStartsOfTwoAvailablePumpsOnlyInside
         return label ? label->text() : QStringLiteral("(none)");
     };
     const auto headings = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList found;
-        for (const QLabel* l : form->findChildren<QLabel*>())
+        for (const QLabel* l : form->PPS_PageControl->widget(5)->findChildren<QLabel*>())
             if (l->text().startsWith(QStringLiteral("Dostępn")))
                 found << l->text();
         return found;

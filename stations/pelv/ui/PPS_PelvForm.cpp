@@ -1,5 +1,6 @@
 #include "PPS_PelvForm.h"
 
+#include "HelpContext.h"
 #include "PelvLWlaczen.h"
 #include "PPS_PelvSymul.h"
 #include "StationResults.h"
@@ -26,6 +27,7 @@ TPPS_PelvForm::TPPS_PelvForm(QWidget* parent) : TSedvFamilyForm(parent)
     setObjectName(QStringLiteral("PPS_PelvForm"));
     ShowError = [this](const QString& text) { QMessageBox::critical(this, QString(), text); };
     Build();
+    SetHelpContext(this, 661);
     LKomunikatHZB->setText(QStringLiteral(" Przekroczona zalecana wysokość zbiornika"));
     LKomunikatHZB->setObjectName(QStringLiteral("LKomunikatHZB"));
     // The riser and the third inflow above the sketch.

@@ -1,5 +1,6 @@
 #include "PPS_SedvForm.h"
 
+#include "HelpContext.h"
 #include "PPS_SedvSymul.h"
 #include "SedvLWlaczen.h"
 #include "StationResults.h"
@@ -33,6 +34,10 @@ TPPS_SedvForm::TPPS_SedvForm(QWidget* parent) : TSedvFamilyForm(parent)
 {
     setObjectName(QStringLiteral("PPS_SedvForm"));
     Build();
+    SetHelpContext(this, 681);
+    const int tabContexts[] = {682, 684, 683, 685, 686, 687, 689, 688}; // in tab order
+    for (int i = 0; i < PPS_PageControl->count() && i < int(std::size(tabContexts)); ++i)
+        SetHelpContext(PPS_PageControl->widget(i), tabContexts[i]);
 }
 
 std::unique_ptr<TStationSim> TPPS_SedvForm::NewSimulation()
