@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QVariant>
 
-void DefineKeptZeros(TFiler* filer, QObject* object, const QStringList& props)
+void DefineZeroProps(TFiler* filer, QObject* object, const QStringList& props)
 {
     QStringList zero;
     for (const QString& name : props)

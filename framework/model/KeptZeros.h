@@ -8,4 +8,4 @@
 class QObject;
 class TFiler;
 
-void DefineKeptZeros(TFiler* filer, QObject* object, const QStringList& props);
+void DefineZeroProps(TFiler* filer, QObject* object, const QStringList& props);

@@ -4,9 +4,7 @@
 #include "ApplicationIdle.h"
 #include "ClassRegistry.h"
 #include "ComponentStream.h"
-#include "Filer.h"
-#include "Reader.h"
-#include "Writer.h"
+#include "KeptZeros.h"
 #include "Zx_Class.h"
 
 #include <QFile>
@@ -174,17 +172,5 @@ TZadanie* TZadanie::LoadFromFileProgress(const QString& AFileName, const TZadPro
 
 void TZadanie::DefineKeptZeros(TFiler* filer)
 {
-    QStringList zero;
-    for (const QString& name : KeptZeroProps())
-        if (property(name.toLatin1().constData()).toDouble() == 0)
-            zero << name;
-    filer->DefineProperty(
-        QStringLiteral("Zera"),
-        [this](TReader& r) {
-            const QStringList kept = KeptZeroProps();
-            for (const QString& name : r.ReadString().split(u';', Qt::SkipEmptyParts))
-                if (kept.contains(name))
-                    setProperty(name.toLatin1().constData(), 0.0);
-        },
-        [zero](TWriter& w) { w.WriteString(zero.join(u';')); }, !zero.isEmpty());
+    DefineZeroProps(filer, this, KeptZeroProps());
 }

@@ -109,7 +109,7 @@ void TDzialka::UpdateKopFlow()
 void TDzialka::DefineProperties(TFiler* filer)
 {
     TZadComponent::DefineProperties(filer);
-    DefineKeptZeros(filer, this, {QStringLiteral("ProcentQ")});
+    DefineZeroProps(filer, this, {QStringLiteral("ProcentQ")});
 }
 
 // ---- sections ----
@@ -277,6 +277,6 @@ void TCoZorvZad::DefineProperties(TFiler* filer)
     filer->DefineBinaryProperty(
         QStringLiteral("LiDzialek"), [this](QIODevice& s) { ReadDzialki(s); },
         [this](QIODevice& s) { dzialki_.SaveToStream(s); }, true);
-    DefineKeptZeros(filer, this,
+    DefineZeroProps(filer, this,
                     {QStringLiteral("T_za"), QStringLiteral("T_po"), QStringLiteral("Pbar"), QStringLiteral("Temp")});
 }

@@ -2,6 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "ComponentStream.h"
+#include "KeptZeros.h"
 #include "RealPointObject.h"
 #include "ZxMath.h"
 #include "SiecZbPompow.h"
@@ -477,27 +478,15 @@ namespace {
 
 // Float properties whose constructor value is not 0: a zero the user set
 // is not written as a property and would read back as that value.
-const char* const KeptZeroProps[] = {"PlanPrawa", "PlanGora", "PmpwSzer", "PmpwWys",      "WezR",
-                                     "FontWys",   "SiatOdlX", "SiatOdlY", "MaxGrLiniiWyn"};
+const QStringList KeptZeroProps{"PlanPrawa", "PlanGora", "PmpwSzer", "PmpwWys",      "WezR",
+                                "FontWys",   "SiatOdlX", "SiatOdlY", "MaxGrLiniiWyn"};
 
 } // namespace
 
 void TSiecZbZad::DefineProperties(TFiler* filer)
 {
     TZadanie::DefineProperties(filer);
-    QStringList zero;
-    for (const char* name : KeptZeroProps)
-        if (property(name).toDouble() == 0)
-            zero << QString::fromLatin1(name);
-    filer->DefineProperty(
-        QStringLiteral("Zera"),
-        [this](TReader& r) {
-            for (const QString& name : r.ReadString().split(u';', Qt::SkipEmptyParts))
-                for (const char* kept : KeptZeroProps)
-                    if (name == QLatin1String(kept))
-                        setProperty(kept, 0.0);
-        },
-        [zero](TWriter& w) { w.WriteString(zero.join(u';')); }, !zero.isEmpty());
+    DefineZeroProps(filer, this, KeptZeroProps);
     filer->DefineBinaryProperty(
         QStringLiteral("Mapa"), [this](QIODevice& s) { ReadMapa(s); }, [this](QIODevice& s) { WriteMapa(s); },
         !mapa_.isNull());

@@ -162,7 +162,7 @@ bool TUNIZad::AcceptPompa(TPompa* pompa)
 void TUNIZad::DefineProperties(TFiler* filer)
 {
     TStdZadSzukPomp::DefineProperties(filer);
-    DefineKeptZeros(filer, this,
+    DefineZeroProps(filer, this,
                     {QStringLiteral("Temp"), QStringLiteral("Pbar"), QStringLiteral("Hst"), QStringLiteral("Z1Hst"),
                      QStringLiteral("dNPSH")});
 }

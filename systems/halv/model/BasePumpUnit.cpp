@@ -2,7 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "curvekinds/LaczSzCharData.h"
-#include "UserZeros.h"
+#include "KeptZeros.h"
 #include "PPZ_HalvZad.h"
 #include "SchemaDrawing.h"
 
@@ -65,7 +65,7 @@ void TBasePumpUnit::Notification(TComponent* component, TOperation operation)
 void TBasePumpUnit::DefineProperties(TFiler* filer)
 {
     TZadComponent::DefineProperties(filer);
-    DefineUserZeros(filer, this, {QStringLiteral("RzPompy")});
+    DefineZeroProps(filer, this, {QStringLiteral("RzPompy")});
 }
 
 void TBasePumpUnit::Number(int n)

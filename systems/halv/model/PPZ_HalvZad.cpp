@@ -4,7 +4,7 @@
 #include "curvekinds/LaczSzCharData.h"
 #include "Filer.h"
 #include "hydraulics/Ciecze.h"
-#include "UserZeros.h"
+#include "KeptZeros.h"
 #include "Reader.h"
 #include "StationRoutines.h"
 #include "Writer.h"
@@ -232,7 +232,7 @@ bool TPPZ_HalvZad::AcceptPompa(TPompa* pompa)
 void TPPZ_HalvZad::DefineProperties(TFiler* filer)
 {
     TStdZadSzukPomp::DefineProperties(filer);
-    DefineUserZeros(filer, this, {QStringLiteral("Temp"), QStringLiteral("Pbar"), QStringLiteral("Qw_pompow")});
+    DefineZeroProps(filer, this, {QStringLiteral("Temp"), QStringLiteral("Pbar"), QStringLiteral("Qw_pompow")});
     filer->DefineProperty(
         QStringLiteral("BaseUnitList"),
         [this](TReader& reader) {
