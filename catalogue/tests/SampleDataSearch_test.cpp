@@ -164,12 +164,14 @@ TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
 {
     const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
     task_->PumpList.SaveToFile(file);
-    EXPECT_EQ(Digest(FileBytes(file)), "d503d07a5cfd9c53f222c962d41ef918176c20c8");
+    // Blank numbers of the rows travel in "Puste" beside "Data".
+    EXPECT_EQ(Digest(FileBytes(file)), "62a4c399fe279cb4a44f0f82e552521e20e1cc70");
 
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "54812bd49521807dd85c09df729947a0c2c70812");
+    EXPECT_EQ(RenderPumps(back), RenderPumps(task_->PumpList)); // blanks stay blank
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "9d2496d9583507e8b4fcfba2dcbc385a70314174");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
@@ -187,7 +189,7 @@ TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
         }
         task.SaveToFile(file);
     }
-    EXPECT_EQ(Digest(FileBytes(file)), "1d0a256b4f3901a6b7fb1dfe258d10b69f6cb764");
+    EXPECT_EQ(Digest(FileBytes(file)), "d7b74803bf5a764c33a671ab7b1edc62391afb06");
 
     std::unique_ptr<TZadanie> back(TZadanie::LoadFromFile(file));
     QString rendered;
@@ -196,7 +198,7 @@ TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
         ASSERT_NE(pump, nullptr) << i;
         rendered += RenderPump(pump);
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "5a2b9a2cb935ea0afa7c93bffc36e1bbdb882b19");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "1c7257a443b660d822247c6e3f97d1638d464486");
 }
 
 } // namespace
