@@ -141,7 +141,7 @@ TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
 {
     EXPECT_EQ(task_->State, zspsWyniki);
     EXPECT_EQ(task_->PumpList.Count(), 54);
-    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "ba885c89b6b9bce5394d9e6857583b180a6a5ddb");
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "9d2496d9583507e8b4fcfba2dcbc385a70314174");
 }
 
 // A clone reads its own copy of the rows; it has not judged a working point,
@@ -157,19 +157,21 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "5e0fcfdbd84d09cdc4d2c60d1b7f413de05fd53d");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "a0bf38258949a948e1cf278a74d069a42b950b4c");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
 {
     const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
     task_->PumpList.SaveToFile(file);
-    EXPECT_EQ(Digest(FileBytes(file)), "1b6241bc85d00e15ba1bd1951f79645ac6b34e35");
+    // Blank numbers of the rows travel in "Puste" beside "Data".
+    EXPECT_EQ(Digest(FileBytes(file)), "62a4c399fe279cb4a44f0f82e552521e20e1cc70");
 
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "953a98f5f77b3bf1fb42b987abed80a74a0d25d7");
+    EXPECT_EQ(RenderPumps(back), RenderPumps(task_->PumpList)); // blanks stay blank
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "9d2496d9583507e8b4fcfba2dcbc385a70314174");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
@@ -187,7 +189,7 @@ TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
         }
         task.SaveToFile(file);
     }
-    EXPECT_EQ(Digest(FileBytes(file)), "1d0a256b4f3901a6b7fb1dfe258d10b69f6cb764");
+    EXPECT_EQ(Digest(FileBytes(file)), "d7b74803bf5a764c33a671ab7b1edc62391afb06");
 
     std::unique_ptr<TZadanie> back(TZadanie::LoadFromFile(file));
     QString rendered;
@@ -196,7 +198,7 @@ TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
         ASSERT_NE(pump, nullptr) << i;
         rendered += RenderPump(pump);
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "5a2b9a2cb935ea0afa7c93bffc36e1bbdb882b19");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "1c7257a443b660d822247c6e3f97d1638d464486");
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter* printer, QWidget* parent) : Q
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(PdfFileEdit);
     fileRow->addWidget(browse);
-    printerRow->addRow(QStringLiteral("P&lik:"), fileRow);
+    printerRow->addRow(QStringLiteral("Plik:"), fileRow);
     auto* paperRow = new QFormLayout;
     paperRow->addRow(QStringLiteral("&Rozmiar:"), PaperCombo);
     auto* orientation = new QVBoxLayout;

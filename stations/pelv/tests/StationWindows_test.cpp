@@ -12,6 +12,7 @@
 #include "PP_PompyZnalezFormU.h"
 #include "pump/Pompa.h"
 #include "Settings.h"
+#include "PelvRules.h"
 #include "SedvRules.h"
 #include "StartsChartView.h"
 #include "StationFormParts.h"
@@ -189,6 +190,37 @@ TEST_F(StationWindowsTest, PelvWithThreePumpsShowsThreeColumnsTheRiserAndRunsThe
     QTest::mouseClick(form->Symulacja->SBStart, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!form->Symulacja->IsRunning(), 10000);
     EXPECT_EQ(form->Symulacja->Godzina->text(), QStringLiteral("01:00"));
+    form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, PelvResultsHeadTheStartsByPumpsWorkingAndTakingTurns)
+{
+    QStringList errors;
+    TPPS_PelvForm* form = PelvWithThreePumps(errors);
+    ASSERT_NE(form, nullptr);
+    form->PPS_PageControl->setCurrentIndex(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the rows of the last fill
+    QStringList texts;
+    QStringList names;
+    for (const QLabel* l : form->PPS_PageControl->widget(5)->findChildren<QLabel*>()) {
+        texts << l->text();
+        names << l->objectName();
+    }
+    const TPelvWyniki& w = form->GetTask()->Wyniki();
+    for (const char* head : {"1/1 pompę", "2/2 pompy", "3/3 pompy", "Z uwzględnieniem przemienności załączania",
+                             "1/2 pompy", "2/3 pompy"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(head))) << head;
+    for (const char* name : {"LabQmax1_2", "LLwMax1_2", "LLwObl1_2", "LabQmax2_3", "LLwMax2_3", "LLwObl2_3"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+    const auto* lwMax23 = form->PPS_PageControl->widget(5)->findChild<QLabel*>(QStringLiteral("LLwMax2_3"));
+    ASSERT_NE(lwMax23, nullptr);
+    EXPECT_EQ(lwMax23->text(), w.LwMax2_3 > 0 ? StationForm::Fixed(w.LwMax2_3, 2) : QStringLiteral("brak "));
+    // The tank tab's warning is the Pelv one.
+    const auto* warning = form->findChild<QLabel*>(QStringLiteral("LKomunikatHZB"));
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->text(), QStringLiteral(" Przekroczona zalecana wysokość zbiornika"));
     form->PPS_PageControl->setCurrentIndex(0);
     form->close();
     QTest::qWait(50);
