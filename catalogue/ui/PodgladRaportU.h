@@ -5,6 +5,7 @@
 #include "RaportPustyU.h"
 
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 
@@ -58,7 +59,7 @@ protected:
 private:
     void CreateControls();
     void ConnectControls();
-    QToolButton* AddButton(const QString& name, const QString& hint);
+    QToolButton* AddButton(const QString& name, const QString& hint, QStyle::StandardPixmap glyph);
     void ZoomEdExit();
     void UpDownZoomClick(int position);
     void SBDrukujClick();

@@ -4,6 +4,21 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <algorithm>
+
+int HeaderTitleWidth(const QHeaderView* header, int section)
+{
+    const QAbstractItemModel* model = header->model();
+    if (!model)
+        return 0;
+    const QString title = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+    int widest = 0;
+    for (const QString& line : title.split(u'\n'))
+        widest = std::max(widest, header->fontMetrics().horizontalAdvance(line));
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return widest + 2 * margin + 2;
+}
 
 TDBGridEx::TDBGridEx(QWidget* parent) : QTableView(parent), model_(new TDBGridModel(this))
 {
@@ -31,7 +46,8 @@ void TDBGridEx::ApplyColumnLayout()
 {
     const auto& columns = model_->Columns();
     for (size_t i = 0; i < columns.size(); ++i) {
-        setColumnWidth(int(i), columns[i].Width);
+        // A title never cut: a column is at least as wide as its title.
+        setColumnWidth(int(i), std::max(columns[i].Width, HeaderTitleWidth(horizontalHeader(), int(i))));
         setColumnHidden(int(i), !columns[i].Visible);
     }
     FitColumns();

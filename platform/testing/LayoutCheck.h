@@ -1,0 +1,25 @@
+#pragma once
+// What a user sees wrong in a window's layout: a text wider than its place,
+// visible sibling widgets lying over each other, an edit or button lower than
+// its font, a window larger than the screen the program is made for, and
+// "***" (a text missing from the language table) on screen. Each fault names
+// the window and the widget.
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+// The screen the program's windows must fit.
+inline constexpr QSize kDesignScreen(1600, 1000);
+// A widget that elides its text on purpose says so by this property (true).
+inline constexpr char kElidesTextProperty[] = "elidesText";
+
+// The faults of what the window shows now.
+QStringList LayoutFaults(QWidget* window, const QString& windowName);
+// The same over every page of every tab widget in the window (nested ones
+// too), each page shown in turn; the pages shown before are shown again.
+QStringList LayoutFaultsOfAllPages(QWidget* window, const QString& windowName);
+
+// Gives the offscreen platform one screen of kDesignScreen size; call it
+// before the application object is made (from a static initialiser).
+void UseDesignScreenOffscreen();
