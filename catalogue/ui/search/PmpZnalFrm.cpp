@@ -195,6 +195,9 @@ void TPompyZnalezFrm::SetHeaders(const QStringList& headers)
 {
     model_->headers = headers;
     model_->Reset();
+    for (int col = 0; col < int(headers.size()); ++col)
+        if (Grid->columnWidth(col) > 0)
+            SetColumnWidth(col, Grid->columnWidth(col));
 }
 
 void TPompyZnalezFrm::SetColumnWidth(int col, int width)
