@@ -13,9 +13,13 @@ int HeaderTitleWidth(const QHeaderView* header, int section)
     if (!model)
         return 0;
     const QString title = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+    // The sections of the selected rows' columns are drawn in bold.
+    QFont font = header->font();
+    font.setBold(font.bold() || header->highlightSections());
+    const QFontMetrics fm(font);
     int widest = 0;
     for (const QString& line : title.split(u'\n'))
-        widest = std::max(widest, header->fontMetrics().horizontalAdvance(line));
+        widest = std::max(widest, fm.horizontalAdvance(line));
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     return widest + 2 * margin + 2;
 }
@@ -45,9 +49,13 @@ void TDBGridEx::SetColumns(const std::vector<TDBGridColumn>& columns)
 void TDBGridEx::ApplyColumnLayout()
 {
     const auto& columns = model_->Columns();
+    // Columns taken from the fields are as wide as their values too.
+    if (!model_->OwnColumns())
+        resizeColumnsToContents();
     for (size_t i = 0; i < columns.size(); ++i) {
         // A title never cut: a column is at least as wide as its title.
-        setColumnWidth(int(i), std::max(columns[i].Width, HeaderTitleWidth(horizontalHeader(), int(i))));
+        const int fitted = model_->OwnColumns() ? 0 : columnWidth(int(i));
+        setColumnWidth(int(i), std::max({columns[i].Width, fitted, HeaderTitleWidth(horizontalHeader(), int(i))}));
         setColumnHidden(int(i), !columns[i].Visible);
     }
     FitColumns();

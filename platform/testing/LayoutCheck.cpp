@@ -245,7 +245,10 @@ private:
         const bool across = header->orientation() == Qt::Horizontal;
         const int count = std::min(header->count(), across ? header->count() : 2000);
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-        const QFontMetrics fm = header->fontMetrics();
+        // The sections of selected rows or columns are drawn in bold.
+        QFont font = header->font();
+        font.setBold(font.bold() || header->highlightSections());
+        const QFontMetrics fm(font);
         for (int i = 0; i < count; ++i) {
             if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
                 continue;

@@ -14,8 +14,10 @@ TPompPrzeglFormNoMDI::TPompPrzeglFormNoMDI(QWidget* parent) : TPompPrzeglForm(pa
         c.Visible = visible;
         return c;
     };
+    TDBGridColumn name = column("NAZWA", QStringLiteral("Nazwa"), true);
+    name.Width = 150; // whole names, not "ZCP ..."
     DBGrid1->SetColumns({
-        column("NAZWA", QStringLiteral("Nazwa"), true),
+        name,
         column("QnJedn", QStringLiteral("Qn ") + GetFlowUnitLabel(), true),
         column("HnJedn", QStringLiteral("Hn [m]"), true),
         column("Pn", QStringLiteral("Pn [kW]"), true),
