@@ -81,6 +81,21 @@ protected:
     QPointer<TPompPrzeglForm> form_;
 };
 
+// Guards the mend: the replacements' browser titled its columns with the
+// raw field names.
+TEST_F(PompPrzeglFormTest, TitledColumnsShowPolishTitlesInsteadOfFieldNames)
+{
+    form_->ShowTitledColumns();
+    form_->SetProducent(Maker("PM1"));
+    QStringList titles;
+    const QAbstractItemModel* model = form_->DBGrid1->model();
+    for (int c = 0; c < model->columnCount(); ++c)
+        if (!form_->DBGrid1->isColumnHidden(c))
+            titles << model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles, (QStringList{"Nazwa", "Qn " + GetFlowUnitLabel(), "Hn [m]", "Pn [kW]", "Obroty", "Masa [kg]",
+                                   "P1 [kW]", "P2 [kW]", "U [V]", "I [A]"}));
+}
+
 // Rows of the fixture maker: PA plain, PB "REG_D", PC "ZHR" (no pump class).
 constexpr int rowPA = 0, rowPB = 1, rowPC = 2;
 

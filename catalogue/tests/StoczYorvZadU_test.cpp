@@ -107,6 +107,37 @@ TEST(StoczYorvZad, MotorSpeedRulesByRegulationKind)
             << c.kind << " " << c.pumpSpeed << " " << c.motorSpeed;
 }
 
+// Guards the mend: the motor page said 1400...1500 rpm whatever the pump,
+// while the list kept 2900 rpm motors for a 2900 rpm pump.
+TEST(StoczYorvZad, SpeedRangeShownIsTheOneTheMotorListKeeps)
+{
+    struct Case {
+        const char* kind;
+        double pumpSpeed, lo, hi;
+    };
+    const Case cases[] = {
+        {"D", 2900, 2610, 3190},
+        {"N", 2900, 1500, 3000},
+        {"N", 1450, 1000, 1500},
+        {"N", 1550, 1550 / 1.1, 3000},
+    };
+    for (const Case& c : cases) {
+        const QString kind = QString::fromLatin1(c.kind);
+        double lo = 0, hi = 0;
+        ASSERT_TRUE(TStoczYorvZad::MotorSpeedRange(kind, c.pumpSpeed, lo, hi)) << c.kind << " " << c.pumpSpeed;
+        EXPECT_NEAR(lo, c.lo, 1e-6) << c.kind << " " << c.pumpSpeed;
+        EXPECT_NEAR(hi, c.hi, 1e-6) << c.kind << " " << c.pumpSpeed;
+        // The list's own test agrees at the range's edges and just outside.
+        EXPECT_TRUE(TStoczYorvZad::MotorSpeedFits(kind, c.pumpSpeed, hi));
+        EXPECT_TRUE(TStoczYorvZad::MotorSpeedFits(kind, c.pumpSpeed, lo + 1));
+        EXPECT_FALSE(TStoczYorvZad::MotorSpeedFits(kind, c.pumpSpeed, lo - 1));
+        if (kind == u"D") // above 3000 rpm no synchronous speed is known, so "N" has no upper test
+            EXPECT_FALSE(TStoczYorvZad::MotorSpeedFits(kind, c.pumpSpeed, hi + 1));
+    }
+    double lo = 0, hi = 0;
+    EXPECT_FALSE(TStoczYorvZad::MotorSpeedRange(QString(), 2900, lo, hi)); // any speed fits
+}
+
 // Read in declaration order, the speed choice would recompute the factors
 // before the mode that keeps them had been read.
 TEST(StoczYorvZad, UserFactorsSurviveTheTaskFileMendsLostFactors)

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -32,12 +33,15 @@ TPodgladRaport::TPodgladRaport(QWidget* owner) : QWidget(owner)
 
 TPodgladRaport::~TPodgladRaport() = default;
 
-QToolButton* TPodgladRaport::AddButton(const QString& name, const QString& hint)
+QToolButton* TPodgladRaport::AddButton(const QString& name, const QString& hint, QStyle::StandardPixmap glyph)
 {
     auto* button = new QToolButton(Panel1);
     button->setObjectName(name);
     button->setText(hint);
     button->setToolTip(hint);
+    // Glyphs with their hints: the captions did not fit a preview inside a page.
+    button->setIcon(style()->standardIcon(glyph));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Panel1->layout()->addWidget(button);
     return button;
 }
@@ -65,13 +69,14 @@ void TPodgladRaport::CreateControls()
     top->addWidget(LZoom);
     top->addWidget(ZoomEd);
     top->addWidget(UpDownZoom);
-    SBZoomToFit = AddButton(QStringLiteral("SBZoomToFit"), QStringLiteral("Widok całej strony"));
-    SBZoom100 = AddButton(QStringLiteral("SBZoom100"), QStringLiteral("Powiększenie 100%"));
-    SBZoomSzerokosc = AddButton(QStringLiteral("SBZoomSzerokosc"), QStringLiteral("Powiększenie szerokość strony"));
-    RaportPStrona = AddButton(QStringLiteral("RaportPStrona"), QStringLiteral("Poprzednia strona"));
-    RaportNStrona = AddButton(QStringLiteral("RaportNStrona"), QStringLiteral("Następna Strona"));
-    SBDrukuj = AddButton(QStringLiteral("SBDrukuj"), QStringLiteral("Drukuj"));
-    SBPrintSetup = AddButton(QStringLiteral("SBPrintSetup"), QStringLiteral("Ustawienia drukarki"));
+    SBZoomToFit = AddButton(QStringLiteral("SBZoomToFit"), QStringLiteral("Widok całej strony"), QStyle::SP_TitleBarNormalButton);
+    SBZoom100 = AddButton(QStringLiteral("SBZoom100"), QStringLiteral("Powiększenie 100%"), QStyle::SP_FileDialogListView);
+    SBZoomSzerokosc = AddButton(QStringLiteral("SBZoomSzerokosc"), QStringLiteral("Powiększenie szerokość strony"),
+                                QStyle::SP_ToolBarHorizontalExtensionButton);
+    RaportPStrona = AddButton(QStringLiteral("RaportPStrona"), QStringLiteral("Poprzednia strona"), QStyle::SP_ArrowLeft);
+    RaportNStrona = AddButton(QStringLiteral("RaportNStrona"), QStringLiteral("Następna Strona"), QStyle::SP_ArrowRight);
+    SBDrukuj = AddButton(QStringLiteral("SBDrukuj"), QStringLiteral("Drukuj"), QStyle::SP_FileIcon);
+    SBPrintSetup = AddButton(QStringLiteral("SBPrintSetup"), QStringLiteral("Ustawienia drukarki"), QStyle::SP_FileDialogDetailedView);
     LStrona = new QLabel(Panel1);
     LStrona->setObjectName(QStringLiteral("LStrona"));
     top->addWidget(LStrona);

@@ -5,6 +5,7 @@
 #include "RaportPustyU.h"
 
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 
@@ -59,7 +60,7 @@ protected:
 private:
     void CreateControls();
     void ConnectControls();
-    QToolButton* AddButton(const QString& name, const QString& hint);
+    QToolButton* AddButton(const QString& name, const QString& hint, QStyle::StandardPixmap glyph);
     void ZoomEdExit();
     void UpDownZoomClick(int position);
     void SBDrukujClick();

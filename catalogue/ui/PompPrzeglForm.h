@@ -44,6 +44,9 @@ public:
     TDataSet* TableA() const { return a_; }
     TTable* TableG() const { return g_; }
 
+    // The catalogue's columns with their Polish titles in place of every
+    // field under its own name.
+    void ShowTitledColumns();
     // Opens the card of the current row's pump, owned by the browser.
     void DBGrid1DblClick();
     // Whether a drag is under way.

@@ -1,5 +1,6 @@
 #include "CustomDiagram.h"
 
+#include "AxisLabels.h"
 #include "DiagFunction.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
@@ -174,11 +175,10 @@ void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
     canvas.setPen(QPen(Qt::black)); // texts are written in the font's colour
     const QStringList texts = XScaleTexts();
     const int first = firstDescr_ ? 0 : 1;
-    for (int k = 0; k < texts.size(); ++k) {
-        const int i = first + k;
-        const double x = gridLeft_ + (gridRight_ - gridLeft_) * i / xCells_;
-        dd.TextOut(texts[k], 2, x, gridBottom_, 0, 0);
-    }
+    std::vector<TRealPointRec> at;
+    for (int k = 0; k < texts.size(); ++k)
+        at.push_back({gridLeft_ + (gridRight_ - gridLeft_) * (first + k) / xCells_, gridBottom_});
+    DrawAxisLabels(dd, texts, at, 2, 0);
     canvas.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "DiagFun.h"
 
+#include "AxisLabels.h"
 #include "CustomDiagram.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
@@ -133,12 +134,11 @@ void TDiagFun::DrawYScale(TSpecDrawData& drawData, bool)
     const int cells = d->GetYCells();
     const int first = GetFirstDescr() ? 0 : 1;
     const QStringList texts = YScaleTexts();
-    for (int k = 0; k < texts.size(); ++k) {
-        const int i = first + k;
-        const double y = d->GetGridBottom() + (d->GetGridTop() - d->GetGridBottom()) * i / cells
-                         + GetYScaleDY();
-        drawData.TextOut(texts[k], 1, GetYScaleCol(), y, 2, 0);
-    }
+    std::vector<TRealPointRec> at;
+    for (int k = 0; k < texts.size(); ++k)
+        at.push_back({GetYScaleCol(),
+                      d->GetGridBottom() + (d->GetGridTop() - d->GetGridBottom()) * (first + k) / cells + GetYScaleDY()});
+    DrawAxisLabels(drawData, texts, at, 1, 2);
     canvas.restore();
 }
 

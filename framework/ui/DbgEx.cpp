@@ -4,6 +4,25 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <algorithm>
+
+int HeaderTitleWidth(const QHeaderView* header, int section)
+{
+    const QAbstractItemModel* model = header->model();
+    if (!model)
+        return 0;
+    const QString title = model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
+    // The sections of the selected rows' columns are drawn in bold.
+    QFont font = header->font();
+    font.setBold(font.bold() || header->highlightSections());
+    const QFontMetrics fm(font);
+    int widest = 0;
+    for (const QString& line : title.split(u'\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return widest + 2 * margin + 2;
+}
 
 TDBGridEx::TDBGridEx(QWidget* parent) : QTableView(parent), model_(new TDBGridModel(this))
 {
@@ -30,8 +49,13 @@ void TDBGridEx::SetColumns(const std::vector<TDBGridColumn>& columns)
 void TDBGridEx::ApplyColumnLayout()
 {
     const auto& columns = model_->Columns();
+    // Columns taken from the fields are as wide as their values too.
+    if (!model_->OwnColumns())
+        resizeColumnsToContents();
     for (size_t i = 0; i < columns.size(); ++i) {
-        setColumnWidth(int(i), columns[i].Width);
+        // A title never cut: a column is at least as wide as its title.
+        const int fitted = model_->OwnColumns() ? 0 : columnWidth(int(i));
+        setColumnWidth(int(i), std::max({columns[i].Width, fitted, HeaderTitleWidth(horizontalHeader(), int(i))}));
         setColumnHidden(int(i), !columns[i].Visible);
     }
     FitColumns();

@@ -8,6 +8,11 @@
 #include <QTableView>
 #include <functional>
 
+class QHeaderView;
+
+// The width a header section needs to show its whole title.
+int HeaderTitleWidth(const QHeaderView* header, int section);
+
 class TDBGridEx : public QTableView {
     Q_OBJECT
 public:

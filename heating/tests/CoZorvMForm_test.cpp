@@ -392,7 +392,7 @@ TEST_F(CoZorvWindow, EveryTabAndDialogFitsWithoutClippedOrOverlappingText)
                         TCoZorvMForm::TabOpcje}) {
             form->PageControl_Co->setCurrentIndex(tab);
             QCoreApplication::processEvents();
-            const QStringList problems = LayoutCheck::Problems(form);
+            const QStringList problems = LayoutFaults(form, QStringLiteral("TCoZorvMForm"));
             EXPECT_TRUE(problems.isEmpty()) << tab << "\n" << problems.join(u'\n').toStdString();
         }
         form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
@@ -406,7 +406,7 @@ TEST_F(CoZorvWindow, EveryTabAndDialogFitsWithoutClippedOrOverlappingText)
         QCoreApplication::processEvents();
         EXPECT_LE(dialog->width(), 1600);
         EXPECT_LE(dialog->height(), 1000);
-        const QStringList problems = LayoutCheck::Problems(dialog);
+        const QStringList problems = LayoutFaults(dialog, dialog->objectName());
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
         dialog->hide();
     }

@@ -190,6 +190,49 @@ TEST_F(CatalogueBrowsingTest, MakerEntryShowsTheTreeAndALeafListsItsPumpsInTheDo
     EXPECT_EQ(form->Mode(), QStringLiteral("GRUPY"));
 }
 
+// Guards the mend: mass and motor data read 0 in every row but the current
+// one (the linked detail tables stayed on the current pump while the grid
+// read the others), and the name column cut every name.
+TEST_F(CatalogueBrowsingTest, EveryRowOfTheBrowserShowsItsOwnMassAndMotorData)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    form->TreeView->setCurrentItem(form->TreeView->topLevelItem(0));
+    TPompPrzeglForm* browser = window_->Browser();
+    ASSERT_NE(browser, nullptr);
+    TDBGridEx* grid = browser->DBGrid1;
+    TDBGridModel* model = grid->GridModel();
+    ASSERT_GE(model->rowCount(), 3);
+    QStringList columns;
+    for (const TDBGridColumn& c : model->Columns())
+        columns << c.FieldName;
+    const QStringList checked = {"MASA", "P1", "P2", "U", "I"};
+    QList<QStringList> shown;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList texts;
+        for (const QString& field : checked)
+            texts << model->index(row, int(columns.indexOf(field))).data().toString();
+        shown << texts;
+    }
+    int nonZero = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        model->GotoRow(row);
+        for (qsizetype k = 0; k < checked.size(); ++k) {
+            const QString current = browser->TableA()->FieldByName(checked[k])->DisplayText();
+            EXPECT_EQ(shown[row][k], current) << checked[k].toStdString() << " row " << row;
+            nonZero += current.toDouble() != 0;
+        }
+    }
+    EXPECT_GT(nonZero, model->rowCount()); // the sample pumps have masses and motors
+    // The names are whole.
+    const int name = int(columns.indexOf(QStringLiteral("NAZWA")));
+    ASSERT_GE(name, 0);
+    for (int row = 0; row < model->rowCount(); ++row)
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(model->index(row, name).data().toString()),
+                  grid->columnWidth(name))
+            << row;
+}
+
 TEST_F(CatalogueBrowsingTest, ClickOnAnAreaSelectsTheNodeOfItsFirstPump)
 {
     TStructForm* form = OpenLeafOfZorv();

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,17 @@ protected:
         return form;
     }
 
+    // Keeps one type when the filter keeps too many pumps to list; whether
+    // "Pokaż" may list them then.
+    static bool NarrowToAList(TFiltrPompForm* form)
+    {
+        TFiltrPompZad* task = form->GetTask();
+        if (!form->PokazBtn->isEnabled() && !task->FoundTypy.isEmpty()) {
+            form->ExecDialog = Choose({task->FoundTypy.first()});
+            form->TypyBtnClick();
+        }
+        return form->PokazBtn->isEnabled();
+    }
 };
 
 } // namespace
@@ -216,12 +228,7 @@ TEST_F(FilterWindowsTest, PokazShowsTheKeptPumpsInTheFoundPumpsWindow)
     TFiltrPompForm* form = OpenSewageFilter();
     ASSERT_NE(form, nullptr);
     TFiltrPompZad* task = form->GetTask();
-    if (!form->PokazBtn->isEnabled()) {
-        ASSERT_GT(task->FoundTypy.size(), 0);
-        form->ExecDialog = Choose({task->FoundTypy.first()});
-        form->TypyBtnClick();
-    }
-    ASSERT_TRUE(form->PokazBtn->isEnabled());
+    ASSERT_TRUE(NarrowToAList(form));
     const int kept = task->FoundCount;
     QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
     ASSERT_NE(form->ZnalezForm, nullptr);
@@ -229,6 +236,22 @@ TEST_F(FilterWindowsTest, PokazShowsTheKeptPumpsInTheFoundPumpsWindow)
     EXPECT_EQ(task->PumpList.Count(), kept);
     EXPECT_EQ(task->GetPompaCount(), kept);
     EXPECT_EQ(form->ZnalezForm->GetZadSzukPomp(), task);
+    form->close();
+}
+
+// Guards the mend: the list was a plain top-level window that fell behind
+// the main window.
+TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindow)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(NarrowToAList(form));
+    QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
+    ASSERT_NE(form->ZnalezForm, nullptr);
+    EXPECT_TRUE(form->ZnalezForm->isWindow());
+    EXPECT_EQ(form->ZnalezForm->windowType(), Qt::Tool);
+    ASSERT_NE(form->ZnalezForm->windowHandle(), nullptr);
+    EXPECT_EQ(form->ZnalezForm->windowHandle()->transientParent(), window->windowHandle());
     form->close();
 }
 

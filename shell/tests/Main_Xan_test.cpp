@@ -32,6 +32,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
+#include <QScreen>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -131,8 +132,8 @@ protected:
         WriteCp1250(app + QStringLiteral("/JVW.INI"),
                     {QStringLiteral("[Producenci]"), QStringLiteral("DefaultPath=") + data, QStringLiteral("[Opcje]"),
                      QStringLiteral("Język=pl"), QStringLiteral("[TarsilGlowneOkno]"), QStringLiteral("Zoomed=0"),
-                     QStringLiteral("left=10"), QStringLiteral("top=20"), QStringLiteral("width=800"),
-                     QStringLiteral("height=600")});
+                     QStringLiteral("left=10"), QStringLiteral("top=20"), QStringLiteral("width=700"),
+                     QStringLiteral("height=500")});
         WriteCp1250(app + QStringLiteral("/PL.lng"),
                     {QStringLiteral("#[.lng file][Polski]"), QStringLiteral(":10;Tekst dziesięć")});
         WriteMaker(data, QStringLiteral("sedrin"), QStringLiteral("SEDV"), QStringLiteral("Sedrin"),
@@ -204,7 +205,77 @@ TEST_F(MainWindowTest, StartUpLoadsLanguageUnitsAndListsTheMakers)
 TEST_F(MainWindowTest, PlacementComesFromJvwIni)
 {
     EXPECT_FALSE(window->isMaximized());
-    EXPECT_EQ(window->geometry(), QRect(10, 20, 800, 600));
+    EXPECT_EQ(window->geometry(), QRect(10, 20, 700, 500));
+}
+
+// Guards the mend: a placement saved by a window grown past its screen
+// (1600x1206 on a 1000-pixel screen) came back as it was.
+TEST_F(MainWindowTest, RestoredPlacementNeverExceedsTheScreen)
+{
+    const QString section = QStringLiteral("TarsilGlowneOkno");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        QRect saved;
+    };
+    const Case cases[] = {
+        {QRect(0, 0, screen.width() * 2, screen.height() + 206)},
+        {QRect(screen.right() - 100, screen.bottom() - 100, 400, 300)},
+        {QRect(-500, -400, 300, 200)},
+    };
+    for (const Case& c : cases) {
+        JvwIni->WriteInteger(section, QStringLiteral("left"), c.saved.x());
+        JvwIni->WriteInteger(section, QStringLiteral("top"), c.saved.y());
+        JvwIni->WriteInteger(section, QStringLiteral("width"), c.saved.width());
+        JvwIni->WriteInteger(section, QStringLiteral("height"), c.saved.height());
+        TTarsilGlowneOkno restored;
+        TInitForm init;
+        restored.AfterInit(&init);
+        EXPECT_TRUE(screen.contains(restored.geometry())) << c.saved.x() << "," << c.saved.y();
+        if (c.saved.width() <= screen.width() && c.saved.height() <= screen.height())
+            EXPECT_EQ(restored.geometry().size(), c.saved.size());
+    }
+    JvwIni->WriteInteger(section, QStringLiteral("left"), 10);
+    JvwIni->WriteInteger(section, QStringLiteral("top"), 20);
+    JvwIni->WriteInteger(section, QStringLiteral("width"), 700);
+    JvwIni->WriteInteger(section, QStringLiteral("height"), 500);
+}
+
+// Guards the mend: the overlay (as the buffer) went behind the child the
+// user clicked next, so pumps could not be dragged into it.
+TEST_F(MainWindowTest, OverlayStaysAboveTheChildActivatedAfterIt)
+{
+    window->show();
+    window->ShowSkladChar->trigger();
+    QMdiSubWindow* overlay = window->MdiClient->currentSubWindow();
+    ASSERT_NE(overlay, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        auto* other = new TVuxForm;
+        window->ShowForm(other);
+        window->MdiClient->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other->parentWidget()));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window->MdiClient->currentSubWindow()->widget(), other);
+        EXPECT_EQ(window->MdiClient->subWindowList(QMdiArea::StackingOrder).last(), overlay);
+    }
+    window->hide();
+}
+
+// Guards the mend: tiling three windows whose minimum sizes did not fit the
+// MDI area grew the main window past the screen.
+TEST_F(MainWindowTest, TilingChildrenLargerThanTheAreaKeepsTheMainWindowsSize)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    const QSize before = window->size();
+    for (int i = 0; i < 3; ++i) {
+        auto* form = new TVuxForm;
+        form->setMinimumSize(before.width() - 100, before.height() - 100);
+        window->ShowForm(form);
+    }
+    window->MdiClient->tileSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), before);
+    EXPECT_EQ(window->MdiClient->subWindowList().size(), 3);
+    window->hide();
 }
 
 TEST_F(MainWindowTest, PrintFollowsTheActiveChild)

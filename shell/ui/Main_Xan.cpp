@@ -34,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
@@ -84,6 +85,8 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
     CreateMenus();
     connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::UpdateActions);
     connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::MergeChildMenu);
+    // Queued: the MDI area raises the activated child after it signals.
+    connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::RaiseKeptOnTop, Qt::QueuedConnection);
     // Actions follow the active child whenever the event loop runs dry.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TTarsilGlowneOkno::UpdateActions);
@@ -157,10 +160,25 @@ void TTarsilGlowneOkno::LoadPlacement()
     }
     setWindowState(Qt::WindowNoState);
     const QRect g = geometry();
-    setGeometry(JvwIni->ReadInteger(kPlacement, QStringLiteral("left"), g.x()),
-                JvwIni->ReadInteger(kPlacement, QStringLiteral("top"), g.y()),
-                JvwIni->ReadInteger(kPlacement, QStringLiteral("width"), g.width()),
-                JvwIni->ReadInteger(kPlacement, QStringLiteral("height"), g.height()));
+    setGeometry(OnScreen(QRect(JvwIni->ReadInteger(kPlacement, QStringLiteral("left"), g.x()),
+                               JvwIni->ReadInteger(kPlacement, QStringLiteral("top"), g.y()),
+                               JvwIni->ReadInteger(kPlacement, QStringLiteral("width"), g.width()),
+                               JvwIni->ReadInteger(kPlacement, QStringLiteral("height"), g.height()))));
+}
+
+// A placement written on a bigger screen, or by a window grown past its
+// screen, is brought back whole onto the screen, frame included.
+QRect TTarsilGlowneOkno::OnScreen(QRect placement) const
+{
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!where)
+        return placement;
+    const QRect area = where->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    placement.setSize(placement.size().boundedTo(area.size() - frame).expandedTo(minimumSizeHint()));
+    placement.moveLeft(std::max(area.left(), std::min(placement.left(), area.right() + 1 - placement.width() - frame.width())));
+    placement.moveTop(std::max(area.top(), std::min(placement.top(), area.bottom() + 1 - placement.height() - frame.height())));
+    return placement;
 }
 
 void TTarsilGlowneOkno::SavePlacement()
@@ -222,6 +240,23 @@ void TTarsilGlowneOkno::UpdateActions()
     QWidget* child = ActiveChildForm();
     actnPrint->setEnabled(child && FormCanPrint(child));
     actnCloseW->setEnabled(child != nullptr);
+}
+
+void TTarsilGlowneOkno::ShowFormOnTop(QWidget* form)
+{
+    ShowForm(form);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()); sub && !keptOnTop_.contains(sub))
+        keptOnTop_ << sub;
+}
+
+// Pumps are dragged into the buffer and the overlay from other windows:
+// those stay above the child the user works in.
+void TTarsilGlowneOkno::RaiseKeptOnTop()
+{
+    keptOnTop_.removeAll(nullptr);
+    for (const QPointer<QMdiSubWindow>& sub : keptOnTop_)
+        if (!sub->isHidden())
+            sub->raise();
 }
 
 void TTarsilGlowneOkno::ShowForm(QWidget* form)

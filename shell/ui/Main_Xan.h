@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <functional>
 
+class QMdiSubWindow;
 class QMenu;
 class QStatusBar;
 class QToolBar;
@@ -64,6 +65,8 @@ public:
     QWidget* FocusedChildWidget() const;
     // Shows a window as an MDI child of this window.
     void ShowForm(QWidget* form);
+    // The same, kept above the other children (windows pumps are dragged into).
+    void ShowFormOnTop(QWidget* form);
     // The owner of the tasks created from the menus.
     TComponent* Tasks() const { return tasks_; }
     // Creates the task of the entry, sets its defaults and shows its window.
@@ -163,6 +166,7 @@ private:
     void FillMakers();
     void LoadBackground();
     void LoadPlacement();
+    QRect OnScreen(QRect placement) const;
     void LoadToolBars();
     void SaveToolBars();
     void OtworzClick();
@@ -180,6 +184,7 @@ private:
     void CloseHost();
     void ReturnBrowser();
     void PlaceStructForm(TStructForm* form);
+    void RaiseKeptOnTop();
 
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -200,4 +205,5 @@ private:
     bool hostClosing_ = false;
     bool cardPending_ = false;    // a row move waits to replace the card
     QPointer<QMenu> mergedMenu_; // gone with its window
+    QList<QPointer<QMdiSubWindow>> keptOnTop_;
 };

@@ -80,14 +80,14 @@ void TTarsilGlowneOkno::CreateActions()
     ShowBufPomp->setEnabled(false);
     connect(ShowSkladChar, &QAction::triggered, this, [this] {
         auto* overlay = new TPrzeglCharSklad;
-        ShowForm(overlay);
+        ShowFormOnTop(overlay);
         // The four diagrams and the lists need room.
         const QSize client = MdiClient->viewport()->size();
         overlay->MdiSubWindow()->setGeometry(0, 0, qMin(client.width(), 960), qMin(client.height(), 640));
     });
     connect(ShowBufPomp, &QAction::triggered, this, [this] {
         if (pmpBuforForm_)
-            ShowForm(pmpBuforForm_);
+            ShowFormOnTop(pmpBuforForm_);
     });
     connect(actnPrint, &QAction::triggered, this, [this] {
         QWidget* child = ActiveChildForm();

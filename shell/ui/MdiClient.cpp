@@ -2,7 +2,14 @@
 
 #include <QPainter>
 
-TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent) {}
+TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
+{
+    // Without scroll bars the area's minimum size is that of its largest
+    // child, and tiling children bigger than the area grew the main window
+    // past the screen; with them a child that does not fit is scrolled to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
 
 void TMdiClient::SetPicture(const QImage& picture)
 {

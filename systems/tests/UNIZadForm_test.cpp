@@ -304,7 +304,7 @@ TEST_F(UNIZadWindow, EveryTabFitsTheScreenWithoutClippedOrOverlappingText)
             for (int tab = TUNIZadForm::TabDane; tab <= TUNIZadForm::TabAncona; ++tab) {
                 form->UNIPageControl->setCurrentIndex(tab);
                 QCoreApplication::processEvents();
-                const QStringList problems = LayoutCheck::Problems(form);
+                const QStringList problems = LayoutFaults(form, QStringLiteral("TUNIZadForm"));
                 EXPECT_TRUE(problems.isEmpty()) << tab << " " << hzs << "\n"
                                                 << problems.join(u'\n').toStdString();
             }

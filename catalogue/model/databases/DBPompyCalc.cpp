@@ -112,13 +112,24 @@ void TDBPompy::CalcFieldsA()
     set("HnJedn", headUnit ? double(headUnit->ToUnit(hn)) : hn);
 
     set("Przel", h && PositionOn(h, key("H_ID")) ? FloatOf(h, "ZIARNO") : 0.0);
+    // A grid reads every row of A while the linked details stay on the
+    // current one: without variant groups the details are looked up by key
+    // in tables of their own.
+    const auto detail = [&](TLink link, TTable* linked, const char* keyField) -> TTable* {
+        TTable* own = linked && !VariantsOn() ? LookupTable(link) : nullptr;
+        if (own)
+            return own->FindKey({key(keyField)}) ? own : nullptr;
+        return linked && PositionOn(linked, key(keyField)) ? linked : nullptr;
+    };
     if (g) {
-        set("MASA", PositionOn(g, key("G_ID")) ? FloatOf(g, "MASA") : 0.0);
+        TTable* row = detail(lkG, g, "G_ID");
+        set("MASA", row ? FloatOf(row, "MASA") : 0.0);
     } else {
         set("MASA", 0.0);
         set("WYL", 0.0);
     }
-    if (m && PositionOn(m, key("M_ID"))) {
+    if (TTable* row = detail(lkM, m, "M_ID")) {
+        m = row;
         const double u = FloatOf(m, "NAP"), i = FloatOf(m, "PRAD");
         set("P2", FloatOf(m, "M_PZN"));
         set("U", u);

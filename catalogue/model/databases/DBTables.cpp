@@ -137,6 +137,17 @@ void TDBTables::OpenVariantTable(TLink link)
     warSource_[link] = source;
 }
 
+TTable* TDBTables::LookupTable(TLink link)
+{
+    if (!lookup_[link]) {
+        static const char* const letters[] = {"H", "G", "M", "T"};
+        QString dir, name;
+        GetTableFile(QLatin1String(letters[link]), dir, name);
+        lookup_[link] = OpenDetail(link, dir, name, true);
+    }
+    return lookup_[link];
+}
+
 TTable* TDBTables::OpenH(const QString& dir, const QString& name, bool standalone)
 {
     return OpenDetail(lkH, dir, name, standalone);
@@ -179,6 +190,8 @@ void TDBTables::Close()
     pending_.fill(false);
     bookmark_ = a_ && a_->Active() ? a_->GetBookmark() : TBookmark();
     FreeVariantTables();
+    for (QPointer<TTable>& lookup : lookup_)
+        delete lookup;
     delete b_;
     delete t_;
     delete m_;

@@ -95,6 +95,9 @@ protected:
     TDataSource* VariantSource(QChar letter) const;
     bool LinkedThroughGroup(TLink link) const { return linked_[link]; }
     TTable* VariantTable(TLink link) const { return war_[link]; }
+    // A table of that detail kind of its own, not linked to A, opened on
+    // the first request; nullptr when it cannot be opened.
+    TTable* LookupTable(TLink link);
 
 private:
     TTable* OpenDetail(TLink link, const QString& dir, const QString& name, bool standalone);
@@ -113,6 +116,7 @@ private:
     bool variants_ = false;
     QString warPath_;
     std::array<QPointer<TTable>, lkCount> war_;
+    std::array<QPointer<TTable>, lkCount> lookup_;
     std::array<QPointer<TDataSource>, lkCount> warSource_;
     std::array<bool, lkCount> linked_{};
     bool closed_ = false;

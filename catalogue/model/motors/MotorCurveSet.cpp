@@ -20,15 +20,33 @@ double MotCurveEta(const TMotorCurveSet& r, double p)
     return CheckedDivide(1000 * p, std::sqrt(3.0) * r.U * MotCurveI(r, p) * MotCurveCosFi(r, p));
 }
 
+namespace {
+
+// Upper bounds of rated speed at 50 Hz and the synchronous speed each belongs to.
+constexpr struct {
+    double upTo;
+    int sync;
+} kSyncSteps[] = {{300, 0}, {500, 500}, {600, 600}, {750, 750}, {1000, 1000}, {1500, 1500}, {3000, 3000}};
+
+} // namespace
+
 int GetSyncSpeed(int freq, double n)
 {
     if (freq != 50)
         return 0;
-    // Upper bounds of rated speed and the synchronous speed each belongs to.
-    static constexpr struct { double upTo; int sync; } kSteps[] = {
-        {300, 0}, {500, 500}, {600, 600}, {750, 750}, {1000, 1000}, {1500, 1500}, {3000, 3000}};
-    for (const auto& step : kSteps)
+    for (const auto& step : kSyncSteps)
         if (n <= step.upTo)
             return step.sync;
+    return 0;
+}
+
+double SyncSpeedFloor(int freq, int sync)
+{
+    double floor = 0;
+    for (const auto& step : kSyncSteps) {
+        if (freq == 50 && step.sync == sync)
+            return floor;
+        floor = step.upTo;
+    }
     return 0;
 }

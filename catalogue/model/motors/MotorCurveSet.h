@@ -21,3 +21,6 @@ double MotCurveEta(const TMotorCurveSet& r, double p);
 // Synchronous speed [rev/min] of a motor of rated speed n; only freq 50 Hz
 // is defined (0 otherwise, and outside 300 < n <= 3000).
 int GetSyncSpeed(int freq, double n);
+// The rated speed above which motors belong to that synchronous speed (0
+// for the lowest one or a speed not on the list).
+double SyncSpeedFloor(int freq, int sync);

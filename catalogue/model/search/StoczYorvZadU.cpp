@@ -10,6 +10,7 @@
 #include "pump/PompaRegN.h"
 #include "pump/RegCharData.h"
 #include "ZxMath.h"
+#include <algorithm>
 
 namespace {
 
@@ -188,6 +189,33 @@ bool TStoczYorvZad::MotorSpeedFits(const QString& kind, double np, double nM)
         return (1 + kSpeedTolerance) * nM > np;
     }
     return true;
+}
+
+bool TStoczYorvZad::MotorSpeedRange(const QString& kind, double np, double& lo, double& hi)
+{
+    if (kind == QLatin1String("D")) {
+        lo = (1 - kSpeedTolerance) * np;
+        hi = (1 + kSpeedTolerance) * np;
+        return true;
+    }
+    if (kind == QLatin1String("N")) {
+        const int sp = GetSyncSpeed(kMainsFrequency, np);
+        if (sp == 0)
+            return false;
+        // The motors of the pump's synchronous speed, and slower ones within the tolerance.
+        lo = std::min(SyncSpeedFloor(kMainsFrequency, sp), np / (1 + kSpeedTolerance));
+        hi = sp;
+        return true;
+    }
+    return false;
+}
+
+bool TStoczYorvZad::GetMotorSpeedRange(double& lo, double& hi) const
+{
+    TPompa* pompa = GetSelectedPompa();
+    TPompCharData* data = pompa ? pompa->GetCharData() : nullptr;
+    const double np = data ? data->GetN() : 0;
+    return !IsNearZero(np) && MotorSpeedRange(GetRegKind(pompa), np, lo, hi);
 }
 
 bool TStoczYorvZad::AcceptMotor(double pzn, double nM) const

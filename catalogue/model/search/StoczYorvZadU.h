@@ -72,6 +72,11 @@ public:
     bool AcceptMotor(double pzn, double nM) const;
     // The speed test alone for a pump of kind ("D", "N" or other) and speed np.
     static bool MotorSpeedFits(const QString& kind, double np, double nM);
+    // The rated motor speeds MotorSpeedFits takes for such a pump, lo
+    // excluded for kind "N"; false when any speed fits.
+    static bool MotorSpeedRange(const QString& kind, double np, double& lo, double& hi);
+    // That range for the chosen pump; false without one or when any speed fits.
+    bool GetMotorSpeedRange(double& lo, double& hi) const;
     // The motors of the chosen pump's motor table, filtered; null when no
     // pump is chosen. Owned by the task.
     TDataSet* MotorDataSet() const { return motors_.get(); }

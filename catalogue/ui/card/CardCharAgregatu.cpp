@@ -72,7 +72,8 @@ void TCardCharAgregatu::CreateDiagram(QWidget* page)
     };
     NewCardLabel(&components_, diagCharNat, QStringLiteral("Charakterystyka agregatu"), 30, 97, 5);
     NewCardLabel(&components_, diagCharNat, QStringLiteral("H [m]"), 15, 98, 3.5);
-    NewCardLabel(&components_, diagCharNat, QStringLiteral("N [obr/min]"), 13, 98, 3.5);
+    // Below "H [m]": both scales stand at the left.
+    NewCardLabel(&components_, diagCharNat, QStringLiteral("N [obr/min]"), 13, 93.5, 3.5);
     NewCardLabel(&components_, diagCharNat, QStringLiteral("P [kW]"), 83.5, 98, 3.5);
     NewCardLabel(&components_, diagCharNat, QStringLiteral("Eta [-]"), 93, 98, 3.5);
     NewCardLabel(&components_, diagCharNat, QStringLiteral("Q [m3/h]"), 47, 6, 3.5);

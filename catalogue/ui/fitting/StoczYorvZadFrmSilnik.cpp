@@ -140,7 +140,9 @@ QWidget* TStoczYorvZadForm::CreateReferenceGroups()
     p->addWidget(labMPZnWart, 0, 1);
     p->addWidget(new QLabel(QStringLiteral("[kW]"), params), 0, 2);
     p->addWidget(new QLabel(QStringLiteral("N zn"), params), 1, 0);
-    p->addWidget(new QLabel(QStringLiteral("(1400...1500)"), params), 1, 1);
+    labMNZnWart = new QLabel(params);
+    labMNZnWart->setObjectName(QStringLiteral("labMNZnWart"));
+    p->addWidget(labMNZnWart, 1, 1);
     p->addWidget(new QLabel(QStringLiteral("[obr/min]"), params), 1, 2);
     bbtnDobierzSilniki = new QPushButton(QStringLiteral("Dobierz silniki"), params);
     bbtnDobierzSilniki->setObjectName(QStringLiteral("bbtnDobierzSilniki"));
@@ -216,6 +218,10 @@ void TStoczYorvZadForm::RefreshMotorTab(TStoczYorvZad* task)
     MinMPnEdit->SetValue(task->GetMinMPnFak());
     MaxMPnEdit->SetValue(task->GetMaxMPnFak());
     labMPZnWart->setText(Format(QStringLiteral("(%.1f ... %.1f)"), task->GetMinMPn(), task->GetMaxMPn()));
+    // The speeds the motor list takes for the chosen pump.
+    double nLo = 0, nHi = 0;
+    labMNZnWart->setText(task->GetMotorSpeedRange(nLo, nHi) ? Format(QStringLiteral("(%.0f ... %.0f)"), nLo, nHi)
+                                                             : QStringLiteral("(dowolna)"));
     cmbKtoraMocPompy->setCurrentIndex(int(task->GetMotKtoraMoc()));
     cmbRodzajOdniesiania->setCurrentIndex(int(task->GetMotRodzajZakr()));
     trckMotTempOt->setValue(task->GetTempOtocz());

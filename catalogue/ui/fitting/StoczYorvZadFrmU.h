@@ -96,6 +96,7 @@ public:
     TEditN* MinMPnEdit;
     TEditN* MaxMPnEdit;
     QLabel* labMPZnWart;
+    QLabel* labMNZnWart;
     QPushButton* bbtnDobierzSilniki;
     QSlider* trckMotTempOt;
     QSlider* trckMotH_mnpm;

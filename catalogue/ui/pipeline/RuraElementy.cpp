@@ -2,6 +2,7 @@
 // editing and deleting.
 #include "pipeline/r_opor.h"
 
+#include "DbgEx.h"
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/ElemUnit.h"
 #include "opor.h"
@@ -11,6 +12,7 @@
 #include "ZxMath.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +40,8 @@ QWidget* TRura::BuildElements()
     SiatkaO->setColumnWidth(colLp, 36);
     SiatkaO->setColumnWidth(colNazwa, 180);
     SiatkaO->setColumnWidth(colUsun, 28);
+    for (int col = 0; col < colCount; ++col)
+        SiatkaO->setColumnWidth(col, std::max(SiatkaO->columnWidth(col), HeaderTitleWidth(SiatkaO->horizontalHeader(), col)));
     connect(SiatkaO, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditElem(row); });
     connect(SiatkaO, &QTableWidget::cellClicked, this, [this](int row, int col) {
         if (col == colUsun)

@@ -78,6 +78,7 @@ void TZamienBrwForm::SetProducent(TProducent* producent)
 TPompPrzeglForm* TZamienBrwForm::CreateBrowser()
 {
     auto* browser = new TPompPrzeglForm;
+    browser->ShowTitledColumns();
     ShowBesideMdi(this, browser);
     return browser;
 }

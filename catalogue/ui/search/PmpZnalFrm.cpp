@@ -1,6 +1,7 @@
 #include "search/PmpZnalFrm.h"
 
 #include "CustomPmpCharViewer.h"
+#include "DbgEx.h"
 #include "makers/Producent.h"
 #include "pump/Pompa.h"
 #include "PompaDragObject.h"
@@ -101,7 +102,9 @@ TPompyZnalezFrm::TPompyZnalezFrm(QWidget* parent) : TZadForm(parent), model_(new
 TPompyZnalezFrm* TPompyZnalezFrm::CreateNoMDI(QWidget* parent)
 {
     auto* form = new TPompyZnalezFrm(parent);
-    form->setWindowFlag(Qt::Window);
+    // Its own window, kept above the window that owns it, as an owned form
+    // is: a plain top-level one fell behind the main window.
+    form->setWindowFlags(Qt::Tool);
     form->hide();
     return form;
 }
@@ -192,9 +195,16 @@ void TPompyZnalezFrm::SetHeaders(const QStringList& headers)
 {
     model_->headers = headers;
     model_->Reset();
+    for (int col = 0; col < int(headers.size()); ++col)
+        if (Grid->columnWidth(col) > 0)
+            SetColumnWidth(col, Grid->columnWidth(col));
 }
 
-void TPompyZnalezFrm::SetColumnWidth(int col, int width) { Grid->setColumnWidth(col, width); }
+void TPompyZnalezFrm::SetColumnWidth(int col, int width)
+{
+    // A shown column is at least as wide as its title.
+    Grid->setColumnWidth(col, width > 0 ? std::max(width, HeaderTitleWidth(Grid->horizontalHeader(), col)) : 0);
+}
 
 TZadSzukPomp* TPompyZnalezFrm::GetZadSzukPomp() const { return qobject_cast<TZadSzukPomp*>(Zadanie()); }
 

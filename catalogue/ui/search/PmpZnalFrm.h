@@ -25,7 +25,7 @@ class TPompyZnalezFrm : public TZadForm {
     Q_OBJECT
 public:
     explicit TPompyZnalezFrm(QWidget* parent = nullptr);
-    // An ordinary hidden window, not an MDI child.
+    // A hidden window of its own kept above its owner's window, not an MDI child.
     static TPompyZnalezFrm* CreateNoMDI(QWidget* parent = nullptr);
     // Borderless, filling panel and shown: how modules embed the results.
     static TPompyZnalezFrm* CreateInPanel(QWidget* panel);

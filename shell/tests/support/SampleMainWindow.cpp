@@ -1,12 +1,18 @@
 #include "SampleMainWindow.h"
 
+#include "ApplicationIdle.h"
 #include "FlowUnits.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
+#include "MdiClient.h"
 #include "Settings.h"
+#include "ZadFrmU.h"
+#include "ZadU.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -48,4 +54,21 @@ void SampleMainWindowTest::SetUp()
         GTEST_SKIP() << "no sample data built";
     FlowUnit = 1;
     window->ShowMessage = [this](const QString& text) { messages << text; };
+}
+
+void SampleMainWindowTest::CloseChildWindows()
+{
+    for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
+        if (auto* form = qobject_cast<TZadForm*>(sub->widget())) {
+            form->FormModified = false;
+            if (form->Zadanie())
+                form->Zadanie()->SetModified(false);
+        }
+    window->MdiClient->closeAllSubWindows();
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
+        if (TApplicationIdle* idle = ApplicationIdle())
+            idle->DoIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -16,6 +16,9 @@ protected:
     static void TearDownTestSuite();
     // Skips without sample data; messages of the main window are collected.
     void SetUp() override;
+    // Closes every child window unasked (their tasks count as saved) and
+    // lets the closed tasks go.
+    static void CloseChildWindows();
 
     static QTemporaryDir* program;
     static TTarsilGlowneOkno* window;

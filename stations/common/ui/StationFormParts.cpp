@@ -62,7 +62,10 @@ const QStringList kDrt{"  50", "  65", "  80", "100", "125", "150", "200", "250"
 
 QString Fixed(double v, int decimals, const char* tail)
 {
-    return QLocale().toString(v, 'f', decimals) + QLatin1String(tail);
+    // The user's decimal separator, but no thousands separator ("1450", not "1,450").
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(v, 'f', decimals) + QLatin1String(tail);
 }
 
 QColor Aqua()

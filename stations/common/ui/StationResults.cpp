@@ -11,13 +11,18 @@
 TStationResults::TStationResults(QGridLayout* grid, int unitColumn, std::initializer_list<QWidget*> kept)
     : grid_(grid), unitColumn_(unitColumn)
 {
-    for (int r = 1; r < grid->rowCount(); ++r)
-        for (int c = 0; c <= unitColumn; ++c)
-            if (QLayoutItem* item = grid->itemAtPosition(r, c))
-                if (QWidget* w = item->widget(); w && std::find(kept.begin(), kept.end(), w) == kept.end()) {
-                    grid->removeWidget(w);
-                    w->deleteLater();
-                }
+    // By item, not by cell: a kept widget spanning rows hides the cells
+    // under it from itemAtPosition, and their old labels would stay.
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int r = 0, c = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &r, &c, &rows, &columns);
+        QWidget* w = grid->itemAt(i)->widget();
+        if (r < 1 || c > unitColumn || !w || std::find(kept.begin(), kept.end(), w) != kept.end())
+            continue;
+        grid->removeWidget(w);
+        w->hide();
+        w->deleteLater();
+    }
 }
 
 QLabel* TStationResults::Put(int col, const QString& text)

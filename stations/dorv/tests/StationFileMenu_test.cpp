@@ -50,17 +50,8 @@ class StationFileMenu : public SampleMainWindowTest {
 protected:
     void TearDown() override
     {
-        if (!window)
-            return;
-        for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
-            if (auto* form = qobject_cast<TZadForm*>(sub->widget())) {
-                form->FormModified = false;
-                if (form->Zadanie())
-                    form->Zadanie()->SetModified(false);
-            }
-        window->MdiClient->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        if (window)
+            CloseChildWindows();
     }
 
     TZadForm* Open(const char* station)

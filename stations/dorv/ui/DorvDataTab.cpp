@@ -36,7 +36,7 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
         const char* hint;
     } edits[] = {
         {40, 238, "Qs", "Qs", Left, "Maksymalny godzinowy dopływ ścieków"},
-        {40, 256, "QsLs", "[l/s]", Right, ""},
+        {40, 258, "QsLs", "[l/s]", Right, ""},
         {289, 136, "Rz_terenu", "Rz terenu", Above, "Rzędna terenu"},
         {28, 128, "Rz_pokrywy", "Rz pokrywy", Above, ""},
         {384, 266, "Rz_dopl", "Rz dopływu", Right, "Rzędna dna króćca dopływu"},
@@ -71,7 +71,7 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     QFont bold = LabNazwaZbiornika->font();
     bold.setBold(true);
     LabNazwaZbiornika->setFont(bold);
-    LabNazwaZbiornika->setGeometry(120, 400, 200, 18);
+    LabNazwaZbiornika->setGeometry(120, 386, 185, 18); // above the settings panel, left of HMin
     CBAutomat = new QCheckBox(QStringLiteral("Automatyczny dobór zbiornika"), this);
     CBAutomat->move(480, 30);
     CBAutomat->adjustSize();
@@ -392,10 +392,15 @@ void TDorvDataTab::BuildPanels()
         p.panel->setParent(this);
         // Our controls may need more room than the panel had.
         p.panel->resize(p.size.expandedTo(p.panel->sizeHint()));
+        // A panel grown so still ends left of the column of the inflows and risers.
+        constexpr int kRightColumn = 755;
+        const QPoint home = p.home;
+        if (home.x() < kRightColumn && home.x() + p.panel->width() > kRightColumn)
+            p.panel->resize(kRightColumn - home.x(), p.panel->height());
         auto* show = new QPushButton(QString::fromUtf8(p.caption), this);
         show->setObjectName(QString::fromLatin1(p.name));
         show->setGeometry(QRect(p.at, QSize(p.width, 24)));
-        Panels->Add(p.panel, p.home, p.hidden, *p.left, *p.top, show);
+        Panels->Add(p.panel, home, p.hidden, *p.left, *p.top, show);
     }
 }
 

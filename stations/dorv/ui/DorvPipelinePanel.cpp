@@ -24,9 +24,9 @@ TDorvPipelinePanel::TDorvPipelinePanel(TDaneDorvent* form)
     GridKop->verticalHeader()->hide();
     GridKop->verticalHeader()->setDefaultSectionSize(15);
     GridKop->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridKop->setColumnWidth(0, 148);
-    GridKop->setColumnWidth(1, 60);
-    GridKop->setColumnWidth(2, 50);
+    GridKop->setColumnWidth(0, 140);
+    GridKop->setColumnWidth(1, 68); // the titles whole, in bold
+    GridKop->setColumnWidth(2, 54);
     GridKop->setMinimumWidth(262);
     GridKop->setFixedHeight(95);
     WlaczKOP = new QPushButton(QStringLiteral("OPORY"), this);

@@ -60,6 +60,7 @@ TDorvRisersPanel::TDorvRisersPanel(TDaneDorvent* form) : QGroupBox(QStringLitera
     for (int row = 0; row < kRows; ++row) {
         EditP[size_t(row)] = DisplayEdit(this);
         EditP[size_t(row)]->setText(QStringLiteral("Pion %1").arg(kDiameters[row]));
+        EditP[size_t(row)]->setFixedWidth(62); // "Pion 200" whole
         EditV[size_t(row)] = DisplayEdit(this);
         EditV[size_t(row)]->setObjectName(QStringLiteral("EditV%1").arg(kDiameters[row]));
         EditS[size_t(row)] = DisplayEdit(this);

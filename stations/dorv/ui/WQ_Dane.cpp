@@ -138,7 +138,7 @@ QWidget* TDaneDorvent::BuildStatusBar()
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(0, 0, 0, 0);
     const char* const texts[] = {"Wybór hydrauliki", "Pompa", "Algorytm", "Tryb Doboru", "Zbiornik", ""};
-    const int widths[] = {200, 140, 140, 140, 140, 50};
+    const int widths[] = {200, 140, 160, 140, 140, 50}; // "Algorytm: Standardowy" whole
     for (int i = 0; i < 6; ++i) {
         StatusPanels[size_t(i)] =
             StationForm::ClickablePanel(QString::fromUtf8(texts[i]), [this, i] { StatusPanelClicked(i); });

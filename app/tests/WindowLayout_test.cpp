@@ -1,0 +1,421 @@
+// Every window the main window reaches, opened on the sample data at the
+// program's own sizes on a 1600x1000 screen, shows its texts whole, keeps its
+// widgets apart, gives its edits and buttons the height of their font, fits
+// the screen and shows no "***" (LayoutCheck.h). Every entry of the menus and
+// tool bars is opened, on every page; the roads below them are in a table.
+#include "AktProdPompForm.h"
+#include "ApplicationIdle.h"
+#include "browser/PrzegBrwNoMDI.h"
+#include "browser/StructForm.h"
+#include "buffer/PmpBufFrm.h"
+#include "CieczeFrm.h"
+#include "DbgEx.h"
+#include "EditN.h"
+#include "ShellFixture.h"
+#include "filters/FiltZadFrmU.h"
+#include "fitting/StoczYorvPmpZnalFormU.h"
+#include "fitting/StoczYorvZadFrmU.h"
+#include "IniFrmUn.h"
+#include "LayoutCheck.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "motors/MotStrFormU.h"
+#include "Optform.h"
+#include "overlay/PrzeglCharSkladU.h"
+#include "pump/PmpBufor.h"
+#include "replacements/ZamienBrwFrmU.h"
+#include "replacements/ZamienStrFrm.h"
+#include "SampleMainWindow.h"
+#include "TaskLauncher.h"
+#include "ZadFrmU.h"
+#include "ZadU.h"
+#include "filters/KeyCheckListForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+#include <functional>
+#include <iostream>
+
+namespace {
+
+const bool kScreenSet = (UseDesignScreenOffscreen(), true);
+
+// Entries that open no window of their own: the window list and its
+// arrangements, and the language switch.
+bool OpensNoWindow(const QString& caption)
+{
+    static const QStringList captions = {"Kaskada", "Kafle", "Wersja angielska"};
+    return captions.contains(caption) || caption.startsWith(u'&');
+}
+
+// The modal windows that come up while a road runs are checked, every page,
+// and closed, so no road stops the test.
+class TModalCheck : public QObject {
+public:
+    TModalCheck(QString& road, QStringList& faults, int& windows) : road_(road), faults_(faults), windows_(windows)
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, &TModalCheck::Poll);
+        timer_.start();
+    }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || busy_)
+            return;
+        if (modal == last_) {
+            if (++stuck_ > 100)
+                modal->hide(); // a window that would not close must not hang the test
+            return;
+        }
+        busy_ = true;
+        last_ = modal;
+        stuck_ = 0;
+        faults_ += LayoutFaultsOfAllPages(modal, road_ + QStringLiteral(" > ") + modal->windowTitle());
+        ++windows_;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        busy_ = false;
+    }
+
+    QString& road_;
+    QStringList& faults_;
+    int& windows_;
+    QTimer timer_;
+    QPointer<QWidget> last_;
+    int stuck_ = 0;
+    bool busy_ = false;
+};
+
+// Lets the events and the idle queue run (closed tasks are freed there).
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        if (TApplicationIdle* idle = ApplicationIdle())
+            idle->DoIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The tree's first item without children, or nullptr.
+QTreeWidgetItem* FirstLeaf(QTreeWidget* tree)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if ((*it)->childCount() == 0)
+            return *it;
+    return nullptr;
+}
+
+QAction* Entry(QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(caption))
+            return a;
+    return nullptr;
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+template <class T> T* Child(TTarsilGlowneOkno* window)
+{
+    const auto found = window->MdiClient->findChildren<T*>();
+    return found.isEmpty() ? nullptr : found.last();
+}
+
+class WindowLayout : public SampleMainWindowTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        SampleMainWindowTest::SetUpTestSuite();
+        if (!window)
+            return;
+        // The program block's own windows, as the program makes them.
+        QFile::copy(QStringLiteral(TARSIL_BINARY_DIR "/app/ciecze.dbf"), program->filePath(QStringLiteral("ciecze.dbf")));
+        cieczeForm = new TCieczeForm;
+        window->SetCieczeForm(cieczeForm);
+        aktProdPompForm = new TAktProdPompForm;
+        aktProdPompForm->FillProducers();
+        window->SetAktProdPompForm(aktProdPompForm);
+        pmpBuforForm = new TPmpBuforForm;
+        window->SetPmpBuforForm(pmpBuforForm);
+        optionsForm = new TOptionsForm(initForm, window);
+        window->SetOptionsForm(optionsForm);
+        window->HelpViewer = [](const QString&, int, int) { return true; };
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (window)
+            window->SetPmpBuforForm(nullptr);
+        delete pmpBuforForm;
+        SampleMainWindowTest::TearDownTestSuite();
+        delete optionsForm;
+        delete aktProdPompForm;
+        delete cieczeForm;
+        PmpBufor().Clear();
+    }
+
+    void SetUp() override
+    {
+        SampleMainWindowTest::SetUp();
+        if (window)
+            ASSERT_EQ(window->frameGeometry().size().boundedTo(kDesignScreen), window->frameGeometry().size());
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            CloseAll();
+    }
+
+    // Runs a road as a user goes it; then checks, on every page, each window
+    // it left open: the MDI children and the new top-level windows.
+    void Visit(const QString& road, const std::function<void()>& go)
+    {
+        QString name = road;
+        TModalCheck modals(name, faults, windows);
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        go();
+        Settle();
+        for (QMdiSubWindow* sub : window->MdiClient->subWindowList()) {
+            if (!sub->isVisible() || !sub->widget())
+                continue;
+            name = road + QStringLiteral(" > ") + sub->windowTitle();
+            faults += LayoutFaultsOfAllPages(sub->widget(), name);
+            ++windows;
+        }
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !before.contains(top) && top != window && !qobject_cast<QMenu*>(top)) {
+                name = road + QStringLiteral(" > ") + top->windowTitle();
+                faults += LayoutFaultsOfAllPages(top, name);
+                ++windows;
+            }
+        name = road + QStringLiteral(" (closing)");
+        CloseAll();
+    }
+
+    void CloseAll()
+    {
+        CloseChildWindows();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != window)
+                top->close();
+        Settle();
+    }
+
+    // Every entry of the menu and its sub-menus that opens something.
+    void VisitMenu(QMenu* menu, const QString& road)
+    {
+        Q_EMIT menu->aboutToShow();
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible() || OpensNoWindow(a->text()))
+                continue;
+            const QString here = road + QStringLiteral(" > ") + a->text().remove(u'&');
+            if (a->menu())
+                VisitMenu(a->menu(), here);
+            else if (a->isEnabled()) // a task whose module is not in yet stays off
+                Visit(here, [a] { a->trigger(); });
+        }
+    }
+
+    void ExpectNoFaults()
+    {
+        std::cout << "[ windows  ] " << windows << " checked\n";
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+    }
+
+    QStringList faults;
+    int windows = 0;
+    static TCieczeForm* cieczeForm;
+    static TAktProdPompForm* aktProdPompForm;
+    static TPmpBuforForm* pmpBuforForm;
+    static TOptionsForm* optionsForm;
+};
+
+TCieczeForm* WindowLayout::cieczeForm = nullptr;
+TAktProdPompForm* WindowLayout::aktProdPompForm = nullptr;
+TPmpBuforForm* WindowLayout::pmpBuforForm = nullptr;
+TOptionsForm* WindowLayout::optionsForm = nullptr;
+
+// The roads below the menus: a window reached inside another window.
+struct TRoad {
+    const char* name;
+    std::function<void(TTarsilGlowneOkno*)> go;
+};
+
+// "Bazy Danych" > "Pompy" > ZORV, a leaf of its tree: the pump browser.
+TStructForm* ZorvLeaf(TTarsilGlowneOkno* w)
+{
+    Entry(w->mnuPompy, QStringLiteral("ZORV"))->trigger();
+    TStructForm* form = w->StructForm();
+    if (form)
+        if (QTreeWidgetItem* leaf = FirstLeaf(form->TreeView))
+            form->TreeView->setCurrentItem(leaf);
+    return form;
+}
+
+TFiltrPompForm* SewageFilterShowingItsPumps(TTarsilGlowneOkno* w)
+{
+    Entry(w->mnuDoborAktywny, QStringLiteral("Pompy do ścieków"))->trigger();
+    auto* form = qobject_cast<TFiltrPompForm*>(w->ActiveChildForm());
+    if (!form)
+        return nullptr;
+    if (!form->PokazBtn->isEnabled() && !form->GetTask()->FoundTypy.isEmpty()) {
+        const QString type = form->GetTask()->FoundTypy.first();
+        form->ExecDialog = [type](QDialog* dialog) {
+            auto* list = static_cast<TKeyCheckListForm*>(dialog);
+            for (int i = 0; i < list->CheckList->count(); ++i)
+                list->CheckList->item(i)->setCheckState(list->Keys.at(i) == type ? Qt::Checked : Qt::Unchecked);
+            list->OKBtnClick();
+            return true;
+        };
+        form->TypyBtnClick();
+    }
+    QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
+    return form;
+}
+
+TStoczYorvZadForm* FittingWithAPumpChosen(TTarsilGlowneOkno* w)
+{
+    TTaskAction* entry = FindTask(w->mnuZadania, QStringLiteral("Dobór pomp z dopasowaniem"));
+    Q_EMIT w->mnuZadania->aboutToShow();
+    entry->trigger();
+    auto* form = qobject_cast<TStoczYorvZadForm*>(w->ActiveChildForm());
+    if (!form)
+        return nullptr;
+    form->ShowMessage = [](const QString&) {};
+    Type(form->EditQw, QStringLiteral("30"));
+    Type(form->EditHw, QStringLiteral("20"));
+    form->Zakladki->setCurrentWidget(form->DoborPompSheet);
+    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+    if (TStoczYorvPmpZnalForm* found = form->ZnalezForm; found && found->Grid->model()->rowCount() > 0) {
+        found->Grid->setCurrentIndex(found->Grid->model()->index(0, 2));
+        QTest::mouseClick(found->WybPmpBtn, Qt::LeftButton);
+    }
+    return form;
+}
+
+const TRoad kRoads[] = {
+    {"Karta pompy z przeglądarki",
+     [](TTarsilGlowneOkno* w) {
+         ZorvLeaf(w);
+         w->ShowPumpCardFromBrowser();
+     }},
+    {"Karta pompy obok przeglądarki",
+     [](TTarsilGlowneOkno* w) {
+         w->SetDockedPresentation(true);
+         ZorvLeaf(w);
+         w->ShowPumpCardFromBrowser();
+         w->SetDockedPresentation(false);
+     }},
+    {"Filtr > Pokaż", [](TTarsilGlowneOkno* w) { SewageFilterShowingItsPumps(w); }},
+    {"Dobór pomp z dopasowaniem > Szukaj > Dobór silnika", [](TTarsilGlowneOkno* w) { FittingWithAPumpChosen(w); }},
+    {"Dobór pomp z dopasowaniem > karta silnika",
+     [](TTarsilGlowneOkno* w) {
+         TStoczYorvZadForm* form = FittingWithAPumpChosen(w);
+         if (!form)
+             return;
+         form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+         form->cmbRodzajOdniesiania->setCurrentIndex(1);
+         form->cmbRodzajOdniesianiaClick();
+         Type(form->MinMPnEdit, QStringLiteral("0,1"));
+         Type(form->MaxMPnEdit, QStringLiteral("50"));
+         QTest::mouseClick(form->bbtnDobierzSilniki, Qt::LeftButton);
+         QTableView* grid = form->M_DBGrid;
+         if (grid->model()->rowCount() == 0)
+             return;
+         const QModelIndex button = grid->model()->index(0, 4);
+         grid->scrollTo(button);
+         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(button).center());
+     }},
+    {"Silniki > karta silnika",
+     [](TTarsilGlowneOkno* w) {
+         for (QAction* a : w->mnuSilniki->actions()) {
+             a->trigger();
+             break;
+         }
+         TMotStructForm* tree = Child<TMotStructForm>(w);
+         if (!tree || !tree->Outline1->topLevelItem(0))
+             return;
+         tree->Outline1->setCurrentItem(tree->Outline1->topLevelItem(0));
+         if (tree->WyswButton->isEnabled())
+             tree->WyswButton->click();
+         tree->DBGridDblClick();
+     }},
+    {"Zamienniki > ZORV > Wyświetl",
+     [](TTarsilGlowneOkno* w) {
+         Entry(w->mnuZamienniki, QStringLiteral("ZORV"))->trigger();
+         TZamienStructForm* form = Child<TZamienStructForm>(w);
+         if (!form)
+             return;
+         for (QTreeWidgetItemIterator it(form->Outline1); *it; ++it)
+             if (!(*it)->parent() || !(*it)->parent()->parent())
+                 continue;
+             else {
+                 form->Outline1->setCurrentItem(*it);
+                 break;
+             }
+         QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+         if (TZamienBrwForm* list = form->ListForm(); list && list->Grid->OnDblClick)
+             list->Grid->OnDblClick(list->Grid);
+     }},
+    {"Nakładarka charakterystyk z pompą i rurociągiem",
+     [](TTarsilGlowneOkno* w) {
+         w->ShowSkladChar->trigger();
+         TPrzeglCharSklad* overlay = Child<TPrzeglCharSklad>(w);
+         if (!overlay)
+             return;
+         overlay->ExecutePipelineDialog = [](TChSKopInfo*) { return false; };
+         overlay->NewKopAction->trigger();
+     }},
+};
+
+} // namespace
+
+TEST_F(WindowLayout, MainWindowAndEveryWindowItsMenusAndToolBarsOpen)
+{
+    faults += LayoutFaults(window, QStringLiteral("Tarsil"));
+    for (QAction* top : window->menuBar()->actions())
+        if (top->menu() && top->isVisible())
+            VisitMenu(top->menu(), top->text().remove(u'&'));
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        for (QToolButton* button : bar->findChildren<QToolButton*>())
+            // The makers' buttons switch a database on and off; they open nothing.
+            if (button->isVisible() && button->isEnabled() && !button->isCheckable()
+                && button->objectName() != u"qt_toolbar_ext_button")
+                Visit(bar->objectName() + QStringLiteral(" > ") + button->text(), [button] { button->click(); });
+    ExpectNoFaults();
+}
+
+TEST_F(WindowLayout, EveryWindowReachedInsideAnother)
+{
+    for (const TRoad& road : kRoads)
+        Visit(QString::fromUtf8(road.name), [&road, this] { road.go(window); });
+    ExpectNoFaults();
+}

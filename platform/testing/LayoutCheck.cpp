@@ -1,0 +1,417 @@
+#include "LayoutCheck.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRubberBand>
+#include <QSizeGrip>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolButton>
+
+namespace {
+
+const QString kMissingText = QStringLiteral("***");
+// Rows of an item view looked at for "***"; more are never on screen at once.
+constexpr int kRowsLooked = 200;
+// Intersections this thin are frames touching, not widgets lying over others.
+constexpr int kTouch = 1;
+
+QString Shown(const QString& text)
+{
+    return text.size() > 40 ? text.left(37) + QStringLiteral("...") : text;
+}
+
+// The widget by class, name and text, with the names of its parents up to
+// the window, so a fault can be found in the form.
+QString Describe(const QWidget* w, const QString& text = QString())
+{
+    QStringList path;
+    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
+            path.prepend(p->objectName());
+    QString d = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        d += QStringLiteral(" '%1'").arg(w->objectName());
+    if (!text.isEmpty())
+        d += QStringLiteral(" \"%1\"").arg(Shown(text));
+    if (!path.isEmpty())
+        d += QStringLiteral(" in ") + path.join(u'/');
+    return d;
+}
+
+QString WithoutMnemonics(QString text)
+{
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+int TextWidth(const QFontMetrics& fm, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+bool Elides(const QWidget* w)
+{
+    return w->property(kElidesTextProperty).toBool();
+}
+
+class TChecker {
+public:
+    explicit TChecker(const QString& windowName) : window_(windowName) {}
+
+    void Check(QWidget* root)
+    {
+        CheckWindowSize(root);
+        CheckTree(root);
+    }
+    QStringList Faults;
+
+private:
+    void Fault(const QString& what) { Faults << window_ + QStringLiteral(": ") + what; }
+
+    void CheckWindowSize(QWidget* root)
+    {
+        QWidget* frame = root;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(root->parentWidget()))
+            frame = sub;
+        const QSize size = frame->isWindow() ? frame->frameGeometry().size() : frame->size();
+        if (size.width() > kDesignScreen.width() || size.height() > kDesignScreen.height())
+            Fault(QStringLiteral("window is %1x%2, larger than %3x%4")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(kDesignScreen.width())
+                      .arg(kDesignScreen.height()));
+        Missing(root, root->windowTitle());
+        if (auto* main = qobject_cast<QMainWindow*>(root))
+            if (QMenuBar* bar = main->menuWidget() ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr)
+                for (QAction* a : bar->actions())
+                    if (a->isVisible())
+                        Missing(bar, a->text());
+    }
+
+    void CheckTree(QWidget* w)
+    {
+        CheckWidget(w);
+        CheckOverlaps(w);
+        for (QObject* o : w->children()) {
+            auto* child = qobject_cast<QWidget*>(o);
+            if (child && child->isVisible() && !child->isWindow())
+                CheckTree(child);
+        }
+    }
+
+    void CheckWidget(QWidget* w)
+    {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            CheckLabel(label);
+        else if (auto* button = qobject_cast<QAbstractButton*>(w))
+            CheckButton(button);
+        else if (auto* edit = qobject_cast<QLineEdit*>(w))
+            CheckEdit(edit);
+        else if (auto* header = qobject_cast<QHeaderView*>(w))
+            CheckHeader(header);
+        else if (auto* tabs = qobject_cast<QTabBar*>(w))
+            CheckTabs(tabs);
+        else if (auto* group = qobject_cast<QGroupBox*>(w))
+            Missing(group, group->title());
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            Missing(combo, combo->currentText());
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+            || qobject_cast<QAbstractSpinBox*>(w))
+            CheckHeight(w);
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            CheckCells(view);
+    }
+
+    void Missing(const QWidget* w, const QString& text)
+    {
+        if (text.contains(kMissingText))
+            Fault(Describe(w, text) + QStringLiteral(" shows \"***\""));
+    }
+
+    void TooNarrow(const QWidget* w, const QString& text, int need, int room)
+    {
+        if (need > room && !Elides(w))
+            Fault(Describe(w, text) + QStringLiteral(" needs %1 px, has %2").arg(need).arg(room));
+    }
+
+    void CheckLabel(QLabel* label)
+    {
+        const QString text = label->text();
+        Missing(label, text);
+        if (text.isEmpty() || label->wordWrap() || !label->pixmap().isNull())
+            return;
+        const bool rich = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const QFontMetrics fm = label->fontMetrics();
+        // A label with a buddy shows its mnemonic underlined, not as "&".
+        QString plain = label->buddy() ? WithoutMnemonics(text) : text;
+        if (rich) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setHtml(text);
+            plain = doc.toPlainText();
+        }
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+        int indent = label->indent();
+        if (indent < 0)
+            indent = label->frameWidth() > 0 ? fm.horizontalAdvance(u'x') / 2 : 0;
+        TooNarrow(label, text, TextWidth(fm, plain), room.width() - indent);
+        const int lines = int(plain.count(u'\n')) + 1;
+        const int need = lines * fm.height() - 2;
+        if (need > room.height() && !Elides(label))
+            Fault(Describe(label, text) + QStringLiteral(" is %1 px high, its text %2").arg(room.height()).arg(need));
+    }
+
+    void CheckButton(QAbstractButton* button)
+    {
+        const QString text = WithoutMnemonics(button->text());
+        Missing(button, text);
+        if (text.isEmpty())
+            return;
+        const QFontMetrics fm = button->fontMetrics();
+        const int textWidth = TextWidth(fm, text);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        QStyle* style = button->style();
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = button->text();
+            const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+            const QRect room = style->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                                     &opt, button);
+            TooNarrow(button, text, textWidth + icon, room.width());
+            return;
+        }
+        if (auto* tool = qobject_cast<QToolButton*>(button)) {
+            Qt::ToolButtonStyle st = tool->toolButtonStyle();
+            if (st == Qt::ToolButtonFollowStyle)
+                st = Qt::ToolButtonStyle(style->styleHint(QStyle::SH_ToolButtonStyle, nullptr, tool));
+            if (st == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+                return;
+            const int need = st == Qt::ToolButtonTextBesideIcon ? textWidth + icon
+                : st == Qt::ToolButtonTextUnderIcon             ? std::max(textWidth, icon)
+                                                                : textWidth;
+            TooNarrow(button, text, need + 4, tool->width());
+            return;
+        }
+        TooNarrow(button, text, textWidth + icon + 6, button->width());
+    }
+
+    void CheckEdit(QLineEdit* edit)
+    {
+        const QString text = edit->displayText();
+        Missing(edit, text);
+        // A spin box or combo box lays out and scrolls its own edit.
+        if (text.isEmpty() || qobject_cast<QAbstractSpinBox*>(edit->parentWidget())
+            || qobject_cast<QComboBox*>(edit->parentWidget()))
+            return;
+        const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+        const QMargins m = edit->textMargins();
+        const int room = edit->width() - 2 * frame - m.left() - m.right() - 4;
+        TooNarrow(edit, text, edit->fontMetrics().horizontalAdvance(text), room);
+    }
+
+    void CheckHeader(QHeaderView* header)
+    {
+        QAbstractItemModel* model = header->model();
+        if (!model)
+            return;
+        const bool across = header->orientation() == Qt::Horizontal;
+        const int count = std::min(header->count(), across ? header->count() : 2000);
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        // The sections of selected rows or columns are drawn in bold.
+        QFont font = header->font();
+        font.setBold(font.bold() || header->highlightSections());
+        const QFontMetrics fm(font);
+        for (int i = 0; i < count; ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) <= 0)
+                continue;
+            const QString text = model->headerData(i, header->orientation(), Qt::DisplayRole).toString();
+            Missing(header, text);
+            if (text.isEmpty())
+                continue;
+            const int room = across ? header->sectionSize(i) : header->width();
+            if (TextWidth(fm, text) + 2 * margin > room && !Elides(header)) {
+                Fault(Describe(header, text) + QStringLiteral(" section %1 needs %2 px, has %3")
+                                                   .arg(i)
+                                                   .arg(TextWidth(fm, text) + 2 * margin)
+                                                   .arg(room));
+                return; // one per header is enough to find it
+            }
+        }
+    }
+
+    void CheckTabs(QTabBar* tabs)
+    {
+        const int space = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            const QString text = WithoutMnemonics(tabs->tabText(i));
+            Missing(tabs, text);
+            if (tabs->elideMode() != Qt::ElideNone)
+                continue;
+            const int icon = tabs->tabIcon(i).isNull() ? 0 : tabs->iconSize().width() + 4;
+            TooNarrow(tabs, text, tabs->fontMetrics().horizontalAdvance(text) + icon + space / 2,
+                      tabs->tabRect(i).width());
+        }
+    }
+
+    void CheckHeight(QWidget* w)
+    {
+        const int font = w->fontMetrics().height();
+        if (w->height() < font)
+            Fault(Describe(w) + QStringLiteral(" is %1 px high, lower than its font (%2 px)").arg(w->height()).arg(font));
+    }
+
+    void CheckCells(QAbstractItemView* view)
+    {
+        QAbstractItemModel* model = view->model();
+        if (!model)
+            return;
+        const int rows = std::min(model->rowCount(view->rootIndex()), kRowsLooked);
+        const int columns = model->columnCount(view->rootIndex());
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const QString text = model->index(r, c, view->rootIndex()).data().toString();
+                if (text.contains(kMissingText)) {
+                    Fault(Describe(view, text) + QStringLiteral(" shows \"***\" in row %1").arg(r));
+                    return;
+                }
+            }
+    }
+
+    // Widgets meant to lie over others: MDI children, focus and rubber-band
+    // frames, size grips, and backdrops: bare widgets and frames (bevels)
+    // and text-less labels (sketches) that controls are placed on.
+    static bool MayOverlap(const QWidget* w)
+    {
+        if (qobject_cast<const QMdiSubWindow*>(w) || qobject_cast<const QFocusFrame*>(w)
+            || qobject_cast<const QRubberBand*>(w) || qobject_cast<const QSizeGrip*>(w))
+            return true;
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            return label->text().isEmpty();
+        const QMetaObject* type = w->metaObject();
+        return (type == &QFrame::staticMetaObject || type == &QWidget::staticMetaObject)
+            && w->findChildren<QWidget*>().isEmpty();
+    }
+
+    void CheckOverlaps(QWidget* parent)
+    {
+        if (qobject_cast<QMdiArea*>(parent->parentWidget()))
+            return; // the MDI area's viewport: its children overlap by design
+        QList<QWidget*> shown;
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w && w->isVisible() && !w->isWindow() && !w->size().isEmpty() && !MayOverlap(w))
+                shown << w;
+        }
+        for (int i = 0; i < shown.size(); ++i)
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const QRect both = shown[i]->geometry().intersected(shown[j]->geometry());
+                if (both.width() > kTouch && both.height() > kTouch)
+                    Fault(Describe(shown[i], Text(shown[i])) + QStringLiteral(" overlaps ")
+                          + Describe(shown[j], Text(shown[j])));
+            }
+    }
+
+    static QString Text(const QWidget* w)
+    {
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            return label->text();
+        if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            return button->text();
+        if (auto* edit = qobject_cast<const QLineEdit*>(w))
+            return edit->text();
+        return QString();
+    }
+
+    QString window_;
+};
+
+void Settle()
+{
+    for (int i = 0; i < 2; ++i)
+        QCoreApplication::processEvents();
+}
+
+void VisitPages(QWidget* window, TChecker& checker, QList<QTabWidget*>& visited)
+{
+    checker.Check(window);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible() || visited.contains(tabs))
+            continue;
+        visited << tabs;
+        const int shown = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == shown || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            Settle();
+            VisitPages(window, checker, visited);
+        }
+        tabs->setCurrentIndex(shown);
+        Settle();
+    }
+}
+
+} // namespace
+
+QStringList LayoutFaults(QWidget* window, const QString& windowName)
+{
+    TChecker checker(windowName);
+    checker.Check(window);
+    return checker.Faults;
+}
+
+QStringList LayoutFaultsOfAllPages(QWidget* window, const QString& windowName)
+{
+    TChecker checker(windowName);
+    QList<QTabWidget*> visited;
+    VisitPages(window, checker, visited);
+    checker.Faults.removeDuplicates();
+    return checker.Faults;
+}
+
+void UseDesignScreenOffscreen()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" && !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return; // a real display: its own screen
+    const QString path = QDir::temp().filePath(QStringLiteral("tarsil-design-screen-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(QStringLiteral(R"({"screens": [{"name": "design", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(kDesignScreen.width())
+                   .arg(kDesignScreen.height())
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+}
