@@ -35,7 +35,7 @@ bool TStudZbiorVelmCharSel::QRangeOK(double pumpQMin, double pumpQMax)
     return !(GetQMax() < pumpQMin || GetQMin() > pumpQMax);
 }
 
-bool TStudZbiorVelmCharSel::KluczOK(const QString&, const QStringList&)
+bool TStudZbiorVelmCharSel::KluczOK(const QString&, const QStringList*)
 {
     throw EAbstractError(QStringLiteral("procedura KluczOK"));
 }

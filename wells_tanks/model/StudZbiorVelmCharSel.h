@@ -17,7 +17,7 @@ public:
     // The pump's catalogue range must meet the flow window.
     bool QRangeOK(double pumpQMin, double pumpQMax) override;
     // Not used by these tasks: EAbstractError.
-    bool KluczOK(const QString& keys, const QStringList& keyList) override;
+    bool KluczOK(const QString& keys, const QStringList* keyList) override;
     bool CheckWorkPoint(IPump* pump, double q, double h) override;
     TDiagFunDrawer* CreateDiagFun(TDiagFunction* diagFunction) override;
     // Static head [m].
