@@ -1,0 +1,123 @@
+// The window the Velm sets share: Start and Dalej follow the chosen pump,
+// the window length of at least 10 minutes, the question on closing, the
+// free name proposed for a new task and the water temperature check.
+#include "ModalAnswers.h"
+#include "StudZbVelmSymul.h"
+#include "StudZbiorVelmAbstrForm.h"
+#include "Stud_ZbOtwVelmZad.h"
+#include "VelmSample.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+namespace {
+
+class TTestVelmForm : public TStudZbiorVelmAbstrForm {
+public:
+    QString GetTytulZadania() const override { return QStringLiteral("R-K STUDNIA"); }
+};
+
+class VelmBaseWindowTest : public VelmSampleTest {
+protected:
+    void SetUp() override
+    {
+        VelmSampleTest::SetUp();
+        if (IsSkipped())
+            return;
+        SetWell(task_);
+        form_.SetZadanie(&task_);
+    }
+    void TearDown() override { form_.SetZadanie(nullptr); }
+
+    TStud_ZbOtwVelmZad task_;
+    TTestVelmForm form_;
+};
+
+TEST_F(VelmBaseWindowTest, StartAndDalejNeedAChosenPump)
+{
+    EXPECT_FALSE(form_.SymulStartBtn->isEnabled());
+    EXPECT_FALSE(form_.SymulContinueBtn->isEnabled());
+    EXPECT_FALSE(form_.SymulStopBtn->isEnabled());
+    ASSERT_TRUE(ChoosePump(task_, QStringLiteral("VGL 4-8")));
+    form_.RefreshView();
+    EXPECT_TRUE(form_.SymulStartBtn->isEnabled());
+    // Nothing simulated yet: nothing to continue.
+    EXPECT_FALSE(form_.SymulContinueBtn->isEnabled());
+    EXPECT_EQ(form_.windowTitle(), "ZADANIE: R-K STUDNIA, PROJECT: BezNazwy");
+}
+
+TEST_F(VelmBaseWindowTest, SimulationTimeIsAtLeastTenMinutes)
+{
+    const struct {
+        const char* typed;
+        double endTime;  // s
+        bool refused;
+    } cases[] = {{"5", 1800, true}, {"45", 2700, false}, {"10", 600, false}};
+    for (const auto& c : cases) {
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        form_.EditNSymCzas->setText(QLatin1String(c.typed));
+        QTest::keyClick(form_.EditNSymCzas, Qt::Key_Return);
+        EXPECT_EQ(task_.GetSymul()->GetEndTime(), c.endTime) << c.typed;
+        EXPECT_EQ(answers.Messages, c.refused ? QStringList{"Minimalny czas 10 min"} : QStringList{}) << c.typed;
+        EXPECT_EQ(form_.EditNSymCzas->text(), c.refused ? "30" : c.typed) << c.typed;
+        task_.GetSymul()->SetEndTime(1800);
+    }
+}
+
+TEST_F(VelmBaseWindowTest, ClosingAsksOnlyForAChangedTask)
+{
+    const struct {
+        bool modified;
+        QMessageBox::StandardButton answer;
+        bool closes;
+        int questions;
+    } cases[] = {{false, QMessageBox::NoButton, true, 0},
+                 {true, QMessageBox::Cancel, false, 1},
+                 {true, QMessageBox::No, true, 1}};
+    for (const auto& c : cases) {
+        task_.SetModified(c.modified);
+        TModalAnswers answers({Press(c.answer)});
+        EXPECT_EQ(form_.CloseQuery(), c.closes);
+        EXPECT_EQ(answers.Messages.size(), c.questions);
+    }
+}
+
+TEST_F(VelmBaseWindowTest, NewTaskIsProposedTheNextFreeNameInArchiwumAlsoUnderAPercentFolder)
+{
+    QTemporaryDir temp;
+    for (const QString sub : {QStringLiteral("program"), QStringLiteral("pro%sgram%d")}) {
+        const QString program = temp.filePath(sub);
+        const QString archiwum = QDir(program).filePath(QStringLiteral("Archiwum"));
+        ASSERT_TRUE(QDir().mkpath(archiwum));
+        EXPECT_EQ(form_.ProposedFileName(program), archiwum + "/BezNazwy000.tbz");
+        QFile taken(archiwum + "/BezNazwy000.tbz");
+        ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        EXPECT_EQ(form_.ProposedFileName(program), archiwum + "/BezNazwy001.tbz");
+    }
+    // A task with a file keeps it.
+    const QString file = temp.filePath(QStringLiteral("studnia.tbz"));
+    task_.SaveToFile(file);
+    EXPECT_EQ(form_.ProposedFileName(temp.path()), file);
+}
+
+TEST_F(VelmBaseWindowTest, WaterTemperatureOutsideZeroToTwentyFiveWarns)
+{
+    const struct {
+        double t;
+        bool passes;
+    } cases[] = {{26, false}, {-1, false}, {0, true}, {25, true}};
+    for (const auto& c : cases) {
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        EXPECT_EQ(TStudZbiorVelmAbstrForm::CheckTemperature(&form_, c.t), c.passes) << c.t;
+        EXPECT_EQ(answers.Messages.size(), c.passes ? 0 : 1) << c.t;
+        if (!c.passes)
+            EXPECT_TRUE(answers.Messages.value(0).startsWith("Zbyt wysoka/niska temperatura pompowanej wody")) << c.t;
+    }
+}
+
+} // namespace

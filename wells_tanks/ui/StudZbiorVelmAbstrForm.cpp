@@ -1,0 +1,253 @@
+#include "StudZbiorVelmAbstrForm.h"
+
+#include "Settings.h"
+#include "StudZbVelmSymul.h"
+#include "StudZbiorVelmAbstrZad.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kMinSymCzas = 10;   // min
+constexpr double kDefaultSymCzas = 30;
+
+QWidget* AddTab(QTabWidget* tabs, const QString& caption, const char* name)
+{
+    auto* page = new QWidget(tabs);
+    page->setObjectName(QLatin1String(name));
+    tabs->addTab(page, caption);
+    return page;
+}
+
+QString ClockText(double seconds)
+{
+    const int s = qRound(seconds);
+    return QString::asprintf("%.2d:%.2d:%.2d", s / 3600 % 24, s / 60 % 60, s % 60);
+}
+
+} // namespace
+
+TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(parent)
+{
+    FormCreate();
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    DaneTab = AddTab(PageControl, QStringLiteral("Dane"), "DaneTab");
+    OpcjeTab = AddTab(PageControl, QStringLiteral("Opcje"), "OpcjeTab");
+    DoborTab = AddTab(PageControl, QStringLiteral("Dobór pomp"), "DoborTab");
+    SymulacjaTab = AddTab(PageControl, QStringLiteral("Symulacja"), "SymulacjaTab");
+    WynikiTab = AddTab(PageControl, QStringLiteral("Wyniki"), "WynikiTab");
+    RaportTab = AddTab(PageControl, QStringLiteral("Raport"), "RaportTab");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl);
+    CreateSymulacjaTab();
+    CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
+    SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
+    SaveZadDialog->setNameFilters({QStringLiteral("pliki zadań (*.tbz)"), QStringLiteral("wszystkie plik (*.*)")});
+    SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));
+    PageControl->setCurrentWidget(DaneTab);
+}
+
+void TStudZbiorVelmAbstrForm::CreateSymulacjaTab()
+{
+    auto* grid = new QGridLayout(SymulacjaTab);
+    EditNSymCzas = new QLineEdit(QString::number(kDefaultSymCzas), SymulacjaTab);
+    EditNSymCzas->setObjectName(QStringLiteral("EditNSymCzas"));
+    EditNSymCzas->setMaximumWidth(60);
+    SymulStartBtn = new QPushButton(QStringLiteral("Start"), SymulacjaTab);
+    SymulStopBtn = new QPushButton(QStringLiteral("Stop"), SymulacjaTab);
+    SymulContinueBtn = new QPushButton(QStringLiteral("Dalej"), SymulacjaTab);
+    SymulTimePanel = new QLabel(QStringLiteral("00:00:00"), SymulacjaTab);
+    SymulTimePanel->setToolTip(QStringLiteral("Czas"));
+    SymulTimePanel->setFrameShape(QFrame::Panel);
+    grid->addWidget(new QLabel(QStringLiteral("Czas symulacji"), SymulacjaTab), 0, 0);
+    grid->addWidget(EditNSymCzas, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("[min]"), SymulacjaTab), 0, 2);
+    grid->addWidget(SymulStartBtn, 0, 3);
+    grid->addWidget(SymulStopBtn, 0, 4);
+    grid->addWidget(SymulContinueBtn, 0, 5);
+    grid->addWidget(SymulTimePanel, 0, 6);
+    grid->setColumnStretch(7, 1);
+    grid->setRowStretch(1, 1);
+    connect(EditNSymCzas, &QLineEdit::editingFinished, this, &TStudZbiorVelmAbstrForm::EditNSymCzasAccept);
+    connect(SymulStartBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::SymulStartBtnClick);
+    connect(SymulStopBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::SymulStopBtnClick);
+    connect(SymulContinueBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::SymulContinueBtnClick);
+}
+
+TStudZbiorVelmAbstrZad* TStudZbiorVelmAbstrForm::GetVelmZad() const
+{
+    return qobject_cast<TStudZbiorVelmAbstrZad*>(Zadanie());
+}
+
+void TStudZbiorVelmAbstrForm::RefreshView()
+{
+    if (!GetVelmZad())
+        return;
+    TZadForm::RefreshView();
+    TStudZbVelmSymul* symul = GetVelmZad()->GetSymul();
+    if (symul && symul->IsRunning() && PageControl->currentWidget() == SymulacjaTab) {
+        SymulStartBtn->setEnabled(false);
+        SymulContinueBtn->setEnabled(false);
+        SymulStopBtn->setEnabled(true);
+        SymulTimePanel->setText(ClockText(symul->GetTime()));
+        return;
+    }
+    const QString file = Zadanie()->FileName();
+    setWindowTitle(QStringLiteral("ZADANIE: %1, PROJECT: %2")
+                       .arg(GetTytulZadania(), file.isEmpty() ? QStringLiteral("BezNazwy") : QFileInfo(file).fileName()));
+    RefreshDane();
+}
+
+void TStudZbiorVelmAbstrForm::RefreshDane()
+{
+    TStudZbiorVelmAbstrZad* task = GetVelmZad();
+    TStudZbVelmSymul* symul = task->GetSymul();
+    const bool chosen = task->GetWybranaPompa() != nullptr;
+    SymulStartBtn->setEnabled(chosen);
+    SymulStopBtn->setEnabled(false);
+    SymulContinueBtn->setEnabled(chosen && symul && symul->GetTime() > 0);
+}
+
+void TStudZbiorVelmAbstrForm::ShowWarnings()
+{
+    QString text = QStringLiteral("Wymagany płaszcz przyspieszający opływ wody wzdłuż silnika");
+    if (GetVelmZad() && GetVelmZad()->IsStudnia())
+        text = QStringLiteral("Zbyt duża średnica studni\n") + text;
+    QMessageBox::warning(this, QStringLiteral("Uwaga"), text);
+}
+
+// ---- saving and closing ----
+
+QString TStudZbiorVelmAbstrForm::FreeArchiwumName(const QString& programDir)
+{
+    // The folder is joined as a path, never formatted: it may hold a '%'.
+    const QDir archiwum(QDir(programDir).filePath(QStringLiteral("Archiwum")));
+    for (int n = 0;; ++n) {
+        const QString name = archiwum.filePath(QStringLiteral("BezNazwy%1.tbz").arg(n, 3, 10, QLatin1Char('0')));
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+}
+
+QString TStudZbiorVelmAbstrForm::ProposedFileName(const QString& programDir) const
+{
+    const QString file = Zadanie() ? Zadanie()->FileName() : QString();
+    return file.isEmpty() ? FreeArchiwumName(programDir) : file;
+}
+
+void TStudZbiorVelmAbstrForm::ZapiszClick()
+{
+    if (!Zadanie())
+        return;
+    if (Zadanie()->FileName().isEmpty())
+        ZapiszJakoClick();
+    else
+        Zadanie()->Save();
+    RefreshView();
+}
+
+void TStudZbiorVelmAbstrForm::ZapiszJakoClick()
+{
+    if (!Zadanie())
+        return;
+    const QString proposed = ProposedFileName(ProgramDir);
+    SaveZadDialog->setDirectory(QFileInfo(proposed).absolutePath());
+    SaveZadDialog->selectFile(QFileInfo(proposed).fileName());
+    if (SaveZadDialog->exec() == QDialog::Accepted && !SaveZadDialog->selectedFiles().isEmpty())
+        Zadanie()->SaveToFile(SaveZadDialog->selectedFiles().constFirst());
+    RefreshView();
+}
+
+bool TStudZbiorVelmAbstrForm::CloseQuery()
+{
+    if (!Zadanie() || !Zadanie()->Modified())
+        return true;
+    const auto answer = QMessageBox::question(this, QStringLiteral("Zamykanie zadania"),
+                                              QStringLiteral("Zapisać wprowadzone zmiany?"),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Yes) {
+        ZapiszClick();
+        // A cancelled save dialog keeps the window.
+        return !Zadanie()->Modified();
+    }
+    return true;
+}
+
+// ---- simulation ----
+
+bool TStudZbiorVelmAbstrForm::AcceptSymCzas(double minutes)
+{
+    if (minutes < kMinSymCzas) {
+        QMessageBox::information(this, QString(), QStringLiteral("Minimalny czas 10 min"));
+        return false;
+    }
+    if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
+        symul->SetEndTime(minutes * 60);
+    return true;
+}
+
+void TStudZbiorVelmAbstrForm::EditNSymCzasAccept()
+{
+    bool ok = false;
+    const double minutes = EditNSymCzas->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (ok && AcceptSymCzas(minutes))
+        return;
+    TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
+    EditNSymCzas->setText(QString::number(symul ? symul->GetEndTime() / 60 : kDefaultSymCzas));
+}
+
+void TStudZbiorVelmAbstrForm::SymulStartBtnClick()
+{
+    if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
+        symul->Start();
+    RefreshView();
+}
+
+void TStudZbiorVelmAbstrForm::SymulStopBtnClick()
+{
+    if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
+        symul->Stop();
+    RefreshView();
+}
+
+void TStudZbiorVelmAbstrForm::SymulContinueBtnClick()
+{
+    if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
+        symul->Continue();
+    RefreshView();
+}
+
+// ---- input checks ----
+
+bool TStudZbiorVelmAbstrForm::CheckTemperature(QWidget* parent, double t)
+{
+    if (t >= 0 && t <= 25)
+        return true;
+    QMessageBox::warning(parent, QStringLiteral("Uwaga"),
+                         QStringLiteral("Zbyt wysoka/niska temperatura pompowanej wody\r\n"
+                                        "Maksymalna temperatura wody 25°C.\r\n"
+                                        "W przypadku występowania temperatur wyższych każdorazowo\r\n"
+                                        "kontaktować się z producentem."));
+    return false;
+}
+
+bool TStudZbiorVelmAbstrForm::CheckNonNegative(QWidget* parent, double value)
+{
+    if (value >= 0)
+        return true;
+    QMessageBox::warning(parent, QString(), QStringLiteral("Wartość nie może być ujemna"));
+    return false;
+}

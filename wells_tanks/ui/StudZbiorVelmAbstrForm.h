@@ -1,0 +1,63 @@
+#pragma once
+// The window the four Velm well and tank sets share: the tabs, the
+// simulation controls, saving (a new task is proposed a free name in the
+// "Archiwum" folder), the question on closing a changed task and the checks
+// the concrete windows run on their inputs.
+#include "ZadFrmU.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class TStudZbiorVelmAbstrZad;
+
+class TStudZbiorVelmAbstrForm : public TZadForm {
+    Q_OBJECT
+public:
+    explicit TStudZbiorVelmAbstrForm(QWidget* parent = nullptr);
+
+    TStudZbiorVelmAbstrZad* GetVelmZad() const;
+    void RefreshView() override;
+    virtual void RefreshDane();
+    // The title of the set's kind for the caption.
+    virtual QString GetTytulZadania() const = 0;
+    // The warning after choosing a pump whose motor needs a shroud.
+    virtual void ShowWarnings();
+
+    // "Zapisz": to the task's file, or "Zapisz jako..." without one.
+    void ZapiszClick();
+    void ZapiszJakoClick();
+    // The task's file, or the first free "BezNazwyNNN.tbz" in the folder
+    // "Archiwum" under programDir.
+    QString ProposedFileName(const QString& programDir) const;
+    static QString FreeArchiwumName(const QString& programDir);
+    bool CloseQuery() override;
+
+    // The window length [min]: 10 or more; less is refused with a message.
+    bool AcceptSymCzas(double minutes);
+    void SymulStartBtnClick();
+    void SymulStopBtnClick();
+    void SymulContinueBtnClick();
+
+    // Water of 0 to 25 °C; otherwise a warning and false.
+    static bool CheckTemperature(QWidget* parent, double t);
+    // A non-negative value; otherwise a message and false.
+    static bool CheckNonNegative(QWidget* parent, double value);
+
+    QTabWidget* PageControl;
+    QWidget* DaneTab;
+    QWidget* OpcjeTab;
+    QWidget* DoborTab;
+    QWidget* SymulacjaTab;
+    QWidget* WynikiTab;
+    QWidget* RaportTab;
+    QLineEdit* EditNSymCzas;
+    QPushButton* SymulStartBtn;
+    QPushButton* SymulStopBtn;
+    QPushButton* SymulContinueBtn;
+    QLabel* SymulTimePanel;
+
+private:
+    void CreateSymulacjaTab();
+    void EditNSymCzasAccept();
+};
