@@ -2,15 +2,20 @@
 // the window length of at least 10 minutes, the question on closing, the
 // free name proposed for a new task and the water temperature check.
 #include "ModalAnswers.h"
+#include "StudVelmPompyZnalezForm.h"
 #include "StudZbVelmSymul.h"
 #include "StudZbiorVelmAbstrForm.h"
 #include "Stud_ZbOtwVelmZad.h"
+#include "SysUtils.h"
 #include "VelmSample.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -21,6 +26,12 @@ public:
     QString GetTytulZadania() const override { return QStringLiteral("R-K STUDNIA"); }
 };
 
+// A well set whose window is set as the task's own window would be.
+class TWellWithWindow : public TStud_ZbOtwVelmZad {
+public:
+    using TStud_ZbOtwVelmZad::SetForm;
+};
+
 class VelmBaseWindowTest : public VelmSampleTest {
 protected:
     void SetUp() override
@@ -29,11 +40,17 @@ protected:
         if (IsSkipped())
             return;
         SetWell(task_);
+        // As the task's own window: its changes refresh the window.
+        task_.SetForm(&form_);
         form_.SetZadanie(&task_);
     }
-    void TearDown() override { form_.SetZadanie(nullptr); }
+    void TearDown() override
+    {
+        task_.SetForm(nullptr);
+        form_.SetZadanie(nullptr);
+    }
 
-    TStud_ZbOtwVelmZad task_;
+    TWellWithWindow task_;
     TTestVelmForm form_;
 };
 
@@ -48,6 +65,42 @@ TEST_F(VelmBaseWindowTest, StartAndDalejNeedAChosenPump)
     // Nothing simulated yet: nothing to continue.
     EXPECT_FALSE(form_.SymulContinueBtn->isEnabled());
     EXPECT_EQ(form_.windowTitle(), "ZADANIE: R-K STUDNIA, PROJECT: BezNazwy");
+}
+
+TEST_F(VelmBaseWindowTest, SearchShowsTheFoundPumpsAndChoosingOneEnablesStart)
+{
+    form_.PageControl->setCurrentWidget(form_.DoborTab);
+    EXPECT_EQ(form_.LabDobQw2->text(), "4.00 ");
+    EXPECT_EQ(form_.LabDobHw2->text(), FormatFloat(QStringLiteral("0.00 "), task_.GetHw()));
+    EXPECT_EQ(form_.ZnalezPompForm, nullptr);
+    QTest::mouseClick(form_.SzukajBtn, Qt::LeftButton);
+    ASSERT_NE(form_.ZnalezPompForm, nullptr);
+    ASSERT_GT(task_.GetPompaCount(), 0);
+    EXPECT_EQ(form_.ZnalezPompForm->Grid->model()->rowCount(), task_.GetPompaCount());
+    form_.ZnalezPompForm->Grid->setCurrentIndex(form_.ZnalezPompForm->Grid->model()->index(0, 2));
+    // A shroud warning, if the pump needs one, is answered.
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    QTest::mouseClick(form_.ZnalezPompForm->WybierzBtn, Qt::LeftButton);
+    EXPECT_EQ(task_.GetNumerWybranejPompy(), 0);
+    EXPECT_EQ(answers.Messages.size(), task_.NeedsPlaszcz() ? 1 : 0);
+    EXPECT_TRUE(form_.SymulStartBtn->isEnabled());
+    // A new search chooses no pump.
+    QTest::mouseClick(form_.SzukajBtn, Qt::LeftButton);
+    EXPECT_EQ(task_.GetNumerWybranejPompy(), -1);
+    EXPECT_FALSE(form_.SymulStartBtn->isEnabled());
+}
+
+TEST_F(VelmBaseWindowTest, ATaskWithFoundPumpsShowsThemAtOnce)
+{
+    TStud_ZbOtwVelmZad task;
+    SetWell(task);
+    task.Search();
+    ASSERT_GT(task.GetPompaCount(), 0);
+    TTestVelmForm form;
+    form.SetZadanie(&task);
+    ASSERT_NE(form.ZnalezPompForm, nullptr);
+    EXPECT_EQ(form.ZnalezPompForm->Zadanie(), &task);
+    form.SetZadanie(nullptr);
 }
 
 TEST_F(VelmBaseWindowTest, SimulationTimeIsAtLeastTenMinutes)

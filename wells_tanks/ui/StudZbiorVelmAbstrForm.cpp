@@ -1,7 +1,9 @@
 #include "StudZbiorVelmAbstrForm.h"
 
 #include "Settings.h"
+#include "SysUtils.h"
 #include "StudZbVelmSymul.h"
+#include "StudVelmPompyZnalezForm.h"
 #include "StudZbiorVelmAbstrZad.h"
 
 #include <QDir>
@@ -50,12 +52,38 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl);
+    CreateDoborTab();
     CreateSymulacjaTab();
     CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
     SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
     SaveZadDialog->setNameFilters({QStringLiteral("pliki zadań (*.tbz)"), QStringLiteral("wszystkie plik (*.*)")});
     SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));
     PageControl->setCurrentWidget(DaneTab);
+}
+
+void TStudZbiorVelmAbstrForm::CreateDoborTab()
+{
+    auto* grid = new QGridLayout(DoborTab);
+    LabDobQw2 = new QLabel(DoborTab);
+    LabDobQw2->setObjectName(QStringLiteral("LabDobQw2"));
+    LabDobHw2 = new QLabel(DoborTab);
+    LabDobHw2->setObjectName(QStringLiteral("LabDobHw2"));
+    SzukajBtn = new QPushButton(QStringLiteral("Szukaj"), DoborTab);
+    SzukajBtn->setObjectName(QStringLiteral("SzukajBtn"));
+    PanelZnalezPomp = new QWidget(DoborTab);
+    PanelZnalezPomp->setObjectName(QStringLiteral("PanelZnalezPomp"));
+    grid->addWidget(new QLabel(QStringLiteral("Wymagane parametry pompy:"), DoborTab), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Qw="), DoborTab), 1, 0);
+    grid->addWidget(LabDobQw2, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("[  m3/h ]"), DoborTab), 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Hw="), DoborTab), 2, 0);
+    grid->addWidget(LabDobHw2, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("[m]"), DoborTab), 2, 2);
+    grid->addWidget(SzukajBtn, 1, 4, 2, 1);
+    grid->addWidget(PanelZnalezPomp, 3, 0, 1, 6);
+    grid->setColumnStretch(5, 1);
+    grid->setRowStretch(3, 1);
+    connect(SzukajBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::SzukajBtnClick);
 }
 
 void TStudZbiorVelmAbstrForm::CreateSymulacjaTab()
@@ -90,6 +118,39 @@ TStudZbiorVelmAbstrZad* TStudZbiorVelmAbstrForm::GetVelmZad() const
     return qobject_cast<TStudZbiorVelmAbstrZad*>(Zadanie());
 }
 
+void TStudZbiorVelmAbstrForm::SetZadanie(TZadanie* task)
+{
+    TZadForm::SetZadanie(task);
+    if (ZnalezPompForm)
+        ZnalezPompForm->SetZadanie(task);
+    else if (GetVelmZad() && GetVelmZad()->GetPompaCount() > 0)
+        EnsureZnalezPomp();
+}
+
+void TStudZbiorVelmAbstrForm::EnsureZnalezPomp()
+{
+    if (ZnalezPompForm)
+        return;
+    ZnalezPompForm = TStudVelmPompyZnalezForm::CreateInPanel(PanelZnalezPomp);
+    ZnalezPompForm->OnShowWarnings = [this] { ShowWarnings(); };
+    ZnalezPompForm->SetZadanie(Zadanie());
+    connect(ZnalezPompForm, &QObject::destroyed, this, [this] { ZnalezPompForm = nullptr; });
+}
+
+void TStudZbiorVelmAbstrForm::SzukajBtnClick()
+{
+    TStudZbiorVelmAbstrZad* task = GetVelmZad();
+    if (!task)
+        return;
+    task->SetNumerWybranejPompy(-1);
+    EnsureZnalezPomp();
+    task->Prepare();
+    ZnalezPompForm->RefreshView();
+    task->Search();
+    ZnalezPompForm->RefreshView();
+    RefreshView();
+}
+
 void TStudZbiorVelmAbstrForm::RefreshView()
 {
     if (!GetVelmZad())
@@ -117,6 +178,10 @@ void TStudZbiorVelmAbstrForm::RefreshDane()
     SymulStartBtn->setEnabled(chosen);
     SymulStopBtn->setEnabled(false);
     SymulContinueBtn->setEnabled(chosen && symul && symul->GetTime() > 0);
+    LabDobQw2->setText(FormatFloat(QStringLiteral("0.00 "), task->Qw));
+    LabDobHw2->setText(FormatFloat(QStringLiteral("0.00 "), task->GetHw()));
+    if (ZnalezPompForm)
+        ZnalezPompForm->RefreshView();
 }
 
 void TStudZbiorVelmAbstrForm::ShowWarnings()

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class TStudVelmPompyZnalezForm;
 class TStudZbiorVelmAbstrZad;
 
 class TStudZbiorVelmAbstrForm : public TZadForm {
@@ -17,6 +18,8 @@ public:
     explicit TStudZbiorVelmAbstrForm(QWidget* parent = nullptr);
 
     TStudZbiorVelmAbstrZad* GetVelmZad() const;
+    // Binds the task; a task with found pumps shows them at once.
+    void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
     virtual void RefreshDane();
     // The title of the set's kind for the caption.
@@ -32,6 +35,9 @@ public:
     QString ProposedFileName(const QString& programDir) const;
     static QString FreeArchiwumName(const QString& programDir);
     bool CloseQuery() override;
+
+    // Searches the Velm pumps for the task's duty point; no pump is chosen.
+    void SzukajBtnClick();
 
     // The window length [min]: 10 or more; less is refused with a message.
     bool AcceptSymCzas(double minutes);
@@ -56,8 +62,16 @@ public:
     QPushButton* SymulStopBtn;
     QPushButton* SymulContinueBtn;
     QLabel* SymulTimePanel;
+    QLabel* LabDobQw2;
+    QLabel* LabDobHw2;
+    QPushButton* SzukajBtn;
+    QWidget* PanelZnalezPomp;
+    // The found pumps, made by the first search (or by a task that has them).
+    TStudVelmPompyZnalezForm* ZnalezPompForm = nullptr;
 
 private:
     void CreateSymulacjaTab();
+    void CreateDoborTab();
+    void EnsureZnalezPomp();
     void EditNSymCzasAccept();
 };
