@@ -103,6 +103,41 @@ TEST_F(VelmBaseWindowTest, ATaskWithFoundPumpsShowsThemAtOnce)
     form.SetZadanie(nullptr);
 }
 
+TEST_F(VelmBaseWindowTest, OptionsShowAndWriteTolerancesWeightsCostAndPressure)
+{
+    EXPECT_EQ(form_.QTolMinEdit->text(), "0.95");
+    EXPECT_EQ(form_.QTolMaxEdit->text(), "1.20");
+    EXPECT_EQ(form_.EditNKosztJed->text(), "0.30");
+    EXPECT_EQ(form_.EditNOpPbar->text(), "1013.0");
+    EXPECT_EQ(form_.TrackBarETA->value(), qRound(task_.WeightEta * 100));
+    const struct {
+        QLineEdit* edit;
+        const char* typed;
+        const double* field;
+        double value;
+    } cases[] = {{form_.QTolMaxEdit, "1.3", &task_.QTolMax, 1.3},
+                 {form_.HTolMinEdit, "0,9", &task_.HTolMin, 0.9},
+                 {form_.EditNKosztJed, "0.55", &task_.K_energii, 0.55},
+                 {form_.EditNOpPbar, "980", &task_.Pbar, 98000}};
+    for (const auto& c : cases) {
+        task_.SetModified(false);
+        c.edit->setText(QLatin1String(c.typed));
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        EXPECT_NEAR(*c.field, c.value, 1e-9) << c.typed;
+        EXPECT_TRUE(task_.Modified()) << c.typed;
+    }
+    // Not a number: a message, and the value stays.
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    form_.QTolMinEdit->setText(QStringLiteral("abc"));
+    QTest::keyClick(form_.QTolMinEdit, Qt::Key_Return);
+    EXPECT_EQ(answers.Messages, QStringList{"Niepoprawna liczba: abc"});
+    EXPECT_EQ(task_.QTolMin, 0.95);
+    EXPECT_EQ(form_.QTolMinEdit->text(), "0.95");
+    form_.TrackBarETA->setValue(70);
+    EXPECT_EQ(form_.EditETA->text(), "70");
+    EXPECT_NEAR(task_.WeightEta, 0.7, 1e-12);
+}
+
 TEST_F(VelmBaseWindowTest, SimulationTimeIsAtLeastTenMinutes)
 {
     const struct {

@@ -52,6 +52,7 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl);
+    CreateOpcjeTab();
     CreateDoborTab();
     CreateSymulacjaTab();
     CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
@@ -180,6 +181,7 @@ void TStudZbiorVelmAbstrForm::RefreshDane()
     SymulContinueBtn->setEnabled(chosen && symul && symul->GetTime() > 0);
     LabDobQw2->setText(FormatFloat(QStringLiteral("0.00 "), task->Qw));
     LabDobHw2->setText(FormatFloat(QStringLiteral("0.00 "), task->GetHw()));
+    RefreshOpcje();
     if (ZnalezPompForm)
         ZnalezPompForm->RefreshView();
 }

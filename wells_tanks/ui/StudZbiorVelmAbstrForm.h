@@ -5,11 +5,14 @@
 // the concrete windows run on their inputs.
 #include "ZadFrmU.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSlider;
 class QTabWidget;
 class TStudVelmPompyZnalezForm;
+class TZadSzukPomp;
 class TStudZbiorVelmAbstrZad;
 
 class TStudZbiorVelmAbstrForm : public TZadForm {
@@ -62,6 +65,20 @@ public:
     QPushButton* SymulStopBtn;
     QPushButton* SymulContinueBtn;
     QLabel* SymulTimePanel;
+    // "Opcje": the duty-point tolerances, the score weights, the energy
+    // cost and the barometric pressure [hPa].
+    QLineEdit* QTolMinEdit;
+    QLineEdit* QTolMaxEdit;
+    QLineEdit* HTolMinEdit;
+    QLineEdit* HTolMaxEdit;
+    QSlider* TrackBarDELTA;
+    QSlider* TrackBarETA;
+    QSlider* TrackBarNPSH;
+    QLineEdit* EditDELTA;
+    QLineEdit* EditETA;
+    QLineEdit* EditNPSH;
+    QLineEdit* EditNKosztJed;
+    QLineEdit* EditNOpPbar;
     QLabel* LabDobQw2;
     QLabel* LabDobHw2;
     QPushButton* SzukajBtn;
@@ -72,6 +89,12 @@ public:
 private:
     void CreateSymulacjaTab();
     void CreateDoborTab();
+    void CreateOpcjeTab();
+    void RefreshOpcje();
+    QSlider* AddWeight(QGridLayout* grid, int row, const QString& caption, QLineEdit*& edit,
+                       double TZadSzukPomp::*weight);
+    // An edit writing its number times scale through the task's setter.
+    QLineEdit* AddOpcjeEdit(const char* name, void (TStudZbiorVelmAbstrZad::*setter)(double), double scale = 1);
     void EnsureZnalezPomp();
     void EditNSymCzasAccept();
 };
