@@ -103,6 +103,37 @@ TEST_F(VelmBaseWindowTest, ATaskWithFoundPumpsShowsThemAtOnce)
     form.SetZadanie(nullptr);
 }
 
+TEST_F(VelmBaseWindowTest, DataTabShowsAndWritesTheSharedDataOnlyWhenTyped)
+{
+    const struct {
+        QLineEdit* edit;
+        const char* shown;
+        const char* typed;
+        const double* field;
+        double value;
+    } cases[] = {{form_.Rz_ter_Edit, "100.00", "101.5", &task_.Rz_ter, 101.5},
+                 {form_.Qw_Edit, "4.00", "6", &task_.Qw, 6},
+                 {form_.Rz_kolT_Edit, "105.00", "104", &task_.Rz_kolT, 104},
+                 {form_.P_kolT_Edit, "0.250", "0.3", &task_.P_kolT_MPa, 0.3},
+                 {form_.EditRzPompy, "70.00", "72", &task_.Rz_pompy, 72}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.edit->text(), c.shown) << c.typed;
+        // Leaving an edit untouched changes nothing.
+        task_.SetModified(false);
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        EXPECT_FALSE(task_.Modified()) << c.typed;
+        c.edit->clear();
+        QTest::keyClicks(c.edit, QLatin1String(c.typed));
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        EXPECT_NEAR(*c.field, c.value, 1e-12) << c.typed;
+        EXPECT_TRUE(task_.Modified()) << c.typed;
+    }
+    EXPECT_EQ(form_.LabDobQw2->text(), "6.00 ");
+    // No delivery pipeline yet: no loss shown.
+    EXPECT_EQ(form_.KopEdit->text(), "");
+    EXPECT_TRUE(form_.KopEdit->isReadOnly());
+}
+
 TEST_F(VelmBaseWindowTest, OptionsShowAndWriteTolerancesWeightsCostAndPressure)
 {
     EXPECT_EQ(form_.QTolMinEdit->text(), "0.95");
@@ -121,14 +152,16 @@ TEST_F(VelmBaseWindowTest, OptionsShowAndWriteTolerancesWeightsCostAndPressure)
                  {form_.EditNOpPbar, "980", &task_.Pbar, 98000}};
     for (const auto& c : cases) {
         task_.SetModified(false);
-        c.edit->setText(QLatin1String(c.typed));
+        c.edit->clear();
+        QTest::keyClicks(c.edit, QLatin1String(c.typed));
         QTest::keyClick(c.edit, Qt::Key_Return);
         EXPECT_NEAR(*c.field, c.value, 1e-9) << c.typed;
         EXPECT_TRUE(task_.Modified()) << c.typed;
     }
     // Not a number: a message, and the value stays.
     TModalAnswers answers({Press(QMessageBox::Ok)});
-    form_.QTolMinEdit->setText(QStringLiteral("abc"));
+    form_.QTolMinEdit->clear();
+    QTest::keyClicks(form_.QTolMinEdit, QStringLiteral("abc"));
     QTest::keyClick(form_.QTolMinEdit, Qt::Key_Return);
     EXPECT_EQ(answers.Messages, QStringList{"Niepoprawna liczba: abc"});
     EXPECT_EQ(task_.QTolMin, 0.95);

@@ -52,6 +52,7 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl);
+    CreateDaneTab();
     CreateOpcjeTab();
     CreateDoborTab();
     CreateSymulacjaTab();
@@ -60,6 +61,53 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     SaveZadDialog->setNameFilters({QStringLiteral("pliki zadań (*.tbz)"), QStringLiteral("wszystkie plik (*.*)")});
     SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));
     PageControl->setCurrentWidget(DaneTab);
+}
+
+void TStudZbiorVelmAbstrForm::CreateDaneTab()
+{
+    DaneGrid = new QGridLayout(DaneTab);
+    Rz_ter_Edit = AddNumberEdit(DaneTab, "Rz_ter_Edit", &TStudZbiorVelmAbstrZad::SetRz_ter);
+    Rz_ter_Edit->setToolTip(QStringLiteral("Rzędna terenu [m]"));
+    Qw_Edit = AddNumberEdit(DaneTab, "Qw_Edit", &TStudZbiorVelmAbstrZad::SetQw);
+    Rz_kolT_Edit = AddNumberEdit(DaneTab, "Rz_kolT_Edit", &TStudZbiorVelmAbstrZad::SetRz_kolT);
+    Rz_kolT_Edit->setToolTip(QStringLiteral("Rzędna kolektora tłocznego"));
+    P_kolT_Edit = AddNumberEdit(DaneTab, "P_kolT_Edit", &TStudZbiorVelmAbstrZad::SetP_kolT_MPa);
+    P_kolT_Edit->setToolTip(QStringLiteral("Ciśnienie w kolektorze tłocznym"));
+    EditRzPompy = AddNumberEdit(DaneTab, "EditRzPompy", &TStudZbiorVelmAbstrZad::SetRz_pompy);
+    KopEdit = new QLineEdit(DaneTab);
+    KopEdit->setObjectName(QStringLiteral("KopEdit"));
+    KopEdit->setReadOnly(true);
+    KopEdit->setMaximumWidth(70);
+    KopEdit->setStyleSheet(QStringLiteral("background: aqua; color: black"));
+    const struct {
+        const char* caption;
+        QLineEdit* edit;
+    } rows[] = {{"Rz &terenu [m]", Rz_ter_Edit},   {"&Qw [m3/h]", Qw_Edit},    {"Rz kolT [m]", Rz_kolT_Edit},
+                {"P kolT [MPa]", P_kolT_Edit},     {"Rz pompy [m]", EditRzPompy}, {"Straty KOP [m]", KopEdit}};
+    int row = 0;
+    for (const auto& r : rows) {
+        auto* label = new QLabel(QString::fromUtf8(r.caption), DaneTab);
+        label->setBuddy(r.edit);
+        DaneGrid->addWidget(label, row, 0);
+        DaneGrid->addWidget(r.edit, row++, 1);
+    }
+    DaneGrid->setColumnStretch(2, 1);
+    DaneGrid->setRowStretch(row, 1);
+}
+
+void TStudZbiorVelmAbstrForm::RefreshDaneEdits()
+{
+    TStudZbiorVelmAbstrZad* task = GetVelmZad();
+    BeginUpdate();
+    const QString mask = QStringLiteral("0.00");
+    Rz_ter_Edit->setText(FormatFloat(mask, task->Rz_ter));
+    Qw_Edit->setText(FormatFloat(mask, task->Qw));
+    Rz_kolT_Edit->setText(FormatFloat(mask, task->Rz_kolT));
+    P_kolT_Edit->setText(FormatFloat(QStringLiteral("0.000"), task->P_kolT_MPa));
+    EditRzPompy->setText(FormatFloat(mask, task->Rz_pompy));
+    TKopZad* kop = task->KopTIfAny();
+    KopEdit->setText(kop ? FormatFloat(mask, TStudZbiorVelmAbstrZad::LossOf(kop, task->Qw)) : QString());
+    EndUpdate();
 }
 
 void TStudZbiorVelmAbstrForm::CreateDoborTab()
@@ -181,6 +229,7 @@ void TStudZbiorVelmAbstrForm::RefreshDane()
     SymulContinueBtn->setEnabled(chosen && symul && symul->GetTime() > 0);
     LabDobQw2->setText(FormatFloat(QStringLiteral("0.00 "), task->Qw));
     LabDobHw2->setText(FormatFloat(QStringLiteral("0.00 "), task->GetHw()));
+    RefreshDaneEdits();
     RefreshOpcje();
     if (ZnalezPompForm)
         ZnalezPompForm->RefreshView();

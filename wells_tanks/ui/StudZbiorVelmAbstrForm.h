@@ -65,6 +65,16 @@ public:
     QPushButton* SymulStopBtn;
     QPushButton* SymulContinueBtn;
     QLabel* SymulTimePanel;
+    // "Dane": the data all sets share [m, m3/h, MPa]; the loss of the
+    // delivery pipeline at Qw [m] is read-only.
+    QLineEdit* Rz_ter_Edit;
+    QLineEdit* Qw_Edit;
+    QLineEdit* Rz_kolT_Edit;
+    QLineEdit* P_kolT_Edit;
+    QLineEdit* EditRzPompy;
+    QLineEdit* KopEdit;
+    // Where the concrete windows add their own data.
+    QGridLayout* DaneGrid;
     // "Opcje": the duty-point tolerances, the score weights, the energy
     // cost and the barometric pressure [hPa].
     QLineEdit* QTolMinEdit;
@@ -93,8 +103,12 @@ private:
     void RefreshOpcje();
     QSlider* AddWeight(QGridLayout* grid, int row, const QString& caption, QLineEdit*& edit,
                        double TZadSzukPomp::*weight);
-    // An edit writing its number times scale through the task's setter.
-    QLineEdit* AddOpcjeEdit(const char* name, void (TStudZbiorVelmAbstrZad::*setter)(double), double scale = 1);
+    // An edit on the page writing its number times scale through the task's
+    // setter once the user changed it.
+    QLineEdit* AddNumberEdit(QWidget* page, const char* name, void (TStudZbiorVelmAbstrZad::*setter)(double),
+                             double scale = 1);
+    void CreateDaneTab();
+    void RefreshDaneEdits();
     void EnsureZnalezPomp();
     void EditNSymCzasAccept();
 };

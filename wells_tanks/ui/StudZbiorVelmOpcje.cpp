@@ -21,23 +21,24 @@ double ParseNumber(const QString& text, bool* ok)
 
 } // namespace
 
-QLineEdit* TStudZbiorVelmAbstrForm::AddOpcjeEdit(const char* name, void (TStudZbiorVelmAbstrZad::*setter)(double),
-                                                 double scale)
+QLineEdit* TStudZbiorVelmAbstrForm::AddNumberEdit(QWidget* page, const char* name,
+                                                  void (TStudZbiorVelmAbstrZad::*setter)(double), double scale)
 {
-    auto* edit = new QLineEdit(OpcjeTab);
+    auto* edit = new QLineEdit(page);
     edit->setObjectName(QLatin1String(name));
     edit->setMaximumWidth(70);
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, setter, scale] {
         TStudZbiorVelmAbstrZad* task = GetVelmZad();
-        if (!task || IsUpdating())
+        if (!task || IsUpdating() || !edit->isModified())
             return;
+        edit->setModified(false);
         bool ok = false;
         const double value = ParseNumber(edit->text(), &ok);
         if (ok)
             (task->*setter)(value * scale);
         else
             QMessageBox::warning(this, QString(), QStringLiteral("Niepoprawna liczba: %1").arg(edit->text()));
-        RefreshOpcje();
+        RefreshView();
     });
     return edit;
 }
@@ -72,10 +73,10 @@ void TStudZbiorVelmAbstrForm::CreateOpcjeTab()
 {
     auto* tolerance = new QGroupBox(QStringLiteral("Tolerancja"), OpcjeTab);
     auto* tol = new QGridLayout(tolerance);
-    QTolMinEdit = AddOpcjeEdit("QTolMinEdit", &TStudZbiorVelmAbstrZad::SetQTolMin);
-    QTolMaxEdit = AddOpcjeEdit("QTolMaxEdit", &TStudZbiorVelmAbstrZad::SetQTolMax);
-    HTolMinEdit = AddOpcjeEdit("HTolMinEdit", &TStudZbiorVelmAbstrZad::SetHTolMin);
-    HTolMaxEdit = AddOpcjeEdit("HTolMaxEdit", &TStudZbiorVelmAbstrZad::SetHTolMax);
+    QTolMinEdit = AddNumberEdit(OpcjeTab, "QTolMinEdit", &TStudZbiorVelmAbstrZad::SetQTolMin);
+    QTolMaxEdit = AddNumberEdit(OpcjeTab, "QTolMaxEdit", &TStudZbiorVelmAbstrZad::SetQTolMax);
+    HTolMinEdit = AddNumberEdit(OpcjeTab, "HTolMinEdit", &TStudZbiorVelmAbstrZad::SetHTolMin);
+    HTolMaxEdit = AddNumberEdit(OpcjeTab, "HTolMaxEdit", &TStudZbiorVelmAbstrZad::SetHTolMax);
     // Laid out as the inequalities they stand for.
     const struct {
         QLineEdit* min;
@@ -95,8 +96,8 @@ void TStudZbiorVelmAbstrForm::CreateOpcjeTab()
     TrackBarDELTA = AddWeight(w, 0, QStringLiteral("Odchylenie punktu pracy"), EditDELTA, &TZadSzukPomp::WeightDelta);
     TrackBarETA = AddWeight(w, 1, QStringLiteral("Sprawność"), EditETA, &TZadSzukPomp::WeightEta);
     TrackBarNPSH = AddWeight(w, 2, QStringLiteral("NPSH"), EditNPSH, &TZadSzukPomp::WeightNPSH);
-    EditNKosztJed = AddOpcjeEdit("EditNKosztJed", &TStudZbiorVelmAbstrZad::SetK_energii);
-    EditNOpPbar = AddOpcjeEdit("EditNOpPbar", &TStudZbiorVelmAbstrZad::SetPbar, 100);
+    EditNKosztJed = AddNumberEdit(OpcjeTab, "EditNKosztJed", &TStudZbiorVelmAbstrZad::SetK_energii);
+    EditNOpPbar = AddNumberEdit(OpcjeTab, "EditNOpPbar", &TStudZbiorVelmAbstrZad::SetPbar, 100);
     auto* grid = new QGridLayout(OpcjeTab);
     grid->addWidget(tolerance, 0, 0, 1, 2);
     grid->addWidget(weights, 1, 0, 1, 2);
