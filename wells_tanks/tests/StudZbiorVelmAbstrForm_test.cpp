@@ -171,6 +171,35 @@ TEST_F(VelmBaseWindowTest, OptionsShowAndWriteTolerancesWeightsCostAndPressure)
     EXPECT_NEAR(task_.WeightEta, 0.7, 1e-12);
 }
 
+TEST_F(VelmBaseWindowTest, RunShowsItsClockStopsAndContinues)
+{
+    ASSERT_TRUE(ChoosePump(task_, QStringLiteral("VGL 4-8")));
+    form_.PageControl->setCurrentWidget(form_.SymulacjaTab);
+    form_.resize(1000, 600);
+    form_.show();
+    QTest::mouseClick(form_.SymulStartBtn, Qt::LeftButton);
+    TStudZbVelmSymul* symul = task_.GetSymul();
+    ASSERT_TRUE(symul->IsRunning());
+    symul->Stop();   // the test steps by hand, not on the timer
+    symul->Start();
+    for (int i = 0; i < 30; ++i)
+        symul->Step();
+    EXPECT_EQ(form_.SymulTimePanel->text(), "00:01:00");
+    EXPECT_FALSE(form_.SymulStartBtn->isEnabled());
+    EXPECT_TRUE(form_.SymulStopBtn->isEnabled());
+    QTest::mouseClick(form_.SymulStopBtn, Qt::LeftButton);
+    EXPECT_FALSE(symul->IsRunning());
+    EXPECT_TRUE(form_.SymulStartBtn->isEnabled());
+    EXPECT_TRUE(form_.SymulContinueBtn->isEnabled());
+    QTest::mouseClick(form_.SymulContinueBtn, Qt::LeftButton);
+    EXPECT_TRUE(symul->IsRunning());
+    EXPECT_GE(symul->GetTime(), 60);
+    symul->Stop();
+    // The speed track shows and sets the simulator's speed.
+    form_.SymulSpeedTrack->setValue(25);
+    EXPECT_NEAR(symul->GetSpeed(), 0.25, 0.01);
+}
+
 TEST_F(VelmBaseWindowTest, SimulationTimeIsAtLeastTenMinutes)
 {
     const struct {

@@ -4,6 +4,8 @@
 #include "SysUtils.h"
 #include "StudZbVelmSymul.h"
 #include "StudVelmPompyZnalezForm.h"
+#include "SymulDrawer.h"
+#include "SymulPaintBox.h"
 #include "StudZbiorVelmAbstrZad.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -38,7 +41,7 @@ QString ClockText(double seconds)
 
 } // namespace
 
-TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(parent)
+TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(parent), Drawer(new TSymulDrawer)
 {
     FormCreate();
     PageControl = new QTabWidget(this);
@@ -147,6 +150,13 @@ void TStudZbiorVelmAbstrForm::CreateSymulacjaTab()
     SymulTimePanel = new QLabel(QStringLiteral("00:00:00"), SymulacjaTab);
     SymulTimePanel->setToolTip(QStringLiteral("Czas"));
     SymulTimePanel->setFrameShape(QFrame::Panel);
+    SymulSpeedTrack = new QSlider(Qt::Horizontal, SymulacjaTab);
+    SymulSpeedTrack->setObjectName(QStringLiteral("SymulSpeedTrack"));
+    SymulSpeedTrack->setRange(0, 100);
+    SymulSpeedTrack->setToolTip(QStringLiteral("Prędkość symulacji"));
+    SymulPaint = new TSymulPaintBox(SymulacjaTab);
+    SymulPaint->SetDrawer(Drawer);
+    SetupDrawer();
     grid->addWidget(new QLabel(QStringLiteral("Czas symulacji"), SymulacjaTab), 0, 0);
     grid->addWidget(EditNSymCzas, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("[min]"), SymulacjaTab), 0, 2);
@@ -154,8 +164,14 @@ void TStudZbiorVelmAbstrForm::CreateSymulacjaTab()
     grid->addWidget(SymulStopBtn, 0, 4);
     grid->addWidget(SymulContinueBtn, 0, 5);
     grid->addWidget(SymulTimePanel, 0, 6);
-    grid->setColumnStretch(7, 1);
+    grid->addWidget(SymulSpeedTrack, 0, 7);
+    grid->addWidget(SymulPaint, 1, 0, 1, 9);
+    grid->setColumnStretch(8, 1);
     grid->setRowStretch(1, 1);
+    connect(SymulSpeedTrack, &QSlider::valueChanged, this, [this](int position) {
+        if (TStudZbVelmSymul* symul = GetVelmZad() && !IsUpdating() ? GetVelmZad()->GetSymul() : nullptr)
+            symul->SetSpeed(double(position) / SymulSpeedTrack->maximum());
+    });
     connect(EditNSymCzas, &QLineEdit::editingFinished, this, &TStudZbiorVelmAbstrForm::EditNSymCzasAccept);
     connect(SymulStartBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::SymulStartBtnClick);
     connect(SymulStopBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::SymulStopBtnClick);
@@ -167,8 +183,31 @@ TStudZbiorVelmAbstrZad* TStudZbiorVelmAbstrForm::GetVelmZad() const
     return qobject_cast<TStudZbiorVelmAbstrZad*>(Zadanie());
 }
 
+TStudZbiorVelmAbstrForm::~TStudZbiorVelmAbstrForm()
+{
+    SymulPaint->SetDrawer(nullptr);
+    delete Drawer;
+}
+
+void TStudZbiorVelmAbstrForm::SetupDrawer()
+{
+    Drawer->OnGetTime = [](TSymulDrawer*, TZadSymulNode* node, double& time) { time = node->Values->Time; };
+    Drawer->SetTimeMin(0);
+    Drawer->SetTimeMax(1800);
+}
+
+void TStudZbiorVelmAbstrForm::SetTimeAxis()
+{
+    if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr) {
+        Drawer->SetTimeMin(symul->GetStartTime());
+        Drawer->SetTimeMax(symul->GetStartTime() + symul->GetEndTime());
+    }
+}
+
 void TStudZbiorVelmAbstrForm::SetZadanie(TZadanie* task)
 {
+    auto* velm = qobject_cast<TStudZbiorVelmAbstrZad*>(task);
+    Drawer->SetHistory(velm && velm->GetSymul() ? &velm->GetSymul()->GetNodes() : nullptr);
     TZadForm::SetZadanie(task);
     if (ZnalezPompForm)
         ZnalezPompForm->SetZadanie(task);
@@ -206,17 +245,21 @@ void TStudZbiorVelmAbstrForm::RefreshView()
         return;
     TZadForm::RefreshView();
     TStudZbVelmSymul* symul = GetVelmZad()->GetSymul();
-    if (symul && symul->IsRunning() && PageControl->currentWidget() == SymulacjaTab) {
-        SymulStartBtn->setEnabled(false);
-        SymulContinueBtn->setEnabled(false);
-        SymulStopBtn->setEnabled(true);
-        SymulTimePanel->setText(ClockText(symul->GetTime()));
-        return;
-    }
+    if (symul && symul->IsRunning() && PageControl->currentWidget() == SymulacjaTab)
+        return RefreshSymulacja();
     const QString file = Zadanie()->FileName();
     setWindowTitle(QStringLiteral("ZADANIE: %1, PROJECT: %2")
                        .arg(GetTytulZadania(), file.isEmpty() ? QStringLiteral("BezNazwy") : QFileInfo(file).fileName()));
     RefreshDane();
+}
+
+void TStudZbiorVelmAbstrForm::RefreshSymulacja()
+{
+    SymulStartBtn->setEnabled(false);
+    SymulContinueBtn->setEnabled(false);
+    SymulStopBtn->setEnabled(true);
+    SymulTimePanel->setText(ClockText(GetVelmZad()->GetSymul()->GetTime()));
+    SymulPaint->DrawNew();
 }
 
 void TStudZbiorVelmAbstrForm::RefreshDane()
@@ -227,6 +270,11 @@ void TStudZbiorVelmAbstrForm::RefreshDane()
     SymulStartBtn->setEnabled(chosen);
     SymulStopBtn->setEnabled(false);
     SymulContinueBtn->setEnabled(chosen && symul && symul->GetTime() > 0);
+    if (symul) {
+        BeginUpdate();
+        SymulSpeedTrack->setValue(qRound(symul->GetSpeed() * SymulSpeedTrack->maximum()));
+        EndUpdate();
+    }
     LabDobQw2->setText(FormatFloat(QStringLiteral("0.00 "), task->Qw));
     LabDobHw2->setText(FormatFloat(QStringLiteral("0.00 "), task->GetHw()));
     RefreshDaneEdits();
@@ -312,6 +360,8 @@ bool TStudZbiorVelmAbstrForm::AcceptSymCzas(double minutes)
     }
     if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
         symul->SetEndTime(minutes * 60);
+    SetTimeAxis();
+    SymulPaint->Redraw();
     return true;
 }
 
@@ -327,8 +377,12 @@ void TStudZbiorVelmAbstrForm::EditNSymCzasAccept()
 
 void TStudZbiorVelmAbstrForm::SymulStartBtnClick()
 {
-    if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
-        symul->Start();
+    TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
+    if (!symul)
+        return;
+    symul->Start();
+    SetTimeAxis();
+    SymulPaint->Redraw();
     RefreshView();
 }
 
@@ -341,8 +395,16 @@ void TStudZbiorVelmAbstrForm::SymulStopBtnClick()
 
 void TStudZbiorVelmAbstrForm::SymulContinueBtnClick()
 {
-    if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
-        symul->Continue();
+    TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
+    if (!symul)
+        return;
+    // A full window starts a new one: the chart moves on with it.
+    const bool complete = symul->GetStartTime() + symul->GetEndTime() < symul->GetTime();
+    symul->Continue();
+    if (complete) {
+        SetTimeAxis();
+        SymulPaint->Redraw();
+    }
     RefreshView();
 }
 

@@ -12,6 +12,8 @@ class QPushButton;
 class QSlider;
 class QTabWidget;
 class TStudVelmPompyZnalezForm;
+class TSymulDrawer;
+class TSymulPaintBox;
 class TZadSzukPomp;
 class TStudZbiorVelmAbstrZad;
 
@@ -19,6 +21,7 @@ class TStudZbiorVelmAbstrForm : public TZadForm {
     Q_OBJECT
 public:
     explicit TStudZbiorVelmAbstrForm(QWidget* parent = nullptr);
+    ~TStudZbiorVelmAbstrForm() override;
 
     TStudZbiorVelmAbstrZad* GetVelmZad() const;
     // Binds the task; a task with found pumps shows them at once.
@@ -47,6 +50,10 @@ public:
     void SymulStartBtnClick();
     void SymulStopBtnClick();
     void SymulContinueBtnClick();
+    // After every step of a run shown on the "Symulacja" tab.
+    virtual void RefreshSymulacja();
+    // Connects the strip chart to the records: the base reads their time.
+    virtual void SetupDrawer();
 
     // Water of 0 to 25 °C; otherwise a warning and false.
     static bool CheckTemperature(QWidget* parent, double t);
@@ -65,6 +72,10 @@ public:
     QPushButton* SymulStopBtn;
     QPushButton* SymulContinueBtn;
     QLabel* SymulTimePanel;
+    QSlider* SymulSpeedTrack;
+    TSymulPaintBox* SymulPaint;
+    // The strip chart; owned. Its history is the task simulator's.
+    TSymulDrawer* Drawer;
     // "Dane": the data all sets share [m, m3/h, MPa]; the loss of the
     // delivery pipeline at Qw [m] is read-only.
     QLineEdit* Rz_ter_Edit;
@@ -111,4 +122,6 @@ private:
     void RefreshDaneEdits();
     void EnsureZnalezPomp();
     void EditNSymCzasAccept();
+    // The chart's time axis: the simulator's window.
+    void SetTimeAxis();
 };
