@@ -6,6 +6,7 @@
 #include "StudZbVelmSymul.h"
 #include "StudZbiorVelmAbstrForm.h"
 #include "Stud_ZbOtwVelmZad.h"
+#include "SymulDrawer.h"
 #include "SysUtils.h"
 #include "VelmSample.h"
 
@@ -24,6 +25,8 @@ namespace {
 class TTestVelmForm : public TStudZbiorVelmAbstrForm {
 public:
     QString GetTytulZadania() const override { return QStringLiteral("R-K STUDNIA"); }
+    void SetDefaultChart() override { ++defaultCharts; }
+    int defaultCharts = 0;
 };
 
 // A well set whose window is set as the task's own window would be.
@@ -198,6 +201,52 @@ TEST_F(VelmBaseWindowTest, RunShowsItsClockStopsAndContinues)
     // The speed track shows and sets the simulator's speed.
     form_.SymulSpeedTrack->setValue(25);
     EXPECT_NEAR(symul->GetSpeed(), 0.25, 0.01);
+}
+
+TEST_F(VelmBaseWindowTest, DefaultChartOnEveryShowingBeforeTheFirstStartAndOnDomyslne)
+{
+    ASSERT_TRUE(ChoosePump(task_, QStringLiteral("VGL 4-8")));
+    form_.show();
+    form_.PageControl->setCurrentWidget(form_.SymulacjaTab);
+    EXPECT_EQ(form_.defaultCharts, 1);
+    form_.PageControl->setCurrentWidget(form_.DaneTab);
+    form_.PageControl->setCurrentWidget(form_.SymulacjaTab);
+    EXPECT_EQ(form_.defaultCharts, 2);
+    QTest::mouseClick(form_.SymulStartBtn, Qt::LeftButton);
+    task_.GetSymul()->Stop();
+    form_.PageControl->setCurrentWidget(form_.DaneTab);
+    form_.PageControl->setCurrentWidget(form_.SymulacjaTab);
+    EXPECT_EQ(form_.defaultCharts, 2);
+    QTest::mouseClick(form_.SymulDomyslneBtn, Qt::LeftButton);
+    EXPECT_EQ(form_.defaultCharts, 3);
+}
+
+TEST(VelmBaseWindowHelpers, RangeDivisionCoversItsTenthOfTheHeight)
+{
+    const struct {
+        int division;
+        double partMin, partMax;
+    } cases[] = {{10, 1.0, 1.1}, {0, 0.0, 0.1}, {3, 0.3, 0.4}};
+    for (const auto& c : cases) {
+        TSymulRange range;
+        TStudZbiorVelmAbstrForm::SetRangeDivision(&range, 2.5, 40, c.division);
+        EXPECT_NEAR(range.PartMin, c.partMin, 1e-12) << c.division;
+        EXPECT_NEAR(range.PartMax, c.partMax, 1e-12) << c.division;
+        EXPECT_EQ(range.ValMin, 40);
+        EXPECT_EQ(range.ValMax, 42.5);
+    }
+}
+
+TEST(VelmBaseWindowHelpers, TrackBarMapsZeroToScaleAndBackAScaleOfZeroCountingAsOne)
+{
+    const struct {
+        double value, scale;
+        int position;
+    } cases[] = {{0.3, 0.6, 50}, {0.6, 0.6, 100}, {0, 0.6, 0}, {0.25, 0, 25}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TStudZbiorVelmAbstrForm::TrackPosition(c.value, c.scale, 100), c.position) << c.value;
+        EXPECT_NEAR(TStudZbiorVelmAbstrForm::TrackValue(c.position, c.scale, 100), c.value, 1e-12) << c.value;
+    }
 }
 
 TEST_F(VelmBaseWindowTest, SimulationTimeIsAtLeastTenMinutes)

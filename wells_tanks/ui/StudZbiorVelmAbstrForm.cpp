@@ -154,6 +154,10 @@ void TStudZbiorVelmAbstrForm::CreateSymulacjaTab()
     SymulSpeedTrack->setObjectName(QStringLiteral("SymulSpeedTrack"));
     SymulSpeedTrack->setRange(0, 100);
     SymulSpeedTrack->setToolTip(QStringLiteral("Prędkość symulacji"));
+    SymulDomyslneBtn = new QPushButton(QStringLiteral("Domyślne"), SymulacjaTab);
+    SymulDomyslneBtn->setObjectName(QStringLiteral("SymulDomyslneBtn"));
+    SymulChecks = new QWidget(SymulacjaTab);
+    SymulChecks->setObjectName(QStringLiteral("SymulChecks"));
     SymulPaint = new TSymulPaintBox(SymulacjaTab);
     SymulPaint->SetDrawer(Drawer);
     SetupDrawer();
@@ -165,9 +169,19 @@ void TStudZbiorVelmAbstrForm::CreateSymulacjaTab()
     grid->addWidget(SymulContinueBtn, 0, 5);
     grid->addWidget(SymulTimePanel, 0, 6);
     grid->addWidget(SymulSpeedTrack, 0, 7);
-    grid->addWidget(SymulPaint, 1, 0, 1, 9);
-    grid->setColumnStretch(8, 1);
+    grid->addWidget(SymulPaint, 1, 0, 2, 8);
+    grid->addWidget(SymulChecks, 1, 8);
+    grid->addWidget(SymulDomyslneBtn, 2, 8);
+    grid->setColumnStretch(7, 1);
     grid->setRowStretch(1, 1);
+    connect(SymulDomyslneBtn, &QPushButton::clicked, this, [this] {
+        SetDefaultChart();
+        SymulPaint->Redraw();
+    });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl->currentWidget() == SymulacjaTab)
+            SymulacjaShown();
+    });
     connect(SymulSpeedTrack, &QSlider::valueChanged, this, [this](int position) {
         if (TStudZbVelmSymul* symul = GetVelmZad() && !IsUpdating() ? GetVelmZad()->GetSymul() : nullptr)
             symul->SetSpeed(double(position) / SymulSpeedTrack->maximum());
@@ -194,6 +208,33 @@ void TStudZbiorVelmAbstrForm::SetupDrawer()
     Drawer->OnGetTime = [](TSymulDrawer*, TZadSymulNode* node, double& time) { time = node->Values->Time; };
     Drawer->SetTimeMin(0);
     Drawer->SetTimeMax(1800);
+}
+
+void TStudZbiorVelmAbstrForm::SymulacjaShown()
+{
+    if (symulStarted_)
+        return;
+    SetDefaultChart();
+    SymulPaint->Redraw();
+}
+
+void TStudZbiorVelmAbstrForm::SetRangeDivision(TSymulRange* range, double unitsPerDivision, double valueAt,
+                                               int division)
+{
+    range->SetPartMin(division / 10.0);
+    range->SetPartMax((division + 1) / 10.0);
+    range->SetValMin(valueAt);
+    range->SetValMax(valueAt + unitsPerDivision);
+}
+
+int TStudZbiorVelmAbstrForm::TrackPosition(double v, double scale, int max)
+{
+    return qRound(v / (scale == 0 ? 1 : scale) * max);
+}
+
+double TStudZbiorVelmAbstrForm::TrackValue(int position, double scale, int max)
+{
+    return double(position) / max * (scale == 0 ? 1 : scale);
 }
 
 void TStudZbiorVelmAbstrForm::SetTimeAxis()
@@ -380,6 +421,7 @@ void TStudZbiorVelmAbstrForm::SymulStartBtnClick()
     TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
     if (!symul)
         return;
+    symulStarted_ = true;
     symul->Start();
     SetTimeAxis();
     SymulPaint->Redraw();

@@ -13,6 +13,7 @@ class QSlider;
 class QTabWidget;
 class TStudVelmPompyZnalezForm;
 class TSymulDrawer;
+class TSymulRange;
 class TSymulPaintBox;
 class TZadSzukPomp;
 class TStudZbiorVelmAbstrZad;
@@ -54,6 +55,18 @@ public:
     virtual void RefreshSymulacja();
     // Connects the strip chart to the records: the base reads their time.
     virtual void SetupDrawer();
+    // The plotted quantities and their scales as a new window shows them;
+    // on the first showing of "Symulacja" before a run and on "Domyślne".
+    virtual void SetDefaultChart() {}
+    void SymulacjaShown();
+
+    // The range covers the tenth of the height from division/10 to
+    // (division+1)/10 with the values valueAt to valueAt + unitsPerDivision.
+    static void SetRangeDivision(TSymulRange* range, double unitsPerDivision, double valueAt, int division);
+    // A track bar's position 0..max for v in 0..scale (scale 0 counts as 1)
+    // and back.
+    static int TrackPosition(double v, double scale, int max);
+    static double TrackValue(int position, double scale, int max);
 
     // Water of 0 to 25 °C; otherwise a warning and false.
     static bool CheckTemperature(QWidget* parent, double t);
@@ -72,6 +85,9 @@ public:
     QPushButton* SymulStopBtn;
     QPushButton* SymulContinueBtn;
     QLabel* SymulTimePanel;
+    QPushButton* SymulDomyslneBtn;
+    // Where the concrete windows put the check boxes of the quantities.
+    QWidget* SymulChecks;
     QSlider* SymulSpeedTrack;
     TSymulPaintBox* SymulPaint;
     // The strip chart; owned. Its history is the task simulator's.
@@ -124,4 +140,5 @@ private:
     void EditNSymCzasAccept();
     // The chart's time axis: the simulator's window.
     void SetTimeAxis();
+    bool symulStarted_ = false;
 };
