@@ -10,6 +10,7 @@
 #include "SysUtils.h"
 #include "VelmSample.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -219,6 +220,45 @@ TEST_F(VelmBaseWindowTest, DefaultChartOnEveryShowingBeforeTheFirstStartAndOnDom
     EXPECT_EQ(form_.defaultCharts, 2);
     QTest::mouseClick(form_.SymulDomyslneBtn, Qt::LeftButton);
     EXPECT_EQ(form_.defaultCharts, 3);
+}
+
+TEST(VelmBaseWindowHelpers, EditColoursMarkErrorsAndReadOnlyResults)
+{
+    QLineEdit edit;
+    const struct {
+        bool readOnly, error, highlight;
+        QColor base, text;
+    } cases[] = {{false, true, false, Qt::red, Qt::white},
+                 {true, true, true, Qt::red, Qt::white},
+                 {true, false, true, Qt::cyan, Qt::black},
+                 {false, false, true, QApplication::palette().color(QPalette::Base),
+                  QApplication::palette().color(QPalette::Text)}};
+    for (const auto& c : cases) {
+        edit.setReadOnly(c.readOnly);
+        TStudZbiorVelmAbstrForm::SetEditColors(&edit, c.error, c.highlight);
+        EXPECT_EQ(edit.palette().color(QPalette::Base), c.base);
+        EXPECT_EQ(edit.palette().color(QPalette::Text), c.text);
+    }
+    TStudZbiorVelmAbstrForm::SetEditEditable(&edit, false);
+    EXPECT_TRUE(edit.isReadOnly());
+    EXPECT_EQ(edit.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(edit.palette().color(QPalette::Base), QColor(Qt::cyan));
+    TStudZbiorVelmAbstrForm::SetEditEditable(&edit, true);
+    EXPECT_FALSE(edit.isReadOnly());
+    EXPECT_EQ(edit.palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+}
+
+TEST(VelmBaseWindowHelpers, NegativeValuesAreRefusedWithAMessage)
+{
+    const struct {
+        double value;
+        bool accepted;
+    } cases[] = {{-0.01, false}, {0, true}, {3, true}};
+    for (const auto& c : cases) {
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        EXPECT_EQ(TStudZbiorVelmAbstrForm::CheckNonNegative(nullptr, c.value), c.accepted) << c.value;
+        EXPECT_EQ(answers.Messages, c.accepted ? QStringList{} : QStringList{"Wartość nie może być ujemna"}) << c.value;
+    }
 }
 
 TEST(VelmBaseWindowHelpers, RangeDivisionCoversItsTenthOfTheHeight)

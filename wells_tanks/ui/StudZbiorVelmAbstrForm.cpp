@@ -8,6 +8,7 @@
 #include "SymulPaintBox.h"
 #include "StudZbiorVelmAbstrZad.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -79,9 +80,8 @@ void TStudZbiorVelmAbstrForm::CreateDaneTab()
     EditRzPompy = AddNumberEdit(DaneTab, "EditRzPompy", &TStudZbiorVelmAbstrZad::SetRz_pompy);
     KopEdit = new QLineEdit(DaneTab);
     KopEdit->setObjectName(QStringLiteral("KopEdit"));
-    KopEdit->setReadOnly(true);
     KopEdit->setMaximumWidth(70);
-    KopEdit->setStyleSheet(QStringLiteral("background: aqua; color: black"));
+    SetEditEditable(KopEdit, false);
     const struct {
         const char* caption;
         QLineEdit* edit;
@@ -462,6 +462,28 @@ bool TStudZbiorVelmAbstrForm::CheckTemperature(QWidget* parent, double t)
                                         "W przypadku występowania temperatur wyższych każdorazowo\r\n"
                                         "kontaktować się z producentem."));
     return false;
+}
+
+void TStudZbiorVelmAbstrForm::SetEditColors(QLineEdit* edit, bool error, bool highlight)
+{
+    QPalette palette = QApplication::palette(edit);
+    if (error) {
+        palette.setColor(QPalette::Base, Qt::red);
+        palette.setColor(QPalette::Text, Qt::white);
+    } else if (highlight && (edit->isReadOnly() || !edit->isEnabled())) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Base, Qt::cyan);
+            palette.setColor(group, QPalette::Text, Qt::black);
+        }
+    }
+    edit->setPalette(palette);
+}
+
+void TStudZbiorVelmAbstrForm::SetEditEditable(QLineEdit* edit, bool editable)
+{
+    edit->setReadOnly(!editable);
+    edit->setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
+    SetEditColors(edit, false, !editable);
 }
 
 bool TStudZbiorVelmAbstrForm::CheckNonNegative(QWidget* parent, double value)

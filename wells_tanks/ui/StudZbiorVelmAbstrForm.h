@@ -70,6 +70,11 @@ public:
 
     // Water of 0 to 25 °C; otherwise a warning and false.
     static bool CheckTemperature(QWidget* parent, double t);
+    // An error: white on red; else highlight on a disabled or read-only
+    // edit: black on aqua; else the window's own colours.
+    static void SetEditColors(QLineEdit* edit, bool error, bool highlight);
+    // Read-only and out of the tab order, black on aqua, when not editable.
+    static void SetEditEditable(QLineEdit* edit, bool editable);
     // A non-negative value; otherwise a message and false.
     static bool CheckNonNegative(QWidget* parent, double value);
 
