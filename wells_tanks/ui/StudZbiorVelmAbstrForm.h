@@ -1,0 +1,149 @@
+#pragma once
+// The window the four Velm well and tank sets share: the tabs, the
+// simulation controls, saving (a new task is proposed a free name in the
+// "Archiwum" folder), the question on closing a changed task and the checks
+// the concrete windows run on their inputs.
+#include "ZadFrmU.h"
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class TStudVelmPompyZnalezForm;
+class TSymulDrawer;
+class TSymulRange;
+class TSymulPaintBox;
+class TZadSzukPomp;
+class TStudZbiorVelmAbstrZad;
+
+class TStudZbiorVelmAbstrForm : public TZadForm {
+    Q_OBJECT
+public:
+    explicit TStudZbiorVelmAbstrForm(QWidget* parent = nullptr);
+    ~TStudZbiorVelmAbstrForm() override;
+
+    TStudZbiorVelmAbstrZad* GetVelmZad() const;
+    // Binds the task; a task with found pumps shows them at once.
+    void SetZadanie(TZadanie* task) override;
+    void RefreshView() override;
+    virtual void RefreshDane();
+    // The title of the set's kind for the caption.
+    virtual QString GetTytulZadania() const = 0;
+    // The warning after choosing a pump whose motor needs a shroud.
+    virtual void ShowWarnings();
+
+    // "Zapisz": to the task's file, or "Zapisz jako..." without one.
+    void ZapiszClick();
+    void ZapiszJakoClick();
+    // The task's file, or the first free "BezNazwyNNN.tbz" in the folder
+    // "Archiwum" under programDir.
+    QString ProposedFileName(const QString& programDir) const;
+    static QString FreeArchiwumName(const QString& programDir);
+    bool CloseQuery() override;
+
+    // Searches the Velm pumps for the task's duty point; no pump is chosen.
+    void SzukajBtnClick();
+
+    // The window length [min]: 10 or more; less is refused with a message.
+    bool AcceptSymCzas(double minutes);
+    void SymulStartBtnClick();
+    void SymulStopBtnClick();
+    void SymulContinueBtnClick();
+    // After every step of a run shown on the "Symulacja" tab.
+    virtual void RefreshSymulacja();
+    // Connects the strip chart to the records: the base reads their time.
+    virtual void SetupDrawer();
+    // The plotted quantities and their scales as a new window shows them;
+    // on the first showing of "Symulacja" before a run and on "Domyślne".
+    virtual void SetDefaultChart() {}
+    void SymulacjaShown();
+
+    // The range covers the tenth of the height from division/10 to
+    // (division+1)/10 with the values valueAt to valueAt + unitsPerDivision.
+    static void SetRangeDivision(TSymulRange* range, double unitsPerDivision, double valueAt, int division);
+    // A track bar's position 0..max for v in 0..scale (scale 0 counts as 1)
+    // and back.
+    static int TrackPosition(double v, double scale, int max);
+    static double TrackValue(int position, double scale, int max);
+
+    // Water of 0 to 25 °C; otherwise a warning and false.
+    static bool CheckTemperature(QWidget* parent, double t);
+    // An error: white on red; else highlight on a disabled or read-only
+    // edit: black on aqua; else the window's own colours.
+    static void SetEditColors(QLineEdit* edit, bool error, bool highlight);
+    // Read-only and out of the tab order, black on aqua, when not editable.
+    static void SetEditEditable(QLineEdit* edit, bool editable);
+    // A non-negative value; otherwise a message and false.
+    static bool CheckNonNegative(QWidget* parent, double value);
+
+    QTabWidget* PageControl;
+    QWidget* DaneTab;
+    QWidget* OpcjeTab;
+    QWidget* DoborTab;
+    QWidget* SymulacjaTab;
+    QWidget* WynikiTab;
+    QWidget* RaportTab;
+    QLineEdit* EditNSymCzas;
+    QPushButton* SymulStartBtn;
+    QPushButton* SymulStopBtn;
+    QPushButton* SymulContinueBtn;
+    QLabel* SymulTimePanel;
+    QPushButton* SymulDomyslneBtn;
+    // Where the concrete windows put the check boxes of the quantities.
+    QWidget* SymulChecks;
+    QSlider* SymulSpeedTrack;
+    TSymulPaintBox* SymulPaint;
+    // The strip chart; owned. Its history is the task simulator's.
+    TSymulDrawer* Drawer;
+    // "Dane": the data all sets share [m, m3/h, MPa]; the loss of the
+    // delivery pipeline at Qw [m] is read-only.
+    QLineEdit* Rz_ter_Edit;
+    QLineEdit* Qw_Edit;
+    QLineEdit* Rz_kolT_Edit;
+    QLineEdit* P_kolT_Edit;
+    QLineEdit* EditRzPompy;
+    QLineEdit* KopEdit;
+    // Where the concrete windows add their own data.
+    QGridLayout* DaneGrid;
+    // "Opcje": the duty-point tolerances, the score weights, the energy
+    // cost and the barometric pressure [hPa].
+    QLineEdit* QTolMinEdit;
+    QLineEdit* QTolMaxEdit;
+    QLineEdit* HTolMinEdit;
+    QLineEdit* HTolMaxEdit;
+    QSlider* TrackBarDELTA;
+    QSlider* TrackBarETA;
+    QSlider* TrackBarNPSH;
+    QLineEdit* EditDELTA;
+    QLineEdit* EditETA;
+    QLineEdit* EditNPSH;
+    QLineEdit* EditNKosztJed;
+    QLineEdit* EditNOpPbar;
+    QLabel* LabDobQw2;
+    QLabel* LabDobHw2;
+    QPushButton* SzukajBtn;
+    QWidget* PanelZnalezPomp;
+    // The found pumps, made by the first search (or by a task that has them).
+    TStudVelmPompyZnalezForm* ZnalezPompForm = nullptr;
+
+private:
+    void CreateSymulacjaTab();
+    void CreateDoborTab();
+    void CreateOpcjeTab();
+    void RefreshOpcje();
+    QSlider* AddWeight(QGridLayout* grid, int row, const QString& caption, QLineEdit*& edit,
+                       double TZadSzukPomp::*weight);
+    // An edit on the page writing its number times scale through the task's
+    // setter once the user changed it.
+    QLineEdit* AddNumberEdit(QWidget* page, const char* name, void (TStudZbiorVelmAbstrZad::*setter)(double),
+                             double scale = 1);
+    void CreateDaneTab();
+    void RefreshDaneEdits();
+    void EnsureZnalezPomp();
+    void EditNSymCzasAccept();
+    // The chart's time axis: the simulator's window.
+    void SetTimeAxis();
+    bool symulStarted_ = false;
+};
