@@ -160,6 +160,9 @@ void BM_Search(benchmark::State& state)
 // The duty-point search over the same makers: Q 20 m3/h, H 12 m, static
 // head 4 m, +-10 % on the flow and a head window wide enough to leave the
 // flow as the deciding test; its flow-range test runs before any curve.
+// The generated pumps' allowed flow ends short of where their curves cross
+// this system curve, so every evaluated pump is rejected: the benchmark
+// times the rejections.
 void BM_DutySearch(benchmark::State& state)
 {
     ScaledMakers();
