@@ -15,6 +15,7 @@
 #include "makers/Producent.h"
 #include "pump/Pompa.h"
 #include "pump/PumpList.h"
+#include "search/StdZadSzukPomp.h"
 #include "search/ZadPompSzuk.h"
 
 #include <QCoreApplication>
@@ -96,7 +97,7 @@ const QList<TProducent*>& SampleMakers()
 
 // Mean seconds of one iteration of each benchmark, for the summary.
 struct TMeans {
-    double scan = 0, search = 0, save = 0, load = 0;
+    double scan = 0, search = 0, dutySearch = 0, save = 0, load = 0;
 } means;
 
 // Runs body once per iteration and gives the mean seconds of one.
@@ -151,6 +152,30 @@ void BM_Search(benchmark::State& state)
     task.WeightDelta = 0.2;
     task.WeightEta = 0.8;
     means.search = Timed(state, [&] { task.Search(); });
+    state.counters["kept"] = task.PumpList.Count();
+    state.counters["rows"] = task.RowsDone;
+    state.counters["peak_MB"] = PeakMemoryMB();
+}
+
+// The duty-point search over the same makers: Q 20 m3/h, H 12 m, static
+// head 4 m, +-10 % on the flow and a head window wide enough to leave the
+// flow as the deciding test; its flow-range test runs before any curve.
+// The generated pumps' allowed flow ends short of where their curves cross
+// this system curve, so every evaluated pump is rejected: the benchmark
+// times the rejections.
+void BM_DutySearch(benchmark::State& state)
+{
+    ScaledMakers();
+    TStdZadSzukPomp task;
+    task.SetQw(20);
+    task.SetHw(12);
+    task.SetHg(4);
+    task.SetQMinTol(0.9);
+    task.SetQMaxTol(1.1);
+    task.SetHMinTol(0.01);
+    task.SetHMaxTol(100);
+    task.SetRegNZezw(true);
+    means.dutySearch = Timed(state, [&] { task.Search(); });
     state.counters["kept"] = task.PumpList.Count();
     state.counters["rows"] = task.RowsDone;
     state.counters["peak_MB"] = PeakMemoryMB();
@@ -217,6 +242,7 @@ void BM_ListLoad(benchmark::State& state)
 
 BENCHMARK(BM_BareScan)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_DutySearch)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_ListSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLoad)->Unit(benchmark::kMillisecond);
 
@@ -225,9 +251,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("bare scan %.1f ms, search %.1f ms, search/scan %.2f, peak memory %.0f MB, "
-                "list of %d pumps: save %.1f ms + load %.1f ms = %.1f ms\n",
-                means.scan * 1e3, means.search * 1e3, means.scan > 0 ? means.search / means.scan : 0.0,
+    const double scan = means.scan > 0 ? means.scan : 1;
+    std::printf("bare scan %.1f ms, search %.1f ms, search/scan %.2f, duty-point search %.1f ms, "
+                "duty/scan %.2f, peak memory %.0f MB, list of %d pumps: save %.1f ms + load %.1f ms = %.1f ms\n",
+                means.scan * 1e3, means.search * 1e3, means.search / scan, means.dutySearch * 1e3,
+                means.dutySearch / scan,
                 PeakMemoryMB(), kListPumps, means.save * 1e3, means.load * 1e3, (means.save + means.load) * 1e3);
     benchmark::Shutdown();
     return 0;

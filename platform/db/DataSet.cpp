@@ -143,11 +143,36 @@ TField* TDataSet::AddCalcField(const QString& name, TFieldType type, int size)
     return fields_.back();
 }
 
-TField* TDataSet::FindField(const QString& name) const
+namespace {
+
+char16_t AsciiLower(char16_t c) { return unsigned(c - u'A') < 26 ? char16_t(c + 32) : c; }
+
+// Field names are looked up for every row of a search and are nearly always
+// ASCII: their letters are compared here, anything else by Qt's folding.
+bool SameFieldName(const QString& a, const QString& b)
 {
     // Names that differ in length differ in any letter case too.
+    if (a.size() != b.size())
+        return false;
+    const QChar* p = a.constData();
+    const QChar* q = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (p[i] == q[i])
+            continue;
+        if (p[i].unicode() >= 128 || q[i].unicode() >= 128)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (AsciiLower(p[i].unicode()) != AsciiLower(q[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TField* TDataSet::FindField(const QString& name) const
+{
     for (TField* f : fields_)
-        if (f->FieldName().size() == name.size() && f->FieldName().compare(name, Qt::CaseInsensitive) == 0)
+        if (SameFieldName(f->FieldName(), name))
             return f;
     return nullptr;
 }

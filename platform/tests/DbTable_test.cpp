@@ -40,6 +40,30 @@ TEST_F(DbTable, WrittenValuesReadBackWithTheirTypes)
     EXPECT_THROW(table.FieldByName("NOFIELD"), EDatabaseError);
 }
 
+// Names are found in any letter case, Polish letters included (those and
+// the signs that fold to ASCII letters go through Qt's case folding).
+TEST_F(DbTable, FieldNamesAreFoundInAnyLetterCase)
+{
+    TField* polish = table.AddCalcField(QStringLiteral("WYDAJNOŚĆ"), ftFloat);
+    TField* kelvin = table.AddCalcField(QStringLiteral("TK"), ftFloat);
+    table.Open();
+    const struct {
+        QString name;
+        TField* expected;
+    } cases[] = {
+        {QStringLiteral("Nazwa"), table.Fields(1)},
+        {QStringLiteral("nAZWA"), table.Fields(1)},
+        {QStringLiteral("qn"), table.Fields(2)},
+        {QStringLiteral("wydajność"), polish},
+        {QStringLiteral("Wydajnosc"), nullptr},
+        {QStringLiteral("t\u212A"), kelvin},   // KELVIN SIGN folds to k
+        {QStringLiteral("NAZWY"), nullptr},
+        {QStringLiteral("NAZW"), nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(table.FindField(c.name), c.expected) << qPrintable(c.name);
+}
+
 TEST_F(DbTable, NavigationSetsBofEofAndPhysicalRecNo)
 {
     table.Open();

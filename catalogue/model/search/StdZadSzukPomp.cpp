@@ -171,22 +171,27 @@ double TStdPompCharSel::GetHw() { return task_ ? task_->GetHw() : hw_; }
 
 double TStdPompCharSel::GetAuxH() { return GetHw(); }
 
-void TStdPompCharSel::Reject(const QString& reason)
+template <class F>
+void TStdPompCharSel::Reject(F makeReason)
 {
-    if (task_)
-        task_->SetRejectReason(reason);
+    if (task_ && task_->IsProbe)
+        task_->SetRejectReason(makeReason());
 }
 
 bool TStdPompCharSel::QRangeOK(double pumpQMin, double pumpQMax)
 {
     if (pumpQMax <= QMinW) {
-        Reject(QStringLiteral("Q  minimalna wymagana układu > Q maksymalna dopuszczalna pompy  ") + Num(QMinW)
-               + QStringLiteral(" > ") + Num(pumpQMax));
+        Reject([&] {
+            return QStringLiteral("Q  minimalna wymagana układu > Q maksymalna dopuszczalna pompy  ") + Num(QMinW)
+                   + QStringLiteral(" > ") + Num(pumpQMax);
+        });
         return false;
     }
     if (pumpQMin >= QMaxW) {
-        Reject(QStringLiteral(" Q maksymalna wymagana układu < Q minimalna dopuszczalna pompy  ") + Num(QMaxW)
-               + QStringLiteral(" < ") + Num(pumpQMin));
+        Reject([&] {
+            return QStringLiteral(" Q maksymalna wymagana układu < Q minimalna dopuszczalna pompy  ") + Num(QMaxW)
+                   + QStringLiteral(" < ") + Num(pumpQMin);
+        });
         return false;
     }
     return true;
@@ -200,7 +205,7 @@ bool TStdPompCharSel::KluczOK(const QString& keys, const QStringList* keyList)
     }
     for (const QString& key : *keyList) {
         if (!keys.contains(QLatin1Char('/') + key + QLatin1Char('/'))) {
-            Reject(QStringLiteral(" Pompa nie ma przypisanego klucza /") + key + QLatin1Char('/'));
+            Reject([&] { return QStringLiteral(" Pompa nie ma przypisanego klucza /") + key + QLatin1Char('/'); });
             return false;
         }
     }
@@ -225,7 +230,7 @@ bool TStdPompCharSel::CheckWorkPoint(IPump* pump, double q, double h)
     };
     for (const Condition& c : conditions) {
         if (!c.holds) {
-            Reject(Format(QString::fromUtf8(c.message), c.value, c.limit));
+            Reject([&] { return Format(QString::fromUtf8(c.message), c.value, c.limit); });
             return false;
         }
     }

@@ -112,7 +112,10 @@ protected:
     ~TStdPompCharSel() override;
 
 private:
-    void Reject(const QString& reason);
+    // Records the reason built by makeReason, only when the task keeps it:
+    // a search rejects most rows, and the texts are wanted for one pump.
+    template <class F>
+    void Reject(F makeReason);
 
     TStdZadSzukPomp* task_;  // not a counted reference
     TSystemParabola curve_;
