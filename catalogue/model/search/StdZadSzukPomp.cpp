@@ -200,7 +200,7 @@ bool TStdPompCharSel::QRangeOK(double pumpQMin, double pumpQMax)
 bool TStdPompCharSel::KluczOK(const QString& keys, const QStringList* keyList)
 {
     if (!keyList) {
-        Reject(QStringLiteral(" Nie określony klucz selekcji "));
+        Reject([] { return QStringLiteral(" Nie określony klucz selekcji "); });
         return false;
     }
     for (const QString& key : *keyList) {
