@@ -478,15 +478,15 @@ namespace {
 
 // Float properties whose constructor value is not 0: a zero the user set
 // is not written as a property and would read back as that value.
-const QStringList KeptZeroProps{"PlanPrawa", "PlanGora", "PmpwSzer", "PmpwWys",      "WezR",
-                                "FontWys",   "SiatOdlX", "SiatOdlY", "MaxGrLiniiWyn"};
+const QStringList kKeptZeros{"PlanPrawa", "PlanGora", "PmpwSzer", "PmpwWys",      "WezR",
+                             "FontWys",   "SiatOdlX", "SiatOdlY", "MaxGrLiniiWyn"};
 
 } // namespace
 
 void TSiecZbZad::DefineProperties(TFiler* filer)
 {
     TZadanie::DefineProperties(filer);
-    DefineZeroProps(filer, this, KeptZeroProps);
+    DefineZeroProps(filer, this, kKeptZeros);
     filer->DefineBinaryProperty(
         QStringLiteral("Mapa"), [this](QIODevice& s) { ReadMapa(s); }, [this](QIODevice& s) { WriteMapa(s); },
         !mapa_.isNull());
