@@ -50,7 +50,7 @@ void TPmpCharSumForm::SetCharData(TLaczSzCharData* data)
 
 void TPmpCharSumForm::PrintView()
 {
-    PrintCardDiagram(this, Diagram, windowTitle());
+    PrintCardDiagram(Diagram, windowTitle());
 }
 
 TSiecZbCharForm::TSiecZbCharForm(QWidget* parent) : TPmpCharSumForm(parent)
