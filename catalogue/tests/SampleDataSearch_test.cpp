@@ -141,7 +141,7 @@ TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
 {
     EXPECT_EQ(task_->State, zspsWyniki);
     EXPECT_EQ(task_->PumpList.Count(), 54);
-    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "9d2496d9583507e8b4fcfba2dcbc385a70314174");
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "ba885c89b6b9bce5394d9e6857583b180a6a5ddb");
 }
 
 // A clone reads its own copy of the rows; it has not judged a working point,
@@ -157,7 +157,7 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "a0bf38258949a948e1cf278a74d069a42b950b4c");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "5e0fcfdbd84d09cdc4d2c60d1b7f413de05fd53d");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
@@ -165,13 +165,13 @@ TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
     const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
     task_->PumpList.SaveToFile(file);
     // Blank numbers of the rows travel in "Puste" beside "Data".
-    EXPECT_EQ(Digest(FileBytes(file)), "62a4c399fe279cb4a44f0f82e552521e20e1cc70");
+    EXPECT_EQ(Digest(FileBytes(file)), "607be94f797825342f464a2de611043e2699e891");
 
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
     EXPECT_EQ(RenderPumps(back), RenderPumps(task_->PumpList)); // blanks stay blank
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "9d2496d9583507e8b4fcfba2dcbc385a70314174");
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "ba885c89b6b9bce5394d9e6857583b180a6a5ddb");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)

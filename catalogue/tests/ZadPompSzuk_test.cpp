@@ -208,7 +208,7 @@ TEST_F(ZadPompSzukTest, FailingRowIsReportedAndTheSearchGoesOn)
     task_.Search();
 
     ASSERT_EQ(errors_.size(), 1);
-    EXPECT_EQ(errors_[0], QStringLiteral("Błąd podczas wyszukiwania \rRecNo: 5, Pompa: PF"));
+    EXPECT_EQ(errors_[0], QStringLiteral("Błąd podczas wyszukiwania \nRecNo: 5, Pompa: PF"));
     EXPECT_TRUE(Names(task_).contains("PG"));
     EXPECT_EQ(task_.State, zspsWyniki);
 }
@@ -225,7 +225,7 @@ TEST_F(ZadPompSzukTest, RepeatedFlowInASplineCurveIsReportedAsAFailingRow)
 
     task_.Search();
 
-    const QString row = QStringLiteral("Błąd podczas wyszukiwania \rRecNo: %1, Pompa: %2");
+    const QString row = QStringLiteral("Błąd podczas wyszukiwania \nRecNo: %1, Pompa: %2");
     EXPECT_EQ(errors_, (QStringList{row.arg(1).arg("PA"), row.arg(5).arg("PF"), row.arg(6).arg("PG")}));
     EXPECT_EQ(Names(task_), QStringList{"PB"});
     EXPECT_EQ(task_.State, zspsWyniki);

@@ -103,8 +103,8 @@ TUNISchematAnchors UNISchematAnchors(const QSize& size, const TUNISchematSides& 
     TUNISchematAnchors a;
     a.hzs = QPoint(g.suction.inner + 20, (g.pump.y() + g.suction.level) / 2 - 12);
     a.hzt = QPoint(g.delivery.inner - 46, (g.pump.y() + g.delivery.level) / 2 - 12);
-    a.pzs = Foot(g.suction) + QPoint(-60, -62);
-    a.pzt = QPoint(size.width() - 10, Foot(g.delivery).y() - 62);
+    a.pzs = Foot(g.suction) + QPoint(-60, -70); // clear of the Hzs edit below it
+    a.pzt = QPoint(size.width() - 10, Foot(g.delivery).y() - 70);
     return a;
 }
 

@@ -240,7 +240,7 @@ void TZadSzukPomp::ReportRowError(TDBPompy* db)
     TDataSet* a = db->GetA();
     const TField* name = a->FindField(QStringLiteral("NAZWA"));
     const QString message = Format(QStringLiteral("Błąd podczas wyszukiwania %sRecNo: %d, Pompa: %s"),
-                                   QStringLiteral("\r"), a->RecNo(), name ? name->AsString() : QString());
+                                   QStringLiteral("\n") /* the line break of a message box */, a->RecNo(), name ? name->AsString() : QString());
     if (Feedback.ShowError)
         Feedback.ShowError(message);
 }

@@ -192,7 +192,7 @@ TEST(MkDataPumps, RegulatedFamiliesHaveMembersAndClosedOutlines)
         const auto h = d.MakerTable(ident, "pompy.ini", "H");
         for (const Row& a : d.MakerTable(ident, "pompy.ini", "A")) {
             const QString kind = a["OBJ_ID"].toString();
-            if (kind.isEmpty())
+            if (kind.isEmpty() || kind == "ZHR") // a pressure set has its base pump's curves
                 continue;
             const QString field = kind == "REG_N" ? "H_N" : "H_D2";
             std::vector<double> values;
