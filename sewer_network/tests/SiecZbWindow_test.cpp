@@ -444,10 +444,11 @@ TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
     ASSERT_EQ(lines->Profile().Points().size(), 3);
     EXPECT_DOUBLE_EQ(lines->Profile().TotalLength(), 100);
     QTemporaryDir dir;
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter& printer = QRProgramPrinter(); // "Drukuj..." prints on the program's printer
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("linia.pdf"));
-    lines->PrintTo(printer);
+    lines->DrukujBtn->click();
+    printer.setOutputFileName(QString());
     EXPECT_TRUE(PdfText(dir.filePath("linia.pdf")).contains("P_1"));
     lines->close();
 }

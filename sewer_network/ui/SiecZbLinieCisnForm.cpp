@@ -1,5 +1,7 @@
 #include "SiecZbLinieCisnForm.h"
 
+#include "QRPrinter.h"
+
 #include "SiecZbPompow.h"
 #include "SiecZbZad.h"
 
@@ -10,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSvgGenerator>
@@ -32,11 +33,13 @@ TSiecZbLinieCisnForm::TSiecZbLinieCisnForm(QWidget* parent) : TZadForm(parent)
     side->addStretch();
     layout->addLayout(side);
     resize(800, 520);
+    // On the program's printer, as every print; a printer that cannot print says why.
     connect(DrukujBtn, &QPushButton::clicked, this, [this] {
-        QPrinter printer(QPrinter::HighResolution);
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted)
-            PrintTo(printer);
+        const TQRPrintJob job(windowTitle());
+        job.Printer().setPageOrientation(QPageLayout::Landscape);
+        QPainter painter;
+        job.Begin(painter);
+        profile_.Paint(painter, painter.viewport());
     });
     // A bitmap and a drawing (SVG), both in one clipboard entry.
     connect(KopiujBtn, &QPushButton::clicked, this, [this] {
@@ -81,14 +84,6 @@ void TSiecZbLinieCisnForm::SetStation(TSiecZbPompow* station)
     UpdateCaption();
     profile_.Build(*station);
     PaintBox->update();
-}
-
-void TSiecZbLinieCisnForm::PrintTo(QPrinter& printer)
-{
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(windowTitle());
-    QPainter painter(&printer);
-    profile_.Paint(painter, painter.viewport());
 }
 
 bool TSiecZbLinieCisnForm::eventFilter(QObject* watched, QEvent* e)

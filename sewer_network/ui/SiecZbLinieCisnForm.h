@@ -5,7 +5,6 @@
 #include "SiecZbPressureProfile.h"
 #include "ZadFrmU.h"
 
-class QPrinter;
 class QPushButton;
 class TSiecZbPompow;
 
@@ -20,8 +19,6 @@ public:
     QString CaptionSzablon() const { return captionSzablon_; }
     void SetCaptionSzablon(const QString& text);
     const TSiecZbPressureProfile& Profile() const { return profile_; }
-    // The profile on the printer's page, landscape.
-    void PrintTo(QPrinter& printer);
 
     QWidget* PaintBox;
     QPushButton *DrukujBtn, *KopiujBtn;
