@@ -54,6 +54,7 @@
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -173,6 +174,22 @@ TEST_F(SiecZbWindow, OpensFromTheMenuOnTheWholePlan)
     EXPECT_FALSE(form->ActRaport->isEnabled());
     EXPECT_FALSE(form->TrybBtn->isEnabled());
     EXPECT_FALSE(form->ActUsun->isEnabled());
+}
+
+// Guards the mend: the plan was fitted to the area's size before the window
+// was shown (a few pixels), so a new network opened as a dot in a corner.
+TEST_F(SiecZbWindow, OpensWithThePlanFittedToTheShownArea)
+{
+    TTaskAction* open = FindTask(window->mnuZadania, QStringLiteral("Sieć zbiorcza"));
+    open->trigger();
+    QCoreApplication::processEvents();
+    auto* other = qobject_cast<TSiecZbMainForm*>(window->ActiveChildForm());
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other, form);
+    const TRealRect view = other->View();
+    const double shorter = std::min(view.Right - view.Left, view.Top - view.Bottom);
+    EXPECT_NEAR(shorter, 100, 1); // the 100 m plan fills the area where it is tighter
+    other->Task()->SetModified(false);
 }
 
 TEST_F(SiecZbWindow, DrawingWithTheMouseBuildsTheTree)

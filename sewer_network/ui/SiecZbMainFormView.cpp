@@ -63,9 +63,10 @@ void TSiecZbMainForm::FitPlan()
 
 void TSiecZbMainForm::AreaResized()
 {
-    // The scale stays: the view grows with the area.
+    // The scale stays once the plan is on screen: the view grows with the
+    // area. Before that the area has no size of its own, so the plan fits it.
     const QSize now = Plan->size().expandedTo({1, 1});
-    if (areaSize_.isValid() && !areaSize_.isEmpty()) {
+    if (Plan->isVisible() && areaSize_.isValid() && !areaSize_.isEmpty()) {
         TRealRect r = view_;
         r.Right = r.Left + (view_.Right - view_.Left) * now.width() / areaSize_.width();
         r.Bottom = r.Top - (view_.Top - view_.Bottom) * now.height() / areaSize_.height();
