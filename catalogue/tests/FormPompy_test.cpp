@@ -201,6 +201,11 @@ TEST_F(FormPompyTest, DutyPointOfASearchShowsAndPrintsInTheUsersFlowUnit)
     EXPECT_EQ(par.lab_m3_h->text(), QStringLiteral("[l/s]"));
     EXPECT_EQ(par.labOdchylQ->text(), FormatFloat(QStringLiteral("0.0"), 2.0));
     EXPECT_EQ(par.labOdchylH->text(), FormatFloat(QStringLiteral("0.0"), 5.0));
+    card->PakietPompy->setCurrentWidget(card->TabParametry);
+    QCoreApplication::processEvents();
+    // Each deviation stands on the line of the value it compares.
+    EXPECT_EQ(par.labOdchylQ->geometry().center().y(), par.labQrVal->geometry().center().y());
+    EXPECT_EQ(par.labOdchylH->geometry().center().y(), par.labHrVal->geometry().center().y());
     EXPECT_EQ(card->Przeliczenia->edCharPrzelDopasQ->text().toDouble(), std::round(qw * 100) / 100);
 
     const QString text = RenderPdf(card);
