@@ -201,6 +201,11 @@ TEST_F(FormPompyTest, DutyPointOfASearchShowsAndPrintsInTheUsersFlowUnit)
     EXPECT_EQ(par.lab_m3_h->text(), QStringLiteral("[l/s]"));
     EXPECT_EQ(par.labOdchylQ->text(), FormatFloat(QStringLiteral("0.0"), 2.0));
     EXPECT_EQ(par.labOdchylH->text(), FormatFloat(QStringLiteral("0.0"), 5.0));
+    card->PakietPompy->setCurrentWidget(card->TabParametry);
+    QCoreApplication::processEvents();
+    // Each deviation stands on the line of the value it compares.
+    EXPECT_EQ(par.labOdchylQ->geometry().center().y(), par.labQrVal->geometry().center().y());
+    EXPECT_EQ(par.labOdchylH->geometry().center().y(), par.labHrVal->geometry().center().y());
     EXPECT_EQ(card->Przeliczenia->edCharPrzelDopasQ->text().toDouble(), std::round(qw * 100) / 100);
 
     const QString text = RenderPdf(card);
@@ -300,6 +305,41 @@ TEST_F(FormPompyTest, RightClickRecoloursOnlyTheCurvesOfThatBox)
     page.Pairs->ChooseColour = [](const QColor&) { return QColor(); };   // a cancelled colour dialog
     QTest::mouseClick(page.chkHOrg, Qt::RightButton);
     EXPECT_EQ(page.dfunHNatOrg->GetColor(), original);
+}
+
+// Contrast ratio of two colours as accessibility guides weigh it (1 … 21).
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(FormPompyTest, CurveBoxCaptionsStayReadableOnTheirColoursEtaAgrOnBlueIncluded)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    EXPECT_EQ(card->Charakterystyka->EtaAgrFun->GetColor(), QColor(Qt::blue));
+    QCheckBox probe;
+    const QColor colours[] = {Qt::blue, Qt::darkBlue, Qt::red, Qt::green, Qt::yellow, Qt::cyan, Qt::magenta,
+                              Qt::black, Qt::white, Qt::darkGreen, Qt::gray};
+    for (const QColor& c : colours) {
+        TColorPairs::Paint(&probe, c);
+        probe.ensurePolished();
+        const QColor text = probe.palette().color(probe.foregroundRole());
+        EXPECT_GE(Contrast(text, c), 4.5) << c.name().toStdString() << " text " << text.name().toStdString();
+    }
+    for (QWidget* tab : {card->TabCharakterystyka, card->TabCharNaturalna})
+        for (QCheckBox* box : tab->findChildren<QCheckBox*>()) {
+            const QColor c = box->property("pairColour").value<QColor>();
+            if (!c.isValid())
+                continue;
+            box->ensurePolished();
+            const QColor text = box->palette().color(box->foregroundRole());
+            EXPECT_GE(Contrast(text, c), 4.5) << box->objectName().toStdString();
+        }
 }
 
 TEST_F(FormPompyTest, ViewerItemsShowThePumpOnceEachAndHideOnClose)

@@ -25,7 +25,10 @@
 #include "XanDataMU.h"
 #include "SysUtils.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -390,7 +393,7 @@ TEST_F(RuraTest, ReportListsTheElementsInThePdf)
     EXPECT_EQ(preview, "TRCPreviewForm");
 }
 
-TEST_F(RuraTest, KopFileSavedAndOpenedThroughTheMenu)
+TEST_F(RuraTest, KopFileSavedAndOpenedThroughTheMenuLeavesNoCompleterPopUp)
 {
     TypeFlow(QStringLiteral("36"));
     kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
@@ -414,10 +417,16 @@ TEST_F(RuraTest, KopFileSavedAndOpenedThroughTheMenu)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->defaultSuffix(), "kop");
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        // The name completer's pop-up, open as typing leaves it.
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+            completer->popup()->show();
         QMetaObject::invokeMethod(dialog, "accept");
     }});
     window->OtworzClick();
     EXPECT_TRUE(answers.AllGiven());
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        EXPECT_FALSE(shown->isVisible() && shown->inherits("QAbstractItemView"))
+            << "completer pop-up left open after opening the file";
     ASSERT_EQ(other->ElList()->GetCount(), 2);
     EXPECT_EQ(other->ElList()->GetElem(1)->Nazwa(), "Rura");
     EXPECT_NEAR(other->GetQm3h(), 36, 1e-9);

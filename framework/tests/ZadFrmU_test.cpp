@@ -9,7 +9,9 @@
 #include "XanDataMU.h"
 #include "ZadFrmU.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -349,7 +351,7 @@ TEST_F(AskSaveTest, YesOnAFullDiskRaisesKeepsTheFileAndTheChanges)
     EXPECT_TRUE(task.Modified());
 }
 
-TEST_F(AskSaveTest, YesWithoutFileNameAsksWhereToSaveStartingInArchiwum)
+TEST_F(AskSaveTest, YesWithoutFileNameAsksWhereToSaveStartingInArchiwumLeavingNoCompleterPopUp)
 {
     const QString target = dir.filePath("Archiwum/nowe.tbz");
     TModalAnswers answers({Click(QMessageBox::Yes), [&](QWidget* w) {
@@ -360,11 +362,16 @@ TEST_F(AskSaveTest, YesWithoutFileNameAsksWhereToSaveStartingInArchiwum)
                                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                                ASSERT_TRUE(name);
                                name->setText(QStringLiteral("nowe")); // typed without the extension
+                               // The name completer's pop-up, open as typing leaves it.
+                               for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+                                   completer->popup()->show();
                                QMetaObject::invokeMethod(dialog, "accept");
                            }});
     bool canClose = false;
     EXPECT_TRUE(form->AskSaveChanges(canClose));
     EXPECT_TRUE(canClose);
+    for (QWidget* shown : QApplication::topLevelWidgets())
+        EXPECT_FALSE(shown->isVisible() && shown->inherits("QAbstractItemView")) << "completer pop-up left open";
     EXPECT_EQ(task.FileName(), target);
     EXPECT_TRUE(QFile::exists(target));
     EXPECT_FALSE(task.Modified());

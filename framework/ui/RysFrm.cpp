@@ -1,6 +1,7 @@
 #include "RysFrm.h"
 
 #include "CursorsData.h"
+#include "FileDialogCompleter.h"
 #include "PaintBox.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
@@ -61,6 +62,7 @@ TRysForm::TRysForm(QWidget* owner) : QWidget(owner, Qt::Window)
 
     SaveDialog = new QFileDialog(this);
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    CloseCompleterWithDialog(SaveDialog);
     SaveDialog->setDefaultSuffix(QStringLiteral("dxf"));
     SaveDialog->setNameFilter(QStringLiteral("Pliki *.dxf (*.dxf)"));
     SaveAsAct = new QAction(QStringLiteral("Zapisz jako..."), this);

@@ -1,5 +1,6 @@
 #include "ZadFrmU.h"
 
+#include "FileDialogCompleter.h"
 #include "MenuMerge.h"
 #include "ProgramIcons.h"
 #include "Settings.h"
@@ -32,6 +33,7 @@ TZadForm::TZadForm(QWidget* parent) : TVuxForm(parent)
     SaveZadDialog = new QFileDialog(this);
     SaveZadDialog->setObjectName(QStringLiteral("SaveZadDialog"));
     SaveZadDialog->setAcceptMode(QFileDialog::AcceptSave);
+    CloseCompleterWithDialog(SaveZadDialog);
     SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
     SaveZadDialog->setNameFilter(QStringLiteral("Pliki zadań (*.tbz)"));
     SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));

@@ -80,10 +80,11 @@ void TCardParametry::CreateControls(QWidget* page)
     labOdchylQ->setObjectName(QStringLiteral("labOdchylQ"));
     labOdchylH = new QLabel(gbRzeczywiste);
     labOdchylH->setObjectName(QStringLiteral("labOdchylH"));
-    grid->addWidget(labOdchylQ, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("%"), gbRzeczywiste), 0, 4);
-    grid->addWidget(labOdchylH, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("%"), gbRzeczywiste), 1, 4);
+    // A grid's first appended row is not row 0, so each goes on the row its value took.
+    grid->addWidget(labOdchylQ, RowOf(labQrVal), 3);
+    grid->addWidget(new QLabel(QStringLiteral("%"), gbRzeczywiste), RowOf(labQrVal), 4);
+    grid->addWidget(labOdchylH, RowOf(labHrVal), 3);
+    grid->addWidget(new QLabel(QStringLiteral("%"), gbRzeczywiste), RowOf(labHrVal), 4);
 
     ZastKonstrZakladki = new QTabWidget(inner);
     ZastKonstrZakladki->setObjectName(QStringLiteral("ZastKonstrZakladki"));

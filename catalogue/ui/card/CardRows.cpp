@@ -32,14 +32,23 @@ QLabel* AddValueRow(QGroupBox* group, const char* name, const QString& caption, 
     return value;
 }
 
-void SetRowVisible(QLabel* value, bool visible)
+int RowOf(QLabel* value)
 {
     auto* grid = static_cast<QGridLayout*>(value->parentWidget()->layout());
     const int index = grid->indexOf(value);
     if (index < 0)
-        return;
+        return -1;
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    return row;
+}
+
+void SetRowVisible(QLabel* value, bool visible)
+{
+    auto* grid = static_cast<QGridLayout*>(value->parentWidget()->layout());
+    const int row = RowOf(value);
+    if (row < 0)
+        return;
     for (int c = 0; c < grid->columnCount(); ++c)
         if (QLayoutItem* item = grid->itemAtPosition(row, c); item && item->widget())
             item->widget()->setVisible(visible);

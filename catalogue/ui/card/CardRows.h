@@ -14,5 +14,7 @@ QGroupBox* NewRowsGroup(QWidget* parent, const char* name, const QString& captio
 // empty; unitLabel receives the unit label when asked for.
 QLabel* AddValueRow(QGroupBox* group, const char* name, const QString& caption, const QString& unit,
                     QLabel** unitLabel = nullptr);
+// The grid row of value, -1 when it is not in its group's grid.
+int RowOf(QLabel* value);
 // Shows or hides the whole row of value (caption, value, unit).
 void SetRowVisible(QLabel* value, bool visible);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QMouseEvent>
+#include <cmath>
 
 void TColorPairs::Add(TDiagFun* fn, QCheckBox* box, const QString& name)
 {
@@ -33,10 +34,18 @@ void TColorPairs::Recolour(QCheckBox* box, const QColor& colour)
         fn->SetColor(colour);
 }
 
+QColor TColorPairs::TextOn(const QColor& background)
+{
+    // Relative luminance as the eye weighs it; past about 0.18 black contrasts more than white.
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance = 0.2126 * linear(background.redF()) + 0.7152 * linear(background.greenF())
+        + 0.0722 * linear(background.blueF());
+    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 void TColorPairs::Paint(QCheckBox* box, const QColor& colour)
 {
-    // Black text where green and blue make the colour light enough.
-    const QColor text = colour.green() + colour.blue() > 254 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor text = TextOn(colour);
     box->setAutoFillBackground(true);
     box->setStyleSheet(QStringLiteral("QCheckBox { background-color: %1; color: %2; }")
                            .arg(colour.name(), text.name()));

@@ -27,6 +27,8 @@ public:
 
     // The box's colour with a text that stays readable on it.
     static void Paint(QCheckBox* box, const QColor& colour);
+    // Black or white, whichever reads better on background.
+    static QColor TextOn(const QColor& background);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

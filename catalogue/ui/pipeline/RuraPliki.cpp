@@ -2,6 +2,7 @@
 // previewed.
 #include "pipeline/r_opor.h"
 
+#include "FileDialogCompleter.h"
 #include "hydraulics/ElemUnit.h"
 #include "pipeline/KopRaport.h"
 #include "QRPrinter.h"
@@ -32,6 +33,7 @@ void TRura::BuildMenu()
     OpenDialog->setDefaultSuffix(QStringLiteral("kop"));
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
     OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    CloseCompleterWithDialog(OpenDialog);
 }
 
 bool TRura::OpenKop(const QString& fileName)

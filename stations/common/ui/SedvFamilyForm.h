@@ -639,7 +639,8 @@ private:
             t->TypZbStr.startsWith(QLatin1String("ZelBB")) || t->TypZbStr.startsWith(QLatin1String("ZelBS"));
         for (QLineEdit* e : {EditHnapl, Rz_dna, Rz_min, Rz_max, EditRzAlarm})
             Editable(e, !automatic && !ring);
-        Editable(HZbior, false);
+        for (QLineEdit* e : {HZbior, HstEdit, Hg})
+            Editable(e, false);
         for (QLineEdit* e : {HAlarm, HRet, H2Edit, EditQwp, EditQw})
             Editable(e, !automatic);
         Editable(Hmin, !automatic && !t->GetSelectedPompa());

@@ -266,3 +266,26 @@ TEST_F(HalvWindowTest, LeavingTheDataTabTakesTheValueBeingTyped)
     form_->PageControl1->setCurrentWidget(form_->TabKomunikaty);
     EXPECT_NEAR(task_->Qs, 20, 0.05);
 }
+
+TEST_F(HalvWindowTest, ComputedHeadsCannotBeTypedOverAndWearTheComputedColour)
+{
+    // Hg and Hsw are shown for copying; Hg=, Hst and Hw are switched off.
+    const struct {
+        const char* edit;
+        bool enabled;
+    } cases[] = {{"EditHgeo", true}, {"EditHpion", true}, {"EditHg", false}, {"EditHst", false}, {"EditHw", false}};
+    form_->RefreshView();
+    for (const auto& c : cases) {
+        QLineEdit* edit = form_->Dane->Edit(QString::fromLatin1(c.edit));
+        ASSERT_NE(edit, nullptr) << c.edit;
+        EXPECT_EQ(edit->isEnabled(), c.enabled) << c.edit;
+        EXPECT_TRUE(edit->isReadOnly() || !edit->isEnabled()) << c.edit;
+        edit->ensurePolished();
+        EXPECT_EQ(edit->palette().color(edit->backgroundRole()), QColor(0, 255, 255)) << c.edit;
+        if (c.enabled) {
+            const QString before = edit->text();
+            QTest::keyClicks(edit, QStringLiteral("9"));
+            EXPECT_EQ(edit->text(), before) << c.edit;
+        }
+    }
+}

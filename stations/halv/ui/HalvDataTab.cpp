@@ -99,6 +99,8 @@ void THalvDataTab::AddEdit(const char* name, const char* caption, const char* hi
     label->move(labelAt);
     label->resize(w, label->height());
     edits_.push_back({edit, label, std::move(get), std::move(set), std::move(rule), mode, flow, format});
+    // A displayed value can be selected and copied, never typed over.
+    edit->setReadOnly(mode == Display);
     if (mode != Never && mode != Display)
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { EditExit(edit); });
 }
@@ -418,7 +420,8 @@ void THalvDataTab::RefreshStates(Z& z)
         else if (e.mode == ManualNotConcrete)
             enabled = !automat && !Concrete(z);
         e.edit->setEnabled(enabled);
-        StationForm::Colour(e.edit, enabled ? QColor(Qt::white) : StationForm::Aqua());
+        const bool typed = enabled && e.mode != Display;
+        StationForm::Colour(e.edit, typed ? QColor(Qt::white) : StationForm::Aqua());
     }
     SetShown("EditQw", !automat && z.Li_Pomp > 2);
     SetShown("EditPzt", !z.CzyStudnia);

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -203,6 +204,25 @@ TEST_F(StationWindowPartsTest, PelvStatusMenusSwitchTheDesignAndTheAlgorithm)
     form->PPS_PageControl->setCurrentIndex(0);
     form->close();
     QTest::qWait(50);
+}
+
+template <class Form>
+void ExpectComputedHeadsLookComputed(Form* form)
+{
+    ASSERT_NE(form, nullptr);
+    form->RefreshView();
+    const QColor aqua(0, 255, 255);
+    for (QLineEdit* edit : {form->HstEdit, form->Hg, form->Hw}) {
+        EXPECT_TRUE(edit->isReadOnly() || !edit->isEnabled()) << edit->objectName().toStdString();
+        edit->ensurePolished();
+        EXPECT_EQ(edit->palette().color(edit->backgroundRole()), aqua) << edit->objectName().toStdString();
+    }
+}
+
+TEST_F(StationWindowPartsTest, ComputedHstHgAndHwWearTheComputedColourInSedvAndPelv)
+{
+    ExpectComputedHeadsLookComputed(OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN")));
+    ExpectComputedHeadsLookComputed(OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON")));
 }
 
 TEST(DataSketch, BottomsAndWarningsStandWhereTheStationPutsThem)
