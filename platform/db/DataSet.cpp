@@ -112,6 +112,7 @@ bool TDataSet::FieldsMatchDefs() const
 // to them (data-aware controls, kept fields) stay valid.
 void TDataSet::CreateFields()
 {
+    ++fieldsEpoch_;
     if (!FieldsMatchDefs()) {
         dataFields_.clear();
         for (int i = 0; i < fieldDefs_.Count(); ++i) {
@@ -140,6 +141,7 @@ TField* TDataSet::AddCalcField(const QString& name, TFieldType type, int size)
     f->index_ = int(fields_.size());
     fields_.push_back(f.get());
     calcFields_.push_back(std::move(f));
+    ++fieldsEpoch_;
     return fields_.back();
 }
 

@@ -47,6 +47,9 @@ public:
     // Fields exist from the first opening on; a closed dataset's fields read
     // no value. A calculated field is added while the dataset is closed.
     TField* AddCalcField(const QString& name, TFieldType type, int size = 0);
+    // Changes at every opening and whenever a field is added, so that
+    // pointers to fields kept elsewhere can be checked cheaply.
+    unsigned FieldsEpoch() const { return fieldsEpoch_; }
 
     void First();
     void Last();
@@ -182,6 +185,7 @@ private:
     std::vector<std::unique_ptr<TField>> dataFields_;
     std::vector<std::unique_ptr<TField>> calcFields_;   // kept while closed
     std::vector<TField*> fields_;                       // data fields, then calculated
+    unsigned fieldsEpoch_ = 0;
     TDataSetState state_ = dsInactive;
     std::vector<int> view_;
     int pos_ = -1;

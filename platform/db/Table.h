@@ -88,7 +88,9 @@ private:
     const TRecordIndex* ActiveIndex();
     const TRecordIndex& RequireIndex();
     QVariantList KeyFromBuffer() const;
+    const std::vector<TField*>* MasterFieldList() const;
     std::optional<QVariantList> MasterValues() const;
+    bool MasterStillOnView() const;
     void MasterChanged();
     void IndexChanged();
     void ResetIndex();
@@ -102,6 +104,14 @@ private:
     QString masterFields_;
     QStringList masterFieldList_;
     QPointer<TDataSource> masterSource_;
+    // The master's fields named by MasterFields, found once per opening of
+    // the master instead of by name at each of its moves.
+    struct TMasterFieldCache {
+        QPointer<TDataSet> master;
+        unsigned epoch = 0;
+        std::vector<TField*> fields;
+    };
+    mutable std::optional<TMasterFieldCache> masterFieldCache_;
     std::optional<std::pair<QVariantList, QVariantList>> range_;
     std::unique_ptr<TDbfFile> file_;
     std::shared_ptr<const TRecordIndex> index_;

@@ -249,15 +249,50 @@ void TTable::CancelRange()
     Resync(CurrentId());
 }
 
-std::optional<QVariantList> TTable::MasterValues() const
+const std::vector<TField*>* TTable::MasterFieldList() const
 {
     TDataSet* master = masterSource_ ? masterSource_->DataSet() : nullptr;
-    if (!master || !master->Active() || master->IsEmpty())
+    if (!master || !master->Active()) {
+        masterFieldCache_.reset();
+        return nullptr;
+    }
+    if (master->IsEmpty())
+        return nullptr;
+    auto& cache = masterFieldCache_;
+    if (!cache || cache->master != master || cache->epoch != master->FieldsEpoch()) {
+        cache.reset();
+        TMasterFieldCache found{master, master->FieldsEpoch(), {}};
+        for (const QString& name : masterFieldList_)
+            found.fields.push_back(master->FieldByName(name));
+        cache = std::move(found);
+    }
+    return &cache->fields;
+}
+
+std::optional<QVariantList> TTable::MasterValues() const
+{
+    const auto* fields = MasterFieldList();
+    if (!fields)
         return std::nullopt;
     QVariantList values;
-    for (const QString& name : masterFieldList_)
-        values.append(master->FieldByName(name)->Value());
+    values.reserve(qsizetype(fields->size()));
+    for (const TField* field : *fields)
+        values.append(field->Value());
     return values;
+}
+
+// Compared in place: the master moves on every row of a search.
+bool TTable::MasterStillOnView() const
+{
+    if (!viewMaster_)
+        return false;
+    const auto* fields = MasterFieldList();
+    if (!fields || qsizetype(fields->size()) != viewMaster_->size())
+        return false;
+    for (size_t i = 0; i < fields->size(); ++i)
+        if (!((*viewMaster_)[qsizetype(i)] == (*fields)[i]->Value()))
+            return false;
+    return true;
 }
 
 // Linking again to the same master keeps the index; the detail still
@@ -268,6 +303,7 @@ void TTable::SetMasterSource(TDataSource* source)
         if (masterSource_)
             disconnect(masterSource_, nullptr, this, nullptr);
         masterSource_ = source;
+        masterFieldCache_.reset();
         if (source)
             connect(source, &TDataSource::DataChange, this, &TTable::MasterChanged);
         ResetIndex();
@@ -280,6 +316,7 @@ void TTable::SetMasterFields(const QString& fields)
     if (fields != masterFields_) {
         masterFields_ = fields;
         masterFieldList_ = SplitFields(fields);
+        masterFieldCache_.reset();
         ResetIndex();
     }
     MasterChanged();
@@ -289,7 +326,7 @@ void TTable::MasterChanged()
 {
     if (!Active() || State() == dsEdit || State() == dsInsert)
         return;
-    if (!viewMaster_ || viewMaster_ != MasterValues())
+    if (!MasterStillOnView())
         Resync(-1);
     First();
 }

@@ -24,6 +24,14 @@ protected:
         detail.SetMasterSource(&source);
         detail.SetMasterFields("H_ID");
     }
+    // The same, the pumps in ID1, ID2 order, both open.
+    void OpenCurvesOfPumps(TTable& master, TDataSource& source, TTable& detail)
+    {
+        LinkCurves(master, source, detail);
+        master.SetIndexFieldNames("ID1;ID2");
+        master.Open();
+        detail.Open();
+    }
     static QList<int> Points(TTable& detail)
     {
         QList<int> pts;
@@ -165,10 +173,7 @@ TEST_F(DbIndex, DetailFollowsTheMastersCurrentRecord)
 {
     TTable master, detail;
     TDataSource source;
-    LinkCurves(master, source, detail);
-    master.SetIndexFieldNames("ID1;ID2");
-    master.Open();
-    detail.Open();
+    OpenCurvesOfPumps(master, source, detail);
     EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));   // a1 -> H1
     master.Next();                                       // a2 -> H2
     EXPECT_EQ(Points(detail), QList<int>({1}));
@@ -228,6 +233,69 @@ TEST_F(DbIndex, MasterRowOfTheSameKeyKeepsTheDetailsRecords)
     master.Next();
     master.Next();   // a2 -> H2
     EXPECT_EQ(Points(detail), QList<int>({1}));
+}
+
+// The detail keeps the master's link fields between moves; these are the
+// ways those fields can go stale under it.
+TEST_F(DbIndex, DetailFollowsAMasterReopenedWithOtherFields)
+{
+    TTable master, detail;
+    TDataSource source;
+    OpenCurvesOfPumps(master, source, detail);
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));   // a1 -> H1
+    master.Close();
+    master.Open();
+    master.Next();   // a2 -> H2
+    EXPECT_EQ(Points(detail), QList<int>({1}));
+
+    // Another file: H_ID in another place, so the master makes new fields;
+    // the detail, closed meanwhile, does not see the master close.
+    const QString other = dir.filePath("B.DBF");
+    MakeTable(other, {{"NR", ftInteger}, {"H_ID", ftString, 4}}, {{7, "H1"}, {8, "H3"}});
+    detail.Close();
+    master.Close();
+    master.SetIndexFieldNames("");
+    master.SetTableName(other);
+    master.Open();
+    detail.Open();
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));   // 7 -> H1
+    master.Next();                                       // 8 -> H3
+    EXPECT_EQ(Points(detail), QList<int>({1}));
+    master.First();
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));
+}
+
+TEST_F(DbIndex, DetailFollowsNewMasterFieldsAndANewMaster)
+{
+    const QString alt = dir.filePath("ALT.DBF");
+    MakeTable(alt, {{"H_ALT", ftString, 4}, {"H_ID", ftString, 4}}, {{"H2", "H1"}, {"H1", "H3"}});
+    TTable master, other, detail;
+    TDataSource source, otherSource;
+    LinkCurves(master, source, detail);
+    master.SetTableName(alt);
+    master.Open();
+    detail.Open();
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));   // H_ID H1
+    detail.SetMasterFields("H_ALT");
+    EXPECT_EQ(Points(detail), QList<int>({1}));         // H_ALT H2
+    master.Next();                                      // H_ALT H1
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));
+    detail.SetMasterFields("H_ID");                     // H3
+    EXPECT_EQ(Points(detail), QList<int>({1}));
+
+    other.SetTableName(pumps);
+    other.SetIndexFieldNames("ID1;ID2");
+    otherSource.SetDataSet(&other);
+    other.Open();
+    other.Next();   // a2 -> H2
+    detail.SetMasterSource(&otherSource);
+    EXPECT_EQ(Points(detail), QList<int>({1}));
+    other.Prior();  // a1 -> H1
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));
+    detail.SetMasterSource(&source);   // back on H_ID H3
+    EXPECT_EQ(Points(detail), QList<int>({1}));
+    source.SetDataSet(&other);         // the same link, another master: a1 -> H1
+    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));
 }
 
 } // namespace
