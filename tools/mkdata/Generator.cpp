@@ -12,6 +12,7 @@
 #include "SewerNetwork.h"
 #include "PelvData.h"
 #include "KvzData.h"
+#include "KvzFittings.h"
 #include "StationPictures.h"
 #include "StationData.h"
 #include "VelmData.h"
@@ -107,6 +108,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     PelvData::AddToMaker(files);
     ZhrData::AddToMaker(files);
     KvzData::AddToMaker(files);
+    KvzFittings::AddToMaker(files);
     VelmData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));

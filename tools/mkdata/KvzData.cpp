@@ -1,5 +1,6 @@
 #include "KvzData.h"
 
+#include "KvzSchematics.h"
 #include "Pictures.h"
 #include "StationData.h"
 #include "StationMetafiles.h"
@@ -206,6 +207,7 @@ void AddToMaker(MakerFiles& files)
         return;
     AddElements(files);
     AddTankPictures(files);
+    KvzSchematics::AddToMaker(files);
     SetPumpTables(files);
 }
 

@@ -238,9 +238,17 @@ MakerSpec Velm()
 
 MakerSpec FittingsOnly()
 {
-    MakerSpec m = Maker("ELEM_KVZ", "Elementy Kvz", "KESTROL Armatura i Elementy", 83);
+    MakerSpec m = Maker("ARMAT", "Armatura", "Armatura i Kształtki", 83);
     m.pumps = false;
     m.fittings = true;
+    return m;
+}
+
+// The Kestrol station's own risers and pipes (KvzFittings).
+MakerSpec KvzElements()
+{
+    MakerSpec m = Maker("ELEM_KVZ", "Elementy Kvz", "KESTROL Armatura i Elementy", 97);
+    m.pumps = false;
     return m;
 }
 
@@ -256,7 +264,7 @@ MakerSpec UserBase()
 QList<MakerSpec> DefaultMakers()
 {
     return {Sedrin(), Pelvon(), Halvorn(), Dorvent(), Zorv(), Ovr(), Yorv(), Kestrol(), Velm(),
-            FittingsOnly(), UserBase()};
+            FittingsOnly(), KvzElements(), UserBase()};
 }
 
 QList<MakerSpec> ScaledMakers(int makers, int pumpsPerMaker)

@@ -85,18 +85,31 @@ void AddMotors(MakerFiles& out, const MakerSpec& maker, const std::vector<MotorS
         out.tables.push_back(*table);
 }
 
-void AddFittings(MakerFiles& out)
+FittingsTables NewFittings(const QString& aFile, const QString& tFile)
 {
-    TableData a = Schemas::FittingsA("ARM_A.DBF");
-    TableData t = Schemas::FittingsT("ARM_T.DBF");
+    FittingsTables f{Schemas::FittingsA(aFile), Schemas::FittingsT(tFile)};
+    f.t.append().str("TYP_ID", "STAL").str("NAZWA", "Rura stalowa").num("K", 0.1);
+    f.t.append().str("TYP_ID", "PE").str("NAZWA", "Rura PE").num("K", 0.01);
+    return f;
+}
+
+void AddFittingsDatabase(MakerFiles& out, const FittingsTables& f)
+{
     IniData d;
     d.set("MAIN", "DriverId", "PIPES");
     d.set("MAIN", "Type", "PIPES");
-    d.set("FILES", "A", a.fileName());
-    d.set("FILES", "T", t.fileName());
-    t.append().str("TYP_ID", "STAL").str("NAZWA", "Rura stalowa").num("K", 0.1);
-    t.append().str("TYP_ID", "PE").str("NAZWA", "Rura PE").num("K", 0.01);
-    t.append().str("TYP_ID", "ARM").str("NAZWA", "Armatura").num("K", 0);
+    d.set("FILES", "A", f.a.fileName());
+    d.set("FILES", "T", f.t.fileName());
+    out.descriptions << qMakePair(QStringLiteral("armatura.ini"), d);
+    out.tables.push_back(f.a);
+    out.tables.push_back(f.t);
+}
+
+void AddFittings(MakerFiles& out)
+{
+    FittingsTables f = NewFittings("ARM_A.DBF", "ARM_T.DBF");
+    TableData& a = f.a;
+    f.t.append().str("TYP_ID", "ARM").str("NAZWA", "Armatura").num("K", 0);
     struct Group { const char* at1; const char* at2; const char* caption; };
     const Group groups[] = {{"1", "0", "Rury"}, {"11", "1", "Rury stalowe"}, {"12", "1", "Rury PE"},
                             {"2", "0", "Zawory"}, {"21", "2", "Zasuwy"}, {"22", "2", "Zawory zwrotne kulowe"},
@@ -117,9 +130,7 @@ void AddFittings(MakerFiles& out)
                 .str("TYP_ID", k.type);
     a.append().str("AT1", "E").str("AT2", "4").str("ELEMENT", "Strata stała 0,5 m").str("OBJ_ID", "CDH").num("W_OPORU", 0.5);
     a.append().str("AT1", "E").str("AT2", "4").str("ELEMENT", "Strata stała 1 m").str("OBJ_ID", "CDH").num("W_OPORU", 1.0);
-    out.descriptions << qMakePair(QStringLiteral("armatura.ini"), d);
-    out.tables.push_back(a);
-    out.tables.push_back(t);
+    AddFittingsDatabase(out, f);
 }
 
 void AddTanks(MakerFiles& out, const QList<PumpCatalogue::PumpInfo>& pumps)

@@ -13,6 +13,15 @@ namespace OtherDatabases {
 // names them so) with H, G, T, B, and the description "silniki.ini".
 void AddMotors(MakerFiles& out, const MakerSpec& maker, const std::vector<MotorSpec>& motors);
 
+// The tables of a fittings database: elements and pipe types, steel and PE
+// pipes among these.
+struct FittingsTables {
+    TableData a, t;
+};
+FittingsTables NewFittings(const QString& aFile, const QString& tFile);
+// The description "armatura.ini" of the tables, added with them.
+void AddFittingsDatabase(MakerFiles& out, const FittingsTables& tables);
+
 // Group rows and element rows of pipes, valves, bends and reducers.
 void AddFittings(MakerFiles& out);
 

@@ -213,6 +213,7 @@ void BuildResultsBand(TQRBand* band, const TResultsLayout& layout, int pumps, in
               shown(n, QString::fromUtf8(columns[n - 1])));
     const int unitLeft = layout.unitLeft > 0 ? layout.unitLeft : layout.firstColumn + pumps * layout.columnStep;
     int top = layout.columnsTop + layout.rowStep + 1;
+    std::vector<std::pair<int, TQRLabel*>> values; // column, label
     for (const TResultRow& row : rows) {
         Text(band, layout.captionLeft, top, row.caption);
         for (int n = 1; n <= pumps; ++n) {
@@ -223,10 +224,20 @@ void BuildResultsBand(TQRBand* band, const TResultsLayout& layout, int pumps, in
                       });
             if (n == boldColumn)
                 Emphasize(value, 0, true);
+            values.emplace_back(n, value);
         }
         Text(band, unitLeft, top, row.unit);
         top += layout.rowStep;
     }
+    if (layout.boldAtPrint)
+        band->BeforePrint = [values, bold = layout.boldAtPrint](bool&) {
+            const int column = bold();
+            for (const auto& [n, label] : values) {
+                QFont font = label->Font();
+                font.setBold(n == column);
+                label->SetFont(font);
+            }
+        };
 }
 
 std::vector<TResultRow> ResultRows(const TResultSource& source)
@@ -279,14 +290,19 @@ TElementTable ElementTable(TKopZad& kop, double qm3h, const TRiserRow& riser, in
     TElementTable table = ElementTable(kop, qm3h);
     for (int i = 0; i < table.lp.size(); ++i)
         table.lp[i] = QString::number(number + 1 + i);
+    PrependRiser(table, riser, QString::number(number));
+    return table;
+}
+
+void PrependRiser(TElementTable& table, const TRiserRow& riser, const QString& lp)
+{
     const auto f = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
-    table.lp.prepend(QString::number(number));
+    table.lp.prepend(lp);
     table.name.prepend(riser.name);
     table.count.prepend(QString::number(riser.count));
     table.diameter.prepend(riser.diameter);
     table.loss.prepend(f(riser.loss));
     table.velocity.prepend(f(riser.velocity));
-    return table;
 }
 
 namespace {
@@ -334,7 +350,7 @@ void BuildElementBand(TQRBand* band, std::function<TElementTable()> table, const
     TQRLabel* flow = Text(band, layout.flowValueLeft, layout.flowTop, QString(), 0, true);
     flow->SetWidth(70);
     flow->SetAlignment(Qt::AlignRight);
-    Text(band, layout.flowUnitLeft, layout.flowTop, QStringLiteral("[ m3/h ]"));
+    Text(band, layout.flowUnitLeft, layout.flowTop, layout.flowUnit);
     struct Column {
         const char* caption;
         Qt::Alignment align;

@@ -147,6 +147,9 @@ struct TResultsLayout {
     int unitLeft = 0; // 0: right after the last column
     // Whether column n prints, asked when the band prints; empty: always.
     std::function<bool(int n)> shown;
+    // The bold column asked when the band prints (0: none); empty: the
+    // column given when the band is built.
+    std::function<int()> boldAtPrint;
 };
 // The heading, one column per pump count 1..pumps (boldColumn's values in
 // bold; 0 for none) and the units.
@@ -185,6 +188,8 @@ TElementTable ElementTable(TKopZad& kop, double qm3h);
 // The same with the riser's row first, numbered number, and the pipeline's
 // elements numbered on from it.
 TElementTable ElementTable(TKopZad& kop, double qm3h, const TRiserRow& riser, int number);
+// The riser's row before the table's rows, lp in its first column.
+void PrependRiser(TElementTable& table, const TRiserRow& riser, const QString& lp);
 
 struct TElementColumn {
     int left, width;
@@ -198,6 +203,7 @@ struct TElementBandLayout {
     int headingLeft = 232, headingPointSize = 18;
     bool headingBold = false;
     QString flowCaption = QStringLiteral("Wydajność obliczeniowa Q=");
+    QString flowUnit = QStringLiteral("[ m3/h ]"); // of the table's flow
     int flowTop = 44, flowValueLeft = 190, flowUnitLeft = 270;
     int captionsTop = 100, rowsTop = 130, rowsHeight = 50;
     std::array<TElementColumn, 6> columns{{{4, 30}, {44, 250}, {300, 50}, {360, 120}, {490, 80}, {580, 100}}};

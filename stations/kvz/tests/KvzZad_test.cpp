@@ -15,16 +15,6 @@ using KvzZad = KvzSampleTest;
 
 constexpr double kTol = 1e-9;
 
-TPNElem* Pipe(const QString& name, double l, double d)
-{
-    auto* e = new TPNElem;
-    e->SetNazwa(name);
-    e->Setl(l);
-    e->Setd(d);
-    e->Setk(0.00001);
-    return e;
-}
-
 } // namespace
 
 TEST_F(KvzZad, NewTaskIsATwoPumpSewageStationInASteelTank)

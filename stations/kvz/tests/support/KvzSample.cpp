@@ -1,6 +1,7 @@
 #include "KvzSample.h"
 
 #include "databases/DBPompy.h"
+#include "hydraulics/ElemUnit.h"
 #include "makers/Producenci.h"
 #include "ProducerScan.h"
 #include "pump/Pompa.h"
@@ -90,4 +91,14 @@ bool KvzSampleTest::ChooseByName(const QString& name)
     if (found)
         task_->CalcLevels();
     return found;
+}
+
+TPNElem* Pipe(const QString& name, double l, double d)
+{
+    auto* e = new TPNElem;
+    e->SetNazwa(name);
+    e->Setl(l);
+    e->Setd(d);
+    e->Setk(0.00001);
+    return e;
 }

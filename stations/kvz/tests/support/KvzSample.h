@@ -11,12 +11,15 @@
 #include <memory>
 
 class TDBPompy;
+class TPNElem;
 class TPompa;
 class TProducent;
 
 // Ground 100, inflow 1 at 98, discharge leaving at 99 to a well at 104,
 // Qs 10 m3/h of sewage.
 void SetKvzStation(TPPS_KvzZad& task);
+// A smooth pipe of a friction formula, l and d in metres.
+TPNElem* Pipe(const QString& name, double l, double d);
 
 class KvzSampleTest : public ::testing::Test {
 protected:

@@ -30,6 +30,6 @@ private:
 inline const QStringList& NamedMakers()
 {
     static const QStringList list{"SEDRN", "PELVON", "HALV", "DORVN", "ZORV", "OVR", "YORV",
-                                  "KESTR", "VELMR", "ELEM_KVZ", "USER"};
+                                  "KESTR", "VELMR", "ARMAT", "ELEM_KVZ", "USER"};
     return list;
 }
