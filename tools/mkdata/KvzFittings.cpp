@@ -27,13 +27,14 @@ void AddToMaker(MakerFiles& files)
     TableData& a = f.a;
     a.append().str("AT1", "20").str("AT2", "0").str("ELEMENT", "Piony");
     a.append().str("AT1", "21").str("AT2", "0").str("ELEMENT", "Rurociągi tłoczne");
-    // The risers in the order of the station's riser codes 1..8.
+    // The risers in the order of the station's riser codes 1..8: an assembly
+    // of a fixed loss factor (the task takes its velocity head from it).
     const struct {
         int dn;
         double inner;
     } risers[] = {{32, 36}, {40, 41.9}, {50, 53.1}, {65, 68.9}, {80, 80.9}, {100, 105.3}, {150, 155.4}, {200, 204.9}};
     for (const auto& r : risers)
-        AddElement(a, "20", QStringLiteral("Pion DN%1").arg(r.dn), "R-C", "STAL", r.inner, 0);
+        AddElement(a, "20", QStringLiteral("Pion DN%1").arg(r.dn), "R-C", "ARM", r.inner, 3);
     // PE pipes of SDR 17: the wall is a seventeenth of the outer size.
     for (int outer : {63, 75, 90, 110, 125, 160, 200, 250, 315, 400, 450})
         AddElement(a, "21", QStringLiteral("Rura PE %1").arg(outer), "R-C", "PE",

@@ -90,6 +90,7 @@ FittingsTables NewFittings(const QString& aFile, const QString& tFile)
     FittingsTables f{Schemas::FittingsA(aFile), Schemas::FittingsT(tFile)};
     f.t.append().str("TYP_ID", "STAL").str("NAZWA", "Rura stalowa").num("K", 0.1);
     f.t.append().str("TYP_ID", "PE").str("NAZWA", "Rura PE").num("K", 0.01);
+    f.t.append().str("TYP_ID", "ARM").str("NAZWA", "Armatura").num("K", 0);
     return f;
 }
 
@@ -109,7 +110,6 @@ void AddFittings(MakerFiles& out)
 {
     FittingsTables f = NewFittings("ARM_A.DBF", "ARM_T.DBF");
     TableData& a = f.a;
-    f.t.append().str("TYP_ID", "ARM").str("NAZWA", "Armatura").num("K", 0);
     struct Group { const char* at1; const char* at2; const char* caption; };
     const Group groups[] = {{"1", "0", "Rury"}, {"11", "1", "Rury stalowe"}, {"12", "1", "Rury PE"},
                             {"2", "0", "Zawory"}, {"21", "2", "Zasuwy"}, {"22", "2", "Zawory zwrotne kulowe"},

@@ -13,8 +13,8 @@ namespace OtherDatabases {
 // names them so) with H, G, T, B, and the description "silniki.ini".
 void AddMotors(MakerFiles& out, const MakerSpec& maker, const std::vector<MotorSpec>& motors);
 
-// The tables of a fittings database: elements and pipe types, steel and PE
-// pipes among these.
+// The tables of a fittings database: elements and their types, steel and PE
+// pipes (loss by friction) and fittings (a fixed loss factor) among these.
 struct FittingsTables {
     TableData a, t;
 };
