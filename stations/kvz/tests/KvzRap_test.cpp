@@ -284,3 +284,21 @@ TEST_F(KvzRap, PrintingLeavesThePipelinesFlowAndTheModifiedMark)
     EXPECT_NEAR(kop->GetQm3h(), 7.5, 1e-12);
     EXPECT_FALSE(task_->Modified());
 }
+
+TEST_F(KvzRap, WindowHostsTheReportWithTheMakersLogoAndItsChart)
+{
+    ASSERT_NO_FATAL_FAILURE(Station(TPPS_KvzZad::ppsSciek, 2, true, false));
+    QWidget form;
+    QWidget panel(&form);
+    auto* rap = new TPPS_KvzRap(&form);
+    rap->SetZadanie(task_.get());
+    QRect chart;
+    rap->SetHost({.paintHead = [&chart](const QRect& area, QPainter&) { chart = area; }});
+    TPodgladRaport* podglad = nullptr;
+    EmbedRaportPreview(&form, rap, &panel, podglad);
+    ASSERT_NE(podglad, nullptr);
+    EXPECT_EQ(rap->GetPreviewOwner(), &form);
+    EXPECT_FALSE(rap->QRLogoFirmyTr->Picture().isNull()) << "the maker's logo";
+    EXPECT_EQ(rap->QRPrinter()->PageCount(), 4) << "data, pumps and elements, schematic, chart";
+    EXPECT_FALSE(chart.isEmpty()) << "the window's diagram on the chart page";
+}
