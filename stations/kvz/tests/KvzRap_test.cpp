@@ -302,3 +302,17 @@ TEST_F(KvzRap, WindowHostsTheReportWithTheMakersLogoAndItsChart)
     EXPECT_EQ(rap->QRPrinter()->PageCount(), 4) << "data, pumps and elements, schematic, chart";
     EXPECT_FALSE(chart.isEmpty()) << "the window's diagram on the chart page";
 }
+
+TEST_F(KvzRap, SteelTankStandsOnItsBottomWithoutAFoundationRow)
+{
+    ASSERT_NO_FATAL_FAILURE(Station(TPPS_KvzZad::ppsSciek, 2, true, false));
+    for (const char* tank : {"Pol1500", "Stal1400"}) {
+        task_->TypZbStr = QLatin1String(tank);
+        const QString first = Pages().value(0);
+        const bool steel = *tank == 'S';
+        EXPECT_EQ(first.contains(QStringLiteral("Rzędna posadowienia")), !steel) << tank;
+        if (!steel)
+            EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Rp")), F(task_->FoundationLevel()) + " [ m ]") << tank;
+        EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Dw")), F(task_->GetDzb()) + " [ m ]") << tank;
+    }
+}
