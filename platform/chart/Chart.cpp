@@ -80,7 +80,7 @@ void Extent(const std::vector<std::unique_ptr<TChartSeries>>& series, double& x0
 
 // Plot coordinates of a chart's axes.
 struct TMap {
-    QRectF Plot;
+    QRectF Chart, Plot;
     TTicks X, Y;
     QPointF operator()(double x, double y) const
     {
@@ -131,11 +131,17 @@ void PaintBubbles(QPainter& p, const TMap& m, const TChartSeries& s)
         p.drawEllipse(c, r, r);
         if (!s.MarksVisible || pt.Label.isEmpty())
             continue;
+        // A mark may rise above the plot but keeps clear of the left scale.
         QRectF box(0, 0, fm.horizontalAdvance(pt.Label) + 6, fm.height() + 2);
         box.moveCenter(QPointF(c.x(), c.y() - r - box.height() / 2 - 4));
+        box.moveLeft(std::clamp(box.left(), m.Plot.left() + 2, m.Chart.right() - box.width()));
+        box.moveTop(std::max(box.top(), m.Chart.top()));
+        p.save();
+        p.setClipping(false);
         p.setBrush(QColor(255, 255, 225));
         p.drawRect(box);
         p.drawText(box, Qt::AlignCenter, pt.Label);
+        p.restore();
     }
 }
 
@@ -215,7 +221,8 @@ void TChart::Paint(QPainter& p, const QRectF& rect)
     for (double v : TickValues(m.Y))
         labelW = std::max(labelW, fm.horizontalAdvance(TickText(v, m.Y.Decimals)));
     const double leftW = fm.height() + labelW + kTickLen + 2 * kPad;
-    m.Plot = QRectF(rect.left() + leftW, rect.top() + titleH, rect.width() - leftW - 2 * kPad,
+    m.Chart = rect;
+    m.Plot = QRectF(rect.left() + leftW, rect.top() + titleH, rect.width() - leftW - 3 * kPad,
                     rect.height() - titleH - bottomH);
     m.X = RoundAxis(x0, x1, m.Plot.width(), kPxPerXTick);
     LeftAxis.Min = m.Y.Min, LeftAxis.Max = m.Y.Max;
