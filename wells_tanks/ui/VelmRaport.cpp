@@ -77,21 +77,6 @@ std::vector<TVelmRaport::TRow> TankRows(const TTask* z, const char* heading, std
     return rows;
 }
 
-// The picture scaled into area with its proportions, from the top left.
-void PaintPicture(const QPicture& picture, const QRect& area, QPainter& canvas)
-{
-    const QRect from = picture.boundingRect();
-    if (picture.isNull() || from.isEmpty())
-        return;
-    const double scale = std::min(double(area.width()) / from.width(), double(area.height()) / from.height());
-    canvas.save();
-    canvas.translate(area.topLeft());
-    canvas.scale(scale, scale);
-    canvas.translate(-from.topLeft());
-    canvas.drawPicture(0, 0, picture);
-    canvas.restore();
-}
-
 } // namespace
 
 TVelmRaport::TVelmRaport(QObject* owner, const QString& title) : TRaportPusty(owner)
@@ -113,6 +98,24 @@ TVelmRaport::TVelmRaport(QObject* owner, const QString& title) : TRaportPusty(ow
 QString TVelmRaport::GetProducentIdent() const { return QStringLiteral("VELMR"); }
 
 QWidget* TVelmRaport::GetPreviewOwner() const { return qobject_cast<QWidget*>(parent()); }
+
+void PaintPictureInto(const QPicture& picture, const QRect& area, QPainter& canvas)
+{
+    const QRect from = picture.boundingRect();
+    if (picture.isNull() || from.isEmpty())
+        return;
+    double scale = std::min(double(area.width()) / from.width(), double(area.height()) / from.height());
+    // drawPicture scales by the device's resolution over the picture's on
+    // its own; the scale above already maps the picture.
+    if (const QPaintDevice* device = canvas.device(); device && device->logicalDpiX() > 0)
+        scale *= double(picture.logicalDpiX()) / device->logicalDpiX();
+    canvas.save();
+    canvas.translate(area.topLeft());
+    canvas.scale(scale, scale);
+    canvas.translate(-from.topLeft());
+    canvas.drawPicture(0, 0, picture);
+    canvas.restore();
+}
 
 void TVelmRaport::BuildHeader()
 {
@@ -214,7 +217,7 @@ void TVelmRaport::BuildDane(const std::vector<TRow>& left, const std::vector<TRo
     RysunekBox->SetBounds(4, 6, BandWidth - 8, 388);
     RysunekBox->OnPrint = [this](const QRect& area, QPainter& canvas, double) {
         if (ObrazDanych)
-            PaintPicture(ObrazDanych(), area, canvas);
+            PaintPictureInto(ObrazDanych(), area, canvas);
     };
 }
 

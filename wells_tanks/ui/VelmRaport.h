@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <functional>
 
+class QPainter;
+class QRect;
 class TQRPaintBox;
 
 
@@ -70,3 +72,7 @@ private:
     // The rows from top down at left; the top under them.
     static int Column(TQRBand* band, int left, int top, const std::vector<TRow>& rows);
 };
+
+// The picture fitted into area with its proportions, from the top left, on
+// any device.
+void PaintPictureInto(const QPicture& picture, const QRect& area, QPainter& canvas);
