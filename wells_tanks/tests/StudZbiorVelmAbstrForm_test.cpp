@@ -469,3 +469,13 @@ TEST_F(VelmBaseWindowTest, KopShowsThePipelineAtQwAndAChangedLossChangesTheTask)
     EXPECT_EQ(form_.KopEdit->text(), QStringLiteral("2.00"));
     EXPECT_EQ(form_.KopBtn->toolTip(), QStringLiteral("Kalkulator Oporów Przepływu"));
 }
+
+TEST_F(VelmBaseWindowTest, EachSetsSchematicLoadsFromTheVelmPictures)
+{
+    for (const char* name : {"VelmStudZbCisn.bmp", "VelmStudZbOtw.bmp", "VelmZbZbCisn.bmp", "VelmZbZbOtw.bmp"}) {
+        TTestVelmForm form;
+        form.LoadDaneImage(QString::fromLatin1(name));
+        EXPECT_FALSE(form.DaneImg->pixmap().isNull()) << name;
+        EXPECT_EQ(form.DaneImg->pixmap().size(), QSize(520, 400)) << name;
+    }
+}

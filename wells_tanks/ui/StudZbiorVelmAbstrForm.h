@@ -131,6 +131,9 @@ public:
     QPushButton* KopBtn;
     // The set's schematic, loaded by the concrete windows.
     QLabel* DaneImg;
+    // A picture of the Velm maker into DaneImg: "VelmStudZbCisn.bmp",
+    // "VelmStudZbOtw.bmp", "VelmZbZbCisn.bmp" or "VelmZbZbOtw.bmp".
+    void LoadDaneImage(const QString& fileName);
     // Where the concrete windows add their own data.
     QGridLayout* DaneGrid;
     // "Opcje": the duty-point tolerances, the score weights, the energy

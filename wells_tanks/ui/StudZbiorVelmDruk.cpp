@@ -102,6 +102,11 @@ void TStudZbiorVelmAbstrForm::CreateRaportTab()
     DaneTab->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+void TStudZbiorVelmAbstrForm::LoadDaneImage(const QString& fileName)
+{
+    LoadProducerImage(DaneImg, fileName, QStringLiteral("VELMR"));
+}
+
 QPicture TStudZbiorVelmAbstrForm::DanePicture()
 {
     if (DaneTab->layout())
