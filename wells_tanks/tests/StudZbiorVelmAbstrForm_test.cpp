@@ -15,6 +15,8 @@
 #include "VelmSample.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -422,6 +424,15 @@ TEST_F(VelmBaseWindowTest, DataTabPrintsEveryCaptionAndValueOnALandscapePage)
     EXPECT_GT(page.width(), page.height());
     form_.PageControl->setCurrentWidget(form_.OpcjeTab);
     EXPECT_FALSE(form_.CanPrint());
+
+    // The same picture goes to the clipboard as SVG and as a bitmap.
+    form_.CopyDaneToClipboard();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->hasImage());
+    const QString svg = QString::fromUtf8(copied->data(QStringLiteral("image/svg+xml")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("Rz terenu [m]")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("105.00")));
 }
 
 TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnotherTabDropsIt)

@@ -112,11 +112,20 @@ QPicture TStudZbiorVelmAbstrForm::DanePicture()
     if (DaneTab->layout())
         DaneTab->layout()->activate();
     QPicture picture;
-    picture.setBoundingRect(DaneTab->rect());
     QPainter p(&picture);
-    for (QWidget* w : DaneTab->findChildren<QWidget*>())
-        if (w->isVisibleTo(DaneTab))
-            PaintWidget(p, *w, QRect(w->mapTo(DaneTab, QPoint(0, 0)), w->size()));
+    QRect used;
+    for (QWidget* w : DaneTab->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(DaneTab))
+            continue;
+        QRect r(w->mapTo(DaneTab, QPoint(0, 0)), w->size());
+        if (auto* image = qobject_cast<QLabel*>(w); image && !image->pixmap().isNull())
+            r.setSize(image->pixmap().size().boundedTo(r.size())); // shown from its top left
+        PaintWidget(p, *w, r);
+        used |= r;
+    }
+    p.end();
+    // The picture is what the tab shows, without its empty margins.
+    picture.setBoundingRect(used.adjusted(-8, -8, 8, 8));
     return picture;
 }
 
