@@ -2,6 +2,7 @@
 // the window length of at least 10 minutes, the question on closing, the
 // free name proposed for a new task and the water temperature check.
 #include "ElementOfLoss.h"
+#include "LayoutCheck.h"
 #include "ModalAnswers.h"
 #include "PdfText.h"
 #include "QRPrinter.h"
@@ -489,4 +490,12 @@ TEST_F(VelmBaseWindowTest, EachSetsSchematicLoadsFromTheVelmPictures)
         EXPECT_FALSE(form.DaneImg->pixmap().isNull()) << name;
         EXPECT_EQ(form.DaneImg->pixmap().size(), QSize(520, 400)) << name;
     }
+}
+
+TEST_F(VelmBaseWindowTest, EveryPageLaysOutCleanlyWithItsSchematicAndReport)
+{
+    form_.LoadDaneImage(QStringLiteral("VelmStudZbCisn.bmp"));
+    form_.resize(1000, 700);
+    form_.show();
+    EXPECT_EQ(LayoutFaultsOfAllPages(&form_, QStringLiteral("TStudZbiorVelmAbstrForm")), QStringList());
 }

@@ -285,8 +285,8 @@ void TVelmRaport::BuildFooter()
 {
     PageFootBand = new TQRBand(this, rbPageFooter, 64);
     FrameBand(PageFootBand, BandWidth, {.top = true});
-    Text(PageFootBand, 4, 8, QStringLiteral("VELMAR Pompy Głębinowe - Dział Obsługi Klienta"));
-    Text(PageFootBand, 4, 26, QStringLiteral("ul. Studzienna 12, 60-100 Poznań"));
-    Text(PageFootBand, 430, 8, QStringLiteral("tel. +48 61 555 02 10, fax +48 61 555 02 11"));
-    Text(PageFootBand, 430, 26, QStringLiteral("e-mail: serwis@velmar.example.pl"));
+    Text(PageFootBand, 4, 8, QStringLiteral("VELM Pompy Głębinowe - Dział Obsługi Klienta"));
+    Text(PageFootBand, 4, 26, QStringLiteral("ul. Przemysłowa 16, 77-323 Pompowo"));
+    Text(PageFootBand, 430, 8, QStringLiteral("tel. 0-22 679 89 99, fax 0-22 679 89 98"));
+    Text(PageFootBand, 430, 26, QStringLiteral("e-mail: serwis@velm.example.pl"));
 }
