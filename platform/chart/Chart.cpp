@@ -210,7 +210,10 @@ void TChart::Paint(QPainter& p, const QRectF& rect)
     QFont titleFont = normal;
     titleFont.setBold(true);
     const QFontMetricsF fm(p.font());
-    const double titleH = Title.isEmpty() ? kPad : QFontMetricsF(titleFont).height() + 2 * kPad;
+    // A title wider than the chart goes on to further lines.
+    const QRectF titleText = QFontMetricsF(titleFont).boundingRect(rect.adjusted(kPad, 0, -kPad, 0),
+                                                                   Qt::AlignHCenter | Qt::TextWordWrap, Title);
+    const double titleH = Title.isEmpty() ? kPad : titleText.height() + 2 * kPad;
     const double bottomH = 2 * fm.height() + 2 * kPad;
 
     double x0, x1, y0, y1;
@@ -230,7 +233,8 @@ void TChart::Paint(QPainter& p, const QRectF& rect)
 
     p.setFont(titleFont);
     p.setPen(Qt::black);
-    p.drawText(QRectF(rect.left(), rect.top(), rect.width(), titleH), Qt::AlignCenter, Title);
+    p.drawText(QRectF(rect.left() + kPad, rect.top(), rect.width() - 2 * kPad, titleH),
+               Qt::AlignCenter | Qt::TextWordWrap, Title);
     p.setFont(normal);
 
     // Grid, axes and their scale texts, thinned where they would touch.
