@@ -81,13 +81,7 @@ std::vector<TVelmRaport::TRow> TankRows(const TTask* z, const char* heading, std
 
 TVelmRaport::TVelmRaport(QObject* owner, const QString& title) : TRaportPusty(owner)
 {
-    Page().LeftMargin = 100;
-    Page().TopMargin = 127;
-    Page().RightMargin = 127;
-    Page().BottomMargin = 100;
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
-    SetFont(font);
+    SetPage(*this, {100, 127, 127, 100}, QStringLiteral("Arial"));
     BuildHeader();
     BuildTitle(title);
     BuildPump();
