@@ -458,6 +458,14 @@ TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnot
     form_.RefreshView();
     EXPECT_EQ(form_.Raport(), nullptr);
     EXPECT_TRUE(gone.isNull());
+
+    // Closing the window drops a report too.
+    form_.PageControl->setCurrentWidget(form_.RaportTab);
+    gone = form_.Raport();
+    ASSERT_FALSE(gone.isNull());
+    TVuxForm::TCloseAction action = TVuxForm::caHide;
+    form_.FormClose(&form_, action);
+    EXPECT_TRUE(gone.isNull());
 }
 
 TEST_F(VelmBaseWindowTest, KopShowsThePipelineAtQwAndAChangedLossChangesTheTask)
