@@ -55,13 +55,16 @@ std::vector<double> TickValues(const TTicks& t)
     return v;
 }
 
-// Extent of the series in X and Y; bubbles count with their radius.
+// Extent of the series' finite points in X and Y; bubbles count with their
+// radius.
 void Extent(const std::vector<std::unique_ptr<TChartSeries>>& series, double& x0, double& x1, double& y0, double& y1)
 {
     x0 = y0 = HUGE_VAL;
     x1 = y1 = -HUGE_VAL;
     for (const auto& s : series) {
         for (const TChartPoint& pt : s->Points()) {
+            if (!std::isfinite(pt.X) || !std::isfinite(pt.Y) || !std::isfinite(pt.Radius))
+                continue; // a failed calculation's point is not drawn to scale
             x0 = std::min(x0, pt.X);
             x1 = std::max(x1, pt.X);
             y0 = std::min(y0, pt.Y - pt.Radius);

@@ -1,9 +1,10 @@
-// The chart: series keep their points sorted by X, an empty chart still
-// paints, and the SVG holds the titles, round scale ends and each series
-// in its colour.
+// The chart: series keep their points sorted by X, an empty, flat or
+// partly undefined chart still paints, and the SVG holds the titles, round
+// scale ends and each series in its colour.
 #include "Chart.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,9 +83,12 @@ TEST(Chart, EmptyOrFlatSeriesStillPaint)
     EXPECT_FALSE(chart.ToSvg().isEmpty());
     s->AddXY(2, 0);
     s->AddXY(2, 0);
+    s->AddXY(3, std::nan(""));
     EXPECT_FALSE(chart.ToSvg().isEmpty());
     EXPECT_LT(chart.BottomAxis.Min, 2);
-    EXPECT_GT(chart.BottomAxis.Max, 2);
+    EXPECT_GE(chart.BottomAxis.Max, 3);
+    EXPECT_LT(chart.LeftAxis.Min, 0);
+    EXPECT_GT(chart.LeftAxis.Max, 0);
     chart.ClearSeries();
     EXPECT_TRUE(s->Points().empty());
 }
