@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -55,6 +56,8 @@ std::vector<double> TickValues(const TTicks& t)
     return v;
 }
 
+bool Finite(const TChartPoint& pt) { return std::isfinite(pt.X) && std::isfinite(pt.Y) && std::isfinite(pt.Radius); }
+
 // Extent of the series' finite points in X and Y; bubbles count with their
 // radius.
 void Extent(const std::vector<std::unique_ptr<TChartSeries>>& series, double& x0, double& x1, double& y0, double& y1)
@@ -63,8 +66,8 @@ void Extent(const std::vector<std::unique_ptr<TChartSeries>>& series, double& x0
     x1 = y1 = -HUGE_VAL;
     for (const auto& s : series) {
         for (const TChartPoint& pt : s->Points()) {
-            if (!std::isfinite(pt.X) || !std::isfinite(pt.Y) || !std::isfinite(pt.Radius))
-                continue; // a failed calculation's point is not drawn to scale
+            if (!Finite(pt))
+                continue; // a failed calculation's point is not drawn
             x0 = std::min(x0, pt.X);
             x1 = std::max(x1, pt.X);
             y0 = std::min(y0, pt.Y - pt.Radius);
@@ -93,18 +96,26 @@ struct TMap {
     double YPixels(double dy) const { return dy / (Y.Max - Y.Min) * Plot.height(); }
 };
 
+// A line broken where a point is undefined.
 void PaintLine(QPainter& p, const TMap& m, const TChartSeries& s)
 {
-    QPolygonF line;
-    for (const TChartPoint& pt : s.Points())
-        line << m(pt.X, pt.Y);
     p.setPen(QPen(s.Color, s.Width));
+    QPolygonF line;
+    for (const TChartPoint& pt : s.Points()) {
+        if (Finite(pt)) {
+            line << m(pt.X, pt.Y);
+            continue;
+        }
+        p.drawPolyline(line);
+        line.clear();
+    }
     p.drawPolyline(line);
 }
 
 void PaintArea(QPainter& p, const TMap& m, const TChartSeries& s)
 {
-    const auto& pts = s.Points();
+    std::vector<TChartPoint> pts;
+    std::copy_if(s.Points().begin(), s.Points().end(), std::back_inserter(pts), Finite);
     if (pts.empty())
         return;
     QPolygonF outline;
@@ -127,6 +138,8 @@ void PaintBubbles(QPainter& p, const TMap& m, const TChartSeries& s)
 {
     const QFontMetricsF fm(p.font());
     for (const TChartPoint& pt : s.Points()) {
+        if (!Finite(pt))
+            continue;
         const QPointF c = m(pt.X, pt.Y);
         const double r = std::max(2.0, m.YPixels(pt.Radius));
         p.setPen(QPen(Qt::black, 1));

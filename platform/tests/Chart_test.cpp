@@ -84,7 +84,9 @@ TEST(Chart, EmptyOrFlatSeriesStillPaint)
     s->AddXY(2, 0);
     s->AddXY(2, 0);
     s->AddXY(3, std::nan(""));
-    EXPECT_FALSE(chart.ToSvg().isEmpty());
+    const QByteArray svg = chart.ToSvg();
+    EXPECT_FALSE(svg.isEmpty());
+    EXPECT_FALSE(svg.toLower().contains("nan"));
     EXPECT_LT(chart.BottomAxis.Min, 2);
     EXPECT_GE(chart.BottomAxis.Max, 3);
     EXPECT_LT(chart.LeftAxis.Min, 0);
