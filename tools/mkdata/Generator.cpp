@@ -16,6 +16,7 @@
 #include "StationPictures.h"
 #include "StationData.h"
 #include "VelmData.h"
+#include "VelmPictures.h"
 #include "ZhrData.h"
 
 #include <QDir>
@@ -110,6 +111,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     KvzData::AddToMaker(files);
     KvzFittings::AddToMaker(files);
     VelmData::AddToMaker(files);
+    VelmPictures::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;

@@ -108,6 +108,17 @@ QString Konstrukcja(bool czyTeren)
     return czyTeren ? QStringLiteral("Nieprzejazdowa") : QStringLiteral("Przejazdowa");
 }
 
+void SetPage(TRaportPusty& report, const TPageMargins& margins, const QString& family)
+{
+    report.Page().LeftMargin = margins.left;
+    report.Page().TopMargin = margins.top;
+    report.Page().RightMargin = margins.right;
+    report.Page().BottomMargin = margins.bottom;
+    QFont font(family);
+    font.setPointSize(10);
+    report.SetFont(font);
+}
+
 void BuildHeader(TRaportPusty& report, const THeaderLayout& layout, std::function<QString()> project)
 {
     constexpr int Width = 698;

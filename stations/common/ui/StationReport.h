@@ -60,6 +60,13 @@ QString FillingTime(const TReportHost& host, double hours);
 // "Nieprzejazdowa" for a tank under a green area, else "Przejazdowa".
 QString Konstrukcja(bool czyTeren);
 
+// The page of a report: margins in tenths of a millimetre and the
+// report's font, 10 points of family.
+struct TPageMargins {
+    int left, top, right, bottom;
+};
+void SetPage(TRaportPusty& report, const TPageMargins& margins, const QString& family);
+
 // The page header of the station reports: a frame, a line at lineTop, the
 // task line and the project's name; the empty title band under it.
 struct THeaderLayout {

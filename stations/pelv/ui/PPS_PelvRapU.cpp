@@ -121,13 +121,7 @@ QFont HeaderFont()
 
 TPPS_PelvRap::TPPS_PelvRap(QObject* owner) : TRaportPusty(owner)
 {
-    Page().LeftMargin = 200;
-    Page().TopMargin = 127;
-    Page().RightMargin = 80;
-    Page().BottomMargin = 100;
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSize(10);
-    SetFont(font);
+    SetPage(*this, {200, 127, 80, 100}, QStringLiteral("Times New Roman"));
     BuildHeader();
     BuildDetail();
     BuildResults();

@@ -85,13 +85,7 @@ std::vector<TResultRow> ResultRows(const TTask* z)
 
 TPPS_SedvRap::TPPS_SedvRap(QObject* owner) : TRaportPusty(owner)
 {
-    Page().LeftMargin = 100;
-    Page().TopMargin = 127;
-    Page().RightMargin = 127;
-    Page().BottomMargin = 100;
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(10);
-    SetFont(font);
+    SetPage(*this, {100, 127, 127, 100}, QStringLiteral("Arial"));
     BuildHeader();
     BuildTitle();
     BuildDetail();
