@@ -71,9 +71,9 @@ void TCardCharAgregatu::CreateDiagram(QWidget* page)
         y = motor_ && copy_ ? copy_->GetETA(q) * motor_->GetETA(PowerAt(q)) : 0;
     };
     NewCardLabel(&components_, diagCharNat, QStringLiteral("Charakterystyka agregatu"), 30, 97, 5);
-    NewCardLabel(&components_, diagCharNat, QStringLiteral("H [m]"), 15, 98, 3.5);
-    // Below "H [m]": both scales stand at the left.
-    NewCardLabel(&components_, diagCharNat, QStringLiteral("N [obr/min]"), 13, 93.5, 3.5);
+    // Each above its own scale column: stacked, they ran into the speed scale's top label.
+    NewCardLabel(&components_, diagCharNat, QStringLiteral("H [m]"), 2.5, 98, 3.5);
+    NewCardLabel(&components_, diagCharNat, QStringLiteral("N [obr/min]"), 10.5, 98, 3.5);
     NewCardLabel(&components_, diagCharNat, QStringLiteral("P [kW]"), 83.5, 98, 3.5);
     NewCardLabel(&components_, diagCharNat, QStringLiteral("Eta [-]"), 93, 98, 3.5);
     NewCardLabel(&components_, diagCharNat, QStringLiteral("Q [m3/h]"), 47, 6, 3.5);
