@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include "DrawingVariantsData.h"
 #include "Exception.h"
 #include "HeatingData.h"
 #include "MakerFiles.h"
@@ -108,6 +109,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     ZhrData::AddToMaker(files);
     KvzData::AddToMaker(files);
     VelmData::AddToMaker(files);
+    DrawingVariantsData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;

@@ -17,6 +17,11 @@ struct MakerFiles {
     QList<QPair<QString, QByteArray>> files;     // path relative to the folder, bytes
 };
 
+// A table or description already in files, for data added to a built
+// maker; std::runtime_error when there is none of that name.
+TableData& FindTable(MakerFiles& files, const char* name);
+IniData& FindDescription(MakerFiles& files, const char* name);
+
 // The catalogue names of the program settings that the generated types use.
 namespace CatalogueKeys {
 QList<QPair<QString, QString>> Applications();  // [Zastosowania]

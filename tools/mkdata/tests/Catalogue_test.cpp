@@ -200,7 +200,13 @@ TEST(MkDataCatalogue, DrawingsHoldPlaceholdersOfDimensionFields)
                 const QString name = r[field].toString();
                 if (name.isEmpty())
                     continue;
-                QFile f(QDir(d.MakerDir(ident)).filePath("schematy/" + name + ".dxf"));
+                // As the card looks: "name.dxf", the name as it stands, "r_IDENT.name".
+                const QDir schematy(QDir(d.MakerDir(ident)).filePath("schematy"));
+                QString file = schematy.filePath(name + ".dxf");
+                for (const QString& other : {name, "r_" + ident + "." + name})
+                    if (!QFile::exists(file))
+                        file = schematy.filePath(other);
+                QFile f(file);
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
                 const QStringList lines = Cp1250::decode(f.readAll()).split("\r\n");
                 EXPECT_EQ(lines.value(lines.size() - 2), "EOF");
