@@ -39,11 +39,7 @@ QString Id2(const Size& s) { return QStringLiteral("%1-%2").arg(s.outlet).arg(s.
 
 void AddPump(MakerFiles& files, const Size& s, const QString& motor)
 {
-    PumpModel m;
-    m.Qb = s.qb;
-    m.Hb = s.hb;
-    m.EtaMax = 0.62;
-    m.NpshB = 2.5;
+    const PumpModel m{s.qb, s.hb, 0.62, 2.5};
     const QString key = kSeries + Id2(s);
     const QString group = "@G" + key;
     FindTable(files, "POMPY_A.DBF").append().str("NAZWA", kSeries + " " + Id2(s)).str("ID1", kSeries)
@@ -86,12 +82,9 @@ void AddToMaker(MakerFiles& files)
 {
     if (files.ident != QLatin1String("SEDRN"))
         return;
-    FindTable(files, "POMPY_T.DBF").append().str("TYP_ID", kSeries).str("NAZWA", kCaption)
-        .str("KONSTR", "/zatap/w_kan/").str("KL_ZAST", "/SC/DR/").str("GRUPA", "/SCIEKI/").str("PRZELICZ", "/n/d2/")
-        .str("ZDJECIE", "F_KSA").str("CHAR", "C_KSA").str("OPIS", "O_KSA").num("T_MIN", 0).num("T_MAX", 40);
+    AddPumpType(files, {kSeries, kCaption, "/zatap/w_kan/", "/SC/DR/", "/SCIEKI/", "KSA"});
     const QString motor = FindTable(files, "POMPY_M.DBF").text(0, "M_ID");
     IniData& tree = FindDescription(files, PumpCatalogue::DescriptionFile);
-    tree.set("STRUCTURE", kSeries, QStringLiteral("%1|/T=%2 /ZDJ=F_KSA").arg(kCaption, kSeries));
     for (const Size& s : kSizes) {
         AddPump(files, s, motor);
         const QString series = "STRUCTURE:" + kSeries;

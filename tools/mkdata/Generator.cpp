@@ -10,6 +10,7 @@
 #include "Pictures.h"
 #include "ProgramFiles.h"
 #include "PumpCatalogue.h"
+#include "PumpFieldsData.h"
 #include "SewerNetwork.h"
 #include "PelvData.h"
 #include "KvzData.h"
@@ -110,6 +111,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     KvzData::AddToMaker(files);
     VelmData::AddToMaker(files);
     DrawingVariantsData::AddToMaker(files);
+    PumpFieldsData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;

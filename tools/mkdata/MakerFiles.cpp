@@ -1,5 +1,7 @@
 #include "MakerFiles.h"
 
+#include "PumpCatalogue.h"
+
 #include <stdexcept>
 
 TableData& FindTable(MakerFiles& files, const char* name)
@@ -16,4 +18,15 @@ IniData& FindDescription(MakerFiles& files, const char* name)
         if (d.first == QLatin1String(name))
             return d.second;
     throw std::runtime_error(name);
+}
+
+void AddPumpType(MakerFiles& files, const AddedType& type)
+{
+    FindTable(files, "POMPY_T.DBF").append().str("TYP_ID", type.key).str("NAZWA", type.caption)
+        .str("KONSTR", type.konstr).str("KL_ZAST", type.applications).str("GRUPA", type.group)
+        .str("PRZELICZ", "/n/d2/").str("ZDJECIE", "F_" + type.picturesOf)
+        .str("CHAR", type.chart ? "C_" + type.picturesOf : QString()).str("OPIS", "O_" + type.picturesOf)
+        .num("T_MIN", 0).num("T_MAX", type.tMax);
+    FindDescription(files, PumpCatalogue::DescriptionFile)
+        .set("STRUCTURE", type.key, QStringLiteral("%1|/T=%2 /ZDJ=F_%3").arg(type.caption, type.key, type.picturesOf));
 }

@@ -158,8 +158,10 @@ TEST(MkDataCatalogue, TreeReachesEveryPump)
         }
         const QString areaField = ini.ReadString("OBSZARY", "Field", "");
         ASSERT_FALSE(areaField.isEmpty());
+        // A pump without an area key is drawn on its own (a curve or its field).
         for (const Row& pump : d.MakerTable(ident, "pompy.ini", "A"))
-            EXPECT_TRUE(ini.ValueExists("OBSZARY", pump[areaField.toUpper()].toString()));
+            if (const QString area = pump[areaField.toUpper()].toString(); !area.isEmpty())
+                EXPECT_TRUE(ini.ValueExists("OBSZARY", area)) << qPrintable(area);
     }
     const TIniFile sedrn(QDir(d.MakerDir("SEDRN")).filePath("pompy.ini"));
     EXPECT_EQ(sedrn.ReadString("STRUCT_ROOT", "_ROOT_", "").section('|', 1), "/FLDNAME=_ROOT_");
@@ -185,8 +187,8 @@ TEST(MkDataCatalogue, PictureRecordsDecode)
             }
         }
         for (const Row& t : d.MakerTable(ident, "pompy.ini", "T"))
-            for (const char* field : {"ZDJECIE", "CHAR", "OPIS"})
-                EXPECT_TRUE(ids.contains(t[field].toString()));
+            for (const char* field : {"ZDJECIE", "CHAR", "OPIS"}) // no picture: the diagram is drawn
+                EXPECT_TRUE(ids.contains(t[field].toString()) || (field == QLatin1String("CHAR") && t[field].toString().isEmpty()));
     }
 }
 
