@@ -350,6 +350,7 @@ void TStructAreas::SetOutlineOnly(bool outlineOnly)
                 area->Drawer->SetFill(!outlineOnly);
                 area->Drawer->SetOutline(outlineOnly);
                 area->Drawer->SetOutlineColor(area->Color);
+                SetWidth(area->Function, kOutlineWidth);
             }
     hoveredArea_ = -1;
 }

@@ -446,8 +446,8 @@ void TStructForm::ShowPhotos()
         CharView->Clear();
         TPompPrzeglForm* browser = GetBrowser();
         areas_->Rebuild(outline_, SelectedNode(), browser ? browser->DB() : nullptr, TypTable,
-                        mnuDiagTylkoObwodki->isChecked(),
-                        mnuDiagPokazCharak->isChecked() && mnuDiagPokazCharak->isEnabled());
+                        mnuDiagTylkoObwodki->isChecked(), AreaCurvesShown());
+        DiagramObsz->setToolTip(QString());   // nothing is under the pointer in a new diagram
         DiagramObsz->Repaint();
     }
     photosShown_ = true;
