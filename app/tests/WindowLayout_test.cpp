@@ -280,6 +280,26 @@ TStructForm* ZorvLeaf(TTarsilGlowneOkno* w)
     return form;
 }
 
+// The maker's catalogue with the first node whose text holds text selected,
+// or the first leaf below it.
+TStructForm* MakerNode(TTarsilGlowneOkno* w, const QString& maker, const QString& text, bool leaf)
+{
+    Entry(w->mnuPompy, maker)->trigger();
+    TStructForm* form = w->StructForm();
+    if (!form)
+        return nullptr;
+    for (QTreeWidgetItemIterator it(form->TreeView); *it; ++it) {
+        if (!(*it)->text(0).contains(text))
+            continue;
+        QTreeWidgetItem* item = *it;
+        while (leaf && item->childCount() > 0)
+            item = item->child(0);
+        form->TreeView->setCurrentItem(item);
+        break;
+    }
+    return form;
+}
+
 TFiltrPompForm* SewageFilterShowingItsPumps(TTarsilGlowneOkno* w)
 {
     Entry(w->mnuDoborAktywny, QStringLiteral("Pompy do ścieków"))->trigger();
@@ -334,6 +354,13 @@ const TRoad kRoads[] = {
          w->ShowPumpCardFromBrowser();
          w->SetDockedPresentation(false);
      }},
+    {"Karta pompy z wariantami wymiarów",
+     [](TTarsilGlowneOkno* w) {
+         MakerNode(w, QStringLiteral("SEDRIN"), QStringLiteral("KSW"), true);
+         w->ShowPumpCardFromBrowser();
+     }},
+    {"Przegląd produkcji pomp z polami pomp",
+     [](TTarsilGlowneOkno* w) { MakerNode(w, QStringLiteral("YORV"), QStringLiteral("YPP"), false); }},
     {"Filtr > Pokaż", [](TTarsilGlowneOkno* w) { SewageFilterShowingItsPumps(w); }},
     {"Dobór pomp z dopasowaniem > Szukaj > Dobór silnika", [](TTarsilGlowneOkno* w) { FittingWithAPumpChosen(w); }},
     {"Dobór pomp z dopasowaniem > karta silnika",

@@ -52,6 +52,8 @@
 #include "PompPrzeglForm.h"
 #include <QFile>
 #include <QLabel>
+#include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cmath>
 #include <memory>
@@ -526,6 +528,77 @@ TEST_F(FormPompyTest, SaveToTheUserDatabaseAsksTheNameInItsDialog)
     }
     EXPECT_EQ(proposed, (QStringList{kKestrPump, name}));
     EXPECT_EQ(userNames(), (namesBefore + QStringList{name, name + QStringLiteral(" 2")}));
+}
+
+// Dimension variants: every variant row gives its drawings a tab, and the
+// tab chosen moves the variants (and the dimensions the card shows) to its row.
+TEST_F(FormPompyTest, EveryDimensionVariantGivesItsDrawingsATabThatMovesTheVariants)
+{
+    struct Case {
+        QString pump;
+        QStringList tabs;
+        QStringList gIds; // the dimension row of each tab
+    };
+    const QList<Case> cases{
+        {QStringLiteral("KSW 65-160"),
+         {"Pompa", "Agregat", "Stopa sprzęgająca", "Na ramie - pompa", "Na ramie - agregat"},
+         {"KSW65-160-P", "KSW65-160-P", "KSW65-160-S", "KSW65-160-R", "KSW65-160-R"}},
+        {QStringLiteral("KSA 50-160/2"),
+         {"Pompa", "Na ramie - pompa", "Na ramie - agregat"},
+         {"KSA50-160/2-P", "KSA50-160/2-Z", "KSA50-160/2-Z"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pump.toStdString());
+        TFormPompy* card = OpenFromBrowser(QStringLiteral("SEDRN"), c.pump);
+        ASSERT_NE(card, nullptr);
+        TCardRysunek* page = card->Rysunek;
+        ASSERT_TRUE(page->FromVariants());
+        QStringList tabs;
+        for (int i = 0; i < page->RysTabs->count(); ++i)
+            tabs << page->RysTabs->tabText(i);
+        EXPECT_EQ(tabs, c.tabs);
+        EXPECT_EQ(page->DrawingCount(), c.tabs.size());
+        EXPECT_EQ(page->RysTabs->currentIndex(), 0);
+        EXPECT_EQ(CardFieldText(card->DB(), QStringLiteral("G.G_ID")), c.gIds.first());
+
+        card->PakietPompy->setCurrentWidget(card->TabRysunek);
+        QSet<const TPompDXFDrawing*> drawings;
+        for (int i = c.tabs.size() - 1; i >= 0; --i) {
+            page->RysTabs->setCurrentIndex(i);
+            EXPECT_EQ(CardFieldText(card->DB(), QStringLiteral("G.G_ID")), c.gIds[i]) << i;
+            EXPECT_FALSE(page->sbtnRysInfo->isHidden());
+            drawings << page->CurrentDrawing();
+        }
+        EXPECT_EQ(drawings.size(), c.tabs.size());
+
+        // The data sheet is built again, on the drawing of the tab now chosen.
+        page->RysTabs->setCurrentIndex(c.tabs.size() - 1);
+        EXPECT_EQ(card->Raport->Report(), nullptr);
+        card->PakietPompy->setCurrentWidget(card->TabRaport);
+        EXPECT_NE(card->Raport->Report(), nullptr);
+        EXPECT_EQ(CardFieldText(card->DB(), QStringLiteral("G.G_ID")), c.gIds.last());
+        delete card;
+    }
+}
+
+// A name without a dot is looked for with ".dxf", as it stands, and with
+// the maker's "r_" prefix, in that order.
+TEST_F(FormPompyTest, DrawingNameFindsItsFileWithoutExtensionOrUnderTheMakersPrefix)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("SEDRN"), QStringLiteral("KSW 65-160"));
+    ASSERT_NE(card, nullptr);
+    const QList<QPair<QString, QString>> names{{"KSW_P", "/schematy/KSW_P.dxf"},
+                                               {"KSW_S", "/schematy/KSW_S"},
+                                               {"KSW_R", "/schematy/r_SEDRN.KSW_R"},
+                                               {"KSW_PA.dxf", "/schematy/KSW_PA.dxf"},
+                                               {"KSW_X", ""}};
+    for (const auto& [name, file] : names) {
+        const QString path = card->Rysunek->DrawingPath(name);
+        if (file.isEmpty())
+            EXPECT_TRUE(path.isEmpty()) << name.toStdString();
+        else
+            EXPECT_TRUE(path.endsWith(file)) << path.toStdString();
+    }
 }
 
 TEST_F(FormPompyTest, DocumentsOfTheDataOpenOnlyInsideTheMakersFolder)

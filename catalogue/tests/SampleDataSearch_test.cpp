@@ -141,7 +141,7 @@ TEST_F(SampleDataSearchTest, SearchKeepsTheSamePumpsWithTheSameValuesAndRows)
 {
     EXPECT_EQ(task_->State, zspsWyniki);
     EXPECT_EQ(task_->PumpList.Count(), 54);
-    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "ba885c89b6b9bce5394d9e6857583b180a6a5ddb");
+    EXPECT_EQ(Digest(RenderPumps(task_->PumpList).toUtf8()), "ce95d277e96eaf9b7a8504179d0bfff773aaa8a4");
 }
 
 // A clone reads its own copy of the rows; it has not judged a working point,
@@ -157,7 +157,7 @@ TEST_F(SampleDataSearchTest, ClonesShowTheSameRows)
         EXPECT_TRUE(clone->HasDBCopy());
         rendered += RenderPump(clone.get());
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "5e0fcfdbd84d09cdc4d2c60d1b7f413de05fd53d");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "a9998734bca5a047800b4ef9943bf456868e3c71");
 }
 
 TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
@@ -165,13 +165,13 @@ TEST_F(SampleDataSearchTest, ListFileHasTheSameBytesAndReadsBackTheSamePumps)
     const QString file = dir_.filePath(QStringLiteral("wyniki.lpm"));
     task_->PumpList.SaveToFile(file);
     // Blank numbers of the rows travel in "Puste" beside "Data".
-    EXPECT_EQ(Digest(FileBytes(file)), "607be94f797825342f464a2de611043e2699e891");
+    EXPECT_EQ(Digest(FileBytes(file)), "66c7bcd0021df8281eb4668b69f6299b27405f7b");
 
     TPumpList back;
     back.LoadFromFile(file);
     ASSERT_EQ(back.Count(), task_->PumpList.Count());
     EXPECT_EQ(RenderPumps(back), RenderPumps(task_->PumpList)); // blanks stay blank
-    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "ba885c89b6b9bce5394d9e6857583b180a6a5ddb");
+    EXPECT_EQ(Digest(RenderPumps(back).toUtf8()), "ce95d277e96eaf9b7a8504179d0bfff773aaa8a4");
 }
 
 TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
@@ -189,7 +189,7 @@ TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
         }
         task.SaveToFile(file);
     }
-    EXPECT_EQ(Digest(FileBytes(file)), "d7b74803bf5a764c33a671ab7b1edc62391afb06");
+    EXPECT_EQ(Digest(FileBytes(file)), "21677a6734a2eb0578db3d162ddfec510aff27dd");
 
     std::unique_ptr<TZadanie> back(TZadanie::LoadFromFile(file));
     QString rendered;
@@ -198,7 +198,7 @@ TEST_F(SampleDataSearchTest, TaskFileWithPumpsHasTheSameBytesAndReadsBack)
         ASSERT_NE(pump, nullptr) << i;
         rendered += RenderPump(pump);
     }
-    EXPECT_EQ(Digest(rendered.toUtf8()), "1c7257a443b660d822247c6e3f97d1638d464486");
+    EXPECT_EQ(Digest(rendered.toUtf8()), "8aded7a4a26c11ca8d4cf714261906aa59dc4877");
 }
 
 } // namespace

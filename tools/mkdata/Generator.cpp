@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include "DrawingVariantsData.h"
 #include "Exception.h"
 #include "HeatingData.h"
 #include "MakerFiles.h"
@@ -9,6 +10,7 @@
 #include "Pictures.h"
 #include "ProgramFiles.h"
 #include "PumpCatalogue.h"
+#include "PumpFieldsData.h"
 #include "SewerNetwork.h"
 #include "PelvData.h"
 #include "KvzData.h"
@@ -112,6 +114,8 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     KvzFittings::AddToMaker(files);
     VelmData::AddToMaker(files);
     VelmPictures::AddToMaker(files);
+    DrawingVariantsData::AddToMaker(files);
+    PumpFieldsData::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;

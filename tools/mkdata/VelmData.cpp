@@ -5,7 +5,6 @@
 #include "PumpPhysics.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace {
 
@@ -62,23 +61,6 @@ constexpr int kSpeed = 2900;
 // The Velm well series the new types borrow their pictures and drawings from.
 const char* const kPictures = "VGS";
 
-TableData& Table(MakerFiles& files, const char* name)
-{
-    for (TableData& t : files.tables)
-        if (t.fileName() == QLatin1String(name))
-            return t;
-    throw std::runtime_error(name);
-}
-
-// The catalogue tree of the pump description.
-IniData& Description(MakerFiles& files)
-{
-    for (auto& d : files.descriptions)
-        if (d.first == QLatin1String(PumpCatalogue::DescriptionFile))
-            return d.second;
-    throw std::runtime_error(PumpCatalogue::DescriptionFile);
-}
-
 PumpModel Model(const VelmPump& p)
 {
     PumpModel m;
@@ -119,16 +101,16 @@ void AddPump(MakerFiles& files, const VelmPump& p)
     const PumpModel m = Model(p);
     const QString key = Key(p);
     const QString id2 = QString::fromUtf8(p.name).section(u' ', 1);
-    Table(files, "POMPY_A.DBF").append().str("NAZWA", p.name).str("ID1", p.type).str("ID2", id2).str("ID3", "2")
+    FindTable(files, "POMPY_A.DBF").append().str("NAZWA", p.name).str("ID1", p.type).str("ID2", id2).str("ID3", "2")
         .str("ID5", p.id5).num("Qn", m.Qb).num("Hn", m.H(m.Qb)).num("Pn", 1.1 * m.P(m.Qb)).num("ETAn", m.EtaMax)
         .num("NPSHn", m.Npsh(m.Qb)).num("QMin", m.OperQMin()).num("QMax", m.OperQMax()).num("N", kSpeed)
         .num("KLUCZ", 0).str("OBJ_ID", "").str("H_ID", key).str("G_ID", key)
-        .str("M_ID", MotorLink(p, Table(files, "POMPY_W.DBF"))).str("TYP_ID", p.type)
+        .str("M_ID", MotorLink(p, FindTable(files, "POMPY_W.DBF"))).str("TYP_ID", p.type)
         .str(PumpCatalogue::AreaField, "STUDNIE");
-    TableData::Row h = Table(files, "POMPY_H.DBF").append();
+    TableData::Row h = FindTable(files, "POMPY_H.DBF").append();
     h.str("H_ID", key).num("H_N", kSpeed).num("H_D2", 70).num("H_DD2", 56).num("ZIARNO", 0);
     CurveRecords::PutPointTable(h, "SZ", SampleCurve(m, 7, 0.0, m.CurveQMax()));
-    Table(files, "POMPY_G.DBF").append().str("G_ID", key).num("MASA", std::round(p.parn2 / 40)).num("WYLOT", 32)
+    FindTable(files, "POMPY_G.DBF").append().str("G_ID", key).num("MASA", std::round(p.parn2 / 40)).num("WYLOT", 32)
         .str("G_Met", kPictures).str("PDF", kPictures).num("DIM_L", p.parn1).num("DIM_B", p.parn1).num("DIM_H", p.parn2)
         .num("PARN1", p.parn1).num("PARN2", p.parn2);
 }
@@ -141,15 +123,15 @@ void AddToMaker(MakerFiles& files)
 {
     if (files.ident != QLatin1String("VELMR"))
         return;
-    TableData& t = Table(files, "POMPY_T.DBF");
+    TableData& t = FindTable(files, "POMPY_T.DBF");
     const QString pictures = QString::fromLatin1(kPictures);
     for (const VelmType& type : kTypes)
         t.append().str("TYP_ID", type.key).str("NAZWA", type.caption).str("KONSTR", type.konstr)
             .str("KL_ZAST", "/ST/WC/").str("GRUPA", "/STUDNIE/").str("PRZELICZ", "/n/")
             .str("ZDJECIE", "F_" + pictures).str("CHAR", "C_" + pictures).str("OPIS", "O_" + pictures)
             .num("T_MIN", type.tMin).num("T_MAX", type.tMax);
-    AddMotors(Table(files, "POMPY_M.DBF"));
-    IniData& tree = Description(files);
+    AddMotors(FindTable(files, "POMPY_M.DBF"));
+    IniData& tree = FindDescription(files, PumpCatalogue::DescriptionFile);
     for (const VelmType& type : kTypes)
         tree.set("STRUCTURE", type.key, QStringLiteral("%1|/T=%2").arg(type.caption, type.key));
     for (const VelmPump& p : kPumps) {

@@ -49,6 +49,8 @@ public:
     bool MotorLinkedThroughGroup() const { return LinkedThroughGroup(lkM); }
     // That group's table (its rows are the pump's motor variants), or nullptr.
     TTable* MotorVariants() const { return LinkedThroughGroup(lkM) ? VariantTable(lkM) : nullptr; }
+    // The group the current pump links its dimensions (G) through, or nullptr.
+    TTable* DrawingVariants() const { return LinkedThroughGroup(lkG) ? VariantTable(lkG) : nullptr; }
 
 protected:
     friend class TDBPompyCopy;   // copies another database's current rows

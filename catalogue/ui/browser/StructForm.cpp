@@ -48,12 +48,10 @@ TStructForm::TPmpIconType& SharedIconType()
     return type;
 }
 
-struct TWaitCursor {
-    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
+
+TStructForm::TWaitCursor::TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+TStructForm::TWaitCursor::~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 TStructForm::TStructForm(QWidget* parent) : TVuxForm(parent), components_(std::make_unique<TComponent>())
 {
@@ -91,12 +89,12 @@ TStructForm::TStructForm(QWidget* parent) : TVuxForm(parent), components_(std::m
     connect(Timer1, &QTimer::timeout, this, &TStructForm::Timer1Timer);
     Timer1->start();
 
-    auto* saver = new TFormSaver(components_.get());
-    saver->SetParentSaver(TarslDataModule ? TarslDataModule->FormSaver : nullptr);
-    saver->SetProperties({QStringLiteral("IconType")});
-    saver->SetComponent(this);
-    saver->Load();
-    saver->SetSaveMode(fssmOnDestroy);
+    saver_ = new TFormSaver(components_.get());
+    saver_->SetParentSaver(TarslDataModule ? TarslDataModule->FormSaver : nullptr);
+    saver_->SetProperties({QStringLiteral("IconType"), QStringLiteral("mnuDiagTylkoObwodki.Checked"),
+                           QStringLiteral("mnuDiagPokazCharak.Checked")});
+    saver_->SetComponent(this);
+    saver_->Load();
     ApplyIconType();
     resize(800, 520);
     UpdateTexts();
@@ -104,6 +102,8 @@ TStructForm::TStructForm(QWidget* parent) : TVuxForm(parent), components_(std::m
 
 TStructForm::~TStructForm()
 {
+    // The saver saves on its own only for a component; this window is a widget.
+    saver_->Save();
     areas_.reset();
     components_.reset();
 }
@@ -446,8 +446,8 @@ void TStructForm::ShowPhotos()
         CharView->Clear();
         TPompPrzeglForm* browser = GetBrowser();
         areas_->Rebuild(outline_, SelectedNode(), browser ? browser->DB() : nullptr, TypTable,
-                        mnuDiagTylkoObwodki->isChecked(),
-                        mnuDiagPokazCharak->isChecked() && mnuDiagPokazCharak->isEnabled());
+                        mnuDiagTylkoObwodki->isChecked(), AreaCurvesShown());
+        DiagramObsz->setToolTip(QString());   // nothing is under the pointer in a new diagram
         DiagramObsz->Repaint();
     }
     photosShown_ = true;

@@ -4,6 +4,7 @@
 // selected node, a diagram of the working areas of the pumps under it, and
 // the pump table browser docked on the second page, filtered to the pumps
 // of the node.
+#include "DbTypes.h"
 #include "makers/Outline.h"
 #include "VuxFormU.h"
 
@@ -24,12 +25,14 @@ class TDataSet;
 class TDiagDescr;
 class TDiagFunction;
 class TDiagram;
+class TFormSaver;
 class TObjectView;
 class TPompPrzeglForm;
 class TProducent;
 class TTable;
 class TStructAreas;
 struct TRealPointRec;
+struct TRealRect;
 
 class TStructForm : public TVuxForm {
     Q_OBJECT
@@ -71,6 +74,8 @@ public:
     // Selects the tree node of the first pump of an area and moves the
     // browser to that pump.
     void SelectByArea(int area);
+    // The same for the pump of a row of the browser's table.
+    void SelectByBookmark(const TBookmark& bookmark);
     TStructAreas* Areas() const { return areas_.get(); }
 
     TPmpIconType IconType() const;
@@ -106,6 +111,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    struct TWaitCursor {
+        TWaitCursor();
+        ~TWaitCursor();
+    };
+
     void CreateLeftSide();
     void CreatePages();
     void CreateDiagram();
@@ -118,6 +128,10 @@ private:
     void CharViewResize();
     // The diagram's world point under a device point.
     bool WorldAt(QPoint pos, TRealPointRec& p) const;
+    bool WorldNear(QPoint pos, TRealRect& r) const;
+    // Whether the pointer looks for the curves of the areas.
+    bool AreaCurvesShown() const;
+    void SelectPumpRow(const std::function<bool(TDataSet&)>& find);
     void ShowPhotos();
     bool ShowBinRecord(TObjectView* view, const QString& id);
     bool LoadPhotoFile(const QString& name);
@@ -131,5 +145,6 @@ private:
     bool docked_ = false;
     bool photosShown_ = false;
     std::unique_ptr<TComponent> components_;
+    TFormSaver* saver_ = nullptr; // one of components_
     std::unique_ptr<TStructAreas> areas_;
 };

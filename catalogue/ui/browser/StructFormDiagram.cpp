@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
+#include <functional>
 
 void TStructForm::CreateDiagram()
 {
@@ -33,18 +35,24 @@ void TStructForm::CreateDiagram()
     DiagramObsz->SetDoubleBuffered(true);
     DiagramObsz->setMouseTracking(true);
     DiagramObsz->installEventFilter(this);
+    // The actions are the window's own: the saver finds their check states by name.
     auto* popup = new QMenu(this);
-    mnuDiagTylkoObwodki = popup->addAction(QStringLiteral("Tylko obwódki"));
-    mnuDiagTylkoObwodki->setCheckable(true);
-    mnuDiagPokazCharak = popup->addAction(QStringLiteral("Pokaż charakterystyki"));
-    mnuDiagPokazCharak->setCheckable(true);
-    connect(mnuDiagTylkoObwodki, &QAction::triggered, this, [this] {
-        photosShown_ = false;
-        ShowPhotos();
+    const auto check = [this, popup](const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        popup->addAction(action);
+        return action;
+    };
+    mnuDiagTylkoObwodki = check("mnuDiagTylkoObwodki", QStringLiteral("Tylko obwódki"));
+    mnuDiagPokazCharak = check("mnuDiagPokazCharak", QStringLiteral("Pokaż charakterystyki"));
+    connect(mnuDiagTylkoObwodki, &QAction::triggered, this, [this](bool on) {
+        areas_->SetOutlineOnly(on);
+        DiagramObsz->Repaint();
     });
-    connect(mnuDiagPokazCharak, &QAction::triggered, this, [this] {
-        photosShown_ = false;
-        ShowPhotos();
+    connect(mnuDiagPokazCharak, &QAction::triggered, this, [this](bool on) {
+        areas_->ShowAreaCurves(on);
+        DiagramObsz->Repaint();
     });
     DiagramObsz->SetPopupMenu(popup);
     const auto label = [this](const QString& text, double x, double y, double direction = 0) {
@@ -85,13 +93,22 @@ bool TStructForm::eventFilter(QObject* watched, QEvent* e)
 void TStructForm::DiagramObszMouseMove(QPoint pos)
 {
     TRealPointRec p{};
-    if (!WorldAt(pos, p))
+    TRealRect near{};
+    if (!WorldAt(pos, p) || !WorldNear(pos, near))
         return;
     labQVal->setText(QString::number(M3hToFlowUnit(p.X), 'f', 2));
     labHVal->setText(QString::number(p.Y, 'f', 2));
-    const int area = areas_->AreaAt(p.X, p.Y);
-    DiagramObsz->setToolTip(area >= 0 ? areas_->Areas()[size_t(area)]->Descr : QString());
-    DiagramObsz->setCursor(area >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    TWCharInfo* curve = areas_->CurveAt(near, AreaCurvesShown());
+    const int area = curve ? -1 : areas_->AreaAt(near, p.X, p.Y);
+    const bool curveChanged = areas_->HoverCurve(curve);
+    const bool areaChanged = areas_->HoverArea(area, mnuDiagTylkoObwodki->isChecked());
+    if (!curveChanged && !areaChanged)
+        return;
+    QToolTip::hideText();
+    const TStructAreas::TArea* hovered = areas_->AreaOrField(area);
+    DiagramObsz->setToolTip(curve ? curve->PumpName() : hovered ? hovered->Descr : QString());
+    DiagramObsz->setCursor(hovered ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    DiagramObsz->Repaint();
 }
 
 // The flow axis in the user's flow unit.
@@ -104,11 +121,24 @@ void TStructForm::CharViewResize()
 void TStructForm::DiagramObszMouseDown(QPoint pos)
 {
     TRealPointRec p{};
-    if (!WorldAt(pos, p))
+    TRealRect near{};
+    if (!WorldAt(pos, p) || !WorldNear(pos, near))
         return;
-    const int area = areas_->AreaAt(p.X, p.Y);
-    if (area >= 0)
+    TWaitCursor wait;
+    if (TWCharInfo* curve = areas_->CurveAt(near, AreaCurvesShown())) {
+        SelectByBookmark(curve->Bookmark());
+        return;
+    }
+    const int area = areas_->AreaAt(near, p.X, p.Y);
+    if (areas_->IsField(area))
+        SelectByBookmark(areas_->AreaOrField(area)->Bookmark);
+    else
         SelectByArea(area);
+}
+
+bool TStructForm::AreaCurvesShown() const
+{
+    return mnuDiagPokazCharak->isChecked() && mnuDiagPokazCharak->isEnabled();
 }
 
 bool TStructForm::WorldAt(QPoint pos, TRealPointRec& p) const
@@ -124,23 +154,56 @@ bool TStructForm::WorldAt(QPoint pos, TRealPointRec& p) const
     return true;
 }
 
+// The world square of two pixels either side of pos.
+bool TStructForm::WorldNear(QPoint pos, TRealRect& r) const
+{
+    constexpr int kReach = 2;
+    TRealPointRec a{}, b{};
+    if (!WorldAt(pos - QPoint(kReach, kReach), a) || !WorldAt(pos + QPoint(kReach, kReach), b))
+        return false;
+    r = TRealRect{std::min(a.X, b.X), std::max(a.Y, b.Y), std::max(a.X, b.X), std::min(a.Y, b.Y)};
+    return true;
+}
+
 void TStructForm::SelectByArea(int area)
 {
+    const TStructAreas::TArea* found = area < int(areas_->Areas().size()) ? areas_->AreaOrField(area) : nullptr;
+    if (!found || areas_->Field().isEmpty())
+        return;
+    SelectPumpRow([&](TDataSet& a) { return a.Locate(areas_->Field(), {found->Key}); });
+}
+
+void TStructForm::SelectByBookmark(const TBookmark& bookmark)
+{
+    SelectPumpRow([&](TDataSet& a) {
+        if (!a.BookmarkValid(bookmark))
+            return false;
+        a.GotoBookmark(bookmark);
+        return true;
+    });
+}
+
+// The row find moves the browser's table to gives its keys ID1...ID8; the
+// table goes back, the tree node of those keys is selected (which filters
+// the table to it) and the table moves to the row of those keys.
+void TStructForm::SelectPumpRow(const std::function<bool(TDataSet&)>& find)
+{
     TDataSet* a = browser_ ? browser_->TableA() : nullptr;
-    if (!a || area < 0 || area >= int(areas_->Areas().size()) || areas_->Field().isEmpty())
+    if (!a)
         return;
     QStringList values;
     QString keyFields;
     a->DisableControls();
     const TBookmark saved = a->GetBookmark();
-    const bool found = a->Locate(areas_->Field(), {areas_->Areas()[size_t(area)]->Key});
+    const bool found = find(*a);
     if (found)
         for (int i = 1; i <= 8; ++i)
             if (TField* id = a->FindField(QStringLiteral("ID%1").arg(i))) {
                 values << a->GetFieldString(*id).trimmed();
                 keyFields += (keyFields.isEmpty() ? QString() : QStringLiteral(";")) + id->FieldName();
             }
-    a->GotoBookmark(saved);
+    if (a->BookmarkValid(saved))
+        a->GotoBookmark(saved);
     a->EnableControls();
     if (!found)
         return;

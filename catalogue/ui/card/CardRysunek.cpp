@@ -14,6 +14,7 @@
 #include "RysFrm.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
+#include "Table.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,37 +126,71 @@ QString TCardRysunek::DrawingPath(const QString& name) const
     return {};
 }
 
-void TCardRysunek::LoadOne(const QString& name)
+bool TCardRysunek::LoadOne(const QString& name)
 {
     const QString path = DrawingPath(name);
     if (path.isEmpty())
-        return;
+        return false;
     auto drawing = std::make_unique<TPompDXFDrawing>();
     try {
         drawing->LoadFromFileWithData(path, card_.DB()->GetG());
     } catch (const Exception&) {
-        return;   // a damaged drawing is left out like a missing one
+        return false;   // a damaged drawing is left out like a missing one
     }
     drawings_.push_back(std::move(drawing));
+    return true;
 }
 
 void TCardRysunek::LoadDrawings()
 {
     drawings_.clear();
-    TDBPompy* db = card_.DB();
-    if (db && db->GetG()) {
-        LoadOne(CardFieldText(db, QStringLiteral("G.G_Met")));
-        LoadOne(CardFieldText(db, QStringLiteral("G.G_AGR")));
-    }
+    bookmarks_.clear();
     const QSignalBlocker block(RysTabs);
     while (RysTabs->count() > 0)
         RysTabs->removeTab(0);
+    TDBPompy* db = card_.DB();
+    fromVariants_ = db && db->GetG() && db->DrawingVariants();
+    if (fromVariants_)
+        LoadVariantDrawings();
+    else if (db && db->GetG())
+        LoadOwnDrawings();
+    RysTabs->setVisible(RysTabs->count() > 1);
+    Rysunek->update();
+}
+
+// Every variant row's pump drawing and, when it names one, its unit drawing;
+// the variants return to the row they were on, and its tab is selected.
+void TCardRysunek::LoadVariantDrawings()
+{
+    TDBPompy* db = card_.DB();
+    TTable* variants = db->DrawingVariants();
+    const TBookmark current = variants->GetBookmark();
+    for (variants->First(); !variants->Eof(); variants->Next()) {
+        const QString opis = CardFieldText(db, QStringLiteral("G.OPIS"));
+        const QString unit = CardFieldText(db, QStringLiteral("G.G_AGR"));
+        const auto addTab = [&](const char* plain, const char* withOpis) {
+            bookmarks_ << variants->GetBookmark();
+            RysTabs->addTab(opis.isEmpty() ? QString::fromUtf8(plain) : Format(withOpis, opis));
+        };
+        if (LoadOne(CardFieldText(db, QStringLiteral("G.G_Met"))))
+            addTab("Pompa", unit.isEmpty() ? "%s" : "%s - pompa");
+        if (!unit.isEmpty() && LoadOne(unit))
+            addTab("Agregat", "%s - agregat");
+    }
+    if (!current.isEmpty()) {
+        variants->GotoBookmark(current);
+        RysTabs->setCurrentIndex(qMax(0, int(bookmarks_.indexOf(current))));
+    }
+}
+
+void TCardRysunek::LoadOwnDrawings()
+{
+    LoadOne(CardFieldText(card_.DB(), QStringLiteral("G.G_Met")));
+    LoadOne(CardFieldText(card_.DB(), QStringLiteral("G.G_AGR")));
     if (drawings_.size() == 2) {
         RysTabs->addTab(QStringLiteral("Pompa"));
         RysTabs->addTab(QStringLiteral("Agregat"));
     }
-    RysTabs->setVisible(RysTabs->count() > 0);
-    Rysunek->update();
 }
 
 TPompDXFDrawing* TCardRysunek::CurrentDrawing() const
@@ -175,6 +210,12 @@ void TCardRysunek::RysunekPaint(QPainter& canvas)
 void TCardRysunek::RysTabsChange()
 {
     Rysunek->update();
+    TDBPompy* db = card_.DB();
+    const int tab = RysTabs->currentIndex();
+    if (TTable* variants = fromVariants_ && db ? db->DrawingVariants() : nullptr; variants && tab >= 0
+        && tab < bookmarks_.size())
+        variants->GotoBookmark(bookmarks_[tab]);
+    sbtnRysInfo->setVisible(db && db->GetG() && !CardFieldText(db, QStringLiteral("G.PDF")).isEmpty());
     card_.DropReport();
 }
 

@@ -158,8 +158,10 @@ TEST(MkDataCatalogue, TreeReachesEveryPump)
         }
         const QString areaField = ini.ReadString("OBSZARY", "Field", "");
         ASSERT_FALSE(areaField.isEmpty());
+        // A pump without an area key is drawn on its own (a curve or its field).
         for (const Row& pump : d.MakerTable(ident, "pompy.ini", "A"))
-            EXPECT_TRUE(ini.ValueExists("OBSZARY", pump[areaField.toUpper()].toString()));
+            if (const QString area = pump[areaField.toUpper()].toString(); !area.isEmpty())
+                EXPECT_TRUE(ini.ValueExists("OBSZARY", area)) << qPrintable(area);
     }
     const TIniFile sedrn(QDir(d.MakerDir("SEDRN")).filePath("pompy.ini"));
     EXPECT_EQ(sedrn.ReadString("STRUCT_ROOT", "_ROOT_", "").section('|', 1), "/FLDNAME=_ROOT_");
@@ -185,8 +187,8 @@ TEST(MkDataCatalogue, PictureRecordsDecode)
             }
         }
         for (const Row& t : d.MakerTable(ident, "pompy.ini", "T"))
-            for (const char* field : {"ZDJECIE", "CHAR", "OPIS"})
-                EXPECT_TRUE(ids.contains(t[field].toString()));
+            for (const char* field : {"ZDJECIE", "CHAR", "OPIS"}) // no picture: the diagram is drawn
+                EXPECT_TRUE(ids.contains(t[field].toString()) || (field == QLatin1String("CHAR") && t[field].toString().isEmpty()));
     }
 }
 
@@ -200,7 +202,13 @@ TEST(MkDataCatalogue, DrawingsHoldPlaceholdersOfDimensionFields)
                 const QString name = r[field].toString();
                 if (name.isEmpty())
                     continue;
-                QFile f(QDir(d.MakerDir(ident)).filePath("schematy/" + name + ".dxf"));
+                // As the card looks: "name.dxf", the name as it stands, "r_IDENT.name".
+                const QDir schematy(QDir(d.MakerDir(ident)).filePath("schematy"));
+                QString file = schematy.filePath(name + ".dxf");
+                for (const QString& other : {name, "r_" + ident + "." + name})
+                    if (!QFile::exists(file))
+                        file = schematy.filePath(other);
+                QFile f(file);
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << qPrintable(f.fileName());
                 const QStringList lines = Cp1250::decode(f.readAll()).split("\r\n");
                 EXPECT_EQ(lines.value(lines.size() - 2), "EOF");
