@@ -557,6 +557,39 @@ const TRoad kRoads[] = {
      [](TTarsilGlowneOkno* w) { SedvFamilyClick<TPPS_PelvForm>(w, "Przepompownia PELVON", &TPPS_PelvForm::WlaczKOP); }},
     {"PELVON > Dobór pompy > Szukaj",
      [](TTarsilGlowneOkno* w) { SedvFamilyFoundPumps<TPPS_PelvForm>(w, "Przepompownia PELVON"); }},
+    {"HALVORN > Wybór zbiornika",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) {
+             form->StatusPanelClicked(0); // manual design
+             form->StatusPanelClicked(3);
+         });
+     }},
+    {"HALVORN > OPORY",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) { QTest::mouseClick(form->Dane->WlaczKOP, Qt::LeftButton); });
+     }},
+    {"HALVORN > Kalkulator dopływu > Dodaj",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) {
+             // A category added: its details come up first, then the calculator.
+             form->Dane->RunInflowDialog = [](QWidget& widget) {
+                 auto& dialog = static_cast<TFormNaplywSciekow&>(widget);
+                 if (QTreeWidgetItem* leaf = FirstLeaf(dialog.TreeView1)) {
+                     dialog.TreeView1->setCurrentItem(leaf);
+                     dialog.DodajClick();
+                 }
+                 return dialog.exec();
+             };
+             QTest::mouseClick(form->Dane->BQs, Qt::LeftButton);
+         });
+     }},
+    {"HALVORN > Dobór pompy > Szukaj",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) {
+             form->PageControl1->setCurrentWidget(form->TabDoborPompy);
+             QTest::mouseClick(form->DoborPompy->SzukajBtn, Qt::LeftButton);
+         });
+     }},
     {"DORVENT > Wybór zbiornika",
      [](TTarsilGlowneOkno* w) {
          InDorv(w, [](TDaneDorvent* form) {
