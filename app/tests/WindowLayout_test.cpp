@@ -36,6 +36,7 @@
 #include "FlowUnits.h"
 #include "HalvDataTab.h"
 #include "HalvPumpTab.h"
+#include "HalvTankTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
@@ -588,6 +589,13 @@ const TRoad kRoads[] = {
          InHalv(w, [](TPPS_HalvForm* form) {
              form->PageControl1->setCurrentWidget(form->TabDoborPompy);
              QTest::mouseClick(form->DoborPompy->SzukajBtn, Qt::LeftButton);
+         });
+     }},
+    {"HALVORN > Zbiornik > Rysunek",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) {
+             form->PageControl1->setCurrentWidget(form->TabZbiornik);
+             QTest::mouseClick(form->Zbiornik->PaintBoxWynikiZbiornik->ViewerButton, Qt::LeftButton);
          });
      }},
     {"DORVENT > Wybór zbiornika",
