@@ -359,6 +359,7 @@ template <class Form> Form* SedvFamily(TTarsilGlowneOkno* w, const char* caption
     if (!form)
         return nullptr;
     form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    form->GetTask()->WspHst = 0.02; // a discharge pipeline whose loss rises with the flow
     Type(form->Rz_terenu, QStringLiteral("100"));
     Type(form->Rz_dopl, QStringLiteral("97"));
     Type(form->Rz_tlocz, QStringLiteral("98"));
