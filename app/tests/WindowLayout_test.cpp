@@ -10,6 +10,9 @@
 #include "buffer/PmpBufFrm.h"
 #include "CieczeFrm.h"
 #include "DbgEx.h"
+#include "DorvDataTab.h"
+#include "DorvPipelinePanel.h"
+#include "PPS_DorvZad.h"
 #include "EditN.h"
 #include "ShellFixture.h"
 #include "filters/FiltZadFrmU.h"
@@ -30,10 +33,25 @@
 #include "ZadFrmU.h"
 #include "ZadU.h"
 #include "filters/KeyCheckListForm.h"
+#include "FlowUnits.h"
+#include "HalvDataTab.h"
+#include "HalvPumpTab.h"
+#include "HalvTankTab.h"
+#include "PP_PompyZnalezFormU.h"
+#include "PPS_HalvFormU.h"
+#include "PPS_HalvZad.h"
+#include "PPS_PelvForm.h"
+#include "PPS_SedvForm.h"
+#include "PrzeplywFoTV.h"
+#include "SysUtils.h"
+#include "TankDrawingView.h"
+#include "WQ_Dane.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
@@ -341,6 +359,136 @@ TStoczYorvZadForm* FittingWithAPumpChosen(TTarsilGlowneOkno* w)
     return form;
 }
 
+// The station windows' own dialogs, each reached from the window the menu
+// opens on a station with its levels and inflow typed in. A road leaves its
+// window unmodified, so closing it asks nothing.
+template <class Form> Form* StationFromMenu(TTarsilGlowneOkno* w, const char* caption)
+{
+    TTaskAction* entry = FindTask(w->mnuZadania, QString::fromUtf8(caption));
+    if (!entry)
+        return nullptr;
+    Q_EMIT w->mnuZadania->aboutToShow();
+    entry->trigger();
+    return qobject_cast<Form*>(w->ActiveChildForm());
+}
+
+// Sedv and Pelv share their window frame and its dialogs.
+template <class Form> Form* SedvFamily(TTarsilGlowneOkno* w, const char* caption)
+{
+    auto* form = StationFromMenu<Form>(w, caption);
+    if (!form)
+        return nullptr;
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    form->GetTask()->WspHst = 0.02; // a discharge pipeline whose loss rises with the flow
+    Type(form->Rz_terenu, QStringLiteral("100"));
+    Type(form->Rz_dopl, QStringLiteral("97"));
+    Type(form->Rz_tlocz, QStringLiteral("98"));
+    Type(form->Rz_kol, QStringLiteral("104"));
+    Type(form->Qs, QStringLiteral("12"));
+    return form;
+}
+
+// Manual design, where the tank is chosen by hand: a click on the status
+// panel in Sedv, an entry of the panel's menu in Pelv.
+void ManualDesign(TPPS_SedvForm* form)
+{
+    form->StatusPanelClick(0);
+}
+
+void ManualDesign(TPPS_PelvForm* form)
+{
+    form->PopItemReczny->trigger();
+}
+
+template <class Form> void SedvFamilyTankChoice(TTarsilGlowneOkno* w, const char* caption)
+{
+    if (Form* form = SedvFamily<Form>(w, caption)) {
+        ManualDesign(form);
+        form->StatusPanelClick(2);
+    }
+}
+
+template <class Form> void SedvFamilyClick(TTarsilGlowneOkno* w, const char* caption, QPushButton* Form::*button)
+{
+    if (Form* form = SedvFamily<Form>(w, caption))
+        QTest::mouseClick(form->*button, Qt::LeftButton);
+}
+
+template <class Form> void SedvFamilyFoundPumps(TTarsilGlowneOkno* w, const char* caption)
+{
+    if (Form* form = SedvFamily<Form>(w, caption)) {
+        form->PPS_PageControl->setCurrentIndex(1);
+        QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+    }
+}
+
+TPPS_HalvForm* Halv(TTarsilGlowneOkno* w)
+{
+    auto* form = StationFromMenu<TPPS_HalvForm>(w, "Przepompownia HALVORN");
+    if (!form)
+        return nullptr;
+    QTest::mouseClick(form->findChild<QLabel*>(QStringLiteral("LabMontSciekowa")), Qt::LeftButton);
+    form->GetHalvZad()->SprawdzanieDanych = false;
+    const auto type = [form](const char* name, double value) {
+        QLineEdit* edit = form->Dane->Edit(QString::fromLatin1(name));
+        edit->setText(FormatFloat("0.00", value));
+        Q_EMIT edit->editingFinished();
+    };
+    type("EditRz_terenu", 100);
+    type("EditRz_napl", 98.5);
+    type("EditRz_tlocz", 99);
+    type("EditRz_kol", 106);
+    type("EditQs", M3hToFlowUnit(10));
+    return form;
+}
+
+void Unmodified(TPPS_HalvForm* form)
+{
+    form->FormModified = false;
+    form->GetHalvZad()->SetModified(false);
+}
+
+TDaneDorvent* Dorv(TTarsilGlowneOkno* w)
+{
+    auto* form = StationFromMenu<TDaneDorvent>(w, "Przepompownia DORVENT");
+    if (!form)
+        return nullptr;
+    const auto type = [form](const char* name, double value) {
+        QLineEdit* edit = form->DataTab->Edit(QString::fromLatin1(name));
+        edit->setText(FormatFloat(QStringLiteral("0.######"), value));
+        Q_EMIT edit->editingFinished();
+    };
+    type("Rz_terenu", 100);
+    type("Rz_dopl", 97.5);
+    type("Rz_tlocz", 98);
+    type("Rz_kolt", 104);
+    type("Qs", 20);
+    return form;
+}
+
+void Unmodified(TDaneDorvent* form)
+{
+    form->FormModified = false;
+    form->Task()->SetModified(false);
+}
+
+// Runs a road through a Dorv window and leaves it unmodified.
+template <class Go> void InDorv(TTarsilGlowneOkno* w, Go go)
+{
+    if (TDaneDorvent* form = Dorv(w)) {
+        go(form);
+        Unmodified(form);
+    }
+}
+
+template <class Go> void InHalv(TTarsilGlowneOkno* w, Go go)
+{
+    if (TPPS_HalvForm* form = Halv(w)) {
+        go(form);
+        Unmodified(form);
+    }
+}
+
 const TRoad kRoads[] = {
     {"Karta pompy z przeglądarki",
      [](TTarsilGlowneOkno* w) {
@@ -420,6 +568,95 @@ const TRoad kRoads[] = {
              return;
          overlay->ExecutePipelineDialog = [](TChSKopInfo*) { return false; };
          overlay->NewKopAction->trigger();
+     }},
+    // The station windows' dialogs.
+    {"SEDRIN > Wybór zbiornika",
+     [](TTarsilGlowneOkno* w) { SedvFamilyTankChoice<TPPS_SedvForm>(w, "Przepompownia SEDRIN"); }},
+    {"SEDRIN > Kąt dopływu",
+     [](TTarsilGlowneOkno* w) { SedvFamilyClick<TPPS_SedvForm>(w, "Przepompownia SEDRIN", &TPPS_SedvForm::SBKat); }},
+    {"SEDRIN > OPORY",
+     [](TTarsilGlowneOkno* w) { SedvFamilyClick<TPPS_SedvForm>(w, "Przepompownia SEDRIN", &TPPS_SedvForm::WlaczKOP); }},
+    {"SEDRIN > Dobór pompy > Szukaj",
+     [](TTarsilGlowneOkno* w) { SedvFamilyFoundPumps<TPPS_SedvForm>(w, "Przepompownia SEDRIN"); }},
+    {"PELVON > Wybór zbiornika",
+     [](TTarsilGlowneOkno* w) { SedvFamilyTankChoice<TPPS_PelvForm>(w, "Przepompownia PELVON"); }},
+    {"PELVON > Kąt dopływu",
+     [](TTarsilGlowneOkno* w) { SedvFamilyClick<TPPS_PelvForm>(w, "Przepompownia PELVON", &TPPS_PelvForm::SBKat); }},
+    {"PELVON > OPORY",
+     [](TTarsilGlowneOkno* w) { SedvFamilyClick<TPPS_PelvForm>(w, "Przepompownia PELVON", &TPPS_PelvForm::WlaczKOP); }},
+    {"PELVON > Dobór pompy > Szukaj",
+     [](TTarsilGlowneOkno* w) { SedvFamilyFoundPumps<TPPS_PelvForm>(w, "Przepompownia PELVON"); }},
+    {"HALVORN > Wybór zbiornika",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) {
+             form->StatusPanelClicked(0); // manual design
+             form->StatusPanelClicked(3);
+         });
+     }},
+    {"HALVORN > OPORY",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) { QTest::mouseClick(form->Dane->WlaczKOP, Qt::LeftButton); });
+     }},
+    {"HALVORN > Kalkulator dopływu > Dodaj",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) {
+             // A category added: its details come up first, then the calculator.
+             form->Dane->RunInflowDialog = [](QWidget& widget) {
+                 auto& dialog = static_cast<TFormNaplywSciekow&>(widget);
+                 if (QTreeWidgetItem* leaf = FirstLeaf(dialog.TreeView1)) {
+                     dialog.TreeView1->setCurrentItem(leaf);
+                     dialog.DodajClick();
+                 }
+                 return dialog.exec();
+             };
+             QTest::mouseClick(form->Dane->BQs, Qt::LeftButton);
+         });
+     }},
+    {"HALVORN > Dobór pompy > Szukaj",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) {
+             form->PageControl1->setCurrentWidget(form->TabDoborPompy);
+             QTest::mouseClick(form->DoborPompy->SzukajBtn, Qt::LeftButton);
+         });
+     }},
+    {"HALVORN > Zbiornik > Rysunek",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) {
+             form->PageControl1->setCurrentWidget(form->TabZbiornik);
+             QTest::mouseClick(form->Zbiornik->PaintBoxWynikiZbiornik->ViewerButton, Qt::LeftButton);
+         });
+     }},
+    {"DORVENT > Wybór zbiornika",
+     [](TTarsilGlowneOkno* w) {
+         InDorv(w, [](TDaneDorvent* form) {
+             form->StatusPanelClicked(3); // manual design
+             form->StatusPanelClicked(4);
+         });
+     }},
+    {"DORVENT > Wybór hydrauliki", [](TTarsilGlowneOkno* w) {
+         InDorv(w, [](TDaneDorvent* form) { form->StatusPanelClicked(0); });
+     }},
+    {"DORVENT > OPORY",
+     [](TTarsilGlowneOkno* w) {
+         InDorv(w, [](TDaneDorvent* form) { QTest::mouseClick(form->DataTab->Rurociag->WlaczKOP, Qt::LeftButton); });
+     }},
+    {"DORVENT > Kalkulator dopływu",
+     [](TTarsilGlowneOkno* w) {
+         InDorv(w, [](TDaneDorvent* form) { QTest::mouseClick(form->DataTab->BQs, Qt::LeftButton); });
+     }},
+    {"DORVENT > Dobór pompy > Szukaj",
+     [](TTarsilGlowneOkno* w) {
+         InDorv(w, [](TDaneDorvent* form) {
+             form->ShowTab(TDaneDorvent::TabDoborPompy);
+             QTest::mouseClick(form->BSzukaj, Qt::LeftButton);
+         });
+     }},
+    {"DORVENT > Zbiornik > rysunek",
+     [](TTarsilGlowneOkno* w) {
+         InDorv(w, [](TDaneDorvent* form) {
+             form->ShowTab(TDaneDorvent::TabZbiornik);
+             QTest::mouseDClick(form->PaintBoxWynikiZbiornik, Qt::LeftButton);
+         });
      }},
 };
 

@@ -44,6 +44,7 @@ TFormNaplywSciekow::TFormNaplywSciekow(QLineEdit* ownerEdit, const QString& tabl
                                             QStringLiteral("Zapotrzebowanie/J"), QStringLiteral("Jednostka"),
                                             QStringLiteral("Zapotrzebowanie")});
     StringGrid1->verticalHeader()->hide();
+    StringGrid1->resizeColumnsToContents(); // the empty grid shows its headings whole
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->horizontalHeader()->setSectionsMovable(true);

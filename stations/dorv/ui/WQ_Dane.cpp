@@ -265,7 +265,10 @@ void TDaneDorvent::SetZadanie(TZadanie* task)
     if (!Task())
         return;
     Task()->AskQuestion = [this](const QString& text) {
-        return QMessageBox::warning(this, QStringLiteral("Uwaga"), text, QMessageBox::Yes | QMessageBox::No)
+        // The task's messages break lines with a bare CR, which a label shows as nothing.
+        const QString lines =
+            QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+        return QMessageBox::warning(this, QStringLiteral("Uwaga"), lines, QMessageBox::Yes | QMessageBox::No)
                == QMessageBox::Yes;
     };
     if (Task()->GetPompaCount() > 0)

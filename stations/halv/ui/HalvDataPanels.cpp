@@ -13,6 +13,7 @@
 #include "StationUiRoutines.h"
 #include "SysUtils.h"
 
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,8 +90,12 @@ void THalvDataTab::CreatePanels(QWidget* host)
         p.panel->adjustSize();
         p.panel->move(p.at);
     }
-    // The settings start out of the section's way.
+    // The inflows go below the risers when these reach further down.
+    PanDoplyw->move(PanDoplyw->x(), std::max(PanDoplyw->y(), panPionyDost->geometry().bottom() + 4));
+    // The settings start out of the section's way; the section starts below
+    // the tab that pulls them out.
     PanNastawy->Toggle();
+    Section->move(Section->x(), PanNastawy->geometry().bottom() + 2);
 }
 
 void THalvDataTab::TogglePanels()

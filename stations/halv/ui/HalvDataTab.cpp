@@ -55,7 +55,7 @@ void Relevel(Z& z)
     z.RebuildTank();
 }
 
-const QSize kEdit(44, 18);
+const QSize kEdit(48, 18); // an elevation of three digits and two decimals
 
 } // namespace
 
@@ -92,7 +92,8 @@ void THalvDataTab::AddEdit(const char* name, const char* caption, const char* hi
     edit->setGeometry(QRect(QPoint(at.x, at.y), kEdit));
     label->setBuddy(edit);
     label->adjustSize();
-    const int w = label->width() + (flow ? 30 : 0); // room for the flow unit
+    // Room for the widest flow unit the label takes.
+    const int w = label->width() + (flow ? label->fontMetrics().horizontalAdvance(QStringLiteral(" [m3/min]")) : 0);
     const QPoint labelAt = at.caption == Left    ? QPoint(at.x - w - 2, at.y + 2)
                            : at.caption == Right ? QPoint(at.x + kEdit.width() + 3, at.y + 2)
                                                  : QPoint(at.x, at.y - label->height());

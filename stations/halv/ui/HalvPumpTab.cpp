@@ -28,6 +28,7 @@ QTableWidget* Grid(QWidget* parent, const char* name, const QStringList& titles)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
+    grid->resizeColumnsToContents(); // the headings whole before the first rows
     return grid;
 }
 
