@@ -1,6 +1,7 @@
 #include "Generator.h"
 
 #include "Exception.h"
+#include "HalvSystemPumps.h"
 #include "HeatingData.h"
 #include "MakerFiles.h"
 #include "MakerSpec.h"
@@ -108,6 +109,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     ZhrData::AddToMaker(files);
     KvzData::AddToMaker(files);
     VelmData::AddToMaker(files);
+    HalvSystemPumps::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;
