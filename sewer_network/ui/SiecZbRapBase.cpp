@@ -40,7 +40,13 @@ std::unique_ptr<TQRPrinter> JoinSiecZbReports(const std::vector<std::unique_ptr<
     auto joined = std::make_unique<TQRPrinter>();
     joined->SetTitle(title);
     bool begun = false;
+    // The maker's header heads the first page of the whole document only.
+    bool headerDue = true;
     for (const auto& report : reports) {
+        report->Naglowek->BeforePrint = [&headerDue](bool& print) {
+            print = headerDue;
+            headerDue = false;
+        };
         report->Generate();
         TQRPrinter* pages = report->QRPrinter();
         const QSizeF paper = pages->PaperSize();
