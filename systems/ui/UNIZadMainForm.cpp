@@ -1,6 +1,7 @@
 #include "UNIZadMainForm.h"
 
 #include "Component.h"
+#include "HelpContext.h"
 #include "PaintBox.h"
 #include "PodgladRaportU.h"
 #include "pump/Pompa.h"
@@ -10,10 +11,12 @@
 #include "search/StdZadFrmU.h"
 #include "SysUtils.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -38,6 +41,7 @@ TUNIZadForm::TUNIZadForm(QWidget* parent) : TZadForm(parent), items_(std::make_u
 {
     FormCreate();
     setObjectName(QStringLiteral("UNIZadForm"));
+    SetHelpContext(this, 401);
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("UWAGA"), text); };
     TimerNPSHu = new QTimer(this);
     TimerNPSHu->setObjectName(QStringLiteral("TimerNPSHu"));
@@ -72,6 +76,22 @@ TUNIZadForm::~TUNIZadForm()
 }
 
 // ---- refresh ----
+
+// The search window and the pipeline windows change the task from outside:
+// coming back to this window shows the task as it is now.
+bool TUNIZadForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, &TUNIZadForm::FormActivate, Qt::UniqueConnection);
+    return TZadForm::event(e);
+}
+
+void TUNIZadForm::FormActivate()
+{
+    if (Task())
+        RefreshView();
+}
 
 void TUNIZadForm::RefreshView()
 {

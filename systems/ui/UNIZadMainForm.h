@@ -40,6 +40,8 @@ public:
     TUNIZad* Task() const { return qobject_cast<TUNIZad*>(Zadanie()); }
     void RefreshView() override;
     void ClearRaport() override;
+    // Refreshes when the window becomes the active child.
+    void FormActivate();
     void FormClose(QObject* sender, TCloseAction& action) override;
 
     // The tab's own work when it is shown (charts, search window, report).
@@ -117,6 +119,7 @@ public:
     QPointer<TPodgladRaport> Podglad;
 
 protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
