@@ -308,6 +308,39 @@ TEST_F(ZHRWindow, WorkingFieldOfZeroFlowsStillHasARange)
     EXPECT_GE(field->HFun->GetMaxYR(), 0.99);
 }
 
+// The top row of the Velm source's colour on the "Dane" schematic (its
+// water level), -1 when it is not drawn.
+int SourceTop(QWidget* view)
+{
+    const QImage image = view->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() / 4; ++x)
+            if (image.pixelColor(x, y) == QColor(85, 107, 47))
+                return y;
+    return -1;
+}
+
+// A typed Hzs moves the source: 90 px above the suction collector, level
+// with it, 50 px below it.
+TEST_F(ZHRWindow, VelmDaneMovesTheSuctionSourceWithHzs)
+{
+    auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
+    ASSERT_NE(form, nullptr);
+    form->PageControl->setCurrentIndex(0);
+    form->Dane->Schemat->resize(560, 460);
+    QCoreApplication::processEvents();
+    int top[3] = {};
+    const char* const heights[] = {"1.5", "0", "-2"};
+    for (int i = 0; i < 3; ++i) {
+        Type(form->Dane->HzsEd, QString::fromLatin1(heights[i]));
+        top[i] = SourceTop(form->Dane->Schemat);
+        ASSERT_GE(top[i], 0) << heights[i];
+    }
+    EXPECT_NEAR(form->Task()->GetHzs(), -2, 1e-12);
+    EXPECT_NEAR(top[1] - top[0], 90, 1);
+    EXPECT_NEAR(top[2] - top[1], 50, 1);
+}
+
 TEST_F(ZHRWindow, VelmRefusesASuctionHeadBelowTwoMetresThenSearches)
 {
     auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
