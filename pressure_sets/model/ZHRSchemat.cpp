@@ -118,6 +118,7 @@ namespace {
 constexpr double kGridW = 11, kGridH = 6.5;
 constexpr double kPumpsFrom = 1, kPumpsSpan = 7.2;
 constexpr int kVelmPumpsBeforeChoice = 6;
+constexpr double kVelmSourceX = 0.5;   // units: the source's middle, where the collector begins
 constexpr double kVelmSourceRise = 90; // px above the collector for Hzs > 0
 constexpr double kVelmSourceDrop = 50; // px below it for Hzs < 0
 const QColor kVelmSourceColour(85, 107, 47);
@@ -172,7 +173,7 @@ void TZHRVelmRysunek::Draw(QPainter& p) const
     const QPen pipe(Qt::blue, 2);
     p.setPen(pipe);
     // Suction collector at 2 units, discharge collector at 4.47 units.
-    p.drawLine(At(0.3, 2), At(kPumpsFrom + kPumpsSpan, 2));
+    p.drawLine(At(kVelmSourceX, 2), At(kPumpsFrom + kPumpsSpan, 2));
     p.drawLine(At(kPumpsFrom, 4.47), At(9.9, 4.47));
     const int n = PumpCount();
     for (int k = 1; k <= n; ++k) {
@@ -204,17 +205,20 @@ double TZHRVelmRysunek::SourceLevelY() const
     return collector - (hzs > 0 ? kVelmSourceRise : hzs < 0 ? -kVelmSourceDrop : 0);
 }
 
-// The source's water level at Hzs: a vertical suction line from the
-// collector's level up to it or down to it, none when level.
+// The source at Hzs: a vertical suction line from the collector's level
+// up or down to it, none when level.
 void TZHRVelmRysunek::DrawVelmSource(QPainter& p, const QPen& pipe) const
 {
     const double collector = At(0, 2).y(), level = SourceLevelY();
-    const double x = At(0.3, 0).x();
+    const double x = At(kVelmSourceX, 0).x();
     p.setPen(pipe);
     if (level != collector)
         p.drawLine(QPointF(x, collector), QPointF(x, level));
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(kVelmSourceColour);
+    // On top of the rising line, hanging from the falling one, or across the
+    // collector when level with it.
     const double w = 0.82 * unitX_, h = 0.8 * unitY_;
-    p.drawRect(QRectF(x - w / 2, level, w, h));
+    const double top = level < collector ? level - h : level > collector ? level : collector - h / 2;
+    p.drawRect(QRectF(x - w / 2, top, w, h));
 }

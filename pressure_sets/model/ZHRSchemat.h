@@ -35,8 +35,8 @@ public:
     int PumpCount() const;
     // The converter pump's circle, where the speed gauge goes.
     QRectF GaugeRect() const;
-    // Device y of the source's water level: 90 px above the suction
-    // collector for Hzs > 0, 50 px below for Hzs < 0, level for 0.
+    // Device y where the suction line reaches the source: 90 px above the
+    // suction collector for Hzs > 0, 50 px below for Hzs < 0, on it for 0.
     double SourceLevelY() const;
 
 private:
