@@ -11,12 +11,10 @@
 #include "search/StdZadFrmU.h"
 #include "SysUtils.h"
 
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -79,14 +77,6 @@ TUNIZadForm::~TUNIZadForm()
 
 // The search window and the pipeline windows change the task from outside:
 // coming back to this window shows the task as it is now.
-bool TUNIZadForm::event(QEvent* e)
-{
-    if (e->type() == QEvent::ParentChange)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            connect(sub, &QMdiSubWindow::aboutToActivate, this, &TUNIZadForm::FormActivate, Qt::UniqueConnection);
-    return TZadForm::event(e);
-}
-
 void TUNIZadForm::FormActivate()
 {
     if (Task())

@@ -41,7 +41,7 @@ public:
     void RefreshView() override;
     void ClearRaport() override;
     // Refreshes when the window becomes the active child.
-    void FormActivate();
+    void FormActivate() override;
     void FormClose(QObject* sender, TCloseAction& action) override;
 
     // The tab's own work when it is shown (charts, search window, report).
@@ -119,7 +119,6 @@ public:
     QPointer<TPodgladRaport> Podglad;
 
 protected:
-    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

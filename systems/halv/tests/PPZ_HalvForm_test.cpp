@@ -313,6 +313,21 @@ TEST_F(HalvUniWindow, ImpellerAndMaterialButtonsFindOnlyThatConstruction)
     EXPECT_EQ(task->Konstrukcje, QStringList{"Q"});
 }
 
+// Coming back to the window after work in another shows the task as it is now.
+TEST_F(HalvUniWindow, ActivatingTheWindowAgainShowsTheTaskAsItIsNow)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    TTaskAction* open = FindTask(window->mnuZadania, QStringLiteral("Uniwersalny układ pompowy HALVORN"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_NE(window->MdiClient->activeSubWindow(), sub);
+    task->GetZbiornikT()->RzLu = 12.5;
+    window->MdiClient->setActiveSubWindow(sub);
+    EXPECT_EQ(form->Procedura->EditRzT->text(), FormatFloat(QStringLiteral("0.00"), 12.5));
+}
+
 TEST_F(HalvUniWindow, ChartsOfAnEmptyTaskShowOnlyWhatExists)
 {
     ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
