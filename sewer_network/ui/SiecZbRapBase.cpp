@@ -48,6 +48,7 @@ std::unique_ptr<TQRPrinter> JoinSiecZbReports(const std::vector<std::unique_ptr<
             headerDue = false;
         };
         report->Generate();
+        report->Naglowek->BeforePrint = nullptr; // headerDue lives only here
         TQRPrinter* pages = report->QRPrinter();
         const QSizeF paper = pages->PaperSize();
         if (!begun) {
