@@ -21,7 +21,9 @@
 
 namespace {
 
-const QSet<QString> kClassesOfOtherUnits = {"ZHR"};
+// Classes this program does not register here: pressure sets (another
+// unit's) and the sample's pump of a class no unit knows.
+const QSet<QString> kClassesOfOtherUnits = {"ZHR", "REG_X"};
 const QSet<QString> kRegulatedClasses = {"REG_D", "REG_N", "REG_K"};
 
 // The curve kinds of the current pump's records, each loaded once.

@@ -1,5 +1,9 @@
 #include "DiagDescr.h"
 
+#include "AxisLabels.h"
+#include "CanvasRoutines.h"
+#include <cmath>
+
 #include "DiagFun.h"
 #include "SpecDrawData.h"
 
@@ -77,6 +81,27 @@ void TDiagDescr::Draw(TSpecDrawData& drawData, bool mono)
             color = fontColor_;
     }
     canvas.setPen(QPen(color));
-    drawData.TextOut(text_, 0, x_, y_, 0, direction_);
+    if (direction_ == 0)
+        DrawInside(drawData);
+    else
+        drawData.TextOut(text_, 0, x_, y_, 0, direction_);
     canvas.restore();
+}
+
+// A level text is moved inside the diagram's area, as the axis labels are,
+// so a unit longer than its place ("Q [m3/min]" at 85 %) is not cut.
+void TDiagDescr::DrawInside(TSpecDrawData& drawData) const
+{
+    QPainter& canvas = *drawData.Canvas;
+    double x = 0, y = 0, left = 0, top = 0, right = 0, bottom = 0;
+    drawData.WorldToDevF(x_, y_, x, y);
+    drawData.WorldToDevF(0, 100, left, top);
+    drawData.WorldToDevF(100, 0, right, bottom);
+    const QRectF rect(x, y, CanvasTextWidth(canvas, text_), CanvasTextHeight(canvas, text_));
+    // The area, no further than the device itself shows.
+    const QRectF area = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized()
+                            & QRectF(canvas.viewport()).adjusted(0, 0, -1, -1);
+    const auto fitted = FitAxisLabels({{text_, rect}}, area);
+    CanvasTextOut(canvas, int(std::nearbyint(fitted.front().Rect.left())),
+                  int(std::nearbyint(fitted.front().Rect.top())), text_, 0);
 }

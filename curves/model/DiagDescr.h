@@ -53,6 +53,7 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    void DrawInside(TSpecDrawData& drawData) const;
     double x_ = 0, y_ = 0;
     QString text_;
     TDiagFun* funct_ = nullptr;

@@ -456,3 +456,24 @@ TEST(DiagFunction, SamplingStepTooSmallToMoveXDoesNotHang)
     RenderDiagram(d, QSize(200, 200), false);
     EXPECT_LE(calls, 2);
 }
+
+// A unit text longer than its place on a narrow chart ("Q [m3/min]" at 85 %)
+// is moved inside the chart instead of being cut at its edge: it shows as
+// whole as at the chart's left.
+TEST(DiagDescr, LevelTextLongerThanItsPlaceStaysWholeInsideTheChart)
+{
+    const auto ink = [](double x, const QString& text = QStringLiteral("Q [m3/min]")) {
+        TCustomDiagram d;
+        d.SetGridType(dgtNone);
+        TComponent owner;
+        auto* label = new TDiagDescr(&owner);
+        label->SetDiagram(&d);
+        label->SetText(text);
+        label->SetX(x);
+        label->SetY(50);
+        return CountColour(RenderDiagram(d, QSize(120, 120), true), Qt::black);
+    };
+    const int whole = ink(5);
+    EXPECT_GT(whole, ink(5, QString()) + 10) << "the label has ink of its own";
+    EXPECT_EQ(ink(85), whole);
+}

@@ -6,7 +6,9 @@
 #include "Settings.h"
 #include "XanDataMU.h"
 
+#include <QEvent>
 #include <QFileDialog>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -161,4 +163,14 @@ bool TZadForm::SaveByDialog()
         return false;
     zadanie_->SaveToFile(SaveZadDialog->selectedFiles().constFirst());
     return true;
+}
+
+void TZadForm::FormActivate() {}
+
+bool TZadForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::aboutToActivate, this, &TZadForm::FormActivate, Qt::UniqueConnection);
+    return TVuxForm::event(e);
 }

@@ -24,6 +24,9 @@ public:
     // Drops a report the window has built, so it is built again.
     virtual void ClearRaport();
     void RefreshView() override;
+    // Runs each time the window becomes the active MDI child (the task may
+    // have changed in another window meanwhile); nothing here.
+    virtual void FormActivate();
 
     // The refresh lock: held while RefreshView fills the controls, so that
     // their change events neither write back into the task nor refresh.
@@ -67,6 +70,7 @@ protected:
     // The place is loaded when the window is first shown: only then does
     // an MDI child have its frame.
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     // A place property (Top, Left, Width, Height) of a maximised window.

@@ -331,6 +331,38 @@ TEST_F(CoZorvWindow, ResultsFollowTheChosenPumpAndADataChangeFreesTheList)
     EXPECT_EQ(form->wNieWybrano->text(), "  Nie wybrano pompy  ");
 }
 
+// A point of the page that no control covers.
+QPoint FreePoint(QWidget* page)
+{
+    for (int y = page->height() - 5; y > 0; y -= 5)
+        for (int x = page->width() - 5; x > 0; x -= 5)
+            if (!page->childAt(x, y))
+                return {x, y};
+    return {};
+}
+
+// A click on the window's free area shows the task again on "Dane" and
+// recomputes the results on "Wyniki".
+TEST_F(CoZorvWindow, AClickInFreeSpaceRefreshesDaneAndRecomputesWyniki)
+{
+    Type(form->edMocKotla, QStringLiteral("10"));
+    task->MocCieplna = 20; // changed from outside the window
+    const QString before = form->labQw->text();
+    QWidget* dane = form->PageControl_Co->currentWidget();
+    const QPoint free = FreePoint(dane);
+    ASSERT_FALSE(free.isNull());
+    QTest::mouseClick(dane, Qt::LeftButton, {}, free);
+    EXPECT_NE(form->labQw->text(), before);
+    EXPECT_EQ(form->labQw->text(), F(task->QwCO));
+
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabWyniki);
+    task->T_za = 85;
+    EXPECT_NE(form->wTza->text(), F(85, "0.0"));
+    QWidget* wyniki = form->PageControl_Co->currentWidget();
+    QTest::mouseClick(wyniki, Qt::LeftButton, {}, FreePoint(wyniki));
+    EXPECT_EQ(form->wTza->text(), F(85, "0.0"));
+}
+
 TEST_F(CoZorvWindow, ReportWithoutPumpEndsAfterRequiredParameters)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
@@ -95,6 +96,22 @@ void TCoZorvMForm::RefreshView()
     Instalacja->update();
     if (PageControl_Co->currentIndex() == TabUklad)
         RefreshUklad();
+}
+
+void TCoZorvMForm::FormClick()
+{
+    if (PageControl_Co->currentIndex() == TabDane)
+        RefreshView();
+    else if (PageControl_Co->currentIndex() == TabWyniki)
+        ShowWyniki();
+}
+
+// Presses no control took reach the window: its free area.
+void TCoZorvMForm::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        FormClick();
+    TZadForm::mousePressEvent(e);
 }
 
 void TCoZorvMForm::DataChanged()

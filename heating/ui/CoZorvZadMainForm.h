@@ -147,8 +147,13 @@ public:
     QPointer<TRaportCoZORV> Raport;
     QPointer<TPodgladRaport> Podglad;
 
+    // A click on the window's free area: "Dane" shows the task again,
+    // "Wyniki" recomputes its results.
+    void FormClick();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     QWidget* CreateDanePage();

@@ -118,6 +118,10 @@ namespace {
 constexpr double kGridW = 11, kGridH = 6.5;
 constexpr double kPumpsFrom = 1, kPumpsSpan = 7.2;
 constexpr int kVelmPumpsBeforeChoice = 6;
+constexpr double kVelmSourceX = 0.5;   // units: the source's middle, where the collector begins
+constexpr double kVelmSourceRise = 90; // px above the collector for Hzs > 0
+constexpr double kVelmSourceDrop = 50; // px below it for Hzs < 0
+const QColor kVelmSourceColour(85, 107, 47);
 
 } // namespace
 
@@ -169,7 +173,7 @@ void TZHRVelmRysunek::Draw(QPainter& p) const
     const QPen pipe(Qt::blue, 2);
     p.setPen(pipe);
     // Suction collector at 2 units, discharge collector at 4.47 units.
-    p.drawLine(At(0.3, 2), At(kPumpsFrom + kPumpsSpan, 2));
+    p.drawLine(At(kVelmSourceX, 2), At(kPumpsFrom + kPumpsSpan, 2));
     p.drawLine(At(kPumpsFrom, 4.47), At(9.9, 4.47));
     const int n = PumpCount();
     for (int k = 1; k <= n; ++k) {
@@ -186,10 +190,35 @@ void TZHRVelmRysunek::Draw(QPainter& p) const
         const double rv = c.width() / 3;
         p.drawEllipse(QPointF(c.center().x(), At(0, 3.8).y()), rv, rv);
     }
-    // The source box and the consumer's box.
+    DrawVelmSource(p, pipe);
+    // The consumer's box.
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(85, 107, 47));
-    p.drawRect(QRectF(At(0.3, 5.9), At(1.12, 5.1)));
     p.drawRect(QRectF(At(9.9, 6.3), At(10.8, 4.7)));
     p.restore();
+}
+
+double TZHRVelmRysunek::SourceLevelY() const
+{
+    const double collector = At(0, 2).y();
+    const double hzs = task_ ? task_->GetHzs() : 0;
+    return collector - (hzs > 0 ? kVelmSourceRise : hzs < 0 ? -kVelmSourceDrop : 0);
+}
+
+// The source at Hzs: a vertical suction line from the collector's level
+// up or down to it, none when level.
+void TZHRVelmRysunek::DrawVelmSource(QPainter& p, const QPen& pipe) const
+{
+    const double collector = At(0, 2).y(), level = SourceLevelY();
+    const double x = At(kVelmSourceX, 0).x();
+    p.setPen(pipe);
+    if (level != collector)
+        p.drawLine(QPointF(x, collector), QPointF(x, level));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(kVelmSourceColour);
+    // On top of the rising line, hanging from the falling one, or across the
+    // collector when level with it.
+    const double w = 0.82 * unitX_, h = 0.8 * unitY_;
+    const double top = level < collector ? level - h : level > collector ? level : collector - h / 2;
+    p.drawRect(QRectF(x - w / 2, top, w, h));
 }

@@ -35,12 +35,16 @@ public:
     int PumpCount() const;
     // The converter pump's circle, where the speed gauge goes.
     QRectF GaugeRect() const;
+    // Device y where the suction line reaches the source: 90 px above the
+    // suction collector for Hzs > 0, 50 px below for Hzs < 0, on it for 0.
+    double SourceLevelY() const;
 
 private:
     QPointF At(double x, double y) const;   // grid units to device
     QRectF PumpCircle(int k) const;          // k from 1
     bool Running(int k) const;
     int ConverterPump() const;
+    void DrawVelmSource(QPainter& p, const QPen& pipe) const;
 
     TZHRZad* task_;
     QRectF rect_;

@@ -308,6 +308,43 @@ TEST_F(ZHRWindow, WorkingFieldOfZeroFlowsStillHasARange)
     EXPECT_GE(field->HFun->GetMaxYR(), 0.99);
 }
 
+// The first and last rows of the Velm source's colour on the "Dane"
+// schematic; (-1, -1) when it is not drawn.
+std::pair<int, int> SourceRows(QWidget* view)
+{
+    const QImage image = view->grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() / 4; ++x)
+            if (image.pixelColor(x, y) == QColor(85, 107, 47)) {
+                first = first < 0 ? y : first;
+                last = y;
+            }
+    return {first, last};
+}
+
+// A typed Hzs moves the source: on a line rising 90 px above the suction
+// collector, across the collector, hanging from a line 50 px below it.
+TEST_F(ZHRWindow, VelmDaneMovesTheSuctionSourceWithHzs)
+{
+    auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
+    ASSERT_NE(form, nullptr);
+    form->PageControl->setCurrentIndex(0);
+    form->Dane->Schemat->resize(560, 460);
+    QCoreApplication::processEvents();
+    std::pair<int, int> rows[3];
+    const char* const heights[] = {"1.5", "0", "-2"};
+    for (int i = 0; i < 3; ++i) {
+        Type(form->Dane->HzsEd, QString::fromLatin1(heights[i]));
+        rows[i] = SourceRows(form->Dane->Schemat);
+        ASSERT_GE(rows[i].first, 0) << heights[i];
+    }
+    EXPECT_NEAR(form->Task()->GetHzs(), -2, 1e-12);
+    const double collector = (rows[1].first + rows[1].second) / 2.0;
+    EXPECT_NEAR(rows[0].second, collector - 90, 2) << "above: the source's bottom on the rising line";
+    EXPECT_NEAR(rows[2].first, collector + 50, 2) << "below: its top on the falling line";
+}
+
 TEST_F(ZHRWindow, VelmRefusesASuctionHeadBelowTwoMetresThenSearches)
 {
     auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));

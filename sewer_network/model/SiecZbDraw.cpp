@@ -11,6 +11,7 @@
 #include "SpecDrawData.h"
 #include "ZxMath.h"
 #include "dxf/DXFDraws.h"
+#include "dxf/DXFPens.h"
 
 #include <QFont>
 #include <cmath>
@@ -271,9 +272,15 @@ void TSiecZbZad::PaintMap(TSpecDrawData& dd)
     if (!mapa_.isNull()) {
         dd.StretchDraw(PlanWorldRect(), mapa_);
     } else if (mapaDxf_) {
-        SetPen(dd, Colour(cl_szeDxfPlan), 1, Qt::SolidLine);
+        // The map's own colours would compete with the network: one colour.
+        const QColor colour = Colour(cl_szeDxfPlan);
+        SetPen(dd, colour, 1, Qt::SolidLine);
+        const std::unique_ptr<TDXFPenTable> pens = DXFOneColourPens(colour);
+        TDXFDrawInfo info;
+        info.Pens = pens.get();
         TSpecDrawData mapDd;
         mapDd.Assign(dd);
+        mapDd.DXFInfo = &info;
         mapaDxf_->Draw(mapDd);
     }
 }

@@ -257,27 +257,41 @@ TEST(SiecZbDraw, PlanAndPressureLineRenderToSvg)
     }
 }
 
-TEST(SiecZbDraw, TheMapIsDrawnUnderThePlanOnlyWhenAsked)
-{
-    // A DXF map line across the plan, the plan's origin at (1000, 2000) in it.
-    TSiecZbZad task;
-    task.SetMapaDxfString(QStringLiteral("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n10\n1000\n20\n2000\n11\n1100\n21\n2100\n"
-                                         "0\nENDSEC\n0\nEOF\n"));
-    task.UcsInsertPoint()->SetX(1000);
-    task.UcsInsertPoint()->SetY(2000);
-    task.SetRysSiat(false);
-    QImage shown[2];
-    for (const bool on : {false, true}) {
-        task.SetRysMape(on);
+// A task with a DXF map of one line across its plan (in DXF colour
+// number colour), the plan's origin at (1000, 2000) in the map, no grid.
+struct MapUnderPlan {
+    explicit MapUnderPlan(int colour = 7)
+    {
+        task.SetMapaDxfString(QStringLiteral("0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n0\n62\n%1\n10\n1000\n20\n2000\n"
+                                             "11\n1100\n21\n2100\n0\nENDSEC\n0\nEOF\n").arg(colour));
+        task.UcsInsertPoint()->SetX(1000);
+        task.UcsInsertPoint()->SetY(2000);
+        task.SetRysSiat(false);
+    }
+    // The plan painted on a white 200 x 200 image.
+    QImage Paint()
+    {
         QImage image(200, 200, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        TSpecDrawData dd;
         dd.Canvas = &painter;
         dd.SetMapping(task.PlanWorldRect(), image.rect());
         task.Paint(dd);
-        painter.end();
-        shown[on] = image;
+        dd.Canvas = nullptr;
+        return image;
+    }
+    TSiecZbZad task;
+    TSpecDrawData dd;
+};
+
+TEST(SiecZbDraw, TheMapIsDrawnUnderThePlanOnlyWhenAsked)
+{
+    MapUnderPlan map;
+    TSiecZbZad& task = map.task;
+    QImage shown[2];
+    for (const bool on : {false, true}) {
+        task.SetRysMape(on);
+        shown[on] = map.Paint();
     }
     EXPECT_NE(shown[0], shown[1]);
     // The collector sits at plan (50, 90), in the map at (1050, 2090).
@@ -285,4 +299,20 @@ TEST(SiecZbDraw, TheMapIsDrawnUnderThePlanOnlyWhenAsked)
     task.Root()->SetPlanPosition(50, 90);
     EXPECT_DOUBLE_EQ(task.Root()->X, 1050);
     EXPECT_DOUBLE_EQ(task.Root()->Y, 2090);
+}
+
+// The map is a background: its lines take the map colour, not their own.
+TEST(SiecZbDraw, TheMapIsDrawnInTheMapColourNotItsOwn)
+{
+    MapUnderPlan map(1); // red
+    map.task.SetRysMape(true);
+    const QImage image = map.Paint();
+    int px = 0, py = 0;
+    map.dd.WorldToDev(1025, 2025, px, py);
+    EXPECT_EQ(QColor(image.pixel(px, py)), QColor(143, 143, 143));
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += image.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_EQ(red, 0);
 }

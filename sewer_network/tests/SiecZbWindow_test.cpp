@@ -120,8 +120,13 @@ protected:
     void DropPump()
     {
         const std::unique_ptr<TPompa> pump(MakeCurvePump(QStringLiteral("TEST 40/20"), 20, 40));
+        DropPump(pump.get());
+    }
+
+    void DropPump(TPompa* pump)
+    {
         auto* mime = new TVuxDragMimeData;
-        mime->DragObject = new TPompaDragObject(pump.get(), form->Plan);
+        mime->DragObject = new TPompaDragObject(pump, form->Plan);
         QWidget* list = form->StationPage->Pompy->viewport();
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(list, &enter);
@@ -470,6 +475,37 @@ TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
     lines->close();
 }
 
+// A catalogue pump whose curve its maker's table lacks: the calculation
+// names it and its station.
+TEST_F(SiecZbWindow, ASamplePumpWithoutACurveIsReportedByTheCalculation)
+{
+    const std::unique_ptr<TPompa> bare(SamplePump(QStringLiteral("HALV"), QStringLiteral("HL1K 40-200/4 BEZ CH")));
+    ASSERT_NE(bare, nullptr);
+    TSiecZbWezel* w1 = DrawBranch(task->Root(), 50, 60);
+    ASSERT_NE(w1, nullptr);
+    form->ActPrzepompownia->trigger();
+    auto* station = qobject_cast<TSiecZbPompow*>(w1->GetInflow(0));
+    ASSERT_NE(station, nullptr);
+    form->SelectElement(station);
+    DropPump(bare.get());
+    ASSERT_EQ(station->PumpCount(), 1);
+    form->ActOblicz->trigger();
+    EXPECT_TRUE(messages.contains(QStringLiteral("Brak charakterystyki 0 w pompowni P_1")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(station->Stan, szeError);
+    EXPECT_FALSE(form->ActRaport->isEnabled());
+}
+
+// "Pomoc" (F1) over the editor asks its context, which goes to the network's help file.
+TEST_F(SiecZbWindow, HelpOverTheEditorAsksContext811OfTheNetworksHelpFile)
+{
+    THelpRequests help(window);
+    form->Plan->setFocus();
+    help.AskHelp();
+    EXPECT_TRUE(help.path.endsWith(QStringLiteral("Siec.hlp"))) << help.path.toStdString();
+    EXPECT_EQ(help.context, 811);
+}
+
 TEST_F(SiecZbWindow, TheReportJoinsFourPagesOfResults)
 {
     QTemporaryDir dir;
@@ -518,6 +554,37 @@ TEST(SiecZbReports, NetworkEfficiencyIsZeroWithoutPower)
             EXPECT_EQ(row.value(1), FormatFloat(QStringLiteral("0.000"), 0));
         }
     EXPECT_TRUE(found);
+}
+
+// The top row of ink on a page of the joined report.
+int FirstInkRow(const TQRPrinter& pages, int page)
+{
+    QImage image(420, 594, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    pages.PaintPage(painter, page, QRectF(image.rect()));
+    painter.end();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return y;
+    return image.height();
+}
+
+// The maker's page header heads the joined document once: the next
+// reports' titles start at the top of their pages.
+TEST(SiecZbReports, TheJoinedReportHasThePageHeaderOnItsFirstPageOnly)
+{
+    TSiecZbZad task;
+    TSiecZbPompow* station = task.AddStation(task.AddBranch(task.Root(), 50, 50)->Inlet());
+    AddTestPumps(*station, 1);
+    task.Calculate();
+    const auto reports = CreateSiecZbReports(&task);
+    const auto pages = JoinSiecZbReports(reports, QStringLiteral("Sieć zbiorcza"));
+    ASSERT_GE(pages->PageCount(), 2);
+    // 55 design pixels of header at 96 dpi are about 24 rows of 420 on A4.
+    const int first = FirstInkRow(*pages, 1), second = FirstInkRow(*pages, 2);
+    EXPECT_LT(second, first - 15) << first << " " << second;
 }
 
 TEST_F(SiecZbWindow, TheOriginCrossBlinksWhereTheFieldsSay)

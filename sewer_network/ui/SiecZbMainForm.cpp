@@ -11,6 +11,7 @@
 #include "SiecZbZad.h"
 
 #include "FormSaverU.h"
+#include "HelpContext.h"
 #include "XanDataMU.h"
 #include "curvekinds/LaczSzCharData.h"
 #include "hydraulics/KopZadU.h"
@@ -46,6 +47,7 @@ TSiecZbMainForm::TSiecZbMainForm(QWidget* parent) : TZadForm(parent)
 {
     FormCreate();
     setWindowTitle(QStringLiteral("Sieć zbiorcza"));
+    SetHelpContext(this, 811);
     ShowMessage = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
     AskSaveFileName = [this](const QString& proposed, const QString& filter) {
         return QFileDialog::getSaveFileName(this, QString(), proposed, filter);

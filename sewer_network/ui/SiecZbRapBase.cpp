@@ -40,8 +40,15 @@ std::unique_ptr<TQRPrinter> JoinSiecZbReports(const std::vector<std::unique_ptr<
     auto joined = std::make_unique<TQRPrinter>();
     joined->SetTitle(title);
     bool begun = false;
+    // The maker's header heads the first page of the whole document only.
+    bool headerDue = true;
     for (const auto& report : reports) {
+        report->Naglowek->BeforePrint = [&headerDue](bool& print) {
+            print = headerDue;
+            headerDue = false;
+        };
         report->Generate();
+        report->Naglowek->BeforePrint = nullptr; // headerDue lives only here
         TQRPrinter* pages = report->QRPrinter();
         const QSizeF paper = pages->PaperSize();
         if (!begun) {

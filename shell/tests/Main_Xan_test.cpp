@@ -278,6 +278,26 @@ TEST_F(MainWindowTest, TilingChildrenLargerThanTheAreaKeepsTheMainWindowsSize)
     window->hide();
 }
 
+// A maximised child's title follows ours with one blank ("Tarsil - [...]"),
+// though our own caption keeps its trailing blank.
+TEST_F(MainWindowTest, MaximisedChildsTitleFollowsOursWithOneBlank)
+{
+    window->show();
+    auto* form = new TVuxForm;
+    form->setWindowTitle(QStringLiteral("Pompa: HX 65-160/2"));
+    window->ShowForm(form);
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarsil - [Pompa: HX 65-160/2]"));
+    sub->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarsil "));
+    sub->close();
+    window->hide();
+}
+
 TEST_F(MainWindowTest, PrintFollowsTheActiveChild)
 {
     window->UpdateActions();

@@ -113,7 +113,19 @@ bool TTarsilGlowneOkno::event(QEvent* e)
 {
     if (HandleUpdateTexts(e, [this] { UpdateTexts(); }))
         return true;
+    if (e->type() == QEvent::WindowTitleChange)
+        JoinMaximizedTitle();
     return QMainWindow::event(e);
+}
+
+// A maximised child puts its title after ours as "%1 - [%2]"; our caption
+// ends with a blank, which would make that two.
+void TTarsilGlowneOkno::JoinMaximizedTitle()
+{
+    const QString doubled = QStringLiteral("  - [");
+    const QString title = windowTitle();
+    if (title.contains(doubled))
+        setWindowTitle(QString(title).replace(doubled, QStringLiteral(" - [")));
 }
 
 void TTarsilGlowneOkno::AfterInit(TInitForm* initForm)

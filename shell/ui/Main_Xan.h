@@ -154,6 +154,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void JoinMaximizedTitle();
     void CreateActions();
     void CreateToolBars();
     void CreateMenus();

@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -135,6 +136,32 @@ TEST_F(UNIZadWindow, UntouchedEditsCommitNothing)
     EXPECT_EQ(task->GetQw(), 10);
     Type(form->TempEdit, QStringLiteral("abc"));  // no number: ignored
     EXPECT_EQ(task->Temp, 18.456);
+}
+
+// Work in another window (the search, a pipeline) changes the task: the
+// window shows it as it is when it becomes active again.
+TEST_F(UNIZadWindow, ActivatingTheWindowAgainShowsTheTaskAsItIsNow)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    QWidget* other = OpenTaskWindow(window, QStringLiteral("Uniwersalny układ pompowy"));
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(window->MdiClient->activeSubWindow(), sub);
+    task->Hzs = 2.5;
+    EXPECT_EQ(form->HzsEdit->text(), F(0)) << "no refresh while the window is not active";
+    window->MdiClient->setActiveSubWindow(sub);
+    EXPECT_EQ(form->HzsEdit->text(), F(2.5));
+    EXPECT_EQ(form->HgLab->text(), F(-2.5));
+}
+
+// "Pomoc" (F1) over the window asks its context 401 of the program's own help file.
+TEST_F(UNIZadWindow, HelpOverTheWindowAsksContext401)
+{
+    THelpRequests help(window);
+    form->HzsEdit->setFocus();
+    help.AskHelp();
+    EXPECT_EQ(help.context, 401);
+    EXPECT_TRUE(help.path.endsWith(QStringLiteral("Tarsil.HLP"))) << help.path.toStdString();
 }
 
 TEST_F(UNIZadWindow, NpshAlarmBlinksOnlyOnDaneAndStopsOncePositive)

@@ -1,6 +1,7 @@
 #include "UNIZadMainForm.h"
 
 #include "Component.h"
+#include "HelpContext.h"
 #include "PaintBox.h"
 #include "PodgladRaportU.h"
 #include "pump/Pompa.h"
@@ -38,6 +39,7 @@ TUNIZadForm::TUNIZadForm(QWidget* parent) : TZadForm(parent), items_(std::make_u
 {
     FormCreate();
     setObjectName(QStringLiteral("UNIZadForm"));
+    SetHelpContext(this, 401);
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("UWAGA"), text); };
     TimerNPSHu = new QTimer(this);
     TimerNPSHu->setObjectName(QStringLiteral("TimerNPSHu"));
@@ -72,6 +74,14 @@ TUNIZadForm::~TUNIZadForm()
 }
 
 // ---- refresh ----
+
+// The search window and the pipeline windows change the task from outside:
+// coming back to this window shows the task as it is now.
+void TUNIZadForm::FormActivate()
+{
+    if (Task())
+        RefreshView();
+}
 
 void TUNIZadForm::RefreshView()
 {

@@ -40,6 +40,8 @@ public:
     TUNIZad* Task() const { return qobject_cast<TUNIZad*>(Zadanie()); }
     void RefreshView() override;
     void ClearRaport() override;
+    // Refreshes when the window becomes the active child.
+    void FormActivate() override;
     void FormClose(QObject* sender, TCloseAction& action) override;
 
     // The tab's own work when it is shown (charts, search window, report).

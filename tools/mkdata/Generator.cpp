@@ -2,6 +2,7 @@
 
 #include "DrawingVariantsData.h"
 #include "Exception.h"
+#include "HalvSystemPumps.h"
 #include "HeatingData.h"
 #include "MakerFiles.h"
 #include "MakerSpec.h"
@@ -116,6 +117,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     VelmPictures::AddToMaker(files);
     DrawingVariantsData::AddToMaker(files);
     PumpFieldsData::AddToMaker(files);
+    HalvSystemPumps::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;

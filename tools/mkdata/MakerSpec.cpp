@@ -1,5 +1,6 @@
 #include "MakerSpec.h"
 
+#include "HalvSystemPumps.h"
 #include "HeatingData.h"
 
 #include <algorithm>
@@ -115,6 +116,7 @@ MakerSpec Halvorn()
     hld.konstr = QStringLiteral("/sucha/pion/w_kan/");
     hls.extraIds = hld.extraIds = {{"ID5", "Z"}};
     m.series = {hls, hld};
+    m.series << HalvSystemPumps::Series();
     return m;
 }
 

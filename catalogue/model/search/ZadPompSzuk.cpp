@@ -288,6 +288,9 @@ bool TZadSzukPomp::TestRecord(TDBPompy* db)
     if (!passed)
         return false;
     std::unique_ptr<TPompa> pompa(CreatePompa(db));
+    if (!pompa) // a pump class the program does not know: say so, not "no errors"
+        SetRejectReason(QStringLiteral("Nieznany rodzaj pompy ")
+                        + db->GetA()->FieldByName(QStringLiteral("OBJ_ID"))->AsString().trimmed());
     passed = AcceptPompa(pompa.get());
     if (passed && pompa)
         passed = TestQnDeviation(pompa.get());

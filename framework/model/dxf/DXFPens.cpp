@@ -169,3 +169,12 @@ const TDXFPenTable& DXFScreenPens(bool lightBackground)
     static const auto dark = MakeTable(OnePixel, DarkScreenColor);
     return lightBackground ? *light : *dark;
 }
+
+std::unique_ptr<TDXFPenTable> DXFOneColourPens(const QColor& color)
+{
+    auto table = MakeTable(OnePixel, Black);
+    for (auto& pen : table->Pens)
+        pen->Color = color;
+    table->OutOfRange.Color = color;
+    return table;
+}

@@ -37,6 +37,9 @@ QColor DXFPaletteColor(int colorNumber);
 
 const TDXFPenTable& DXFPrintPens();
 const TDXFPenTable& DXFScreenPens(bool lightBackground);
+// Every colour number in one colour, 1 pixel wide: a drawing shown as a
+// background map in a colour of its own.
+std::unique_ptr<TDXFPenTable> DXFOneColourPens(const QColor& color);
 
 // Screens take the table for a light background (colour 7 black).
 extern bool DXFLightBackground;

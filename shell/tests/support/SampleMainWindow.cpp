@@ -1,6 +1,9 @@
 #include "SampleMainWindow.h"
 
 #include "ApplicationIdle.h"
+#include "databases/DBPompy.h"
+#include "makers/Producenci.h"
+#include "pump/Pompa.h"
 #include "FlowUnits.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
@@ -11,10 +14,13 @@
 #include "ZadU.h"
 
 #include <QCoreApplication>
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <memory>
 
 QTemporaryDir* SampleMainWindowTest::program = nullptr;
 TTarsilGlowneOkno* SampleMainWindowTest::window = nullptr;
@@ -71,4 +77,37 @@ void SampleMainWindowTest::CloseChildWindows()
             idle->DoIdle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TPompa* SamplePump(const QString& maker, const QString& name)
+{
+    TProducent* producent = Producenci.FindProducent(maker);
+    if (!producent)
+        return nullptr;
+    TDBPompy db(nullptr, producent);
+    for (db.GetA()->First(); !db.Eof(); db.Next())
+        if (db.GetA()->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed() == name) {
+            // A clone holds its own copy of the rows; db goes now.
+            const std::unique_ptr<TPompa> pump(CreatePumpFromDB(nullptr, &db));
+            return pump ? pump->Clone() : nullptr;
+        }
+    return nullptr;
+}
+
+THelpRequests::THelpRequests(TTarsilGlowneOkno* window) : window_(window), saved_(window->HelpViewer)
+{
+    window_->HelpViewer = [this](const QString& p, int, int c) {
+        path = p;
+        context = c;
+        return true;
+    };
+}
+
+THelpRequests::~THelpRequests() { window_->HelpViewer = saved_; }
+
+void THelpRequests::AskHelp()
+{
+    for (QAction* a : window_->mnuPomoc->actions())
+        if (a->text() == QStringLiteral("Pomoc"))
+            a->trigger();
 }

@@ -4,10 +4,12 @@
 // sequence run once for the suite. Tests are skipped when the build has
 // not written the sample data.
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 class QTemporaryDir;
 class TInitForm;
+class TPompa;
 class TTarsilGlowneOkno;
 
 class SampleMainWindowTest : public ::testing::Test {
@@ -24,4 +26,28 @@ protected:
     static TTarsilGlowneOkno* window;
     static TInitForm* initForm;
     QStringList messages;
+};
+
+// The pump of that name in the scanned sample maker, made as the program
+// makes it (its class by OBJ_ID), the caller's to free; nullptr when the
+// row is missing or its class is unknown.
+TPompa* SamplePump(const QString& maker, const QString& name);
+
+// What the main window asks its help viewer while this lives (the viewer
+// comes back afterwards): the last help file and context.
+class THelpRequests {
+public:
+    explicit THelpRequests(TTarsilGlowneOkno* window);
+    ~THelpRequests();
+    THelpRequests(const THelpRequests&) = delete;
+    THelpRequests& operator=(const THelpRequests&) = delete;
+    // "Pomoc" (F1) of the help menu.
+    void AskHelp();
+
+    QString path;
+    int context = 0;
+
+private:
+    TTarsilGlowneOkno* window_;
+    std::function<bool(const QString&, int, int)> saved_;
 };

@@ -172,27 +172,17 @@ TEST_F(StationFileMenu, HelpOverAStationWindowReachesItsModulesHelpFile)
     } cases[] = {{"Przepompownia SEDRIN", "TarsilKestrol.hlp", 68},
                  {"Przepompownia PELVON", "TarsilPelvon.hlp", 66},
                  {"Przepompownia DORVENT", "TarsilDorvent.hlp", 67}};
-    QAction* help = Item(window->mnuPomoc, "Pomoc");
-    ASSERT_NE(help, nullptr);
-    const THelpViewer viewer = window->HelpViewer;
-    QString path;
-    int context = 0;
-    window->HelpViewer = [&](const QString& p, int, int c) {
-        path = p;
-        context = c;
-        return true;
-    };
+    THelpRequests help(window);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.station);
         TZadForm* form = Open(c.station);
         ASSERT_NE(form, nullptr);
-        path.clear();
-        help->trigger();
-        EXPECT_TRUE(path.endsWith(QLatin1String(c.file))) << path.toStdString();
-        EXPECT_EQ(context / 10, c.prefix);
+        help.path.clear();
+        help.AskHelp();
+        EXPECT_TRUE(help.path.endsWith(QLatin1String(c.file))) << help.path.toStdString();
+        EXPECT_EQ(help.context / 10, c.prefix);
         TearDown();
     }
-    window->HelpViewer = viewer;
 }
 
 // Guards the mend: the stations' numeric key filter used to reach the save

@@ -76,10 +76,11 @@ void TPPZRura::Notification(TComponent* component, TOperation operation)
         kop_ = nullptr;
 }
 
-void TPPZRura::Draw(QPainter& painter, const QPoint& a, const QPoint& b, const QString& label) const
+void TPPZRura::Draw(QPainter& painter, TSchemaLabels& labels, const QPoint& a, const QPoint& b,
+                    const QString& label) const
 {
     TSchemaPenScope scope(painter);
     painter.setPen(SchemaPen(Selected));
     painter.drawLine(a, b);
-    SchemaText(painter, a.x() + 12, a.y() + qRound((b.y() - a.y()) / 4.0) - 15, label);
+    labels.AddPipe(a.x() + 12, a.y() + qRound((b.y() - a.y()) / 4.0) - 15, label);
 }

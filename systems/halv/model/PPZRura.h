@@ -4,6 +4,8 @@
 #include "hydraulics/KopZadU.h"
 #include "ZadComponent.h"
 
+class TSchemaLabels;
+
 class QPainter;
 class QPoint;
 
@@ -33,7 +35,7 @@ public:
     void BindKop();
 
     // A straight pipe with its label text.
-    void Draw(QPainter& painter, const QPoint& a, const QPoint& b, const QString& label) const;
+    void Draw(QPainter& painter, TSchemaLabels& labels, const QPoint& a, const QPoint& b, const QString& label) const;
 
     double Qr = 0;  // actual flow [m3/h]
     double Qw = 0;  // required flow [m3/h]

@@ -103,7 +103,7 @@ QString TPPZ_HalvZad::TankLabel(TZbiornik* t) const
     }
 }
 
-void TPPZ_HalvZad::DrawUnit(QPainter& painter, TBasePumpUnit* unit, int y, int ymid)
+void TPPZ_HalvZad::DrawUnit(QPainter& painter, TSchemaLabels& labels, TBasePumpUnit* unit, int y, int ymid)
 {
     const int dx = SchemaDX;
     int x = SchemaX0;
@@ -113,24 +113,24 @@ void TPPZ_HalvZad::DrawUnit(QPainter& painter, TBasePumpUnit* unit, int y, int y
                                  : (pump->Selected ? PumpImagePustaS : PumpImagePusta);
     pump->Draw(painter, Montaz == mZatAuto ? x : x + dx, y, picture, PumpImage.height());
     unit->DrawMarker(painter, x, y);
-    unit->TankSymbol->Draw(painter, x, y, TankLabel(unit->TankSymbol));
+    unit->TankSymbol->Draw(painter, labels, x, y, TankLabel(unit->TankSymbol));
     if (Montaz != mZatAuto) {
-        unit->GetRurS()->Draw(painter, {x, y}, {x + dx, y}, PipeLabel(unit->GetRurS()));
+        unit->GetRurS()->Draw(painter, labels, {x, y}, {x + dx, y}, PipeLabel(unit->GetRurS()));
         x += dx;
-        unit->GetW1()->Draw(painter, x, y, NodeLabel(unit->GetW1()));
+        unit->GetW1()->Draw(painter, labels, x, y, NodeLabel(unit->GetW1()));
     }
     x += dx;
-    unit->GetW2()->Draw(painter, x, y, NodeLabel(unit->GetW2()));
-    unit->GetRurT()->Draw(painter, {x, y}, {x + dx, ymid}, PipeLabel(unit->GetRurT()));
+    unit->GetW2()->Draw(painter, labels, x, y, NodeLabel(unit->GetW2()));
+    unit->GetRurT()->Draw(painter, labels, {x, y}, {x + dx, ymid}, PipeLabel(unit->GetRurT()));
 }
 
-void TPPZ_HalvZad::DrawStation(QPainter& painter, int x, int ymid)
+void TPPZ_HalvZad::DrawStation(QPainter& painter, TSchemaLabels& labels, int x, int ymid)
 {
     const int dx = SchemaDX;
-    w3_->Draw(painter, x, ymid, NodeLabel(w3_));
-    r34_->Draw(painter, {x, ymid}, {x + dx, ymid}, PipeLabel(r34_));
+    w3_->Draw(painter, labels, x, ymid, NodeLabel(w3_));
+    r34_->Draw(painter, labels, {x, ymid}, {x + dx, ymid}, PipeLabel(r34_));
     x += dx;
-    w4_->Draw(painter, x, ymid, NodeLabel(w4_));
+    w4_->Draw(painter, labels, x, ymid, NodeLabel(w4_));
     if (LiRurTlocz == tDwieR) {
         // Two pipes: the upper and lower halves of one ellipse.
         TSchemaPenScope scope(painter);
@@ -140,12 +140,12 @@ void TPPZ_HalvZad::DrawStation(QPainter& painter, int x, int ymid)
         painter.setPen(SchemaPen(r45B_->Selected));
         painter.drawArc(ellipse, 180 * 16, 180 * 16);
     } else {
-        r45A_->Draw(painter, {x, ymid}, {x + dx, ymid}, PipeLabel(r45A_));
+        r45A_->Draw(painter, labels, {x, ymid}, {x + dx, ymid}, PipeLabel(r45A_));
     }
     x += dx;
-    w5_->Draw(painter, x, ymid, NodeLabel(w5_));
-    r56_->Draw(painter, {x, ymid}, {x + dx, ymid}, PipeLabel(r56_));
-    zbT_->Draw(painter, x + dx, ymid, TankLabel(zbT_));
+    w5_->Draw(painter, labels, x, ymid, NodeLabel(w5_));
+    r56_->Draw(painter, labels, {x, ymid}, {x + dx, ymid}, PipeLabel(r56_));
+    zbT_->Draw(painter, labels, x + dx, ymid, TankLabel(zbT_));
 }
 
 void TPPZ_HalvZad::DrawSchema(QPainter& painter)
@@ -153,10 +153,12 @@ void TPPZ_HalvZad::DrawSchema(QPainter& painter)
     if (QPaintDevice* device = painter.device())
         painter.fillRect(QRect(0, 0, device->width(), device->height()), Qt::white);
     const int ymid = SchemaYMid();
+    TSchemaLabels labels(painter);
     for (int i = 0; i < UnitCount(); ++i)
-        DrawUnit(painter, Unit(i), SchemaY0 + i * SchemaDY, ymid);
+        DrawUnit(painter, labels, Unit(i), SchemaY0 + i * SchemaDY, ymid);
     const int w2Column = Montaz == mZatAuto ? 1 : 2;
-    DrawStation(painter, SchemaX0 + (w2Column + 1) * SchemaDX, ymid);
+    DrawStation(painter, labels, SchemaX0 + (w2Column + 1) * SchemaDX, ymid);
+    labels.Write();
 }
 
 // One column p of one row; true when something was hit.

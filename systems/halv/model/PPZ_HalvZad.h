@@ -15,6 +15,7 @@
 
 class QPainter;
 class TLaczSzCharData;
+class TSchemaLabels;
 
 class TPPZ_HalvZad : public TStdZadSzukPomp {
     Q_OBJECT
@@ -168,8 +169,8 @@ private:
     void SetStationQr(double q);
     void DistributeFlow();
     TPPZRura* StationPipe(int code) const;
-    void DrawUnit(QPainter& painter, TBasePumpUnit* unit, int y, int ymid);
-    void DrawStation(QPainter& painter, int x, int ymid);
+    void DrawUnit(QPainter& painter, TSchemaLabels& labels, TBasePumpUnit* unit, int y, int ymid);
+    void DrawStation(QPainter& painter, TSchemaLabels& labels, int x, int ymid);
     bool HitRow(int p, int x1, int x2, int y, int ymid, int x, int yClick);
 
     TWezel* w3_ = nullptr;

@@ -27,10 +27,10 @@ double TWezel::HeadCurveAt(double q) const
     return task ? task->NodeHeadAt(this, q) : 0;
 }
 
-void TWezel::Draw(QPainter& painter, int x, int y, const QString& label) const
+void TWezel::Draw(QPainter& painter, TSchemaLabels& labels, int x, int y, const QString& label) const
 {
     TSchemaPenScope scope(painter);
-    SchemaText(painter, x - 10, y - 18, label);
+    labels.AddNode(x - 10, y - 18, label);
     painter.setPen(SchemaPen(Selected));
     painter.setBrush(Qt::red);
     painter.drawEllipse(QPoint(x, y), 5, 5);

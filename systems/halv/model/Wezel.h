@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+class TSchemaLabels;
+
 class QPainter;
 
 class TWezel : public TZadComponent {
@@ -22,7 +24,7 @@ public:
     // The energy line at the station flow q [m3/h] of the node chart.
     double HeadCurveAt(double q) const;
 
-    void Draw(QPainter& painter, int x, int y, const QString& label) const;
+    void Draw(QPainter& painter, TSchemaLabels& labels, int x, int y, const QString& label) const;
 
     QString Nazwa;
     double Rz_wezla = 0;  // elevation of the node [m]

@@ -14,10 +14,10 @@ TZbiornik::~TZbiornik()
     delete ChartWindow.data();
 }
 
-void TZbiornik::Draw(QPainter& painter, int x, int y, const QString& label) const
+void TZbiornik::Draw(QPainter& painter, TSchemaLabels& labels, int x, int y, const QString& label) const
 {
     TSchemaPenScope scope(painter);
-    SchemaText(painter, x - 10, y - 20, label);
+    labels.AddNode(x - 10, y - 20, label);
     painter.fillRect(QRect(QPoint(x - 5, y - 5), QPoint(x + 5, y + 5)), QColor(0, 255, 255));
     painter.setPen(SchemaPen(Selected));
     const QPoint outline[] = {{x - 5, y - 8}, {x - 5, y + 5}, {x + 5, y + 5}, {x + 5, y - 8}};

@@ -5,6 +5,8 @@
 
 #include <QPointer>
 
+class TSchemaLabels;
+
 class QPainter;
 
 class TZbiornik : public TZadComponent {
@@ -19,7 +21,7 @@ public:
     // A tank writes no children: its chart window never reaches a file.
     bool IsStreamedChild(TComponent*) const override { return false; }
     // The symbol at (x, y) with label text above it.
-    void Draw(QPainter& painter, int x, int y, const QString& label) const;
+    void Draw(QPainter& painter, TSchemaLabels& labels, int x, int y, const QString& label) const;
 
     QString Nazwa;
     double RzLu = 0;  // elevation of the water level [m]

@@ -33,6 +33,7 @@
 #include "TaskLauncher.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -294,6 +295,37 @@ TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
     EXPECT_FALSE(back->Unit(2)->GetPompU()->Open);
     EXPECT_NE(back->Unit(1)->GetPompU()->GetPompa(), nullptr);
     EXPECT_NEAR(back->LossR4At(10), 0, 1e-12);
+}
+
+// The impeller and material buttons narrow the search to their keys.
+TEST_F(HalvUniWindow, ImpellerAndMaterialButtonsFindOnlyThatConstruction)
+{
+    form->UNIPageControl->setCurrentWidget(form->TabDobor);
+    THalvUniDoborPage* dobor = form->Dobor;
+    dobor->Wirnik->button(6)->click();   // "Roz"
+    dobor->Material->button(3)->click(); // "Q"
+    EXPECT_EQ(task->Konstrukcje, (QStringList{"roz", "Q"}));
+    dobor->SzukajBtn->click();
+    ASSERT_GT(task->GetPompaCount(), 0);
+    for (int i = 0; i < task->GetPompaCount(); ++i)
+        EXPECT_TRUE(task->GetPompa(i)->GetNazwa().startsWith(QStringLiteral("HLR "))) << i;
+    dobor->Wirnik->button(0)->click(); // "Dowolna"
+    EXPECT_EQ(task->Konstrukcje, QStringList{"Q"});
+}
+
+// Coming back to the window after work in another shows the task as it is now.
+TEST_F(HalvUniWindow, ActivatingTheWindowAgainShowsTheTaskAsItIsNow)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    TTaskAction* open = FindTask(window->mnuZadania, QStringLiteral("Uniwersalny układ pompowy HALVORN"));
+    ASSERT_NE(open, nullptr);
+    open->trigger();
+    ASSERT_NE(window->MdiClient->activeSubWindow(), sub);
+    task->GetZbiornikT()->RzLu = 12.5;
+    window->MdiClient->setActiveSubWindow(sub);
+    EXPECT_EQ(form->Procedura->EditRzT->text(), FormatFloat(QStringLiteral("0.00"), 12.5));
 }
 
 TEST_F(HalvUniWindow, ChartsOfAnEmptyTaskShowOnlyWhatExists)

@@ -150,3 +150,51 @@ TEST(PPZ_HalvSchema, DrawsOnAnImageAndIntoSvg)
     EXPECT_TRUE(svg.data().contains("<svg"));
     EXPECT_TRUE(svg.data().contains("W2_2"));
 }
+
+namespace {
+
+// The schematic's ink, on white, with the given label kinds.
+QImage SchemaInk(TPPZ_HalvZad& task, int nodeKind, int pipeKind)
+{
+    task.NodeLabelKind = nodeKind;
+    task.PipeLabelKind = pipeKind;
+    QImage image(420, 140, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    task.DrawSchema(painter);
+    return image;
+}
+
+// Pixels a label adds to the drawing without labels.
+QVector<QPoint> LabelPixels(const QImage& labelled, const QImage& bare)
+{
+    QVector<QPoint> pixels;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            if (labelled.pixel(x, y) != bare.pixel(x, y))
+                pixels << QPoint(x, y);
+    return pixels;
+}
+
+} // namespace
+
+// Guards the mend: with the 30 px rows a pipe's label ran into the label of
+// the node it leaves ("W2_1" and "R3_1"). Node labels come first; a pipe's
+// label is written only where it touches none.
+TEST(PPZ_HalvSchema, PipeLabelsNeverTouchNodeLabels)
+{
+    TPPZ_HalvZad task;
+    task.Montaz = TPPZ_HalvZad::mSuchPoz;
+    for (int i = 0; i < 3; ++i)
+        task.AddUnit();
+    const QImage bare = SchemaInk(task, 0, 0), nodesOnly = SchemaInk(task, 1, 0);
+    const QVector<QPoint> nodes = LabelPixels(nodesOnly, bare);
+    const QVector<QPoint> pipes = LabelPixels(SchemaInk(task, 1, 1), nodesOnly);
+    ASSERT_FALSE(nodes.isEmpty());
+    ASSERT_FALSE(pipes.isEmpty()) << "the suction pipes' labels have room";
+    int touching = 0;
+    for (const QPoint& n : nodes)
+        for (const QPoint& p : pipes)
+            touching += std::abs(n.x() - p.x()) <= 1 && std::abs(n.y() - p.y()) <= 1;
+    EXPECT_EQ(touching, 0);
+}

@@ -201,6 +201,8 @@ void TPPZ_HalvForm::FillCaption()
                    + (file.isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(file).fileName()));
 }
 
+void TPPZ_HalvForm::FormActivate() { RefreshView(); }
+
 void TPPZ_HalvForm::RefreshView()
 {
     TPPZ_HalvZad* z = Zad();

@@ -32,6 +32,8 @@ public:
 
     TPPZ_HalvZad* Zad() const;
     void RefreshView() override;
+    // Pipelines and charts change the task in windows of their own.
+    void FormActivate() override;
     void ClearRaport() override;
     bool CloseQuery() override;
     void FormClose(QObject* sender, TCloseAction& action) override;

@@ -199,7 +199,7 @@ TEST(MkDataGenerator, PumpDatabasesHoldEveryCurveKindAndPumpClass)
             classes.insert(r["OBJ_ID"].toString());
     }
     EXPECT_EQ(kinds, (QSet<QString>{"LZ", "SZ", "P3", "B4"}));
-    EXPECT_EQ(classes, (QSet<QString>{"", "REG_D", "REG_N", "REG_K", "ZHR"}));
+    EXPECT_EQ(classes, (QSet<QString>{"", "REG_D", "REG_N", "REG_K", "ZHR", "REG_X"}));
 }
 
 TEST(MkDataGenerator, DataFolderOutsideTheCodePageIsRefusedNotWrittenWrong)
