@@ -3,8 +3,10 @@
 // opens every pump table and reads every curve record, one search over all
 // makers, and saving and loading a list of 1,000 pumps of the sample makers
 // the build writes. The search
-// prints its ratio to the scan and the process's peak memory.
+// prints its ratio to the scan, the process's peak memory and the memory of
+// the table images kept for the next search.
 #include "ComponentStream.h"
+#include "DbfFile.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
 #include "ProducerScan.h"
@@ -253,10 +255,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     const double scan = means.scan > 0 ? means.scan : 1;
     std::printf("bare scan %.1f ms, search %.1f ms, search/scan %.2f, duty-point search %.1f ms, "
-                "duty/scan %.2f, peak memory %.0f MB, list of %d pumps: save %.1f ms + load %.1f ms = %.1f ms\n",
+                "duty/scan %.2f, peak memory %.0f MB, kept table images %.0f MB, "
+                "list of %d pumps: save %.1f ms + load %.1f ms = %.1f ms\n",
                 means.scan * 1e3, means.search * 1e3, means.search / scan, means.dutySearch * 1e3,
-                means.dutySearch / scan,
-                PeakMemoryMB(), kListPumps, means.save * 1e3, means.load * 1e3, (means.save + means.load) * 1e3);
+                means.dutySearch / scan, PeakMemoryMB(), double(TDbfFile::KeptImageBytes()) / (1 << 20),
+                kListPumps, means.save * 1e3, means.load * 1e3, (means.save + means.load) * 1e3);
     benchmark::Shutdown();
     return 0;
 }

@@ -97,6 +97,9 @@ TRecordIndex::TRecordIndex(const TDbfFile& file, std::vector<int> fields, bool e
     if (unique)
         order_.erase(std::unique(order_.begin(), order_.end(), [&](int a, int b) { return compare(a, b) == 0; }),
                      order_.end());
+    memoryBytes_ = qint64(keys_.capacity() * sizeof(TKey) + order_.capacity() * sizeof(int));
+    for (const TKey& key : keys_)
+        memoryBytes_ += key.text.capacity() * qint64(sizeof(QChar));
 }
 
 TRecordIndex::TKey TRecordIndex::KeyOf(const QVariant& normalized)
