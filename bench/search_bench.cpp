@@ -1,5 +1,6 @@
-// The pump search at catalogue scale: 20 makers of 2,000 pumps each, written
-// once by the sample data generator into the build folder. A bare scan that
+// The pump search at catalogue scale: 20 makers of 2,000 pumps each (or as
+// many makers as TARSIL_BENCH_MAKERS says), written once by the sample data
+// generator into the build folder. A bare scan that
 // opens every pump table and reads every curve record, one search over all
 // makers, and saving and loading a list of 1,000 pumps of the sample makers
 // the build writes. The search
@@ -32,8 +33,15 @@
 
 namespace {
 
-constexpr int kMakers = 20;
 constexpr int kPumpsPerMaker = 2000;
+
+int MakerCount()
+{
+    static const int makers = qEnvironmentVariableIntValue("TARSIL_BENCH_MAKERS") > 0
+                                  ? qEnvironmentVariableIntValue("TARSIL_BENCH_MAKERS")
+                                  : 20;
+    return makers;
+}
 constexpr int kListPumps = 1000;
 
 double PeakMemoryMB()
@@ -46,13 +54,13 @@ double PeakMemoryMB()
 // The generator runs as its own process, so that its memory does not count.
 QString DataFolder()
 {
-    const QString root = QStringLiteral(TARSIL_BINARY_DIR "/bench-data-%1x%2").arg(kMakers).arg(kPumpsPerMaker);
+    const QString root = QStringLiteral(TARSIL_BINARY_DIR "/bench-data-%1x%2").arg(MakerCount()).arg(kPumpsPerMaker);
     const QString stamp = root + QStringLiteral("/done");
     if (!QFile::exists(stamp)) {
         QDir(root).removeRecursively();
         const int rc = QProcess::execute(QStringLiteral(TARSIL_MKDATA),
                                          {"--app-dir", root + "/app", "--data-dir", root + "/data", "--scale",
-                                          QString::number(kMakers), QString::number(kPumpsPerMaker)});
+                                          QString::number(MakerCount()), QString::number(kPumpsPerMaker)});
         if (rc != 0)
             qFatal("mkdata failed (%d)", rc);
         QFile(stamp).open(QIODevice::WriteOnly);
@@ -81,7 +89,7 @@ QList<TProducent*> ScanPumpMakers(const QString& folder)
     return makers;
 }
 
-// The 20 makers of 2,000 pumps, the only active ones.
+// The makers of 2,000 pumps, the only active ones.
 const QList<TProducent*>& ScaledMakers()
 {
     static const QList<TProducent*> makers = ScanPumpMakers(DataFolder());
