@@ -335,15 +335,19 @@ TEST_F(DbIndex, UnwatchedDetailShowsTheMastersNewRowToEveryRead)
     }
 }
 
-// A detail with a control or handler on it follows each move at once.
+// A detail with a control or handler on it follows each move at once; one
+// that gets its handler while it is behind catches up without a call.
 TEST_F(DbIndex, WatchedDetailFollowsEachMoveAtOnce)
 {
     TTable master, detail;
     TDataSource source, detailSource;
     OpenCurvesOfPumps(master, source, detail);
+    master.Next();   // a2 -> H2, nobody watching
     int scrolls = 0;
     detail.AfterScroll = [&](TDataSet*) { ++scrolls; };
-    master.Next();   // a2 -> H2
+    EXPECT_EQ(detail.FieldByName("H_ID")->AsString(), "H2");
+    EXPECT_EQ(scrolls, 0);
+    master.Prior();   // a1 -> H1
     EXPECT_EQ(scrolls, 1);
     detail.AfterScroll = nullptr;
 
@@ -351,9 +355,9 @@ TEST_F(DbIndex, WatchedDetailFollowsEachMoveAtOnce)
     detailSource.SetDataSet(&detail);
     QObject::connect(&detailSource, &TDataSource::DataChange,
                      [&] { seen << detail.FieldByName("H_ID")->AsString(); });
-    master.Prior();   // a1 -> H1
-    EXPECT_TRUE(seen.contains("H1"));
-    EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));
+    master.Next();   // a2 -> H2
+    EXPECT_TRUE(seen.contains("H2"));
+    EXPECT_EQ(Points(detail), QList<int>({1}));
 }
 
 // The master opens on a file without the link field: the detail raises
