@@ -377,4 +377,39 @@ TEST_F(DbIndex, UnwatchedDetailRaisesAtEachReadWhenItsMasterLostTheLinkField)
     EXPECT_THROW(detail.FieldByName("PT")->AsInteger(), EDatabaseError);
 }
 
+// Keys held by 0 to 17 records each: the detail of every master key shows
+// exactly its own records.
+TEST_F(DbIndex, DetailShowsEveryRecordOfKeysOfAnyLength)
+{
+    std::vector<QVariantList> keys, points;
+    for (int n = 0; n < 18; ++n) {
+        const QString key = QStringLiteral("K%1").arg(n, 2, 10, QLatin1Char('0'));
+        keys.push_back({key});
+        for (int p = 0; p < n; ++p)
+            points.push_back({key, p});
+    }
+    const QString masters = dir.filePath("KEYS.DBF"), details = dir.filePath("PTS.DBF");
+    MakeTable(masters, {{"H_ID", ftString, 4}}, keys);
+    MakeTable(details, {{"H_ID", ftString, 4}, {"PT", ftInteger}}, points);
+    TTable master, detail;
+    TDataSource source;
+    master.SetTableName(masters);
+    source.SetDataSet(&master);
+    detail.SetTableName(details);
+    detail.SetIndexName("H_ID");
+    detail.SetMasterSource(&source);
+    detail.SetMasterFields("H_ID");
+    master.Open();
+    detail.Open();
+    for (int n = 0; n < 18; ++n, master.Next()) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(detail.RecordCount(), n);
+        if (n > 0) {
+            detail.Last();
+            EXPECT_EQ(detail.FieldByName("PT")->AsInteger(), n - 1);
+            EXPECT_EQ(detail.FieldByName("H_ID")->AsString(), master.FieldByName("H_ID")->AsString());
+        }
+    }
+}
+
 } // namespace
