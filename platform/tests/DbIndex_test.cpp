@@ -17,9 +17,14 @@ protected:
     // detail on the curves, linked by H_ID to master on the pumps.
     void LinkCurves(TTable& master, TDataSource& source, TTable& detail)
     {
-        master.SetTableName(pumps);
+        LinkByH_ID(master, pumps, source, detail, curves);
+    }
+    static void LinkByH_ID(TTable& master, const QString& masterFile, TDataSource& source, TTable& detail,
+                           const QString& detailFile)
+    {
+        master.SetTableName(masterFile);
         source.SetDataSet(&master);
-        detail.SetTableName(curves);
+        detail.SetTableName(detailFile);
         detail.SetIndexName("H_ID");
         detail.SetMasterSource(&source);
         detail.SetMasterFields("H_ID");
@@ -393,12 +398,7 @@ TEST_F(DbIndex, DetailShowsEveryRecordOfKeysOfAnyLength)
     MakeTable(details, {{"H_ID", ftString, 4}, {"PT", ftInteger}}, points);
     TTable master, detail;
     TDataSource source;
-    master.SetTableName(masters);
-    source.SetDataSet(&master);
-    detail.SetTableName(details);
-    detail.SetIndexName("H_ID");
-    detail.SetMasterSource(&source);
-    detail.SetMasterFields("H_ID");
+    LinkByH_ID(master, masters, source, detail, details);
     master.Open();
     detail.Open();
     for (int n = 0; n < 18; ++n, master.Next()) {
