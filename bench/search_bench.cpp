@@ -1,10 +1,13 @@
-// The pump search at catalogue scale: 20 makers of 2,000 pumps each, written
-// once by the sample data generator into the build folder. A bare scan that
+// The pump search at catalogue scale: 20 makers of 2,000 pumps each (or as
+// many makers as TARSIL_BENCH_MAKERS says), written once by the sample data
+// generator into the build folder. A bare scan that
 // opens every pump table and reads every curve record, one search over all
 // makers, and saving and loading a list of 1,000 pumps of the sample makers
 // the build writes. The search
-// prints its ratio to the scan and the process's peak memory.
+// prints its ratio to the scan, the process's peak memory and the memory of
+// the table images kept for the next search.
 #include "ComponentStream.h"
+#include "DbfFile.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
 #include "ProducerScan.h"
@@ -30,8 +33,15 @@
 
 namespace {
 
-constexpr int kMakers = 20;
 constexpr int kPumpsPerMaker = 2000;
+
+int MakerCount()
+{
+    static const int makers = qEnvironmentVariableIntValue("TARSIL_BENCH_MAKERS") > 0
+                                  ? qEnvironmentVariableIntValue("TARSIL_BENCH_MAKERS")
+                                  : 20;
+    return makers;
+}
 constexpr int kListPumps = 1000;
 
 double PeakMemoryMB()
@@ -44,13 +54,13 @@ double PeakMemoryMB()
 // The generator runs as its own process, so that its memory does not count.
 QString DataFolder()
 {
-    const QString root = QStringLiteral(TARSIL_BINARY_DIR "/bench-data-%1x%2").arg(kMakers).arg(kPumpsPerMaker);
+    const QString root = QStringLiteral(TARSIL_BINARY_DIR "/bench-data-%1x%2").arg(MakerCount()).arg(kPumpsPerMaker);
     const QString stamp = root + QStringLiteral("/done");
     if (!QFile::exists(stamp)) {
         QDir(root).removeRecursively();
         const int rc = QProcess::execute(QStringLiteral(TARSIL_MKDATA),
                                          {"--app-dir", root + "/app", "--data-dir", root + "/data", "--scale",
-                                          QString::number(kMakers), QString::number(kPumpsPerMaker)});
+                                          QString::number(MakerCount()), QString::number(kPumpsPerMaker)});
         if (rc != 0)
             qFatal("mkdata failed (%d)", rc);
         QFile(stamp).open(QIODevice::WriteOnly);
@@ -79,7 +89,7 @@ QList<TProducent*> ScanPumpMakers(const QString& folder)
     return makers;
 }
 
-// The 20 makers of 2,000 pumps, the only active ones.
+// The makers of 2,000 pumps, the only active ones.
 const QList<TProducent*>& ScaledMakers()
 {
     static const QList<TProducent*> makers = ScanPumpMakers(DataFolder());
@@ -253,10 +263,11 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     const double scan = means.scan > 0 ? means.scan : 1;
     std::printf("bare scan %.1f ms, search %.1f ms, search/scan %.2f, duty-point search %.1f ms, "
-                "duty/scan %.2f, peak memory %.0f MB, list of %d pumps: save %.1f ms + load %.1f ms = %.1f ms\n",
+                "duty/scan %.2f, peak memory %.0f MB, kept table images %.0f MB, "
+                "list of %d pumps: save %.1f ms + load %.1f ms = %.1f ms\n",
                 means.scan * 1e3, means.search * 1e3, means.search / scan, means.dutySearch * 1e3,
-                means.dutySearch / scan,
-                PeakMemoryMB(), kListPumps, means.save * 1e3, means.load * 1e3, (means.save + means.load) * 1e3);
+                means.dutySearch / scan, PeakMemoryMB(), double(TDbfFile::KeptImageBytes()) / (1 << 20),
+                kListPumps, means.save * 1e3, means.load * 1e3, (means.save + means.load) * 1e3);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,13 +1,24 @@
 #include "HydraulicHelpers.h"
 
 #include "ZxMath.h"
-#include "zx_sys.h"
 
 #include <vector>
 
 namespace {
 
 constexpr double kGravity = 9.81;          // m/s2, the program's g
+
+// The two-letter method code against an upper-case one, ASCII letters
+// folded as StrUpCase folds them, without a copy: a search evaluates
+// curves many times for every pump.
+bool IsMethod(const QString& method, char16_t first, char16_t second)
+{
+    const auto up = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= u'a' && u <= u'z' ? char16_t(u - (u'a' - u'A')) : u;
+    };
+    return method.size() == 2 && up(method[0]) == first && up(method[1]) == second;
+}
 constexpr double kSecondsPerHour = 3600.0; // m3/h -> m3/s
 constexpr double kWattsPerKilowatt = 1000.0;
 
@@ -72,12 +83,11 @@ double InterpolateByMethod(const double* xValues, const double* yValues, quint16
 {
     if (n == 0)
         return 0.0;
-    const QString code = StrUpCase(method);
-    if (code == u"LZ" || code == u"LR")
+    if (IsMethod(method, u'L', u'Z') || IsMethod(method, u'L', u'R'))
         return LinearAt(xValues, yValues, n, x);
-    if (code == u"SZ")
+    if (IsMethod(method, u'S', u'Z'))
         return SplineAt(xValues, yValues, n, x);
-    if (code == u"P3")
+    if (IsMethod(method, u'P', u'3'))
         return ParabolaAt(yValues, n, x);
     return 0.0;
 }

@@ -1,5 +1,6 @@
 #include "DataSet.h"
 
+#include <QMetaMethod>
 #include <QtEndian>
 
 // Makes the fields read record id for the scope, without moving the cursor.
@@ -64,6 +65,7 @@ void TDataSet::Open()
     try {
         CreateFields();
         state_ = dsBrowse;
+        viewStale_ = false;
         view_ = BuildView();
     } catch (...) {
         state_ = dsInactive;
@@ -89,6 +91,7 @@ void TDataSet::Close()
     Cancel();
     InternalClose();
     view_.clear();
+    viewStale_ = false;
     pos_ = -1;
     bof_ = eof_ = true;
     SetState(dsInactive);
@@ -190,6 +193,7 @@ TField* TDataSet::FieldByName(const QString& name) const
 
 int TDataSet::ViewIndexOf(int id) const
 {
+    SyncView();
     const auto it = std::find(view_.begin(), view_.end(), id);
     return it == view_.end() ? -1 : int(it - view_.begin());
 }
@@ -207,6 +211,7 @@ bool TDataSet::Accepts(int id) const
 
 int TDataSet::Seek(int from, int step) const
 {
+    SyncView();
     for (int i = from; i >= 0 && i < int(view_.size()); i += step)
         if (Accepts(view_[size_t(i)]))
             return i;
@@ -228,18 +233,44 @@ void TDataSet::Scrolled()
         AfterScroll(this);
 }
 
-void TDataSet::First()
+bool TDataSet::Unobserved() const
 {
-    CheckBrowseMode();
+    return !AfterScroll && !FilterActive() && !isSignalConnected(QMetaMethod::fromSignal(&TDataSet::DataChange));
+}
+
+void TDataSet::GoFirst()
+{
     pos_ = Seek(0, 1);
     bof_ = true;
     eof_ = pos_ < 0;
+    calcId_ = -2;
+}
+
+// Left stale when it fails, so that the next read raises the same error.
+void TDataSet::CatchUpView()
+{
+    viewStale_ = false;
+    try {
+        if (ViewOutdated())
+            view_ = BuildView();
+        GoFirst();
+    } catch (...) {
+        viewStale_ = true;
+        throw;
+    }
+}
+
+void TDataSet::First()
+{
+    CheckBrowseMode();
+    GoFirst();
     Scrolled();
 }
 
 void TDataSet::Last()
 {
     CheckBrowseMode();
+    SyncView();
     pos_ = Seek(int(view_.size()) - 1, -1);
     eof_ = true;
     bof_ = pos_ < 0;
@@ -249,6 +280,7 @@ void TDataSet::Last()
 void TDataSet::Next()
 {
     CheckBrowseMode();
+    SyncView();
     const int p = pos_ < 0 ? -1 : Seek(pos_ + 1, 1);
     if (p < 0) {
         eof_ = true;
@@ -261,6 +293,7 @@ void TDataSet::Next()
 void TDataSet::Prior()
 {
     CheckBrowseMode();
+    SyncView();
     const int p = pos_ < 0 ? -1 : Seek(pos_ - 1, -1);
     if (p < 0) {
         bof_ = true;
@@ -284,11 +317,16 @@ int TDataSet::MoveBy(int distance)
     return moved;
 }
 
-bool TDataSet::IsEmpty() const { return pos_ < 0; }
+bool TDataSet::IsEmpty() const
+{
+    SyncView();
+    return pos_ < 0;
+}
 
 int TDataSet::RecordCount() const
 {
     CheckActive();
+    SyncView();
     if (!FilterActive())
         return int(view_.size());
     int n = 0;
@@ -299,6 +337,7 @@ int TDataSet::RecordCount() const
 
 int TDataSet::RecNo() const
 {
+    SyncView();
     if (!Active() || pos_ < 0)
         return -1;
     if (!FilterActive())
@@ -312,6 +351,7 @@ int TDataSet::RecNo() const
 void TDataSet::SetRecNo(int recNo)
 {
     CheckBrowseMode();
+    SyncView();
     int seen = 0;
     for (int i = 0; i < int(view_.size()); ++i) {
         if (!Accepts(view_[size_t(i)]) || ++seen < recNo)
@@ -324,6 +364,7 @@ void TDataSet::SetRecNo(int recNo)
 
 void TDataSet::Resync(int keepId)
 {
+    SyncView();
     const int oldPos = pos_;
     view_ = BuildView();
     const int at = ViewIndexOf(keepId);
@@ -428,6 +469,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& values, TLoc
         fields.push_back(FieldByName(name.trimmed()));
     if (fields.size() != size_t(values.size()))
         throw EDatabaseError(QStringLiteral("Locate: %1 fields, %2 values").arg(fields.size()).arg(values.size()));
+    SyncView();
     const auto matchesAt = [&](int id) {
         if (!Accepts(id))
             return false;

@@ -56,8 +56,8 @@ public:
     void Next();
     void Prior();
     int MoveBy(int distance);
-    bool Bof() const { return bof_; }
-    bool Eof() const { return eof_; }
+    bool Bof() const { SyncView(); return bof_; }
+    bool Eof() const { SyncView(); return eof_; }
     bool IsEmpty() const;
     virtual int RecordCount() const;
     virtual int RecNo() const;
@@ -155,9 +155,10 @@ protected:
     void CheckActive() const;
     int CurrentId() const   // -1 when there is no current record
     {
+        SyncView();
         return pos_ >= 0 && pos_ < int(view_.size()) ? view_[size_t(pos_)] : -1;
     }
-    const std::vector<int>& View() const { return view_; }
+    const std::vector<int>& View() const { SyncView(); return view_; }
     int ViewIndexOf(int id) const;
     bool Accepts(int id) const;
     bool FilterActive() const { return filtered_ && (OnFilterRecord || predicate_); }
@@ -170,12 +171,26 @@ protected:
     const std::vector<QVariant>& KeyBuffer() const { return buffer_; }
     const std::vector<bool>& KeyAssigned() const { return assigned_; }
     void EnterKeyState();
+    // A dataset that nobody watches (no DataChange receiver, no AfterScroll,
+    // no filter) may put off going back to its first record, with its view
+    // rebuilt if ViewOutdated, until it is next read: a detail follows its
+    // master over every row of a search and is read on few of them.
+    bool Unobserved() const;
+    void PutOffFirst() { viewStale_ = true; }
+    virtual bool ViewOutdated() const { return true; }
+    void SyncView() const
+    {
+        if (viewStale_)
+            const_cast<TDataSet*>(this)->CatchUpView();
+    }
 
 private:
     friend class TInspectScope;
     int ReadingId() const { return inspectId_ >= 0 ? inspectId_ : (state_ == dsBrowse ? CurrentId() : -1); }
     void CreateFields();
     bool FieldsMatchDefs() const;
+    void CatchUpView();
+    void GoFirst();
     void BeginBuffer(TDataSetState state);
     int Seek(int from, int step) const;
     void CalculateFields() const;
@@ -188,6 +203,7 @@ private:
     unsigned fieldsEpoch_ = 0;
     TDataSetState state_ = dsInactive;
     std::vector<int> view_;
+    bool viewStale_ = false;
     int pos_ = -1;
     bool bof_ = true, eof_ = true;
     bool readOnly_ = false;

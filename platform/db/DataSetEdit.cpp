@@ -54,7 +54,7 @@ void TDataSet::Edit()
     CheckBrowseMode();
     if (!CanModify())
         throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
-    if (pos_ < 0)
+    if (IsEmpty())
         BeginBuffer(dsInsert);
     else
         BeginBuffer(dsEdit);
@@ -119,7 +119,7 @@ void TDataSet::Delete()
         Cancel();
         return;
     }
-    if (pos_ < 0)
+    if (IsEmpty())
         throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
     if (!CanModify())
         throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));

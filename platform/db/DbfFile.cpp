@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QHash>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -83,6 +85,15 @@ struct TDbfImage {
     int headerSize = 0, recordSize = 0, recordCount = 0;
     QString memoPath;
     std::map<QString, std::shared_ptr<const TRecordIndex>> indexes;
+    QString key;
+
+    qint64 MemoryBytes() const
+    {
+        qint64 total = bytes.size();
+        for (const auto& [name, index] : indexes)
+            total += index->MemoryBytes();
+        return total;
+    }
 };
 
 namespace {
@@ -103,6 +114,60 @@ void ForgetExpiredImages()
         it = it->expired() ? images.erase(it) : std::next(it);
 }
 
+// Images held after their last table closed. The first ones kept stay: a
+// search opens the makers in the same order every time, so dropping the
+// oldest for the newest would keep none of those it opens next.
+struct TKeptImages {
+    std::vector<std::shared_ptr<TDbfImage>> images;
+    qint64 budget = qint64(128) << 20;
+};
+
+TKeptImages& Kept()
+{
+    static TKeptImages kept;
+    return kept;
+}
+
+void TrimKept()
+{
+    auto& kept = Kept();
+    qint64 total = 0;
+    size_t n = 0;
+    for (; n < kept.images.size(); ++n) {
+        total += kept.images[n]->MemoryBytes();
+        if (total > kept.budget)
+            break;
+    }
+    kept.images.resize(n);
+}
+
+void DropKept(const QString& key)
+{
+    std::erase_if(Kept().images, [&key](const auto& image) { return image->key == key; });
+}
+
+// A file written in the last seconds may be written again at the same
+// length within one step of the file system's clock, unseen by its stamp.
+bool Settled(const TFileStamp& stamp)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return stamp.modified.tv_sec + 2 < now.tv_sec;
+}
+
+// An image of a file that changed replaces the one kept for it.
+void Keep(const std::shared_ptr<TDbfImage>& image)
+{
+    auto& images = Kept().images;
+    if (!Settled(image->stamp))
+        return;
+    if (std::find(images.begin(), images.end(), image) == images.end()) {
+        DropKept(image->key);
+        images.push_back(image);
+    }
+    TrimKept();
+}
+
 } // namespace
 
 TDbfFile::TDbfFile(const QString& path) : path_(path)
@@ -113,16 +178,34 @@ TDbfFile::TDbfFile(const QString& path) : path_(path)
         Adopt(*image);
         image_ = std::move(image);
         OpenMemo();
+        Keep(image_);
         return;
     }
     ReadFile();
     OpenMemo();
     if (stamp.size == bytes_.size()) {
         image_ = std::make_shared<TDbfImage>(
-            TDbfImage{stamp, bytes_, fields_, headerSize_, recordSize_, recordCount_, memoPath_, {}});
+            TDbfImage{stamp, bytes_, fields_, headerSize_, recordSize_, recordCount_, memoPath_, {}, key});
         ForgetExpiredImages();
         Images().insert(key, image_);
+        Keep(image_);
     }
+}
+
+void TDbfFile::SetKeptImageBudget(qint64 bytes)
+{
+    Kept().budget = bytes;
+    TrimKept();
+}
+
+qint64 TDbfFile::KeptImageBudget() { return Kept().budget; }
+
+qint64 TDbfFile::KeptImageBytes()
+{
+    qint64 total = 0;
+    for (const auto& image : Kept().images)
+        total += image->MemoryBytes();
+    return total;
 }
 
 void TDbfFile::ReadFile()
@@ -149,6 +232,7 @@ void TDbfFile::Detach()
 {
     image_.reset();
     Images().remove(ImageKey(path_));
+    DropKept(ImageKey(path_));
 }
 
 std::shared_ptr<const TRecordIndex> TDbfFile::SharedIndex(const QString& key,

@@ -7,8 +7,9 @@
 //
 // Every table opened on an unchanged file shares one image of it (bytes,
 // fields and the indexes built over them) for as long as one of them keeps
-// it; a table that writes takes its own copy, and tables opened later read
-// the file again.
+// it, and the images of closed tables are kept up to a memory budget, so a
+// search run again reads no file; a table that writes takes its own copy,
+// and tables opened later read the file again.
 #include "DbfMemo.h"
 #include "DbfValue.h"
 
@@ -31,6 +32,12 @@ public:
 
     // Writes an empty table (and its memo file when a field is a memo).
     static void Create(const QString& path, const std::vector<TDbfFieldDesc>& fields);
+
+    // Bytes (file images and their indexes) kept for tables closed on files
+    // that may be opened again; 0 keeps none.
+    static void SetKeptImageBudget(qint64 bytes);
+    static qint64 KeptImageBudget();
+    static qint64 KeptImageBytes();
 
     const QString& Path() const { return path_; }
     const std::vector<TDbfFieldDesc>& Fields() const { return fields_; }

@@ -97,6 +97,9 @@ TRecordIndex::TRecordIndex(const TDbfFile& file, std::vector<int> fields, bool e
     if (unique)
         order_.erase(std::unique(order_.begin(), order_.end(), [&](int a, int b) { return compare(a, b) == 0; }),
                      order_.end());
+    memoryBytes_ = qint64(keys_.capacity() * sizeof(TKey) + order_.capacity() * sizeof(int));
+    for (const TKey& key : keys_)
+        memoryBytes_ += key.text.capacity() * qint64(sizeof(QChar));
 }
 
 TRecordIndex::TKey TRecordIndex::KeyOf(const QVariant& normalized)
@@ -189,8 +192,14 @@ std::pair<size_t, size_t> TRecordIndex::EqualRange(std::span<const int> sorted, 
     const std::vector<TProbe> probes = Probes(values);
     const auto lo = std::partition_point(sorted.begin(), sorted.end(),
                                          [&](int id) { return CompareProbes(id, probes, partial) < 0; });
-    const auto hi = std::partition_point(lo, sorted.end(),
-                                         [&](int id) { return CompareProbes(id, probes, partial) <= 0; });
+    // A key holds few records (a pump's curve points): its end is found by
+    // doubling steps from its start, then by halving the last step.
+    const auto notAbove = [&](int id) { return CompareProbes(id, probes, partial) <= 0; };
+    const size_t left = size_t(sorted.end() - lo);
+    size_t bound = 1;
+    while (bound <= left && notAbove(lo[bound - 1]))
+        bound *= 2;
+    const auto hi = std::partition_point(lo + bound / 2, lo + std::min(bound - 1, left), notAbove);
     return {size_t(lo - sorted.begin()), size_t(hi - sorted.begin())};
 }
 

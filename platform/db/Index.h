@@ -37,6 +37,7 @@ public:
 
     const std::vector<int>& Order() const { return order_; }   // live records in key order
     int PartCount() const { return parts_; }
+    qint64 MemoryBytes() const { return memoryBytes_; }   // about, keys and order
 
     // Key of record id against values on the first values.size() parts;
     // partial: a text value matches keys that begin with it.
@@ -81,4 +82,5 @@ private:
     int parts_;
     std::vector<TKey> keys_;   // record * parts_ + part
     std::vector<int> order_;
+    qint64 memoryBytes_ = 0;
 };

@@ -76,6 +76,7 @@ protected:
     void UpdateFieldDefs() override;
     void InternalRefresh() override;
     void Opened() override;
+    bool ViewOutdated() const override;
 
 private:
     struct TIndexSpec {
@@ -91,6 +92,7 @@ private:
     const std::vector<TField*>* MasterFieldList() const;
     std::optional<QVariantList> MasterValues() const;
     bool MasterStillOnView() const;
+    void MasterMoved();
     void MasterChanged();
     void IndexChanged();
     void ResetIndex();

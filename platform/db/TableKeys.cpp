@@ -305,7 +305,7 @@ void TTable::SetMasterSource(TDataSource* source)
         masterSource_ = source;
         masterFieldCache_.reset();
         if (source)
-            connect(source, &TDataSource::DataChange, this, &TTable::MasterChanged);
+            connect(source, &TDataSource::DataChange, this, &TTable::MasterMoved);
         ResetIndex();
     }
     MasterChanged();
@@ -322,6 +322,16 @@ void TTable::SetMasterFields(const QString& fields)
     MasterChanged();
 }
 
+// A detail that nobody watches follows the master's move when it is next
+// read; a changed link is followed at once, so that a bad one raises here.
+void TTable::MasterMoved()
+{
+    if (Active() && State() == dsBrowse && Unobserved())
+        PutOffFirst();
+    else
+        MasterChanged();
+}
+
 void TTable::MasterChanged()
 {
     if (!Active() || State() == dsEdit || State() == dsInsert)
@@ -330,3 +340,5 @@ void TTable::MasterChanged()
         Resync(-1);
     First();
 }
+
+bool TTable::ViewOutdated() const { return !MasterStillOnView(); }

@@ -17,9 +17,14 @@ protected:
     // detail on the curves, linked by H_ID to master on the pumps.
     void LinkCurves(TTable& master, TDataSource& source, TTable& detail)
     {
-        master.SetTableName(pumps);
+        LinkByH_ID(master, pumps, source, detail, curves);
+    }
+    static void LinkByH_ID(TTable& master, const QString& masterFile, TDataSource& source, TTable& detail,
+                           const QString& detailFile)
+    {
+        master.SetTableName(masterFile);
         source.SetDataSet(&master);
-        detail.SetTableName(curves);
+        detail.SetTableName(detailFile);
         detail.SetIndexName("H_ID");
         detail.SetMasterSource(&source);
         detail.SetMasterFields("H_ID");
@@ -296,6 +301,115 @@ TEST_F(DbIndex, DetailFollowsNewMasterFieldsAndANewMaster)
     EXPECT_EQ(Points(detail), QList<int>({1}));
     source.SetDataSet(&other);         // the same link, another master: a1 -> H1
     EXPECT_EQ(Points(detail), QList<int>({1, 2, 3}));
+}
+
+// A detail that nobody watches follows its master when it is next read:
+// every way of reading it sees the records of the master's new row.
+TEST_F(DbIndex, UnwatchedDetailShowsTheMastersNewRowToEveryRead)
+{
+    struct Read {
+        const char* name;
+        std::function<QVariant(TTable&)> read;
+        QVariant onH2, onH9;   // master on a2 (one curve point), on b1 (none)
+    };
+    const auto pt = [](TTable& d) { return QVariant(d.FieldByName("PT")->AsInteger()); };
+    const Read reads[] = {
+        {"Eof", [](TTable& d) { return QVariant(d.Eof()); }, false, true},
+        {"Bof", [](TTable& d) { return QVariant(d.Bof()); }, true, true},
+        {"IsEmpty", [](TTable& d) { return QVariant(d.IsEmpty()); }, false, true},
+        {"RecordCount", [](TTable& d) { return QVariant(d.RecordCount()); }, 1, 0},
+        {"RecNo", [](TTable& d) { return QVariant(d.RecNo()); }, 1, -1},
+        {"field", [](TTable& d) { return QVariant(d.FieldByName("H_ID")->AsString()); }, "H2", ""},
+        {"Bookmark", [](TTable& d) { return QVariant(d.GetBookmark().isEmpty()); }, false, true},
+        {"Next", [](TTable& d) { d.Next(); return QVariant(d.Eof()); }, true, true},
+        {"Last", [pt](TTable& d) { d.Last(); return pt(d); }, 1, 0},
+        {"FindKey", [](TTable& d) { return QVariant(d.FindKey({"H1"})); }, false, false},
+        {"Locate", [](TTable& d) { return QVariant(d.Locate("PT", {1})); }, true, false},
+        {"Edit", [](TTable& d) { d.Edit(); return QVariant(d.State() == dsEdit); }, true, false},
+    };
+    for (const Read& r : reads) {
+        SCOPED_TRACE(r.name);
+        for (const int moves : {1, 2}) {
+            TTable master, detail;
+            TDataSource source;
+            OpenCurvesOfPumps(master, source, detail);   // a1 -> H1: points 1, 2, 3
+            detail.Next();
+            master.MoveBy(moves);
+            EXPECT_EQ(r.read(detail).toString(), (moves == 1 ? r.onH2 : r.onH9).toString());
+        }
+    }
+}
+
+// A detail with a control or handler on it follows each move at once; one
+// that gets its handler while it is behind catches up without a call.
+TEST_F(DbIndex, WatchedDetailFollowsEachMoveAtOnce)
+{
+    TTable master, detail;
+    TDataSource source, detailSource;
+    OpenCurvesOfPumps(master, source, detail);
+    master.Next();   // a2 -> H2, nobody watching
+    int scrolls = 0;
+    detail.AfterScroll = [&](TDataSet*) { ++scrolls; };
+    EXPECT_EQ(detail.FieldByName("H_ID")->AsString(), "H2");
+    EXPECT_EQ(scrolls, 0);
+    master.Prior();   // a1 -> H1
+    EXPECT_EQ(scrolls, 1);
+    detail.AfterScroll = nullptr;
+
+    QStringList seen;
+    detailSource.SetDataSet(&detail);
+    QObject::connect(&detailSource, &TDataSource::DataChange,
+                     [&] { seen << detail.FieldByName("H_ID")->AsString(); });
+    master.Next();   // a2 -> H2
+    EXPECT_TRUE(seen.contains("H2"));
+    EXPECT_EQ(Points(detail), QList<int>({1}));
+}
+
+// The master opens on a file without the link field: the detail raises
+// when it is read, and again at the next read, not in the master's Open.
+TEST_F(DbIndex, UnwatchedDetailRaisesAtEachReadWhenItsMasterLostTheLinkField)
+{
+    TTable master, detail;
+    TDataSource source;
+    OpenCurvesOfPumps(master, source, detail);
+    const QString other = dir.filePath("B.DBF");
+    MakeTable(other, {{"NR", ftInteger}}, {{7}});
+    master.Close();
+    master.SetIndexFieldNames("");
+    master.SetTableName(other);
+    EXPECT_NO_THROW(master.Open());
+    EXPECT_THROW(detail.Eof(), EDatabaseError);
+    EXPECT_THROW(detail.FieldByName("PT")->AsInteger(), EDatabaseError);
+}
+
+// Keys held by 0 to 17 records each: the detail of every master key shows
+// exactly its own records.
+TEST_F(DbIndex, DetailShowsEveryRecordOfKeysOfAnyLength)
+{
+    std::vector<QVariantList> keys, points;
+    for (int n = 0; n < 18; ++n) {
+        const QString key = QStringLiteral("K%1").arg(n, 2, 10, QLatin1Char('0'));
+        keys.push_back({key});
+        for (int p = 0; p < n; ++p)
+            points.push_back({key, p});
+    }
+    const QString masters = dir.filePath("KEYS.DBF"), details = dir.filePath("PTS.DBF");
+    MakeTable(masters, {{"H_ID", ftString, 4}}, keys);
+    MakeTable(details, {{"H_ID", ftString, 4}, {"PT", ftInteger}}, points);
+    TTable master, detail;
+    TDataSource source;
+    LinkByH_ID(master, masters, source, detail, details);
+    master.Open();
+    detail.Open();
+    for (int n = 0; n < 18; ++n, master.Next()) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(detail.RecordCount(), n);
+        if (n > 0) {
+            detail.Last();
+            EXPECT_EQ(detail.FieldByName("PT")->AsInteger(), n - 1);
+            EXPECT_EQ(detail.FieldByName("H_ID")->AsString(), master.FieldByName("H_ID")->AsString());
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "SysUtils.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -409,6 +412,58 @@ TEST_F(DbTable, FileRewrittenInPlaceIsReadAgain)
     EXPECT_EQ(later.FieldByName("NAZWA")->AsString(), "Omeg");
     table.Next();
     EXPECT_EQ(table.FieldByName("NAZWA")->AsString(), "Alfa");
+}
+
+// The file's bytes change in place, its length and inode stay, and its
+// modification time moves on by seconds.
+void Rewrite(const QString& path, const QByteArray& from, const QByteArray& to, int seconds = 0)
+{
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QByteArray bytes = ReadFile(path);
+    bytes.replace(bytes.indexOf(from), from.size(), to);
+    WriteFile(path, bytes);
+    st.st_mtim.tv_sec += seconds;
+    const timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// A file whose tables all closed is kept while its stamp holds, so that it
+// opens again without being read; it is read again once the stamp changes,
+// every time when the budget keeps nothing, and while it was written in the
+// last seconds.
+TEST_F(DbTable, ClosedTablesFileIsKeptWithinTheBudgetWhileItsStampHolds)
+{
+    const qint64 budget = TDbfFile::KeptImageBudget();
+    const auto restore = qScopeGuard([budget] { TDbfFile::SetKeptImageBudget(budget); });
+    const auto secondName = [this] {
+        TTable t;
+        t.SetTableName(path);
+        t.Open();
+        t.Next();
+        return t.FieldByName("NAZWA")->AsString();
+    };
+    Rewrite(path, "Alfa", "Alfa", -10);
+    EXPECT_EQ(secondName(), "Alfa");
+    EXPECT_GT(TDbfFile::KeptImageBytes(), 0);
+    Rewrite(path, "Alfa", "Omeg");
+    EXPECT_EQ(secondName(), "Alfa");
+
+    TDbfFile::SetKeptImageBudget(0);
+    EXPECT_EQ(TDbfFile::KeptImageBytes(), 0);
+    EXPECT_EQ(secondName(), "Omeg");
+    Rewrite(path, "Omeg", "Alfa");
+    EXPECT_EQ(secondName(), "Alfa");
+
+    TDbfFile::SetKeptImageBudget(budget);
+    EXPECT_EQ(secondName(), "Alfa");
+    Rewrite(path, "Alfa", "Omeg", 1);
+    EXPECT_EQ(secondName(), "Omeg");
+
+    WriteFile(path, ReadFile(path));
+    EXPECT_EQ(secondName(), "Omeg");
+    Rewrite(path, "Omeg", "Zeta");
+    EXPECT_EQ(secondName(), "Zeta");
 }
 
 } // namespace
