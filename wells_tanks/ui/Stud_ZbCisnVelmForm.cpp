@@ -3,8 +3,6 @@
 #include "EditN.h"
 #include "StudZbVelmSymul.h"
 #include "Stud_ZbCisnVelmZad.h"
-#include "SymulDrawer.h"
-#include "SymulPaintBox.h"
 #include "SysUtils.h"
 #include "VelmChannels.h"
 #include "VelmPanels.h"
@@ -17,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 
 namespace {
@@ -185,17 +182,7 @@ void TStud_ZbCisnVelmForm::CreateTankData()
 
 void TStud_ZbCisnVelmForm::CreateSymulacja()
 {
-    AddVelmChannels(Drawer, ChannelTable());
-    Channels = new TVelmChannelRows(Drawer, Rows());
-    Channels->OnChanged = [this] { SymulPaint->Redraw(); };
-    auto* scroll = new QScrollArea(SymulChecks);
-    scroll->setWidget(Channels);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumWidth(Channels->sizeHint().width() + 24);
-    auto* checks = new QVBoxLayout(SymulChecks);
-    checks->setContentsMargins(0, 0, 0, 0);
-    checks->addWidget(scroll);
-
+    Channels = InstallVelmChannels(this, ChannelTable(), Rows());
     PkolTSlider = new TVelmSlider({QStringLiteral("P wylot [kPa]"), "TrackSymPkolT", "EditNSymPkolT",
                                    [this] { return GetCisnZad() ? GetCisnZad()->GetSymul()->P_kolT_Pa : 0.0; },
                                    [this](double p) {
@@ -208,15 +195,10 @@ void TStud_ZbCisnVelmForm::CreateSymulacja()
     ButListing = new QPushButton(QStringLiteral("Listing"), SymulacjaTab);
     ButListing->setObjectName(QStringLiteral("ButListing"));
     ButListing->setVisible(false);
-    auto* grid = qobject_cast<QGridLayout*>(SymulacjaTab->layout());
-    auto* panel = new QWidget(SymulacjaTab);
-    panel->setObjectName(QStringLiteral("SymulPanelSterowania"));
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(PkolTSlider, 1);
-    row->addWidget(ButListing);
-    row->addStretch(1);
-    grid->addWidget(panel, grid->rowCount(), 0, 1, grid->columnCount());
+    QBoxLayout* panel = VelmControlPanel(this);
+    panel->addWidget(PkolTSlider, 1);
+    panel->addWidget(ButListing);
+    panel->addStretch(1);
 
     connect(ButListing, &QPushButton::clicked, this, &TStud_ZbCisnVelmForm::ButListingClick);
     // After the base window's handlers: the slider follows the required
