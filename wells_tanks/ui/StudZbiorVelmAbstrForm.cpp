@@ -60,6 +60,7 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     CreateOpcjeTab();
     CreateDoborTab();
     CreateSymulacjaTab();
+    CreateRaportTab();
     CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
     SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
     SaveZadDialog->setNameFilters({QStringLiteral("pliki zadań (*.tbz)"), QStringLiteral("wszystkie plik (*.*)")});
@@ -82,6 +83,13 @@ void TStudZbiorVelmAbstrForm::CreateDaneTab()
     KopEdit->setObjectName(QStringLiteral("KopEdit"));
     KopEdit->setMaximumWidth(70);
     SetEditEditable(KopEdit, false);
+    KopBtn = new QPushButton(QStringLiteral("KOP"), DaneTab);
+    KopBtn->setObjectName(QStringLiteral("KopBtn"));
+    KopBtn->setToolTip(QStringLiteral("Kalkulator Oporów Przepływu"));
+    connect(KopBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::KopBtnClick);
+    DaneImg = new QLabel(DaneTab);
+    DaneImg->setObjectName(QStringLiteral("DaneImg"));
+    DaneImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const struct {
         const char* caption;
         QLineEdit* edit;
@@ -94,7 +102,9 @@ void TStudZbiorVelmAbstrForm::CreateDaneTab()
         DaneGrid->addWidget(label, row, 0);
         DaneGrid->addWidget(r.edit, row++, 1);
     }
-    DaneGrid->setColumnStretch(2, 1);
+    DaneGrid->addWidget(KopBtn, row - 1, 2, Qt::AlignLeft);
+    DaneGrid->addWidget(DaneImg, 0, 3, -1, 1);
+    DaneGrid->setColumnStretch(3, 1);
     DaneGrid->setRowStretch(row, 1);
 }
 
@@ -285,6 +295,8 @@ void TStudZbiorVelmAbstrForm::RefreshView()
     if (!GetVelmZad())
         return;
     TZadForm::RefreshView();
+    if (PageControl->currentWidget() != RaportTab)
+        ClearRaport();
     TStudZbVelmSymul* symul = GetVelmZad()->GetSymul();
     if (symul && symul->IsRunning() && PageControl->currentWidget() == SymulacjaTab)
         return RefreshSymulacja();
