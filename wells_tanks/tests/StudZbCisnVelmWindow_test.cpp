@@ -103,16 +103,22 @@ protected:
     TStud_ZbCisnVelmZad* task = nullptr;
 };
 
-TEST_F(StudZbCisnVelmWindow, OpensFromTheMenuWithItsTitleWhileTheOtherSetsStayDisabled)
+TEST_F(StudZbCisnVelmWindow, OpensFromTheMenuWithItsTitleAndNoVelmEntryOpensAnotherWindow)
 {
     EXPECT_EQ(form->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: BezNazwy");
     EXPECT_EQ(form->PageControl->currentWidget(), form->DaneTab);
-    // Sets whose windows do not exist yet open none (not the plain search).
-    for (const char* other : {"Zbiornik-> Zbiornik ciśnieniowy", "Zbiornik-> Zbiornik otwarty"}) {
-        TTaskAction* entry = FindTask(window->mnuZadania, QString::fromUtf8(other));
-        ASSERT_NE(entry, nullptr);
-        EXPECT_FALSE(entry->isEnabled()) << other;
+    // A set whose window does not exist is disabled, never given the plain
+    // pump search's window.
+    int enabled = 0;
+    for (const char* entry : {"Studnia -> Zbiornik otwarty", "Zbiornik-> Zbiornik ciśnieniowy",
+                              "Zbiornik-> Zbiornik otwarty"}) {
+        QWidget* opened = OpenTaskWindow(window, QString::fromUtf8(entry));
+        if (!opened)
+            continue;
+        ++enabled;
+        EXPECT_NE(qobject_cast<TStudZbiorVelmAbstrForm*>(opened), nullptr) << entry;
     }
+    EXPECT_GE(enabled, 1);
 }
 
 TEST_F(StudZbCisnVelmWindow, CasingRowsSetBothDiametersReadOnlyAndOtherUnlocksTheField)

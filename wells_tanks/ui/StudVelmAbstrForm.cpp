@@ -213,13 +213,12 @@ void TStudVelmAbstrForm::CreateWellData()
         d->addWidget(r.field, row++, 1);
     }
 
-    DaneGrid->addWidget(studnia, 0, 3, 7, 1, Qt::AlignTop);
-    DaneGrid->addWidget(pozwolenie, 0, 4, 3, 1, Qt::AlignTop);
-    DaneGrid->addWidget(derived, 3, 4, 4, 1, Qt::AlignTop);
+    // Right of the schematic.
+    DaneGrid->addWidget(studnia, 0, 4, 7, 1, Qt::AlignTop);
+    DaneGrid->addWidget(pozwolenie, 0, 5, 3, 1, Qt::AlignTop);
+    DaneGrid->addWidget(derived, 3, 5, 4, 1, Qt::AlignTop);
     DaneExtra = new QGridLayout;
-    DaneGrid->addLayout(DaneExtra, 0, 5, 7, 1, Qt::AlignTop);
-    DaneGrid->setColumnStretch(2, 0);
-    DaneGrid->setColumnStretch(6, 1);
+    DaneGrid->addLayout(DaneExtra, 0, 6, 7, 1, Qt::AlignTop);
 
     connect(ComboDstud, &QComboBox::activated, this, &TStudVelmAbstrForm::ComboDstudClick);
     connect(Wsp_przep_Combo, &QComboBox::activated, this, &TStudVelmAbstrForm::Wsp_przep_ComboChange);
