@@ -2,70 +2,34 @@
 // generated sample data: the outlet's height above the ground, the tank's
 // level control, the draw-off slider, every tab with a chosen pump and a
 // run stopped and continued, saving and reopening.
-#include "EditN.h"
-#include "Main_Xan.h"
-#include "ModalAnswers.h"
-#include "SampleMainWindow.h"
-#include "StudVelmPompyZnalezForm.h"
 #include "StudZbVelmSymul.h"
 #include "Stud_ZbOtwVelmForm.h"
 #include "Stud_ZbOtwVelmZad.h"
-#include "SysUtils.h"
-#include "TaskWindow.h"
 #include "VelmChannels.h"
 #include "VelmSlider.h"
+#include "VelmWindowTest.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QFileDialog>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QSlider>
-#include <QTabWidget>
-#include <QTableView>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
 
 namespace {
 
-class StudZbOtwVelmWindow : public SampleMainWindowTest {
+class StudZbOtwVelmWindow : public VelmWindowTest<TStud_ZbOtwVelmForm> {
 protected:
+    StudZbOtwVelmWindow() : VelmWindowTest("Studnia -> Zbiornik otwarty") {}
     void SetUp() override
     {
-        SampleMainWindowTest::SetUp();
-        if (IsSkipped())
-            return;
-        form = qobject_cast<TStud_ZbOtwVelmForm*>(OpenTaskWindow(window, QStringLiteral("Studnia -> Zbiornik otwarty")));
-        ASSERT_NE(form, nullptr);
-        task = form->GetOtwZad();
-        ASSERT_NE(task, nullptr);
+        VelmWindowTest::SetUp();
+        if (form)
+            task = form->GetOtwZad();
     }
 
-    void TearDown() override
-    {
-        if (task)
-            task->SetModified(false);
-        if (window)
-            CloseTaskWindows(window);
-    }
-
-    void Type(QLineEdit* edit, double value) { TypeInto(edit, FormatFloat(QStringLiteral("0.######"), value)); }
-
-    // The well of the other window's walk filling a 2 x 1.5 m tank 30 m above
-    // the ground between 0.5 and 2 m, 2 m3/h drawn off.
+    // The well filling a 2 x 1.5 m tank 30 m above the ground between 0.5
+    // and 2 m, 2 m3/h drawn off.
     void EnterWell()
     {
-        Type(form->Rz_ter_Edit, 100);
-        Type(form->Rz_wod_Edit, 90);
-        Type(form->Rz_dna_Edit, 50);
-        Type(form->EditRzPompy, 70);
-        Type(form->Qw_Edit, 4);
-        form->ComboDstudClick(7);
-        Q_EMIT form->ComboRodzDepresji->activated(1);
-        form->Wsp_przep_ComboChange(1);
-        Type(form->Q_ujecia_Edit, 10);
-        Type(form->EditNDaneSstudni, 5);
+        EnterWellData();
         Type(form->EditNDanHwyl, 30);
         form->CheckSterZ2->click();
         Type(form->EditNDanQz2, 2);
@@ -75,7 +39,6 @@ protected:
         Type(form->EditNSterZ2min, 0.5);
     }
 
-    TStud_ZbOtwVelmForm* form = nullptr;
     TStud_ZbOtwVelmZad* task = nullptr;
 };
 
@@ -130,20 +93,8 @@ TEST_F(StudZbOtwVelmWindow, DrawOffSliderKeepsItsScaleOnceSet)
 TEST_F(StudZbOtwVelmWindow, WalkEveryTabRunStopContinueSaveAndReopen)
 {
     EnterWell();
-    for (int i = 0; i < form->PageControl->count(); ++i) {
-        TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
-        form->PageControl->setCurrentIndex(i);
-        EXPECT_EQ(form->PageControl->currentIndex(), i) << form->PageControl->tabText(i).toStdString();
-    }
-    form->PageControl->setCurrentWidget(form->DoborTab);
-    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
-    ASSERT_GT(task->GetPompaCount(), 0);
-    form->ZnalezPompForm->Grid->setCurrentIndex(form->ZnalezPompForm->Grid->model()->index(0, 2));
-    {
-        TModalAnswers answers({Press(QMessageBox::Ok)});
-        QTest::mouseClick(form->ZnalezPompForm->WybierzBtn, Qt::LeftButton);
-    }
-    ASSERT_NE(task->GetWybranaPompa(), nullptr);
+    WalkTabs();
+    ChooseFirstPump();
     form->PageControl->setCurrentWidget(form->SymulacjaTab);
     const int h = form->Channels->RowOf("H pompy");
     EXPECT_EQ(form->Channels->Widgets(h).Band->currentText(), "0");
@@ -162,18 +113,10 @@ TEST_F(StudZbOtwVelmWindow, WalkEveryTabRunStopContinueSaveAndReopen)
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("zbiornik.tbz"));
-    TModalAnswers answers({[&file](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
-        QMetaObject::invokeMethod(dialog, "accept");
-    }});
-    form->ZapiszJakoClick();
+    SaveAs(file);
     ASSERT_TRUE(QFile::exists(file));
-    CloseTaskWindows(window);
     task = nullptr;
-    window->OpenTaskFile(file);
-    auto* reopened = qobject_cast<TStud_ZbOtwVelmForm*>(window->ActiveChildForm());
+    TStud_ZbOtwVelmForm* reopened = Reopen(file);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->EditNDanBzb2->text(), "1.5");
     EXPECT_TRUE(reopened->CheckSterZ2->isChecked());
