@@ -201,7 +201,7 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
     TStud_ZbCisnVelmForm* reopened = Reopen(file);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: studnia.tbz");
-    EXPECT_EQ(reopened->Rz_wod_Edit->text(), "90");
+    EXPECT_EQ(reopened->Rz_wod_Edit->text(), "90.00");
     EXPECT_EQ(reopened->ComboDstud->currentIndex(), 7);
     EXPECT_EQ(reopened->P_WylCisn_Edit->text(), "0.4");
     ASSERT_NE(reopened->GetCisnZad()->GetWybranaPompa(), nullptr);

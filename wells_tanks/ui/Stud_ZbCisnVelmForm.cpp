@@ -100,6 +100,9 @@ TStud_ZbCisnVelmForm::TStud_ZbCisnVelmForm(QWidget* parent) : TStudVelmAbstrForm
     CreateTankData();
     CreateSymulacja();
     LoadDaneImage(QStringLiteral("VelmStudZbCisn.bmp"));
+    // Ordinates here in metres to the centimetre.
+    Rz_wod_Edit->SetFloatFormat(TEditN::ffFixed);
+    Rz_wod_Edit->SetDigits(2);
 }
 
 TStud_ZbCisnVelmZad* TStud_ZbCisnVelmForm::GetCisnZad() const
@@ -170,8 +173,8 @@ void TStud_ZbCisnVelmForm::CreateTankData()
     EditNHmin = heads->AddField(QStringLiteral("H min [m]"), "EditNHmin",
                                 QStringLiteral("Minimalna wysokośc ciśnienia wyłącznika [m]"));
 
-    DaneExtra->addWidget(tank, 0, 0, 2, 1, Qt::AlignTop);
-    DaneExtra->addWidget(sterowanie, 0, 1, Qt::AlignTop);
+    DaneExtra->addWidget(tank, 0, 0, 1, 2, Qt::AlignTop);
+    DaneExtra->addWidget(sterowanie, 1, 0, Qt::AlignTop);
     DaneExtra->addWidget(heads, 1, 1, Qt::AlignTop);
     WynikiGrid->addWidget(Hydrofor->Panel, 1, 2);
 }

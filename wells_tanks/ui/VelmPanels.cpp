@@ -186,7 +186,7 @@ TVelmHydrofor::TVelmHydrofor(TStudZbiorVelmAbstrForm* form, QWidget* dataParent,
     D_ZbCisn_Edit->setToolTip(QStringLiteral("Średnica zbiornika"));
     H_ZbCisn_Edit = readOnly("H_ZbCisn_Edit");
     EditNazwa = Panel->AddField(QStringLiteral("Nazwa"), "EditWynHydrNazwa");
-    EditNazwa->setMinimumWidth(170);
+    EditNazwa->setMinimumWidth(200);
     EditD = Panel->AddField(QStringLiteral("D [m]"), "EditWynHydrD");
     EditH = Panel->AddField(QStringLiteral("H [m]"), "EditWynHydrH");
     EditV = Panel->AddField(QStringLiteral("V [m3]"), "EditWynHydrV");
