@@ -41,12 +41,16 @@ public:
     void SetA_zb1(double v) { Store(A_zb1, v); }
     void SetB_zb1(double v) { Store(B_zb1, v); }
     void SetQz1(double v);
-    void SetPozZ1min(double v) { PozZ1min = v; }
-    void SetPozZ1max(double v) { PozZ1max = v; }
+    void SetPozZ1min(double v) { Store(PozZ1min, v); }
+    void SetPozZ1max(double v) { Store(PozZ1max, v); }
     void SetRz_cieczy(double v) { Store(rzCieczy_, v); }
     void SetZ_pompy(double v) { SetRz_pompy(Rz_ter - v); }
     void SetHg_s(double v) { SetRz_cieczy(Rz_ter - v); }
-    void SetSterZb1(bool v) { SterZb1 = v; }
+    void SetSterZb1(bool v)
+    {
+        SterZb1 = v;
+        Changed();
+    }
 
     double A_zb1 = 0, B_zb1 = 0;
     double Qz1 = 0; // m3/h

@@ -30,11 +30,15 @@ public:
 
     void SetHg_t(double v) { SetRz_kolT(Rz_ter + v); }
     void SetQz2(double v);
-    void SetPozZ2min(double v) { PozZ2min = v; }
-    void SetPozZ2max(double v) { PozZ2max = v; }
+    void SetPozZ2min(double v) { Store(PozZ2min, v); }
+    void SetPozZ2max(double v) { Store(PozZ2max, v); }
     void SetA_zb2(double v) { Store(A_zb2, v); }
     void SetB_zb2(double v) { Store(B_zb2, v); }
-    void SetSterZb2(bool v) { SterZb2 = v; }
+    void SetSterZb2(bool v)
+    {
+        SterZb2 = v;
+        Changed();
+    }
 
     double Qz2 = 0; // m3/h
     double PozZ2min = 0, PozZ2max = 0, A_zb2 = 0, B_zb2 = 0;

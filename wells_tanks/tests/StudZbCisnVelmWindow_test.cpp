@@ -1,0 +1,212 @@
+// The well -> pressure tank window opened from the main window's menu on the
+// generated sample data, as a new user goes through it: the well's data with
+// its casing and soil lists, the questions on leaving "Dane", every tab, a
+// search and a chosen pump, a run stopped and continued with the outlet
+// pressure moved, saving and reopening.
+#include "StudZbVelmSymul.h"
+#include "Stud_ZbCisnVelmForm.h"
+#include "Stud_ZbCisnVelmZad.h"
+#include "TaskLauncher.h"
+#include "VelmChannels.h"
+#include "VelmPanels.h"
+#include "VelmSlider.h"
+#include "VelmWindowTest.h"
+#include "pump/Pompa.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+class StudZbCisnVelmWindow : public VelmWindowTest<TStud_ZbCisnVelmForm> {
+protected:
+    StudZbCisnVelmWindow() : VelmWindowTest("Studnia -> Zbiornik ciśnieniowy") {}
+    void SetUp() override
+    {
+        VelmWindowTest::SetUp();
+        if (form)
+            task = form->GetCisnZad();
+    }
+
+    // The well delivering to 105 m against 0.25 MPa through the third
+    // standard pressure tank at 101 m, switching at 0.4 and 0.25 MPa.
+    void EnterWell()
+    {
+        EnterWellData();
+        Type(form->Rz_kolT_Edit, 105);
+        Type(form->P_kolT_Edit, 0.25);
+        Type(form->EditRz_troj, 101);
+        Type(form->P_WylCisn_Edit, 0.4);
+        Type(form->P_ZalCisn_Edit, 0.25);
+    }
+
+    TStud_ZbCisnVelmZad* task = nullptr;
+};
+
+TEST_F(StudZbCisnVelmWindow, OpensFromTheMenuWithItsTitleAndNoVelmEntryOpensAnotherWindow)
+{
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: BezNazwy");
+    EXPECT_EQ(form->PageControl->currentWidget(), form->DaneTab);
+    // A set whose window does not exist is disabled, never given the plain
+    // pump search's window.
+    int enabled = 0;
+    for (const char* entry : {"Studnia -> Zbiornik otwarty", "Zbiornik-> Zbiornik ciśnieniowy",
+                              "Zbiornik-> Zbiornik otwarty"}) {
+        QWidget* opened = OpenTaskWindow(window, QString::fromUtf8(entry));
+        if (!opened)
+            continue;
+        ++enabled;
+        EXPECT_NE(qobject_cast<TStudZbiorVelmAbstrForm*>(opened), nullptr) << entry;
+    }
+    EXPECT_GE(enabled, 1);
+}
+
+TEST_F(StudZbCisnVelmWindow, CasingRowsSetBothDiametersReadOnlyAndOtherUnlocksTheField)
+{
+    form->ComboDstudClick(1);
+    EXPECT_DOUBLE_EQ(task->D_stud * 1000, 127);
+    EXPECT_NEAR(task->D_stud_wew * 1000, 115.8, 1e-9);
+    EXPECT_EQ(form->D_stud_Edit->text(), "115.8");
+    EXPECT_TRUE(form->D_stud_Edit->isReadOnly());
+    form->ComboDstudClick(0);
+    EXPECT_NEAR(task->D_stud_wew * 1000, 115.8, 1e-9);
+    EXPECT_FALSE(form->D_stud_Edit->isReadOnly());
+    Type(form->D_stud_Edit, 120);
+    EXPECT_NEAR(task->D_stud_wew, 0.12, 1e-12);
+    {
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        Type(form->D_stud_Edit, 0);
+        ASSERT_EQ(answers.Messages.size(), 1);
+        EXPECT_EQ(answers.Messages.constFirst(), "Średnica studni musi być większa od 0");
+    }
+    EXPECT_NEAR(task->D_stud_wew, 0.12, 1e-12);
+    EXPECT_EQ(form->D_stud_Edit->text(), "120");
+}
+
+TEST_F(StudZbCisnVelmWindow, PermitDepressionHidesThePermeabilityAndTheBottomSetsTheImpermeableLayer)
+{
+    EnterWell();
+    EXPECT_FALSE(form->Wsp_przep_Edit->isHidden());
+    form->ComboRodzDepresji->setCurrentIndex(0);
+    Q_EMIT form->ComboRodzDepresji->activated(0);
+    EXPECT_EQ(task->RodzDep, 0);
+    EXPECT_TRUE(form->Wsp_przep_Edit->isHidden());
+    EXPECT_TRUE(form->Wsp_przep_Combo->isHidden());
+    EXPECT_EQ(form->PanelDepOblicz->text(), "Obliczenia wg.pozwolenia wodno-prawnego");
+    Type(form->Rz_dna_Edit, 48);
+    EXPECT_DOUBLE_EQ(task->Rz_dna, 48);
+    EXPECT_DOUBLE_EQ(task->Rz_warst_nieprzep, 48);
+    EXPECT_EQ(form->EditHwod->text(), "42.00");
+    // The clearance goes through the task and counts as a change.
+    task->SetModified(false);
+    Type(form->EditNOpLuz, 15);
+    EXPECT_DOUBLE_EQ(task->ProcLuzuStudni, 15);
+    EXPECT_TRUE(task->Modified());
+}
+
+TEST_F(StudZbCisnVelmWindow, FlowAboveThePermitAnsweredNoKeepsDane)
+{
+    EnterWell();
+    Type(form->Qw_Edit, 12);
+    {
+        TModalAnswers answers({Press(QMessageBox::No)});
+        form->PageControl->setCurrentWidget(form->OpcjeTab);
+        ASSERT_GE(answers.Messages.size(), 1);
+        EXPECT_TRUE(answers.Messages.constFirst().startsWith("Przekroczona wydajność wodno prawna"));
+    }
+    EXPECT_EQ(form->PageControl->currentWidget(), form->DaneTab);
+    {
+        TModalAnswers answers({Press(QMessageBox::Yes)});
+        form->PageControl->setCurrentWidget(form->OpcjeTab);
+    }
+    EXPECT_EQ(form->PageControl->currentWidget(), form->OpcjeTab);
+}
+
+TEST_F(StudZbCisnVelmWindow, OutletSliderScaleFollowsTheRequiredPressure)
+{
+    Type(form->P_kolT_Edit, 0);
+    form->PageControl->setCurrentWidget(form->SymulacjaTab);
+    TVelmSlider* slider = form->PkolTSlider;
+    EXPECT_DOUBLE_EQ(slider->Scale(), 600000);
+    form->PageControl->setCurrentWidget(form->DaneTab);
+    const struct {
+        double mpa, scale;
+    } cases[] = {{0.25, 600000}, {0.6, 1200000}, {0.5, 1200000}, {0.24, 480000}};
+    for (const auto& c : cases) {
+        Type(form->P_kolT_Edit, c.mpa);
+        EXPECT_DOUBLE_EQ(slider->Scale(), c.scale) << c.mpa;
+    }
+    {
+        // The main's pressure outside the switch's settings: go on.
+        TModalAnswers answers({Press(QMessageBox::Yes)});
+        form->PageControl->setCurrentWidget(form->SymulacjaTab);
+    }
+    Type(slider->Edit, 700);
+    EXPECT_DOUBLE_EQ(slider->Scale(), 700000);
+    EXPECT_EQ(slider->Track->value(), 100);
+    EXPECT_DOUBLE_EQ(task->GetSymul()->P_kolT_Pa, 700000);
+}
+
+TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
+{
+    EnterWell();
+    WalkTabs();
+    form->PageControl->setCurrentWidget(form->TabDepresja);
+    EXPECT_EQ(form->EditNDepQuj->text(), "10");
+    EXPECT_EQ(form->EditNDepQw->text(), "4");
+    ChooseFirstPump();
+    EXPECT_EQ(form->PumpPanels->EditTypPompy->text(), task->GetWybranaPompa()->GetNazwa());
+    EXPECT_FALSE(form->PumpPanels->EditQr->text().isEmpty());
+
+    form->PageControl->setCurrentWidget(form->SymulacjaTab);
+    ASSERT_TRUE(form->SymulStartBtn->isEnabled());
+    const int q = form->Channels->RowOf("Q pompy");
+    EXPECT_EQ(form->Channels->Widgets(q).Band->currentText(), "6");
+    EXPECT_DOUBLE_EQ(VelmNumberOf(form->Channels->Widgets(q).Span), 8);
+    QTest::mouseClick(form->SymulStartBtn, Qt::LeftButton);
+    TStudZbVelmSymul* symul = task->GetSymul();
+    for (int i = 0; i < 100; ++i)
+        symul->Step();
+    QTest::mouseClick(form->SymulStopBtn, Qt::LeftButton);
+    EXPECT_FALSE(symul->IsRunning());
+    EXPECT_TRUE(form->SymulContinueBtn->isEnabled());
+    EXPECT_EQ(form->SymulTimePanel->text(), "00:03:20");
+    form->PkolTSlider->Track->setValue(50);
+    EXPECT_DOUBLE_EQ(symul->P_kolT_Pa, form->PkolTSlider->Scale() / 2);
+    QTest::mouseClick(form->SymulContinueBtn, Qt::LeftButton);
+    symul->Step();
+    QTest::mouseClick(form->SymulStopBtn, Qt::LeftButton);
+    const auto* last = static_cast<const TStud_ZbCisnVelmSymVals*>(symul->GetNodes().LastNode()->Values.get());
+    EXPECT_DOUBLE_EQ(last->PkolT, form->PkolTSlider->Scale() / 2);
+    // The run's steps in the listing.
+    form->ButListingClick();
+    auto* listing = form->findChild<TListingForm*>();
+    ASSERT_NE(listing, nullptr);
+    EXPECT_EQ(listing->Grid->rowCount(), symul->GetNodes().Count + 1);
+    EXPECT_EQ(listing->Grid->item(0, 5)->text(), "Zzb[m]");
+    listing->close();
+
+    form->PageControl->setCurrentWidget(form->WynikiTab);
+    EXPECT_EQ(form->Hydrofor->EditPmax->text(), "0.40");
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("studnia.tbz"));
+    SaveAs(file);
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(task->Modified());
+    const QString pump = task->GetWybranaPompa()->GetNazwa();
+    task = nullptr;
+    TStud_ZbCisnVelmForm* reopened = Reopen(file);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: studnia.tbz");
+    EXPECT_EQ(reopened->Rz_wod_Edit->text(), "90.00");
+    EXPECT_EQ(reopened->ComboDstud->currentIndex(), 7);
+    EXPECT_EQ(reopened->P_WylCisn_Edit->text(), "0.4");
+    ASSERT_NE(reopened->GetCisnZad()->GetWybranaPompa(), nullptr);
+    EXPECT_EQ(reopened->GetCisnZad()->GetWybranaPompa()->GetNazwa(), pump);
+    EXPECT_FALSE(reopened->GetCisnZad()->Modified());
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+#include "VelmPanels.h"
+
+#include "EditN.h"
+#include "FloatDigits.h"
+#include "FormSaverU.h"
+#include "PipelineWindow.h"
+#include "StudZbiorVelmAbstrForm.h"
+#include "StudZbiorVelmAbstrZad.h"
+#include "SysUtils.h"
+#include "ZadFrmU.h"
+#include "pump/Pompa.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+const TVelmZbiornikTyp kVelmZbiorniki[15] = {
+    {"QRL.4, 0.1 [m3], 0.45 [MPa]", 0.53, 0.55}, {"QRL.5, 0.2 [m3], 0.45 [MPa]", 0.942, 0.55},
+    {"QRM.5, 0.2 [m3], 0.45 [MPa]", 0.942, 0.55}, {"QRL.6, 0.3 [m3], 0.45 [MPa]", 1.23, 0.55},
+    {"0.5 [m3], 1.0 [MPa]", 1.14, 0.8},           {"1.0 [m3], 1.0 [MPa]", 2.19, 0.8},
+    {"1.5 [m3], 1.0 [MPa]", 2.04, 1.0},           {"2.5 [m3], 1.0 [MPa]", 2.34, 1.2},
+    {"4.0 [m3], 1.0 [MPa]", 2.7, 1.4},            {"6.3 [m3], 1.0 [MPa]", 2.95, 1.8},
+    {"10 [m3], 1.0 [MPa]", 4.45, 1.8},            {"20 [m3], 1.0 [MPa]", 4.87, 2.4},
+    {"25 [m3], 0,7 [MPa]", 4.51, 2.8},            {"25 [m3], 1.0 [MPa]", 5.93, 2.4},
+    {"25 [m3], 1.25 [MPa]", 5.93, 2.4},
+};
+
+double VelmNumberOf(const TEditN* edit)
+{
+    try {
+        return edit->Value();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char* name, int digits, bool fixed,
+                     std::function<bool(double)> store)
+{
+    auto* edit = new TEditN(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->SetEditType(TEditN::etFloat);
+    edit->SetFloatFormat(fixed ? TEditN::ffFixed : TEditN::ffGeneral);
+    if (fixed)
+        edit->SetDigits(digits);
+    else
+        edit->SetPrecision(digits);
+    edit->setMaximumWidth(90);
+    edit->OnAccept = [form, edit, store = std::move(store)](QObject*, bool& accept) {
+        if (!form->Zadanie() || form->IsUpdating() || !edit->Modified())
+            return;
+        edit->ClearModified();
+        accept = store(edit->Value());
+        if (!accept)
+            form->RefreshView(); // the task's value again
+    };
+    return edit;
+}
+
+void ShowFixed2(QLineEdit* edit, double v) { edit->setText(FormatFloat(QStringLiteral("0.00"), v)); }
+
+void ShowGeneral(QLineEdit* edit, double v, int digits)
+{
+    edit->setText(FloatDigits::GeneralText(v, digits, 0, FormatSettings()));
+}
+
+QLabel* VelmYellowLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("background: yellow; color: black; padding: 1px"));
+    return label;
+}
+
+// ---- panels ----
+
+TVelmPanel::TVelmPanel(const QString& caption, QWidget* parent) : QGroupBox(caption, parent), Form(new QFormLayout(this))
+{
+    Form->setLabelAlignment(Qt::AlignRight);
+}
+
+QLineEdit* TVelmPanel::AddField(const QString& label, const char* name, const QString& hint)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMinimumWidth(80);
+    TStudZbiorVelmAbstrForm::SetEditEditable(edit, false);
+    AddRow(label, edit, hint);
+    return edit;
+}
+
+void TVelmPanel::AddRow(const QString& label, QWidget* field, const QString& hint)
+{
+    auto* caption = new QLabel(label, this);
+    caption->setToolTip(hint);
+    field->setToolTip(hint);
+    Form->addRow(caption, field);
+}
+
+TVelmPumpPanels::TVelmPumpPanels(QWidget* parent)
+    : Pompa(new TVelmPanel(QStringLiteral("Pompa"), parent)), Silnik(new TVelmPanel(QStringLiteral("Silnik"), parent)),
+      Praca(new TVelmPanel(QStringLiteral("Paramatry pracy"), parent))
+{
+    EditTypPompy = Pompa->AddField(QStringLiteral("Typ pompy"), "EditWynTypPompy");
+    EditTypPompy->setMinimumWidth(140);
+    EditQn = Pompa->AddField(QStringLiteral("Qn [m3/h]"), "EditWynQn");
+    EditHn = Pompa->AddField(QStringLiteral("Hn [m]"), "EditWynHn");
+    EditPn = Pompa->AddField(QStringLiteral("Pn [kW]"), "EditWynPn");
+    EditTypSilnika = Silnik->AddField(QStringLiteral("Typ silnika"), "EditWynTypSilnika");
+    EditDSilnika = Silnik->AddField(QStringLiteral("D silnika [mm]"), "EditWynDSilnika");
+    EditPnSilnika = Silnik->AddField(QStringLiteral("Pn [kW]"), "EditWynPnSilnika");
+    EditNSilnika = Silnik->AddField(QStringLiteral("N sil [obr/min]"), "EditWynNSilnika");
+    EditVMin = Silnik->AddField(QStringLiteral("v min [m/s]"), "EditWynVMin");
+    Silnik->Form->addRow(new QLabel(QStringLiteral("(Wymagana prędkość opłwu)"), Silnik));
+    EditQr = Praca->AddField(QStringLiteral("Qr [m3/h]"), "EditWynQr");
+    EditHr = Praca->AddField(QStringLiteral("Hr [m]"), "EditWynHr");
+    EditNPSHr = Praca->AddField(QStringLiteral("NPSHr [ m ]"), "EditWynNPSHr");
+    EditNPSHu = Praca->AddField(QStringLiteral("NPSHu [ m ]"), "EditWynNPSHu");
+}
+
+void TVelmPumpPanels::Fill(TStudZbiorVelmAbstrZad& task)
+{
+    TPompa* pompa = task.GetWybranaPompa();
+    if (!pompa)
+        return;
+    EditTypPompy->setText(pompa->GetNazwa());
+    ShowFixed2(EditQn, pompa->GetQn());
+    ShowFixed2(EditHn, pompa->GetHn());
+    ShowFixed2(EditPn, pompa->GetPn());
+    EditTypSilnika->setText(task.WybranySilnik);
+    ShowFixed2(EditDSilnika, task.DSilnika * 1000);
+    ShowFixed2(EditPnSilnika, task.PnSilnika);
+    ShowFixed2(EditNSilnika, task.NSilnika);
+    ShowFixed2(EditVMin, task.VMinSilnika);
+    ShowFixed2(EditQr, pompa->Qr);
+    ShowFixed2(EditHr, pompa->Hr);
+    ShowFixed2(EditNPSHr, pompa->NPSHr);
+    ShowFixed2(EditNPSHu, task.GetNPSHu(pompa));
+}
+
+TVelmVelocity::TVelmVelocity(TVelmPanel* praca)
+    : LabWynVopl(new QLabel(praca)), LabPlaszcz(new QLabel(QStringLiteral("Wymagany płasz opływowy"), praca))
+{
+    LabWynVopl->setObjectName(QStringLiteral("LabWynVopl"));
+    LabWynVopl->setAutoFillBackground(true);
+    LabWynVopl->setMinimumWidth(80);
+    LabPlaszcz->setObjectName(QStringLiteral("LabPlaszcz"));
+    LabPlaszcz->setStyleSheet(QStringLiteral("color: red"));
+    praca->Form->addRow(new QLabel(QStringLiteral("v [m/s]"), praca), LabWynVopl);
+    praca->Form->addRow(LabPlaszcz);
+}
+
+void TVelmVelocity::Fill(TStudZbiorVelmAbstrZad& task)
+{
+    if (task.GetWybranaPompa())
+        LabWynVopl->setText(FormatFloat(QStringLiteral("0.000"), task.GetVOplywuWybranej()));
+    const bool plaszcz = task.NeedsPlaszcz();
+    QPalette palette = LabWynVopl->palette();
+    palette.setColor(QPalette::Window, plaszcz ? QColor(Qt::red) : palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, plaszcz ? Qt::white : Qt::gray);
+    LabWynVopl->setPalette(palette);
+    LabPlaszcz->setVisible(plaszcz);
+}
+
+// ---- pressure tank ----
+
+TVelmHydrofor::TVelmHydrofor(TStudZbiorVelmAbstrForm* form, QWidget* dataParent, QWidget* resultsParent)
+    : ComboZbiornik(new QComboBox(dataParent)), Panel(new TVelmPanel(QStringLiteral("Hydrofor"), resultsParent)),
+      form_(form)
+{
+    ComboZbiornik->setObjectName(QStringLiteral("ComboZbiornik"));
+    ComboZbiornik->setToolTip(QStringLiteral("Dostępne typy hydroforów"));
+    for (const TVelmZbiornikTyp& typ : kVelmZbiorniki)
+        ComboZbiornik->addItem(QString::fromUtf8(typ.Text));
+    QObject::connect(ComboZbiornik, &QComboBox::activated, form, [this](int index) { Choose(index); });
+    // Read-only: the list sets them.
+    const auto readOnly = [form, dataParent](const char* name) {
+        TEditN* edit = MakeVelmEdit(form, dataParent, name, 8, false, [](double) { return true; });
+        TStudZbiorVelmAbstrForm::SetEditEditable(edit, false);
+        return edit;
+    };
+    D_ZbCisn_Edit = readOnly("D_ZbCisn_Edit");
+    D_ZbCisn_Edit->setToolTip(QStringLiteral("Średnica zbiornika"));
+    H_ZbCisn_Edit = readOnly("H_ZbCisn_Edit");
+    EditNazwa = Panel->AddField(QStringLiteral("Nazwa"), "EditWynHydrNazwa");
+    EditNazwa->setMinimumWidth(200);
+    EditD = Panel->AddField(QStringLiteral("D [m]"), "EditWynHydrD");
+    EditH = Panel->AddField(QStringLiteral("H [m]"), "EditWynHydrH");
+    EditV = Panel->AddField(QStringLiteral("V [m3]"), "EditWynHydrV");
+    EditPmax = Panel->AddField(QStringLiteral("P max [MPa]"), "EditWynHydrPmax");
+    EditPmin = Panel->AddField(QStringLiteral("P min [MPa]"), "EditWynHydrPmin");
+}
+
+void TVelmHydrofor::Choose(int index)
+{
+    TStudZbiorVelmAbstrZad* task = form_->GetVelmZad();
+    if (!task || form_->IsUpdating() || index < 0 || index >= int(std::size(kVelmZbiorniki)))
+        return;
+    task->SetZbiornikComboPos(index);
+    task->SetH_ZbCisn(kVelmZbiorniki[index].H);
+    task->SetD_ZbCisn(kVelmZbiorniki[index].D);
+}
+
+void TVelmHydrofor::Fill(TStudZbiorVelmAbstrZad& task)
+{
+    ComboZbiornik->setCurrentIndex(task.ZbiornikComboPos);
+    D_ZbCisn_Edit->SetValue(task.D_ZbCisn);
+    H_ZbCisn_Edit->SetValue(task.H_ZbCisn);
+    EditNazwa->setText(ComboZbiornik->currentText());
+    ShowFixed2(EditD, task.D_ZbCisn);
+    ShowFixed2(EditH, task.H_ZbCisn);
+    ShowFixed2(EditV, task.GetVZbCisn());
+    ShowFixed2(EditPmax, task.P_WylCisn_MPa);
+    ShowFixed2(EditPmin, task.P_ZalCisn_MPa);
+}
+
+bool PressureSwitchFrames(const TStudZbiorVelmAbstrZad& task)
+{
+    // The settings and the main's pressure as water levels above the tee.
+    const double hWyl = task.H_DnaZbCisn + task.GetP_WylCisn_m() + task.Rz_Troj;
+    const double hZal = task.H_DnaZbCisn + task.GetP_ZalCisn_m() + task.Rz_Troj;
+    const double hKol = task.Rz_kolT + task.GetP_kolT_m();
+    return hWyl >= hKol && hZal <= hKol;
+}
+
+bool CheckPressureSwitch(QWidget* parent, TStudZbiorVelmAbstrZad& task)
+{
+    if (PressureSwitchFrames(task))
+        return true;
+    return QMessageBox::warning(parent, QStringLiteral("UWAGA"),
+                                QStringLiteral("Ciśnienie w kolektorze tłocznym musi się zawierać\r"
+                                               "między dolną i górną nastawą łącznika ciśnieniowego\r"
+                                               "Kontynuować?"),
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+// ---- second pipeline ----
+
+TVelmKopZaZb::TVelmKopZaZb(TStudZbiorVelmAbstrForm* form, QWidget* parent)
+    : Kop_ZaZb_Btn(new QPushButton(QStringLiteral("KOP"), parent)), EditKOP_2(new QLineEdit(parent)), form_(form)
+{
+    Kop_ZaZb_Btn->setObjectName(QStringLiteral("Kop_ZaZb_Btn"));
+    Kop_ZaZb_Btn->setToolTip(QStringLiteral("Kalkulator Oporów Przepływu"));
+    EditKOP_2->setObjectName(QStringLiteral("EditKOP_2"));
+    EditKOP_2->setMaximumWidth(90);
+    TStudZbiorVelmAbstrForm::SetEditEditable(EditKOP_2, false);
+    QObject::connect(Kop_ZaZb_Btn, &QPushButton::clicked, form, [this] { Open(); });
+}
+
+void TVelmKopZaZb::Fill(TStudZbiorVelmAbstrZad& task)
+{
+    ShowFixed2(EditKOP_2, TStudZbiorVelmAbstrZad::LossOf(task.Kop_ZaZbIfAny(), task.Qw));
+}
+
+void TVelmKopZaZb::Open()
+{
+    TStudZbiorVelmAbstrZad* task = form_->GetVelmZad();
+    if (!task)
+        return;
+    // As the delivery pipeline's "KOP" of the base window.
+    TPipelineWindowSetup setup{QStringLiteral("Velm_KopZaZbForm"), form_->Saver->ParentSaver(), false};
+    if (ShowPipelineWindow(*task->GetKop_ZaZb(), task->Qw, setup))
+        task->KopChanged();
+    form_->RefreshView();
+}
+
+// ---- tank level control ----
+
+TVelmTankControl::TVelmTankControl(QCheckBox* check, QList<TEditN*> edits, QList<TEditN*> positive,
+                                   std::function<void(bool)> setFlag)
+    : Check(check), edits_(std::move(edits)), positive_(std::move(positive))
+{
+    QPalette palette = Check->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, Qt::yellow);
+    Check->setPalette(palette);
+    Check->setAutoFillBackground(true);
+    QObject::connect(Check, &QCheckBox::clicked, Check, [setFlag = std::move(setFlag)](bool on) { setFlag(on); });
+}
+
+void TVelmTankControl::Fill(bool flag)
+{
+    Check->setChecked(flag);
+    for (TEditN* edit : edits_)
+        edit->setEnabled(flag);
+    for (TEditN* edit : positive_) {
+        if (flag && VelmNumberOf(edit) <= 0)
+            edit->SetNoFocusColors(Qt::red, Qt::white);
+        else
+            edit->ResetColors();
+    }
+}
