@@ -1,0 +1,219 @@
+#include "ZbiorVelmAbstrForm.h"
+
+#include "EditN.h"
+#include "StudZbVelmSymul.h"
+#include "SymulDrawer.h"
+#include "SymulPaintBox.h"
+#include "VelmOpenTank.h"
+#include "VelmPanels.h"
+#include "VelmSlider.h"
+#include "ZbiorVelmAbstrZad.h"
+
+#include <QGridLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Rows of the shared data above; the columns right of it.
+constexpr int kFirstDaneRow = 6;
+constexpr int kLastDaneRow = 20;
+constexpr int kStretchColumn = 9;
+
+} // namespace
+
+TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inflowEditable, QWidget* parent)
+    : TStudZbiorVelmAbstrForm(parent), daneRow_(kFirstDaneRow), daneColumn_(2)
+{
+    DaneGrid->setColumnStretch(2, 0);
+    DaneGrid->setColumnStretch(kStretchColumn, 1);
+    DaneGrid->setRowStretch(kFirstDaneRow, 0);
+    DaneGrid->setRowStretch(kLastDaneRow, 1);
+    EditNDanZpompy = AddDaneEdit("Z pompy ", "EditNDanZpompy", QStringLiteral("Poziom położenia pompy [m]"),
+                                 [](TZbiorVelmAbstrZad& t, double v) { t.SetZ_pompy(v); });
+    EditNDanRz_wod = AddDaneEdit("Rz_wody", "EditNDanRz_wod", QStringLiteral("Rzędna lustra wody"),
+                                 [](TZbiorVelmAbstrZad& t, double v) { t.SetRz_cieczy(v); });
+    EditNDanZzb1 = AddDaneEdit("Zzb1 [m]", "EditNDanZzb1", QStringLiteral("Poziom cieczy w zbiorniku [m]"),
+                               [](TZbiorVelmAbstrZad& t, double v) { t.SetHg_s(v); });
+    EditTemp = MakeVelmEdit(this, DaneTab, "EditTemp", 8, false, [this](double v) {
+        if (!CheckTemperature(this, v))
+            return false;
+        GetZbiorZad()->SetTempProp(v);
+        return true;
+    });
+    DaneGrid->addWidget(new QLabel(QStringLiteral("Temp [°C]"), DaneTab), daneRow_, 0);
+    DaneGrid->addWidget(EditTemp, daneRow_++, 1);
+    EditNDanHg = AddDaneResult("Hg [m]", "EditNDanHg", QStringLiteral("Geometryczna wysokość podnoszenia"));
+
+    GroupSterowanie = new QGroupBox(DaneTab);
+    GroupSterowanie->setObjectName(QStringLiteral("GroupSterowanie"));
+    SterGrid = new QGridLayout(GroupSterowanie);
+    SterGrid->addWidget(VelmYellowLabel(QStringLiteral("Sterowanie"), GroupSterowanie), 0, 0, 1, 2);
+    const int tankColumn = NextDaneColumn();
+    Zb1 = new TVelmOpenTank(this, lowerTank, DaneTab, SterGrid, 1, WynikiTab);
+    DaneGrid->addWidget(Zb1->Group, 0, tankColumn, 6, 1, Qt::AlignTop);
+    DaneGrid->addWidget(GroupSterowanie, kFirstDaneRow, tankColumn, kLastDaneRow - kFirstDaneRow, 2, Qt::AlignTop);
+    PanDanHw = new TVelmPanel(QString(), DaneTab);
+    PanDanHw->setObjectName(QStringLiteral("PanDanHw"));
+    DaneGrid->addWidget(PanDanHw, 0, NextDaneColumn(), 6, 1, Qt::AlignTop);
+
+    SymulPanelSterowania = new QWidget(SymulacjaTab);
+    SymulPanelSterowania->setObjectName(QStringLiteral("SymulPanelSterowania"));
+    new QHBoxLayout(SymulPanelSterowania);
+    static_cast<QGridLayout*>(SymulacjaTab->layout())->addWidget(SymulPanelSterowania, 3, 0, 1, 9);
+    Qz1Slider = AddSlider({QStringLiteral("Qz1 [m3/h]"), "Qz1Track", "SymQz1Edit",
+                           [this] { return GetVelmZad()->GetSymul()->Qz1; },
+                           [this](double v) { GetVelmZad()->GetSymul()->Qz1 = v; },
+                           [this] { return GetZbiorZad()->Qz1; }, {}, 1, 2, true, inflowEditable});
+    CreateWyniki();
+    // After the base window's own handling of the tab change.
+    connect(PageControl, &QTabWidget::currentChanged, this, &TZbiorVelmAbstrForm::TabChanged);
+}
+
+TZbiorVelmAbstrForm::~TZbiorVelmAbstrForm()
+{
+    delete Zb1;
+    delete PumpPanels;
+}
+
+void TZbiorVelmAbstrForm::CreateWyniki()
+{
+    WynikiGrid = new QGridLayout(WynikiTab);
+    PumpPanels = new TVelmPumpPanels(WynikiTab);
+    LabPlaszcz = new QLabel(QStringLiteral("Wymagany płasz opływowy"), PumpPanels->Silnik);
+    LabPlaszcz->setObjectName(QStringLiteral("LabPlaszcz"));
+    LabPlaszcz->setStyleSheet(QStringLiteral("color: red"));
+    PumpPanels->Silnik->Form->addRow(LabPlaszcz);
+    WynikiGrid->addWidget(PumpPanels->Pompa, 0, 0, Qt::AlignTop);
+    WynikiGrid->addWidget(PumpPanels->Silnik, 0, 1, Qt::AlignTop);
+    WynikiGrid->addWidget(PumpPanels->Praca, 0, 2, Qt::AlignTop);
+    WynikiGrid->addWidget(Zb1->Panel, 1, 0, Qt::AlignTop);
+    WynikiGrid->setColumnStretch(3, 1);
+    WynikiGrid->setRowStretch(2, 1);
+}
+
+TEditN* TZbiorVelmAbstrForm::AddDaneEdit(const char* caption, const char* name, const QString& hint,
+                                         const std::function<void(TZbiorVelmAbstrZad&, double)>& set)
+{
+    TEditN* edit = MakeVelmEdit(this, DaneTab, name, 8, false, [this, set](double v) {
+        set(*GetZbiorZad(), v);
+        return true;
+    });
+    edit->setToolTip(hint);
+    auto* label = new QLabel(QString::fromUtf8(caption), DaneTab);
+    label->setToolTip(hint);
+    label->setBuddy(edit);
+    DaneGrid->addWidget(label, daneRow_, 0);
+    DaneGrid->addWidget(edit, daneRow_++, 1);
+    return edit;
+}
+
+QLineEdit* TZbiorVelmAbstrForm::MakeResultField(QWidget* parent, const char* name, const QString& hint)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setMaximumWidth(90);
+    edit->setToolTip(hint);
+    SetEditEditable(edit, false);
+    return edit;
+}
+
+QLineEdit* TZbiorVelmAbstrForm::AddDaneResult(const char* caption, const char* name, const QString& hint)
+{
+    QLineEdit* edit = MakeResultField(DaneTab, name, hint);
+    auto* label = new QLabel(QString::fromUtf8(caption), DaneTab);
+    label->setToolTip(hint);
+    DaneGrid->addWidget(label, daneRow_, 0);
+    DaneGrid->addWidget(edit, daneRow_++, 1);
+    return edit;
+}
+
+TVelmSlider* TZbiorVelmAbstrForm::AddSlider(TVelmSliderDef def)
+{
+    auto* slider = new TVelmSlider(std::move(def), SymulPanelSterowania);
+    SymulPanelSterowania->layout()->addWidget(slider);
+    sliders_.append(slider);
+    return slider;
+}
+
+void TZbiorVelmAbstrForm::CreateChannels(const QList<TVelmChannel>& channels, const QList<TVelmRow>& rows)
+{
+    AddVelmChannels(Drawer, channels);
+    Rows = new TVelmChannelRows(Drawer, rows);
+    Rows->setObjectName(QStringLiteral("ChannelRows"));
+    Rows->OnChanged = [this] { SymulPaint->Redraw(); };
+    auto* scroll = new QScrollArea(SymulChecks);
+    scroll->setWidget(Rows);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumWidth(Rows->sizeHint().width() + 24);
+    auto* layout = new QVBoxLayout(SymulChecks);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+}
+
+TZbiorVelmAbstrZad* TZbiorVelmAbstrForm::GetZbiorZad() const
+{
+    return qobject_cast<TZbiorVelmAbstrZad*>(GetVelmZad());
+}
+
+void TZbiorVelmAbstrForm::RefreshDane()
+{
+    TStudZbiorVelmAbstrForm::RefreshDane();
+    TZbiorVelmAbstrZad* task = GetZbiorZad();
+    BeginUpdate();
+    EditNDanZpompy->SetValue(task->GetZ_pompy());
+    EditNDanRz_wod->SetValue(task->GetRz_cieczy());
+    EditNDanZzb1->SetValue(task->GetHg_s());
+    Zb1->Fill(*task);
+    PumpPanels->Fill(*task);
+    RefreshZbior(*task);
+    if (Rows)
+        Rows->RefreshChecks();
+    MarkInvalidFields();
+    EditTemp->SetValue(task->GetTemp());
+    EndUpdate();
+}
+
+void TZbiorVelmAbstrForm::MarkInvalidFields()
+{
+    TZbiorVelmAbstrZad* task = GetZbiorZad();
+    SetEditColors(Qw_Edit, task->Qw <= 0, false);
+    if (task->GetTemp() > 25)
+        EditTemp->SetNoFocusColors(Qt::red, Qt::white);
+    else
+        EditTemp->ResetColors();
+}
+
+void TZbiorVelmAbstrForm::SetDefaultChart()
+{
+    if (Rows && GetVelmZad())
+        Rows->SetDefaults(*GetVelmZad());
+}
+
+void TZbiorVelmAbstrForm::ShowWarnings()
+{
+    if (TZbiorVelmAbstrZad* task = GetZbiorZad())
+        ShowUnitLengthWarning(this, *task);
+}
+
+void TZbiorVelmAbstrForm::TabChanged(int index)
+{
+    if (reverting_)
+        return;
+    if (PageControl->widget(lastPage_) == DaneTab && index != lastPage_ && !ZakladkiChanging()) {
+        // Stays on "Dane".
+        reverting_ = true;
+        PageControl->setCurrentIndex(lastPage_);
+        reverting_ = false;
+        return;
+    }
+    lastPage_ = index;
+    if (PageControl->currentWidget() == SymulacjaTab && GetVelmZad() && GetVelmZad()->GetSymul())
+        for (TVelmSlider* slider : sliders_)
+            slider->ShowInput();
+}
