@@ -32,11 +32,9 @@ TEditN* MakeRowEdit(QWidget* parent, double value, int digits)
 // White captions on the dark boxes, black on the light ones.
 void PaintCheck(QCheckBox* check, const QColor& color)
 {
-    QPalette palette = check->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::WindowText, color.lightness() < 128 || color == Qt::red ? Qt::white : Qt::black);
-    check->setPalette(palette);
-    check->setAutoFillBackground(true);
+    // A style sheet: the style does not fill a check box from its palette.
+    const QColor text = color.lightness() < 128 || color == Qt::red ? Qt::white : Qt::black;
+    check->setStyleSheet(QStringLiteral("QCheckBox { background: %1; color: %2; }").arg(color.name(), text.name()));
 }
 
 } // namespace

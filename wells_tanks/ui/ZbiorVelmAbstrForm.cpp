@@ -20,20 +20,27 @@
 
 namespace {
 
-// Rows of the shared data above; the columns right of it.
+// Rows of the shared data above the window's own column of fields; its
+// groups lie right of the shared data and its picture.
 constexpr int kFirstDaneRow = 6;
 constexpr int kLastDaneRow = 20;
-constexpr int kStretchColumn = 9;
+constexpr int kGroupsColumn = 4;
 
 } // namespace
 
 TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inflowEditable, QWidget* parent)
-    : TStudZbiorVelmAbstrForm(parent), daneRow_(kFirstDaneRow), daneColumn_(2)
+    : TStudZbiorVelmAbstrForm(parent), daneRow_(kFirstDaneRow)
 {
     DaneGrid->setColumnStretch(2, 0);
-    DaneGrid->setColumnStretch(kStretchColumn, 1);
+    DaneGrid->setColumnStretch(kGroupsColumn + 1, 1);
     DaneGrid->setRowStretch(kFirstDaneRow, 0);
     DaneGrid->setRowStretch(kLastDaneRow, 1);
+    DaneZbior = new QWidget(DaneTab);
+    DaneZbior->setObjectName(QStringLiteral("DaneZbior"));
+    ZbiorGrid = new QGridLayout(DaneZbior);
+    ZbiorGrid->setContentsMargins(0, 0, 0, 0);
+    ZbiorGrid->setRowStretch(2, 1);
+    DaneGrid->addWidget(DaneZbior, 0, kGroupsColumn, kLastDaneRow, 1, Qt::AlignTop);
     EditNDanZpompy = AddDaneEdit("Z pompy ", "EditNDanZpompy", QStringLiteral("Poziom położenia pompy [m]"),
                                  [](TZbiorVelmAbstrZad& t, double v) { t.SetZ_pompy(v); });
     EditNDanRz_wod = AddDaneEdit("Rz_wody", "EditNDanRz_wod", QStringLiteral("Rzędna lustra wody"),
@@ -50,17 +57,16 @@ TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inf
     DaneGrid->addWidget(EditTemp, daneRow_++, 1);
     EditNDanHg = AddDaneResult("Hg [m]", "EditNDanHg", QStringLiteral("Geometryczna wysokość podnoszenia"));
 
-    GroupSterowanie = new QGroupBox(DaneTab);
+    GroupSterowanie = new QGroupBox(DaneZbior);
     GroupSterowanie->setObjectName(QStringLiteral("GroupSterowanie"));
     SterGrid = new QGridLayout(GroupSterowanie);
     SterGrid->addWidget(VelmYellowLabel(QStringLiteral("Sterowanie"), GroupSterowanie), 0, 0, 1, 2);
-    const int tankColumn = NextDaneColumn();
-    Zb1 = new TVelmOpenTank(this, lowerTank, DaneTab, SterGrid, 1, WynikiTab);
-    DaneGrid->addWidget(Zb1->Group, 0, tankColumn, 6, 1, Qt::AlignTop);
-    DaneGrid->addWidget(GroupSterowanie, kFirstDaneRow, tankColumn, kLastDaneRow - kFirstDaneRow, 2, Qt::AlignTop);
-    PanDanHw = new TVelmPanel(QString(), DaneTab);
+    Zb1 = new TVelmOpenTank(this, lowerTank, DaneZbior, SterGrid, 1, WynikiTab);
+    AddDaneGroup(Zb1->Group);
+    ZbiorGrid->addWidget(GroupSterowanie, 1, 0, 1, 2, Qt::AlignTop);
+    PanDanHw = new TVelmPanel(QString(), DaneZbior);
     PanDanHw->setObjectName(QStringLiteral("PanDanHw"));
-    DaneGrid->addWidget(PanDanHw, 0, NextDaneColumn(), 6, 1, Qt::AlignTop);
+    AddDaneGroup(PanDanHw);
 
     SymulPanelSterowania = new QWidget(SymulacjaTab);
     SymulPanelSterowania->setObjectName(QStringLiteral("SymulPanelSterowania"));
@@ -111,6 +117,11 @@ TEditN* TZbiorVelmAbstrForm::AddDaneEdit(const char* caption, const char* name, 
     DaneGrid->addWidget(label, daneRow_, 0);
     DaneGrid->addWidget(edit, daneRow_++, 1);
     return edit;
+}
+
+void TZbiorVelmAbstrForm::AddDaneGroup(QWidget* group, int rows)
+{
+    ZbiorGrid->addWidget(group, 0, groupColumn_++, rows, 1, Qt::AlignTop);
 }
 
 QLineEdit* TZbiorVelmAbstrForm::MakeResultField(QWidget* parent, const char* name, const QString& hint)

@@ -44,6 +44,9 @@ public:
     TEditN* EditNDanZzb1;
     TEditN* EditTemp;
     QLineEdit* EditNDanHg;
+    // The window's own groups: the tanks, the heads and "Sterowanie".
+    QWidget* DaneZbior;
+    QGridLayout* ZbiorGrid;
     TVelmOpenTank* Zb1;
     QGroupBox* GroupSterowanie;
     QGridLayout* SterGrid;
@@ -66,8 +69,10 @@ protected:
     static QLineEdit* MakeResultField(QWidget* parent, const char* name, const QString& hint);
     // A read-only field under the shared data.
     QLineEdit* AddDaneResult(const char* caption, const char* name, const QString& hint);
-    // The next free column of the "Dane" grid, right of the shared data.
-    int NextDaneColumn() { return daneColumn_++; }
+    // A group in the next column of the window's own groups on "Dane"; the
+    // first two have "Sterowanie" below them, a later one may reach down
+    // beside it (rows 2).
+    void AddDaneGroup(QWidget* group, int rows = 1);
     TVelmSlider* AddSlider(TVelmSliderDef def);
     // The window's channels and their rows.
     void CreateChannels(const QList<TVelmChannel>& channels, const QList<TVelmRow>& rows);
@@ -80,7 +85,7 @@ private:
     void CreateWyniki();
     void TabChanged(int index);
     int daneRow_;
-    int daneColumn_ = 3;
+    int groupColumn_ = 0;
     int lastPage_ = 0;
     bool reverting_ = false;
     QList<TVelmSlider*> sliders_;

@@ -138,7 +138,7 @@ TZbiorVelmCisnForm::~TZbiorVelmCisnForm()
 
 void TZbiorVelmCisnForm::CreatePressureTank()
 {
-    auto* group = new QGroupBox(QStringLiteral("Hydrofor"), DaneTab);
+    auto* group = new QGroupBox(QStringLiteral("Hydrofor"), DaneZbior);
     group->setObjectName(QStringLiteral("GroupHydrofor"));
     auto* grid = new QGridLayout(group);
     Hydrofor = new TVelmHydrofor(this, group, WynikiTab);
@@ -176,7 +176,7 @@ void TZbiorVelmCisnForm::CreatePressureTank()
         grid->addWidget(caption, row, 0);
         grid->addWidget(r.field, row++, 1);
     }
-    DaneGrid->addWidget(group, 0, NextDaneColumn(), 20, 1, Qt::AlignTop);
+    AddDaneGroup(group, 2);
     // Room for the longest tank name.
     Hydrofor->EditNazwa->setMinimumWidth(Hydrofor->ComboZbiornik->sizeHint().width());
     WynikiGrid->addWidget(Hydrofor->Panel, 1, 1, Qt::AlignTop);

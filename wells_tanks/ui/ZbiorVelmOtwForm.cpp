@@ -78,8 +78,8 @@ TZbiorVelmOtwForm::TZbiorVelmOtwForm(QWidget* parent) : TZbiorVelmAbstrForm(kVel
     EditNDanHgKolT = AddDaneEdit("Zt [m]", "EditNDanHgKolT",
                                  QStringLiteral("Poziom wylotu rurociągu względem poziomu terenu [m]"),
                                  [](TZbiorVelmAbstrZad& t, double v) { static_cast<TZbiorVelmOtwZad&>(t).SetHg_t(v); });
-    Zb2 = new TVelmOpenTank(this, kVelmUpperTank, DaneTab, SterGrid, 2, WynikiTab);
-    DaneGrid->addWidget(Zb2->Group, 0, NextDaneColumn(), 6, 1, Qt::AlignTop);
+    Zb2 = new TVelmOpenTank(this, kVelmUpperTank, DaneZbior, SterGrid, 2, WynikiTab);
+    AddDaneGroup(Zb2->Group, 2);
     WynikiGrid->addWidget(Zb2->Panel, 1, 1, Qt::AlignTop);
 
     EditHg = PanDanHw->AddField(QStringLiteral("Hg [m]"), "EditHg", QStringLiteral("Geometryczna wysokość podnoszenia [m]"));
