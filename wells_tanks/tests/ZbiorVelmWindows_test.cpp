@@ -323,7 +323,7 @@ TEST_F(ZbiorVelmWindows, ClearingATanksControlDisablesOnlyItsFieldsAndKeepsTheVa
     EXPECT_TRUE(cisn->EditNPoZb->isEnabled());
 }
 
-TEST_F(ZbiorVelmWindows, LevelsGoThroughTheTaskAndAreRefusedBelowZeroInBothEditors)
+TEST_F(ZbiorVelmWindows, LevelsGoThroughTheTaskAndAreRefusedBelowZeroInBothEditorsMended)
 {
     TZbiorVelmOtwForm* form = OpenOtw();
     ASSERT_NE(form, nullptr);
@@ -349,6 +349,12 @@ TEST_F(ZbiorVelmWindows, LevelsGoThroughTheTaskAndAreRefusedBelowZeroInBothEdito
         EXPECT_TRUE(task->Modified());
         EXPECT_EQ(c.twin->text(), c.edit->text());
     }
+    // The water temperature: refused outside 0..25 °C, the old one shown again.
+    EXPECT_EQ(Type(form->EditTemp, QStringLiteral("26")).size(), 1);
+    EXPECT_EQ(task->GetTemp(), 10);
+    EXPECT_NEAR(form->EditTemp->Value(), 10, 1e-12);
+    EXPECT_EQ(Type(form->EditTemp, QStringLiteral("25")), QStringList{});
+    EXPECT_EQ(task->GetTemp(), 25);
     // The results panel follows: 1 m2 between 0.8 and 0.8 m.
     EXPECT_EQ(form->Zb1->EditWynVRet->text(), "0.00");
     EXPECT_EQ(form->Zb1->EditWynV->text(), "0.80");
