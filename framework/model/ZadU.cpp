@@ -53,6 +53,27 @@ void RegisterZadForm(const QMetaObject* taskClass, TZadFormFactory factory)
     FormFactories().insert(taskClass, std::move(factory));
 }
 
+namespace {
+
+// The nearest registration along the task class's bases; nullptr for none.
+const TZadFormFactory* FindZadForm(const QMetaObject* taskClass)
+{
+    for (const QMetaObject* meta = taskClass; meta; meta = meta->superClass()) {
+        const auto found = FormFactories().constFind(meta);
+        if (found != FormFactories().constEnd())
+            return &*found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool HasZadForm(const QMetaObject* taskClass)
+{
+    const TZadFormFactory* factory = FindZadForm(taskClass);
+    return factory && *factory;
+}
+
 TZadanie::TZadanie(TComponent* AOwner) : TZadComponent(AOwner) {}
 
 TZadanie::~TZadanie()
@@ -69,13 +90,9 @@ QObject* TZadanie::GetForm()
 
 void TZadanie::CreateForm()
 {
-    for (const QMetaObject* meta = metaObject(); meta; meta = meta->superClass()) {
-        const auto found = FormFactories().constFind(meta);
-        if (found != FormFactories().constEnd()) {
-            SetForm((*found)(this));
-            return;
-        }
-    }
+    const TZadFormFactory* factory = FindZadForm(metaObject());
+    if (factory && *factory)
+        SetForm((*factory)(this));
 }
 
 bool TZadanie::CanFree()

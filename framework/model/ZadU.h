@@ -28,7 +28,11 @@ public:
 using TZadFormFactory = std::function<QObject*(TZadanie* task)>;
 // The window of tasks of taskClass and of its descendants that register
 // none of their own.
+// An empty factory: tasks of that class (and of descendants without their
+// own) have no window.
 void RegisterZadForm(const QMetaObject* taskClass, TZadFormFactory factory);
+// Whether GetForm makes a window for tasks of taskClass.
+bool HasZadForm(const QMetaObject* taskClass);
 
 // Progress while a task file is read: sender, bytes read, file size.
 using TZadProgressEvent = std::function<void(QObject* sender, qint64 position, qint64 size)>;

@@ -1,6 +1,7 @@
 #include "TaskLauncher.h"
 
 #include "ClassRegistry.h"
+#include "ZadU.h"
 
 #include <QMenu>
 #include <QMetaMethod>
@@ -39,7 +40,8 @@ TTaskAction::TTaskAction(const QString& caption, const QString& className, TTask
 
 void TTaskAction::UpdateEnabled()
 {
-    setEnabled(GetClass(className_) != nullptr);
+    const TComponentClass* cls = GetClass(className_);
+    setEnabled(cls && HasZadForm(cls->Meta));
 }
 
 void UpdateTaskActions(QWidget* menu)

@@ -26,7 +26,7 @@ public:
 
     QString ClassName() const { return className_; }
     const TTaskDefaults& Defaults() const { return defaults_; }
-    // Enabled exactly while the task class is registered.
+    // Enabled exactly while the task class is registered and has a window.
     void UpdateEnabled();
 
 private:

@@ -15,6 +15,7 @@
 #include "StationPictures.h"
 #include "StationData.h"
 #include "VelmData.h"
+#include "VelmPictures.h"
 #include "ZhrData.h"
 
 #include <QDir>
@@ -108,6 +109,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     ZhrData::AddToMaker(files);
     KvzData::AddToMaker(files);
     VelmData::AddToMaker(files);
+    VelmPictures::AddToMaker(files);
     files.files << qMakePair(QStringLiteral("ikona.bmp"),
                              Pictures::Bmp(Pictures::MakerIcon(maker.ident, Pictures::MakerColor(maker.seed))));
     return files;

@@ -1,7 +1,11 @@
 // The window the Velm sets share: Start and Dalej follow the chosen pump,
 // the window length of at least 10 minutes, the question on closing, the
 // free name proposed for a new task and the water temperature check.
+#include "ElementOfLoss.h"
 #include "ModalAnswers.h"
+#include "PdfText.h"
+#include "QRPrinter.h"
+#include "Stud_ZbOtwVelmRaport.h"
 #include "StudVelmPompyZnalezForm.h"
 #include "StudZbVelmSymul.h"
 #include "StudZbiorVelmAbstrForm.h"
@@ -13,6 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +34,7 @@ class TTestVelmForm : public TStudZbiorVelmAbstrForm {
 public:
     QString GetTytulZadania() const override { return QStringLiteral("R-K STUDNIA"); }
     void SetDefaultChart() override { ++defaultCharts; }
+    TVelmRaport* CreateRaport() override { return new TStud_ZbOtwVelmRaport(this); }
     int defaultCharts = 0;
 };
 
@@ -360,3 +368,114 @@ TEST_F(VelmBaseWindowTest, WaterTemperatureOutsideZeroToTwentyFiveWarns)
 }
 
 } // namespace
+
+namespace {
+
+// Where the program's printer writes while a test prints.
+class TPrinterToPdf {
+public:
+    explicit TPrinterToPdf(const QString& pdf) : old_(QRProgramPrinter().outputFileName())
+    {
+        QRProgramPrinter().setOutputFileName(pdf);
+    }
+    ~TPrinterToPdf() { QRProgramPrinter().setOutputFileName(old_); }
+
+private:
+    QString old_;
+};
+
+// "Page size: W x H pts" of pdfinfo; empty size without the tool.
+QSizeF PdfPageSize(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished(30000);
+    const QRegularExpression size(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)"));
+    const auto m = size.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+} // namespace
+
+// Guards the mend: a picture made by rendering the tab's widgets lost the
+// edits' values and parts of the captions.
+TEST_F(VelmBaseWindowTest, DataTabPrintsEveryCaptionAndValueOnALandscapePage)
+{
+    form_.resize(1000, 700);
+    form_.show();
+    ASSERT_TRUE(form_.CanPrint());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("dane.pdf"));
+    {
+        const TPrinterToPdf printer(pdf);
+        form_.PrintView();
+    }
+    const QString text = PdfText(pdf);
+    const struct {
+        const char* caption;
+        const char* value;
+    } rows[] = {{"Rz terenu [m]", "100.00"}, {"Qw [m3/h]", "4.00"},      {"Rz kolT [m]", "105.00"},
+                {"P kolT [MPa]", "0.250"},   {"Rz pompy [m]", "70.00"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(PdfTextAfter(text, QString::fromUtf8(row.caption)), QString::fromUtf8(row.value)) << row.caption;
+    const QSizeF page = PdfPageSize(pdf);
+    EXPECT_GT(page.width(), page.height());
+    form_.PageControl->setCurrentWidget(form_.OpcjeTab);
+    EXPECT_FALSE(form_.CanPrint());
+}
+
+TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnotherTabDropsIt)
+{
+    form_.resize(1000, 700);
+    form_.show();
+    form_.PageControl->setCurrentWidget(form_.RaportTab);
+    TVelmRaport* raport = form_.Raport();
+    ASSERT_NE(raport, nullptr);
+    EXPECT_EQ(raport->Zadanie(), &task_);
+    form_.RefreshView();
+    EXPECT_EQ(form_.Raport(), raport);
+    EXPECT_TRUE(form_.CanPrint());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    raport->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Zadanie: Studnia głębinowa -> zbiornik otwarty")));
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Rz terenu [m]")), QStringLiteral("100.00"));
+    QPointer<TVelmRaport> gone = raport;
+    form_.PageControl->setCurrentWidget(form_.DaneTab);
+    form_.RefreshView();
+    EXPECT_EQ(form_.Raport(), nullptr);
+    EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(VelmBaseWindowTest, KopShowsThePipelineAtQwAndAChangedLossChangesTheTask)
+{
+    TKopZad* kop = task_.GetKopT();
+    task_.SetModified(false);
+    bool shown = false;
+    QTimer::singleShot(0, &form_, [&] {
+        auto* w = qobject_cast<QWidget*>(kop->Form());
+        if (!w || !w->isVisible())
+            return;
+        shown = true;
+        EXPECT_NEAR(kop->GetQm3h(), 4, 1e-9);
+        kop->ElList()->Add(ElementOfLoss(2.0, 4));
+        w->close();
+    });
+    QTest::mouseClick(form_.KopBtn, Qt::LeftButton);
+    QTest::qWait(10);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(task_.Modified());
+    EXPECT_EQ(form_.KopEdit->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(form_.KopBtn->toolTip(), QStringLiteral("Kalkulator Oporów Przepływu"));
+}
+
+TEST_F(VelmBaseWindowTest, EachSetsSchematicLoadsFromTheVelmPictures)
+{
+    for (const char* name : {"VelmStudZbCisn.bmp", "VelmStudZbOtw.bmp", "VelmZbZbCisn.bmp", "VelmZbZbOtw.bmp"}) {
+        TTestVelmForm form;
+        form.LoadDaneImage(QString::fromLatin1(name));
+        EXPECT_FALSE(form.DaneImg->pixmap().isNull()) << name;
+        EXPECT_EQ(form.DaneImg->pixmap().size(), QSize(520, 400)) << name;
+    }
+}

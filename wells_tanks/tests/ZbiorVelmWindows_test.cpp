@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -125,13 +126,17 @@ protected:
     template <class Form>
     void Walk(Form* form, TVelmSlider* slider, const std::function<double(TStudZbVelmSymul*)>& input)
     {
-        form->resize(1280, 760);
+        // The window's frame in the main window, as large as the user may make it.
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        (frame ? frame : form)->resize(1560, 880);
         for (int i = 0; i < form->PageControl->count(); ++i) {
             TModalAnswers answers({Press(QMessageBox::Yes)});
             form->PageControl->setCurrentIndex(i);
             QCoreApplication::processEvents();
             EXPECT_EQ(form->PageControl->currentIndex(), i);
             EXPECT_EQ(LayoutFaults(form, form->GetTytulZadania()).join(u'\n').toStdString(), "") << i;
+            if (form->PageControl->currentWidget() == form->RaportTab)
+                EXPECT_NE(form->Raport(), nullptr); // the set's own report
         }
         TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
         form->PageControl->setCurrentWidget(form->DoborTab);

@@ -56,10 +56,13 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl);
+    // First of all tab handlers: a refused change is undone before the others.
+    connect(PageControl, &QTabWidget::currentChanged, this, &TStudZbiorVelmAbstrForm::PageChanged);
     CreateDaneTab();
     CreateOpcjeTab();
     CreateDoborTab();
     CreateSymulacjaTab();
+    CreateRaportTab();
     CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
     SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
     SaveZadDialog->setNameFilters({QStringLiteral("pliki zadań (*.tbz)"), QStringLiteral("wszystkie plik (*.*)")});
@@ -82,6 +85,13 @@ void TStudZbiorVelmAbstrForm::CreateDaneTab()
     KopEdit->setObjectName(QStringLiteral("KopEdit"));
     KopEdit->setMaximumWidth(70);
     SetEditEditable(KopEdit, false);
+    KopBtn = new QPushButton(QStringLiteral("KOP"), DaneTab);
+    KopBtn->setObjectName(QStringLiteral("KopBtn"));
+    KopBtn->setToolTip(QStringLiteral("Kalkulator Oporów Przepływu"));
+    connect(KopBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::KopBtnClick);
+    DaneImg = new QLabel(DaneTab);
+    DaneImg->setObjectName(QStringLiteral("DaneImg"));
+    DaneImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const struct {
         const char* caption;
         QLineEdit* edit;
@@ -94,7 +104,9 @@ void TStudZbiorVelmAbstrForm::CreateDaneTab()
         DaneGrid->addWidget(label, row, 0);
         DaneGrid->addWidget(r.edit, row++, 1);
     }
-    DaneGrid->setColumnStretch(2, 1);
+    DaneGrid->addWidget(KopBtn, row - 1, 2, Qt::AlignLeft);
+    DaneGrid->addWidget(DaneImg, 0, 3, -1, 1);
+    DaneGrid->setColumnStretch(3, 1);
     DaneGrid->setRowStretch(row, 1);
 }
 
@@ -210,6 +222,19 @@ void TStudZbiorVelmAbstrForm::SetupDrawer()
     Drawer->SetTimeMax(1800);
 }
 
+void TStudZbiorVelmAbstrForm::PageChanged(int index)
+{
+    if (reverting_)
+        return;
+    if (PageControl->widget(lastPage_) == DaneTab && index != lastPage_ && !ZakladkiChanging()) {
+        reverting_ = true;
+        PageControl->setCurrentIndex(lastPage_);
+        reverting_ = false;
+        return;
+    }
+    lastPage_ = index;
+}
+
 void TStudZbiorVelmAbstrForm::SymulacjaShown()
 {
     if (symulStarted_)
@@ -285,6 +310,8 @@ void TStudZbiorVelmAbstrForm::RefreshView()
     if (!GetVelmZad())
         return;
     TZadForm::RefreshView();
+    if (PageControl->currentWidget() != RaportTab)
+        ClearRaport();
     TStudZbVelmSymul* symul = GetVelmZad()->GetSymul();
     if (symul && symul->IsRunning() && PageControl->currentWidget() == SymulacjaTab)
         return RefreshSymulacja();

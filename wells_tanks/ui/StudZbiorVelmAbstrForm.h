@@ -7,6 +7,9 @@
 
 class QGridLayout;
 class QLabel;
+class QPicture;
+class TPodgladRaport;
+class TVelmRaport;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -33,6 +36,8 @@ public:
     virtual QString GetTytulZadania() const = 0;
     // The warning after choosing a pump whose motor needs a shroud.
     virtual void ShowWarnings();
+    // Leaving "Dane" for another tab; false keeps "Dane".
+    virtual bool ZakladkiChanging() { return true; }
 
     // "Zapisz": to the task's file, or "Zapisz jako..." without one.
     void ZapiszClick();
@@ -42,6 +47,26 @@ public:
     QString ProposedFileName(const QString& programDir) const;
     static QString FreeArchiwumName(const QString& programDir);
     bool CloseQuery() override;
+    // The report is dropped with the window.
+    void FormClose(QObject* sender, TCloseAction& action) override;
+
+    // "KOP": the delivery pipeline's window at Qw; a changed loss changes
+    // the task.
+    void KopBtnClick();
+
+    // The "Dane" tab as drawn for reports, print and clipboard: the
+    // schematic and every shown caption and value, painted one by one.
+    QPicture DanePicture();
+    void CopyDaneToClipboard();
+    // "Dane" prints its picture over a landscape page; "Raport" its report.
+    bool CanPrint() override;
+    void PrintView() override;
+    // The set's report for the "Raport" tab, owned by the window; none here.
+    virtual TVelmRaport* CreateRaport() { return nullptr; }
+    // Builds the report (once) and shows it in the tab's preview.
+    void ShowRaport();
+    void ClearRaport() override;
+    TVelmRaport* Raport() const { return raport_; }
 
     // Searches the Velm pumps for the task's duty point; no pump is chosen.
     void SzukajBtnClick();
@@ -105,6 +130,12 @@ public:
     QLineEdit* P_kolT_Edit;
     QLineEdit* EditRzPompy;
     QLineEdit* KopEdit;
+    QPushButton* KopBtn;
+    // The set's schematic, loaded by the concrete windows.
+    QLabel* DaneImg;
+    // A picture of the Velm maker into DaneImg: "VelmStudZbCisn.bmp",
+    // "VelmStudZbOtw.bmp", "VelmZbZbCisn.bmp" or "VelmZbZbOtw.bmp".
+    void LoadDaneImage(const QString& fileName);
     // Where the concrete windows add their own data.
     QGridLayout* DaneGrid;
     // "Opcje": the duty-point tolerances, the score weights, the energy
@@ -125,6 +156,7 @@ public:
     QLabel* LabDobHw2;
     QPushButton* SzukajBtn;
     QWidget* PanelZnalezPomp;
+    QWidget* RaportPanel;
     // The found pumps, made by the first search (or by a task that has them).
     TStudVelmPompyZnalezForm* ZnalezPompForm = nullptr;
 
@@ -145,5 +177,13 @@ private:
     void EditNSymCzasAccept();
     // The chart's time axis: the simulator's window.
     void SetTimeAxis();
+    void CreateRaportTab();
+    // Back to "Dane" when ZakladkiChanging refuses to leave it.
+    void PageChanged(int index);
+    int lastPage_ = 0;
+    bool reverting_ = false;
     bool symulStarted_ = false;
+    TVelmRaport* raport_ = nullptr;
+    TPodgladRaport* podglad_ = nullptr;
+    bool clearingRaport_ = false;
 };

@@ -11,6 +11,9 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include "SymulPaintBox.h"
 
 namespace {
 
@@ -198,4 +201,20 @@ void TVelmChannelRows::SetDefaults(TStudZbiorVelmAbstrZad& task)
         if (row.ApplyDefault)
             ApplyRow(i);
     }
+}
+
+TVelmChannelRows* InstallVelmChannels(TStudZbiorVelmAbstrForm* form, const QList<TVelmChannel>& channels,
+                                      QList<TVelmRow> rows)
+{
+    AddVelmChannels(form->Drawer, channels);
+    auto* installed = new TVelmChannelRows(form->Drawer, std::move(rows));
+    installed->OnChanged = [form] { form->SymulPaint->Redraw(); };
+    auto* scroll = new QScrollArea(form->SymulChecks);
+    scroll->setWidget(installed);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumWidth(installed->sizeHint().width() + 24);
+    auto* layout = new QVBoxLayout(form->SymulChecks);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    return installed;
 }

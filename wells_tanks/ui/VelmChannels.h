@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class TEditN;
+class TStudZbiorVelmAbstrForm;
 class TStudZbiorVelmAbstrZad;
 class TSymulDrawer;
 class TSymulDrawerValue;
@@ -125,3 +126,8 @@ private:
     QList<TVelmRow> rows_;
     QList<TRowWidgets> widgets_;
 };
+
+// The window's channels in its strip chart and their rows in a scroll box
+// beside it; a changed row repaints the chart.
+TVelmChannelRows* InstallVelmChannels(TStudZbiorVelmAbstrForm* form, const QList<TVelmChannel>& channels,
+                                      QList<TVelmRow> rows);

@@ -172,7 +172,8 @@ TVelmHydrofor::TVelmHydrofor(TStudZbiorVelmAbstrForm* form, QWidget* dataParent,
     D_ZbCisn_Edit->setToolTip(QStringLiteral("Średnica zbiornika"));
     H_ZbCisn_Edit = readOnly("H_ZbCisn_Edit");
     EditNazwa = Panel->AddField(QStringLiteral("Nazwa"), "EditWynHydrNazwa");
-    EditNazwa->setMinimumWidth(170);
+    // Room for the longest tank name.
+    EditNazwa->setMinimumWidth(ComboZbiornik->sizeHint().width());
     EditD = Panel->AddField(QStringLiteral("D [m]"), "EditWynHydrD");
     EditH = Panel->AddField(QStringLiteral("H [m]"), "EditWynHydrH");
     EditV = Panel->AddField(QStringLiteral("V [m3]"), "EditWynHydrV");

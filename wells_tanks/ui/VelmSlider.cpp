@@ -3,6 +3,7 @@
 #include "EditN.h"
 #include "StudZbiorVelmAbstrForm.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
@@ -89,4 +90,17 @@ void TVelmSlider::TrackChanged(int position)
     def_.SetInput(value);
     QScopedValueRollback lock(trackLock_, true);
     Edit->SetValue(value * def_.EditFactor);
+}
+
+QBoxLayout* VelmControlPanel(TStudZbiorVelmAbstrForm* form)
+{
+    if (auto* panel = form->SymulacjaTab->findChild<QWidget*>(QStringLiteral("SymulPanelSterowania")))
+        return qobject_cast<QBoxLayout*>(panel->layout());
+    auto* panel = new QWidget(form->SymulacjaTab);
+    panel->setObjectName(QStringLiteral("SymulPanelSterowania"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = qobject_cast<QGridLayout*>(form->SymulacjaTab->layout());
+    grid->addWidget(panel, grid->rowCount(), 0, 1, grid->columnCount());
+    return row;
 }

@@ -6,7 +6,9 @@
 #include <QWidget>
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
+class TStudZbiorVelmAbstrForm;
 class QSlider;
 class TEditN;
 
@@ -64,3 +66,7 @@ private:
     double scale_ = 0;
     bool trackLock_ = false;
 };
+
+// The control panel below the window's strip chart ("SymulPanelSterowania"),
+// made on the first call; the sliders go into it.
+QBoxLayout* VelmControlPanel(TStudZbiorVelmAbstrForm* form);

@@ -68,10 +68,6 @@ TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inf
     PanDanHw->setObjectName(QStringLiteral("PanDanHw"));
     AddDaneGroup(PanDanHw);
 
-    SymulPanelSterowania = new QWidget(SymulacjaTab);
-    SymulPanelSterowania->setObjectName(QStringLiteral("SymulPanelSterowania"));
-    new QHBoxLayout(SymulPanelSterowania);
-    static_cast<QGridLayout*>(SymulacjaTab->layout())->addWidget(SymulPanelSterowania, 3, 0, 1, 9);
     Qz1Slider = AddSlider({QStringLiteral("Qz1 [m3/h]"), "Qz1Track", "SymQz1Edit",
                            [this] { return GetVelmZad()->GetSymul()->Qz1; },
                            [this](double v) { GetVelmZad()->GetSymul()->Qz1 = v; },
@@ -146,25 +142,16 @@ QLineEdit* TZbiorVelmAbstrForm::AddDaneResult(const char* caption, const char* n
 
 TVelmSlider* TZbiorVelmAbstrForm::AddSlider(TVelmSliderDef def)
 {
-    auto* slider = new TVelmSlider(std::move(def), SymulPanelSterowania);
-    SymulPanelSterowania->layout()->addWidget(slider);
+    auto* slider = new TVelmSlider(std::move(def));
+    VelmControlPanel(this)->addWidget(slider);
     sliders_.append(slider);
     return slider;
 }
 
 void TZbiorVelmAbstrForm::CreateChannels(const QList<TVelmChannel>& channels, const QList<TVelmRow>& rows)
 {
-    AddVelmChannels(Drawer, channels);
-    Rows = new TVelmChannelRows(Drawer, rows);
+    Rows = InstallVelmChannels(this, channels, rows);
     Rows->setObjectName(QStringLiteral("ChannelRows"));
-    Rows->OnChanged = [this] { SymulPaint->Redraw(); };
-    auto* scroll = new QScrollArea(SymulChecks);
-    scroll->setWidget(Rows);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumWidth(Rows->sizeHint().width() + 24);
-    auto* layout = new QVBoxLayout(SymulChecks);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
 }
 
 TZbiorVelmAbstrZad* TZbiorVelmAbstrForm::GetZbiorZad() const
@@ -212,18 +199,8 @@ void TZbiorVelmAbstrForm::ShowWarnings()
         ShowUnitLengthWarning(this, *task);
 }
 
-void TZbiorVelmAbstrForm::TabChanged(int index)
+void TZbiorVelmAbstrForm::TabChanged()
 {
-    if (reverting_)
-        return;
-    if (PageControl->widget(lastPage_) == DaneTab && index != lastPage_ && !ZakladkiChanging()) {
-        // Stays on "Dane".
-        reverting_ = true;
-        PageControl->setCurrentIndex(lastPage_);
-        reverting_ = false;
-        return;
-    }
-    lastPage_ = index;
     if (PageControl->currentWidget() == SymulacjaTab && GetVelmZad() && GetVelmZad()->GetSymul())
         for (TVelmSlider* slider : sliders_)
             slider->ShowInput();

@@ -35,8 +35,6 @@ public:
     void SetDefaultChart() override;
     // A tank unit longer than the lower tank: the two-line warning.
     void ShowWarnings() override;
-    // Leaving "Dane"; false keeps it.
-    virtual bool ZakladkiChanging() { return true; }
 
     // "Dane"
     TEditN* EditNDanZpompy;
@@ -57,7 +55,6 @@ public:
     TVelmPumpPanels* PumpPanels;
     QLabel* LabPlaszcz;
     // "Symulacja": the sliders below the chart, the rows beside it.
-    QWidget* SymulPanelSterowania;
     TVelmSlider* Qz1Slider;
     TVelmChannelRows* Rows = nullptr;
 
@@ -83,10 +80,9 @@ protected:
 
 private:
     void CreateWyniki();
-    void TabChanged(int index);
+    // On "Symulacja": the sliders show the run's inputs.
+    void TabChanged();
     int daneRow_;
     int groupColumn_ = 0;
-    int lastPage_ = 0;
-    bool reverting_ = false;
     QList<TVelmSlider*> sliders_;
 };

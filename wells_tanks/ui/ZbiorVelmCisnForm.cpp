@@ -5,6 +5,7 @@
 #include "VelmOpenTank.h"
 #include "VelmPanels.h"
 #include "VelmSlider.h"
+#include "ZbiorVelmCisRap.h"
 #include "ZbiorVelmCisnZad.h"
 #include "ZxMath.h"
 
@@ -128,6 +129,7 @@ TZbiorVelmCisnForm::TZbiorVelmCisnForm(QWidget* parent) : TZbiorVelmAbstrForm(Lo
                              [this] { return GetVelmZad()->P_kolT_MPa; }, &TZbiorVelmCisnForm::PkolTRescale, 1000,
                              5, false, false});
     CreateChannels(ChartChannels(), ChannelRows());
+    LoadDaneImage(QStringLiteral("VelmZbZbCisn.bmp"));
 }
 
 TZbiorVelmCisnForm::~TZbiorVelmCisnForm()
@@ -177,12 +179,12 @@ void TZbiorVelmCisnForm::CreatePressureTank()
         grid->addWidget(r.field, row++, 1);
     }
     AddDaneGroup(group, 2);
-    // Room for the longest tank name.
-    Hydrofor->EditNazwa->setMinimumWidth(Hydrofor->ComboZbiornik->sizeHint().width());
     WynikiGrid->addWidget(Hydrofor->Panel, 1, 1, Qt::AlignTop);
 }
 
 TZbiorVelmCisnZad* TZbiorVelmCisnForm::Zad() const { return qobject_cast<TZbiorVelmCisnZad*>(GetVelmZad()); }
+
+TVelmRaport* TZbiorVelmCisnForm::CreateRaport() { return new TZbiorVelmCisRap(this); }
 
 QString TZbiorVelmCisnForm::GetTytulZadania() const
 {

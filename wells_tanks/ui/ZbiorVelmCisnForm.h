@@ -18,6 +18,7 @@ public:
     ~TZbiorVelmCisnForm() override;
 
     QString GetTytulZadania() const override;
+    TVelmRaport* CreateRaport() override;
     bool ZakladkiChanging() override;
     // The outlet-pressure scale [MPa]: twice the delivery main's pressure
     // when that reaches the scale or has fallen to a fifth of it; 0.05 MPa

@@ -5,6 +5,7 @@
 #include "VelmOpenTank.h"
 #include "VelmPanels.h"
 #include "VelmSlider.h"
+#include "ZbiorVelmOtwRap.h"
 #include "ZbiorVelmOtwZad.h"
 
 #include <QGridLayout>
@@ -93,6 +94,7 @@ TZbiorVelmOtwForm::TZbiorVelmOtwForm(QWidget* parent) : TZbiorVelmAbstrForm(kVel
     Zb1->OnFlowAccepted = [this] { Qz1Slider->UpdateScale(); };
     Zb2->OnFlowAccepted = [this] { Qz2Slider->UpdateScale(); };
     CreateChannels(ChartChannels(), ChannelRows());
+    LoadDaneImage(QStringLiteral("VelmZbZbOtw.bmp"));
 }
 
 TZbiorVelmOtwForm::~TZbiorVelmOtwForm() { delete Zb2; }
@@ -109,6 +111,8 @@ void TZbiorVelmOtwForm::HideP_kolT()
 }
 
 TZbiorVelmOtwZad* TZbiorVelmOtwForm::Zad() const { return qobject_cast<TZbiorVelmOtwZad*>(GetVelmZad()); }
+
+TVelmRaport* TZbiorVelmOtwForm::CreateRaport() { return new TZbiorVelmOtwRap(this); }
 
 QString TZbiorVelmOtwForm::GetTytulZadania() const { return QStringLiteral("R-K ZBIORNIK otwarty -> ZBIORNIK otwarty"); }
 

@@ -15,6 +15,7 @@ public:
     ~TZbiorVelmOtwForm() override;
 
     QString GetTytulZadania() const override;
+    TVelmRaport* CreateRaport() override;
 
     TEditN* EditNDanHgKolT;
     TVelmOpenTank* Zb2;

@@ -1,0 +1,159 @@
+// The reports of the four Velm sets written as PDF and read back with
+// pdftotext: the pump and motor bands only with a chosen pump (the motor
+// only with its key), the soil only with the permeability from the ground,
+// the motor's diameter and the switch pressures in their formats.
+#include "PdfText.h"
+#include "Stud_ZbCisnVelmRaport.h"
+#include "Stud_ZbCisnVelmZad.h"
+#include "Stud_ZbOtwVelmRaport.h"
+#include "Stud_ZbOtwVelmZad.h"
+#include "SysUtils.h"
+#include "VelmSample.h"
+#include "ZbiorVelmCisRap.h"
+#include "ZbiorVelmCisnZad.h"
+#include "ZbiorVelmOtwRap.h"
+#include "ZbiorVelmOtwZad.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct TSet {
+    const char* title;
+    std::function<std::unique_ptr<TStudZbiorVelmAbstrZad>()> task;
+    std::function<std::unique_ptr<TVelmRaport>()> report;
+    const char* pump;
+};
+
+template <class Task, class Report>
+TSet Set(const char* title, const char* pump)
+{
+    return {title,
+            [] {
+                auto task = std::make_unique<Task>();
+                if constexpr (std::is_base_of_v<TStudVelmAbstrZad, Task>)
+                    SetWell(*task);
+                else
+                    SetTank(*task);
+                return std::unique_ptr<TStudZbiorVelmAbstrZad>(std::move(task));
+            },
+            [] { return std::unique_ptr<TVelmRaport>(std::make_unique<Report>()); }, pump};
+}
+
+const TSet kSets[] = {
+    Set<TStud_ZbCisnVelmZad, TStud_ZbCisnVelmRaport>("Zadanie: STUDNIA głębinowa -> ZBIORNIK ciśnieniowy", "VGL 4-8"),
+    Set<TStud_ZbOtwVelmZad, TStud_ZbOtwVelmRaport>("Zadanie: Studnia głębinowa -> zbiornik otwarty", "VGL 4-8"),
+    Set<TZbiorVelmCisnZad, TZbiorVelmCisRap>("Zadanie: Zbiornik otwarty -> zbiornik ciśnieniowy", "VZH 6-4"),
+    Set<TZbiorVelmOtwZad, TZbiorVelmOtwRap>("Zadanie: Zbiornik otwarty -> zbiornik otwarty", "VZH 6-4"),
+};
+
+class VelmRaportTest : public VelmSampleTest {
+protected:
+    void SetUp() override
+    {
+        VelmSampleTest::SetUp();
+        if (IsSkipped())
+            return;
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            GTEST_SKIP() << "pdftotext missing";
+    }
+
+    // The report's one page as text.
+    QString Text(TVelmRaport& report, TStudZbiorVelmAbstrZad& task)
+    {
+        report.SetZadanie(&task);
+        const QString pdf = dir_.filePath(QStringLiteral("velm.pdf"));
+        report.ExportToPdf(pdf);
+        const QStringList pages = PdfPages(pdf);
+        EXPECT_EQ(pages.size(), 1);
+        return pages.value(0);
+    }
+
+    // The first word after caption on its line.
+    static QString After(const QString& page, const char* caption)
+    {
+        return PdfTextAfter(page, QString::fromUtf8(caption)).section(u' ', 0, 0);
+    }
+
+    QTemporaryDir dir_;
+};
+
+} // namespace
+
+TEST_F(VelmRaportTest, ChosenPumpPrintsPumpMotorAndTheSetsData)
+{
+    for (const TSet& set : kSets) {
+        SCOPED_TRACE(set.title);
+        auto task = set.task();
+        task->SetP_WylCisn_MPa(0.4);
+        task->SetP_ZalCisn_MPa(0.25);
+        ASSERT_TRUE(ChoosePump(*task, QString::fromLatin1(set.pump)));
+        task->DSilnika = 0.096; // the well motor; the tank units' are 140 mm
+        auto report = set.report();
+        report->NazwaZbiornika = [] { return QStringLiteral("ZC-100"); };
+        const QString page = Text(*report, *task);
+
+        EXPECT_TRUE(page.contains(QString::fromUtf8(set.title)));
+        EXPECT_EQ(After(page, "Projekt:"), QStringLiteral("Bez"));
+        EXPECT_TRUE(PdfTextAfter(page, QStringLiteral("Typ pompy")).startsWith(QString::fromLatin1(set.pump)));
+        EXPECT_EQ(After(page, "Typ silnika"), task->WybranySilnik);
+        EXPECT_EQ(After(page, "D [mm]"), QStringLiteral("96.00"));
+        EXPECT_EQ(After(page, "Qr [m3/h]"), FormatFloat(QStringLiteral("0.00"), task->GetQrWybranej()));
+        EXPECT_EQ(page.contains(QStringLiteral("Wymaga płaszcza opływowego")), task->NeedsPlaszcz());
+        if (task->IsZbCisn()) {
+            EXPECT_EQ(After(page, "P max [MPa]"), QStringLiteral("0.400"));
+            EXPECT_EQ(After(page, "P min [MPa]"), QStringLiteral("0.250"));
+            EXPECT_EQ(After(page, "Nazwa zbiornika"), QStringLiteral("ZC-100"));
+        } else {
+            EXPECT_FALSE(page.contains(QStringLiteral("P max")));
+        }
+        EXPECT_EQ(page.contains(QStringLiteral("Studnia")), task->IsStudnia());
+        EXPECT_EQ(page.contains(QStringLiteral("Zbiornik dolny")), !task->IsStudnia());
+    }
+}
+
+TEST_F(VelmRaportTest, WithoutPumpNeitherPumpNorMotorPrints)
+{
+    for (const TSet& set : kSets) {
+        SCOPED_TRACE(set.title);
+        auto task = set.task();
+        auto report = set.report();
+        const QString page = Text(*report, *task);
+        EXPECT_TRUE(page.contains(QString::fromUtf8(set.title)));
+        for (const char* absent : {"Pompa", "Typ pompy", "Qn", "Parametry pracy", "Silnik", "Typ silnika", "D [mm]"})
+            EXPECT_FALSE(page.contains(QString::fromUtf8(absent))) << absent;
+    }
+}
+
+TEST_F(VelmRaportTest, PumpWithoutMotorKeyPrintsNoMotor)
+{
+    TStud_ZbOtwVelmZad task;
+    SetWell(task);
+    task.SetQw(2);
+    task.SetP_kolT_MPa(0.145);
+    ASSERT_TRUE(ChoosePump(task, QStringLiteral("VGL 2-6")));
+    ASSERT_TRUE(task.WybranySilnik.isEmpty());
+    TStud_ZbOtwVelmRaport report;
+    const QString page = Text(report, task);
+    EXPECT_TRUE(PdfTextAfter(page, QStringLiteral("Typ pompy")).startsWith(QStringLiteral("VGL 2-6")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Silnik")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Typ silnika")));
+}
+
+TEST_F(VelmRaportTest, SoilPrintsOnlyWithThePermeabilityFromTheGround)
+{
+    for (int rodzDep : {0, 1}) {
+        TStud_ZbCisnVelmZad task;
+        SetWell(task);
+        task.SetRodzDep(rodzDep);
+        TStud_ZbCisnVelmRaport report;
+        report.RodzajGruntu = [] { return QStringLiteral(" 162 - Żwir czysty"); };
+        const QString page = Text(report, task);
+        EXPECT_EQ(page.contains(QStringLiteral("Rodzaj gruntu")), rodzDep == 1) << rodzDep;
+        EXPECT_EQ(page.contains(QStringLiteral("Żwir czysty")), rodzDep == 1) << rodzDep;
+        EXPECT_TRUE(page.contains(QStringLiteral("Współ. K [m/d]")));
+    }
+}

@@ -1,0 +1,86 @@
+// The well windows' tab "Depresja": the permit's and the required well
+// parameters and the place of the two depression charts.
+#include "StudVelmAbstrForm.h"
+
+#include "StudVelmAbstrZad.h"
+#include "FloatDigits.h"
+#include "SysUtils.h"
+#include "VelmPanels.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Swatch(QWidget* parent, const QColor& color, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("border-left: 14px solid %1; padding-left: 4px").arg(color.name()));
+    return label;
+}
+
+QString General8(double v) { return FloatDigits::GeneralText(v, 8, 0, FormatSettings()); }
+
+} // namespace
+
+void TStudVelmAbstrForm::CreateDepresjaTab()
+{
+    TabDepresja = new QWidget(PageControl);
+    TabDepresja->setObjectName(QStringLiteral("TabDepresja"));
+    PageControl->insertTab(PageControl->indexOf(OpcjeTab) + 1, TabDepresja, QStringLiteral("Depresja"));
+    auto* permit = new TVelmPanel(QStringLiteral("Parametry studni"), TabDepresja);
+    EditNDepQuj = permit->AddField(QStringLiteral("Q ujęcia [m3/h]"), "EditNDepQuj",
+                                   QStringLiteral("Wydajność studni wg. pozwolenia wodno-prawnego"));
+    EditNDepSstu = permit->AddField(QStringLiteral("S studni [m]"), "EditNDepSstu",
+                                    QStringLiteral("Depresja studni wg. pozwolenia wodno-prawnego"));
+    EditNDepRstu = permit->AddField(
+        QStringLiteral("R depresji [m]"), "EditNDepRstu",
+        QStringLiteral("Promień zasięgu depresji dla wydajności wg. pozwolenia wodno-prawnego"));
+    auto* required = new TVelmPanel(QStringLiteral("Parametry studni dla Qw"), TabDepresja);
+    EditNDepQw = required->AddField(QStringLiteral("Qw [m3/h]"), "EditNDepQw", QStringLiteral("Wymagana wydajność studni"));
+    EditNDepSw = required->AddField(QStringLiteral("S [m]"), "EditNDepSw", QStringLiteral("Depresja dla wydajności wymaganej"));
+    EditNDepRw = required->AddField(QStringLiteral("R [m]"), "EditNDepRw",
+                                    QStringLiteral("Promień zasięgu depresji dla wydajności wymaganej"));
+    auto* legend = new QWidget(TabDepresja);
+    auto* l = new QVBoxLayout(legend);
+    l->addWidget(Swatch(legend, Qt::red, QStringLiteral("Dla Q ujęcia")));
+    l->addWidget(Swatch(legend, Qt::blue, QStringLiteral("Dla Q wymaganego")));
+    PanelDepOblicz = new QLabel(TabDepresja);
+    PanelDepOblicz->setObjectName(QStringLiteral("PanelDepOblicz"));
+    PanelDepOblicz->setFrameShape(QFrame::Panel);
+    PanelDepOblicz->setAlignment(Qt::AlignCenter);
+    DepresjaChartsArea = new QWidget(TabDepresja);
+    DepresjaChartsArea->setObjectName(QStringLiteral("DepresjaChartsArea"));
+    DepresjaChartsArea->setLayout(new QVBoxLayout);
+    DepresjaChartsArea->layout()->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(TabDepresja);
+    grid->addWidget(PanelDepOblicz, 0, 0, 1, 2);
+    grid->addWidget(DepresjaChartsArea, 1, 0, 4, 1);
+    grid->addWidget(permit, 1, 1);
+    grid->addWidget(required, 2, 1);
+    grid->addWidget(legend, 3, 1);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(4, 1);
+}
+
+void TStudVelmAbstrForm::RefreshDepresja()
+{
+    TStudVelmAbstrZad* task = GetStudZad();
+    EditNDepQuj->setText(General8(task->Q_wod_praw));
+    EditNDepSstu->setText(General8(task->S_wod_praw));
+    EditNDepRstu->setText(General8(task->GetRPozwolenia()));
+    EditNDepQw->setText(General8(task->Qw));
+    EditNDepSw->setText(General8(task->GetSQw()));
+    EditNDepRw->setText(General8(task->GetRQw()));
+    PanelDepOblicz->setText(task->RodzDep == 1 ? QStringLiteral("Obliczenia wg.przepuszczalności gruntu")
+                                               : QStringLiteral("Obliczenia wg.pozwolenia wodno-prawnego"));
+}
+
+void TStudVelmAbstrForm::TabDepresjaShow()
+{
+    if (GetStudZad())
+        RefreshDepresja();
+}

@@ -1,0 +1,187 @@
+// The base window's outputs: the "Dane" tab as a picture (reports, print,
+// clipboard), the "Raport" tab, the pipeline window and closing.
+#include "StudZbiorVelmAbstrForm.h"
+
+#include "ChartExport.h"
+#include "PipelineWindow.h"
+#include "PodgladRaportU.h"
+#include "QRPrinter.h"
+#include "StationUiRoutines.h"
+#include "StudZbiorVelmAbstrZad.h"
+#include "VelmRaport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// A caption without its mnemonic marks ("Rz &terenu" -> "Rz terenu").
+QString PlainCaption(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// A field as it shows: its background, a frame and its text.
+void PaintField(QPainter& p, const QRect& r, const QPalette& palette, const QString& text, Qt::Alignment align)
+{
+    p.fillRect(r, palette.color(QPalette::Base));
+    p.setPen(Qt::gray);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(palette.color(QPalette::Text));
+    p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::TextDontClip | (align & Qt::AlignHorizontal_Mask), text);
+}
+
+void PaintCheck(QPainter& p, const QRect& r, const QCheckBox& check)
+{
+    const QRect box(r.left(), r.center().y() - 6, 12, 12);
+    p.setPen(Qt::black);
+    p.fillRect(box, Qt::white);
+    p.drawRect(box);
+    if (check.isChecked()) {
+        p.drawLine(box.topLeft() + QPoint(2, 2), box.bottomRight() - QPoint(2, 2));
+        p.drawLine(box.topRight() + QPoint(-2, 2), box.bottomLeft() + QPoint(2, -2));
+    }
+    p.drawText(r.adjusted(18, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, PlainCaption(check.text()));
+}
+
+// One shown widget of the tab; push buttons are no data and are left out.
+void PaintWidget(QPainter& p, QWidget& w, const QRect& r)
+{
+    // Fonts sized in pixels scale with the picture wherever it is played.
+    QFont font = w.font();
+    font.setPixelSize(QFontInfo(w.font()).pixelSize());
+    p.setFont(font);
+    if (auto* label = qobject_cast<QLabel*>(&w)) {
+        if (!label->pixmap().isNull())
+            p.drawPixmap(r.topLeft(), label->pixmap());
+        p.setPen(label->palette().color(QPalette::WindowText));
+        p.drawText(r, int(label->alignment()) | Qt::TextDontClip, PlainCaption(label->text()));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&w)) {
+        PaintField(p, r, edit->palette(), edit->text(), edit->alignment());
+    } else if (auto* combo = qobject_cast<QComboBox*>(&w)) {
+        PaintField(p, r, combo->palette(), combo->currentText(), Qt::AlignLeft);
+    } else if (auto* check = qobject_cast<QCheckBox*>(&w)) {
+        PaintCheck(p, r, *check);
+    } else if (auto* group = qobject_cast<QGroupBox*>(&w)) {
+        const int titleH = p.fontMetrics().height();
+        p.setPen(Qt::gray);
+        p.drawRect(r.adjusted(0, titleH / 2, -1, -1));
+        p.setPen(Qt::black);
+        p.drawText(r.adjusted(8, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, PlainCaption(group->title()));
+    }
+}
+
+} // namespace
+
+void TStudZbiorVelmAbstrForm::CreateRaportTab()
+{
+    auto* layout = new QVBoxLayout(RaportTab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    RaportPanel = new QWidget(RaportTab);
+    RaportPanel->setObjectName(QStringLiteral("RaportPanel"));
+    layout->addWidget(RaportPanel);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl->currentWidget() == RaportTab)
+            ShowRaport();
+    });
+    auto* copy = new QAction(QStringLiteral("Kopiuj do schowka"), DaneTab);
+    connect(copy, &QAction::triggered, this, &TStudZbiorVelmAbstrForm::CopyDaneToClipboard);
+    DaneTab->addAction(copy);
+    DaneTab->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TStudZbiorVelmAbstrForm::LoadDaneImage(const QString& fileName)
+{
+    LoadProducerImage(DaneImg, fileName, QStringLiteral("VELMR"));
+}
+
+QPicture TStudZbiorVelmAbstrForm::DanePicture()
+{
+    if (DaneTab->layout())
+        DaneTab->layout()->activate();
+    QPicture picture;
+    picture.setBoundingRect(DaneTab->rect());
+    QPainter p(&picture);
+    for (QWidget* w : DaneTab->findChildren<QWidget*>())
+        if (w->isVisibleTo(DaneTab))
+            PaintWidget(p, *w, QRect(w->mapTo(DaneTab, QPoint(0, 0)), w->size()));
+    return picture;
+}
+
+void TStudZbiorVelmAbstrForm::CopyDaneToClipboard()
+{
+    const QPicture picture = DanePicture();
+    CopyChartToClipboard(picture.boundingRect().size(), [&picture](QPainter& p) { p.drawPicture(0, 0, picture); });
+}
+
+bool TStudZbiorVelmAbstrForm::CanPrint()
+{
+    QWidget* page = PageControl->currentWidget();
+    return page == DaneTab || CanPrintStationPage(page) || TZadForm::CanPrint();
+}
+
+void TStudZbiorVelmAbstrForm::PrintView()
+{
+    QWidget* page = PageControl->currentWidget();
+    if (page != DaneTab)
+        return CanPrintStationPage(page) ? PrintStationPage(page) : TZadForm::PrintView();
+    const QPicture picture = DanePicture();
+    const TQRPrintJob job(QStringLiteral("Dane"));
+    job.Printer().setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    job.Begin(painter);
+    // The whole page, in the tab's proportions so that no text is distorted.
+    PaintPictureInto(picture, painter.viewport(), painter);
+}
+
+void TStudZbiorVelmAbstrForm::ShowRaport()
+{
+    if (raport_ || !GetVelmZad())
+        return;
+    raport_ = CreateRaport();
+    if (!raport_)
+        return;
+    raport_->SetZadanie(GetVelmZad());
+    raport_->ObrazDanych = [this] { return DanePicture(); };
+    EmbedRaportPreview(this, raport_, RaportPanel, podglad_);
+}
+
+void TStudZbiorVelmAbstrForm::ClearRaport()
+{
+    if (clearingRaport_ || !raport_)
+        return;
+    clearingRaport_ = true;
+    DropEmbeddedRaport(raport_, podglad_);
+    raport_ = nullptr;
+    podglad_ = nullptr;
+    clearingRaport_ = false;
+}
+
+void TStudZbiorVelmAbstrForm::FormClose(QObject* sender, TCloseAction& action)
+{
+    ClearRaport();
+    TZadForm::FormClose(sender, action);
+}
+
+void TStudZbiorVelmAbstrForm::KopBtnClick()
+{
+    TStudZbiorVelmAbstrZad* task = GetVelmZad();
+    if (!task)
+        return;
+    TPipelineWindowSetup setup{QStringLiteral("Velm_KopTForm"), Saver->ParentSaver(), false};
+    if (ShowPipelineWindow(*task->GetKopT(), task->Qw, setup))
+        task->KopChanged();
+    RefreshView();
+}
