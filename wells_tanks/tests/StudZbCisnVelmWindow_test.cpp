@@ -3,116 +3,64 @@
 // its casing and soil lists, the questions on leaving "Dane", every tab, a
 // search and a chosen pump, a run stopped and continued with the outlet
 // pressure moved, saving and reopening.
-#include "EditN.h"
-#include "Main_Xan.h"
-#include "ModalAnswers.h"
-#include "SampleMainWindow.h"
-#include "ShellFixture.h"
-#include "StudVelmPompyZnalezForm.h"
 #include "StudZbVelmSymul.h"
 #include "Stud_ZbCisnVelmForm.h"
 #include "Stud_ZbCisnVelmZad.h"
-#include "SymulDrawer.h"
-#include "SysUtils.h"
 #include "TaskLauncher.h"
-#include "TaskWindow.h"
 #include "VelmChannels.h"
 #include "VelmPanels.h"
 #include "VelmSlider.h"
+#include "VelmWindowTest.h"
 #include "pump/Pompa.h"
 
-#include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
 #include <QSlider>
-#include <QTabWidget>
-#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
 
 namespace {
 
-const QString kEntry = QStringLiteral("Studnia -> Zbiornik ciśnieniowy");
-
-class StudZbCisnVelmWindow : public SampleMainWindowTest {
+class StudZbCisnVelmWindow : public VelmWindowTest<TStud_ZbCisnVelmForm> {
 protected:
+    StudZbCisnVelmWindow() : VelmWindowTest("Studnia -> Zbiornik ciśnieniowy") {}
     void SetUp() override
     {
-        SampleMainWindowTest::SetUp();
-        if (IsSkipped())
-            return;
-        form = qobject_cast<TStud_ZbCisnVelmForm*>(OpenTaskWindow(window, kEntry));
-        ASSERT_NE(form, nullptr);
-        task = form->GetCisnZad();
-        ASSERT_NE(task, nullptr);
+        VelmWindowTest::SetUp();
+        if (form)
+            task = form->GetCisnZad();
     }
 
-    void TearDown() override
-    {
-        if (task)
-            task->SetModified(false);
-        if (window)
-            CloseTaskWindows(window);
-    }
-
-    void Type(QLineEdit* edit, double value) { TypeInto(edit, FormatFloat(QStringLiteral("0.######"), value)); }
-
-    // The well of the walk: 10 m to the water in a 40 m aquifer, a 152 mm
-    // casing in clean gravel, 10 m3/h permitted, 4 m3/h wanted at 105 m
-    // against 0.25 MPa, the third standard pressure tank switching at 0.4
-    // and 0.25 MPa.
+    // The well delivering to 105 m against 0.25 MPa through the third
+    // standard pressure tank at 101 m, switching at 0.4 and 0.25 MPa.
     void EnterWell()
     {
-        Type(form->Rz_ter_Edit, 100);
-        Type(form->Rz_wod_Edit, 90);
-        Type(form->Rz_dna_Edit, 50);
-        Type(form->EditRzPompy, 70);
+        EnterWellData();
         Type(form->Rz_kolT_Edit, 105);
         Type(form->P_kolT_Edit, 0.25);
-        Type(form->Qw_Edit, 4);
-        form->ComboDstudClick(3);
-        form->ComboRodzDepresji->setCurrentIndex(1);
-        Q_EMIT form->ComboRodzDepresji->activated(1);
-        form->Wsp_przep_ComboChange(1);
-        Type(form->Q_ujecia_Edit, 10);
-        Type(form->EditNDaneSstudni, 5);
         Type(form->EditRz_troj, 101);
         Type(form->P_WylCisn_Edit, 0.4);
         Type(form->P_ZalCisn_Edit, 0.25);
     }
 
-    // Searches and chooses the first pump found; the shroud warning, if
-    // any, answered.
-    void ChooseFirstPump()
-    {
-        form->PageControl->setCurrentWidget(form->DoborTab);
-        QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
-        ASSERT_NE(form->ZnalezPompForm, nullptr);
-        ASSERT_GT(task->GetPompaCount(), 0);
-        form->ZnalezPompForm->Grid->setCurrentIndex(form->ZnalezPompForm->Grid->model()->index(0, 2));
-        TModalAnswers answers({Press(QMessageBox::Ok)});
-        QTest::mouseClick(form->ZnalezPompForm->WybierzBtn, Qt::LeftButton);
-        ASSERT_NE(task->GetWybranaPompa(), nullptr);
-    }
-
-    TStud_ZbCisnVelmForm* form = nullptr;
     TStud_ZbCisnVelmZad* task = nullptr;
 };
 
-TEST_F(StudZbCisnVelmWindow, OpensFromTheMenuWithItsTitleWhileTheOtherSetsStayDisabled)
+TEST_F(StudZbCisnVelmWindow, OpensFromTheMenuWithItsTitleAndNoVelmEntryOpensAnotherWindow)
 {
     EXPECT_EQ(form->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: BezNazwy");
     EXPECT_EQ(form->PageControl->currentWidget(), form->DaneTab);
-    // Sets whose windows do not exist yet open none (not the plain search).
-    for (const char* other : {"Studnia -> Zbiornik otwarty"}) {
-        TTaskAction* entry = FindTask(window->mnuZadania, QString::fromUtf8(other));
-        ASSERT_NE(entry, nullptr);
-        EXPECT_FALSE(entry->isEnabled()) << other;
+    // A set whose window does not exist is disabled, never given the plain
+    // pump search's window.
+    int enabled = 0;
+    for (const char* entry : {"Studnia -> Zbiornik otwarty", "Zbiornik-> Zbiornik ciśnieniowy",
+                              "Zbiornik-> Zbiornik otwarty"}) {
+        QWidget* opened = OpenTaskWindow(window, QString::fromUtf8(entry));
+        if (!opened)
+            continue;
+        ++enabled;
+        EXPECT_NE(qobject_cast<TStudZbiorVelmAbstrForm*>(opened), nullptr) << entry;
     }
+    EXPECT_GE(enabled, 1);
 }
 
 TEST_F(StudZbCisnVelmWindow, CasingRowsSetBothDiametersReadOnlyAndOtherUnlocksTheField)
@@ -204,12 +152,7 @@ TEST_F(StudZbCisnVelmWindow, OutletSliderScaleFollowsTheRequiredPressure)
 TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
 {
     EnterWell();
-    form->ComboDstudClick(7); // room for the motor
-    for (int i = 0; i < form->PageControl->count(); ++i) {
-        TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
-        form->PageControl->setCurrentIndex(i);
-        EXPECT_EQ(form->PageControl->currentIndex(), i) << form->PageControl->tabText(i).toStdString();
-    }
+    WalkTabs();
     form->PageControl->setCurrentWidget(form->TabDepresja);
     EXPECT_EQ(form->EditNDepQuj->text(), "10");
     EXPECT_EQ(form->EditNDepQw->text(), "4");
@@ -250,24 +193,15 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("studnia.tbz"));
-    TModalAnswers answers({[&file](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
-        QMetaObject::invokeMethod(dialog, "accept");
-    }});
-    form->ZapiszJakoClick();
+    SaveAs(file);
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_FALSE(task->Modified());
     const QString pump = task->GetWybranaPompa()->GetNazwa();
-    CloseTaskWindows(window);
     task = nullptr;
-
-    window->OpenTaskFile(file);
-    auto* reopened = qobject_cast<TStud_ZbCisnVelmForm*>(window->ActiveChildForm());
+    TStud_ZbCisnVelmForm* reopened = Reopen(file);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: studnia.tbz");
-    EXPECT_EQ(reopened->Rz_wod_Edit->text(), "90");
+    EXPECT_EQ(reopened->Rz_wod_Edit->text(), "90.00");
     EXPECT_EQ(reopened->ComboDstud->currentIndex(), 7);
     EXPECT_EQ(reopened->P_WylCisn_Edit->text(), "0.4");
     ASSERT_NE(reopened->GetCisnZad()->GetWybranaPompa(), nullptr);

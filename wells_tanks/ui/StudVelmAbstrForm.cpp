@@ -6,6 +6,7 @@
 #include "VelmPanels.h"
 
 #include <QComboBox>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -203,14 +204,19 @@ void TStudVelmAbstrForm::CreateWellData()
         d->addWidget(r.field, row++, 1);
     }
 
-    DaneGrid->addWidget(studnia, 0, 3, 7, 1, Qt::AlignTop);
-    DaneGrid->addWidget(pozwolenie, 0, 4, 3, 1, Qt::AlignTop);
-    DaneGrid->addWidget(derived, 3, 4, 4, 1, Qt::AlignTop);
+    // The well's groups below the shared data and the schematic, the
+    // concrete window's data right of them.
+    const int below = DaneGrid->rowCount();
+    DaneGrid->removeWidget(DaneImg);
+    DaneGrid->addWidget(DaneImg, 0, 3, below, 1);
+    auto* wellRow = new QHBoxLayout;
+    wellRow->addWidget(studnia, 0, Qt::AlignTop);
+    wellRow->addWidget(pozwolenie, 0, Qt::AlignTop);
+    wellRow->addWidget(derived, 0, Qt::AlignTop);
+    wellRow->addStretch(1);
+    DaneGrid->addLayout(wellRow, below, 0, 1, 4);
     DaneExtra = new QGridLayout;
-    DaneGrid->addLayout(DaneExtra, 0, 5, 7, 1, Qt::AlignTop);
-    DaneGrid->setColumnStretch(2, 0);
-    DaneGrid->setColumnStretch(6, 1);
-
+    DaneGrid->addLayout(DaneExtra, 0, 4, below + 1, 1, Qt::AlignTop);
     connect(ComboDstud, &QComboBox::activated, this, &TStudVelmAbstrForm::ComboDstudClick);
     connect(Wsp_przep_Combo, &QComboBox::activated, this, &TStudVelmAbstrForm::Wsp_przep_ComboChange);
     connect(ComboRodzDepresji, &QComboBox::activated, this, [this](int index) {

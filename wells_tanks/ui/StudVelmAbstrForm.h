@@ -11,6 +11,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QTableWidget;
+class TDepresjaCharts;
 class TEditN;
 class TStudVelmAbstrZad;
 class TVelmPanel;
@@ -40,7 +41,7 @@ public:
 
     void ComboDstudClick(int index);
     void Wsp_przep_ComboChange(int index);
-    // Fills the tab "Depresja" (the charts are the lead's widget).
+    // Fills the tab "Depresja", the charts anew.
     void TabDepresjaShow();
 
     // "Dane"
@@ -69,6 +70,7 @@ public:
     // "Depresja"
     QWidget* TabDepresja;
     QWidget* DepresjaChartsArea;
+    TDepresjaCharts* Charts;
     QLineEdit* EditNDepQuj;
     QLineEdit* EditNDepSstu;
     QLineEdit* EditNDepRstu;

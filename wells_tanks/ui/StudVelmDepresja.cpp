@@ -3,7 +3,7 @@
 #include "StudVelmAbstrForm.h"
 
 #include "StudVelmAbstrZad.h"
-#include "FloatDigits.h"
+#include "DepresjaCharts.h"
 #include "SysUtils.h"
 #include "VelmPanels.h"
 
@@ -21,8 +21,6 @@ QLabel* Swatch(QWidget* parent, const QColor& color, const QString& text)
     label->setStyleSheet(QStringLiteral("border-left: 14px solid %1; padding-left: 4px").arg(color.name()));
     return label;
 }
-
-QString General8(double v) { return FloatDigits::GeneralText(v, 8, 0, FormatSettings()); }
 
 } // namespace
 
@@ -54,8 +52,10 @@ void TStudVelmAbstrForm::CreateDepresjaTab()
     PanelDepOblicz->setAlignment(Qt::AlignCenter);
     DepresjaChartsArea = new QWidget(TabDepresja);
     DepresjaChartsArea->setObjectName(QStringLiteral("DepresjaChartsArea"));
-    DepresjaChartsArea->setLayout(new QVBoxLayout);
-    DepresjaChartsArea->layout()->setContentsMargins(0, 0, 0, 0);
+    Charts = new TDepresjaCharts(DepresjaChartsArea);
+    auto* area = new QVBoxLayout(DepresjaChartsArea);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->addWidget(Charts);
     auto* grid = new QGridLayout(TabDepresja);
     grid->addWidget(PanelDepOblicz, 0, 0, 1, 2);
     grid->addWidget(DepresjaChartsArea, 1, 0, 4, 1);
@@ -69,18 +69,20 @@ void TStudVelmAbstrForm::CreateDepresjaTab()
 void TStudVelmAbstrForm::RefreshDepresja()
 {
     TStudVelmAbstrZad* task = GetStudZad();
-    EditNDepQuj->setText(General8(task->Q_wod_praw));
-    EditNDepSstu->setText(General8(task->S_wod_praw));
-    EditNDepRstu->setText(General8(task->GetRPozwolenia()));
-    EditNDepQw->setText(General8(task->Qw));
-    EditNDepSw->setText(General8(task->GetSQw()));
-    EditNDepRw->setText(General8(task->GetRQw()));
+    ShowGeneral(EditNDepQuj, task->Q_wod_praw);
+    ShowGeneral(EditNDepSstu, task->S_wod_praw);
+    ShowGeneral(EditNDepRstu, task->GetRPozwolenia());
+    ShowGeneral(EditNDepQw, task->Qw);
+    ShowGeneral(EditNDepSw, task->GetSQw());
+    ShowGeneral(EditNDepRw, task->GetRQw());
     PanelDepOblicz->setText(task->RodzDep == 1 ? QStringLiteral("Obliczenia wg.przepuszczalności gruntu")
                                                : QStringLiteral("Obliczenia wg.pozwolenia wodno-prawnego"));
 }
 
 void TStudVelmAbstrForm::TabDepresjaShow()
 {
-    if (GetStudZad())
-        RefreshDepresja();
+    if (!GetStudZad())
+        return;
+    RefreshDepresja();
+    Charts->Fill(*GetStudZad());
 }

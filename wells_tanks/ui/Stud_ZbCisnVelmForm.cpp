@@ -2,6 +2,7 @@
 
 #include "EditN.h"
 #include "StudZbVelmSymul.h"
+#include "Stud_ZbCisnVelmRaport.h"
 #include "Stud_ZbCisnVelmZad.h"
 #include "SysUtils.h"
 #include "VelmChannels.h"
@@ -91,12 +92,6 @@ double OutletRescale(double p, double scale)
     return p > 0 ? 2 * p : 600000;
 }
 
-QLabel* YellowLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("background: yellow; color: black; padding: 1px"));
-    return label;
-}
 
 } // namespace
 
@@ -104,6 +99,10 @@ TStud_ZbCisnVelmForm::TStud_ZbCisnVelmForm(QWidget* parent) : TStudVelmAbstrForm
 {
     CreateTankData();
     CreateSymulacja();
+    LoadDaneImage(QStringLiteral("VelmStudZbCisn.bmp"));
+    // Ordinates here in metres to the centimetre.
+    Rz_wod_Edit->SetFloatFormat(TEditN::ffFixed);
+    Rz_wod_Edit->SetDigits(2);
 }
 
 TStud_ZbCisnVelmZad* TStud_ZbCisnVelmForm::GetCisnZad() const
@@ -155,10 +154,10 @@ void TStud_ZbCisnVelmForm::CreateTankData()
 
     auto* sterowanie = new QGroupBox(page);
     auto* s = new QGridLayout(sterowanie);
-    s->addWidget(YellowLabel(QStringLiteral("Sterowanie"), sterowanie), 0, 0, 1, 2);
-    s->addWidget(YellowLabel(QStringLiteral("P max [MPa]"), sterowanie), 1, 0);
+    s->addWidget(VelmYellowLabel(QStringLiteral("Sterowanie"), sterowanie), 0, 0, 1, 2);
+    s->addWidget(VelmYellowLabel(QStringLiteral("P max [MPa]"), sterowanie), 1, 0);
     s->addWidget(P_WylCisn_Edit, 1, 1);
-    s->addWidget(YellowLabel(QStringLiteral("P min [MPa]"), sterowanie), 2, 0);
+    s->addWidget(VelmYellowLabel(QStringLiteral("P min [MPa]"), sterowanie), 2, 0);
     s->addWidget(P_ZalCisn_Edit, 2, 1);
 
     auto* heads = new TVelmPanel(QStringLiteral("Wymagane wysokości"), page);
@@ -174,8 +173,8 @@ void TStud_ZbCisnVelmForm::CreateTankData()
     EditNHmin = heads->AddField(QStringLiteral("H min [m]"), "EditNHmin",
                                 QStringLiteral("Minimalna wysokośc ciśnienia wyłącznika [m]"));
 
-    DaneExtra->addWidget(tank, 0, 0, 2, 1, Qt::AlignTop);
-    DaneExtra->addWidget(sterowanie, 0, 1, Qt::AlignTop);
+    DaneExtra->addWidget(tank, 0, 0, 1, 2, Qt::AlignTop);
+    DaneExtra->addWidget(sterowanie, 1, 0, Qt::AlignTop);
     DaneExtra->addWidget(heads, 1, 1, Qt::AlignTop);
     WynikiGrid->addWidget(Hydrofor->Panel, 1, 2);
 }
@@ -218,6 +217,14 @@ void TStud_ZbCisnVelmForm::SetDefaultChart()
 {
     if (GetCisnZad())
         Channels->SetDefaults(*GetCisnZad());
+}
+
+TVelmRaport* TStud_ZbCisnVelmForm::CreateRaport()
+{
+    auto* raport = new TStud_ZbCisnVelmRaport(this);
+    raport->RodzajGruntu = [this] { return Wsp_przep_Combo->currentText(); };
+    raport->NazwaZbiornika = [this] { return Hydrofor->ComboZbiornik->currentText(); };
+    return raport;
 }
 
 void TStud_ZbCisnVelmForm::RefreshDane()

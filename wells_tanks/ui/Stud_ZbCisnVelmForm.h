@@ -20,6 +20,7 @@ public:
     QString GetTytulZadania() const override;
     void RefreshDane() override;
     void SetDefaultChart() override;
+    TVelmRaport* CreateRaport() override;
     bool ZakladkiChanging() override;
     // Opens the listing of the run's steps.
     void ButListingClick();

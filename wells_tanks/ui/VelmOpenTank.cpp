@@ -90,13 +90,6 @@ TEditN* LevelEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const QString&
 
 } // namespace
 
-QLabel* VelmYellowLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("background: yellow; color: black; padding: 0 2px"));
-    return label;
-}
-
 TVelmOpenTank::TVelmOpenTank(TStudZbiorVelmAbstrForm* form, const TVelmTankDef& def, QWidget* dataParent,
                              QGridLayout* sterGrid, int sterRow, QWidget* resultsParent)
     : Def(def), Group(new QGroupBox(QString::fromUtf8(def.Caption), dataParent))

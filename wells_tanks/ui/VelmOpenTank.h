@@ -95,5 +95,3 @@ private:
 bool ShowUnitLengthWarning(QWidget* parent, TZbiorVelmAbstrZad& task);
 // The length of the chosen pump unit [m]; 0 without a chosen pump.
 double ChosenUnitLength(TZbiorVelmAbstrZad& task);
-// The yellow captions of the control groups.
-QLabel* VelmYellowLabel(const QString& text, QWidget* parent);

@@ -1,7 +1,9 @@
 #include "VelmPanels.h"
 
-#include "card/CardData.h"
 #include "EditN.h"
+#include "FloatDigits.h"
+#include "FormSaverU.h"
+#include "PipelineWindow.h"
 #include "StudZbiorVelmAbstrForm.h"
 #include "StudZbiorVelmAbstrZad.h"
 #include "SysUtils.h"
@@ -60,6 +62,18 @@ TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char*
 }
 
 void ShowFixed2(QLineEdit* edit, double v) { edit->setText(FormatFloat(QStringLiteral("0.00"), v)); }
+
+void ShowGeneral(QLineEdit* edit, double v, int digits)
+{
+    edit->setText(FloatDigits::GeneralText(v, digits, 0, FormatSettings()));
+}
+
+QLabel* VelmYellowLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(QStringLiteral("background: yellow; color: black; padding: 1px"));
+    return label;
+}
 
 // ---- panels ----
 
@@ -172,8 +186,7 @@ TVelmHydrofor::TVelmHydrofor(TStudZbiorVelmAbstrForm* form, QWidget* dataParent,
     D_ZbCisn_Edit->setToolTip(QStringLiteral("Średnica zbiornika"));
     H_ZbCisn_Edit = readOnly("H_ZbCisn_Edit");
     EditNazwa = Panel->AddField(QStringLiteral("Nazwa"), "EditWynHydrNazwa");
-    // Room for the longest tank name.
-    EditNazwa->setMinimumWidth(ComboZbiornik->sizeHint().width());
+    EditNazwa->setMinimumWidth(200);
     EditD = Panel->AddField(QStringLiteral("D [m]"), "EditWynHydrD");
     EditH = Panel->AddField(QStringLiteral("H [m]"), "EditWynHydrH");
     EditV = Panel->AddField(QStringLiteral("V [m3]"), "EditWynHydrV");
@@ -245,11 +258,13 @@ void TVelmKopZaZb::Fill(TStudZbiorVelmAbstrZad& task)
 void TVelmKopZaZb::Open()
 {
     TStudZbiorVelmAbstrZad* task = form_->GetVelmZad();
-    auto* kopForm = task ? qobject_cast<TZadForm*>(task->GetKop_ZaZb()->GetForm()) : nullptr;
-    if (!kopForm)
+    if (!task)
         return;
-    ShowAsMdiChild(kopForm);
-    kopForm->RefreshView();
+    // As the delivery pipeline's "KOP" of the base window.
+    TPipelineWindowSetup setup{QStringLiteral("Velm_KopZaZbForm"), form_->Saver->ParentSaver(), false};
+    if (ShowPipelineWindow(*task->GetKop_ZaZb(), task->Qw, setup))
+        task->KopChanged();
+    form_->RefreshView();
 }
 
 // ---- tank level control ----

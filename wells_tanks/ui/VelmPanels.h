@@ -26,6 +26,11 @@ TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char*
 double VelmNumberOf(const TEditN* edit);
 // Shows v in a read-only result field with two decimals.
 void ShowFixed2(QLineEdit* edit, double v);
+// Shows v in the shortest form with up to digits significant digits.
+void ShowGeneral(QLineEdit* edit, double v, int digits = 8);
+
+// The yellow captions of the switch settings and level controls.
+QLabel* VelmYellowLabel(const QString& text, QWidget* parent);
 
 // A captioned group of labelled fields, read-only (aqua) unless added so.
 class TVelmPanel : public QGroupBox {

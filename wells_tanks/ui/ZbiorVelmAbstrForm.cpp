@@ -21,26 +21,28 @@
 namespace {
 
 // Rows of the shared data above the window's own column of fields; its
-// groups lie right of the shared data and its picture.
+// groups lie below them and the schematic, so that the window fits the
+// screen.
 constexpr int kFirstDaneRow = 6;
-constexpr int kLastDaneRow = 20;
-constexpr int kGroupsColumn = 4;
+constexpr int kGroupsRow = 20;
+constexpr int kColumns = 4; // fields, their edits, KOP, the schematic
 
 } // namespace
 
 TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inflowEditable, QWidget* parent)
     : TStudZbiorVelmAbstrForm(parent), daneRow_(kFirstDaneRow)
 {
-    DaneGrid->setColumnStretch(2, 0);
-    DaneGrid->setColumnStretch(kGroupsColumn + 1, 1);
     DaneGrid->setRowStretch(kFirstDaneRow, 0);
-    DaneGrid->setRowStretch(kLastDaneRow, 1);
+    DaneGrid->setRowStretch(kGroupsRow + 1, 1);
+    DaneGrid->removeWidget(DaneImg);
+    DaneGrid->addWidget(DaneImg, 0, kColumns - 1, kGroupsRow, 1);
     DaneZbior = new QWidget(DaneTab);
     DaneZbior->setObjectName(QStringLiteral("DaneZbior"));
     ZbiorGrid = new QGridLayout(DaneZbior);
     ZbiorGrid->setContentsMargins(0, 0, 0, 0);
     ZbiorGrid->setRowStretch(2, 1);
-    DaneGrid->addWidget(DaneZbior, 0, kGroupsColumn, kLastDaneRow, 1, Qt::AlignTop);
+    ZbiorGrid->setColumnStretch(3, 1);
+    DaneGrid->addWidget(DaneZbior, kGroupsRow, 0, 1, kColumns);
     EditNDanZpompy = AddDaneEdit("Z pompy ", "EditNDanZpompy", QStringLiteral("Poziom położenia pompy [m]"),
                                  [](TZbiorVelmAbstrZad& t, double v) { t.SetZ_pompy(v); });
     EditNDanRz_wod = AddDaneEdit("Rz_wody", "EditNDanRz_wod", QStringLiteral("Rzędna lustra wody"),
