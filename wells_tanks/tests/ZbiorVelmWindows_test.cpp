@@ -4,11 +4,12 @@
 // either tank, levels refused below 0 in both editors, the pressure-switch
 // question on leaving "Dane", and a user's walk through each window: every
 // tab, a search and a chosen pump, a run stopped and continued with a slider
-// moved, saving and reopening.
+// moved, the report as PDF, saving and reopening.
 #include "EditN.h"
 #include "LayoutCheck.h"
 #include "Main_Xan.h"
 #include "ModalAnswers.h"
+#include "PdfText.h"
 #include "SampleMainWindow.h"
 #include "StudVelmPompyZnalezForm.h"
 #include "StudZbVelmSymul.h"
@@ -17,6 +18,7 @@
 #include "VelmChannels.h"
 #include "VelmOpenTank.h"
 #include "VelmPanels.h"
+#include "VelmRaport.h"
 #include "VelmSetups.h"
 #include "VelmSlider.h"
 #include "ZbiorVelmCisnForm.h"
@@ -34,6 +36,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -177,6 +180,16 @@ protected:
         EXPECT_EQ(LayoutFaults(form, form->GetTytulZadania()).join(u'\n').toStdString(), "");
 
         QTemporaryDir dir;
+        // The report of the run's set, saved as PDF and read back.
+        form->PageControl->setCurrentWidget(form->RaportTab);
+        ASSERT_NE(form->Raport(), nullptr);
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+            form->Raport()->ExportToPdf(pdf);
+            const QString text = PdfText(pdf);
+            EXPECT_TRUE(text.contains(pump)) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Zadanie: Zbiornik otwarty ->"))) << text.toStdString();
+        }
         const QString file = dir.filePath(QStringLiteral("zbiornik.tbz"));
         {
             TModalAnswers save({[&](QWidget* modal) {
