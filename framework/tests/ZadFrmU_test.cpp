@@ -49,6 +49,24 @@ public:
 
 const TZadFormRegistration<TLifeZad, TLifeForm> registerLifeForm;
 
+// A branch of TLifeZad registered as having no window.
+class TNoFormZad : public TLifeZad {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TNoFormZad(TComponent* owner = nullptr) : TLifeZad(owner) {}
+};
+
+class TSubNoFormZad : public TNoFormZad {
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TSubNoFormZad(TComponent* owner = nullptr) : TNoFormZad(owner) {}
+};
+
+const bool registerNoForm = [] {
+    RegisterZadForm(&TNoFormZad::staticMetaObject, nullptr);
+    return true;
+}();
+
 void FlushDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -172,6 +190,16 @@ TEST(ZadLife, WindowComesFromTheNearestRegisteredClass)
     EXPECT_EQ(base.GetForm(), nullptr);
     TSubLifeZad sub;
     EXPECT_TRUE(qobject_cast<TLifeForm*>(sub.GetForm()));
+    EXPECT_FALSE(HasZadForm(&TZadanie::staticMetaObject));
+    EXPECT_TRUE(HasZadForm(&TSubLifeZad::staticMetaObject));
+}
+
+TEST(ZadLife, AnEmptyRegistrationGivesTheBranchNoWindowNotItsBasesOne)
+{
+    TSubNoFormZad task;
+    EXPECT_EQ(task.GetForm(), nullptr);
+    EXPECT_FALSE(HasZadForm(&TSubNoFormZad::staticMetaObject));
+    EXPECT_TRUE(HasZadForm(&TLifeZad::staticMetaObject));
 }
 
 TEST(ZadForm, TaskWindowShowsTheTaskIconNotTheProgramOne)

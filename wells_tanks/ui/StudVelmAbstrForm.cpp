@@ -172,6 +172,8 @@ void TStudVelmAbstrForm::CreateWellData()
         label->setBuddy(r.field);
         s->addWidget(label, row, 0);
         s->addWidget(r.field, row++, 1);
+        if (r.field == Wsp_przep_Combo)
+            Grunt_Label = label;
     }
     s->addWidget(Wsp_przep_Label, row, 0);
     s->addWidget(Wsp_przep_Edit, row++, 1);
@@ -283,6 +285,7 @@ void TStudVelmAbstrForm::RefreshDane()
     Wsp_przep_Edit->SetValue(task->GetWsp_przep_md());
     SetEditEditable(Wsp_przep_Edit, task->KGruntuComboPos <= 0);
     const bool soil = task->RodzDep == 1;
+    Grunt_Label->setVisible(soil);
     Wsp_przep_Label->setVisible(soil);
     Wsp_przep_Edit->setVisible(soil);
     Wsp_przep_Combo->setVisible(soil);

@@ -53,6 +53,7 @@ public:
     QComboBox* Wsp_przep_Combo;
     TEditN* Wsp_przep_Edit;
     QLabel* Wsp_przep_Label;
+    QLabel* Grunt_Label;
     TEditN* Q_ujecia_Edit;
     TEditN* EditNDaneSstudni;
     TEditN* EditTemp;

@@ -11,15 +11,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QVBoxLayout>
+#include <QBoxLayout>
 
 namespace {
 
-QLabel* Swatch(QWidget* parent, const QColor& color, const QString& text)
+// A coloured square and its caption.
+QWidget* Swatch(QWidget* parent, const QColor& color, const QString& text)
 {
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("border-left: 14px solid %1; padding-left: 4px").arg(color.name()));
-    return label;
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* square = new QLabel(row);
+    square->setFixedSize(14, 14);
+    square->setAutoFillBackground(true);
+    QPalette palette = square->palette();
+    palette.setColor(QPalette::Window, color);
+    square->setPalette(palette);
+    layout->addWidget(square);
+    layout->addWidget(new QLabel(text, row), 1);
+    return row;
 }
 
 } // namespace

@@ -32,12 +32,13 @@ TEditN* MakeRowEdit(QWidget* parent, double value, int digits)
     return edit;
 }
 
-// White captions on the dark boxes, black on the light ones.
+// The whole box in the channel's colour: white captions on the dark ones
+// and on red, black on the others.
 void PaintCheck(QCheckBox* check, const QColor& color)
 {
-    // A style sheet: the style does not fill a check box from its palette.
-    const QColor text = color.lightness() < 128 || color == Qt::red ? Qt::white : Qt::black;
-    check->setStyleSheet(QStringLiteral("QCheckBox { background: %1; color: %2; }").arg(color.name(), text.name()));
+    const bool white = color.lightness() < 128 || color == Qt::red;
+    check->setStyleSheet(QStringLiteral("QCheckBox { background: %1; color: %2; padding: 1px 3px }")
+                             .arg(color.name(), white ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 } // namespace
