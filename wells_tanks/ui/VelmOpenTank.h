@@ -11,7 +11,6 @@
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QWidget;
 class TEditN;

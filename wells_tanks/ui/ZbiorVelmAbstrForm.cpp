@@ -2,21 +2,16 @@
 
 #include "EditN.h"
 #include "StudZbVelmSymul.h"
-#include "SymulDrawer.h"
-#include "SymulPaintBox.h"
 #include "VelmOpenTank.h"
 #include "VelmPanels.h"
 #include "VelmSlider.h"
 #include "ZbiorVelmAbstrZad.h"
 
-#include <QGridLayout>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 

@@ -26,7 +26,8 @@ class TZbiorVelmAbstrZad;
 class TZbiorVelmAbstrForm : public TStudZbiorVelmAbstrForm {
     Q_OBJECT
 public:
-    // lowerTank: the lower tank's table as this window labels it.
+    // lowerTank: the lower tank's table as this window labels it;
+    // inflowEditable: the inflow slider's edit takes typed values too.
     TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inflowEditable, QWidget* parent = nullptr);
     ~TZbiorVelmAbstrForm() override;
 
@@ -73,13 +74,13 @@ protected:
     TVelmSlider* AddSlider(TVelmSliderDef def);
     // The window's channels and their rows.
     void CreateChannels(const QList<TVelmChannel>& channels, const QList<TVelmRow>& rows);
-    // Red marks: Qw not above 0, Temp above 25 °C; the tank groups.
-    virtual void MarkInvalidFields();
     // The window's own fields, between the shared fill and the red marks.
     virtual void RefreshZbior(TZbiorVelmAbstrZad& task) = 0;
 
 private:
     void CreateWyniki();
+    // Red marks: Qw not above 0, Temp above 25 °C.
+    void MarkInvalidFields();
     // On "Symulacja": the sliders show the run's inputs.
     void TabChanged();
     int daneRow_;
