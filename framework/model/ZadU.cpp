@@ -68,10 +68,10 @@ const TZadFormFactory* FindZadForm(const QMetaObject* taskClass)
 
 } // namespace
 
-bool HasZadForm(const QMetaObject* taskClass)
+bool IsWithoutZadForm(const QMetaObject* taskClass)
 {
     const TZadFormFactory* factory = FindZadForm(taskClass);
-    return factory && *factory;
+    return factory && !*factory;
 }
 
 TZadanie::TZadanie(TComponent* AOwner) : TZadComponent(AOwner) {}

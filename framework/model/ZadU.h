@@ -29,10 +29,11 @@ using TZadFormFactory = std::function<QObject*(TZadanie* task)>;
 // The window of tasks of taskClass and of its descendants that register
 // none of their own.
 // An empty factory: tasks of that class (and of descendants without their
-// own) have no window.
+// own) have no window, not even their bases' one.
 void RegisterZadForm(const QMetaObject* taskClass, TZadFormFactory factory);
-// Whether GetForm makes a window for tasks of taskClass.
-bool HasZadForm(const QMetaObject* taskClass);
+// Tasks of taskClass were registered as having no window (an empty factory
+// is the nearest registration).
+bool IsWithoutZadForm(const QMetaObject* taskClass);
 
 // Progress while a task file is read: sender, bytes read, file size.
 using TZadProgressEvent = std::function<void(QObject* sender, qint64 position, qint64 size)>;

@@ -190,16 +190,16 @@ TEST(ZadLife, WindowComesFromTheNearestRegisteredClass)
     EXPECT_EQ(base.GetForm(), nullptr);
     TSubLifeZad sub;
     EXPECT_TRUE(qobject_cast<TLifeForm*>(sub.GetForm()));
-    EXPECT_FALSE(HasZadForm(&TZadanie::staticMetaObject));
-    EXPECT_TRUE(HasZadForm(&TSubLifeZad::staticMetaObject));
+    EXPECT_FALSE(IsWithoutZadForm(&TZadanie::staticMetaObject));
+    EXPECT_FALSE(IsWithoutZadForm(&TSubLifeZad::staticMetaObject));
 }
 
 TEST(ZadLife, AnEmptyRegistrationGivesTheBranchNoWindowNotItsBasesOne)
 {
     TSubNoFormZad task;
     EXPECT_EQ(task.GetForm(), nullptr);
-    EXPECT_FALSE(HasZadForm(&TSubNoFormZad::staticMetaObject));
-    EXPECT_TRUE(HasZadForm(&TLifeZad::staticMetaObject));
+    EXPECT_TRUE(IsWithoutZadForm(&TSubNoFormZad::staticMetaObject));
+    EXPECT_FALSE(IsWithoutZadForm(&TLifeZad::staticMetaObject));
 }
 
 TEST(ZadForm, TaskWindowShowsTheTaskIconNotTheProgramOne)

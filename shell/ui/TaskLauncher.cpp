@@ -41,7 +41,7 @@ TTaskAction::TTaskAction(const QString& caption, const QString& className, TTask
 void TTaskAction::UpdateEnabled()
 {
     const TComponentClass* cls = GetClass(className_);
-    setEnabled(cls && HasZadForm(cls->Meta));
+    setEnabled(cls && !IsWithoutZadForm(cls->Meta));
 }
 
 void UpdateTaskActions(QWidget* menu)

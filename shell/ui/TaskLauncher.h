@@ -26,7 +26,8 @@ public:
 
     QString ClassName() const { return className_; }
     const TTaskDefaults& Defaults() const { return defaults_; }
-    // Enabled exactly while the task class is registered and has a window.
+    // Enabled exactly while the task class is registered and not marked as
+    // having no window.
     void UpdateEnabled();
 
 private:

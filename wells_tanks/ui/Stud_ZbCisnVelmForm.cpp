@@ -22,7 +22,7 @@ namespace {
 
 const TZadFormRegistration<TStud_ZbCisnVelmZad, TStud_ZbCisnVelmForm> registerStud_ZbCisnVelmForm;
 // A Velm set without a window of its own gets none (not the plain pump
-// search's), so its menu entry stays disabled.
+// search's), so its menu entry stays disabled until it has one.
 const bool registerNoVelmForm = [] {
     RegisterZadForm(&TStudZbiorVelmAbstrZad::staticMetaObject, nullptr);
     return true;
