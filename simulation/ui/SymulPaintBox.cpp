@@ -13,7 +13,8 @@ TSymulPaintBox::TSymulPaintBox(QWidget* parent) : QWidget(parent)
 void TSymulPaintBox::Redraw()
 {
     picture_ = QPixmap(size());
-    picture_.fill(Qt::white);
+    // Black: the channels are drawn in light colours (white, aqua, lime, yellow).
+    picture_.fill(Qt::black);
     QPainter painter(&picture_);
     DrawSymulGrid(painter, rect());
     if (Drawer) {

@@ -82,17 +82,7 @@ TStudVelmAbstrForm::TStudVelmAbstrForm(QWidget* parent) : TStudZbiorVelmAbstrFor
     CreateDepresjaTab();
     CreateWellResults();
     Wsp_przep_Combo->setCurrentIndex(0);
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
-        if (reverting_)
-            return;
-        if (PageControl->widget(lastPage_) == DaneTab && !ZakladkiChanging()) {
-            // Stays on "Dane".
-            reverting_ = true;
-            PageControl->setCurrentIndex(lastPage_);
-            reverting_ = false;
-            return;
-        }
-        lastPage_ = index;
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
         if (PageControl->currentWidget() == TabDepresja)
             TabDepresjaShow();
     });

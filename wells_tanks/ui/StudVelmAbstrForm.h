@@ -37,7 +37,7 @@ public:
     void RefreshDane() override;
     // Leaving "Dane": the permit's flow and the casing's room for the
     // motor; true to leave.
-    virtual bool ZakladkiChanging();
+    bool ZakladkiChanging() override;
 
     void ComboDstudClick(int index);
     void Wsp_przep_ComboChange(int index);
@@ -104,8 +104,6 @@ private:
     void CreateWellResults();
     void RefreshDepresja();
     void RefreshWellResults();
-    int lastPage_ = 0;
-    bool reverting_ = false;
 };
 
 // "Wyniki symulacji": the stored steps of a well -> pressure tank run.

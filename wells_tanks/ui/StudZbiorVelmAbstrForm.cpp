@@ -56,6 +56,8 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl);
+    // First of all tab handlers: a refused change is undone before the others.
+    connect(PageControl, &QTabWidget::currentChanged, this, &TStudZbiorVelmAbstrForm::PageChanged);
     CreateDaneTab();
     CreateOpcjeTab();
     CreateDoborTab();
@@ -218,6 +220,19 @@ void TStudZbiorVelmAbstrForm::SetupDrawer()
     Drawer->OnGetTime = [](TSymulDrawer*, TZadSymulNode* node, double& time) { time = node->Values->Time; };
     Drawer->SetTimeMin(0);
     Drawer->SetTimeMax(1800);
+}
+
+void TStudZbiorVelmAbstrForm::PageChanged(int index)
+{
+    if (reverting_)
+        return;
+    if (PageControl->widget(lastPage_) == DaneTab && index != lastPage_ && !ZakladkiChanging()) {
+        reverting_ = true;
+        PageControl->setCurrentIndex(lastPage_);
+        reverting_ = false;
+        return;
+    }
+    lastPage_ = index;
 }
 
 void TStudZbiorVelmAbstrForm::SymulacjaShown()

@@ -36,6 +36,8 @@ public:
     virtual QString GetTytulZadania() const = 0;
     // The warning after choosing a pump whose motor needs a shroud.
     virtual void ShowWarnings();
+    // Leaving "Dane" for another tab; false keeps "Dane".
+    virtual bool ZakladkiChanging() { return true; }
 
     // "Zapisz": to the task's file, or "Zapisz jako..." without one.
     void ZapiszClick();
@@ -176,6 +178,10 @@ private:
     // The chart's time axis: the simulator's window.
     void SetTimeAxis();
     void CreateRaportTab();
+    // Back to "Dane" when ZakladkiChanging refuses to leave it.
+    void PageChanged(int index);
+    int lastPage_ = 0;
+    bool reverting_ = false;
     bool symulStarted_ = false;
     TVelmRaport* raport_ = nullptr;
     TPodgladRaport* podglad_ = nullptr;

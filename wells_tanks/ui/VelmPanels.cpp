@@ -273,11 +273,8 @@ TVelmTankControl::TVelmTankControl(QCheckBox* check, QList<TEditN*> edits, QList
                                    std::function<void(bool)> setFlag)
     : Check(check), edits_(std::move(edits)), positive_(std::move(positive))
 {
-    QPalette palette = Check->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Window, Qt::yellow);
-    Check->setPalette(palette);
-    Check->setAutoFillBackground(true);
+    // A style sheet: the style does not fill a check box from its palette.
+    Check->setStyleSheet(QStringLiteral("QCheckBox { background: yellow; color: black; }"));
     QObject::connect(Check, &QCheckBox::clicked, Check, [setFlag = std::move(setFlag)](bool on) { setFlag(on); });
 }
 
