@@ -15,6 +15,7 @@
 #include "WetWellPanel.h"
 #include "ZadFrmU.h"
 
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
