@@ -120,6 +120,7 @@ public:
             return;
         PompyZnalez = TPP_PompyZnalezForm::CreateInPanel(SearchDockPanel);
         PompyZnalez->SetZadanie(GetTask());
+        FoundPumpsCreated();
     }
 
     // A value was accepted: modified mark and refresh.
@@ -179,6 +180,8 @@ protected:
     virtual bool LeaveOpcje() = 0;
     // The tank tab before the pump choice (the Kvz order) or after it.
     virtual bool TankBeforePumps() const { return false; }
+    // The found-pumps view was created.
+    virtual void FoundPumpsCreated() {}
     // Called on every page change with the page now shown.
     virtual void PageShown(QWidget* /*page*/) {}
     // The flow shown beside "Qw=" on the pump-choice tab, and its unit.

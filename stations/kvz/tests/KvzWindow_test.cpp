@@ -142,6 +142,7 @@ protected:
 
     void Manual()
     {
+        ShowPage(QStringLiteral("Dane"));
         AnswerNextMenu(QStringLiteral("Dobór ręczny"));
         form->StatusPanelClick(0);
         ASSERT_FALSE(task->AutomatycznyDoborZbiornika);
@@ -349,17 +350,24 @@ TEST_F(KvzWindow, RiserAndPipesComeFromTheFittingsTable)
     EnterStation();
     ASSERT_NO_FATAL_FAILURE(Manual());
     ASSERT_TRUE(form->HasElementTable());
-    ASSERT_GT(form->CBoxPion->count(), 0);
+    // The risers the table holds, or a message when it holds none.
     form->ChooseRiser(0);
-    EXPECT_EQ(task->GetTypPio(), 1);
-    ASSERT_NE(task->PionElem(), nullptr);
-    // A new pipe 2 goes to position 1; choosing it again replaces it there.
+    if (form->RiserRecords() > 0) {
+        EXPECT_EQ(task->GetTypPio(), 1);
+        EXPECT_NE(task->PionElem(), nullptr);
+    } else {
+        EXPECT_EQ(shown.size(), 1);
+        shown.clear();
+    }
+    ASSERT_GT(form->PipeRecords(), 0);
+    // A new pipe 2 goes to position 1 (the end of a shorter pipeline);
+    // choosing a pipe there again replaces it.
     TElemList* list = task->GetKopTlocz()->ElList();
     const int before = list->GetCount();
     ASSERT_GT(form->CBoxRura[1]->count(), 0);
     form->ChoosePipe(2, 0);
     ASSERT_EQ(list->GetCount(), before + 1);
-    const QString name = list->GetElem(1)->Nazwa();
+    const QString name = list->GetElem(std::min(1, before))->Nazwa();
     if (name.startsWith(QLatin1String("Rura"))) {
         form->ChoosePipe(2, form->CBoxRura[1]->count() - 1);
         EXPECT_EQ(list->GetCount(), before + 1);
@@ -380,6 +388,7 @@ TEST_F(KvzWindow, OptionsDefaultsAreStoredOnLeavingAndNonPositiveValuesRefused)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
     EnterStation();
+    task->SetQMaxTol(1.5);
     ShowPage(QStringLiteral("Opcje zadania"));
     form->ButDomyslne->click();
     // Nothing reaches the task before the tab is left.
@@ -439,6 +448,8 @@ TEST_F(KvzWindow, ManualControlLeavesStartsEmptyAndDesignInflowCellsBrak)
     EXPECT_FALSE(task->SterAutomat);
     ShowPage(QStringLiteral("Wyniki"));
     for (int n = 1; n <= task->Li_Pomp; ++n) {
+        // The rows of earlier fills go first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto* cell = form->findChild<QLabel*>(QStringLiteral("LLwObl%1").arg(n));
         ASSERT_NE(cell, nullptr) << n;
         EXPECT_EQ(cell->text(), "brak ");

@@ -14,6 +14,7 @@
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "makers/Producenci.h"
+#include "PP_PompyZnalezFormU.h"
 #include "ps_TypPompy.h"
 #include "pump/Pompa.h"
 
@@ -518,6 +519,12 @@ void TPPS_KvzForm::PageShown(QWidget* page)
         Symulacja->CheckBoxPoziomMax2->setVisible(!t->IsSewage());
         Symulacja->CheckBoxPoziomMax3->setVisible(!t->IsSewage());
     }
+}
+
+void TPPS_KvzForm::FoundPumpsCreated()
+{
+    // The task does not refresh its window: a chosen pump does.
+    connect(PompyZnalez->ButWybierz, &QPushButton::clicked, this, [this] { RefreshView(); });
 }
 
 QString TPPS_KvzForm::QwText() const

@@ -76,8 +76,11 @@ public:
     // Fills the riser and pipe combo boxes from the fittings table of that
     // maker; without one they keep their own items and choose nothing.
     void LoadElementLists(const QString& makerKey = QStringLiteral("ELEM_KVZ"));
-    // Whether the fittings table of risers and pipes was found.
-    bool HasElementTable() const { return !pionRecords_.empty() || !ruraRecords_.empty(); }
+    // Whether the fittings table of risers and pipes was found, and the
+    // records of each.
+    bool HasElementTable() const { return armaturaDB_ != nullptr; }
+    int RiserRecords() const { return int(pionRecords_.size()); }
+    int PipeRecords() const { return int(ruraRecords_.size()); }
 
     // ---- data tab ----
     QLineEdit *EditQs, *EditQwp, *EditQw, *EditHw, *EditHst, *EditHg, *EditHsw, *EditHZbior,
@@ -142,6 +145,7 @@ protected:
     bool LeaveOpcje() override;
     bool TankBeforePumps() const override { return true; }
     void PageShown(QWidget* page) override;
+    void FoundPumpsCreated() override;
     QString QwText() const override;
     QString QwUnit() const override;
 

@@ -615,7 +615,7 @@ void TPPS_KvzForm::ShowTankPicture()
 void TPPS_KvzForm::ShowPipes()
 {
     TPPS_KvzZad* t = GetTask();
-    if (CBoxPion->currentIndex() < 0 || !HasElementTable())
+    if (CBoxPion->currentIndex() < 0 || RiserRecords() == 0)
         CBoxPion->setCurrentText(t->GetPionNazwa());
     const int pion = t->GetTypPio() - 1;
     if (pion >= 0 && pion < CBoxPion->count())
