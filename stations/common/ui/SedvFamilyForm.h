@@ -64,6 +64,7 @@ public:
     using Base::BeginUpdate;
     using Base::EndUpdate;
     using Base::FillWyniki;
+    using Base::FormModified;
     using Base::TabOpcje;
 
     void SetZadanie(TZadanie* task) override
@@ -181,7 +182,6 @@ public:
     QLineEdit *QMin, *QMax, *HMin1, *HMax1, *H_Zamarzania, *EKosztJednostkowy, *EditQmin, *MaxWysZbParEdit;
 
 protected:
-    using Base::modified_;
     using Base::ProjectName;
     using Base::Saver;
 
@@ -730,7 +730,7 @@ private:
             t->Hdop = t->HdopRecz;
             t->RebuildZbiornik();
         }
-        modified_ = true;
+        FormModified = true;
     }
 
     QWidget* BuildOpcje() override

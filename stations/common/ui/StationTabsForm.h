@@ -48,13 +48,13 @@ public:
         Task* task = GetTask();
         if (PompyZnalez && !PompyZnalez->CloseQuery())
             return false;
-        if (task && (modified_ || task->Modified())) {
+        if (task && (FormModified || task->Modified())) {
             const QString caption = task->FileName().isEmpty() ? QStringLiteral("Zapisz  jako")
                                                                : QStringLiteral("Zapisz - ") + ProjectName();
             switch (AskYesNoCancel(QStringLiteral("Czy chcesz zapisac zmiany ?"), caption)) {
             case QMessageBox::Yes:
                 ZapiszClick();
-                if (task->FileName().isEmpty() || modified_)
+                if (task->FileName().isEmpty() || FormModified)
                     return false; // the save dialog was cancelled
                 break;
             case QMessageBox::No:
@@ -62,7 +62,7 @@ public:
             default:
                 return false;
             }
-            modified_ = false;
+            FormModified = false;
             task->SetModified(false);
         }
         // During a run the run stops first and closes the window when it ends.
@@ -101,7 +101,7 @@ public:
             return;
         }
         task->Save();
-        modified_ = false;
+        FormModified = false;
     }
 
     void ZapiszJakoClick()
@@ -110,7 +110,7 @@ public:
         if (!task || SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty())
             return;
         task->SaveToFile(SaveZadDialog->selectedFiles().first());
-        modified_ = false;
+        FormModified = false;
         RefreshView();
     }
 
@@ -126,7 +126,7 @@ public:
     // A value was accepted: modified mark and refresh.
     void Committed()
     {
-        modified_ = true;
+        FormModified = true;
         RefreshView();
     }
 
@@ -279,8 +279,6 @@ protected:
         const Task* task = GetTask();
         return task->FileName().isEmpty() ? QStringLiteral("Bez Nazwy") : QFileInfo(task->FileName()).fileName();
     }
-
-    bool modified_ = false;
 
 private:
     QWidget* BuildDobor()

@@ -337,7 +337,7 @@ void TPPS_KvzForm::DialogZbiornik()
         t->Li_Pomp = dialog.LiPomp;
         t->CzyTeren = dialog.Teren;
         Recalculate();
-        modified_ = true;
+        FormModified = true;
     }
     if (!t->SterAutomat)
         t->SetPionLiczba(t->Li_Pomp);

@@ -129,7 +129,7 @@ public:
     void FillOpcje() override;
     void FillWyniki() override;
     // The window holds a change the task file does not have.
-    bool Modified() const { return modified_; }
+    bool Modified() const { return FormModified; }
 
 protected:
     QString StationCaption() const override;

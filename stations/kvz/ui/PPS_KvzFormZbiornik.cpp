@@ -174,6 +174,6 @@ void TPPS_KvzForm::WlasciwosciClick()
     ExecDrawingDialog(dialog);
     // The dialog writes the task itself: a change there is a change to save.
     if (DrawingSettings(*t) != before)
-        modified_ = true;
+        FormModified = true;
     ShowTankData();
 }
