@@ -456,6 +456,7 @@ TEST_F(KvzWindow, ManualControlLeavesStartsEmptyAndDesignInflowCellsBrak)
     }
     ShowPage(QStringLiteral("Liczba włączeń"));
     EXPECT_TRUE(form->LiczbaWlaczen->Spec().curves.empty());
+    EXPECT_TRUE(form->LiczbaWlaczen->isHidden());
     EXPECT_FALSE(form->Symulacja->SBStart->isEnabled());
 }
 

@@ -515,6 +515,8 @@ void TPPS_KvzForm::PageShown(QWidget* page)
 {
     TPPS_KvzZad* t = GetTask();
     t->RysujZbiornik = page == ZbiornikPage;
+    // With manual control the starts cannot be told: the chart is not shown.
+    LiczbaWlaczen->setVisible(t->SterAutomat);
     if (page == Symulacja) {
         Symulacja->CheckBoxPoziomMax2->setVisible(!t->IsSewage());
         Symulacja->CheckBoxPoziomMax3->setVisible(!t->IsSewage());

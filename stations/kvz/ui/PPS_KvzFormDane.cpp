@@ -648,7 +648,8 @@ void TPPS_KvzForm::MarkFields()
     Colour(CBoxPion, automatic ? Aqua() : QColor());
     Editable(EditHw, false);
     for (QLineEdit* e : {EditHst, EditHg, EditHsw, EditZaLewarem, EditLtlocz, EditRz_posadowienia, EditHmax,
-                         EditZamarz, EditDrd1, EditRzDop1})
+                         EditZamarz, EditDrd1, EditRzDop1, EditPionIlosc, EditPionOpor, EditRuraOpor[0],
+                         EditRuraOpor[1], EditRuraOpor[2]})
         Editable(e, false);
     const auto red = [](QLineEdit* e, bool bad) {
         if (bad)
