@@ -6,6 +6,7 @@
 // station task. A station layer builds the data, tank and options tabs and
 // fills them; a module window adds its results, starts chart and constants
 // and calls Build() last in its constructor.
+#include "Exception.h"
 #include "PodgladRaportU.h"
 #include "PP_PompyZnalezFormU.h"
 #include "RaportPustyU.h"
@@ -180,6 +181,9 @@ protected:
     virtual bool LeaveOpcje() = 0;
     // The tank tab before the pump choice (the Kvz order) or after it.
     virtual bool TankBeforePumps() const { return false; }
+    // A calculation failed while a page was being shown; the failure goes
+    // on to the program's exception box unless the station tells it.
+    virtual void PageFailed(const Exception&) { throw; }
     // The found-pumps view was created.
     virtual void FoundPumpsCreated() {}
     // Called on every page change with the page now shown.
@@ -345,9 +349,17 @@ private:
             return;
         }
         lastTab_ = index;
-        QWidget* page = PPS_PageControl->widget(index);
         if (!GetTask())
             return;
+        try {
+            ShowPage(PPS_PageControl->widget(index));
+        } catch (const Exception& e) {
+            PageFailed(e);
+        }
+    }
+
+    void ShowPage(QWidget* page)
+    {
         PageShown(page);
         if (page == ZbiornikPage)
             ShowZbiornikTab();

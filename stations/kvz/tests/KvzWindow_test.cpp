@@ -511,6 +511,45 @@ TEST_F(KvzWindow, EveryTabShowsWithAPumpAndTheSimulationRunsPausesAndStopsOnClos
     EXPECT_TRUE(closedAfterRun);
 }
 
+TEST_F(KvzWindow, RainStationWithThreePumpsShowsEverySwitchOnLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kRain));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    form->ExecTankDialog = [](TPSZbiornik& d) {
+        d.NazwaZb = QStringLiteral("Pol1500");
+        d.LiPomp = 3;
+        return int(QDialog::Accepted);
+    };
+    form->StatusPanelClick(1);
+    ASSERT_EQ(task->Li_Pomp, 3);
+    EXPECT_EQ(form->StatusPanels[2]->text(), " 3 - pompy ");
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    EXPECT_FALSE(form->Symulacja->CheckBoxPoziomMax2->isHidden());
+    EXPECT_FALSE(form->Symulacja->CheckBoxPoziomMax3->isHidden());
+    ShowPage(QStringLiteral("Wyniki"));
+    EXPECT_NE(form->PanelPompy[2]->isHidden(), form->Panel_brak[2]->isHidden());
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+}
+
+TEST_F(KvzWindow, NoInflowDisablesAndClearsTheInflowPercentageLines)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    EXPECT_TRUE(form->Symulacja->CheckBoxQs100->isEnabled());
+    task->Qs = 0;
+    ShowPage(QStringLiteral("Dane"));
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    // What cannot be worked out without an inflow is told, not thrown.
+    for (const QString& text : shown)
+        EXPECT_EQ(text, "Dzielenie przez zero");
+    for (QCheckBox* box : {form->Symulacja->CheckBoxQs100, form->Symulacja->CheckBoxQs200}) {
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(box->isChecked());
+    }
+}
+
 TEST_F(KvzWindow, StartsChartRendersToSvg)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));

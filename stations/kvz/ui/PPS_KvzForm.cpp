@@ -523,6 +523,11 @@ void TPPS_KvzForm::PageShown(QWidget* page)
     }
 }
 
+void TPPS_KvzForm::PageFailed(const Exception& e)
+{
+    ShowMessage(e.Message(), QStringLiteral("Błąd"));
+}
+
 void TPPS_KvzForm::FoundPumpsCreated()
 {
     // The task does not refresh its window: a chosen pump does.

@@ -146,6 +146,7 @@ protected:
     bool TankBeforePumps() const override { return true; }
     void PageShown(QWidget* page) override;
     void FoundPumpsCreated() override;
+    void PageFailed(const Exception& e) override;
     QString QwText() const override;
     QString QwUnit() const override;
 
