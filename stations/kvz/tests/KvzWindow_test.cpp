@@ -4,6 +4,9 @@
 // task saved and opened again.
 #include "DoplywPodKatemKvz.h"
 #include "FlowUnits.h"
+#include "DiagDescr.h"
+#include "Diagram.h"
+#include "KvzResultsChart.h"
 #include "PPS_KvzForm.h"
 #include "PPS_KvzWlascRysZbForm.h"
 #include "PPS_KvzZbiornik.h"
@@ -420,17 +423,18 @@ TEST_F(KvzWindow, OptionsDefaultsAreStoredOnLeavingAndNonPositiveValuesRefused)
 TEST_F(KvzWindow, FlowUnitChangeShowsFlowsInLitresPerSecond)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
-    EnterStation();
-    Type(form->EditQs, 36);
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     ShowPage(QStringLiteral("Opcje zadania"));
     form->RadioJedQ->button(0)->click();
     EXPECT_EQ(FlowUnit, 0);
-    EXPECT_EQ(form->EditQs->text(), FormatFloat(QStringLiteral("0.00"), 10));
     EXPECT_EQ(form->LabQsJedn->text(), "Qs [l/s]");
-    // Typed in l/s, stored in m3/h.
+    EXPECT_EQ(form->Wykresy->DiagHDescQjed->Text(), "Q [l/s]");
+    EXPECT_NEAR(form->Wykresy->DiagWynH->GetXJednostki(), 1 / 3.6, 1e-12);
+    // Typed in l/s, stored in m3/h: 10 l/s is 36 m3/h and shows as 10.00.
     ShowPage(QStringLiteral("Dane"));
-    Type(form->EditQs, 5);
-    EXPECT_NEAR(task->Qs, 18, 1e-9);
+    Type(form->EditQs, 10);
+    EXPECT_NEAR(task->Qs, 36, 1e-9);
+    EXPECT_EQ(form->EditQs->text(), FormatFloat(QStringLiteral("0.00"), 10));
     ShowPage(QStringLiteral("Opcje zadania"));
     form->RadioJedQ->button(1)->click();
     EXPECT_EQ(FlowUnit, 1);
@@ -466,6 +470,7 @@ TEST_F(KvzWindow, RainStationWithTwoPumpsAndOneDutyPointShowsPozaParametramiPrac
     ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     task->Li_Pomp = 2;
     task->Duty2.Pump.Q = 0;
+    task->Duty2.Pump.Qc = 0;
     ShowPage(QStringLiteral("Zbiornik")); // a page change fills the results without recalculating
     ShowPage(QStringLiteral("Wyniki"));
     form->FillWyniki();
@@ -473,6 +478,8 @@ TEST_F(KvzWindow, RainStationWithTwoPumpsAndOneDutyPointShowsPozaParametramiPrac
     EXPECT_EQ(static_cast<QLabel*>(form->Panel_brak[1])->text(), "2 pompy\nPoza\nparametrami\npracy");
     EXPECT_TRUE(form->PanelPompy[1]->isHidden());
     EXPECT_EQ(form->TypPompy->text(), task->GetSelectedPompa()->GetNazwa());
+    // Without a duty point the system curve of two pumps is 0, not a division by zero.
+    EXPECT_EQ(form->Wykresy->SystemHead(2, 10), 0);
 }
 
 TEST_F(KvzWindow, EveryTabShowsWithAPumpAndTheSimulationRunsPausesAndStopsOnClose)
@@ -482,6 +489,9 @@ TEST_F(KvzWindow, EveryTabShowsWithAPumpAndTheSimulationRunsPausesAndStopsOnClos
     for (int i = 0; i < form->PPS_PageControl->count(); ++i)
         form->PPS_PageControl->setCurrentIndex(i);
     EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+    // The system curve of one pump runs through its duty point.
+    if (task->Duty1.Flow() > 0)
+        EXPECT_NEAR(form->Wykresy->SystemHead(1, task->Duty1.Flow()), task->Duty1.Head(), 1e-9);
     ShowPage(QStringLiteral("Symulacja pracy"));
     TWetWellPanel* panel = form->Symulacja;
     EXPECT_TRUE(panel->CheckBoxPoziomMax2->isHidden()); // sewage

@@ -21,6 +21,7 @@ class QLineEdit;
 class QRadioButton;
 class QSlider;
 class TDBArmatura;
+class TKvzResultsChart;
 class TElemAbstract;
 class TDoplywPodKatemKvz;
 class TPPS_KvzWlascRysZbForm;
@@ -117,6 +118,7 @@ public:
     QLabel* TypPompy;
     std::array<QWidget*, 3> PanelPompy{}, Panel_brak{};
     QGroupBox* GroupBoxPrzepompownia;
+    TKvzResultsChart* Wykresy;
 
     // ---- options tab ----
     QLineEdit *QMin, *QMax, *HMin1, *HMax1, *H_Zamarzania, *ro, *EKosztJednostkowy, *EditRoBet;

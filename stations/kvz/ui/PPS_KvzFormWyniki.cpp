@@ -4,11 +4,14 @@
 #include "PPS_KvzForm.h"
 
 #include "FlowUnits.h"
+#include "Diagram.h"
+#include "KvzResultsChart.h"
 #include "StationFormParts.h"
 #include "StationResults.h"
 #include "pump/Pompa.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QScrollArea>
@@ -29,6 +32,8 @@ double Flow(double qM3h)
 
 QWidget* TPPS_KvzForm::BuildWyniki()
 {
+    auto* page = new QWidget;
+    auto* h = new QHBoxLayout(page);
     auto* scroll = new QScrollArea;
     GroupBoxPrzepompownia = new QGroupBox(QStringLiteral("Przepompownia"));
     GroupBoxPrzepompownia->setObjectName(QStringLiteral("GroupBoxPrzepompownia"));
@@ -52,7 +57,13 @@ QWidget* TPPS_KvzForm::BuildWyniki()
     WynikiGrid->setRowStretch(80, 1);
     scroll->setWidget(GroupBoxPrzepompownia);
     scroll->setWidgetResizable(true);
-    return scroll;
+    h->addWidget(scroll, 3);
+    auto* wykresy = new QGroupBox(QStringLiteral("Wykresy"));
+    auto* w = new QVBoxLayout(wykresy);
+    Wykresy = new TKvzResultsChart(wykresy);
+    w->addWidget(Wykresy->DiagWynH);
+    h->addWidget(wykresy, 2);
+    return page;
 }
 
 void TPPS_KvzForm::FillWyniki()
@@ -74,6 +85,7 @@ void TPPS_KvzForm::FillWyniki()
     }
     if (!pump)
         return;
+    Wykresy->Update(*t);
     const QByteArray unit = GetFlowUnitLabel().toUtf8();
     const double none = std::nan("");
     const bool automatic = t->SterAutomat;
