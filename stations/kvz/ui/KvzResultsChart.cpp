@@ -63,7 +63,8 @@ void TKvzResultsChart::Update(TPPS_KvzZad& task)
         data->CreateDiagFun(QStringLiteral("H"), dFunWynH);
     // The X axis reads in the user's unit.
     DiagWynH->SetXJednostki(M3hToFlowUnit(1));
-    DiagWynH->AdjustXScale(10, pumpSet_->GetQMax());
+    // The set's largest flow: n times the pump's.
+    DiagWynH->AdjustXScale(10, pump->GetQMax() * n);
     DiagHDescQjed->SetText(QStringLiteral("Q ") + GetFlowUnitLabel());
     // The system curves of more pumps than the station has draw nothing.
     for (int i = 1; i <= 3; ++i) {
