@@ -24,6 +24,7 @@
 #include "MdiClient.h"
 #include "motors/MotStrFormU.h"
 #include "Optform.h"
+#include "PPS_KvzForm.h"
 #include "overlay/PrzeglCharSkladU.h"
 #include "pump/PmpBufor.h"
 #include "replacements/ZamienBrwFrmU.h"
@@ -339,6 +340,25 @@ TFiltrPompForm* SewageFilterShowingItsPumps(TTarsilGlowneOkno* w)
     return form;
 }
 
+// A Kvz sewage station typed in and switched to the manual design, whose
+// dialogs the roads open.
+TPPS_KvzForm* KvzStationInManualMode(TTarsilGlowneOkno* w)
+{
+    TTaskAction* entry = FindTask(w->mnuZadania, QStringLiteral("Przepompownia ścieków KESTROL typ QZK"));
+    Q_EMIT w->mnuZadania->aboutToShow();
+    entry->trigger();
+    auto* form = qobject_cast<TPPS_KvzForm*>(w->ActiveChildForm());
+    if (!form)
+        return nullptr;
+    Type(form->EditRz_terenu, QStringLiteral("100"));
+    Type(form->EditRz_dopl, QStringLiteral("98"));
+    Type(form->EditRz_tlocz, QStringLiteral("99"));
+    Type(form->EditRz_kol, QStringLiteral("104"));
+    Type(form->EditQs, QStringLiteral("10"));
+    form->SetAutomatic(false);
+    return form;
+}
+
 TStoczYorvZadForm* FittingWithAPumpChosen(TTarsilGlowneOkno* w)
 {
     TTaskAction* entry = FindTask(w->mnuZadania, QStringLiteral("Dobór pomp z dopasowaniem"));
@@ -559,6 +579,24 @@ const TRoad kRoads[] = {
          QTest::mouseClick(form->WyswButton, Qt::LeftButton);
          if (TZamienBrwForm* list = form->ListForm(); list && list->Grid->OnDblClick)
              list->Grid->OnDblClick(list->Grid);
+     }},
+    {"Przepompownia ścieków KESTROL typ QZK > Wybór zbiornika",
+     [](TTarsilGlowneOkno* w) {
+         if (TPPS_KvzForm* form = KvzStationInManualMode(w))
+             form->StatusPanelClick(1);
+     }},
+    {"Przepompownia ścieków KESTROL typ QZK > Kąty dopływu",
+     [](TTarsilGlowneOkno* w) {
+         if (TPPS_KvzForm* form = KvzStationInManualMode(w))
+             form->sbKat->click();
+     }},
+    {"Przepompownia ścieków KESTROL typ QZK > Zbiornik > Właściwości rysunku",
+     [](TTarsilGlowneOkno* w) {
+         TPPS_KvzForm* form = KvzStationInManualMode(w);
+         if (!form)
+             return;
+         form->PPS_PageControl->setCurrentWidget(form->ZbiornikPage);
+         form->BtnWlasciwosci->click();
      }},
     {"Nakładarka charakterystyk z pompą i rurociągiem",
      [](TTarsilGlowneOkno* w) {

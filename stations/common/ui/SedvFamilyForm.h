@@ -1,12 +1,12 @@
 #pragma once
-// The window frame the Sedv and Pelv station windows share: data, pump
-// choice, tank, simulation, starts, results, report and options tabs over a
-// status bar whose panels switch the design mode, the algorithm, the tank
-// choice and well or collector. Task is the station task; both tasks name
-// their values alike. A module window adds its results, its starts chart,
-// its constants and controls of its own, and calls Build() last in its
-// constructor.
+// The station layer the Sedv and Pelv windows share on the eight-tab frame:
+// the data, tank and options tabs and a status bar whose panels switch the
+// design mode, the algorithm, the tank choice and well or collector. Task
+// is the station task; both tasks name their values alike. A module window
+// adds its results, its starts chart, its constants and controls of its
+// own, and calls Build() last in its constructor.
 #include "DataSketch.h"
+#include "StationTabsForm.h"
 #include "KatGlyph.h"
 #include "PodgladRaportU.h"
 #include "PP_PompyZnalezFormU.h"
@@ -46,20 +46,33 @@
 #include <cmath>
 
 template <class Task>
-class TSedvFamilyForm : public TZadForm {
-public:
-    explicit TSedvFamilyForm(QWidget* parent = nullptr) : TZadForm(parent) {}
+class TSedvFamilyForm : public TStationTabsForm<Task> {
+    using Base = TStationTabsForm<Task>;
 
-    Task* GetTask() const { return qobject_cast<Task*>(Zadanie()); }
+public:
+    using Base::Base;
+    using Base::Committed;
+    using Base::GetTask;
+    using Base::IsUpdating;
+    using Base::LabQw;
+    using Base::LiczbaWlaczen;
+    using Base::PPS_PageControl;
+    using Base::RefreshView;
+    using Base::StartsPage;
+    using Base::StatusPanels;
+    using Base::Symulacja;
+    using Base::BeginUpdate;
+    using Base::EndUpdate;
+    using Base::FillWyniki;
+    using Base::FormModified;
+    using Base::TabOpcje;
 
     void SetZadanie(TZadanie* task) override
     {
         // A new task opens designed for its default inflow.
         if (auto* t = qobject_cast<Task*>(task); t && t->AutomatycznyDoborZbiornika && t->Qwp == 0)
             t->AutoDesign(true);
-        TZadForm::SetZadanie(task);
-        if (GetTask() && GetTask()->GetPompaCount() > 0)
-            CreatePompyZnalezPanel();
+        Base::SetZadanie(task);
     }
 
     void RefreshView() override
@@ -68,11 +81,7 @@ public:
         if (!task)
             return;
         BeginUpdate();
-        setWindowTitle(QStringLiteral("ZADANIE: ") + StationCaption() + QStringLiteral(", PROJEKT: ") + ProjectName());
-        if (PPS_PageControl->currentWidget() != PanelDoWst)
-            ClearRaport();
-        if (PompyZnalez)
-            PompyZnalez->RefreshView();
+        this->RefreshFrame();
         UpdateStudniaKolektor();
         if (task->IsKopTloczStored())
             task->GetKopTlocz()->SetQ(task->Qwp / 3600);
@@ -101,40 +110,8 @@ public:
         EndUpdate();
     }
 
-    bool CloseQuery() override
-    {
-        Task* task = GetTask();
-        if (PompyZnalez && !PompyZnalez->CloseQuery())
-            return false;
-        if (task && (modified_ || task->Modified())) {
-            const QString caption = task->FileName().isEmpty() ? QStringLiteral("Zapisz  jako")
-                                                               : QStringLiteral("Zapisz - ") + ProjectName();
-            switch (AskYesNoCancel(QStringLiteral("Czy chcesz zapisac zmiany ?"), caption)) {
-            case QMessageBox::Yes:
-                ZapiszClick();
-                if (task->FileName().isEmpty() || modified_)
-                    return false; // the save dialog was cancelled
-                break;
-            case QMessageBox::No:
-                break;
-            default:
-                return false;
-            }
-            modified_ = false;
-            task->SetModified(false);
-        }
-        // During a run the run stops first and closes the window when it ends.
-        return Symulacja->RequestClose();
-    }
-
-    void FormClose(QObject* sender, TCloseAction& action) override
-    {
-        Symulacja->RequestClose();
-        TZadForm::FormClose(sender, action);
-    }
-
     // Status bar panel clicked (data tab only).
-    void StatusPanelClick(int panel)
+    void StatusPanelClick(int panel) override
     {
         Task* task = GetTask();
         if (!task || PPS_PageControl->currentIndex() != 0 || StatusPopup(panel))
@@ -186,63 +163,6 @@ public:
         Committed();
     }
 
-    void SzukajBtnClick()
-    {
-        Task* task = GetTask();
-        if (!task || task->Searching)
-            return;
-        task->SetNumerWybranejPompy(-1);
-        CreatePompyZnalezPanel();
-        PompyZnalez->AktualTimer->start();
-        PompyZnalez->show();
-        task->Prepare();
-        PompyZnalez->RefreshView();
-        task->Search();
-        PompyZnalez->AktualTimerTimer();
-        RefreshView();
-    }
-
-    void ZapiszClick()
-    {
-        Task* task = GetTask();
-        if (!task)
-            return;
-        if (task->FileName().isEmpty()) {
-            ZapiszJakoClick();
-            return;
-        }
-        task->Save();
-        modified_ = false;
-    }
-
-    void ZapiszJakoClick()
-    {
-        Task* task = GetTask();
-        if (!task || SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty())
-            return;
-        task->SaveToFile(SaveZadDialog->selectedFiles().first());
-        modified_ = false;
-        RefreshView();
-    }
-
-    void CreatePompyZnalezPanel()
-    {
-        if (PompyZnalez)
-            return;
-        PompyZnalez = TPP_PompyZnalezForm::CreateInPanel(SearchDockPanel);
-        PompyZnalez->SetZadanie(GetTask());
-    }
-
-    // A value was accepted: modified mark and refresh.
-    void Committed()
-    {
-        modified_ = true;
-        RefreshView();
-    }
-
-    QTabWidget* PPS_PageControl = nullptr;
-    QStatusBar* StatusBar = nullptr;
-    std::array<QLabel*, 5> StatusPanels{};
     QLineEdit *Qs, *HZbior, *Rz_terenu, *Rz_dopl, *Rz_tlocz, *Rz_kol, *Pzt, *HAlarm, *HRet, *Hmin, *H2Edit,
         *EditHnapl, *EditRzAlarm, *Rz_max, *Rz_min, *Rz_dna, *EditQwp, *EditQw, *Hw, *HstEdit, *Hg, *ZamarzEdit,
         *H_TN_Edit, *EditKat1, *EditKat2, *EditRzDop2;
@@ -254,58 +174,33 @@ public:
     QPushButton* SBKat;
     TDataSketchBox* TloDaneKvz;
     QGridLayout* DaneGrid;
-    QLabel *LabQw, *LabHw;
-    QPushButton* SzukajBtn;
-    QWidget* SearchDockPanel;
-    QPointer<TPP_PompyZnalezForm> PompyZnalez;
     QLabel *TypZbiornika, *LabLiPomp, *LabVRet, *LabZbHdopl, *LabZbHalarm, *LabZbHret, *LabZbHmin, *LabZbHZb,
         *LabMasaZb, *LKomunikatHZB, *LKolizja1, *LKolizja2, *LKolizjaT;
     QWidget* PaintBoxZbiornik;
     QListWidget *ElemListBox, *DostElemListBox;
     QPushButton *BtnDodaj, *BtnUsun, *BtnGora, *BtnDol;
-    TWetWellPanel* Symulacja;
-    TStartsChartView* LiczbaWlaczen;
-    QPushButton* DoPliku;
-    QWidget* StartsPage;
-    QGridLayout* WynikiGrid;
-    QLabel* PanelDoWst;
-    QPointer<TRaportPusty> Raport;
-    QPointer<TPodgladRaport> Podglad;
     QLineEdit *QMin, *QMax, *HMin1, *HMax1, *H_Zamarzania, *EKosztJednostkowy, *EditQmin, *MaxWysZbParEdit;
-    QWidget* TabOpcje;
-
-    // Message boxes go through this, so tests can answer them.
-    std::function<int(const QString& text, const QString& caption)> AskYesNoCancel =
-        [this](const QString& text, const QString& caption) {
-            return int(QMessageBox::question(this, caption, text,
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
-        };
 
 protected:
+    using Base::ProjectName;
+    using Base::Saver;
+
     // What the module window gives.
-    virtual QString StationCaption() const = 0;
     virtual QString VersionText() const = 0;
-    virtual std::unique_ptr<TStationSim> NewSimulation() = 0;
-    virtual TStartsChartSpec StartsSpec() = 0;
     virtual const std::vector<TTankChoiceGroup>& TankGroups() const = 0;
     virtual int MaxPumps() const = 0;
     virtual double HAlarmAuto() const = 0;
     virtual double HRetMin() const = 0;
     virtual double& HZamarzania() = 0;
     virtual double& MinQPompy() = 0;
-    virtual QWidget* BuildWyniki() = 0;
-    virtual void FillWyniki() = 0;
-    // Controls of the module's own on the data and starts tabs.
+    // Controls of the module's own on the data tab.
     virtual void FillExtra() {}
-    virtual QWidget* StartsControls() { return nullptr; }
     // Whether the user edits the tank's stack (Sedv) or it follows the type
     // (Pelv, whose shell is rebuilt before every tank refresh).
     virtual bool EditableStack() const { return true; }
     // The inflow angle dialog: the stubs take the task's angles; on OK the
     // task takes the returned angles in whole degrees.
     virtual void SBKatClick() = 0;
-    // The station's report bound to the task.
-    virtual TRaportPusty* NewReport() = 0;
     // How "OPORY" shows the discharge pipeline's window, and what follows a
     // changed head loss besides the refresh (the levels take the new loss).
     virtual TPipelineWindowSetup PipelineWindowSetup() const = 0;
@@ -318,82 +213,6 @@ protected:
     virtual void DescribeSketch(TDataSketch& sketch, TDataSketchFiles& files) const = 0;
     // The inflows on the angle button's glyph.
     virtual std::vector<TKatArrow> KatArrows() const = 0;
-
-    // Drops the built report and its preview: the next visit builds it anew.
-    // The report tab prints its report.
-    bool CanPrint() override { return CanPrintStationPage(PPS_PageControl->currentWidget()); }
-    void PrintView() override { PrintStationPage(PPS_PageControl->currentWidget()); }
-
-    void ClearRaport() override
-    {
-        if (Podglad) {
-            Podglad->ClosePreview();
-            delete Podglad;
-        }
-        delete Raport;
-    }
-
-    void ShowRaport()
-    {
-        if (!GetTask() || !GetTask()->GetSelectedPompa()) {
-            ClearRaport();
-            PanelDoWst->setText(QStringLiteral("Nie wybrano pompy"));
-            return;
-        }
-        if (Raport)
-            return;
-        PanelDoWst->setText(QString());
-        Raport = NewReport();
-        Raport->SetReportTitle(windowTitle());
-        TPodgladRaport* podglad = nullptr;
-        EmbedRaportPreview(this, Raport, PanelDoWst, podglad);
-        Podglad = podglad;
-    }
-
-    // Builds the tabs; the module window's constructor calls it last.
-    void Build()
-    {
-        resize(900, 620);
-        new TNumKeyFilter(this);
-        PPS_PageControl = new QTabWidget(this);
-        PPS_PageControl->setMinimumSize(750, 400);
-        PPS_PageControl->addTab(BuildDane(), QStringLiteral("Dane"));
-        PPS_PageControl->addTab(BuildDobor(), QStringLiteral("Dobór pompy"));
-        PPS_PageControl->addTab(BuildZbiornik(), QStringLiteral("Zbiornik"));
-        Symulacja = new TWetWellPanel([this] { return NewSimulation(); });
-        PPS_PageControl->addTab(Symulacja, QStringLiteral("Symulacja pracy"));
-        PPS_PageControl->addTab(BuildStarts(), QStringLiteral("Liczba włączeń"));
-        PPS_PageControl->addTab(BuildWyniki(), QStringLiteral("Wyniki"));
-        PanelDoWst = new QLabel(QStringLiteral("Nie wybrano pompy"));
-        PanelDoWst->setObjectName(QStringLiteral("PanelDoWst"));
-        PanelDoWst->setAlignment(Qt::AlignCenter);
-        PPS_PageControl->addTab(PanelDoWst, QStringLiteral("Raport"));
-        PPS_PageControl->addTab(BuildOpcje(), QStringLiteral("Opcje zadania"));
-        QObject::connect(PPS_PageControl, &QTabWidget::currentChanged, this, [this](int i) { PageChanging(i); });
-        QObject::connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
-        StatusBar = new QStatusBar(this);
-        StatusBar->setSizeGripEnabled(false);
-        const char* texts[] = {"Dobór automatyczny", "Algorytm", "Wybór zbiornika", "Typ pompy", "Studzienka"};
-        for (int i = 0; i < 5; ++i) {
-            StatusPanels[size_t(i)] =
-                StationForm::ClickablePanel(QString::fromUtf8(texts[i]), [this, i] { StatusPanelClick(i); });
-            StatusBar->addWidget(StatusPanels[size_t(i)]);
-        }
-        auto* v = new QVBoxLayout(this);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->addWidget(PPS_PageControl, 1);
-        v->addWidget(StatusBar);
-        CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
-        SaveZadDialog->setNameFilter(QStringLiteral("ZADANIA/Projekty (*.tbz)"));
-    }
-
-    QString ProjectName() const
-    {
-        const Task* task = GetTask();
-        return task->FileName().isEmpty() ? QStringLiteral("Bez Nazwy") : QFileInfo(task->FileName()).fileName();
-    }
-
-    bool modified_ = false;
 
 private:
     QLineEdit* AddEdit(int& row, int& col, const char* name, const char* label, const char* hint,
@@ -416,7 +235,13 @@ private:
         return e;
     }
 
-    QWidget* BuildDane()
+    QStringList StatusTexts() const override
+    {
+        return {QStringLiteral("Dobór automatyczny"), QStringLiteral("Algorytm"), QStringLiteral("Wybór zbiornika"),
+                QStringLiteral("Typ pompy"), QStringLiteral("Studzienka")};
+    }
+
+    QWidget* BuildDane() override
     {
         auto* page = new QWidget;
         DaneGrid = new QGridLayout(page);
@@ -726,34 +551,7 @@ private:
         StatusPanels[4]->setText(task->CzyStudnia ? QStringLiteral(" Studzienka ") : QStringLiteral(" Kolektor "));
     }
 
-    QWidget* BuildDobor()
-    {
-        auto* page = new QWidget;
-        auto* v = new QVBoxLayout(page);
-        auto* tools = new QGridLayout;
-        tools->addWidget(new QLabel(QStringLiteral("Wymagane parametry pompy:")), 0, 0, 1, 4);
-        tools->addWidget(new QLabel(QStringLiteral("Qw=")), 1, 0);
-        LabQw = new QLabel;
-        tools->addWidget(LabQw, 1, 1);
-        tools->addWidget(new QLabel(QStringLiteral("[  m3/h ]")), 1, 2);
-        tools->addWidget(new QLabel(QStringLiteral("Hw=")), 2, 0);
-        LabHw = new QLabel;
-        tools->addWidget(LabHw, 2, 1);
-        tools->addWidget(new QLabel(QStringLiteral("[ m ]")), 2, 2);
-        SzukajBtn = new QPushButton(QStringLiteral("Szukaj"));
-        QObject::connect(SzukajBtn, &QPushButton::clicked, this, [this] { SzukajBtnClick(); });
-        tools->addWidget(SzukajBtn, 1, 3, 2, 1);
-        tools->setColumnStretch(4, 1);
-        v->addLayout(tools);
-        SearchDockPanel = new QWidget;
-        SearchDockPanel->setObjectName(QStringLiteral("SearchDockPanel"));
-        auto* dock = new QVBoxLayout(SearchDockPanel);
-        dock->setContentsMargins(0, 0, 0, 0);
-        v->addWidget(SearchDockPanel, 1);
-        return page;
-    }
-
-    QWidget* BuildZbiornik()
+    QWidget* BuildZbiornik() override
     {
         auto* page = new QWidget;
         auto* h = new QHBoxLayout(page);
@@ -932,40 +730,13 @@ private:
             t->Hdop = t->HdopRecz;
             t->RebuildZbiornik();
         }
-        modified_ = true;
+        FormModified = true;
     }
 
-    QWidget* BuildStarts()
+    QWidget* BuildOpcje() override
     {
-        StartsPage = new QWidget;
-        auto* h = new QHBoxLayout(StartsPage);
-        auto* sv = new QVBoxLayout;
-        LiczbaWlaczen = new TStartsChartView([this] { return StartsSpec(); });
-        auto* copy = new QPushButton(QStringLiteral("Do schowka"));
-        copy->setToolTip(QStringLiteral("Kopiuj do schowka"));
-        QObject::connect(copy, &QPushButton::clicked, LiczbaWlaczen, &TStartsChartView::CopyToClipboard);
-        DoPliku = new QPushButton(QStringLiteral("Do pliku"));
-        DoPliku->setToolTip(QStringLiteral("Zapis do pliku"));
-        QObject::connect(DoPliku, &QPushButton::clicked, this, [this] {
-            if (GetTask() && GetTask()->GetSelectedPompa())
-                LiczbaWlaczen->SaveToFileClick();
-        });
-        auto* buttons = new QHBoxLayout;
-        buttons->addWidget(copy);
-        buttons->addWidget(DoPliku);
-        buttons->addStretch(1);
-        sv->addWidget(LiczbaWlaczen, 1);
-        sv->addLayout(buttons);
-        h->addLayout(sv, 1);
-        if (QWidget* extra = StartsControls())
-            h->addWidget(extra);
-        return StartsPage;
-    }
-
-    QWidget* BuildOpcje()
-    {
-        TabOpcje = new QWidget;
-        auto* g = new QGridLayout(TabOpcje);
+        auto* page = new QWidget;
+        auto* g = new QGridLayout(page);
         const auto edit = [&](QLineEdit*& e, int row, int col, const char* label) {
             e = new QLineEdit;
             g->addWidget(new QLabel(QString::fromUtf8(label)), row, col - 1);
@@ -999,10 +770,10 @@ private:
         g->addWidget(domyslne, 7, 1);
         g->setRowStretch(8, 1);
         g->setColumnStretch(4, 1);
-        return TabOpcje;
+        return page;
     }
 
-    void FillOpcje()
+    void FillOpcje() override
     {
         using StationForm::Fixed;
         Task* t = GetTask();
@@ -1017,7 +788,7 @@ private:
     }
 
     // Refused values are not stored (a tolerance of 0 would fail every pump).
-    bool LeaveOpcje()
+    bool LeaveOpcje() override
     {
         Task* t = GetTask();
         if (!t)
@@ -1037,33 +808,7 @@ private:
         return true;
     }
 
-    void PageChanging(int index)
-    {
-        if (lastTab_ == PPS_PageControl->indexOf(TabOpcje) && index != lastTab_ && !LeaveOpcje()) {
-            PPS_PageControl->blockSignals(true);
-            PPS_PageControl->setCurrentIndex(lastTab_);
-            PPS_PageControl->blockSignals(false);
-            return;
-        }
-        lastTab_ = index;
-        QWidget* page = PPS_PageControl->widget(index);
-        if (!GetTask())
-            return;
-        if (page == PaintBoxZbiornik->parentWidget())
-            RefreshZbiornikTab();
-        else if (page == Symulacja)
-            Symulacja->UpdateFromTask();
-        else if (page == StartsPage)
-            LiczbaWlaczen->UpdateChart();
-        else if (page == TabOpcje)
-            FillOpcje();
-        else if (page == PanelDoWst)
-            ShowRaport();
-        LabQw->setText(StationForm::Fixed(GetTask()->GetQw(), 2, "  "));
-        LabHw->setText(StationForm::Fixed(GetTask()->GetHw(), 2, "  "));
-        FillWyniki();
-    }
+    void ShowZbiornikTab() override { RefreshZbiornikTab(); }
 
     TStationEdits edits_;
-    int lastTab_ = 0;
 };

@@ -34,6 +34,12 @@ TStationEdits::TBinding* TStationEdits::Find(QLineEdit* edit)
     return nullptr;
 }
 
+void TStationEdits::SetCompareDecimals(QLineEdit* edit, int decimals)
+{
+    if (TBinding* b = Find(edit))
+        b->compareDecimals = decimals;
+}
+
 bool TStationEdits::Commit(QLineEdit* edit)
 {
     TBinding* b = Find(edit);
@@ -41,7 +47,7 @@ bool TStationEdits::Commit(QLineEdit* edit)
         return false;
     const double value = StrToFloatZero(edit->text());
     bool changed = false;
-    CheckChanged(5, changed, value, b->get());
+    CheckChanged(b->compareDecimals, changed, value, b->get());
     b->shown = edit->text();
     if (!changed)
         return false;

@@ -18,12 +18,15 @@ public:
         int decimals = 2;
         std::function<void()> followUp; // after a changed value was stored
         QString shown;                   // the text the refresh put there
+        int compareDecimals = 5;         // the value counts as changed at these decimals
     };
 
     // Binds the edit; leaving it (or Enter) commits and then runs
     // afterCommit (the window's refresh) when a value was stored.
     void Bind(QLineEdit* edit, std::function<double()> get, std::function<void(double)> set, int decimals,
               std::function<void()> followUp, std::function<void()> afterCommit);
+    // The edit's value counts as changed only at these decimals (5 unless set).
+    void SetCompareDecimals(QLineEdit* edit, int decimals);
     // Fills every edit from its value.
     void Fill();
     // Whether the edit's value was stored.

@@ -1,0 +1,633 @@
+// The Kvz station window opened from the main window's menu on the
+// generated sample data: typed data, the status bar's choices and dialogs,
+// every tab, the pump search, the simulation, the tank's DXF file and the
+// task saved and opened again.
+#include "DoplywPodKatemKvz.h"
+#include "FlowUnits.h"
+#include "DiagDescr.h"
+#include "Diagram.h"
+#include "KvzResultsChart.h"
+#include "PPS_KvzForm.h"
+#include "PPS_KvzWlascRysZbForm.h"
+#include "PPS_KvzZbiornik.h"
+#include "PP_PompyZnalezFormU.h"
+#include "PSZbiornik.h"
+#include "StartsChart.h"
+#include "StartsChartView.h"
+#include "SysUtils.h"
+#include "WetWellPanel.h"
+#include "WetWellSim.h"
+#include "dxf/DXFDraws.h"
+#include "hydraulics/ElemUnit.h"
+#include "hydraulics/KopZadU.h"
+#include "ps_TypPompy.h"
+#include "pump/Pompa.h"
+#include "search/PumpProbeBox.h"
+
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "SampleMainWindow.h"
+#include "ShellFixture.h"
+#include "TaskLauncher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtSvg/QSvgRenderer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSewage = QStringLiteral("Przepompownia ścieków KESTROL typ QZK");
+const QString kRain = QStringLiteral("Przepompownia wód deszczowych KESTROL typ QZJ");
+
+// Answers the next popup menu with its item of that text.
+void AnswerNextMenu(const QString& item)
+{
+    QTimer::singleShot(0, [item] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
+                for (QAction* a : menu->actions())
+                    if (a->text() == item) {
+                        a->trigger();
+                        menu->close();
+                        return;
+                    }
+    });
+}
+
+class KvzWindow : public SampleMainWindowTest {
+protected:
+    void TearDown() override
+    {
+        if (window) {
+            for (TPPS_KvzForm* f : window->findChildren<TPPS_KvzForm*>())
+                f->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+            window->MdiClient->closeAllSubWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The station of that menu entry, opened as a user does; messages are collected.
+    void Open(const QString& caption)
+    {
+        TTaskAction* action = FindTask(window->mnuZadania, caption);
+        ASSERT_NE(action, nullptr) << caption.toStdString();
+        Q_EMIT window->mnuZadania->aboutToShow();
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        form = qobject_cast<TPPS_KvzForm*>(window->ActiveChildForm());
+        ASSERT_NE(form, nullptr);
+        task = form->GetTask();
+        ASSERT_NE(task, nullptr);
+        form->ShowMessage = [this](const QString& text, const QString&) { shown << text; };
+        form->AskYesNoCancel = [this](const QString& text, const QString&) {
+            asked << text;
+            return int(answer);
+        };
+    }
+
+    void Type(QLineEdit* edit, const QString& text)
+    {
+        edit->setText(text);
+        Q_EMIT edit->editingFinished();
+    }
+
+    void Type(QLineEdit* edit, double value) { Type(edit, FormatFloat(QStringLiteral("0.######"), value)); }
+
+    // The station of the walk: 10 m3/h, 2 m deep inflow.
+    void EnterStation()
+    {
+        Type(form->EditRz_terenu, 100);
+        Type(form->EditRz_dopl, 98);
+        Type(form->EditRz_tlocz, 99);
+        Type(form->EditRz_kol, 104);
+        Type(form->EditQs, 10);
+    }
+
+    void ShowPage(const QString& caption)
+    {
+        QTabWidget* tabs = form->PPS_PageControl;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == caption) {
+                tabs->setCurrentIndex(i);
+                return;
+            }
+        FAIL() << caption.toStdString();
+    }
+
+    void ChooseFirstPump()
+    {
+        EnterStation();
+        ShowPage(QStringLiteral("Dobór pompy"));
+        form->SzukajBtn->click();
+        ASSERT_GT(task->GetPompaCount(), 0);
+        form->PompyZnalez->Grid->selectRow(0);
+        form->PompyZnalez->ButWybierz->click();
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    }
+
+    void Manual()
+    {
+        ShowPage(QStringLiteral("Dane"));
+        AnswerNextMenu(QStringLiteral("Dobór ręczny"));
+        form->StatusPanelClick(0);
+        ASSERT_FALSE(task->AutomatycznyDoborZbiornika);
+    }
+
+    TPPS_KvzForm* form = nullptr;
+    TPPS_KvzForm* other = nullptr;
+    TPPS_KvzZad* task = nullptr;
+    QStringList shown, asked;
+    QMessageBox::StandardButton answer = QMessageBox::No;
+};
+
+TEST_F(KvzWindow, BothMenuEntriesOpenTheWindowWithItsTabsInOrder)
+{
+    Open(kRain);
+    other = form;
+    EXPECT_FALSE(task->IsSewage());
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kRain + ", PROJEKT: Bez Nazwy");
+    Open(kSewage);
+    EXPECT_TRUE(task->IsSewage());
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kSewage + ", PROJEKT: Bez Nazwy");
+    const QStringList tabs{"Dane", "Zbiornik", "Dobór pompy", "Symulacja pracy", "Liczba włączeń", "Wyniki",
+                           "Raport", "Opcje zadania"};
+    ASSERT_EQ(form->PPS_PageControl->count(), tabs.size());
+    for (int i = 0; i < tabs.size(); ++i)
+        EXPECT_EQ(form->PPS_PageControl->tabText(i), tabs[i]);
+    ASSERT_EQ(form->StatusPanels.size(), 8u);
+    EXPECT_EQ(form->StatusPanels[0]->text(), "Dobór automatyczny");
+    EXPECT_EQ(form->StatusPanels[3]->text(), "Nie wybrano pompy");
+}
+
+TEST_F(KvzWindow, RetypedValuesChangeNothingAndClosingAsksOnlyAfterAChange)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    EXPECT_NEAR(task->Qs, 10, 1e-12);
+    EXPECT_GT(task->Qwp, 0);
+    // Saved: nothing to ask.
+    QTemporaryDir dir;
+    task->SaveToFile(dir.filePath(QStringLiteral("kvz.tbz")));
+    form->ZapiszClick();
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_TRUE(asked.isEmpty());
+    // Qs compares to one decimal: 10.04 is the same inflow.
+    const double qwp = task->Qwp;
+    Type(form->EditQs, QStringLiteral("10.04"));
+    EXPECT_NEAR(task->Qs, 10, 1e-12);
+    EXPECT_NEAR(task->Qwp, qwp, 1e-12);
+    Type(form->EditRz_terenu, form->EditRz_terenu->text());
+    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_TRUE(asked.isEmpty());
+    // A change asks once.
+    Type(form->EditQs, 12);
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_EQ(asked.size(), 1);
+}
+
+TEST_F(KvzWindow, AutomaticModeRedesignsAndMarksTheLevelsAqua)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    for (QLineEdit* e : {form->EditHRet, form->EditRz_dna, form->EditQwp, form->EditQw}) {
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_TRUE(e->styleSheet().contains(QStringLiteral("#00ffff"))) << e->objectName().toStdString();
+    }
+    EXPECT_FALSE(form->CBoxPion->isEnabled());
+    // Panels of the manual mode ignore clicks.
+    form->StatusPanelClick(2);
+    EXPECT_EQ(form->StatusPanels[2]->frameShadow(), QFrame::Sunken);
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    EXPECT_TRUE(form->EditHRet->isEnabled());
+    EXPECT_TRUE(form->Modified() || task->Modified());
+}
+
+TEST_F(KvzWindow, OutletPositionSiphonAndPumpCountFollowTheirRules)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    // "Kolektor" shows the collector's pressure; "Studnia" zeroes and hides it.
+    form->SetStudnia(false);
+    EXPECT_FALSE(form->EditPzt->isHidden());
+    Type(form->EditPzt, 0.05);
+    EXPECT_NEAR(task->Pzt, 0.05, 1e-12);
+    form->SetStudnia(true);
+    EXPECT_EQ(task->Pzt, 0);
+    EXPECT_TRUE(form->EditPzt->isHidden());
+    // The station's position by H2, and H2 by the position.
+    Type(form->EditH2, 0.1);
+    EXPECT_TRUE(form->RBPozaCiagiem->isChecked());
+    Type(form->EditH2, 0);
+    EXPECT_TRUE(form->RBWCiagu->isChecked());
+    const struct {
+        double h2;
+        bool teren;
+        double expected;
+    } positions[] = {{0.3, false, -0.25}, {-0.3, true, 0.25}};
+    for (const auto& p : positions) {
+        task->H2 = p.h2;
+        task->CzyTeren = !p.teren;
+        form->RefreshView();
+        (p.teren ? form->RBPozaCiagiem : form->RBWCiagu)->click();
+        EXPECT_NEAR(task->H2, p.expected, 1e-12) << p.h2;
+    }
+    // Either discharge kind takes the outlet as the siphon's top.
+    for (const bool siphon : {true, false}) {
+        task->Rz_TloMax = 0;
+        form->SetSiphon(siphon);
+        EXPECT_EQ(task->CzyLewar, siphon);
+        EXPECT_NEAR(task->Rz_TloMax, task->Rz_kolt, 1e-12);
+        EXPECT_EQ(form->EditRzMax->isHidden(), !siphon);
+    }
+    // Two pumps in the smallest steel tank: refused.
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    task->TypZbStr = QStringLiteral("Stal800");
+    task->Li_Pomp = 1;
+    form->RefreshView();
+    AnswerNextMenu(QStringLiteral("2 Pompy"));
+    form->StatusPanelClick(2);
+    EXPECT_EQ(task->Li_Pomp, 1);
+    EXPECT_EQ(shown.value(0), "Za mała średnica zbiornika");
+}
+
+TEST_F(KvzWindow, DialogsOfTheDataTabChangeTheTaskAndMarkIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    const auto saved = [this] {
+        task->SetModified(false);
+        form->ZapiszClick();
+    };
+    QTemporaryDir dir;
+    task->SaveToFile(dir.filePath(QStringLiteral("kvz.tbz")));
+    saved();
+    // Tank choice: the tank, its pumps and the position come back.
+    form->ExecTankDialog = [](TPSZbiornik& d) {
+        d.NazwaZb = QStringLiteral("Pol1500");
+        d.LiPomp = 3;
+        d.Teren = false;
+        return int(QDialog::Accepted);
+    };
+    form->StatusPanelClick(1);
+    EXPECT_EQ(task->TypZbStr, "Pol1500");
+    EXPECT_EQ(task->Li_Pomp, 3);
+    EXPECT_FALSE(task->CzyTeren);
+    EXPECT_TRUE(form->CloseQuery() == false || !asked.isEmpty());
+    asked.clear();
+    saved();
+    // Inflow angles in whole degrees.
+    form->ExecAngleDialog = [](TDoplywPodKatemKvz& d) {
+        d.SetAngle(1, 100.4);
+        d.SetAngle(2, 200.6);
+        return int(QDialog::Accepted);
+    };
+    form->sbKat->click();
+    EXPECT_EQ(task->KatNapl_1, 100);
+    EXPECT_EQ(task->KatNapl_2, 201);
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_EQ(asked.size(), 1);
+    saved();
+    // Pump type.
+    form->ExecTypPompy = [](TPsTypPompy& d) {
+        d.ZRozdrabniaczem->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    form->StatusPanelClick(4);
+    EXPECT_TRUE(task->Rozdrabniacz);
+    EXPECT_EQ(form->StatusPanels[4]->text(), "Z rozdrabniaczem");
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_EQ(asked.size(), 2);
+    saved();
+    // Inflows 2 and 3 and a second discharge pipeline.
+    form->CheckDopl3->click();
+    EXPECT_TRUE(task->CzyDopl3);
+    EXPECT_TRUE(form->EditKat3->isEnabled());
+    form->SpeedBut2rury->click();
+    EXPECT_FALSE(task->CzyJednaRu);
+    EXPECT_EQ(form->StatusPanels[5]->text(), "Podwójny");
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_EQ(asked.size(), 3);
+}
+
+TEST_F(KvzWindow, WithoutTheFittingsTableRiserAndPipeChoicesSaySoAndChangeNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    form->LoadElementLists(QStringLiteral("BRAK_ARMATURY"));
+    ASSERT_FALSE(form->HasElementTable());
+    const qint32 typPio = task->GetTypPio();
+    const int pipes = task->GetKopTlocz()->ElList()->GetCount();
+    form->ChooseRiser(2);
+    form->ChoosePipe(2, 1);
+    EXPECT_EQ(task->GetTypPio(), typPio);
+    EXPECT_EQ(task->GetKopTlocz()->ElList()->GetCount(), pipes);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("ELEM_KVZ")));
+}
+
+TEST_F(KvzWindow, RiserAndPipesComeFromTheFittingsTable)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    ASSERT_TRUE(form->HasElementTable());
+    // The risers the table holds, or a message when it holds none.
+    form->ChooseRiser(0);
+    if (form->RiserRecords() > 0) {
+        EXPECT_EQ(task->GetTypPio(), 1);
+        EXPECT_NE(task->PionElem(), nullptr);
+    } else {
+        EXPECT_EQ(shown.size(), 1);
+        shown.clear();
+    }
+    ASSERT_GT(form->PipeRecords(), 0);
+    // A new pipe 2 goes to position 1 (the end of a shorter pipeline);
+    // choosing a pipe there again replaces it.
+    TElemList* list = task->GetKopTlocz()->ElList();
+    const int before = list->GetCount();
+    ASSERT_GT(form->CBoxRura[1]->count(), 0);
+    form->ChoosePipe(2, 0);
+    ASSERT_EQ(list->GetCount(), before + 1);
+    const QString name = list->GetElem(std::min(1, before))->Nazwa();
+    if (name.startsWith(QLatin1String("Rura"))) {
+        form->ChoosePipe(2, form->CBoxRura[1]->count() - 1);
+        EXPECT_EQ(list->GetCount(), before + 1);
+    }
+    EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(KvzWindow, RiserSpeedBelowRecommendedIsRed)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    const bool slow = task->RiserVelocity() < 0.8;
+    EXPECT_EQ(form->EditPionPred->styleSheet().contains(QStringLiteral("#ff0000")), slow);
+    EXPECT_EQ(form->EditPionPred->styleSheet().contains(QStringLiteral("#00ffff")), !slow);
+}
+
+TEST_F(KvzWindow, OptionsDefaultsAreStoredOnLeavingAndNonPositiveValuesRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    task->SetQMaxTol(1.5);
+    ShowPage(QStringLiteral("Opcje zadania"));
+    form->ButDomyslne->click();
+    // Nothing reaches the task before the tab is left.
+    EXPECT_NE(task->GetQMaxTol(), 2.5);
+    ShowPage(QStringLiteral("Dane"));
+    EXPECT_EQ(form->PPS_PageControl->tabText(form->PPS_PageControl->currentIndex()), "Dane");
+    EXPECT_NEAR(task->GetQMaxTol(), 2.5, 1e-12);
+    EXPECT_NEAR(task->GetQMinTol(), 0.5, 1e-12);
+    EXPECT_NEAR(task->GetHMaxTol(), 2.5, 1e-12);
+    EXPECT_NEAR(task->GetHMinTol(), 0.5, 1e-12);
+    EXPECT_NEAR(task->MinPrzykrycie, 1.2, 1e-12);
+    EXPECT_NEAR(task->Ro_ciecz, 1020, 1e-12);
+    EXPECT_NEAR(task->K_energii, 0.3, 1e-12);
+    // A cleared tolerance or density keeps the tab and stores nothing.
+    for (QLineEdit* QWidget : {form->QMin, form->ro, form->H_Zamarzania}) {
+        ShowPage(QStringLiteral("Opcje zadania"));
+        form->QMax->setText(QStringLiteral("3"));
+        QWidget->setText(QStringLiteral("0"));
+        shown.clear();
+        ShowPage(QStringLiteral("Wyniki"));
+        EXPECT_EQ(form->PPS_PageControl->currentWidget(), form->TabOpcje);
+        EXPECT_EQ(shown.size(), 1);
+        EXPECT_NEAR(task->GetQMaxTol(), 2.5, 1e-12);
+        form->FillOpcje();
+    }
+    ShowPage(QStringLiteral("Dane"));
+}
+
+TEST_F(KvzWindow, FlowUnitChangeShowsFlowsInLitresPerSecond)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Opcje zadania"));
+    form->RadioJedQ->button(0)->click();
+    EXPECT_EQ(FlowUnit, 0);
+    EXPECT_EQ(form->LabQsJedn->text(), "Qs [l/s]");
+    EXPECT_EQ(form->Wykresy->DiagHDescQjed->Text(), "Q [l/s]");
+    EXPECT_NEAR(form->Wykresy->DiagWynH->GetXJednostki(), 1 / 3.6, 1e-12);
+    // Typed in l/s, stored in m3/h: 10 l/s is 36 m3/h and shows as 10.00.
+    ShowPage(QStringLiteral("Dane"));
+    Type(form->EditQs, 10);
+    EXPECT_NEAR(task->Qs, 36, 1e-9);
+    EXPECT_EQ(form->EditQs->text(), FormatFloat(QStringLiteral("0.00"), 10));
+    ShowPage(QStringLiteral("Opcje zadania"));
+    form->RadioJedQ->button(1)->click();
+    EXPECT_EQ(FlowUnit, 1);
+    ShowPage(QStringLiteral("Dane"));
+}
+
+TEST_F(KvzWindow, ManualControlLeavesStartsEmptyAndDesignInflowCellsBrak)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    ShowPage(QStringLiteral("Opcje zadania"));
+    ASSERT_TRUE(form->CheckSterAutomat->isEnabled());
+    form->CheckSterAutomat->click();
+    EXPECT_FALSE(task->SterAutomat);
+    ShowPage(QStringLiteral("Wyniki"));
+    for (int n = 1; n <= task->Li_Pomp; ++n) {
+        // The rows of earlier fills go first.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* cell = form->findChild<QLabel*>(QStringLiteral("LLwObl%1").arg(n));
+        ASSERT_NE(cell, nullptr) << n;
+        EXPECT_EQ(cell->text(), "brak ");
+    }
+    ShowPage(QStringLiteral("Liczba włączeń"));
+    EXPECT_TRUE(form->LiczbaWlaczen->Spec().curves.empty());
+    EXPECT_TRUE(form->LiczbaWlaczen->isHidden());
+    EXPECT_FALSE(form->Symulacja->SBStart->isEnabled());
+}
+
+TEST_F(KvzWindow, RainStationWithTwoPumpsAndOneDutyPointShowsPozaParametramiPracy)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kRain));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    task->Li_Pomp = 2;
+    task->Duty2.Pump.Q = 0;
+    task->Duty2.Pump.Qc = 0;
+    ShowPage(QStringLiteral("Zbiornik")); // a page change fills the results without recalculating
+    ShowPage(QStringLiteral("Wyniki"));
+    form->FillWyniki();
+    EXPECT_FALSE(form->Panel_brak[1]->isHidden());
+    EXPECT_EQ(static_cast<QLabel*>(form->Panel_brak[1])->text(), "2 pompy\nPoza\nparametrami\npracy");
+    EXPECT_TRUE(form->PanelPompy[1]->isHidden());
+    EXPECT_EQ(form->TypPompy->text(), task->GetSelectedPompa()->GetNazwa());
+    // Without a duty point the system curve of two pumps is 0, not a division by zero.
+    EXPECT_EQ(form->Wykresy->SystemHead(2, 10), 0);
+}
+
+TEST_F(KvzWindow, EveryTabShowsWithAPumpAndTheSimulationRunsPausesAndStopsOnClose)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    for (int i = 0; i < form->PPS_PageControl->count(); ++i)
+        form->PPS_PageControl->setCurrentIndex(i);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+    // The system curve of one pump runs through its duty point.
+    if (task->Duty1.Flow() > 0)
+        EXPECT_NEAR(form->Wykresy->SystemHead(1, task->Duty1.Flow()), task->Duty1.Head(), 1e-9);
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    TWetWellPanel* panel = form->Symulacja;
+    EXPECT_TRUE(panel->CheckBoxPoziomMax2->isHidden()); // sewage
+    ASSERT_TRUE(panel->SBStart->isEnabled());
+    panel->SBStartClick();
+    ASSERT_TRUE(panel->IsRunning());
+    for (int i = 0; i < 50; ++i)
+        panel->Tick();
+    panel->SBStopClick();
+    EXPECT_FALSE(panel->IsRunning());
+    EXPECT_TRUE(panel->SBDalej->isEnabled());
+    panel->SBDalejClick();
+    for (int i = 0; i < 50; ++i)
+        panel->Tick();
+    EXPECT_EQ(panel->Simulation()->Sim().StoredSamples(), 100);
+    // A refresh during the run stops it before replacing it.
+    form->RefreshView();
+    EXPECT_FALSE(panel->IsRunning());
+    panel->SBStartClick();
+    ASSERT_TRUE(panel->IsRunning());
+    bool closedAfterRun = false;
+    QObject::connect(panel, &TWetWellPanel::closeAfterRun, form, [&closedAfterRun] { closedAfterRun = true; });
+    answer = QMessageBox::No;
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_FALSE(panel->IsRunning());
+    panel->Tick();
+    EXPECT_TRUE(closedAfterRun);
+}
+
+TEST_F(KvzWindow, RainStationWithThreePumpsShowsEverySwitchOnLevel)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kRain));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    form->ExecTankDialog = [](TPSZbiornik& d) {
+        d.NazwaZb = QStringLiteral("Pol1500");
+        d.LiPomp = 3;
+        return int(QDialog::Accepted);
+    };
+    form->StatusPanelClick(1);
+    ASSERT_EQ(task->Li_Pomp, 3);
+    EXPECT_EQ(form->StatusPanels[2]->text(), " 3 - pompy ");
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    EXPECT_FALSE(form->Symulacja->CheckBoxPoziomMax2->isHidden());
+    EXPECT_FALSE(form->Symulacja->CheckBoxPoziomMax3->isHidden());
+    ShowPage(QStringLiteral("Wyniki"));
+    EXPECT_NE(form->PanelPompy[2]->isHidden(), form->Panel_brak[2]->isHidden());
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+}
+
+TEST_F(KvzWindow, NoInflowDisablesAndClearsTheInflowPercentageLines)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    EXPECT_TRUE(form->Symulacja->CheckBoxQs100->isEnabled());
+    task->Qs = 0;
+    ShowPage(QStringLiteral("Dane"));
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    // What cannot be worked out without an inflow is told, not thrown.
+    for (const QString& text : shown)
+        EXPECT_EQ(text, "Dzielenie przez zero");
+    for (QCheckBox* box : {form->Symulacja->CheckBoxQs100, form->Symulacja->CheckBoxQs200}) {
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_FALSE(box->isChecked());
+    }
+}
+
+TEST_F(KvzWindow, StartsChartRendersToSvg)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Liczba włączeń"));
+    const TStartsChartSpec& spec = form->LiczbaWlaczen->Spec();
+    EXPECT_EQ(spec.curves.size(), 1u);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("starts.svg"));
+    form->LiczbaWlaczen->AskFileName = [file](QWidget*) { return file; };
+    form->LiczbaWlaczen->ShowError = [this](const QString& text) { shown << text; };
+    form->DoPliku->click();
+    EXPECT_TRUE(shown.isEmpty());
+    QSvgRenderer svg(file);
+    EXPECT_TRUE(svg.isValid());
+}
+
+TEST_F(KvzWindow, TankDrawingSavesAsDxfAndItsPropertiesMarkTheTask)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ShowPage(QStringLiteral("Zbiornik"));
+    EXPECT_TRUE(task->RysujZbiornik);
+    ASSERT_NE(task->Zbiornik(), nullptr);
+    ASSERT_TRUE(form->BtnZapiszDxf->isEnabled());
+    EXPECT_EQ(form->LabZbLi_Pomp->text(), QString::number(task->Li_Pomp) + " ");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zbiornik"));
+    form->AskDxfFileName = [file] { return file; };
+    form->BtnZapiszDxf->click();
+    QFile dxf(file + ".dxf");
+    ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(dxf.readAll().contains("ENTITIES"));
+    // The drawing's properties: a switch turned off is a change to save.
+    task->SaveToFile(dir.filePath(QStringLiteral("kvz.tbz")));
+    form->ZapiszClick();
+    form->ExecDrawingDialog = [](TPPS_KvzWlascRysZbForm& d) {
+        d.findChildren<QCheckBox*>().last()->click();
+        return int(QDialog::Accepted);
+    };
+    form->BtnWlasciwosci->click();
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_FALSE(asked.isEmpty());
+    ShowPage(QStringLiteral("Dane"));
+    EXPECT_FALSE(task->RysujZbiornik);
+}
+
+TEST_F(KvzWindow, SavedTaskOpensAgainWithOtworz)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kRain));
+    EnterStation();
+    Type(form->EditRz_kol, 105.5);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("deszcz.tbz"));
+    task->SaveToFile(file);
+    form->ZapiszClick();
+    EXPECT_TRUE(QFile::exists(file));
+    window->MdiClient->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->OpenTaskFile(file);
+    form = qobject_cast<TPPS_KvzForm*>(window->ActiveChildForm());
+    ASSERT_NE(form, nullptr);
+    task = form->GetTask();
+    EXPECT_FALSE(task->IsSewage());
+    EXPECT_NEAR(task->Rz_kolt, 105.5, 1e-12);
+    EXPECT_NEAR(task->Qs, 10, 1e-12);
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kRain + ", PROJEKT: deszcz.tbz");
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#include "KvzResultsChart.h"
+
+#include "DiagDescr.h"
+#include "DiagFunction.h"
+#include "Diagram.h"
+#include "FlowUnits.h"
+#include "PPS_KvzZad.h"
+#include "SpecDrawData.h"
+#include "card/CardDiagram.h"
+#include "pump/WieloPompa.h"
+#include "pump/WieloPompaFuncCharData.h"
+
+#include <QPainter>
+
+TKvzResultsChart::TKvzResultsChart(QWidget* parent) : QObject(parent), pumpSet_(new TWieloPompa(&components_))
+{
+    DiagWynH = new TDiagram(parent);
+    DiagWynH->setObjectName(QStringLiteral("DiagWynH"));
+    SetupCardDiagram(DiagWynH, 10, 90, 10, 90, 4);
+    DiagWynH->setMinimumSize(360, 300);
+    dFunWynH = NewCardCurve(&components_, DiagWynH, Qt::darkGreen, -1);
+    dFunWynH->SetDecYScale(1);
+    const QColor colours[] = {Qt::blue, Qt::darkMagenta, Qt::darkCyan};
+    for (int n = 1; n <= 3; ++n) {
+        TDiagFunction* fn = NewCardCurve(&components_, DiagWynH, colours[n - 1], -1);
+        fn->SetFunScale(dFunWynH);
+        fn->OnValue = [this, n](double q, double& h) { h = SystemHead(n, q); };
+        fn->SetOwnerDraw(true);
+        fn->OnDraw = [this](TDiagFun*, TSpecDrawData& drawData, bool& defaultDraw) {
+            DrawDutyPoints(drawData);
+            defaultDraw = true;
+        };
+        dFunWynRur[size_t(n - 1)] = fn;
+    }
+    NewCardLabel(&components_, DiagWynH, QStringLiteral("H [m]"), 2, 96);
+    DiagHDescQjed = NewCardLabel(&components_, DiagWynH, QStringLiteral("Q [m3/h]"), 80, 6);
+}
+
+TKvzResultsChart::~TKvzResultsChart() = default;
+
+double TKvzResultsChart::SystemHead(int n, double qM3h) const
+{
+    if (!task_)
+        return 0;
+    const TKvzDuty& d = n == 1 ? task_->Duty1 : n == 2 ? task_->Duty2 : task_->Duty3;
+    const double qn = n == 1 ? d.Flow() : d.TotalFlow();
+    if (qn <= 0)
+        return 0;
+    const double hg = task_->GetHg();
+    return hg + (d.Head() - hg) / (qn * qn) * qM3h * qM3h;
+}
+
+void TKvzResultsChart::Update(TPPS_KvzZad& task)
+{
+    task_ = &task;
+    TPompa* pump = task.GetSelectedPompa();
+    if (!pump)
+        return;
+    pumpSet_->SetPompa(pump);
+    const int n = std::clamp(int(task.Li_Pomp), 1, 3);
+    pumpSet_->SetParallelCount(n);
+    if (TWieloPompaFuncCharData* data = pumpSet_->GetWPCharData())
+        data->CreateDiagFun(QStringLiteral("H"), dFunWynH);
+    // The X axis reads in the user's unit.
+    DiagWynH->SetXJednostki(M3hToFlowUnit(1));
+    // The set's largest flow: n times the pump's.
+    DiagWynH->AdjustXScale(10, pump->GetQMax() * n);
+    DiagHDescQjed->SetText(QStringLiteral("Q ") + GetFlowUnitLabel());
+    // The system curves of more pumps than the station has draw nothing.
+    for (int i = 1; i <= 3; ++i) {
+        TDiagFunction* fn = dFunWynRur[size_t(i - 1)];
+        fn->SetWholeRng(i <= n);
+        if (i > n) {
+            fn->SetMinXRDraw(0);
+            fn->SetMaxXRDraw(0);
+        }
+    }
+    DiagWynH->Repaint();
+}
+
+// Red discs of 5 pixels' radius on the duty points of the pumps working.
+void TKvzResultsChart::DrawDutyPoints(TSpecDrawData& drawData)
+{
+    if (!task_ || !drawData.Canvas)
+        return;
+    QPainter& p = *drawData.Canvas;
+    p.save();
+    p.setBrush(Qt::red);
+    const auto disc = [&](double q, double h) {
+        int x = 0, y = 0;
+        drawData.WorldToDev(q, h, x, y);
+        p.drawEllipse(QRect(QPoint(x - 5, y - 5), QPoint(x + 5, y + 5)));
+    };
+    disc(task_->Duty1.Flow(), task_->Duty1.Head());
+    if (task_->Li_Pomp > 1)
+        disc(task_->Duty2.TotalFlow(), task_->Duty2.Head());
+    if (task_->Li_Pomp == 3)
+        disc(task_->Duty3.TotalFlow(), task_->Duty3.Head());
+    p.restore();
+}

@@ -1,0 +1,223 @@
+// The options tab of the Kvz window: search tolerances, frost depth,
+// energy price, densities, control mode, score weights, flow unit and the
+// rejection test of a pump. The edits reach the task when the tab is left.
+#include "PPS_KvzForm.h"
+
+#include "FlowUnits.h"
+#include "StationRoutines.h"
+#include "SysUtils.h"
+#include "search/PumpProbeBox.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* NamedEdit(const char* name)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(name));
+    e->setMaximumWidth(70);
+    return e;
+}
+
+QSlider* Weight(const char* name)
+{
+    auto* s = new QSlider(Qt::Horizontal);
+    s->setObjectName(QLatin1String(name));
+    s->setRange(0, 100);
+    s->setTickInterval(5);
+    s->setTickPosition(QSlider::TicksBelow);
+    return s;
+}
+
+// The flow units in the order of the radio group and their FlowUnit values.
+const struct {
+    const char* caption;
+    int unit;
+} kUnits[] = {{"[m3/h]", 1}, {"[l/s]", 0}, {"[l/min]", 2}, {"[m3/min]", 3}, {"[m3/s]", 4}};
+
+} // namespace
+
+QWidget* TPPS_KvzForm::BuildOpcje()
+{
+    auto* page = new QWidget;
+    auto* columns = new QHBoxLayout(page);
+    auto* left = new QVBoxLayout;
+    auto* tol = new QGroupBox(QStringLiteral("Tolerancja"));
+    auto* t = new QGridLayout(tol);
+    QMin = NamedEdit("QMin");
+    QMax = NamedEdit("QMax");
+    HMin1 = NamedEdit("HMin1");
+    HMax1 = NamedEdit("HMax1");
+    t->addWidget(new QLabel(QStringLiteral("Qw *")), 0, 0);
+    t->addWidget(QMin, 0, 1);
+    t->addWidget(new QLabel(QStringLiteral("<  Qr  <  Qw *")), 0, 2);
+    t->addWidget(QMax, 0, 3);
+    t->addWidget(new QLabel(QStringLiteral("Hw *")), 1, 0);
+    t->addWidget(HMin1, 1, 1);
+    t->addWidget(new QLabel(QStringLiteral("<  Hr  <  Hw *")), 1, 2);
+    t->addWidget(HMax1, 1, 3);
+    left->addWidget(tol);
+    auto* par = new QGroupBox(QStringLiteral("Parametry"));
+    auto* p = new QGridLayout(par);
+    H_Zamarzania = NamedEdit("H_Zamarzania");
+    EKosztJednostkowy = NamedEdit("EKosztJednostkowy");
+    EditRoBet = NamedEdit("EditRoBet");
+    ro = NamedEdit("ro");
+    ro->hide();
+    const auto row = [p](int r, const char* caption, QLineEdit* e, const char* unit) {
+        p->addWidget(new QLabel(QString::fromUtf8(caption)), r, 0);
+        p->addWidget(e, r, 1);
+        p->addWidget(new QLabel(QString::fromUtf8(unit)), r, 2);
+    };
+    row(0, "Głębokość przemarzania", H_Zamarzania, "[ m ]");
+    row(1, "Koszt jednostkowy energii", EKosztJednostkowy, "[ PLN ]");
+    row(2, "Gęstość betonu na fundament", EditRoBet, "[ kg/m3 ]");
+    CheckSterAutomat = new QCheckBox(QStringLiteral("Sterowanie automatyczne"));
+    CheckSterAutomat->setObjectName(QStringLiteral("CheckSterAutomat"));
+    p->addWidget(CheckSterAutomat, 3, 0, 1, 3);
+    left->addWidget(par);
+    auto* weights = new QGroupBox(QStringLiteral("Współczynniki wagi"));
+    auto* w = new QGridLayout(weights);
+    TrackBarDELTA = Weight("TrackBarDELTA");
+    TrackBarETA = Weight("TrackBarETA");
+    auto* deltaValue = new QLabel;
+    auto* etaValue = new QLabel;
+    w->addWidget(new QLabel(QStringLiteral("Odchylenie")), 0, 0);
+    w->addWidget(TrackBarDELTA, 0, 1);
+    w->addWidget(deltaValue, 0, 2);
+    w->addWidget(new QLabel(QStringLiteral("Sprawność")), 1, 0);
+    w->addWidget(TrackBarETA, 1, 1);
+    w->addWidget(etaValue, 1, 2);
+    left->addWidget(weights);
+    ButDomyslne = new QPushButton(QStringLiteral("Domyślne"));
+    ButDomyslne->setToolTip(QStringLiteral("Wstawia domyślne Tolerancje"));
+    left->addWidget(ButDomyslne);
+    left->addStretch(1);
+    columns->addLayout(left);
+
+    auto* right = new QVBoxLayout;
+    auto* units = new QGroupBox(QStringLiteral("Jednostki wydajności [ Q ]"));
+    auto* u = new QVBoxLayout(units);
+    RadioJedQ = new QButtonGroup(units);
+    for (const auto& k : kUnits) {
+        auto* r = new QRadioButton(QString::fromLatin1(k.caption));
+        RadioJedQ->addButton(r, k.unit);
+        u->addWidget(r);
+    }
+    right->addWidget(units);
+    Probe = new TPumpProbeBox;
+    Probe->OnProbe = [this](const QString& name) { ProbeDropped(name); };
+    right->addWidget(Probe);
+    right->addStretch(1);
+    columns->addLayout(right);
+    columns->addStretch(1);
+
+    connect(ButDomyslne, &QPushButton::clicked, this, [this] { DomyslneClick(); });
+    connect(CheckSterAutomat, &QCheckBox::clicked, this, [this](bool on) {
+        TPPS_KvzZad* task = GetTask();
+        if (!task || task->SterAutomat == on)
+            return;
+        task->SterAutomat = on;
+        if (!on)
+            task->SetPionLiczba(task->Li_Pomp);
+        Committed();
+    });
+    connect(TrackBarDELTA, &QSlider::valueChanged, this, [this, deltaValue](int v) {
+        deltaValue->setText(QString::number(v));
+        if (GetTask() && !IsUpdating())
+            GetTask()->WeightDelta = double(v) / TrackBarDELTA->maximum();
+    });
+    connect(TrackBarETA, &QSlider::valueChanged, this, [this, etaValue](int v) {
+        etaValue->setText(QString::number(v));
+        if (GetTask() && !IsUpdating())
+            GetTask()->WeightEta = double(v) / TrackBarETA->maximum();
+    });
+    connect(RadioJedQ, &QButtonGroup::idClicked, this, [this](int unit) { SetFlowUnit(unit); });
+    return page;
+}
+
+void TPPS_KvzForm::FillOpcje()
+{
+    const TPPS_KvzZad* t = GetTask();
+    BeginUpdate();
+    QMax->setText(FormatFloat(QStringLiteral("0.00"), t->GetQMaxTol()));
+    QMin->setText(FormatFloat(QStringLiteral("0.00"), t->GetQMinTol()));
+    HMax1->setText(FormatFloat(QStringLiteral("0.00"), t->GetHMaxTol()));
+    HMin1->setText(FormatFloat(QStringLiteral("0.00"), t->GetHMinTol()));
+    H_Zamarzania->setText(FormatFloat(QStringLiteral("0.00"), t->MinPrzykrycie));
+    ro->setText(FormatFloat(QStringLiteral("###0"), t->Ro_ciecz));
+    EKosztJednostkowy->setText(FormatFloat(QStringLiteral("0.0"), t->K_energii));
+    EditRoBet->setText(FormatFloat(QStringLiteral("0.0"), t->Ro_bet));
+    CheckSterAutomat->setEnabled(!t->AutomatycznyDoborZbiornika);
+    CheckSterAutomat->setChecked(t->SterAutomat);
+    TrackBarDELTA->setValue(qRound(t->WeightDelta * 100));
+    TrackBarETA->setValue(qRound(t->WeightEta * 100));
+    if (QAbstractButton* b = RadioJedQ->button(FlowUnit <= 4 ? FlowUnit : 1))
+        b->setChecked(true);
+    Probe->ShowReason(t->RejectReason);
+    EndUpdate();
+}
+
+bool TPPS_KvzForm::LeaveOpcje()
+{
+    TPPS_KvzZad* t = GetTask();
+    if (!t)
+        return true;
+    const double qMax = StrToFloatZero(QMax->text()), qMin = StrToFloatZero(QMin->text());
+    const double hMax = StrToFloatZero(HMax1->text()), hMin = StrToFloatZero(HMin1->text());
+    const double frost = StrToFloatZero(H_Zamarzania->text()), density = StrToFloatZero(ro->text());
+    // A refused value is not stored: a density of 0 would fail every refresh.
+    if (qMax <= 0 || qMin <= 0 || hMax <= 0 || hMin <= 0 || frost <= 0 || density <= 0) {
+        ShowMessage(QStringLiteral("Tolerancje, głębokość przemarzania i gęstość cieczy muszą być większe od zera."),
+                    QStringLiteral("Uwaga !"));
+        return false;
+    }
+    t->SetQMaxTol(qMax);
+    t->SetQMinTol(qMin);
+    t->SetHMaxTol(hMax);
+    t->SetHMinTol(hMin);
+    t->MinPrzykrycie = frost;
+    t->Ro_ciecz = density;
+    t->K_energii = StrToFloatZero(EKosztJednostkowy->text());
+    t->Ro_bet = StrToFloatZero(EditRoBet->text());
+    return true;
+}
+
+void TPPS_KvzForm::DomyslneClick()
+{
+    QMax->setText(FormatFloat(QStringLiteral("0.00"), 2.5));
+    QMin->setText(FormatFloat(QStringLiteral("0.00"), 0.5));
+    HMax1->setText(FormatFloat(QStringLiteral("0.00"), 2.5));
+    HMin1->setText(FormatFloat(QStringLiteral("0.00"), 0.5));
+    H_Zamarzania->setText(FormatFloat(QStringLiteral("0.00"), 1.2));
+    ro->setText(FormatFloat(QStringLiteral("###0"), 1020));
+    EKosztJednostkowy->setText(FormatFloat(QStringLiteral("0.00"), 0.3));
+}
+
+void TPPS_KvzForm::SetFlowUnit(int unit)
+{
+    if (FlowUnit == unit)
+        return;
+    FlowUnit = quint8(unit);
+    // Every window showing flows redraws in the new unit.
+    BroadcastUnitsChanged(window());
+    RefreshView();
+}
+
+void TPPS_KvzForm::ProbeDropped(const QString& pumpName)
+{
+    if (!GetTask())
+        return;
+    GetTask()->ProbeName = pumpName;
+    Probe->ShowReason(QStringLiteral("Naciśnij  <Szukaj> na zakładce <Dobór pompy>"));
+}
