@@ -434,12 +434,14 @@ template <class Form> void SedvFamilyClick(TTarsilGlowneOkno* w, const char* cap
         QTest::mouseClick(form->*button, Qt::LeftButton);
 }
 
-template <class Form> void SedvFamilyFoundPumps(TTarsilGlowneOkno* w, const char* caption)
+template <class Form> Form* SedvFamilyFoundPumps(TTarsilGlowneOkno* w, const char* caption)
 {
-    if (Form* form = SedvFamily<Form>(w, caption)) {
+    Form* form = SedvFamily<Form>(w, caption);
+    if (form) {
         form->PPS_PageControl->setCurrentIndex(1);
         QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
     }
+    return form;
 }
 
 TPPS_HalvForm* Halv(TTarsilGlowneOkno* w)
@@ -695,6 +697,15 @@ const TRoad kRoads[] = {
              form->ShowTab(TDaneDorvent::TabZbiornik);
              QTest::mouseDClick(form->PaintBoxWynikiZbiornik, Qt::LeftButton);
          });
+     }},
+    {"SEDRIN > Dobór pompy > Szukaj > Pokaż pompę",
+     [](TTarsilGlowneOkno* w) {
+         auto* form = SedvFamilyFoundPumps<TPPS_SedvForm>(w, "Przepompownia SEDRIN");
+         TPP_PompyZnalezForm* found = form ? form->PompyZnalez.data() : nullptr;
+         if (!found || found->Grid->model()->rowCount() == 0)
+             return;
+         found->Grid->setCurrentIndex(found->Grid->model()->index(0, 0));
+         QTest::mouseClick(found->ButPokaz, Qt::LeftButton);
      }},
 };
 

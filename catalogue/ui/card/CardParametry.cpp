@@ -18,9 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollArea>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -37,12 +35,7 @@ TCardParametry::TCardParametry(TFormPompy& card, QWidget* page) : QObject(page),
 
 void TCardParametry::CreateControls(QWidget* page)
 {
-    auto* scroll = new QScrollArea(page);
-    scroll->setObjectName(QStringLiteral("ParametryScrollBox"));
-    scroll->setWidgetResizable(true);
-    auto* inner = new QWidget(scroll);
-    scroll->setWidget(inner);
-    (new QVBoxLayout(page))->addWidget(scroll);
+    QWidget* inner = NewScrolledPage(page, "ParametryScrollBox");
 
     const QString unitM = QStringLiteral("[ m ]"), unitKw = QStringLiteral("[ kW ]");
     gbWymagane = NewRowsGroup(inner, "gbWymagane", QStringLiteral("Parametry wymagane"));

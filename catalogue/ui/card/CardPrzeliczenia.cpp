@@ -4,6 +4,7 @@
 
 #include "card/CardData.h"
 #include "card/CardDiagram.h"
+#include "card/CardRows.h"
 #include "card/ColorPairs.h"
 #include "card/FormPompy.h"
 #include "card/PntNominalFun.h"
@@ -75,8 +76,10 @@ void SetValue(TEditN* edit, double value, int decimals)
 
 } // namespace
 
-TCardPrzeliczenia::TCardPrzeliczenia(TFormPompy& card, QWidget* page) : QObject(page), card_(card)
+TCardPrzeliczenia::TCardPrzeliczenia(TFormPompy& card, QWidget* tab) : QObject(tab), card_(card)
 {
+    // The pump group's rows need more height than a card with variants leaves.
+    QWidget* page = NewScrolledPage(tab, "PrzeliczeniaScrollBox");
     CreateDiagram(page);
     QGroupBox* pump = CreatePumpGroup(page);
     QGroupBox* liquid = CreateLiquidGroup(page);

@@ -3,6 +3,19 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+QWidget* NewScrolledPage(QWidget* page, const char* name)
+{
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(QLatin1String(name));
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget(scroll);
+    scroll->setWidget(inner);
+    (new QVBoxLayout(page))->addWidget(scroll);
+    return inner;
+}
 
 QGroupBox* NewRowsGroup(QWidget* parent, const char* name, const QString& caption)
 {

@@ -8,6 +8,9 @@ class QGroupBox;
 class QLabel;
 class QWidget;
 
+// A scroll area filling page, objectName set; returns the widget inside it,
+// which keeps its layout's room however small the card is made.
+QWidget* NewScrolledPage(QWidget* page, const char* name);
 // A group box with a grid of rows, objectName set.
 QGroupBox* NewRowsGroup(QWidget* parent, const char* name, const QString& caption);
 // Appends a row to group; the value label gets objectName name. unit may be
