@@ -8,6 +8,7 @@
 #include "Diagram.h"
 #include "KvzResultsChart.h"
 #include "PPS_KvzForm.h"
+#include "PPS_KvzRap.h"
 #include "PPS_KvzWlascRysZbForm.h"
 #include "PPS_KvzZbiornik.h"
 #include "PP_PompyZnalezFormU.h"
@@ -21,6 +22,7 @@
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "ps_TypPompy.h"
+#include "QRPaintBox.h"
 #include "pump/Pompa.h"
 #include "search/PumpProbeBox.h"
 
@@ -33,6 +35,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QImage>
+#include <QPainter>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -519,6 +523,28 @@ TEST_F(KvzWindow, EveryTabShowsWithAPumpAndTheSimulationRunsPausesAndStopsOnClos
     EXPECT_FALSE(panel->IsRunning());
     panel->Tick();
     EXPECT_TRUE(closedAfterRun);
+}
+
+TEST_F(KvzWindow, ReportTabShowsTheStationReportWithTheResultsChart)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Raport"));
+    auto* raport = qobject_cast<TPPS_KvzRap*>(form->Raport.data());
+    ASSERT_NE(raport, nullptr);
+    EXPECT_EQ(raport->Zadanie(), task);
+    EXPECT_TRUE(raport->SchematicFile().startsWith(QStringLiteral("PW1"))) << raport->SchematicFile().toStdString();
+    // The chart page paints the window's results diagram.
+    QImage page(300, 300, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter canvas(&page);
+    raport->Charakterystyka->OnPrint(page.rect(), canvas, 1.0);
+    canvas.end();
+    int painted = 0;
+    for (int y = 0; y < page.height(); y += 3)
+        for (int x = 0; x < page.width(); x += 3)
+            painted += page.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(painted, 100);
 }
 
 TEST_F(KvzWindow, RainStationWithThreePumpsShowsEverySwitchOnLevel)

@@ -8,6 +8,9 @@
 #include "PPS_KvzWlascRysZbForm.h"
 #include "PipelineWindow.h"
 #include "PSZbiornik.h"
+#include "Diagram.h"
+#include "KvzResultsChart.h"
+#include "PPS_KvzRap.h"
 #include "RaportPustyU.h"
 #include "SysUtils.h"
 #include "databases/DBArm.h"
@@ -507,8 +510,16 @@ TStartsChartSpec TPPS_KvzForm::StartsSpec()
 
 TRaportPusty* TPPS_KvzForm::NewReport()
 {
-    GetTask()->BuildTankDrawing();
-    return new TRaportPusty(this); // replaced by TPPS_KvzRap when joined
+    TPPS_KvzZad* task = GetTask();
+    task->BuildTankDrawing();
+    auto* raport = new TPPS_KvzRap(this);
+    raport->SetZadanie(task);
+    TKvzResultsChart* chart = Wykresy;
+    // Every refresh brings the results chart up to date.
+    raport->SetHost({.paintHead = [chart](const QRect& area, QPainter& canvas) {
+        chart->DiagWynH->PaintTo(canvas, area, false);
+    }});
+    return raport;
 }
 
 void TPPS_KvzForm::PageShown(QWidget* page)
