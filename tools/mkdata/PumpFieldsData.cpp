@@ -4,6 +4,7 @@
 #include "PumpCatalogue.h"
 #include "PumpPhysics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -83,9 +84,29 @@ void AddMembers(MakerFiles& files, const QString& key, const FieldPump& p, const
     }
 }
 
-void AddPump(MakerFiles& files, const FieldPump& p, const QString& motor)
+// The smallest of the maker's motors that carries the pump over its whole
+// curve; the largest where none does.
+QString MotorFor(MakerFiles& files, double kW)
+{
+    const TableData& motors = FindTable(files, "POMPY_M.DBF");
+    int best = -1, largest = 0;
+    for (int r = 0; r < motors.rowCount(); ++r) {
+        const double power = motors.number(r, "M_PZN");
+        if (power > motors.number(largest, "M_PZN"))
+            largest = r;
+        if (power >= kW && (best < 0 || power < motors.number(best, "M_PZN")))
+            best = r;
+    }
+    return motors.text(best < 0 ? largest : best, "M_ID");
+}
+
+void AddPump(MakerFiles& files, const FieldPump& p)
 {
     const PumpModel m = Model(p);
+    double top = 0;
+    for (int k = 0; k <= 20; ++k)
+        top = std::max(top, m.P(m.CurveQMax() * k / 20));
+    const QString motor = MotorFor(files, top);
     const QString key = QString(Name(p)).remove(u' ');
     TableData::Row a = FindTable(files, "POMPY_A.DBF").append();
     a.str("NAZWA", Name(p)).str("ID1", kSeries).str("ID2", p.id2).str("ID3", p.id3).num("Qn", m.Qb)
@@ -114,10 +135,9 @@ void AddToMaker(MakerFiles& files)
         return;
     AddFieldColumns(FindTable(files, "POMPY_A.DBF"));
     AddPumpType(files, {kSeries, kCaption, "/sucha/poz/w_zam/", "/WC/PR/", "/WODA/", "YRN", false, 90});
-    const QString motor = FindTable(files, "POMPY_M.DBF").text(0, "M_ID");
     IniData& tree = FindDescription(files, PumpCatalogue::DescriptionFile);
     for (const FieldPump& p : kPumps) {
-        AddPump(files, p, motor);
+        AddPump(files, p);
         const QString series = "STRUCTURE:" + kSeries;
         tree.set(series, p.id2, QStringLiteral("%1 %2|/T=%1 /COLOR=%3").arg(kSeries, p.id2).arg(p.color));
         tree.set(series + "\\" + p.id2, p.id3,

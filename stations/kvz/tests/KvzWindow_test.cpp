@@ -367,18 +367,20 @@ TEST_F(KvzWindow, RiserAndPipesComeFromTheFittingsTable)
         shown.clear();
     }
     ASSERT_GT(form->PipeRecords(), 0);
-    // A new pipe 2 goes to position 1 (the end of a shorter pipeline);
-    // choosing a pipe there again replaces it.
+    // With pipe 1 in place a new pipe 2 goes to position 1; choosing
+    // another pipe there replaces it.
     TElemList* list = task->GetKopTlocz()->ElList();
+    ASSERT_GT(form->PipeRecords(), 1);
+    form->ChoosePipe(1, 0);
+    ASSERT_EQ(task->PipeIndex(1), 0);
     const int before = list->GetCount();
-    ASSERT_GT(form->CBoxRura[1]->count(), 0);
     form->ChoosePipe(2, 0);
     ASSERT_EQ(list->GetCount(), before + 1);
-    const QString name = list->GetElem(std::min(1, before))->Nazwa();
-    if (name.startsWith(QLatin1String("Rura"))) {
-        form->ChoosePipe(2, form->CBoxRura[1]->count() - 1);
-        EXPECT_EQ(list->GetCount(), before + 1);
-    }
+    ASSERT_EQ(task->PipeIndex(2), 1);
+    const QString first = list->GetElem(1)->Nazwa();
+    form->ChoosePipe(2, 1);
+    EXPECT_EQ(list->GetCount(), before + 1);
+    EXPECT_NE(list->GetElem(1)->Nazwa(), first);
     EXPECT_TRUE(shown.isEmpty());
 }
 

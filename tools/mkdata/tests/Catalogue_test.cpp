@@ -1,5 +1,6 @@
 // The makers' pump databases as the catalogue reads them: links between the
 // tables (variants included), the catalogue tree, pictures and drawings.
+#include "HalvSystemPumps.h"
 #include "SampleData.h"
 
 #include "Cp1250.h"
@@ -62,7 +63,9 @@ TEST(MkDataCatalogue, PlainLinkKeysNameExistingDetailRows)
                 // An empty motor key (one Velm pump) links no motor at all.
                 if (key.isEmpty() && link.first == "M_ID")
                     continue;
-                if (!key.startsWith('@') && !key.startsWith('$') && !(set && link.first == "H_ID")) {
+                // One HALV pump names a curve on purpose that the curve table lacks.
+                const bool noCurve = pump["NAZWA"].toString() == HalvSystemPumps::NoCurveName && link.first == "H_ID";
+                if (!key.startsWith('@') && !key.startsWith('$') && !(set && link.first == "H_ID") && !noCurve) {
                     EXPECT_TRUE(link.second.contains(key)) << qPrintable(ident + " " + link.first + " " + key);
                 }
             }

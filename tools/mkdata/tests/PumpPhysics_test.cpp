@@ -1,6 +1,7 @@
 // Pumps an engineer would believe: the model itself, and every curve record
 // the generator wrote, read back from the tables.
 #include "PumpPhysics.h"
+#include "HalvSystemPumps.h"
 #include "SampleData.h"
 
 #include <QDir>
@@ -193,6 +194,8 @@ TEST(MkDataPumps, RegulatedFamiliesHaveMembersAndClosedOutlines)
         for (const Row& a : d.MakerTable(ident, "pompy.ini", "A")) {
             const QString kind = a["OBJ_ID"].toString();
             if (kind.isEmpty() || kind == "ZHR") // a pressure set has its base pump's curves
+                continue;
+            if (kind == HalvSystemPumps::UnknownKind) // nothing builds it, so it has no family
                 continue;
             const QString field = kind == "REG_N" ? "H_N" : "H_D2";
             std::vector<double> values;
