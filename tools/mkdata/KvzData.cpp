@@ -113,6 +113,22 @@ void AddTankPictures(MakerFiles& files)
                              Pictures::Bmp(StationPictures::TankPicture(QColor(90, 110, 140), 0, false).scaled(48, 80)));
     files.files << qMakePair(QStringLiteral("img/ZP_KvzPoliMin.bmp"),
                              Pictures::Bmp(StationPictures::TankPicture(QColor(150, 150, 150), 0, false).scaled(48, 80)));
+    // The data tab: the tank with its pumps, in the ground or under a road,
+    // the outlet into a well or a collector and the discharge pipe.
+    for (int pumps = 1; pumps <= 3; ++pumps)
+        for (const QString road : {QString(), QStringLiteral("przejazd")}) {
+            const QString n = QString::number(pumps) + road + ".bmp";
+            files.files << qMakePair("img/Zb_KVZ" + n,
+                                     Pictures::Bmp(StationPictures::TankPicture(QColor(90, 110, 140), pumps, true)));
+            files.files << qMakePair("img/ZB_KvzPoli" + n,
+                                     Pictures::Bmp(StationPictures::TankPicture(QColor(150, 150, 150), pumps, true)));
+        }
+    files.files << qMakePair(QStringLiteral("img/studnia.bmp"), Pictures::Bmp(StationPictures::WellPicture()));
+    files.files << qMakePair(QStringLiteral("img/KolT.bmp"), Pictures::Bmp(StationPictures::CollectorPicture()));
+    files.files << qMakePair(QStringLiteral("img/RuraTloProsta.bmp"),
+                             Pictures::Bmp(StationPictures::PipesPicture(QColor(30, 60, 160))));
+    files.files << qMakePair(QStringLiteral("img/RuraTloLewar.bmp"),
+                             Pictures::Bmp(StationPictures::PipesPicture(QColor(160, 60, 30))));
 }
 
 // The pumps' station fields: HX pumps carry the pump code "AB", HX-R pumps

@@ -92,3 +92,15 @@ TEST(KvzSampleData, EverySchematicHasLinesWhereTheReportPrintsItsValues)
     EXPECT_FALSE(LineUnder(Render(img.filePath("PW1_T.svg")), 222, 620));
     EXPECT_TRUE(LineUnder(Render(img.filePath("PW1_P.svg")), 276, 798));
 }
+
+TEST(KvzSampleData, DataTabPicturesStandForEveryPumpCountPathOutletAndDischarge)
+{
+    const QDir img(QDir(SampleData::Get().MakerDir("KESTR")).filePath("img"));
+    QStringList names{"studnia.bmp", "KolT.bmp", "RuraTloProsta.bmp", "RuraTloLewar.bmp"};
+    for (const char* tank : {"Zb_KVZ", "ZB_KvzPoli"})
+        for (int pumps = 1; pumps <= 3; ++pumps)
+            for (const char* road : {"", "przejazd"})
+                names << QLatin1String(tank) + QString::number(pumps) + QLatin1String(road) + ".bmp";
+    for (const QString& name : names)
+        EXPECT_FALSE(QImage(img.filePath(name)).isNull()) << qPrintable(name);
+}
