@@ -506,6 +506,21 @@ TEST_F(SiecZbWindow, HelpOverTheEditorAsksContext811OfTheNetworksHelpFile)
     EXPECT_EQ(help.context, 811);
 }
 
+// The option dialog's "Pomoc" asks the editor's context through the application's help.
+TEST_F(SiecZbWindow, OptionsPomocAsksTheEditorsContext811OfTheNetworksHelpFile)
+{
+    THelpRequests help(window);
+    TSiecZbOptionsForm dialog(form);
+    QPushButton* pomoc = nullptr;
+    for (QPushButton* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Pomoc"))
+            pomoc = b;
+    ASSERT_NE(pomoc, nullptr);
+    pomoc->click();
+    EXPECT_TRUE(help.path.endsWith(QStringLiteral("Siec.hlp"))) << help.path.toStdString();
+    EXPECT_EQ(help.context, 811);
+}
+
 TEST_F(SiecZbWindow, TheReportJoinsFourPagesOfResults)
 {
     QTemporaryDir dir;

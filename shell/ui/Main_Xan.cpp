@@ -7,6 +7,7 @@
 #include "Component.h"
 #include "ExceptionBox.h"
 #include "FlowUnits.h"
+#include "HelpContext.h"
 #include "HelpRouting.h"
 #include "IniFile.h"
 #include "InitProgram.h"
@@ -97,6 +98,7 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 
 TTarsilGlowneOkno::~TTarsilGlowneOkno()
 {
+    SetApplicationHelp(nullptr);
     // The MDI area still activates children while the base classes tear the
     // window down; by then the menu bar is gone.
     disconnect(MdiClient, nullptr, this, nullptr);

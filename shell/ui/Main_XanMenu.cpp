@@ -275,12 +275,15 @@ void TTarsilGlowneOkno::FillWindowMenu()
 void TTarsilGlowneOkno::CreateHelpMenu()
 {
     mnuPomoc = MakeMenu(this, "mnuPomoc", QStringLiteral("&Pomoc"));
-    QAction* help = mnuPomoc->addAction(QStringLiteral("Pomoc"), this, [this] {
+    const auto askHelp = [this](int context) {
         ApplicationHelpFile = ResolvePath(ProgramDir, QStringLiteral("hlp\\Tarsil.HLP"));
-        // A child window asks with its own context (and so reaches its module's file).
-        const int context = HelpContextOf(FocusedChildWidget());
         ApplicationHelpContext(context > 0 ? context : 15);
-    });
+    };
+    // Module dialogs reach it through the application's help.
+    SetApplicationHelp(askHelp);
+    // A child window asks with its own context (and so reaches its module's file).
+    QAction* help = mnuPomoc->addAction(QStringLiteral("Pomoc"), this,
+                                        [this, askHelp] { askHelp(HelpContextOf(FocusedChildWidget())); });
     help->setShortcut(Qt::Key_F1);
     mnuPomoc->addAction(QStringLiteral("Przewodnik"), this, [this] {
         ShowHelp(QStringLiteral("hlp\\Przewodnik.HLP"), HELP_CONTEXT, 0);

@@ -82,6 +82,12 @@ void TPP_Zad::SetKopTlocz(TKopZad* value)
         AdoptKopTlocz();
 }
 
+void TPP_Zad::TakeQwpFromKopTlocz()
+{
+    if (kopTlocz_)
+        Qwp = kopTlocz_->GetQm3h();
+}
+
 void TPP_Zad::AdoptKopTlocz()
 {
     kopTlocz_->SetName(QStringLiteral("KopTlocz"));

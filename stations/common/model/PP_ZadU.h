@@ -73,6 +73,9 @@ public:
     Q_INVOKABLE bool IsKopTloczStored() const { return kopTlocz_ != nullptr; }
     // Adopts a pipeline (one read from a task file) and frees the old one.
     void SetKopTlocz(TKopZad* value);
+    // The design flow becomes the discharge pipeline's flow, when there is a
+    // pipeline: its own window may have changed the flow.
+    void TakeQwpFromKopTlocz();
     // Nameplate efficiency of the chosen pump's motor (0..1); 0 when the
     // motor's data give none (a current of 0, for one).
     double GetMotorEta();

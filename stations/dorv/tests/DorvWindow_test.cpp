@@ -649,3 +649,33 @@ TEST_F(DorvWindow, RefreshTicksTheSwitchOnsVariantOfThePumpCount)
 }
 
 } // namespace
+
+// Back in the window after another: the design flow is the discharge pipeline's.
+TEST_F(DorvWindow, ActivatedAgainTakesTheDesignFlowFromTheDischargePipeline)
+{
+    EnterStation();
+    QMdiSubWindow* mine = form->MdiSubWindow();
+    QMdiSubWindow* other = window->MdiClient->addSubWindow(new QWidget);
+    other->show();
+    const auto activateAgain = [&] {
+        window->MdiClient->setActiveSubWindow(other);
+        ASSERT_NE(window->MdiClient->activeSubWindow(), mine);
+        window->MdiClient->setActiveSubWindow(mine);
+    };
+    ASSERT_NO_FATAL_FAILURE(activateAgain()); // no pipeline: nothing changes
+    EXPECT_NEAR(task->Qwp, 20, 1e-9);
+    EXPECT_FALSE(task->IsKopTloczStored());
+
+    task->GetKopTlocz();
+    form->RefreshView(); // the pipeline takes the design flow
+    form->FormModified = false;
+    ASSERT_NO_FATAL_FAILURE(activateAgain()); // the pipeline in step: nothing changes
+    EXPECT_NEAR(task->Qwp, 20, 1e-9);
+    EXPECT_FALSE(form->FormModified);
+
+    task->GetKopTlocz()->SetQ(30.0 / 3600); // the pipeline's own window changed its flow
+    ASSERT_NO_FATAL_FAILURE(activateAgain());
+    EXPECT_NEAR(task->Qwp, 30, 1e-9);
+    EXPECT_EQ(form->DataTab->Edit("Qwp")->text(), FormatFloat("0.00", 30));
+    other->close();
+}

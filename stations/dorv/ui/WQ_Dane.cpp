@@ -276,6 +276,14 @@ void TDaneDorvent::SetZadanie(TZadanie* task)
     RefreshView();
 }
 
+void TDaneDorvent::FormActivate()
+{
+    if (!HasLiveTask())
+        return;
+    Task()->TakeQwpFromKopTlocz();
+    RefreshView();
+}
+
 void TDaneDorvent::RefreshView()
 {
     TPPS_DorvZad* task = Task();

@@ -45,6 +45,8 @@ public:
 
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
+    // Back in the window: the flow from the discharge pipeline, then a refresh.
+    void FormActivate() override;
     bool CloseQuery() override;
     void ClearRaport() override;
     // The tank drawing prints from the tank tab, once it is drawn.

@@ -12,6 +12,7 @@
 #include "SysUtils.h"
 #include "XanDataMU.h"
 #include "Main_Xan.h"
+#include "MdiClient.h"
 #include "../../common/tests/support/ElementOfLoss.h"
 #include "hydraulics/KopZadU.h"
 #include "support/HalvWindow.h"
@@ -21,6 +22,7 @@
 #include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -288,4 +290,40 @@ TEST_F(HalvWindowTest, ComputedHeadsCannotBeTypedOverAndWearTheComputedColour)
             EXPECT_EQ(edit->text(), before) << c.edit;
         }
     }
+}
+
+// Back in the window after another: the design flow is the discharge
+// pipeline's, and a flow typed by hand is not lost to a stale pipeline.
+TEST_F(HalvWindowTest, ActivatedAgainTakesThePipelinesFlowButNeverLosesATypedOne)
+{
+    QMdiSubWindow* other = window_->MdiClient->addSubWindow(new QWidget);
+    other->show();
+    const auto activateAgain = [&] {
+        window_->MdiClient->setActiveSubWindow(other);
+        ASSERT_NE(window_->MdiClient->activeSubWindow(), form_->MdiSubWindow());
+        window_->MdiClient->setActiveSubWindow(form_->MdiSubWindow());
+    };
+    const double designed = task_->Qwp;
+    ASSERT_GT(designed, 0);
+    ASSERT_NO_FATAL_FAILURE(activateAgain()); // the design set the pipeline's flow: nothing changes
+    EXPECT_NEAR(task_->Qwp, designed, 1e-9);
+
+    form_->StatusPanelClicked(0); // manual design
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    task_->GetKopTlocz()->SetQ(designed / 3600);
+    form_->FormModified = false;
+    ASSERT_NO_FATAL_FAILURE(activateAgain()); // the pipeline in step: nothing changes
+    EXPECT_NEAR(task_->Qwp, designed, 1e-9);
+    EXPECT_FALSE(form_->FormModified);
+
+    QLineEdit* qwp = form_->Dane->Edit(QStringLiteral("EditQwp"));
+    Type(qwp, M3hToFlowUnit(25));
+    ASSERT_NO_FATAL_FAILURE(activateAgain());
+    EXPECT_NEAR(task_->Qwp, 25, 0.05);
+
+    task_->GetKopTlocz()->SetQ(30.0 / 3600); // the pipeline's own window changed its flow
+    ASSERT_NO_FATAL_FAILURE(activateAgain());
+    EXPECT_NEAR(task_->Qwp, 30, 1e-9);
+    EXPECT_EQ(qwp->text(), FormatFloat("0.00", M3hToFlowUnit(30)));
+    other->close();
 }

@@ -215,7 +215,13 @@ void THalvDataTab::AddEdits()
     AddEdit("EditQs", "Qs", "Maksymalny godzinowy dopływ ścieków", {40, 243, Right}, [](Z& z) { return z.Qs; },
             [](Z& z, double v) { z.Qs = v; }, update, Always, true);
     AddEdit("EditQwp", "Qwp", "Wymagana wydajność pompowni", {600, 275, Left}, [](Z& z) { return z.Qwp; },
-            [](Z& z, double v) { z.Qwp = v; }, [](Z& z, const TOld&) { z.SetQw(z.GetQwPompy()); }, Manual, true);
+            [](Z& z, double v) {
+                z.Qwp = v;
+                // The pipeline carries the typed flow, which a reactivation takes back from it.
+                if (z.IsKopTloczStored())
+                    z.GetKopTlocz()->SetQ(v / 3600);
+            },
+            [](Z& z, const TOld&) { z.SetQw(z.GetQwPompy()); }, Manual, true);
     AddEdit("EditQw", "Qw", "Wymagana wydajność pompy", {601, 324, Left}, [](Z& z) { return z.GetQw(); }, readOnly,
             none, Never, true);
     AddEdit("EditHw", "Hw [m]", "Wymagana wysokość podnoszenia", {600, 299, Left}, [](Z& z) { return z.GetHw(); },

@@ -205,6 +205,14 @@ void TPPS_HalvForm::ChooseMontaz(int montaz)
     RefreshView();
 }
 
+void TPPS_HalvForm::FormActivate()
+{
+    if (!HasLiveTask())
+        return;
+    GetHalvZad()->TakeQwpFromKopTlocz();
+    RefreshView();
+}
+
 void TPPS_HalvForm::RefreshView()
 {
     TPPS_HalvZad* z = GetHalvZad();

@@ -45,6 +45,8 @@ public:
     bool HasLiveTask() const;
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
+    // Back in the window: the flow from the discharge pipeline, then a refresh.
+    void FormActivate() override;
     bool CanPrint() override;
     // The tank drawing on one page of the program's printer, the results
     // box or the report.
