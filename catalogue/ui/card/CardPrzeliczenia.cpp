@@ -127,8 +127,8 @@ void TCardPrzeliczenia::CreateDiagram(QWidget* page)
     PrzHFunPktDop->SetIsOn(false);
     NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("H[m]"), 5, 97);
     // The font follows the chart's height: on a narrow card "P[kW]" at 85 % ran into "ETA".
-    NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("P[kW]"), 77, 97);
-    NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("ETA"), 93, 97);
+    NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("P[kW]"), 76, 97);
+    NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("ETA"), 92, 97);
     NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("Q[m3/h]"), 45, 6);
     auto* copy = new QAction(QStringLiteral("Kopiuj"), PrzeliczDiag);
     connect(copy, &QAction::triggered, PrzeliczDiag, [this] { PrzeliczDiag->CopyToClipboard(); });
