@@ -3,6 +3,7 @@
 // sheets rendered to PDF and read back, the conversions page's fit and
 // limits, the unit characteristic's motor check, the motor's supply.
 #include "SampleCardFixture.h"
+#include "TextInk.h"
 #include "card/CardCharAgregatu.h"
 #include "card/CardCharakterystyka.h"
 #include "card/CardData.h"
@@ -21,6 +22,7 @@
 #include "curvekinds/FuncCharData.h"
 #include "CustomPmpCharViewer.h"
 #include "databases/DBPompy.h"
+#include "DiagDescr.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "EditN.h"
@@ -651,3 +653,20 @@ TEST(CardDocuments, OnlyWebAddressesAndFilesInsideTheMakersFolderOpen)
 }
 
 } // namespace
+
+// The caption font follows the chart's height, so a narrow chart is the hard case.
+TEST_F(FormPompyTest, NarrowCardChartsKeepThePowerCaptionOffTheEfficiencyCaption)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    ASSERT_NE(card, nullptr);
+    const struct {
+        TDiagram* diagram;
+        QString power, eta;
+    } charts[] = {{card->Charakterystyka->Diagram, QStringLiteral("P[kW]"), QStringLiteral("Eta")},
+                  {card->Przeliczenia->PrzeliczDiag, QStringLiteral("P[kW]"), QStringLiteral("ETA")}};
+    for (const auto& c : charts)
+        for (const QSize size : {QSize(410, 460), QSize(600, 500)}) {
+            EXPECT_FALSE(CaptionMeetsOtherInk<TDiagDescr>(*c.diagram, c.power, size)) << size.width() << " " << c.eta.toStdString();
+            EXPECT_FALSE(CaptionMeetsOtherInk<TDiagDescr>(*c.diagram, c.eta, size)) << size.width() << " " << c.eta.toStdString();
+        }
+}

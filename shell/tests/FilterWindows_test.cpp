@@ -17,6 +17,7 @@
 #include "SampleMainWindow.h"
 #include "Settings.h"
 #include "SysUtils.h"
+#include "TextInk.h"
 #include "ZX_Ctrls.h"
 
 #include <QLabel>
@@ -325,5 +326,15 @@ TEST_F(FilterWindowsTest, AddingATypeScansTheWholeBaseMendsMissingPumps)
     EXPECT_EQ(task->TotalRows, wholeBase);
     EXPECT_GT(task->FoundCount, one);
     EXPECT_EQ(task->FoundTypy, QStringList({first, second}));
+    form->close();
+}
+
+TEST_F(FilterWindowsTest, NarrowWorkAreaChartKeepsItsHCaptionOffTheScaleNumbers)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    for (const QSize size : {QSize(150, 340), QSize(300, 300), QSize(600, 400)})
+        EXPECT_FALSE(CaptionMeetsOtherInk<TDiagDescr>(*form->diagObszary, QStringLiteral("H [m]"), size))
+            << size.width() << "x" << size.height();
     form->close();
 }

@@ -76,7 +76,8 @@ void TCardCharakterystyka::CreateDiagram(QWidget* page)
 
     NewCardLabel(&components_, Diagram, QStringLiteral("H[m]"), 15, 98);
     NewCardLabel(&components_, Diagram, QStringLiteral("NPSH[m]"), 2, 98);
-    NewCardLabel(&components_, Diagram, QStringLiteral("P[kW]"), 82, 98);
+    // The font follows the chart's height: on a narrow card "P[kW]" at 82 % ran into "Eta".
+    NewCardLabel(&components_, Diagram, QStringLiteral("P[kW]"), 76, 98);
     NewCardLabel(&components_, Diagram, QStringLiteral("Eta"), 92, 98);
     NewCardLabel(&components_, Diagram, QStringLiteral("Q ") + GetFlowUnitLabel(), 45, 6);
     NewCardLabel(&components_, Diagram, card_.PumpName(), 33, 98);

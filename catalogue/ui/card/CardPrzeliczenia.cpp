@@ -126,8 +126,9 @@ void TCardPrzeliczenia::CreateDiagram(QWidget* page)
     PrzHFunPktDop->SetFunScale(PrzHFun);
     PrzHFunPktDop->SetIsOn(false);
     NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("H[m]"), 5, 97);
-    NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("P[kW]"), 85, 97);
-    NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("ETA"), 94, 97);
+    // The font follows the chart's height: on a narrow card "P[kW]" at 85 % ran into "ETA".
+    NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("P[kW]"), 76, 97);
+    NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("ETA"), 92, 97);
     NewCardLabel(&components_, PrzeliczDiag, QStringLiteral("Q[m3/h]"), 45, 6);
     auto* copy = new QAction(QStringLiteral("Kopiuj"), PrzeliczDiag);
     connect(copy, &QAction::triggered, PrzeliczDiag, [this] { PrzeliczDiag->CopyToClipboard(); });

@@ -237,7 +237,8 @@ void TFiltrPompForm::CreateDiagramItems()
         return d;
     };
     QLabelDescr = label(QStringLiteral("Q [m3/h]"), 85, 4, 0);
-    label(QStringLiteral("H [m]"), 2, 80, 90);
+    // Level above the scale: upright beside it, it ran over the scale's numbers on a narrow chart.
+    label(QStringLiteral("H [m]"), 2, 99, 0);
 }
 
 void TFiltrPompForm::SetPanelHints()
