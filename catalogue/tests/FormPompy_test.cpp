@@ -669,4 +669,9 @@ TEST_F(FormPompyTest, NarrowCardChartsKeepThePowerCaptionOffTheEfficiencyCaption
             EXPECT_FALSE(CaptionMeetsOtherInk<TDiagDescr>(*c.diagram, c.power, size)) << size.width() << " " << c.eta.toStdString();
             EXPECT_FALSE(CaptionMeetsOtherInk<TDiagDescr>(*c.diagram, c.eta, size)) << size.width() << " " << c.eta.toStdString();
         }
+    // The two left captions stand end to end above their scales.
+    for (const QSize size : {QSize(410, 460), QSize(600, 500)})
+        for (const QString caption : {QStringLiteral("NPSH[m]"), QStringLiteral("H[m]")})
+            EXPECT_FALSE(CaptionMeetsOtherInk<TDiagDescr>(*card->Charakterystyka->Diagram, caption, size))
+                << size.width() << " " << caption.toStdString();
 }

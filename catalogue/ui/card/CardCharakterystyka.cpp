@@ -74,8 +74,9 @@ void TCardCharakterystyka::CreateDiagram(QWidget* page)
     EtaAgrFun->SetFunScale(ETAFun);
     EtaAgrFun->OnValue = [this](double q, double& y) { y = card_.Pompa() ? card_.Pompa()->GetETAAgr(q) : 0; };
 
-    NewCardLabel(&components_, Diagram, QStringLiteral("H[m]"), 15, 98);
-    NewCardLabel(&components_, Diagram, QStringLiteral("NPSH[m]"), 2, 98);
+    // Apart enough that on a narrow card the two do not run together.
+    NewCardLabel(&components_, Diagram, QStringLiteral("H[m]"), 17, 98);
+    NewCardLabel(&components_, Diagram, QStringLiteral("NPSH[m]"), 0.5, 98);
     // The font follows the chart's height: on a narrow card "P[kW]" at 82 % ran into "Eta".
     NewCardLabel(&components_, Diagram, QStringLiteral("P[kW]"), 76, 98);
     NewCardLabel(&components_, Diagram, QStringLiteral("Eta"), 92, 98);
