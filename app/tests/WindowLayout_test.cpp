@@ -587,6 +587,11 @@ const TRoad kRoads[] = {
          if (TPPS_KvzForm* form = KvzStationInManualMode(w))
              form->StatusPanelClick(1);
      }},
+    {"Przepompownia ścieków KESTROL typ QZK > Typ pompy",
+     [](TTarsilGlowneOkno* w) {
+         if (TPPS_KvzForm* form = KvzStationInManualMode(w))
+             form->StatusPanelClick(4);
+     }},
     {"Przepompownia ścieków KESTROL typ QZK > Kąty dopływu",
      [](TTarsilGlowneOkno* w) {
          if (TPPS_KvzForm* form = KvzStationInManualMode(w))
