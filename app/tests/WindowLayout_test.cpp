@@ -31,6 +31,7 @@
 #include "replacements/ZamienStrFrm.h"
 #include "SampleMainWindow.h"
 #include "TaskLauncher.h"
+#include "TaskWindow.h"
 #include "ZadFrmU.h"
 #include "ZadU.h"
 #include "filters/KeyCheckListForm.h"
@@ -344,10 +345,7 @@ TFiltrPompForm* SewageFilterShowingItsPumps(TTarsilGlowneOkno* w)
 // dialogs the roads open.
 TPPS_KvzForm* KvzStationInManualMode(TTarsilGlowneOkno* w)
 {
-    TTaskAction* entry = FindTask(w->mnuZadania, QStringLiteral("Przepompownia ścieków KESTROL typ QZK"));
-    Q_EMIT w->mnuZadania->aboutToShow();
-    entry->trigger();
-    auto* form = qobject_cast<TPPS_KvzForm*>(w->ActiveChildForm());
+    auto* form = qobject_cast<TPPS_KvzForm*>(OpenTaskWindow(w, QStringLiteral("Przepompownia ścieków KESTROL typ QZK")));
     if (!form)
         return nullptr;
     Type(form->EditRz_terenu, QStringLiteral("100"));
@@ -361,10 +359,7 @@ TPPS_KvzForm* KvzStationInManualMode(TTarsilGlowneOkno* w)
 
 TStoczYorvZadForm* FittingWithAPumpChosen(TTarsilGlowneOkno* w)
 {
-    TTaskAction* entry = FindTask(w->mnuZadania, QStringLiteral("Dobór pomp z dopasowaniem"));
-    Q_EMIT w->mnuZadania->aboutToShow();
-    entry->trigger();
-    auto* form = qobject_cast<TStoczYorvZadForm*>(w->ActiveChildForm());
+    auto* form = qobject_cast<TStoczYorvZadForm*>(OpenTaskWindow(w, QStringLiteral("Dobór pomp z dopasowaniem")));
     if (!form)
         return nullptr;
     form->ShowMessage = [](const QString&) {};
@@ -384,12 +379,7 @@ TStoczYorvZadForm* FittingWithAPumpChosen(TTarsilGlowneOkno* w)
 // window unmodified, so closing it asks nothing.
 template <class Form> Form* StationFromMenu(TTarsilGlowneOkno* w, const char* caption)
 {
-    TTaskAction* entry = FindTask(w->mnuZadania, QString::fromUtf8(caption));
-    if (!entry)
-        return nullptr;
-    Q_EMIT w->mnuZadania->aboutToShow();
-    entry->trigger();
-    return qobject_cast<Form*>(w->ActiveChildForm());
+    return qobject_cast<Form*>(OpenTaskWindow(w, QString::fromUtf8(caption)));
 }
 
 // Sedv and Pelv share their window frame and its dialogs.

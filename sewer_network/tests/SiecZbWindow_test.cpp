@@ -31,7 +31,7 @@
 #include "PompaDragObject.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
-#include "TaskLauncher.h"
+#include "TaskWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -66,12 +66,7 @@ protected:
         SampleMainWindowTest::SetUp();
         if (IsSkipped())
             return;
-        TTaskAction* open = FindTask(window->mnuZadania, QStringLiteral("Sieć zbiorcza"));
-        ASSERT_NE(open, nullptr);
-        Q_EMIT window->mnuZadania->aboutToShow();
-        ASSERT_TRUE(open->isEnabled());
-        open->trigger();
-        form = qobject_cast<TSiecZbMainForm*>(window->ActiveChildForm());
+        form = qobject_cast<TSiecZbMainForm*>(OpenTaskWindow(window, QStringLiteral("Sieć zbiorcza")));
         ASSERT_NE(form, nullptr);
         task = form->Task();
         ASSERT_NE(task, nullptr);
@@ -185,10 +180,8 @@ TEST_F(SiecZbWindow, OpensFromTheMenuOnTheWholePlan)
 // was shown (a few pixels), so a new network opened as a dot in a corner.
 TEST_F(SiecZbWindow, OpensWithThePlanFittedToTheShownArea)
 {
-    TTaskAction* open = FindTask(window->mnuZadania, QStringLiteral("Sieć zbiorcza"));
-    open->trigger();
+    auto* other = qobject_cast<TSiecZbMainForm*>(OpenTaskWindow(window, QStringLiteral("Sieć zbiorcza")));
     QCoreApplication::processEvents();
-    auto* other = qobject_cast<TSiecZbMainForm*>(window->ActiveChildForm());
     ASSERT_NE(other, nullptr);
     ASSERT_NE(other, form);
     const TRealRect view = other->View();

@@ -30,7 +30,7 @@
 #include "MdiClient.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
-#include "TaskLauncher.h"
+#include "TaskWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,13 +91,8 @@ protected:
     // The station of that menu entry, opened as a user does; messages are collected.
     void Open(const QString& caption)
     {
-        TTaskAction* action = FindTask(window->mnuZadania, caption);
-        ASSERT_NE(action, nullptr) << caption.toStdString();
-        Q_EMIT window->mnuZadania->aboutToShow();
-        ASSERT_TRUE(action->isEnabled());
-        action->trigger();
-        form = qobject_cast<TPPS_KvzForm*>(window->ActiveChildForm());
-        ASSERT_NE(form, nullptr);
+        form = qobject_cast<TPPS_KvzForm*>(OpenTaskWindow(window, caption));
+        ASSERT_NE(form, nullptr) << caption.toStdString();
         task = form->GetTask();
         ASSERT_NE(task, nullptr);
         form->ShowMessage = [this](const QString& text, const QString&) { shown << text; };
