@@ -14,6 +14,7 @@
 #include "PumpFieldsData.h"
 #include "SewerNetwork.h"
 #include "PelvData.h"
+#include "KvzClouds.h"
 #include "KvzData.h"
 #include "KvzFittings.h"
 #include "StationPictures.h"
@@ -113,6 +114,7 @@ MakerFiles BuildMaker(const MakerSpec& maker, const std::vector<MotorSpec>& moto
     ZhrData::AddToMaker(files);
     KvzData::AddToMaker(files);
     KvzFittings::AddToMaker(files);
+    KvzClouds::AddToMaker(files);
     VelmData::AddToMaker(files);
     VelmPictures::AddToMaker(files);
     DrawingVariantsData::AddToMaker(files);

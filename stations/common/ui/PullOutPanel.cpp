@@ -34,14 +34,20 @@ TPullOutPanel::TPullOutPanel(const QString& name, const QString& title, const QS
     connect(ToggleButton, &QPushButton::clicked, this, &TPullOutPanel::Toggle);
 }
 
+void TPullOutPanel::SetPlaces(QPoint shown, int hiddenButtonTop)
+{
+    shown_ = shown;
+    hiddenButtonTop_ = hiddenButtonTop;
+}
+
 QPoint TPullOutPanel::HiddenPos() const
 {
-    return {ToggleButton->width() + 4 - width(), ToggleButton->height() + 4 - height()};
+    return {ToggleButton->width() + 4 - width(), hiddenButtonTop_ + ToggleButton->height() + 4 - height()};
 }
 
 void TPullOutPanel::Toggle()
 {
-    move(hidden_ ? QPoint(2, 2) : HiddenPos());
+    move(hidden_ ? shown_ : HiddenPos());
     hidden_ = !hidden_;
     raise();
 }
@@ -67,8 +73,11 @@ void TPullOutPanel::mousePressEvent(QMouseEvent* e)
 
 void TPullOutPanel::mouseMoveEvent(QMouseEvent* e)
 {
-    if (dragging_ && (e->buttons() & Qt::LeftButton))
+    if (dragging_ && (e->buttons() & Qt::LeftButton)) {
         move(pos() + e->position().toPoint() - grab_);
+        // A panel dragged out of hiding counts as shown: its toggle hides it.
+        hidden_ = false;
+    }
 }
 
 void TPullOutPanel::mouseReleaseEvent(QMouseEvent* e)

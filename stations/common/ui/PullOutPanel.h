@@ -19,10 +19,15 @@ public:
     QVBoxLayout* Content() const { return content_; }
     void SetTop(int top) { move(x(), top); }
     void SetLeft(int left) { move(left, y()); }
+    // Where the toggle brings the panel out, and how far down the tab's
+    // left edge its toggle button stays when hidden (so that several hidden
+    // panels keep their buttons apart).
+    void SetPlaces(QPoint shown, int hiddenButtonTop);
     // Where the panel hides: only the toggle button stays on the tab.
     QPoint HiddenPos() const;
     bool IsHidden() const { return hidden_; }
-    // A hidden panel comes out at (2, 2), a shown one goes to HiddenPos.
+    // A hidden panel comes out at its shown place ((2, 2) unless set), a
+    // shown one goes to HiddenPos.
     void Toggle();
     // After a restored position: a panel at or further out than its hidden
     // place is put there and counts as hidden.
@@ -40,5 +45,7 @@ private:
     QVBoxLayout* content_;
     bool hidden_ = false;
     bool dragging_ = false;
+    QPoint shown_{2, 2};
+    int hiddenButtonTop_ = 0;
     QPoint grab_;
 };

@@ -12,6 +12,7 @@
 #include "KvzResultsChart.h"
 #include "PPS_KvzRap.h"
 #include "RaportPustyU.h"
+#include "StationUiRoutines.h"
 #include "SysUtils.h"
 #include "databases/DBArm.h"
 #include "hydraulics/ElemUnit.h"
@@ -32,6 +33,10 @@
 namespace {
 
 const TZadFormRegistration<TPPS_KvzZad, TPPS_KvzForm> registerKvzForm;
+
+const QStringList kPanelPlaces{QStringLiteral("PanDoplyw.Left"), QStringLiteral("PanDoplyw.Top"),
+                               QStringLiteral("PanTlocz.Left"),  QStringLiteral("PanTlocz.Top"),
+                               QStringLiteral("PanUstaw.Left"),  QStringLiteral("PanUstaw.Top")};
 
 const QString kNoElementTable =
     QStringLiteral("Brak bazy armatury \"ELEM_KVZ\" (\"PIPES\"): nie można wybrać pionu ani rury.");
@@ -56,9 +61,25 @@ TPPS_KvzForm::TPPS_KvzForm(QWidget* parent) : TStationTabsForm(parent)
     for (int i = 0; i < PPS_PageControl->count(); ++i)
         SetHelpContext(PPS_PageControl->widget(i), help[i]);
     LoadElementLists();
+    for (int i = 0; i < 2; ++i)
+        LoadProducerImage(Chmury[size_t(i)], QStringLiteral("Chmura%1.bmp").arg(i + 1), QStringLiteral("KESTR"));
+    Saver->SetProperties(Saver->Properties() + kPanelPlaces);
+    resize(1014, 675);
 }
 
-TPPS_KvzForm::~TPPS_KvzForm() = default;
+TPPS_KvzForm::~TPPS_KvzForm()
+{
+    // The base saves the window's place; the panels are gone by then.
+    for (const QString& path : kPanelPlaces)
+        Saver->SaveProperty(path);
+}
+
+void TPPS_KvzForm::showEvent(QShowEvent* e)
+{
+    TStationTabsForm::showEvent(e);
+    for (TPullOutPanel* panel : {PanDoplyw, PanTlocz, PanUstaw})
+        panel->ClampToHidden();
+}
 
 QString TPPS_KvzForm::StationCaption() const
 {
@@ -83,7 +104,8 @@ void TPPS_KvzForm::RefreshView()
     BeginUpdate();
     try {
         RefreshFrame();
-        Chmury->setVisible(!t->IsSewage());
+        for (QLabel* cloud : Chmury)
+            cloud->setVisible(!t->IsSewage());
         ShowInflows();
         ShowOutletKind();
         ShowDischargeKind();

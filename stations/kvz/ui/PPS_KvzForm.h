@@ -6,6 +6,7 @@
 // (data with its inflow, discharge and settings panels), PPS_KvzFormZbiornik,
 // PPS_KvzFormWyniki and PPS_KvzFormOpcje.
 #include "PPS_KvzZad.h"
+#include "PullOutPanel.h"
 #include "StationEdits.h"
 #include "StationTabsForm.h"
 
@@ -22,6 +23,7 @@ class QRadioButton;
 class QSlider;
 class TDBArmatura;
 class TKvzResultsChart;
+class TKvzSketchBox;
 class TElemAbstract;
 class TDoplywPodKatemKvz;
 class TPPS_KvzWlascRysZbForm;
@@ -32,6 +34,10 @@ class TTankDrawingView;
 
 class TPPS_KvzForm : public TStationTabsForm<TPPS_KvzZad> {
     Q_OBJECT
+    // The data tab's floating panels, whose places the form saver keeps.
+    Q_PROPERTY(TPullOutPanel* PanDoplyw MEMBER PanDoplyw STORED false)
+    Q_PROPERTY(TPullOutPanel* PanTlocz MEMBER PanTlocz STORED false)
+    Q_PROPERTY(TPullOutPanel* PanUstaw MEMBER PanUstaw STORED false)
 public:
     explicit TPPS_KvzForm(QWidget* parent = nullptr);
     ~TPPS_KvzForm() override;
@@ -90,7 +96,11 @@ public:
         *EditDoLewara, *EditZaLewarem, *EditLtlocz, *EditRz_posadowienia, *EditHmax, *EditZamarz;
     QLabel *LabQsJedn, *LabQwpJed, *LabQwJed, *LabPzt, *LabGdna, *LabRzPosadowienia, *LabRzMax, *LabHmax,
         *LabDoLewara, *LabZaLewarem, *LabZamarz, *LabDaneOznacz, *NazwaZbiornika, *LabSterReczne, *TankImage,
-        *RuraImage, *OutletImage, *Chmury;
+        *RuraImage, *OutletImage;
+    // Shown for a rain-water station only.
+    std::array<QLabel*, 2> Chmury{};
+    TKvzSketchBox* TloDaneKvz;
+    TPullOutPanel *PanDoplyw, *PanTlocz, *PanUstaw;
     QComboBox* ComboDrd;
     // Inflows.
     QCheckBox *CheckDopl2, *CheckDopl3;
@@ -151,9 +161,16 @@ protected:
     void PageFailed(const Exception& e) override;
     QString QwText() const override;
     QString QwUnit() const override;
+    // After the saver has put the panels back, none hides further out than
+    // its hidden place.
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Data tab (PPS_KvzFormDane.cpp).
+    void BuildSketchFields();
+    void BuildSideColumn(QWidget* page);
+    void BuildPanels(QWidget* page);
+    void ShowSketch();
     QWidget* BuildInflows();
     QWidget* BuildDischarge();
     QWidget* BuildSettings();

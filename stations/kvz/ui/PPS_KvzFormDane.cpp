@@ -5,6 +5,8 @@
 
 #include "FlowUnits.h"
 #include "KatGlyph.h"
+#include "KvzDataSketch.h"
+#include "PullOutPanel.h"
 #include "StationFormParts.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
@@ -33,6 +35,11 @@ using StationForm::Colour;
 using StationForm::Editable;
 
 const QColor kRed(255, 0, 0);
+// The sketch with the side column of flows and heads beside it; the
+// panels come out below and over the sketch.
+constexpr int kDanePageWidth = 1000;
+// Wide enough for the fittings' names ("Rura PE 110").
+constexpr int kElementComboWidth = 110;
 
 // Runs its action on a click (or a double click) of the watched label.
 class TClickAction : public QObject {
@@ -61,7 +68,7 @@ QLineEdit* NewEdit(const char* name, const char* hint)
     auto* e = new QLineEdit;
     e->setObjectName(QLatin1String(name));
     e->setToolTip(QString::fromUtf8(hint));
-    e->setMaximumWidth(80);
+    e->setMaximumWidth(64);
     return e;
 }
 
@@ -88,132 +95,12 @@ QComboBox* DiameterCombo(const char* name)
 QWidget* TPPS_KvzForm::BuildDane()
 {
     auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
     auto* page = new QWidget;
-    auto* outer = new QVBoxLayout(page);
-    auto* top = new QHBoxLayout;
-    outer->addLayout(top);
-
-    auto* dane = new QGroupBox(QStringLiteral("Dopływ i wysokości"));
-    auto* g = new QGridLayout(dane);
-    int row = 0;
-    EditQs = NewEdit("EditQs", "Maksymalny godzinowy dopływ ścieków");
-    LabQsJedn = AddRow(g, row++, 0, QStringLiteral("Qs [m3/h]"), EditQs);
-    EditQwp = NewEdit("EditQwp", "Wymagana wydajność pompowni");
-    LabQwpJed = AddRow(g, row++, 0, QStringLiteral("Qwp [m3/h]"), EditQwp);
-    EditQw = NewEdit("EditQw", "Wymagana wydajność pompy");
-    LabQwJed = AddRow(g, row++, 0, QStringLiteral("Qw [m3/h]"), EditQw);
-    EditHw = NewEdit("EditHw", "Wymagana wysokość podnoszenia");
-    AddRow(g, row++, 0, QStringLiteral("Hw [m]"), EditHw);
-    EditHst = NewEdit("EditHst", "Wysokość strat ciśnienia na tłoczeniu");
-    AddRow(g, row++, 0, QStringLiteral("Hst [m]"), EditHst);
-    EditHg = NewEdit("EditHg", "Geometryczna wysokość podnoszenia");
-    AddRow(g, row++, 0, QStringLiteral("Hg [m]"), EditHg);
-    EditHsw = NewEdit("EditHsw", "Straty w pionie tłocznym");
-    AddRow(g, row++, 0, QStringLiteral("Hsw [m]"), EditHsw);
-    ComboDrd = DiameterCombo("ComboDrd");
-    ComboDrd->setToolTip(QStringLiteral("Średnica rurociągu dopływowego"));
-    AddRow(g, row++, 0, QStringLiteral("Drd [mm]"), ComboDrd);
-    EditRz_terenu = NewEdit("EditRz_terenu", "Rzędna terenu");
-    AddRow(g, row++, 0, QStringLiteral("Rz terenu [m]"), EditRz_terenu);
-    EditH2 = NewEdit("EditH2", "Wysokość włazu nad terenem");
-    AddRow(g, row++, 0, QStringLiteral("H2 [m]"), EditH2);
-    EditRz_dopl = NewEdit("EditRz_dopl", "Rzędna dna króćca dopływu");
-    AddRow(g, row++, 0, QStringLiteral("Rz dopływu [m]"), EditRz_dopl);
-    EditRz_tlocz = NewEdit("EditRz_tlocz", "Rzędna osi króćca tłocznego");
-    AddRow(g, row++, 0, QStringLiteral("Rz tłocz [m]"), EditRz_tlocz);
-    EditRz_kol = NewEdit("EditRz_kol", "Rzędna wylotu rurociągu tłocznego");
-    AddRow(g, row++, 0, QStringLiteral("Rz wylotu [m]"), EditRz_kol);
-    EditPzt = NewEdit("EditPzt", "Ciśnienie w kolektorze tłocznym");
-    LabPzt = AddRow(g, row++, 0, QStringLiteral("Pkt [MPa]"), EditPzt);
-    g->setRowStretch(row, 1);
-    top->addWidget(dane);
-
-    auto* poziomy = new QGroupBox(QStringLiteral("Zbiornik i poziomy"));
-    auto* p = new QGridLayout(poziomy);
-    row = 0;
-    EditHZbior = NewEdit("EditHZbior", "Wysokość zbiornika");
-    AddRow(p, row++, 0, QStringLiteral("Hzb [m]"), EditHZbior);
-    EditHnapl = NewEdit("EditHnapl", "Wysokość napływu");
-    AddRow(p, row++, 0, QStringLiteral("Hnapł [m]"), EditHnapl);
-    EditHAlarm = NewEdit("EditHAlarm", "Wysokość alarmowa");
-    AddRow(p, row++, 0, QStringLiteral("Halarm [m]"), EditHAlarm);
-    EditHRet = NewEdit("EditHRet", "Wysokość retencyjna");
-    AddRow(p, row++, 0, QStringLiteral("HRet [m]"), EditHRet);
-    EditHmin = NewEdit("EditHmin", "Minimalny poziom cieczy");
-    AddRow(p, row++, 0, QStringLiteral("Hmin [m]"), EditHmin);
-    EditRzAlarm = NewEdit("EditRzAlarm", "Rzędna poziomu alarmowego");
-    AddRow(p, row++, 0, QStringLiteral("Rz alarm [m]"), EditRzAlarm);
-    EditRz_max = NewEdit("EditRz_max", "Rzędna poziomu załączenia pompy");
-    AddRow(p, row++, 0, QStringLiteral("Rz max [m]"), EditRz_max);
-    EditRz_min = NewEdit("EditRz_min", "Rzędna poziomu wyłączenia pompy");
-    AddRow(p, row++, 0, QStringLiteral("Rz min [m]"), EditRz_min);
-    EditRz_dna = NewEdit("EditRz_dna", "Rzędna dna zbiornika");
-    AddRow(p, row++, 0, QStringLiteral("Rz dna [m]"), EditRz_dna);
-    EditGdna = NewEdit("EditGdna", "Grubość dna zbiornika");
-    LabGdna = AddRow(p, row++, 0, QStringLiteral("G dna [m]"), EditGdna);
-    EditRz_posadowienia = NewEdit("EditRz_posadowienia", "Rzędna posadowienia zbiornika");
-    LabRzPosadowienia = AddRow(p, row++, 0, QStringLiteral("Rz posadowienia [m]"), EditRz_posadowienia);
-    EditLtlocz = NewEdit("EditLtlocz", "Długość rurociągu tłocznego");
-    AddRow(p, row++, 0, QStringLiteral("L tłocz [m]"), EditLtlocz);
-    EditDoLewara = NewEdit("EditDoLewara", "Długość rurociągu do lewara");
-    LabDoLewara = AddRow(p, row++, 0, QStringLiteral("Do lewara [m]"), EditDoLewara);
-    EditZaLewarem = NewEdit("EditZaLewarem", "Długość rurociągu za lewarem");
-    LabZaLewarem = AddRow(p, row++, 0, QStringLiteral("Za lewarem [m]"), EditZaLewarem);
-    EditRzMax = NewEdit("EditRzMax", "Rzędna szczytu lewara");
-    LabRzMax = AddRow(p, row++, 0, QStringLiteral("Rz max [m]"), EditRzMax);
-    EditHmax = NewEdit("EditHmax", "Wysokość lewara nad wylotem");
-    LabHmax = AddRow(p, row++, 0, QStringLiteral("H max [m]"), EditHmax);
-    EditZamarz = NewEdit("EditZamarz", "Rurociąg tłoczny powyżej głębokości przemarzania");
-    LabZamarz = AddRow(p, row++, 0, QStringLiteral("Przykrycie [m]"), EditZamarz);
-    p->setRowStretch(row, 1);
-    top->addWidget(poziomy);
-
-    auto* obraz = new QVBoxLayout;
-    NazwaZbiornika = new QLabel;
-    NazwaZbiornika->setObjectName(QStringLiteral("NazwaZbiornika"));
-    NazwaZbiornika->setFrameShape(QFrame::Panel);
-    NazwaZbiornika->setAlignment(Qt::AlignCenter);
-    obraz->addWidget(NazwaZbiornika);
-    LabDaneOznacz = new QLabel;
-    LabDaneOznacz->setObjectName(QStringLiteral("LabDaneOznacz"));
-    obraz->addWidget(LabDaneOznacz);
-    LabSterReczne = new QLabel(QStringLiteral(" Sterowanie ręczne "));
-    LabSterReczne->setStyleSheet(QStringLiteral("color: red;"));
-    obraz->addWidget(LabSterReczne);
-    Chmury = new QLabel(QStringLiteral("Wody deszczowe"));
-    Chmury->setStyleSheet(QStringLiteral("color: blue;"));
-    obraz->addWidget(Chmury);
-    TankImage = new QLabel;
-    TankImage->setObjectName(QStringLiteral("TankImage"));
-    TankImage->setToolTip(QStringLiteral("Wybór zbiornika (dobór ręczny)"));
-    TankImage->setFixedSize(180, 200);
-    TankImage->setScaledContents(true);
-    obraz->addWidget(TankImage);
-    auto* pictures = new QHBoxLayout;
-    RuraImage = new QLabel;
-    RuraImage->setObjectName(QStringLiteral("RuraImage"));
-    RuraImage->setToolTip(QStringLiteral("Tłoczenie proste lub lewarowe (dwuklik zmienia)"));
-    OutletImage = new QLabel;
-    OutletImage->setObjectName(QStringLiteral("OutletImage"));
-    OutletImage->setToolTip(QStringLiteral("Wylot do studni lub kolektora (dwuklik zmienia)"));
-    for (QLabel* l : {RuraImage, OutletImage}) {
-        l->setFixedSize(80, 60);
-        l->setScaledContents(true);
-        pictures->addWidget(l);
-    }
-    obraz->addLayout(pictures);
-    obraz->addStretch(1);
-    top->addLayout(obraz);
-    top->addStretch(1);
-
-    auto* panels = new QHBoxLayout;
-    panels->addWidget(BuildInflows());
-    panels->addWidget(BuildDischarge());
-    panels->addWidget(BuildSettings());
-    panels->addStretch(1);
-    outer->addLayout(panels);
-    outer->addStretch(1);
+    page->setObjectName(QStringLiteral("TabDane"));
+    TloDaneKvz = new TKvzSketchBox(page);
+    BuildSketchFields();
+    BuildSideColumn(page);
+    BuildPanels(page);
     scroll->setWidget(page);
 
     new TClickAction(TankImage, QEvent::MouseButtonRelease, [this] {
@@ -234,11 +121,168 @@ QWidget* TPPS_KvzForm::BuildDane()
     return scroll;
 }
 
+void TPPS_KvzForm::BuildSketchFields()
+{
+    QWidget* s = TloDaneKvz;
+    QFont small = s->font();
+    small.setPointSizeF(8);
+    s->setFont(small);
+    const auto picture = [s](const char* name, const char* hint, const QRect& r) {
+        auto* l = new QLabel(s);
+        l->setObjectName(QLatin1String(name));
+        l->setToolTip(QString::fromUtf8(hint));
+        l->setGeometry(r);
+        l->setScaledContents(true);
+        return l;
+    };
+    TankImage = picture("TankImage", "Wybór zbiornika (dobór ręczny)", {100, 140, 120, 228});
+    RuraImage = picture("RuraImage", "Tłoczenie proste lub lewarowe (dwuklik zmienia)", {460, 128, 135, 82});
+    OutletImage = picture("OutletImage", "Wylot do studni lub kolektora (dwuklik zmienia)", {596, 190, 80, 110});
+    Chmury = {picture("Chmura1", "Wody deszczowe", {95, 8, 90, 50}), picture("Chmura2", "Wody deszczowe", {160, 62, 90, 50})};
+    // The edits sit by their lines; each caption says the unit.
+    const auto edit = [s](QLineEdit*& e, const char* name, const char* hint, const QRect& r) {
+        e = NewEdit(name, hint);
+        e->setParent(s);
+        e->setMaximumWidth(QWIDGETSIZE_MAX);
+        e->setGeometry(r);
+    };
+    const auto caption = [s](const QString& text, QPoint at, bool rightAligned = false) {
+        auto* l = new QLabel(text, s);
+        l->adjustSize();
+        l->move(rightAligned ? at - QPoint(l->width(), 0) : at);
+        // A caption on a dimension line breaks it.
+        l->setAutoFillBackground(true);
+        return l;
+    };
+    const QSize e(54, 19);
+    edit(EditQs, "EditQs", "Maksymalny godzinowy dopływ ścieków", {{2, 238}, QSize(46, 19)});
+    LabQsJedn = caption(QStringLiteral("Qs [m3/h]"), {2, 222});
+    ComboDrd = DiameterCombo("ComboDrd");
+    ComboDrd->setParent(s);
+    ComboDrd->setToolTip(QStringLiteral("Średnica rurociągu dopływowego"));
+    ComboDrd->setGeometry(2, 282, 62, 20);
+    caption(QStringLiteral("Drd [mm]"), {2, 267});
+    edit(EditRz_terenu, "EditRz_terenu", "Rzędna terenu", {{2, 138}, e});
+    caption(QStringLiteral("Rz terenu [m]"), {2, 122});
+    edit(EditH2, "EditH2", "Wysokość włazu nad terenem", {{44, 196}, QSize(50, 19)});
+    caption(QStringLiteral("H2 [m]"), {2, 198});
+    // Hdop, Halarm, HRet, Hmin between their level lines.
+    const struct {
+        QLineEdit*& edit;
+        const char *name, *hint, *caption;
+        int top;
+    } chain[] = {{EditHnapl, "EditHnapl", "Wysokość napływu", "Hnapł [m]", 267},
+                 {EditHAlarm, "EditHAlarm", "Wysokość alarmowa", "Halarm [m]", 288},
+                 {EditHRet, "EditHRet", "Wysokość retencyjna", "HRet [m]", 314},
+                 {EditHmin, "EditHmin", "Minimalny poziom cieczy", "Hmin [m]", 345}};
+    for (const auto& c : chain) {
+        edit(c.edit, c.name, c.hint, {{316, c.top}, e});
+        caption(QString::fromUtf8(c.caption), {224, c.top + 2});
+    }
+    // Ordinates right of their level arrows, captions above the lines.
+    const struct {
+        QLineEdit*& edit;
+        const char *name, *hint, *caption;
+        int line;
+    } levels[] = {{EditRz_tlocz, "EditRz_tlocz", "Rzędna osi króćca tłocznego", "Rz tłocz [m]", 232},
+                  {EditRz_dopl, "EditRz_dopl", "Rzędna dna króćca dopływu", "Rz dopływu [m]", 266},
+                  {EditRzAlarm, "EditRzAlarm", "Rzędna poziomu alarmowego", "Rz alarm [m]", 287},
+                  {EditRz_max, "EditRz_max", "Rzędna poziomu załączenia pompy", "Rz max [m]", 308},
+                  {EditRz_min, "EditRz_min", "Rzędna poziomu wyłączenia pompy", "Rz min [m]", 340},
+                  {EditRz_dna, "EditRz_dna", "Rzędna dna zbiornika", "Rz dna [m]", 368}};
+    for (const auto& l : levels) {
+        edit(l.edit, l.name, l.hint, {{428, l.line - 10}, e});
+        caption(QString::fromUtf8(l.caption), {484, l.line - 16});
+    }
+    edit(EditRz_posadowienia, "EditRz_posadowienia", "Rzędna posadowienia zbiornika", {{428, 379}, e});
+    LabRzPosadowienia = caption(QStringLiteral("Rz posadowienia [m]"), {426, 381}, true);
+    edit(EditLtlocz, "EditLtlocz", "Długość rurociągu tłocznego", {{420, 6}, QSize(50, 19)});
+    caption(QStringLiteral("L tłocz [m]"), {418, 8}, true);
+    edit(EditDoLewara, "EditDoLewara", "Długość rurociągu do lewara", {{395, 26}, QSize(44, 19)});
+    LabDoLewara = caption(QStringLiteral("Do lewara [m]"), {393, 28}, true);
+    edit(EditZaLewarem, "EditZaLewarem", "Długość rurociągu za lewarem", {{545, 26}, QSize(44, 19)});
+    LabZaLewarem = caption(QStringLiteral("Za lewarem [m]"), {543, 28}, true);
+    edit(EditRzMax, "EditRzMax", "Rzędna szczytu lewara", {{660, 102}, e});
+    LabRzMax = caption(QStringLiteral("Rz max [m]"), {660, 86});
+    edit(EditHmax, "EditHmax", "Wysokość lewara nad wylotem", {{680, 126}, QSize(50, 19)});
+    LabHmax = caption(QStringLiteral("H max [m]"), {678, 128}, true);
+    edit(EditRz_kol, "EditRz_kol", "Rzędna wylotu rurociągu tłocznego", {{676, 164}, e});
+    caption(QStringLiteral("Rz wylotu [m]"), {674, 166}, true);
+    edit(EditHg, "EditHg", "Geometryczna wysokość podnoszenia", {{680, 200}, QSize(50, 19)});
+    caption(QStringLiteral("Hg [m]"), {682, 186});
+    edit(EditPzt, "EditPzt", "Ciśnienie w kolektorze tłocznym", {{680, 260}, e});
+    LabPzt = caption(QStringLiteral("Pkt [MPa]"), {680, 244});
+    edit(EditZamarz, "EditZamarz", "Rurociąg tłoczny powyżej głębokości przemarzania", {{300, 190}, QSize(50, 19)});
+    LabZamarz = caption(QStringLiteral("Przykrycie [m]"), {300, 174});
+}
+
+void TPPS_KvzForm::BuildSideColumn(QWidget* page)
+{
+    NazwaZbiornika = new QLabel(page);
+    NazwaZbiornika->setObjectName(QStringLiteral("NazwaZbiornika"));
+    NazwaZbiornika->setFrameShape(QFrame::Panel);
+    NazwaZbiornika->setAlignment(Qt::AlignCenter);
+    NazwaZbiornika->setGeometry(758, 4, 236, 22);
+    LabDaneOznacz = new QLabel(page);
+    LabDaneOznacz->setObjectName(QStringLiteral("LabDaneOznacz"));
+    LabDaneOznacz->setGeometry(758, 30, 236, 18);
+    LabSterReczne = new QLabel(QStringLiteral(" Sterowanie ręczne "), page);
+    LabSterReczne->setStyleSheet(QStringLiteral("color: red;"));
+    LabSterReczne->setGeometry(758, 50, 236, 18);
+    auto* dane = new QGroupBox(QStringLiteral("Wydajność i wysokości"), page);
+    auto* g = new QGridLayout(dane);
+    int row = 0;
+    EditQwp = NewEdit("EditQwp", "Wymagana wydajność pompowni");
+    LabQwpJed = AddRow(g, row++, 0, QStringLiteral("Qwp [m3/h]"), EditQwp);
+    EditQw = NewEdit("EditQw", "Wymagana wydajność pompy");
+    LabQwJed = AddRow(g, row++, 0, QStringLiteral("Qw [m3/h]"), EditQw);
+    EditHw = NewEdit("EditHw", "Wymagana wysokość podnoszenia");
+    AddRow(g, row++, 0, QStringLiteral("Hw [m]"), EditHw);
+    EditHst = NewEdit("EditHst", "Wysokość strat ciśnienia na tłoczeniu");
+    AddRow(g, row++, 0, QStringLiteral("Hst [m]"), EditHst);
+    EditHsw = NewEdit("EditHsw", "Straty w pionie tłocznym");
+    AddRow(g, row++, 0, QStringLiteral("Hsw [m]"), EditHsw);
+    EditHZbior = NewEdit("EditHZbior", "Wysokość zbiornika");
+    AddRow(g, row++, 0, QStringLiteral("Hzb [m]"), EditHZbior);
+    EditGdna = NewEdit("EditGdna", "Grubość dna zbiornika");
+    LabGdna = AddRow(g, row++, 0, QStringLiteral("G dna [m]"), EditGdna);
+    dane->setGeometry(758, 72, 236, dane->sizeHint().height());
+}
+
+void TPPS_KvzForm::BuildPanels(QWidget* page)
+{
+    PanDoplyw = new TPullOutPanel(QStringLiteral("PanDoplyw"), QStringLiteral("Dopływy"), QStringLiteral("Dopływy"), page);
+    PanDoplyw->Content()->addWidget(BuildInflows());
+    PanTlocz = new TPullOutPanel(QStringLiteral("PanTlocz"), QStringLiteral("Tłoczenie"), QStringLiteral("Tłoczenie"), page);
+    PanTlocz->Content()->addWidget(BuildDischarge());
+    PanUstaw = new TPullOutPanel(QStringLiteral("PanUstaw"), QString(), QStringLiteral("Ustawienia"), page);
+    PanUstaw->Content()->addWidget(BuildSettings());
+    // Hidden, the toggle buttons stand one under another at the tab's edge.
+    // The inflows come out beside the settings, not over them.
+    const struct {
+        TPullOutPanel* panel;
+        QPoint shown;
+        int hiddenTop;
+    } places[] = {{PanTlocz, {0, 400}, 24}, {PanUstaw, {359, 400}, 48}, {PanDoplyw, {541, 321}, 0}};
+    for (const auto& p : places) {
+        p.panel->adjustSize();
+        const QPoint shown(p.panel == PanDoplyw ? std::max(p.shown.x(), PanUstaw->geometry().right() + 4) : p.shown.x(),
+                           p.shown.y());
+        p.panel->SetPlaces(shown, p.hiddenTop);
+        p.panel->move(shown);
+    }
+    // The page reaches to the panels shown.
+    QRect all(0, 0, kDanePageWidth, 0);
+    for (const auto& p : places)
+        all |= p.panel->geometry();
+    page->setFixedSize(all.right() + 4, all.bottom() + 4);
+}
+
 QWidget* TPPS_KvzForm::BuildInflows()
 {
-    auto* box = new QGroupBox(QStringLiteral("Dopływy"));
-    box->setObjectName(QStringLiteral("PanDoplyw"));
+    auto* box = new QWidget;
     auto* g = new QGridLayout(box);
+    g->setContentsMargins(0, 0, 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Kąt [°]")), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Średnica [mm]")), 0, 2);
     g->addWidget(new QLabel(QStringLiteral("Rzędna [m]")), 0, 3);
@@ -306,9 +350,9 @@ QWidget* TPPS_KvzForm::BuildInflows()
 
 QWidget* TPPS_KvzForm::BuildDischarge()
 {
-    auto* box = new QGroupBox(QStringLiteral("Tłoczenie"));
-    box->setObjectName(QStringLiteral("PanTlocz"));
+    auto* box = new QWidget;
     auto* g = new QGridLayout(box);
+    g->setContentsMargins(0, 0, 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Element")), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Ilość / L [m]")), 0, 1);
     g->addWidget(new QLabel(QStringLiteral("v [m/s]")), 0, 2);
@@ -317,6 +361,7 @@ QWidget* TPPS_KvzForm::BuildDischarge()
     CBoxPion->setObjectName(QStringLiteral("CBoxPion"));
     CBoxPion->setToolTip(QStringLiteral("Pion tłoczny"));
     CBoxPion->addItems({"50", "65", "80", "100", "125", "150", "200"});
+    CBoxPion->setMinimumWidth(kElementComboWidth);
     g->addWidget(CBoxPion, 1, 0);
     EditPionIlosc = NewEdit("EditPionIlosc", "Liczba pracujących pionów");
     EditPionPred = NewEdit("EditPionPred", "Prędkość w pionie");
@@ -329,6 +374,7 @@ QWidget* TPPS_KvzForm::BuildDischarge()
         c->setObjectName(QStringLiteral("CBoxRura%1").arg(i + 1));
         c->setToolTip(QStringLiteral("Rura %1 rurociągu tłocznego").arg(i + 1));
         c->addItems({"50", "65", "80", "100", "125", "150", "200", "250", "300", "400", "450"});
+        c->setMinimumWidth(kElementComboWidth);
         CBoxRura[size_t(i)] = c;
         const QByteArray n = QByteArray::number(i + 1);
         EditRuraIlosc[size_t(i)] = NewEdit(("EditRuraIlosc" + n).constData(), "Długość rury");
@@ -368,7 +414,6 @@ QWidget* TPPS_KvzForm::BuildSettings()
 {
     QGroupBox* box = StationForm::ChoicePair(nullptr, "Położenie przepompowni", RBPozaCiagiem,
                                              "Poza ciągiem komunikacyjnym", RBWCiagu, "W ciągu komunikacyjnym");
-    box->setObjectName(QStringLiteral("PanUstaw"));
     connect(RBPozaCiagiem, &QRadioButton::clicked, this, [this] { SetTeren(true); });
     connect(RBWCiagu, &QRadioButton::clicked, this, [this] { SetTeren(false); });
     return box;
@@ -676,6 +721,17 @@ void TPPS_KvzForm::MarkFields()
     for (int i = 0; i < 3; ++i)
         speed(EditRuraPred[size_t(i)], t->GetRuraVelocity(i + 1));
     Colour(EditMzb, t->Masa_Zb > 0 ? QColor() : kRed);
+    ShowSketch();
+}
+
+void TPPS_KvzForm::ShowSketch()
+{
+    const TPPS_KvzZad* t = GetTask();
+    TloDaneKvz->SetSketch({.studnia = t->CzyStudnia,
+                           .lewar = t->CzyLewar,
+                           .teren = t->CzyTeren,
+                           .stal = t->TypZbStr.startsWith(QLatin1String("Stal")),
+                           .shallow = !EditZamarz->isHidden()});
 }
 
 void TPPS_KvzForm::FillUnitLabels()
