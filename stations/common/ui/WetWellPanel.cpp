@@ -40,13 +40,26 @@ private:
     std::function<void()> resized_;
 };
 
+// Yellow, cyan and lime captions cannot be read on the panel: their text
+// takes a darker shade of the series' colour.
+QString CaptionColour(const QColor& color)
+{
+    if (color == Qt::yellow)
+        return QStringLiteral("#a08000");
+    if (color == Qt::cyan)
+        return QStringLiteral("#008b8b");
+    if (color == Qt::green)
+        return QStringLiteral("#008000");
+    return color.name();
+}
+
 QCheckBox* Switch(QVBoxLayout* v, const char* caption, const char* hint, const QColor& color)
 {
     auto* box = new QCheckBox(QString::fromUtf8(caption));
     box->setToolTip(QString::fromUtf8(hint));
     box->setChecked(true);
     box->setProperty("seriesColor", color);
-    box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(color == Qt::yellow ? "#a08000" : color.name()));
+    box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(CaptionColour(color)));
     v->addWidget(box);
     return box;
 }

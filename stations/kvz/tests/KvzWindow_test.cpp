@@ -6,6 +6,7 @@
 #include "FlowUnits.h"
 #include "DiagDescr.h"
 #include "Diagram.h"
+#include "KvzDataSketch.h"
 #include "KvzResultsChart.h"
 #include "PPS_KvzForm.h"
 #include "PPS_KvzRap.h"
@@ -13,11 +14,13 @@
 #include "PPS_KvzZbiornik.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PSZbiornik.h"
+#include "PullOutPanel.h"
 #include "StartsChart.h"
 #include "StartsChartView.h"
 #include "SysUtils.h"
 #include "WetWellPanel.h"
 #include "WetWellSim.h"
+#include "XanDataMU.h"
 #include "dxf/DXFDraws.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
@@ -44,6 +47,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -436,6 +440,10 @@ TEST_F(KvzWindow, FlowUnitChangeShowsFlowsInLitresPerSecond)
     Type(form->EditQs, 10);
     EXPECT_NEAR(task->Qs, 36, 1e-9);
     EXPECT_EQ(form->EditQs->text(), FormatFloat(QStringLiteral("0.00"), 10));
+    // The simulated inflow too: 100 % of 36 m3/h.
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    EXPECT_EQ(form->Symulacja->LabSymQs->text(), "[l/s]");
+    EXPECT_EQ(form->Symulacja->EditQsSym->text(), FormatFloat(QStringLiteral("0.00"), 10));
     ShowPage(QStringLiteral("Opcje zadania"));
     form->RadioJedQ->button(1)->click();
     EXPECT_EQ(FlowUnit, 1);
@@ -654,3 +662,156 @@ TEST_F(KvzWindow, SavedTaskOpensAgainWithOtworz)
 }
 
 } // namespace
+
+TEST_F(KvzWindow, RainCloudsShowOnlyOverARainWaterStation)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kRain));
+    other = form;
+    for (QLabel* cloud : form->Chmury) {
+        EXPECT_TRUE(cloud->isVisibleTo(form)) << cloud->objectName().toStdString();
+        EXPECT_FALSE(cloud->pixmap().isNull()) << cloud->objectName().toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    for (QLabel* cloud : form->Chmury)
+        EXPECT_FALSE(cloud->isVisibleTo(form)) << cloud->objectName().toStdString();
+}
+
+TEST_F(KvzWindow, DataTabSketchFollowsOutletSiphonPositionAndTank)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    const TKvzSketch& sketch = form->TloDaneKvz->Sketch();
+    EXPECT_TRUE(sketch.studnia && sketch.teren && !sketch.lewar);
+    AnswerNextMenu(QStringLiteral("Lewar"));
+    form->StatusPanelClick(6);
+    AnswerNextMenu(QStringLiteral("Kolektor"));
+    form->StatusPanelClick(7);
+    form->RBWCiagu->click();
+    EXPECT_TRUE(sketch.lewar);
+    EXPECT_FALSE(sketch.studnia);
+    EXPECT_FALSE(sketch.teren);
+    // The level fields stand right of their level arrows, on their lines.
+    const struct {
+        QLineEdit* edit;
+        int line;
+    } levels[] = {{form->EditRz_tlocz, 232}, {form->EditRz_dopl, 266}, {form->EditRzAlarm, 287},
+                  {form->EditRz_max, 308},   {form->EditRz_min, 340},  {form->EditRz_dna, 368}};
+    for (const auto& l : levels) {
+        EXPECT_EQ(l.edit->parentWidget(), form->TloDaneKvz) << l.edit->objectName().toStdString();
+        EXPECT_GT(l.edit->x(), 410);
+        EXPECT_TRUE(l.edit->geometry().contains(l.edit->x() + 1, l.line)) << l.edit->objectName().toStdString();
+    }
+    // A shallow discharge pipe adds its dimension beside the cover field.
+    Type(form->EditRz_tlocz, task->Rz_terenu - 0.1);
+    EXPECT_TRUE(sketch.shallow);
+    EXPECT_FALSE(form->EditZamarz->isHidden());
+}
+
+TEST(KvzSketch, LinesStandWhereTheirVariantPutsThem)
+{
+    // Black pixel expected (or not) at a point of the 750 x 400 sketch.
+    const struct {
+        TKvzSketch sketch;
+        QPoint at;
+        bool black;
+        const char* what;
+    } cases[] = {
+        {{}, {50, 162}, true, "terrain outside a traffic path"},
+        {{.teren = false}, {50, 190}, true, "terrain in a traffic path"},
+        {{.teren = false}, {50, 162}, false, "no terrain line at 162 in a traffic path"},
+        {{}, {400, 15}, true, "discharge length"},
+        {{}, {700, 124}, false, "no siphon top without a siphon"},
+        {{.lewar = true}, {700, 124}, true, "siphon top"},
+        {{.lewar = true}, {300, 35}, true, "length to the siphon"},
+        {{}, {595, 100}, true, "well outlet's extension line"},
+        {{.studnia = false}, {608, 100}, true, "collector outlet's extension line"},
+        {{}, {300, 377}, true, "foundation level of a concrete tank"},
+        {{.stal = true}, {300, 377}, false, "no foundation level line for a steel tank"},
+        {{.stal = true}, {50, 368}, true, "steel tank's slab"},
+        {{}, {700, 340}, true, "switch-off level carried to the outlet"},
+        {{}, {375, 300}, true, "level chain"},
+        {{}, {735, 250}, true, "geometric head"},
+        {{}, {295, 200}, false, "no cover dimension"},
+        {{.shallow = true}, {295, 200}, true, "cover dimension of a shallow pipe"},
+    };
+    for (const auto& c : cases) {
+        QImage img(kKvzSketchSize, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        PaintKvzSketch(p, c.sketch);
+        p.end();
+        EXPECT_EQ(img.pixelColor(c.at) == QColor(Qt::black), c.black) << c.what;
+    }
+    // The inflow arrow is blue.
+    QImage img(kKvzSketchSize, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    PaintKvzSketch(p, {});
+    p.end();
+    EXPECT_EQ(img.pixelColor(60, 259), QColor(0, 0, 255));
+}
+
+TEST_F(KvzWindow, PanelsSlideOutAndBackAndKeepTheirPlacesForTheNextWindow)
+{
+    // The form savers hang under the program's data module.
+    auto module = std::make_unique<TTarslDataModule>();
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    TPullOutPanel* const panels[] = {form->PanDoplyw, form->PanTlocz, form->PanUstaw};
+    // Shown: pipeline and settings under the sketch, the inflows beside the settings.
+    EXPECT_EQ(form->PanTlocz->pos(), QPoint(0, 400));
+    EXPECT_EQ(form->PanUstaw->pos(), QPoint(359, 400));
+    EXPECT_EQ(form->PanDoplyw->y(), 321);
+    EXPECT_GE(form->PanDoplyw->x(), 541);
+    EXPECT_FALSE(form->PanDoplyw->geometry().intersects(form->PanUstaw->geometry()));
+    // Each title button parks its panel with only the button in sight, the
+    // parked buttons one under another, and brings it back.
+    std::vector<QRect> buttons;
+    for (TPullOutPanel* p : panels) {
+        const QPoint shown = p->pos();
+        p->ToggleButton->click();
+        EXPECT_TRUE(p->IsHidden()) << p->objectName().toStdString();
+        const QRect button(p->mapToParent(p->ToggleButton->pos()), p->ToggleButton->size());
+        EXPECT_GE(button.left(), 0) << p->objectName().toStdString();
+        EXPECT_GE(button.top(), 0) << p->objectName().toStdString();
+        for (const QRect& other : buttons)
+            EXPECT_FALSE(button.intersects(other)) << p->objectName().toStdString();
+        buttons.push_back(button);
+    }
+    for (TPullOutPanel* p : panels)
+        p->ToggleButton->click();
+    EXPECT_EQ(form->PanTlocz->pos(), QPoint(0, 400));
+    // A panel dragged out of its parked place counts as shown: its button parks it.
+    form->PanUstaw->Toggle();
+    form->PanUstaw->move(form->PanUstaw->pos() + QPoint(200, 200));
+    const QPoint grab(10, 10);
+    QMouseEvent press(QEvent::MouseButtonPress, grab, form->PanUstaw->mapToGlobal(grab), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->PanUstaw, &press);
+    QMouseEvent drag(QEvent::MouseMove, grab + QPoint(5, 0), form->PanUstaw->mapToGlobal(grab + QPoint(5, 0)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->PanUstaw, &drag);
+    QMouseEvent release(QEvent::MouseButtonRelease, grab, form->PanUstaw->mapToGlobal(grab), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form->PanUstaw, &release);
+    EXPECT_FALSE(form->PanUstaw->IsHidden());
+    form->PanUstaw->ToggleButton->click();
+    EXPECT_EQ(form->PanUstaw->pos(), form->PanUstaw->HiddenPos());
+    // Places kept for the next window, the other kind of station too.
+    form->PanTlocz->move(40, 420);
+    const QPoint parked = form->PanUstaw->pos();
+    form->PanDoplyw->move(form->PanDoplyw->HiddenPos() - QPoint(0, 60));
+    CloseChildWindows();
+    ASSERT_NO_FATAL_FAILURE(Open(kRain));
+    EXPECT_EQ(form->PanTlocz->pos(), QPoint(40, 420));
+    EXPECT_FALSE(form->PanTlocz->IsHidden());
+    EXPECT_EQ(form->PanUstaw->pos(), parked);
+    EXPECT_TRUE(form->PanUstaw->IsHidden());
+    // Saved further up than its parked place, a panel comes back parked.
+    EXPECT_EQ(form->PanDoplyw->pos(), form->PanDoplyw->HiddenPos());
+    EXPECT_TRUE(form->PanDoplyw->IsHidden());
+    // Back to the shown places for the windows after this one.
+    form->PanTlocz->move(0, 400);
+    for (TPullOutPanel* p : {form->PanDoplyw, form->PanUstaw})
+        p->ToggleButton->click();
+    CloseChildWindows(); // before the module goes
+}

@@ -63,6 +63,8 @@ TPPS_KvzForm::TPPS_KvzForm(QWidget* parent) : TStationTabsForm(parent)
     LoadElementLists();
     for (int i = 0; i < 2; ++i)
         LoadProducerImage(Chmury[size_t(i)], QStringLiteral("Chmura%1.bmp").arg(i + 1), QStringLiteral("KESTR"));
+    // The simulated inflow in the user's flow unit, as on the data tab.
+    Symulacja->FormatInflow = [](double q) { return FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(q)); };
     Saver->SetProperties(Saver->Properties() + kPanelPlaces);
     resize(1014, 675);
 }

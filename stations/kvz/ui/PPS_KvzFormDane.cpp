@@ -741,6 +741,7 @@ void TPPS_KvzForm::FillUnitLabels()
     LabQwpJed->setText(QStringLiteral("Qwp ") + unit);
     LabQwJed->setText(QStringLiteral("Qw ") + unit);
     LabQwJedn->setText(unit);
+    Symulacja->LabSymQs->setText(unit);
 }
 
 void TPPS_KvzForm::DrawAngleGlyph()
