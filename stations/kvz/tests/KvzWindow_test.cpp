@@ -757,12 +757,15 @@ TEST_F(KvzWindow, PanelsSlideOutAndBackAndKeepTheirPlacesForTheNextWindow)
     auto module = std::make_unique<TTarslDataModule>();
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
     TPullOutPanel* const panels[] = {form->PanDoplyw, form->PanTlocz, form->PanUstaw};
-    // Shown: pipeline and settings under the sketch, the inflows beside the settings.
+    // Shown: pipeline, settings and inflows in a row under the sketch.
     EXPECT_EQ(form->PanTlocz->pos(), QPoint(0, 400));
     EXPECT_EQ(form->PanUstaw->pos(), QPoint(359, 400));
-    EXPECT_EQ(form->PanDoplyw->y(), 321);
+    EXPECT_EQ(form->PanDoplyw->y(), 400);
     EXPECT_GE(form->PanDoplyw->x(), 541);
+    for (TPullOutPanel* p : panels)
+        EXPECT_FALSE(p->geometry().intersects(form->TloDaneKvz->geometry())) << p->objectName().toStdString();
     EXPECT_FALSE(form->PanDoplyw->geometry().intersects(form->PanUstaw->geometry()));
+    EXPECT_FALSE(form->PanUstaw->geometry().intersects(form->PanTlocz->geometry()));
     // Each title button parks its panel with only the button in sight, the
     // parked buttons one under another, and brings it back.
     std::vector<QRect> buttons;

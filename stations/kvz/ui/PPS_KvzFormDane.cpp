@@ -258,12 +258,13 @@ void TPPS_KvzForm::BuildPanels(QWidget* page)
     PanUstaw = new TPullOutPanel(QStringLiteral("PanUstaw"), QString(), QStringLiteral("Ustawienia"), page);
     PanUstaw->Content()->addWidget(BuildSettings());
     // Hidden, the toggle buttons stand one under another at the tab's edge.
-    // The inflows come out beside the settings, not over them.
+    // Shown, the three stand in a row under the sketch: the inflows beside
+    // the settings, not over them nor over the sketch's levels.
     const struct {
         TPullOutPanel* panel;
         QPoint shown;
         int hiddenTop;
-    } places[] = {{PanTlocz, {0, 400}, 24}, {PanUstaw, {359, 400}, 48}, {PanDoplyw, {541, 321}, 0}};
+    } places[] = {{PanTlocz, {0, 400}, 24}, {PanUstaw, {359, 400}, 48}, {PanDoplyw, {541, 400}, 0}};
     for (const auto& p : places) {
         p.panel->adjustSize();
         const QPoint shown(p.panel == PanDoplyw ? std::max(p.shown.x(), PanUstaw->geometry().right() + 4) : p.shown.x(),
