@@ -7,6 +7,8 @@
 
 namespace {
 
+const QString kInflowZero = QStringLiteral("Qs 0%");
+
 int R(double v)
 {
     return int(std::lround(v));
@@ -50,7 +52,7 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
     const int hh = p.fontMetrics().height() / 2, x0 = R(s.TimeToX(0)), x1 = R(s.TimeToX(3600));
     const TWetWellStation& st = s.Station();
     p.setPen(Qt::black);
-    TextRight(p, x0 - 1, R(s.InflowToY(0)) - hh - 1, QStringLiteral("Qs 0%"));
+    TextRight(p, x0 - 1, R(s.InflowToY(0)) - hh - 1, kInflowZero);
     const auto inflowLine = [&](const TWetWellChartOptions::TSeries& line, double q, const char* label) {
         if (!line.on)
             return;
@@ -156,6 +158,8 @@ void LayoutWetWellCharts(TWetWellSim& sim, const QRect& client, const QFontMetri
     labels.insert(labels.end(), {st.Hal(), st.Qs()});
     for (double v : labels)
         left = std::max(left, fm.horizontalAdvance(Fixed2(v)));
+    // The inflow chart's own caption stands there too, whatever the inflow.
+    left = std::max(left, fm.horizontalAdvance(kInflowZero));
     const double bottom = client.bottom() + 1 - (fm.height() + 2);
     const int right = client.right() + 1 - fm.height();
     const auto rect = [&](double top, double bot) { return QRect(QPoint(left + 1, R(top)), QPoint(right - 1, R(bot) - 1)); };

@@ -120,6 +120,8 @@ TEST_F(WetWellSimTest, ChartsShareTheTimeAxisAndDrawLevelsAtFourFifths)
     EXPECT_LT(sim_.PumpChartRect.bottom(), sim_.InflowChartRect.top());
     EXPECT_LT(sim_.InflowChartRect.bottom(), sim_.LevelChartRect.top());
     EXPECT_EQ(sim_.PumpChartRect.left(), sim_.LevelChartRect.left());
+    // The inflow chart's caption fits left of the charts.
+    EXPECT_GT(sim_.InflowChartRect.left(), QFontMetrics(font).horizontalAdvance(QStringLiteral("Qs 0%")));
     // The alarm level (0.8 Hal) lies at 20 % of the level chart from the top.
     const QRect& r = sim_.LevelChartRect;
     EXPECT_NEAR(sim_.LevelToY(0.8 * station_.Hal()), r.top() + 0.2 * (r.height()), 1.0);
