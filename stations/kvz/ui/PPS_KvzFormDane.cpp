@@ -155,8 +155,8 @@ void TPPS_KvzForm::BuildSketchFields()
         return l;
     };
     const QSize e(54, 19);
-    edit(EditQs, "EditQs", "Maksymalny godzinowy dopływ ścieków", {{2, 238}, QSize(46, 19)});
-    LabQsJedn = caption(QStringLiteral("Qs [m3/h]"), {2, 222});
+    edit(EditQs, "EditQs", "Maksymalny godzinowy dopływ ścieków", {{2, 234}, e});
+    LabQsJedn = caption(QStringLiteral("Qs [m3/h]"), {2, 218});
     ComboDrd = DiameterCombo("ComboDrd");
     ComboDrd->setParent(s);
     ComboDrd->setToolTip(QStringLiteral("Średnica rurociągu dopływowego"));
