@@ -2,11 +2,13 @@
 
 #include "Pictures.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace KvzClouds {
+namespace {
 
+// A grey cloud with slanting blue rain under it, on the tab's colour.
 QImage Cloud(int lobes)
 {
     QImage img(90, 50, QImage::Format_RGB32);
@@ -30,6 +32,10 @@ QImage Cloud(int lobes)
         p.drawLine(QPointF(x, 36 + (x / 9) % 2 * 3), QPointF(x - 4, 44 + (x / 9) % 2 * 3));
     return img;
 }
+
+} // namespace
+
+namespace KvzClouds {
 
 void AddToMaker(MakerFiles& files)
 {

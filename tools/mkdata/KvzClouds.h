@@ -4,12 +4,8 @@
 // folder.
 #include "MakerFiles.h"
 
-#include <QImage>
-
 namespace KvzClouds {
 
-// A grey cloud with slanting blue rain under it, on the tab's colour.
-QImage Cloud(int lobes);
 void AddToMaker(MakerFiles& files);
 
 } // namespace KvzClouds

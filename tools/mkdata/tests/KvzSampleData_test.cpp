@@ -96,7 +96,7 @@ TEST(KvzSampleData, EverySchematicHasLinesWhereTheReportPrintsItsValues)
 TEST(KvzSampleData, DataTabPicturesStandForEveryPumpCountPathOutletAndDischarge)
 {
     const QDir img(QDir(SampleData::Get().MakerDir("KESTR")).filePath("img"));
-    QStringList names{"studnia.bmp", "KolT.bmp", "RuraTloProsta.bmp", "RuraTloLewar.bmp"};
+    QStringList names{"studnia.bmp", "KolT.bmp", "RuraTloProsta.bmp", "RuraTloLewar.bmp", "Chmura1.bmp", "Chmura2.bmp"};
     for (const char* tank : {"Zb_KVZ", "ZB_KvzPoli"})
         for (int pumps = 1; pumps <= 3; ++pumps)
             for (const char* road : {"", "przejazd"})
