@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,7 +30,9 @@ void PaintCaptions(QPainter& p, const TStartsChartSpec& s)
     const QFontMetrics fm = p.fontMetrics();
     if (!s.axes.captionsBelow) {
         p.drawText(0, 20, QStringLiteral("Liczba      Liczba włączeń pomp w zależności od napływu ścieków"));
-        p.drawText(50, 467, QStringLiteral("Napływ %"));
+        // Below the scale's digits (top-aligned on the bottom line), however
+        // tall the font is drawn here.
+        p.drawText(50, std::max(467, 440 + fm.ascent() + fm.capHeight() + 3), QStringLiteral("Napływ %"));
         return;
     }
     p.drawText(10, 20, QStringLiteral("Liczba"));
