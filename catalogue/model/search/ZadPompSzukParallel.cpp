@@ -1,0 +1,119 @@
+// The parallel side of the pump search task: each maker is searched on a
+// pool's thread with a database of its own, and the caller's thread merges
+// the makers in order while it keeps the window's events running.
+#include "search/SzukMakerRun.h"
+#include "search/ZadPompSzuk.h"
+
+#include "databases/DBPompy.h"
+#include "makers/Producent.h"
+#include "pump/Pompa.h"
+
+#include <QScopeGuard>
+#include <QThread>
+#include <QThreadPool>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// How long the caller's thread waits for the next maker between two runs of
+// the window's events.
+constexpr std::chrono::milliseconds kFeedbackPeriod{5};
+
+std::atomic<int> searchThreadCount{0};
+
+// The maker run a pool's thread is on, so that row hooks reach its row state.
+thread_local TSzukMakerRun* currentRun = nullptr;
+
+} // namespace
+
+void TZadSzukPomp::SetSearchThreadCount(int count) { searchThreadCount.store(std::max(count, 0)); }
+
+int TZadSzukPomp::SearchThreadCount() { return searchThreadCount.load(); }
+
+int TZadSzukPomp::SearchThreads()
+{
+    const int count = SearchThreadCount();
+    return count > 0 ? count : QThread::idealThreadCount();
+}
+
+TSzukMakerRun* TZadSzukPomp::WorkerRun() const
+{
+    return currentRun && currentRun->Task == this ? currentRun : nullptr;
+}
+
+void TZadSzukPomp::SearchInParallel(int threads)
+{
+    TSzukControl control;
+    std::vector<std::unique_ptr<TSzukMakerRun>> runs;
+    for (int i = 0; i < searchProducenci_.size(); ++i) {
+        TProducent* maker = searchProducenci_.at(i);
+        runs.push_back(std::make_unique<TSzukMakerRun>(this, maker, i, maker->PumpCount(), control));
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    // Whatever ends the merge (an abort, a failing maker), no thread and no
+    // unmerged pump outlives it.
+    const auto stop = qScopeGuard([&] {
+        control.Publish(zspsPrzerwane);
+        pool.waitForDone();
+        RowsDone = control.RowsDone();
+    });
+    for (const auto& run : runs)
+        pool.start([this, r = run.get()] { RunMaker(*r); });
+    for (size_t next = 0; next < runs.size();) {
+        TSzukMakerRun& run = *runs[next];
+        ProducentIndex = run.Index;
+        if (SearchAllProducenci())
+            Producent = run.Producent;
+        ProducentRows = run.Rows.load(std::memory_order_relaxed);
+        RowsDone = control.RowsDone();
+        if (FreeQueued())
+            Abort();
+        if (Feedback.ProcessEvents)
+            Feedback.ProcessEvents(this);
+        control.Publish(State);
+        if (State == zspsPrzerwane)
+            throw EPrzerwijSzukanie(QString());
+        if (State == zspsPauza)
+            std::this_thread::sleep_for(kFeedbackPeriod);
+        else if (control.WaitFor(run.Ended, kFeedbackPeriod)) {
+            MergeMaker(run);
+            ++next;
+        }
+    }
+}
+
+void TZadSzukPomp::RunMaker(TSzukMakerRun& run)
+{
+    currentRun = &run;
+    try {
+        run.CheckPauseAbort();
+        TDBPompy db(nullptr, run.Producent);
+        if (CanSearchBase(&db))
+            SearchRows(&db, run.Index);
+    } catch (const EPrzerwijSzukanie&) {
+    } catch (...) {
+        run.Failure = std::current_exception();
+    }
+    // Rows not counted (failing ones, the rest after an abort) still count
+    // as done, as in a search alone.
+    run.Control.CountRows(run.PumpCount - run.Rows.load(std::memory_order_relaxed));
+    currentRun = nullptr;
+    run.Control.MarkEnded(run.Ended);
+}
+
+void TZadSzukPomp::MergeMaker(TSzukMakerRun& run)
+{
+    for (const QString& message : std::as_const(run.Errors))
+        if (Feedback.ShowError)
+            Feedback.ShowError(message);
+    if (run.Failure)
+        std::rethrow_exception(run.Failure);
+    if (run.ReasonSet)
+        RejectReason = run.RejectReason;
+    for (TPompa* pompa : run.TakeFound())
+        ListPompa(pompa, nullptr);
+    FoundCounts[run.Index] = run.Passed;
+}
