@@ -10,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <exception>
 #include <mutex>
 
 class TPompa;
@@ -65,9 +64,8 @@ struct TSzukMakerRun {
     bool IsProbe = false;
     bool ReasonSet = false;  // the probe was rejected, with RejectReason
     QString RejectReason;
-    QStringList Errors;  // row errors, in row order
+    QStringList Errors;  // row errors in row order, then the maker's own
     int Passed = 0;      // rows that passed (FoundCounts)
-    std::exception_ptr Failure;  // the maker's tables could not be searched
     std::atomic<qint32> Rows{0};
     std::atomic<bool> Ended{false};
 

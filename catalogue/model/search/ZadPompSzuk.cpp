@@ -192,7 +192,13 @@ void TZadSzukPomp::Search()
                 ProducentIndex = i;
                 if (SearchAllProducenci())
                     Producent = searchProducenci_.at(i);
-                SearchProducent(searchProducenci_.at(i));
+                try {
+                    SearchProducent(searchProducenci_.at(i));
+                } catch (const EPrzerwijSzukanie&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    ShowMakerError(searchProducenci_.at(i), e);
+                }
             }
     } catch (const EPrzerwijSzukanie&) {
     } catch (...) {
@@ -211,14 +217,15 @@ void TZadSzukPomp::Search()
 
 void TZadSzukPomp::SearchProducent(TProducent* producent)
 {
-    auto db = std::make_unique<TDBPompy>(this, producent);
     ProducentRows = 0;
-    // Rows not counted (failing ones, the rest after an abort) still count
-    // as done, so that RowsDone ends at the sum of the makers' counts.
+    // Rows not counted (failing ones, the rest after an abort, all of a
+    // maker whose tables fail) still count as done, so that RowsDone ends at
+    // the sum of the makers' counts.
     const auto finish = qScopeGuard([&] {
         CurrentDB = nullptr;
         RowsDone += producent->PumpCount() - ProducentRows;
     });
+    auto db = std::make_unique<TDBPompy>(this, producent);
     if (CanSearchBase(db.get())) {
         CurrentDB = db.get();
         SearchRows(db.get(), int(searchProducenci_.indexOf(producent)));
@@ -269,6 +276,19 @@ void TZadSzukPomp::ReportRowError(TDBPompy* db)
         run->Errors << message;
     else if (Feedback.ShowError)
         Feedback.ShowError(message);
+}
+
+QString TZadSzukPomp::MakerErrorText(TProducent* producent, const std::exception& error)
+{
+    const auto* known = dynamic_cast<const Exception*>(&error);
+    return Format(QStringLiteral("Błąd podczas wyszukiwania w bazie producenta %s:\n%s"), producent->GetShortName(),
+                  known ? known->Message() : QString::fromLocal8Bit(error.what()));
+}
+
+void TZadSzukPomp::ShowMakerError(TProducent* producent, const std::exception& error)
+{
+    if (Feedback.ShowError)
+        Feedback.ShowError(MakerErrorText(producent, error));
 }
 
 void TZadSzukPomp::CheckPauseAbort()

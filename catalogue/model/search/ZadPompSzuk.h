@@ -203,6 +203,9 @@ protected:
 private:
     bool KeyInField(const QString& key, TDBPompy* db, const char* field);
     void ReportRowError(TDBPompy* db);
+    // A maker whose tables cannot be searched is reported; the others go on.
+    static QString MakerErrorText(TProducent* producent, const std::exception& error);
+    void ShowMakerError(TProducent* producent, const std::exception& error);
     void SearchRows(TDBPompy* db, int makerIndex);
     void ListPompa(TPompa* pompa, TDBPompy* db);
     // The search of a worker row of this task on this thread; nullptr on the

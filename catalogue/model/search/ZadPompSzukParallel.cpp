@@ -94,8 +94,8 @@ void TZadSzukPomp::RunMaker(TSzukMakerRun& run)
         if (CanSearchBase(&db))
             SearchRows(&db, run.Index);
     } catch (const EPrzerwijSzukanie&) {
-    } catch (...) {
-        run.Failure = std::current_exception();
+    } catch (const std::exception& e) {
+        run.Errors << MakerErrorText(run.Producent, e);
     }
     // Rows not counted (failing ones, the rest after an abort) still count
     // as done, as in a search alone.
@@ -109,8 +109,6 @@ void TZadSzukPomp::MergeMaker(TSzukMakerRun& run)
     for (const QString& message : std::as_const(run.Errors))
         if (Feedback.ShowError)
             Feedback.ShowError(message);
-    if (run.Failure)
-        std::rethrow_exception(run.Failure);
     if (run.ReasonSet)
         RejectReason = run.RejectReason;
     for (TPompa* pompa : run.TakeFound())
