@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <atomic>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -467,29 +466,6 @@ int ThreadsOfProcessSettled(int expected)
     return ThreadsOfProcess();
 }
 
-// Counts the pumps the makers' threads make and the ones freed (also after
-// the task is gone).
-struct TPumpCounts {
-    std::atomic<int> made{0}, freed{0};
-};
-
-class TCountingSearch : public TTestSearch {
-public:
-    explicit TCountingSearch(TPumpCounts& counts) : counts_(counts) {}
-    TPompa* CreatePompa(TDBPompy* db) override
-    {
-        TPompa* pump = TTestSearch::CreatePompa(db);
-        if (pump) {
-            ++counts_.made;
-            QObject::connect(pump, &QObject::destroyed, [&counts = counts_] { ++counts.freed; });
-        }
-        return pump;
-    }
-
-private:
-    TPumpCounts& counts_;
-};
-
 // Aborted from the window, paused or not, before or after the first maker
 // is merged: every pump made is either in the list or freed, and no thread
 // of the search is left.
@@ -501,8 +477,8 @@ TEST_F(ZadPompSzukTest, AbortedParallelSearchLeavesNoPumpAndNoThreadBehind)
     const int threadsBefore = ThreadsOfProcess();
     for (int abortAt : {1, 2, 4}) {
         for (bool pauseFirst : {false, true}) {
-            TPumpCounts counts;
-            auto task = std::make_unique<TCountingSearch>(counts);
+            const int pumpsBefore = TPompa::PumpInstanceCount();
+            auto task = std::make_unique<TTestSearch>();
             int calls = 0;
             task->Feedback.ProcessEvents = [&](TZadSzukPomp* t) {
                 ++calls;
@@ -516,10 +492,10 @@ TEST_F(ZadPompSzukTest, AbortedParallelSearchLeavesNoPumpAndNoThreadBehind)
             EXPECT_FALSE(task->Searching);
             EXPECT_EQ(calls, abortAt);
             EXPECT_LE(task->PumpList.Count(), 18);
-            EXPECT_EQ(counts.made, counts.freed + task->PumpList.Count()) << abortAt << pauseFirst;
+            EXPECT_EQ(TPompa::PumpInstanceCount(), pumpsBefore + task->PumpList.Count()) << abortAt << pauseFirst;
             EXPECT_EQ(ThreadsOfProcessSettled(threadsBefore), threadsBefore) << abortAt << pauseFirst;
             task.reset();
-            EXPECT_EQ(counts.made, counts.freed);
+            EXPECT_EQ(TPompa::PumpInstanceCount(), pumpsBefore);
         }
     }
 }

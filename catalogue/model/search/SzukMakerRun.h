@@ -1,5 +1,5 @@
 #pragma once
-// One maker's part of a parallel pump search: what the pool's thread that
+// One maker's part of a parallel pump search: what the worker thread that
 // searches the maker keeps until the caller's thread merges it (pumps in row
 // order, row errors, the probe's reason), and the control both threads share.
 #include "search/ZadPompSzuk.h"
@@ -15,12 +15,12 @@
 class TPompa;
 class TProducent;
 
-// The caller's thread publishes pause and abort; the pool's threads count
+// The caller's thread publishes pause and abort; the worker threads count
 // rows and say when a maker ends.
 class TSzukControl {
 public:
     void Publish(TZadSzukPompState state) { state_.store(state, std::memory_order_release); }
-    // On a pool's thread: waits while paused; raises EPrzerwijSzukanie after
+    // On a worker thread: waits while paused; raises EPrzerwijSzukanie after
     // an abort.
     void CheckPauseAbort() const;
     void CountRows(qint32 rows) { rowsDone_.fetch_add(rows, std::memory_order_relaxed); }

@@ -5,7 +5,7 @@
 // it and keeps it in a result list sorted by score. Station, well, filter
 // and duty-point tasks derive from it and override its virtual operations.
 //
-// The makers are searched on a pool of threads, one maker per thread at a
+// The makers are searched on worker threads, one maker per thread at a
 // time (its database, tables and pumps stay with that thread); the caller's
 // thread merges each maker's pumps, counts and errors in maker order, so the
 // list is the one a search of one maker after another gives. With one
@@ -172,7 +172,7 @@ public:
     bool IsAborted() const { return State == zspsPrzerwane; }
     // Only while the probe pump is tested.
     void SetRejectReason(const QString& text);
-    // Whether the row under test is the probe pump's: on a pool's thread, the
+    // Whether the row under test is the probe pump's: on a worker thread, the
     // row that thread tests.
     bool Probing() const;
     void DoPompaAdded(TPompa* pompa, TDBPompy* db);

@@ -1,5 +1,5 @@
 // The parallel side of the pump search task: each maker is searched on a
-// pool's thread with a database of its own, and the caller's thread merges
+// worker thread with a database of its own, and the caller's thread merges
 // the makers in order while it keeps the window's events running.
 #include "search/SzukMakerRun.h"
 #include "search/ZadPompSzuk.h"
@@ -10,7 +10,6 @@
 
 #include <QScopeGuard>
 #include <QThread>
-#include <QThreadPool>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -23,7 +22,7 @@ constexpr std::chrono::milliseconds kFeedbackPeriod{5};
 
 std::atomic<int> searchThreadCount{0};
 
-// The maker run a pool's thread is on, so that row hooks reach its row state.
+// The maker run a worker thread is on, so that row hooks reach its row state.
 thread_local TSzukMakerRun* currentRun = nullptr;
 
 } // namespace
@@ -51,17 +50,24 @@ void TZadSzukPomp::SearchInParallel(int threads)
         TProducent* maker = searchProducenci_.at(i);
         runs.push_back(std::make_unique<TSzukMakerRun>(this, maker, i, maker->PumpCount(), control));
     }
-    QThreadPool pool;
-    pool.setMaxThreadCount(threads);
+    // Plain threads taking the makers in order: every hand-over between them
+    // and this thread goes through our own atomics and locks, which a race
+    // detector sees.
+    std::atomic<size_t> nextMaker{0};
+    std::vector<std::thread> workers;
     // Whatever ends the merge (an abort, a failing maker), no thread and no
     // unmerged pump outlives it.
     const auto stop = qScopeGuard([&] {
         control.Publish(zspsPrzerwane);
-        pool.waitForDone();
+        for (std::thread& worker : workers)
+            worker.join();
         RowsDone = control.RowsDone();
     });
-    for (const auto& run : runs)
-        pool.start([this, r = run.get()] { RunMaker(*r); });
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back([&] {
+            for (size_t next; (next = nextMaker.fetch_add(1)) < runs.size();)
+                RunMaker(*runs[next]);
+        });
     for (size_t next = 0; next < runs.size();) {
         TSzukMakerRun& run = *runs[next];
         ProducentIndex = run.Index;
