@@ -2,7 +2,6 @@
 
 #include "pump/Pompa.h"
 
-#include <QThread>
 #include <thread>
 
 namespace {
