@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,7 +152,11 @@ protected:
         maker_ = AddMaker();
         task_.Feedback.ShowError = [this](const QString& message) { errors_ << message; };
     }
-    void TearDown() override { JvwIni = nullptr; }
+    void TearDown() override
+    {
+        JvwIni = nullptr;
+        TZadSzukPomp::SetSearchThreadCount(0);
+    }
 
     TProducent* AddMaker(QString ident = {})
     {
@@ -400,15 +406,122 @@ TEST_F(ZadPompSzukTest, WithoutWeightsTheListKeepsTheOrderFound)
     EXPECT_EQ(Names(plain), (QStringList{"PA", "PB", "PG", "PH"}));
 }
 
-TEST_F(ZadPompSzukTest, MakerDatabaseThatFailsToOpenEndsTheRunInResults)
+// The maker is reported and the others are searched, one after another or
+// at once; the run ends in results, so the task can be searched again and
+// freed.
+TEST_F(ZadPompSzukTest, MakerDatabaseThatFailsToOpenIsReportedAndTheOthersAreSearched)
 {
-    // The run must not stay "searching" for ever: the task could neither be
-    // searched again nor freed.
+    AddMaker();
     QFile::remove(QDir(dir_.path()).filePath(maker_->GetIdent() + "/" + maker_->GetIdent() + "/pompy/a.dbf"));
-    EXPECT_ANY_THROW(task_.Search());
-    EXPECT_EQ(task_.State, zspsWyniki);
-    EXPECT_FALSE(task_.Searching);
-    EXPECT_TRUE(task_.CanFree());
+    for (int threads : {1, 2}) {
+        TZadSzukPomp::SetSearchThreadCount(threads);
+        errors_.clear();
+        EXPECT_NO_THROW(task_.Search()) << threads;
+        ASSERT_EQ(errors_.size(), 2) << threads;
+        EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("Błąd podczas wyszukiwania w bazie producenta ")
+                                          + maker_->GetShortName() + QStringLiteral(":\n")))
+            << errors_[0].toStdString();
+        EXPECT_EQ(errors_[1], QStringLiteral("Błąd podczas wyszukiwania \nRecNo: 5, Pompa: PF"));
+        EXPECT_EQ(Names(task_), (QStringList{"PB", "PA", "PG"})) << threads;
+        EXPECT_EQ(task_.FoundCounts, (QList<int>{0, 3})) << threads;
+        EXPECT_EQ(task_.RowsDone, 2 * kRows) << threads;
+        EXPECT_EQ(task_.State, zspsWyniki);
+        EXPECT_FALSE(task_.Searching);
+        EXPECT_TRUE(task_.CanFree());
+    }
+}
+
+// Several makers at once: each maker's failing rows are reported in maker
+// order and the pumps of every maker are found.
+TEST_F(ZadPompSzukTest, MakersSearchedAtOnceReportEachFailingRowAndFindEveryPump)
+{
+    AddMaker();
+    AddMaker();
+    TZadSzukPomp::SetSearchThreadCount(3);
+    task_.Search();
+    const QString row = QStringLiteral("Błąd podczas wyszukiwania \nRecNo: 5, Pompa: PF");
+    EXPECT_EQ(errors_, (QStringList{row, row, row}));
+    EXPECT_EQ(task_.FoundCounts, (QList<int>{3, 3, 3}));
+    EXPECT_EQ(Names(task_), (QStringList{"PB", "PB", "PB", "PA", "PG", "PA", "PG", "PA", "PG"}));
+    EXPECT_EQ(task_.RowsDone, 3 * kRows);
+    EXPECT_EQ(task_.Producent, nullptr);
+    for (int i = 0; i < task_.PumpList.Count(); ++i) {
+        TPompa* pump = task_.PumpList.GetPompa(i);
+        EXPECT_EQ(pump->thread(), task_.thread());   // windows get them on their own thread
+        EXPECT_EQ(pump->GetDB()->thread(), task_.thread());
+        EXPECT_EQ(pump->GetCharSel(), task_.GetCharSel());
+    }
+}
+
+int ThreadsOfProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// A joined thread leaves the kernel's list a moment after its join returns.
+int ThreadsOfProcessSettled(int expected)
+{
+    for (int i = 0; i < 200 && ThreadsOfProcess() != expected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return ThreadsOfProcess();
+}
+
+// Aborted from the window, paused or not, before or after the first maker
+// is merged: every pump made is either in the list or freed, and no thread
+// of the search is left.
+TEST_F(ZadPompSzukTest, AbortedParallelSearchLeavesNoPumpAndNoThreadBehind)
+{
+    for (int i = 0; i < 5; ++i)
+        AddMaker();
+    TZadSzukPomp::SetSearchThreadCount(3);
+    const int threadsBefore = ThreadsOfProcess();
+    for (int abortAt : {1, 2, 4}) {
+        for (bool pauseFirst : {false, true}) {
+            const int pumpsBefore = TPompa::PumpInstanceCount();
+            auto task = std::make_unique<TTestSearch>();
+            int calls = 0;
+            task->Feedback.ProcessEvents = [&](TZadSzukPomp* t) {
+                ++calls;
+                if (pauseFirst && calls == 1)
+                    t->Pause();
+                if (calls == abortAt)
+                    t->Abort();
+            };
+            task->Search();
+            EXPECT_EQ(task->State, zspsWyniki);
+            EXPECT_FALSE(task->Searching);
+            EXPECT_EQ(calls, abortAt);
+            EXPECT_LE(task->PumpList.Count(), 18);
+            EXPECT_EQ(TPompa::PumpInstanceCount(), pumpsBefore + task->PumpList.Count()) << abortAt << pauseFirst;
+            EXPECT_EQ(ThreadsOfProcessSettled(threadsBefore), threadsBefore) << abortAt << pauseFirst;
+            task.reset();
+            EXPECT_EQ(TPompa::PumpInstanceCount(), pumpsBefore);
+        }
+    }
+}
+
+// The makers' threads wait while the window pauses: nothing is merged and
+// the window's events keep running until it resumes.
+TEST_F(ZadPompSzukTest, PausedParallelSearchMergesNothingUntilResumed)
+{
+    AddMaker();
+    AddMaker();
+    TZadSzukPomp::SetSearchThreadCount(3);
+    int calls = 0, listedWhilePaused = 0;
+    task_.Feedback.ProcessEvents = [&](TZadSzukPomp* t) {
+        ++calls;
+        if (calls == 1)
+            t->Pause();
+        else if (t->IsPaused())
+            listedWhilePaused = std::max(listedWhilePaused, t->PumpList.Count());
+        if (calls == 30)
+            t->Resume();
+    };
+    task_.Search();
+    EXPECT_GE(calls, 30);
+    EXPECT_EQ(listedWhilePaused, 0);
+    EXPECT_EQ(task_.PumpList.Count(), 9);
+    EXPECT_EQ(task_.FoundCounts, (QList<int>{3, 3, 3}));
 }
 
 TEST_F(ZadPompSzukTest, NominalFlowDeviationLimitsTheOvrPumps)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -84,11 +85,13 @@ struct TDbfImage {
     std::vector<TDbfFieldDesc> fields;
     int headerSize = 0, recordSize = 0, recordCount = 0;
     QString memoPath;
-    std::map<QString, std::shared_ptr<const TRecordIndex>> indexes;
+    std::map<QString, std::shared_ptr<const TRecordIndex>> indexes;   // guarded by indexLock
     QString key;
+    mutable std::mutex indexLock;
 
     qint64 MemoryBytes() const
     {
+        const std::lock_guard guard(indexLock);
         qint64 total = bytes.size();
         for (const auto& [name, index] : indexes)
             total += index->MemoryBytes();
@@ -97,6 +100,15 @@ struct TDbfImage {
 };
 
 namespace {
+
+// Guards the images and the kept images: tables are opened on several
+// threads at once (one maker per thread in a search). Taken before an
+// image's own indexLock, never after it.
+std::mutex& RegistryLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 // Images by absolute path, alive while a table keeps them.
 QHash<QString, std::weak_ptr<TDbfImage>>& Images()
@@ -174,18 +186,24 @@ TDbfFile::TDbfFile(const QString& path) : path_(path)
 {
     const TFileStamp stamp = StampOf(path);
     const QString key = ImageKey(path);
-    if (auto image = Images().value(key).lock(); image && stamp.size >= 0 && image->stamp == stamp) {
+    std::shared_ptr<TDbfImage> image;
+    {
+        const std::lock_guard guard(RegistryLock());
+        image = Images().value(key).lock();
+    }
+    if (image && stamp.size >= 0 && image->stamp == stamp) {
         Adopt(*image);
         image_ = std::move(image);
         OpenMemo();
+        const std::lock_guard guard(RegistryLock());
         Keep(image_);
         return;
     }
     ReadFile();
     OpenMemo();
     if (stamp.size == bytes_.size()) {
-        image_ = std::make_shared<TDbfImage>(
-            TDbfImage{stamp, bytes_, fields_, headerSize_, recordSize_, recordCount_, memoPath_, {}, key});
+        image_.reset(new TDbfImage{stamp, bytes_, fields_, headerSize_, recordSize_, recordCount_, memoPath_, {}, key});
+        const std::lock_guard guard(RegistryLock());
         ForgetExpiredImages();
         Images().insert(key, image_);
         Keep(image_);
@@ -194,14 +212,20 @@ TDbfFile::TDbfFile(const QString& path) : path_(path)
 
 void TDbfFile::SetKeptImageBudget(qint64 bytes)
 {
+    const std::lock_guard guard(RegistryLock());
     Kept().budget = bytes;
     TrimKept();
 }
 
-qint64 TDbfFile::KeptImageBudget() { return Kept().budget; }
+qint64 TDbfFile::KeptImageBudget()
+{
+    const std::lock_guard guard(RegistryLock());
+    return Kept().budget;
+}
 
 qint64 TDbfFile::KeptImageBytes()
 {
+    const std::lock_guard guard(RegistryLock());
     qint64 total = 0;
     for (const auto& image : Kept().images)
         total += image->MemoryBytes();
@@ -231,6 +255,7 @@ void TDbfFile::Adopt(const TDbfImage& image)
 void TDbfFile::Detach()
 {
     image_.reset();
+    const std::lock_guard guard(RegistryLock());
     Images().remove(ImageKey(path_));
     DropKept(ImageKey(path_));
 }
@@ -240,6 +265,8 @@ std::shared_ptr<const TRecordIndex> TDbfFile::SharedIndex(const QString& key,
 {
     if (!image_)
         return build();
+    // Built once for every table over the image, whichever thread asks first.
+    const std::lock_guard guard(image_->indexLock);
     std::shared_ptr<const TRecordIndex>& index = image_->indexes[key];
     if (!index)
         index = build();
@@ -453,7 +480,10 @@ void TDbfFile::Create(const QString& path, const std::vector<TDbfFieldDesc>& fie
     bytes[2] = char(d.month());
     bytes[3] = char(d.day());
 
-    Images().remove(ImageKey(path));
+    {
+        const std::lock_guard guard(RegistryLock());
+        Images().remove(ImageKey(path));
+    }
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1").arg(path));

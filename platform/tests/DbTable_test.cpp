@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <latch>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -464,6 +466,57 @@ TEST_F(DbTable, ClosedTablesFileIsKeptWithinTheBudgetWhileItsStampHolds)
     EXPECT_EQ(secondName(), "Omeg");
     Rewrite(path, "Omeg", "Zeta");
     EXPECT_EQ(secondName(), "Zeta");
+}
+
+} // namespace
+
+namespace {
+
+// The names of a table over path in the order of its NAZWA index.
+QStringList NamesByIndex(const QString& path)
+{
+    TTable t;
+    t.SetTableName(path);
+    t.SetIndexFieldNames("NAZWA");
+    t.Open();
+    QStringList names;
+    for (; !t.Eof(); t.Next())
+        names << t.FieldByName("NAZWA")->AsString();
+    return names;
+}
+
+// Tables over the same kept files opened on several threads at once (a
+// search's makers): every thread reads what one thread alone reads, and the
+// shared images and indexes stay whole.
+TEST_F(DbTable, TablesOpenedOnSeveralThreadsShareTheKeptFilesSafely)
+{
+    QStringList paths{path};
+    for (int i = 1; i < 3; ++i) {
+        paths << dir.filePath(QStringLiteral("PUMPS%1.DBF").arg(i));
+        ASSERT_TRUE(QFile::copy(path, paths.back()));
+    }
+    for (const QString& p : paths)
+        Rewrite(p, "Alfa", "Alfa", -10);   // settled, so that it is kept
+    std::vector<QList<QStringList>> seen(6);
+    std::latch start(std::ptrdiff_t(seen.size()));   // all read the files first at once
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&, t] {
+            start.arrive_and_wait();
+            for (int round = 0; round < 4; ++round)
+                for (const QString& p : paths)
+                    seen[t] << NamesByIndex(p);
+        });
+    for (std::thread& t : threads)
+        t.join();
+    const QStringList alone = NamesByIndex(path);
+    ASSERT_FALSE(alone.isEmpty());
+    for (const QList<QStringList>& lists : seen) {
+        ASSERT_EQ(lists.size(), 4 * paths.size());
+        for (const QStringList& names : lists)
+            EXPECT_EQ(names, alone);
+    }
+    EXPECT_GT(TDbfFile::KeptImageBytes(), 0);
 }
 
 } // namespace

@@ -11,11 +11,14 @@
 #include "pump/PumpInterface.h"
 #include "makers/PumpsBaseInfo.h"
 
+#include <atomic>
+
 namespace {
 
 const TClassRegistration<TPompa> registration;
 
-int liveCount = 0;
+// Pumps are made on a search's threads too.
+std::atomic<int> liveCount{0};
 
 } // namespace
 

@@ -48,6 +48,8 @@ public:
     bool TestPumpType(TDBPompy* db) override;
     void Prepare() override;
     void Search() override;
+    // Its rows feed the window and the found keys one by one, in order.
+    int SearchThreads() override { return 1; }
 
     QString GetGrupa() const { return grupa_; }
     void SetGrupa(const QString& value) { grupa_ = value; }

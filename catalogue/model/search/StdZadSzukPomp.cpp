@@ -174,7 +174,7 @@ double TStdPompCharSel::GetAuxH() { return GetHw(); }
 template <class F>
 void TStdPompCharSel::Reject(F makeReason)
 {
-    if (task_ && task_->IsProbe)
+    if (task_ && task_->Probing())
         task_->SetRejectReason(makeReason());
 }
 

@@ -1,4 +1,5 @@
 #include "search/ZadPompSzuk.h"
+#include "search/SzukMakerRun.h"
 
 #include "ClassRegistry.h"
 #include "databases/DBPompy.h"
@@ -130,8 +131,16 @@ void TZadSzukPomp::Abort()
 
 void TZadSzukPomp::SetRejectReason(const QString& text)
 {
-    if (IsProbe)
+    if (TSzukMakerRun* run = WorkerRun())
+        run->SetRejectReason(text);
+    else if (IsProbe)
         RejectReason = text;
+}
+
+bool TZadSzukPomp::Probing() const
+{
+    const TSzukMakerRun* run = WorkerRun();
+    return run ? run->IsProbe : IsProbe;
 }
 
 void TZadSzukPomp::DoPompaAdded(TPompa* pompa, TDBPompy* db)
@@ -176,12 +185,21 @@ void TZadSzukPomp::Search()
             Prepare();
         SetState(zspsSzukanie);
         RefreshForm();
-        for (int i = 0; i < searchProducenci_.size(); ++i) {
-            ProducentIndex = i;
-            if (SearchAllProducenci())
-                Producent = searchProducenci_.at(i);
-            SearchProducent(searchProducenci_.at(i));
-        }
+        if (const int threads = std::min(SearchThreads(), int(searchProducenci_.size())); threads > 1)
+            SearchInParallel(threads);
+        else
+            for (int i = 0; i < searchProducenci_.size(); ++i) {
+                ProducentIndex = i;
+                if (SearchAllProducenci())
+                    Producent = searchProducenci_.at(i);
+                try {
+                    SearchProducent(searchProducenci_.at(i));
+                } catch (const EPrzerwijSzukanie&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    ShowMakerError(searchProducenci_.at(i), e);
+                }
+            }
     } catch (const EPrzerwijSzukanie&) {
     } catch (...) {
         // Any other failure (a database that cannot be opened) still ends
@@ -199,14 +217,15 @@ void TZadSzukPomp::Search()
 
 void TZadSzukPomp::SearchProducent(TProducent* producent)
 {
-    auto db = std::make_unique<TDBPompy>(this, producent);
     ProducentRows = 0;
-    // Rows not counted (failing ones, the rest after an abort) still count
-    // as done, so that RowsDone ends at the sum of the makers' counts.
+    // Rows not counted (failing ones, the rest after an abort, all of a
+    // maker whose tables fail) still count as done, so that RowsDone ends at
+    // the sum of the makers' counts.
     const auto finish = qScopeGuard([&] {
         CurrentDB = nullptr;
         RowsDone += producent->PumpCount() - ProducentRows;
     });
+    auto db = std::make_unique<TDBPompy>(this, producent);
     if (CanSearchBase(db.get())) {
         CurrentDB = db.get();
         SearchRows(db.get(), int(searchProducenci_.indexOf(producent)));
@@ -215,17 +234,29 @@ void TZadSzukPomp::SearchProducent(TProducent* producent)
 
 void TZadSzukPomp::SearchRows(TDBPompy* db, int makerIndex)
 {
+    TSzukMakerRun* run = WorkerRun();
     TDataSet* a = db->GetA();
     a->First();
     while (!db->Eof()) {
-        CheckPauseAbort();
+        if (run)
+            run->CheckPauseAbort();
+        else
+            CheckPauseAbort();
         try {
             db->Prepare();
-            if (TestRecord(db) && makerIndex >= 0)
-                ++FoundCounts[makerIndex];
+            if (TestRecord(db) && makerIndex >= 0) {
+                if (run)
+                    ++run->Passed;
+                else
+                    ++FoundCounts[makerIndex];
+            }
             db->Next();
-            ++ProducentRows;
-            ++RowsDone;
+            if (run)
+                run->CountRow();
+            else {
+                ++ProducentRows;
+                ++RowsDone;
+            }
         } catch (const EPrzerwijSzukanie&) {
             throw;
         } catch (const std::exception&) {
@@ -241,8 +272,23 @@ void TZadSzukPomp::ReportRowError(TDBPompy* db)
     const TField* name = a->FindField(QStringLiteral("NAZWA"));
     const QString message = Format(QStringLiteral("Błąd podczas wyszukiwania %sRecNo: %d, Pompa: %s"),
                                    QStringLiteral("\n") /* the line break of a message box */, a->RecNo(), name ? name->AsString() : QString());
-    if (Feedback.ShowError)
+    if (TSzukMakerRun* run = WorkerRun())
+        run->Errors << message;
+    else if (Feedback.ShowError)
         Feedback.ShowError(message);
+}
+
+QString TZadSzukPomp::MakerErrorText(TProducent* producent, const std::exception& error)
+{
+    const auto* known = dynamic_cast<const Exception*>(&error);
+    return Format(QStringLiteral("Błąd podczas wyszukiwania w bazie producenta %s:\n%s"), producent->GetShortName(),
+                  known ? known->Message() : QString::fromLocal8Bit(error.what()));
+}
+
+void TZadSzukPomp::ShowMakerError(TProducent* producent, const std::exception& error)
+{
+    if (Feedback.ShowError)
+        Feedback.ShowError(MakerErrorText(producent, error));
 }
 
 void TZadSzukPomp::CheckPauseAbort()
@@ -283,7 +329,11 @@ bool TZadSzukPomp::TestRowOrVariants(TDBPompy* db)
 bool TZadSzukPomp::TestRecord(TDBPompy* db)
 {
     const TField* name = db->GetA()->FindField(QStringLiteral("Nazwa"));
-    IsProbe = name && name->AsString() == ProbeName;
+    const bool probe = name && name->AsString() == ProbeName;
+    if (TSzukMakerRun* run = WorkerRun())
+        run->IsProbe = probe;
+    else
+        IsProbe = probe;
     bool passed = TestRowOrVariants(db);
     if (!passed)
         return false;
@@ -313,6 +363,14 @@ void TZadSzukPomp::AddPompa(TPompa* pompa, TDBPompy* db)
     if (!pompa)
         return;
     pompa->AttachDBCopy(db);
+    if (TSzukMakerRun* run = WorkerRun())
+        run->Keep(pompa);   // listed when its maker is merged
+    else
+        ListPompa(pompa, db);
+}
+
+void TZadSzukPomp::ListPompa(TPompa* pompa, TDBPompy* db)
+{
     PumpList.Add(pompa);
     pompa->SetCharSel(CharSel);
     DoPompaAdded(pompa, db);

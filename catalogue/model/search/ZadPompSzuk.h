@@ -5,10 +5,15 @@
 // it and keeps it in a result list sorted by score. Station, well, filter
 // and duty-point tasks derive from it and override its virtual operations.
 //
-// The search runs on the caller's thread. Before every row (and while
-// paused) it calls the feedback hook the window supplies; only that hook
-// lets pending events run, so the pause and abort buttons and the progress
-// timer work inside it, and the same search runs headless in a test.
+// The makers are searched on worker threads, one maker per thread at a
+// time (its database, tables and pumps stay with that thread); the caller's
+// thread merges each maker's pumps, counts and errors in maker order, so the
+// list is the one a search of one maker after another gives. With one
+// thread (or one maker) the search runs row by row on the caller's thread.
+// The caller's thread keeps calling the feedback hook the window supplies
+// (before every row when searching alone); only that hook lets pending
+// events run, so the pause and abort buttons and the progress timer work
+// inside it, and the same search runs headless in a test.
 #include "Exception.h"
 #include "pump/PumpList.h"
 #include "ZadU.h"
@@ -24,6 +29,7 @@ class TDBPompy;
 class TPompa;
 class TProducent;
 class TZadSzukPomp;
+struct TSzukMakerRun;
 
 // Raised by CheckPauseAbort to end a search; Search catches it.
 TARSIL_EXCEPTION(EPrzerwijSzukanie, Exception);
@@ -90,6 +96,15 @@ public:
     virtual bool AcceptProducent(TProducent* producent);
     virtual void CheckPauseAbort();
     virtual void SearchProducent(TProducent* producent);
+    // Makers searched at once. The row hooks of a task run on the pool's
+    // threads then: they read the task's settings and write only through
+    // SetRejectReason, Probing and AddPompa. A task whose hooks feed its
+    // window row by row answers 1.
+    virtual int SearchThreads();
+    // For every task: 0 (the default) sizes the pool to the cores, 1 searches
+    // one maker after another.
+    static void SetSearchThreadCount(int count);
+    static int SearchThreadCount();
     virtual bool CanSearchBase(TDBPompy* db);
     virtual bool TestRow(TDBPompy* db);
     // The row passes, or one of its variants does; the variants are run
@@ -157,6 +172,9 @@ public:
     bool IsAborted() const { return State == zspsPrzerwane; }
     // Only while the probe pump is tested.
     void SetRejectReason(const QString& text);
+    // Whether the row under test is the probe pump's: on a worker thread, the
+    // row that thread tests.
+    bool Probing() const;
     void DoPompaAdded(TPompa* pompa, TDBPompy* db);
 
     TSzukPompFeedback Feedback;
@@ -185,7 +203,17 @@ protected:
 private:
     bool KeyInField(const QString& key, TDBPompy* db, const char* field);
     void ReportRowError(TDBPompy* db);
+    // A maker whose tables cannot be searched is reported; the others go on.
+    static QString MakerErrorText(TProducent* producent, const std::exception& error);
+    void ShowMakerError(TProducent* producent, const std::exception& error);
     void SearchRows(TDBPompy* db, int makerIndex);
+    void ListPompa(TPompa* pompa, TDBPompy* db);
+    // The search of a worker row of this task on this thread; nullptr on the
+    // caller's thread.
+    TSzukMakerRun* WorkerRun() const;
+    void SearchInParallel(int threads);
+    void RunMaker(TSzukMakerRun& run);
+    void MergeMaker(TSzukMakerRun& run);
     void TakeWorkPoint(TPompa* pompa, double q, double h);
 
     QList<TProducent*> searchProducenci_;
