@@ -1,6 +1,7 @@
 #include "curvekinds/LPktCharData.h"
 
 #include "DataSet.h"
+#include "curvekinds/CurveCache.h"
 #include "curvekinds/CurveRecord.h"
 #include "HydraulicHelpers.h"
 #include "curvekinds/P3CharData.h"
@@ -27,6 +28,19 @@ double MaxFromZero(const std::vector<double>& values)
     return top;
 }
 
+// A point-table record as read: what LoadFromDataSet takes from it.
+struct TPointCurve : TSharedCurve {
+    double d2 = 0, n = 0, qMin = 0, qMax = 0;
+    std::shared_ptr<TLpktFiz> points;
+
+    qint64 MemoryBytes() const override
+    {
+        // The blocks' own heap headers and the control blocks, roughly.
+        constexpr qint64 kHeapOverhead = 160;
+        return qint64(sizeof(*this) + sizeof(TLpktFiz) + 4 * sizeof(double) * points->GetCount()) + kHeapOverhead;
+    }
+};
+
 } // namespace
 
 TLPktCharData::TLPktCharData(TComponent* owner) : TFuncCharData(owner) {}
@@ -39,22 +53,45 @@ void TLPktCharData::CopyTo(TPompCharData* dest) const
     if (!target || !target->metaObject()->inherits(metaObject()))
         Abstract("CopyTo");
     target->FreePoints();
-    if (points_)
-        target->points_ = std::make_unique<TLpktFiz>(*points_);
+    target->points_ = points_;
     CopyBaseTo(target);
-    target->PointsChanged();
+    target->PointsCopiedFrom(*this);
 }
 
-void TLPktCharData::LoadFromDataSet(TDataSet* h)
+TLpktFiz* TLPktCharData::Points()
 {
-    TFuncCharData::LoadFromDataSet(h);
+    if (points_ && points_.use_count() > 1)
+        points_ = std::make_shared<TLpktFiz>(*points_);
+    return points_.get();
+}
+
+void TLPktCharData::LoadFromDataSet(TDataSet* h) { AdoptSharedCurve(ReadSharedCurve(h)); }
+
+std::shared_ptr<const TSharedCurve> TLPktCharData::ReadSharedCurve(TDataSet* h) const
+{
+    auto curve = std::make_shared<TPointCurve>();
+    curve->d2 = PointValue(h, QStringLiteral("H_D2"));
+    curve->n = PointValue(h, QStringLiteral("H_N"));
+    curve->points.reset(TLpktFiz::CreateFromDataSet(h));
+    curve->qMin = PointValue(h, QStringLiteral("H_QMin"));
+    curve->qMax = PointValue(h, QStringLiteral("H_QMax"));
+    return curve;
+}
+
+bool TLPktCharData::AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& shared)
+{
+    const auto* curve = dynamic_cast<const TPointCurve*>(shared.get());
+    if (!curve)
+        return false;
+    SetSpeedAndDiameter(curve->n, curve->d2);
     FreePoints();
-    points_.reset(TLpktFiz::CreateFromDataSet(h));
-    SetQRange(PointValue(h, QStringLiteral("H_QMin")), PointValue(h, QStringLiteral("H_QMax")));
+    points_ = curve->points;
+    SetQRange(curve->qMin, curve->qMax);
     CalcHRange();
     CalcPMax();
     CalcNPSHMax();
     PointsChanged();
+    return true;
 }
 
 void TLPktCharData::SaveToDataSet(TDataSet* h) const
@@ -69,12 +106,13 @@ void TLPktCharData::SaveToDataSet(TDataSet* h) const
 void TLPktCharData::Scale(double qFactor, double hFactor, double pFactor)
 {
     TFuncCharData::Scale(qFactor, hFactor, pFactor);
-    if (!points_)
+    TLpktFiz* points = Points();
+    if (!points)
         return;
-    for (int i = 1; i <= points_->GetCount(); ++i) {
-        points_->SetQ(i, points_->GetQ(i) * qFactor);
-        points_->SetH(i, points_->GetH(i) * hFactor);
-        points_->SetP(i, points_->GetP(i) * pFactor);
+    for (int i = 1; i <= points->GetCount(); ++i) {
+        points->SetQ(i, points->GetQ(i) * qFactor);
+        points->SetH(i, points->GetH(i) * hFactor);
+        points->SetP(i, points->GetP(i) * pFactor);
     }
     PointsChanged();
 }
@@ -107,7 +145,7 @@ void TLPktCharData::CalcNPSHMax() { SetNPSHMax(points_ ? MaxFromZero(points_->NP
 
 void TLPktCharData::CreatePoints(quint16 n)
 {
-    points_ = std::make_unique<TLpktFiz>(n);
+    points_ = std::make_shared<TLpktFiz>(n);
 }
 
 void TLPktCharData::FreePoints() { points_.reset(); }

@@ -16,6 +16,9 @@ public:
     // dest must be of this object's class; its own table is replaced.
     void CopyTo(TPompCharData* dest) const override;
     void LoadFromDataSet(TDataSet* h) override;
+    // The point table, the speed, the diameter and the stored Q range.
+    std::shared_ptr<const TSharedCurve> ReadSharedCurve(TDataSet* h) const override;
+    bool AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& curve) override;
     void SaveToDataSet(TDataSet* h) const override;
     // Every point: Q, H and P by their factors; NPSH is not scaled.
     void Scale(double qFactor, double hFactor, double pFactor) override;
@@ -32,7 +35,10 @@ public:
 
     // QMin and QMax from the first and last flow, then the ranges.
     void SetRangeFromPoints();
-    TLpktFiz* Points() const { return points_.get(); }
+    // The table for reading; may be shared with other data of the same record.
+    const TLpktFiz* Points() const { return points_.get(); }
+    // The table for changing: this object's own from now on.
+    TLpktFiz* Points();
 
 protected:
     // The quantity of the table at q by the table's code; 0 without points.
@@ -41,7 +47,10 @@ protected:
     // After loading or copying the table (the spline kind computes its
     // coefficients here).
     virtual void PointsChanged() {}
+    // After CopyTo gave this object source's table.
+    virtual void PointsCopiedFrom(const TLPktCharData&) { PointsChanged(); }
 
 private:
-    std::unique_ptr<TLpktFiz> points_;
+    // Shared with the curve cache and copies until changed.
+    std::shared_ptr<TLpktFiz> points_;
 };

@@ -2,6 +2,8 @@
 
 #include "ZxMath.h"
 
+#include <utility>
+
 TSZCharData::TSZCharData(TComponent* owner) : TLPktCharData(owner) {}
 
 void TSZCharData::CreatePoints(quint16 n)
@@ -21,16 +23,20 @@ void TSZCharData::PrepareSplines()
     CalcSplines();
 }
 
-void TSZCharData::DropSplines()
+void TSZCharData::DropSplines() { splines_.reset(); }
+
+void TSZCharData::PointsCopiedFrom(const TLPktCharData& source)
 {
-    for (TCoeffs* c : {&h_, &p_, &npsh_})
-        for (auto& a : c->a)
-            a.clear();
+    const auto* spline = qobject_cast<const TSZCharData*>(&source);
+    if (spline && spline->splines_ && std::as_const(*this).Points())
+        splines_ = spline->splines_;
+    else
+        PrepareSplines();
 }
 
 void TSZCharData::Fit(TCoeffs& c, const std::vector<double>& values) const
 {
-    const std::vector<double>& q = Points()->Q();
+    const std::vector<double>& q = std::as_const(*this).Points()->Q();
     const int n = int(q.size());
     for (auto& a : c.a)
         a.assign(size_t(n), 0.0);
@@ -44,34 +50,36 @@ void TSZCharData::Fit(TCoeffs& c, const std::vector<double>& values) const
 
 void TSZCharData::CalcSplines()
 {
-    if (!Points()) {
-        DropSplines();
+    // A table the spline cannot pass through (equal flows) keeps no stale
+    // or half-made coefficients: evaluating it raises the same error.
+    DropSplines();
+    const TLpktFiz* points = std::as_const(*this).Points();
+    if (!points)
         return;
-    }
-    try {
-        Fit(h_, Points()->H());
-        Fit(p_, Points()->P());
-        Fit(npsh_, Points()->NPSH());
-    } catch (...) {
-        // A table the spline cannot pass through (equal flows) keeps no
-        // stale or half-made coefficients: evaluating it raises the same error.
-        DropSplines();
-        throw;
-    }
+    auto splines = std::make_shared<TSplines>();
+    Fit(splines->h, points->H());
+    Fit(splines->p, points->P());
+    Fit(splines->npsh, points->NPSH());
+    splines_ = std::move(splines);
 }
 
 // Tables of fewer than two points have no segment: the point table answers.
-double TSZCharData::SplineAt(const TCoeffs& c, const std::vector<double>& values, double q) const
+double TSZCharData::SplineAt(const TCoeffs TSplines::*member, const std::vector<double>& values, double q) const
 {
     const TLpktFiz* points = Points();
     if (!points)
         return 0;
     const int n = points->GetCount();
+    static const TCoeffs none;
+    const TCoeffs& c = splines_ ? (*splines_).*member : none;
     if (n < 2 || c.a[0].size() != size_t(n))
         return Evaluate(values, q);
     return SplineEval(n, points->Q().data(), c.a[0].data(), c.a[1].data(), c.a[2].data(), c.a[3].data(), q);
 }
 
-double TSZCharData::GetH(double q) const { return Points() ? SplineAt(h_, Points()->H(), q) : 0; }
-double TSZCharData::GetP(double q) const { return Points() ? SplineAt(p_, Points()->P(), q) : 0; }
-double TSZCharData::GetNPSH(double q) const { return Points() ? SplineAt(npsh_, Points()->NPSH(), q) : 0; }
+double TSZCharData::GetH(double q) const { return Points() ? SplineAt(&TSplines::h, Points()->H(), q) : 0; }
+double TSZCharData::GetP(double q) const { return Points() ? SplineAt(&TSplines::p, Points()->P(), q) : 0; }
+double TSZCharData::GetNPSH(double q) const
+{
+    return Points() ? SplineAt(&TSplines::npsh, Points()->NPSH(), q) : 0;
+}

@@ -25,14 +25,19 @@ public:
 
 protected:
     void PointsChanged() override { PrepareSplines(); }
+    void PointsCopiedFrom(const TLPktCharData& source) override;
 
 private:
     struct TCoeffs {
         std::array<std::vector<double>, 4> a; // a0..a3
     };
+    struct TSplines {
+        TCoeffs h, p, npsh;
+    };
     void DropSplines();
-    double SplineAt(const TCoeffs& c, const std::vector<double>& values, double q) const;
+    double SplineAt(const TCoeffs TSplines::*c, const std::vector<double>& values, double q) const;
     void Fit(TCoeffs& c, const std::vector<double>& values) const;
 
-    TCoeffs h_, p_, npsh_;
+    // Immutable once fitted: copies of the data share them.
+    std::shared_ptr<const TSplines> splines_;
 };
