@@ -1,7 +1,6 @@
 #include "curvekinds/LPktCharData.h"
 
 #include "DataSet.h"
-#include "curvekinds/CurveCache.h"
 #include "curvekinds/CurveRecord.h"
 #include "HydraulicHelpers.h"
 #include "curvekinds/P3CharData.h"
@@ -28,20 +27,14 @@ double MaxFromZero(const std::vector<double>& values)
     return top;
 }
 
-// A point-table record as read: what LoadFromDataSet takes from it.
-struct TPointCurve : TSharedCurve {
-    double d2 = 0, n = 0, qMin = 0, qMax = 0;
-    std::shared_ptr<TLpktFiz> points;
-
-    qint64 MemoryBytes() const override
-    {
-        // The blocks' own heap headers and the control blocks, roughly.
-        constexpr qint64 kHeapOverhead = 160;
-        return qint64(sizeof(*this) + sizeof(TLpktFiz) + 4 * sizeof(double) * points->GetCount()) + kHeapOverhead;
-    }
-};
-
 } // namespace
+
+qint64 TLPktCharData::TSharedPoints::MemoryBytes() const
+{
+    // The blocks' own heap headers and the control blocks, roughly.
+    constexpr qint64 kHeapOverhead = 160;
+    return qint64(sizeof(*this) + sizeof(TLpktFiz) + 4 * sizeof(double) * points->GetCount()) + kHeapOverhead;
+}
 
 TLPktCharData::TLPktCharData(TComponent* owner) : TFuncCharData(owner) {}
 
@@ -69,7 +62,7 @@ void TLPktCharData::LoadFromDataSet(TDataSet* h) { AdoptSharedCurve(ReadSharedCu
 
 std::shared_ptr<const TSharedCurve> TLPktCharData::ReadSharedCurve(TDataSet* h) const
 {
-    auto curve = std::make_shared<TPointCurve>();
+    auto curve = std::make_shared<TSharedPoints>();
     curve->d2 = PointValue(h, QStringLiteral("H_D2"));
     curve->n = PointValue(h, QStringLiteral("H_N"));
     curve->points.reset(TLpktFiz::CreateFromDataSet(h));
@@ -80,7 +73,7 @@ std::shared_ptr<const TSharedCurve> TLPktCharData::ReadSharedCurve(TDataSet* h) 
 
 bool TLPktCharData::AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& shared)
 {
-    const auto* curve = dynamic_cast<const TPointCurve*>(shared.get());
+    const auto* curve = dynamic_cast<const TSharedPoints*>(shared.get());
     if (!curve)
         return false;
     SetSpeedAndDiameter(curve->n, curve->d2);
@@ -90,7 +83,7 @@ bool TLPktCharData::AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& 
     CalcHRange();
     CalcPMax();
     CalcNPSHMax();
-    PointsChanged();
+    PointsAdopted(*curve);
     return true;
 }
 

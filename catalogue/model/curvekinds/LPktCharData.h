@@ -2,6 +2,7 @@
 // The "LZ" curve kind: a point table joined by straight lines. The end
 // segments continue outside the table; nothing is clamped. Base of the
 // "SZ" (spline) and "P3" (parabola) kinds, which share its record.
+#include "curvekinds/CurveCache.h"
 #include "curvekinds/FuncCharData.h"
 #include "curvekinds/LpktFiz.h"
 
@@ -10,6 +11,13 @@
 class TLPktCharData : public TFuncCharData {
     Q_OBJECT
 public:
+    // A point-table record as read: what LoadFromDataSet takes from it.
+    struct TSharedPoints : TSharedCurve {
+        double d2 = 0, n = 0, qMin = 0, qMax = 0;
+        std::shared_ptr<TLpktFiz> points;   // never changed while shared
+        qint64 MemoryBytes() const override;
+    };
+
     Q_INVOKABLE explicit TLPktCharData(TComponent* owner = nullptr);
     ~TLPktCharData() override;
 
@@ -49,6 +57,8 @@ protected:
     virtual void PointsChanged() {}
     // After CopyTo gave this object source's table.
     virtual void PointsCopiedFrom(const TLPktCharData&) { PointsChanged(); }
+    // After AdoptSharedCurve took curve's table.
+    virtual void PointsAdopted(const TSharedPoints&) { PointsChanged(); }
 
 private:
     // Shared with the curve cache and copies until changed.
