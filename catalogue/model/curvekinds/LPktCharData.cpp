@@ -19,7 +19,7 @@ const bool registered = [] {
 }();
 
 // The largest value, never below 0.
-double MaxFromZero(const std::vector<double>& values)
+double MaxFromZero(std::span<const double> values)
 {
     double top = 0;
     for (double v : values)
@@ -32,7 +32,7 @@ double MaxFromZero(const std::vector<double>& values)
 qint64 TLPktCharData::TSharedPoints::MemoryBytes() const
 {
     // The blocks' own heap headers and the control blocks, roughly.
-    constexpr qint64 kHeapOverhead = 160;
+    constexpr qint64 kHeapOverhead = 96;
     return qint64(sizeof(*this) + sizeof(TLpktFiz) + 4 * sizeof(double) * points->GetCount()) + kHeapOverhead;
 }
 
@@ -110,7 +110,7 @@ void TLPktCharData::Scale(double qFactor, double hFactor, double pFactor)
     PointsChanged();
 }
 
-double TLPktCharData::Evaluate(const std::vector<double>& values, double q) const
+double TLPktCharData::Evaluate(std::span<const double> values, double q) const
 {
     if (!points_ || points_->GetCount() == 0)
         return 0;
@@ -128,7 +128,8 @@ void TLPktCharData::CalcHRange()
         SetHRange(0, 0);
         return;
     }
-    const auto [low, high] = std::minmax_element(points_->H().begin(), points_->H().end());
+    const std::span<const double> h = points_->H();
+    const auto [low, high] = std::minmax_element(h.begin(), h.end());
     SetHRange(*low, *high);
 }
 

@@ -50,7 +50,7 @@ public:
 
 protected:
     // The quantity of the table at q by the table's code; 0 without points.
-    double Evaluate(const std::vector<double>& values, double q) const;
+    double Evaluate(std::span<const double> values, double q) const;
     void SetPoints(std::unique_ptr<TLpktFiz> points) { points_ = std::move(points); }
     // After loading or copying the table (the spline kind computes its
     // coefficients here).

@@ -65,18 +65,18 @@ void TSZCharData::PointsAdopted(const TSharedPoints& curve)
 std::shared_ptr<const TSZCharData::TSplines> TSZCharData::FitAll(const TLpktFiz& points)
 {
     auto splines = std::make_shared<TSplines>();
-    const std::vector<double>& q = points.Q();
+    const std::span<const double> q = points.Q();
     const int n = int(q.size());
     splines->n = n;
     splines->a.assign(size_t(12 * n), 0.0);
     if (n < 2)
         return splines;
     std::vector<double> d(n), m(n);
-    const std::pair<TSplines::TCurve, const std::vector<double>*> curves[] = {
-        {TSplines::cH, &points.H()}, {TSplines::cP, &points.P()}, {TSplines::cNPSH, &points.NPSH()}};
+    const std::pair<TSplines::TCurve, std::span<const double>> curves[] = {
+        {TSplines::cH, points.H()}, {TSplines::cP, points.P()}, {TSplines::cNPSH, points.NPSH()}};
     for (const auto& [curve, values] : curves) {
-        SplineNodeDerivs(n, q.data(), values->data(), d.data(), m.data());
-        SplineSegmentCoeffs(n, q.data(), values->data(), d.data(), m.data(), splines->Coeff(curve, 0),
+        SplineNodeDerivs(n, q.data(), values.data(), d.data(), m.data());
+        SplineSegmentCoeffs(n, q.data(), values.data(), d.data(), m.data(), splines->Coeff(curve, 0),
                             splines->Coeff(curve, 1), splines->Coeff(curve, 2), splines->Coeff(curve, 3));
     }
     return splines;
@@ -92,7 +92,7 @@ void TSZCharData::CalcSplines()
 }
 
 // Tables of fewer than two points have no segment: the point table answers.
-double TSZCharData::SplineAt(TSplines::TCurve curve, const std::vector<double>& values, double q) const
+double TSZCharData::SplineAt(TSplines::TCurve curve, std::span<const double> values, double q) const
 {
     const TLpktFiz* points = Points();
     if (!points)

@@ -42,7 +42,7 @@ private:
     };
     struct TSharedSplines;
     void DropSplines();
-    double SplineAt(TSplines::TCurve curve, const std::vector<double>& values, double q) const;
+    double SplineAt(TSplines::TCurve curve, std::span<const double> values, double q) const;
     // The coefficients of points; equal flows raise EZeroDivide.
     static std::shared_ptr<const TSplines> FitAll(const TLpktFiz& points);
 
