@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -116,6 +117,7 @@ struct TMeans {
     double scan = 0, search = 0, dutySearch = 0, save = 0, load = 0;
     double four[4] = {};
     int fourKept[4] = {};
+    double fourHeapMB[4] = {};   // heap in use after each search
 } means;
 
 // Runs body once per iteration and gives the mean seconds of one.
@@ -216,6 +218,7 @@ void BM_FourSearches(benchmark::State& state)
             task->Search();
             means.four[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             means.fourKept[i] = task->PumpList.Count();
+            means.fourHeapMB[i] = double(mallinfo2().uordblks) / (1 << 20);
         }
         state.counters["peak_MB"] = PeakMemoryMB();
     }
@@ -304,9 +307,11 @@ int main(int argc, char** argv)
                 double(TCurveCache::Bytes()) / (1 << 20), double(TCurveCache::Budget()) / (1 << 20),
                 kListPumps, means.save * 1e3, means.load * 1e3, (means.save + means.load) * 1e3);
     if (means.four[0] > 0)
-        std::printf("four searches: %.1f / %.1f / %.1f / %.1f ms, kept %d / %d / %d / %d\n", means.four[0] * 1e3,
-                    means.four[1] * 1e3, means.four[2] * 1e3, means.four[3] * 1e3, means.fourKept[0],
-                    means.fourKept[1], means.fourKept[2], means.fourKept[3]);
+        std::printf("four searches: %.1f / %.1f / %.1f / %.1f ms, kept %d / %d / %d / %d, "
+                    "heap in use after each %.0f / %.0f / %.0f / %.0f MB\n",
+                    means.four[0] * 1e3, means.four[1] * 1e3, means.four[2] * 1e3, means.four[3] * 1e3,
+                    means.fourKept[0], means.fourKept[1], means.fourKept[2], means.fourKept[3], means.fourHeapMB[0],
+                    means.fourHeapMB[1], means.fourHeapMB[2], means.fourHeapMB[3]);
     benchmark::Shutdown();
     return 0;
 }
