@@ -20,6 +20,47 @@ std::shared_ptr<const TFieldDefs> StorableDefs(TDataSet* source)
     return defs;
 }
 
+// A value packed: its kind in one byte, then the number or text itself;
+// any other kind as a whole QVariant.
+enum TPackedKind : quint8 { pkBlank, pkNumber, pkText, pkOther };
+
+void PackValue(QDataStream& out, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull()) {   // a field takes either as a blank
+        out << quint8(pkBlank);
+    } else if (value.typeId() == QMetaType::Double) {
+        out << quint8(pkNumber) << value.toDouble();
+    } else if (value.typeId() == QMetaType::QString) {
+        out << quint8(pkText) << value.toString();
+    } else {
+        out << quint8(pkOther) << value;
+    }
+}
+
+QVariant UnpackValue(QDataStream& in)
+{
+    quint8 kind = pkBlank;
+    in >> kind;
+    switch (kind) {
+    case pkNumber: {
+        double number = 0;
+        in >> number;
+        return number;
+    }
+    case pkText: {
+        QString text;
+        in >> text;
+        return text;
+    }
+    case pkOther: {
+        QVariant value;
+        in >> value;
+        return value;
+    }
+    default: return {};
+    }
+}
+
 // source's current record by the names of defs, as AppendRecordFrom takes
 // it: a field missing or failing to read is a blank.
 void PackRecord(QDataStream& out, const TFieldDefs& defs, TDataSet* source)
@@ -32,7 +73,7 @@ void PackRecord(QDataStream& out, const TFieldDefs& defs, TDataSet* source)
         } catch (const Exception&) {
             value = QVariant();
         }
-        out << value;
+        PackValue(out, value);
     }
 }
 
@@ -42,8 +83,7 @@ void AppendPacked(TMemDataSet* dest, QDataStream& in)
 {
     dest->Append();
     for (int i = 0; i < dest->FieldCount(); ++i) {
-        QVariant value;
-        in >> value;
+        const QVariant value = UnpackValue(in);
         TField* f = dest->Fields(i);
         try {
             f->SetValue(value);
