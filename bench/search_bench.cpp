@@ -5,13 +5,16 @@
 // makers, and saving and loading a list of 1,000 pumps of the sample makers
 // the build writes. The search
 // prints its ratio to the scan, the process's peak memory and the memory of
-// the table images kept for the next search.
+// the table images and parsed curve records kept for the next search.
+// BM_FourSearches runs four duty points one after another in one process,
+// each task keeping its pumps; run it alone for its peak memory.
 #include "ComponentStream.h"
 #include "DbfFile.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
 #include "ProducerScan.h"
 #include "Settings.h"
+#include "curvekinds/CurveCache.h"
 #include "SystemCurveSel.h"
 #include "databases/DBPompy.h"
 #include "makers/Producenci.h"
@@ -29,6 +32,10 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -108,6 +115,9 @@ const QList<TProducent*>& SampleMakers()
 // Mean seconds of one iteration of each benchmark, for the summary.
 struct TMeans {
     double scan = 0, search = 0, dutySearch = 0, save = 0, load = 0;
+    double four[4] = {};
+    int fourKept[4] = {};
+    double fourHeapMB[4] = {};   // heap in use after each search
 } means;
 
 // Runs body once per iteration and gives the mean seconds of one.
@@ -191,6 +201,31 @@ void BM_DutySearch(benchmark::State& state)
     state.counters["peak_MB"] = PeakMemoryMB();
 }
 
+// Duty points (Q m3/h, H m) of a user moving the duty point, +-10 % on the
+// flow; the tasks keep their pumps to the end, as open windows would.
+void BM_FourSearches(benchmark::State& state)
+{
+    ScaledMakers();
+    constexpr double kDuty[4][2] = {{20, 12}, {25, 15}, {30, 20}, {15, 10}};
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<TZadSzukPomp>> tasks;
+        for (int i = 0; i < 4; ++i) {
+            auto& task = tasks.emplace_back(std::make_unique<TZadSzukPomp>());
+            task->SetCharSel(new TSystemCurveSel(kDuty[i][0], kDuty[i][1], 0.1, 4));
+            task->WeightDelta = 0.2;
+            task->WeightEta = 0.8;
+            const auto start = std::chrono::steady_clock::now();
+            task->Search();
+            means.four[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            means.fourKept[i] = task->PumpList.Count();
+            means.fourHeapMB[i] = double(mallinfo2().uordblks) / (1 << 20);
+        }
+        state.counters["peak_MB"] = PeakMemoryMB();
+    }
+    for (int i = 0; i < 4; ++i)
+        state.counters["kept" + std::to_string(i + 1)] = means.fourKept[i];
+}
+
 // The pumps of the sample makers in turn, each with its own copy of its
 // rows, until the list holds kListPumps.
 void FillList(TPumpList& list)
@@ -253,6 +288,7 @@ void BM_ListLoad(benchmark::State& state)
 BENCHMARK(BM_BareScan)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DutySearch)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_FourSearches)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ListSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLoad)->Unit(benchmark::kMillisecond);
 
@@ -264,10 +300,18 @@ int main(int argc, char** argv)
     const double scan = means.scan > 0 ? means.scan : 1;
     std::printf("bare scan %.1f ms, search %.1f ms, search/scan %.2f, duty-point search %.1f ms, "
                 "duty/scan %.2f, peak memory %.0f MB, kept table images %.0f MB, "
+                "kept curve records %.1f of %.0f MB, "
                 "list of %d pumps: save %.1f ms + load %.1f ms = %.1f ms\n",
                 means.scan * 1e3, means.search * 1e3, means.search / scan, means.dutySearch * 1e3,
                 means.dutySearch / scan, PeakMemoryMB(), double(TDbfFile::KeptImageBytes()) / (1 << 20),
+                double(TCurveCache::Bytes()) / (1 << 20), double(TCurveCache::Budget()) / (1 << 20),
                 kListPumps, means.save * 1e3, means.load * 1e3, (means.save + means.load) * 1e3);
+    if (means.four[0] > 0)
+        std::printf("four searches: %.1f / %.1f / %.1f / %.1f ms, kept %d / %d / %d / %d, "
+                    "heap in use after each %.0f / %.0f / %.0f / %.0f MB\n",
+                    means.four[0] * 1e3, means.four[1] * 1e3, means.four[2] * 1e3, means.four[3] * 1e3,
+                    means.fourKept[0], means.fourKept[1], means.fourKept[2], means.fourKept[3], means.fourHeapMB[0],
+                    means.fourHeapMB[1], means.fourHeapMB[2], means.fourHeapMB[3]);
     benchmark::Shutdown();
     return 0;
 }

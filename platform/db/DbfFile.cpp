@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "DbTypes.h"
+#include "FileStamp.h"
 #include "Index.h"
 
 #include <QDate>
@@ -52,29 +53,6 @@ QString MemoPath(const QString& tablePath)
             return dir.filePath(name);
     }
     return dir.filePath(base + QStringLiteral(".DBT"));
-}
-
-// What tells a file from its earlier self: the same file, length and
-// modification time (to the nanosecond where the file system keeps it).
-struct TFileStamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-
-    bool operator==(const TFileStamp& o) const
-    {
-        return device == o.device && inode == o.inode && size == o.size
-               && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
-    }
-};
-
-TFileStamp StampOf(const QString& path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {};
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
 } // namespace
@@ -156,15 +134,6 @@ void TrimKept()
 void DropKept(const QString& key)
 {
     std::erase_if(Kept().images, [&key](const auto& image) { return image->key == key; });
-}
-
-// A file written in the last seconds may be written again at the same
-// length within one step of the file system's clock, unseen by its stamp.
-bool Settled(const TFileStamp& stamp)
-{
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return stamp.modified.tv_sec + 2 < now.tv_sec;
 }
 
 // An image of a file that changed replaces the one kept for it.

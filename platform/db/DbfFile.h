@@ -44,6 +44,8 @@ public:
     int FieldIndex(const QString& name) const;   // -1 when absent; any letter case
     int RecordCount() const { return recordCount_; }
     int RecordSize() const { return recordSize_; }
+    // The bytes are the file's as it stood when opened: nothing written since.
+    bool SharesImage() const { return image_ != nullptr; }
 
     // rec is the 0-based physical record.
     const char* Record(int rec) const { return bytes_.constData() + headerSize_ + qint64(rec) * recordSize_; }

@@ -146,6 +146,8 @@ void TTable::InternalClose()
     SyncRawRecords();
 }
 
+bool TTable::ShowsFileAsOpened() const { return file_ && file_->SharesImage(); }
+
 bool TTable::CanModify() const { return TDataSet::CanModify() && !readOnlyFile_; }
 
 QVariant TTable::ReadValue(int id, int def) const { return file_->Value(id, def); }

@@ -25,6 +25,8 @@ public:
     // The file the two names lead to; "\" separators and the letter case of
     // the file name are tolerated, ".DBF" is added to a name without one.
     QString FileName() const;
+    // The records are the file's as read at opening: this table wrote none.
+    bool ShowsFileAsOpened() const;
 
     // Writes an empty table with FieldDefs (the table closed).
     void CreateTable();

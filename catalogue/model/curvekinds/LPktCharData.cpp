@@ -19,7 +19,7 @@ const bool registered = [] {
 }();
 
 // The largest value, never below 0.
-double MaxFromZero(const std::vector<double>& values)
+double MaxFromZero(std::span<const double> values)
 {
     double top = 0;
     for (double v : values)
@@ -28,6 +28,13 @@ double MaxFromZero(const std::vector<double>& values)
 }
 
 } // namespace
+
+qint64 TLPktCharData::TSharedPoints::MemoryBytes() const
+{
+    // The blocks' own heap headers and the control blocks, roughly.
+    constexpr qint64 kHeapOverhead = 96;
+    return qint64(sizeof(*this) + sizeof(TLpktFiz) + 4 * sizeof(double) * points->GetCount()) + kHeapOverhead;
+}
 
 TLPktCharData::TLPktCharData(TComponent* owner) : TFuncCharData(owner) {}
 
@@ -39,22 +46,45 @@ void TLPktCharData::CopyTo(TPompCharData* dest) const
     if (!target || !target->metaObject()->inherits(metaObject()))
         Abstract("CopyTo");
     target->FreePoints();
-    if (points_)
-        target->points_ = std::make_unique<TLpktFiz>(*points_);
+    target->points_ = points_;
     CopyBaseTo(target);
-    target->PointsChanged();
+    target->PointsCopiedFrom(*this);
 }
 
-void TLPktCharData::LoadFromDataSet(TDataSet* h)
+TLpktFiz* TLPktCharData::Points()
 {
-    TFuncCharData::LoadFromDataSet(h);
+    if (points_ && points_.use_count() > 1)
+        points_ = std::make_shared<TLpktFiz>(*points_);
+    return points_.get();
+}
+
+void TLPktCharData::LoadFromDataSet(TDataSet* h) { AdoptSharedCurve(ReadSharedCurve(h)); }
+
+std::shared_ptr<const TSharedCurve> TLPktCharData::ReadSharedCurve(TDataSet* h) const
+{
+    auto curve = std::make_shared<TSharedPoints>();
+    curve->d2 = PointValue(h, QStringLiteral("H_D2"));
+    curve->n = PointValue(h, QStringLiteral("H_N"));
+    curve->points.reset(TLpktFiz::CreateFromDataSet(h));
+    curve->qMin = PointValue(h, QStringLiteral("H_QMin"));
+    curve->qMax = PointValue(h, QStringLiteral("H_QMax"));
+    return curve;
+}
+
+bool TLPktCharData::AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& shared)
+{
+    const auto* curve = dynamic_cast<const TSharedPoints*>(shared.get());
+    if (!curve)
+        return false;
+    SetSpeedAndDiameter(curve->n, curve->d2);
     FreePoints();
-    points_.reset(TLpktFiz::CreateFromDataSet(h));
-    SetQRange(PointValue(h, QStringLiteral("H_QMin")), PointValue(h, QStringLiteral("H_QMax")));
+    points_ = curve->points;
+    SetQRange(curve->qMin, curve->qMax);
     CalcHRange();
     CalcPMax();
     CalcNPSHMax();
-    PointsChanged();
+    PointsAdopted(*curve);
+    return true;
 }
 
 void TLPktCharData::SaveToDataSet(TDataSet* h) const
@@ -69,17 +99,18 @@ void TLPktCharData::SaveToDataSet(TDataSet* h) const
 void TLPktCharData::Scale(double qFactor, double hFactor, double pFactor)
 {
     TFuncCharData::Scale(qFactor, hFactor, pFactor);
-    if (!points_)
+    TLpktFiz* points = Points();
+    if (!points)
         return;
-    for (int i = 1; i <= points_->GetCount(); ++i) {
-        points_->SetQ(i, points_->GetQ(i) * qFactor);
-        points_->SetH(i, points_->GetH(i) * hFactor);
-        points_->SetP(i, points_->GetP(i) * pFactor);
+    for (int i = 1; i <= points->GetCount(); ++i) {
+        points->SetQ(i, points->GetQ(i) * qFactor);
+        points->SetH(i, points->GetH(i) * hFactor);
+        points->SetP(i, points->GetP(i) * pFactor);
     }
     PointsChanged();
 }
 
-double TLPktCharData::Evaluate(const std::vector<double>& values, double q) const
+double TLPktCharData::Evaluate(std::span<const double> values, double q) const
 {
     if (!points_ || points_->GetCount() == 0)
         return 0;
@@ -97,7 +128,8 @@ void TLPktCharData::CalcHRange()
         SetHRange(0, 0);
         return;
     }
-    const auto [low, high] = std::minmax_element(points_->H().begin(), points_->H().end());
+    const std::span<const double> h = points_->H();
+    const auto [low, high] = std::minmax_element(h.begin(), h.end());
     SetHRange(*low, *high);
 }
 
@@ -107,7 +139,7 @@ void TLPktCharData::CalcNPSHMax() { SetNPSHMax(points_ ? MaxFromZero(points_->NP
 
 void TLPktCharData::CreatePoints(quint16 n)
 {
-    points_ = std::make_unique<TLpktFiz>(n);
+    points_ = std::make_shared<TLpktFiz>(n);
 }
 
 void TLPktCharData::FreePoints() { points_.reset(); }

@@ -2,6 +2,7 @@
 // The "LZ" curve kind: a point table joined by straight lines. The end
 // segments continue outside the table; nothing is clamped. Base of the
 // "SZ" (spline) and "P3" (parabola) kinds, which share its record.
+#include "curvekinds/CurveCache.h"
 #include "curvekinds/FuncCharData.h"
 #include "curvekinds/LpktFiz.h"
 
@@ -10,12 +11,22 @@
 class TLPktCharData : public TFuncCharData {
     Q_OBJECT
 public:
+    // A point-table record as read: what LoadFromDataSet takes from it.
+    struct TSharedPoints : TSharedCurve {
+        double d2 = 0, n = 0, qMin = 0, qMax = 0;
+        std::shared_ptr<TLpktFiz> points;   // never changed while shared
+        qint64 MemoryBytes() const override;
+    };
+
     Q_INVOKABLE explicit TLPktCharData(TComponent* owner = nullptr);
     ~TLPktCharData() override;
 
     // dest must be of this object's class; its own table is replaced.
     void CopyTo(TPompCharData* dest) const override;
     void LoadFromDataSet(TDataSet* h) override;
+    // The point table, the speed, the diameter and the stored Q range.
+    std::shared_ptr<const TSharedCurve> ReadSharedCurve(TDataSet* h) const override;
+    bool AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& curve) override;
     void SaveToDataSet(TDataSet* h) const override;
     // Every point: Q, H and P by their factors; NPSH is not scaled.
     void Scale(double qFactor, double hFactor, double pFactor) override;
@@ -32,16 +43,24 @@ public:
 
     // QMin and QMax from the first and last flow, then the ranges.
     void SetRangeFromPoints();
-    TLpktFiz* Points() const { return points_.get(); }
+    // The table for reading; may be shared with other data of the same record.
+    const TLpktFiz* Points() const { return points_.get(); }
+    // The table for changing: this object's own from now on.
+    TLpktFiz* Points();
 
 protected:
     // The quantity of the table at q by the table's code; 0 without points.
-    double Evaluate(const std::vector<double>& values, double q) const;
+    double Evaluate(std::span<const double> values, double q) const;
     void SetPoints(std::unique_ptr<TLpktFiz> points) { points_ = std::move(points); }
     // After loading or copying the table (the spline kind computes its
     // coefficients here).
     virtual void PointsChanged() {}
+    // After CopyTo gave this object source's table.
+    virtual void PointsCopiedFrom(const TLPktCharData&) { PointsChanged(); }
+    // After AdoptSharedCurve took curve's table.
+    virtual void PointsAdopted(const TSharedPoints&) { PointsChanged(); }
 
 private:
-    std::unique_ptr<TLpktFiz> points_;
+    // Shared with the curve cache and copies until changed.
+    std::shared_ptr<TLpktFiz> points_;
 };

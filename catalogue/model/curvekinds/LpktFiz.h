@@ -8,6 +8,7 @@
 //   "LR" and unknown codes: no points.
 #include "curvekinds/Lpkt.h"
 
+#include <span>
 #include <vector>
 
 class TDataSet;
@@ -23,27 +24,34 @@ public:
     void SaveToDataSet(TDataSet* dataSet) const;
 
     QString GetMethod() const override { return method_; }
-    void SetMethod(const QString& method) { method_ = method.left(2); }
-    quint16 GetCount() const override { return quint16(q_.size()); }
-    double GetQ(int i) const override { return q_.at(size_t(i - 1)); }
-    double GetH(int i) const override { return h_.at(size_t(i - 1)); }
-    double GetP(int i) const override { return p_.at(size_t(i - 1)); }
-    double GetNPSH(int i) const override { return npsh_.at(size_t(i - 1)); }
-    void SetH(int i, double value) override { h_.at(size_t(i - 1)) = value; }
-    void SetNPSH(int i, double value) override { npsh_.at(size_t(i - 1)) = value; }
-    void SetP(int i, double value) override { p_.at(size_t(i - 1)) = value; }
-    void SetQ(int i, double value) override { q_.at(size_t(i - 1)) = value; }
+    void SetMethod(const QString& method);
+    quint16 GetCount() const override { return n_; }
+    double GetQ(int i) const override { return values_[At(kQ, i)]; }
+    double GetH(int i) const override { return values_[At(kH, i)]; }
+    double GetP(int i) const override { return values_[At(kP, i)]; }
+    double GetNPSH(int i) const override { return values_[At(kNPSH, i)]; }
+    void SetH(int i, double value) override { values_[At(kH, i)] = value; }
+    void SetNPSH(int i, double value) override { values_[At(kNPSH, i)] = value; }
+    void SetP(int i, double value) override { values_[At(kP, i)] = value; }
+    void SetQ(int i, double value) override { values_[At(kQ, i)] = value; }
 
     // The arrays, 0-based, for evaluation.
-    const std::vector<double>& Q() const { return q_; }
-    const std::vector<double>& H() const { return h_; }
-    const std::vector<double>& P() const { return p_; }
-    const std::vector<double>& NPSH() const { return npsh_; }
+    std::span<const double> Q() const { return Run(kQ); }
+    std::span<const double> H() const { return Run(kH); }
+    std::span<const double> P() const { return Run(kP); }
+    std::span<const double> NPSH() const { return Run(kNPSH); }
 
 private:
+    // The runs of values_, each n_ long.
+    enum TRun { kQ, kH, kP, kNPSH };
+    // The index of point i (1-based) in run; std::out_of_range past the table.
+    size_t At(TRun run, int i) const;
+    std::span<const double> Run(TRun run) const { return {values_.data() + size_t(run) * n_, n_}; }
+    void Resize(quint16 n);
     void ReadPointTable(TDataSet* dataSet);
     void ReadParabolas(TDataSet* dataSet);
 
     QString method_;
-    std::vector<double> q_, h_, p_, npsh_;
+    quint16 n_ = 0;
+    std::vector<double> values_;   // Q, H, P and NPSH runs, one table in one block
 };

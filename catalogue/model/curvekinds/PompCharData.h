@@ -10,8 +10,10 @@
 #include "Component.h"
 
 #include <QPointer>
+#include <memory>
 
 class IPumpCharSel;
+class TSharedCurve;
 class TDataSet;
 class TDiagFunDrawer;
 class TDiagFunction;
@@ -37,6 +39,12 @@ public:
     // Reads and writes the current record of the curve table.
     virtual void LoadFromDataSet(TDataSet* h);
     virtual void SaveToDataSet(TDataSet* h) const;
+    // The current record parsed into an immutable form that data made from
+    // the same record share (AdoptSharedCurve); null for a kind without one.
+    virtual std::shared_ptr<const TSharedCurve> ReadSharedCurve(TDataSet* h) const;
+    // Takes such a form as if its record were loaded; false when the form
+    // is not this kind's.
+    virtual bool AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& curve);
     // A drawer of one curve kind ("H", "P", "NPSH", "ETA") attached to
     // diagramFunction, or null.
     virtual TDiagFunDrawer* CreateDiagFun(const QString& kind, TDiagFunction* diagramFunction);

@@ -2,6 +2,19 @@
 
 #include "ZxMath.h"
 
+#include <utility>
+
+// A spline record as read: its table and the coefficients fitted to it.
+struct TSZCharData::TSharedSplines : TSharedPoints {
+    std::shared_ptr<const TSplines> splines;
+    qint64 MemoryBytes() const override
+    {
+        constexpr qint64 kHeapOverhead = 48;
+        return TSharedPoints::MemoryBytes() + qint64(sizeof(TSplines) + sizeof(double) * splines->a.size())
+               + kHeapOverhead;
+    }
+};
+
 TSZCharData::TSZCharData(TComponent* owner) : TLPktCharData(owner) {}
 
 void TSZCharData::CreatePoints(quint16 n)
@@ -16,62 +29,85 @@ void TSZCharData::FreePoints()
     TLPktCharData::FreePoints();
 }
 
+std::shared_ptr<const TSharedCurve> TSZCharData::ReadSharedCurve(TDataSet* h) const
+{
+    const auto read = TLPktCharData::ReadSharedCurve(h);
+    auto curve = std::make_shared<TSharedSplines>();
+    static_cast<TSharedPoints&>(*curve) = static_cast<const TSharedPoints&>(*read);
+    curve->splines = FitAll(*curve->points);
+    return curve;
+}
+
 void TSZCharData::PrepareSplines()
 {
     CalcSplines();
 }
 
-void TSZCharData::DropSplines()
+void TSZCharData::DropSplines() { splines_.reset(); }
+
+void TSZCharData::PointsCopiedFrom(const TLPktCharData& source)
 {
-    for (TCoeffs* c : {&h_, &p_, &npsh_})
-        for (auto& a : c->a)
-            a.clear();
+    const auto* spline = qobject_cast<const TSZCharData*>(&source);
+    if (spline && spline->splines_ && std::as_const(*this).Points())
+        splines_ = spline->splines_;
+    else
+        PrepareSplines();
 }
 
-void TSZCharData::Fit(TCoeffs& c, const std::vector<double>& values) const
+void TSZCharData::PointsAdopted(const TSharedPoints& curve)
 {
-    const std::vector<double>& q = Points()->Q();
+    if (const auto* fitted = dynamic_cast<const TSharedSplines*>(&curve))
+        splines_ = fitted->splines;
+    else
+        PrepareSplines();
+}
+
+std::shared_ptr<const TSZCharData::TSplines> TSZCharData::FitAll(const TLpktFiz& points)
+{
+    auto splines = std::make_shared<TSplines>();
+    const std::span<const double> q = points.Q();
     const int n = int(q.size());
-    for (auto& a : c.a)
-        a.assign(size_t(n), 0.0);
+    splines->n = n;
+    splines->a.assign(size_t(12 * n), 0.0);
     if (n < 2)
-        return;
+        return splines;
     std::vector<double> d(n), m(n);
-    SplineNodeDerivs(n, q.data(), values.data(), d.data(), m.data());
-    SplineSegmentCoeffs(n, q.data(), values.data(), d.data(), m.data(), c.a[0].data(), c.a[1].data(),
-                        c.a[2].data(), c.a[3].data());
+    const std::pair<TSplines::TCurve, std::span<const double>> curves[] = {
+        {TSplines::cH, points.H()}, {TSplines::cP, points.P()}, {TSplines::cNPSH, points.NPSH()}};
+    for (const auto& [curve, values] : curves) {
+        SplineNodeDerivs(n, q.data(), values.data(), d.data(), m.data());
+        SplineSegmentCoeffs(n, q.data(), values.data(), d.data(), m.data(), splines->Coeff(curve, 0),
+                            splines->Coeff(curve, 1), splines->Coeff(curve, 2), splines->Coeff(curve, 3));
+    }
+    return splines;
 }
 
 void TSZCharData::CalcSplines()
 {
-    if (!Points()) {
-        DropSplines();
-        return;
-    }
-    try {
-        Fit(h_, Points()->H());
-        Fit(p_, Points()->P());
-        Fit(npsh_, Points()->NPSH());
-    } catch (...) {
-        // A table the spline cannot pass through (equal flows) keeps no
-        // stale or half-made coefficients: evaluating it raises the same error.
-        DropSplines();
-        throw;
-    }
+    // A table the spline cannot pass through (equal flows) keeps no stale
+    // or half-made coefficients: evaluating it raises the same error.
+    DropSplines();
+    if (const TLpktFiz* points = std::as_const(*this).Points())
+        splines_ = FitAll(*points);
 }
 
 // Tables of fewer than two points have no segment: the point table answers.
-double TSZCharData::SplineAt(const TCoeffs& c, const std::vector<double>& values, double q) const
+double TSZCharData::SplineAt(TSplines::TCurve curve, std::span<const double> values, double q) const
 {
     const TLpktFiz* points = Points();
     if (!points)
         return 0;
     const int n = points->GetCount();
-    if (n < 2 || c.a[0].size() != size_t(n))
+    if (n < 2 || !splines_ || splines_->n != n)
         return Evaluate(values, q);
-    return SplineEval(n, points->Q().data(), c.a[0].data(), c.a[1].data(), c.a[2].data(), c.a[3].data(), q);
+    const TSplines& c = *splines_;
+    return SplineEval(n, points->Q().data(), c.Coeff(curve, 0), c.Coeff(curve, 1), c.Coeff(curve, 2),
+                      c.Coeff(curve, 3), q);
 }
 
-double TSZCharData::GetH(double q) const { return Points() ? SplineAt(h_, Points()->H(), q) : 0; }
-double TSZCharData::GetP(double q) const { return Points() ? SplineAt(p_, Points()->P(), q) : 0; }
-double TSZCharData::GetNPSH(double q) const { return Points() ? SplineAt(npsh_, Points()->NPSH(), q) : 0; }
+double TSZCharData::GetH(double q) const { return Points() ? SplineAt(TSplines::cH, Points()->H(), q) : 0; }
+double TSZCharData::GetP(double q) const { return Points() ? SplineAt(TSplines::cP, Points()->P(), q) : 0; }
+double TSZCharData::GetNPSH(double q) const
+{
+    return Points() ? SplineAt(TSplines::cNPSH, Points()->NPSH(), q) : 0;
+}

@@ -5,7 +5,8 @@
 // outside the table.
 #include "curvekinds/LPktCharData.h"
 
-#include <array>
+#include <memory>
+#include <vector>
 
 class TSZCharData : public TLPktCharData {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
     double GetNPSH(double q) const override;
     void CreatePoints(quint16 n) override;
     void FreePoints() override;
+    // The point table with its fitted coefficients.
+    std::shared_ptr<const TSharedCurve> ReadSharedCurve(TDataSet* h) const override;
 
     // Allocates the coefficients for the current table and computes them;
     // equal flows raise EZeroDivide and leave no coefficients.
@@ -25,14 +28,24 @@ public:
 
 protected:
     void PointsChanged() override { PrepareSplines(); }
+    void PointsCopiedFrom(const TLPktCharData& source) override;
+    void PointsAdopted(const TSharedPoints& curve) override;
 
 private:
-    struct TCoeffs {
-        std::array<std::vector<double>, 4> a; // a0..a3
+    // a0..a3 of each segment for H, P and NPSH, each run n long.
+    struct TSplines {
+        enum TCurve { cH, cP, cNPSH };
+        int n = 0;
+        std::vector<double> a;
+        double* Coeff(TCurve curve, int k) { return a.data() + (4 * curve + k) * n; }
+        const double* Coeff(TCurve curve, int k) const { return a.data() + (4 * curve + k) * n; }
     };
+    struct TSharedSplines;
     void DropSplines();
-    double SplineAt(const TCoeffs& c, const std::vector<double>& values, double q) const;
-    void Fit(TCoeffs& c, const std::vector<double>& values) const;
+    double SplineAt(TSplines::TCurve curve, std::span<const double> values, double q) const;
+    // The coefficients of points; equal flows raise EZeroDivide.
+    static std::shared_ptr<const TSplines> FitAll(const TLpktFiz& points);
 
-    TCoeffs h_, p_, npsh_;
+    // Immutable once fitted: copies of the data share them.
+    std::shared_ptr<const TSplines> splines_;
 };

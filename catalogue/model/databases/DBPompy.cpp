@@ -1,5 +1,7 @@
 #include "databases/DBPompy.h"
 
+#include "curvekinds/CurveCache.h"
+#include "curvekinds/PompCharData.h"
 #include "databases/DBPompyCopy.h"
 #include "makers/Producent.h"
 #include "makers/PumpsBaseInfo.h"
@@ -50,6 +52,35 @@ TDBPompyCopy* TDBPompy::CopyAsMemory(TComponent* owner)
 {
     LinkVariants();
     return TDBPompyCopy::CreateCopy(owner, this);
+}
+
+void TDBPompy::LoadCurve(TPompCharData* data)
+{
+    TDataSet* h = GetH();
+    TCurveFile* file = CurveFile(h);
+    const char* kind = data->metaObject()->className();
+    const int record = file ? h->RecNo() : 0;
+    if (file && data->AdoptSharedCurve(file->Find(record, kind)))
+        return;
+    std::shared_ptr<const TSharedCurve> curve = file ? data->ReadSharedCurve(h) : nullptr;
+    if (!curve) {
+        data->LoadFromDataSet(h);
+        return;
+    }
+    data->AdoptSharedCurve(curve);
+    file->Store(record, kind, std::move(curve));
+}
+
+// Only records as the file holds them are kept: not those of a table that
+// wrote, nor of a copy's own rows.
+TCurveFile* TDBPompy::CurveFile(TDataSet* h)
+{
+    auto* table = qobject_cast<TTable*>(h);
+    if (!table || !table->ShowsFileAsOpened() || table->State() != dsBrowse)
+        return nullptr;
+    if (curveFile_.h != h || curveFile_.epoch != h->FieldsEpoch())
+        curveFile_ = {h, h->FieldsEpoch(), TCurveCache::FileOf(table->FileName())};
+    return curveFile_.file.get();
 }
 
 TDBPompy* TDBPompy::GetLookupDB()

@@ -4,7 +4,11 @@
 // variant groups) and the calculated columns of the pump table.
 #include "databases/DBTables.h"
 
+#include <memory>
+
+class TCurveFile;
 class TDBPompyCopy;
+class TPompCharData;
 class TPumpsBaseInfo;
 
 class TDBPompy : public TDBTables {
@@ -37,6 +41,9 @@ public:
     void NextVariant();
 
     TDBPompyCopy* CopyAsMemory(TComponent* owner);
+    // Loads data from the current curve record, taking the parsed form of
+    // the record kept from an earlier load while the file is unchanged.
+    void LoadCurve(TPompCharData* data);
     // A second database of the same maker, to look up another pump without
     // moving this one.
     TDBPompy* GetLookupDB();
@@ -66,5 +73,21 @@ private:
     void AddStringCalcField(const QString& name, const QString& displayLabel);
     void CalcFieldsA();
 
+    // The kept curve records of the file of H as this database opened it.
+    TCurveFile* CurveFile(TDataSet* h);
+
+    // The field definitions copies take of A and H, made once per opening.
+    struct TDefsOfSource {
+        QPointer<TDataSet> source;
+        unsigned epoch = 0;
+        std::shared_ptr<const TFieldDefs> defs;
+    };
+    TDefsOfSource copyDefsA_, copyDefsH_;
+
     QPointer<TDBPompy> lookup_;
+    struct TCurveFileOfH {
+        QPointer<TDataSet> h;
+        unsigned epoch = 0;
+        std::shared_ptr<TCurveFile> file;
+    } curveFile_;
 };

@@ -201,6 +201,7 @@ void TDBTables::Close()
 
 void TDBTables::Reopen()
 {
+    EnsureRows();
     if (!closed_)
         return;
     Open();

@@ -86,15 +86,18 @@ protected:
     // Frees A and H with the other tables; a copy keeps its own rows.
     virtual void FreeRows();
 
+    // A copy that makes its rows of A and H when first asked for makes them
+    // here; every way to the tables or their links comes here first.
+    virtual void EnsureRows() const {}
     // The tables as they are, without reopening.
-    TDataSet* TableA() const { return a_; }
-    TDataSet* TableH() const { return h_; }
+    TDataSet* TableA() const { EnsureRows(); return a_; }
+    TDataSet* TableH() const { EnsureRows(); return h_; }
     TTable* TableG() const { return g_; }
     TTable* TableM() const { return m_; }
     TTable* TableT() const { return t_; }
     TDataSource* VariantSource(QChar letter) const;
-    bool LinkedThroughGroup(TLink link) const { return linked_[link]; }
-    TTable* VariantTable(TLink link) const { return war_[link]; }
+    bool LinkedThroughGroup(TLink link) const { EnsureRows(); return linked_[link]; }
+    TTable* VariantTable(TLink link) const { EnsureRows(); return war_[link]; }
     // A table of that detail kind of its own, not linked to A, opened on
     // the first request; nullptr when it cannot be opened.
     TTable* LookupTable(TLink link);

@@ -29,6 +29,7 @@ TDataSource* TDBTables::GroupMaster(const QString&) const { return aSource_; }
 
 void TDBTables::LinkVariants()
 {
+    EnsureRows();
     if (!variants_ || !a_ || !a_->Active())
         return;
     for (int link = lkH; link < lkCount; ++link)

@@ -99,7 +99,7 @@ TPompCharData* TPompa::CreateCharData(TComponent* owner) const
     if (!data)
         return nullptr;
     try {
-        data->LoadFromDataSet(h);
+        db_->LoadCurve(data);
     } catch (...) {
         delete data;
         throw;
