@@ -1,5 +1,7 @@
 // Scan of a catalogue-sized dBase table (100,000 rows, 40 fields) reading
-// every field, beside a plain read of the same file's bytes.
+// every field, beside a plain read of the same file's bytes. The table's
+// image is not kept after it closes, so every scan reads the file, as the
+// first one of a process does; the scan prints its time over the read's.
 #include "DbfFile.h"
 #include "Table.h"
 
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -78,23 +81,39 @@ const QString& TablePath()
 {
     static QTemporaryDir dir;
     static const QString path = MakeTable(dir.path());
+    TDbfFile::SetKeptImageBudget(0);
     return path;
+}
+
+double plainReadSeconds = 0;
+
+// The mean seconds of one iteration of body.
+template <class F>
+double Timed(benchmark::State& state, F body)
+{
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return state.iterations() ? total / double(state.iterations()) : 0;
 }
 
 void BM_PlainRead(benchmark::State& state)
 {
     const QString& path = TablePath();
-    for (auto _ : state) {
+    plainReadSeconds = Timed(state, [&] {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         benchmark::DoNotOptimize(f.readAll());
-    }
+    });
 }
 
 void BM_TableScan(benchmark::State& state)
 {
     const QString& path = TablePath();
-    for (auto _ : state) {
+    const double seconds = Timed(state, [&] {
         TTable t;
         t.SetTableName(path);
         t.Open();
@@ -115,8 +134,10 @@ void BM_TableScan(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(chars);
-    }
+    });
     state.counters["rows"] = kRows;
+    if (plainReadSeconds > 0)
+        state.counters["x_plain_read"] = seconds / plainReadSeconds;
 }
 
 // Opening and moving through every record without reading a field.

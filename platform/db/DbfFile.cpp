@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -98,6 +99,14 @@ struct TDbfImage {
 
 namespace {
 
+// Guards the images' registry, the kept list and the images' index maps:
+// makers' files are opened on several threads at once (the start-up scan).
+std::mutex& RegistryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 // Images by absolute path, alive while a table keeps them.
 QHash<QString, std::weak_ptr<TDbfImage>>& Images()
 {
@@ -174,10 +183,16 @@ TDbfFile::TDbfFile(const QString& path) : path_(path)
 {
     const TFileStamp stamp = StampOf(path);
     const QString key = ImageKey(path);
-    if (auto image = Images().value(key).lock(); image && stamp.size >= 0 && image->stamp == stamp) {
+    std::shared_ptr<TDbfImage> image;
+    {
+        const std::lock_guard lock(RegistryMutex());
+        image = Images().value(key).lock();
+    }
+    if (image && stamp.size >= 0 && image->stamp == stamp) {
         Adopt(*image);
         image_ = std::move(image);
         OpenMemo();
+        const std::lock_guard lock(RegistryMutex());
         Keep(image_);
         return;
     }
@@ -186,6 +201,7 @@ TDbfFile::TDbfFile(const QString& path) : path_(path)
     if (stamp.size == bytes_.size()) {
         image_ = std::make_shared<TDbfImage>(
             TDbfImage{stamp, bytes_, fields_, headerSize_, recordSize_, recordCount_, memoPath_, {}, key});
+        const std::lock_guard lock(RegistryMutex());
         ForgetExpiredImages();
         Images().insert(key, image_);
         Keep(image_);
@@ -194,14 +210,20 @@ TDbfFile::TDbfFile(const QString& path) : path_(path)
 
 void TDbfFile::SetKeptImageBudget(qint64 bytes)
 {
+    const std::lock_guard lock(RegistryMutex());
     Kept().budget = bytes;
     TrimKept();
 }
 
-qint64 TDbfFile::KeptImageBudget() { return Kept().budget; }
+qint64 TDbfFile::KeptImageBudget()
+{
+    const std::lock_guard lock(RegistryMutex());
+    return Kept().budget;
+}
 
 qint64 TDbfFile::KeptImageBytes()
 {
+    const std::lock_guard lock(RegistryMutex());
     qint64 total = 0;
     for (const auto& image : Kept().images)
         total += image->MemoryBytes();
@@ -231,6 +253,7 @@ void TDbfFile::Adopt(const TDbfImage& image)
 void TDbfFile::Detach()
 {
     image_.reset();
+    const std::lock_guard lock(RegistryMutex());
     Images().remove(ImageKey(path_));
     DropKept(ImageKey(path_));
 }
@@ -240,10 +263,14 @@ std::shared_ptr<const TRecordIndex> TDbfFile::SharedIndex(const QString& key,
 {
     if (!image_)
         return build();
-    std::shared_ptr<const TRecordIndex>& index = image_->indexes[key];
-    if (!index)
-        index = build();
-    return index;
+    {
+        const std::lock_guard lock(RegistryMutex());
+        if (const auto it = image_->indexes.find(key); it != image_->indexes.end())
+            return it->second;
+    }
+    std::shared_ptr<const TRecordIndex> built = build();
+    const std::lock_guard lock(RegistryMutex());
+    return image_->indexes.try_emplace(key, std::move(built)).first->second;
 }
 
 TDbfFile::~TDbfFile() = default;
@@ -453,7 +480,10 @@ void TDbfFile::Create(const QString& path, const std::vector<TDbfFieldDesc>& fie
     bytes[2] = char(d.month());
     bytes[3] = char(d.day());
 
-    Images().remove(ImageKey(path));
+    {
+        const std::lock_guard lock(RegistryMutex());
+        Images().remove(ImageKey(path));
+    }
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
         throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1").arg(path));

@@ -7,8 +7,16 @@
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
+#include <mutex>
 
 namespace {
+
+// Tables are prepared on several threads at once (the start-up scan).
+std::mutex& CatalogMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
 
 QHash<QString, std::vector<TIndexDef>>& Catalog()
 {
@@ -53,7 +61,9 @@ QStringList TIndexDef::FieldList() const
 
 void TIndexCatalog::Add(const QString& tablePath, const TIndexDef& def)
 {
-    auto& defs = Catalog()[CatalogKey(tablePath)];
+    const QString key = CatalogKey(tablePath);
+    const std::lock_guard lock(CatalogMutex());
+    auto& defs = Catalog()[key];
     const auto same = [&](const TIndexDef& d) { return d.Name.compare(def.Name, Qt::CaseInsensitive) == 0; };
     defs.erase(std::remove_if(defs.begin(), defs.end(), same), defs.end());
     defs.push_back(def);
@@ -61,7 +71,9 @@ void TIndexCatalog::Add(const QString& tablePath, const TIndexDef& def)
 
 std::optional<TIndexDef> TIndexCatalog::Find(const QString& tablePath, const QString& name)
 {
-    const auto it = Catalog().constFind(CatalogKey(tablePath));
+    const QString key = CatalogKey(tablePath);
+    const std::lock_guard lock(CatalogMutex());
+    const auto it = Catalog().constFind(key);
     if (it == Catalog().constEnd())
         return std::nullopt;
     for (const TIndexDef& d : *it)
