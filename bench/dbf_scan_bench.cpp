@@ -110,34 +110,49 @@ void BM_PlainRead(benchmark::State& state)
     });
 }
 
+// Opens the table and reads every field of every row.
+void Scan(const QString& path)
+{
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    std::vector<TField*> fields;
+    for (int i = 0; i < t.FieldCount(); ++i)
+        fields.push_back(t.Fields(i));
+    double sum = 0;
+    qsizetype chars = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        for (TField* f : fields) {
+            switch (f->DataType()) {
+            case ftString: chars += f->AsString().size(); break;
+            case ftBoolean: sum += f->AsBoolean(); break;
+            case ftDate: sum += f->AsDateTime().date().day(); break;
+            default: sum += f->AsFloat();
+            }
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(chars);
+}
+
 void BM_TableScan(benchmark::State& state)
 {
     const QString& path = TablePath();
-    const double seconds = Timed(state, [&] {
-        TTable t;
-        t.SetTableName(path);
-        t.Open();
-        std::vector<TField*> fields;
-        for (int i = 0; i < t.FieldCount(); ++i)
-            fields.push_back(t.Fields(i));
-        double sum = 0;
-        qsizetype chars = 0;
-        for (t.First(); !t.Eof(); t.Next()) {
-            for (TField* f : fields) {
-                switch (f->DataType()) {
-                case ftString: chars += f->AsString().size(); break;
-                case ftBoolean: sum += f->AsBoolean(); break;
-                case ftDate: sum += f->AsDateTime().date().day(); break;
-                default: sum += f->AsFloat();
-                }
-            }
-        }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(chars);
-    });
+    const double seconds = Timed(state, [&] { Scan(path); });
     state.counters["rows"] = kRows;
     if (plainReadSeconds > 0)
         state.counters["x_plain_read"] = seconds / plainReadSeconds;
+}
+
+// The same scan over the file's image kept in memory: the field reading alone.
+void BM_FieldScan(benchmark::State& state)
+{
+    const QString& path = TablePath();
+    TTable holder;   // its image serves the scans' opens
+    holder.SetTableName(path);
+    holder.Open();
+    for (auto _ : state)
+        Scan(path);
 }
 
 // Opening and moving through every record without reading a field.
@@ -160,3 +175,4 @@ void BM_TableWalk(benchmark::State& state)
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldScan)->Unit(benchmark::kMillisecond);
