@@ -2,10 +2,12 @@
 
 #include "HelpRouting.h"
 #include "IniFile.h"
+#include "makers/BaseInfo.h"
 #include "makers/Producenci.h"
 #include "makers/PumpsBaseInfo.h"
 #include "Settings.h"
 #include "ShellFixture.h"
+#include "Table.h"
 #include "TextTable.h"
 
 #include <QDir>
@@ -116,6 +118,41 @@ TEST_F(ScanTest, ManyMakersReadTogetherComeInFileOrderWithTheirHooksOnTheCalling
         expectedAreas << ident + QStringLiteral(" Pierwszy 1") << ident + QStringLiteral(" Drugi 2");
     EXPECT_EQ(areas, expectedAreas);
     EXPECT_TRUE(onCallingThread);
+}
+
+// The sample makers' tables are opened on the reading threads.
+TEST_F(ScanTest, SampleMakersCountThePumpsOfTheirTablesAndActivateGroupsOnTheCallingThread)
+{
+    const QString sample = QStringLiteral(TARSIL_BINARY_DIR "/data");
+    if (!QDir(sample).exists())
+        GTEST_SKIP() << "no sample data built";
+    QStringList groups;
+    QThread* const scanning = QThread::currentThread();
+    bool onCallingThread = true;
+    TPumpsBaseInfo::ActivateTypeGroup = [&](const QString& group) {
+        groups << group;
+        onCallingThread = onCallingThread && QThread::currentThread() == scanning;
+    };
+    TProducenci list, again;
+    ScanProducers(sample, list);
+    TPumpsBaseInfo::ActivateTypeGroup = nullptr;
+    ScanProducers(sample, again);
+
+    EXPECT_EQ(Idents(again), Idents(list));
+    EXPECT_FALSE(groups.isEmpty());
+    EXPECT_TRUE(onCallingThread);
+    int withPumps = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TBaseInfo* pumps = list.GetProducent(i)->GetBaseInfo(QStringLiteral("PUMPS"));
+        if (!pumps)
+            continue;
+        TTable a;
+        a.SetTableName(pumps->GetFilePath(QStringLiteral("A")));
+        a.Open();
+        EXPECT_EQ(list.GetProducent(i)->PumpCount(), a.RecordCount()) << list.GetProducent(i)->GetIdent().toStdString();
+        withPumps += a.RecordCount() > 0;
+    }
+    EXPECT_GT(withPumps, 1);
 }
 
 TEST_F(ScanTest, OnlyMarkedProducerFilesBecomeMakers)
