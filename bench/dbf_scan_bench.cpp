@@ -1,5 +1,7 @@
 // Scan of a catalogue-sized dBase table (100,000 rows, 40 fields) reading
-// every field, beside a plain read of the same file's bytes.
+// every field, beside a plain read of the same file's bytes. The table's
+// image is not kept after it closes, so every scan reads the file, as the
+// first one of a process does; the scan prints its time over the read's.
 #include "DbfFile.h"
 #include "Table.h"
 
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -78,45 +81,78 @@ const QString& TablePath()
 {
     static QTemporaryDir dir;
     static const QString path = MakeTable(dir.path());
+    TDbfFile::SetKeptImageBudget(0);
     return path;
+}
+
+double plainReadSeconds = 0;
+
+// The mean seconds of one iteration of body.
+template <class F>
+double Timed(benchmark::State& state, F body)
+{
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return state.iterations() ? total / double(state.iterations()) : 0;
 }
 
 void BM_PlainRead(benchmark::State& state)
 {
     const QString& path = TablePath();
-    for (auto _ : state) {
+    plainReadSeconds = Timed(state, [&] {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         benchmark::DoNotOptimize(f.readAll());
+    });
+}
+
+// Opens the table and reads every field of every row.
+void Scan(const QString& path)
+{
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    std::vector<TField*> fields;
+    for (int i = 0; i < t.FieldCount(); ++i)
+        fields.push_back(t.Fields(i));
+    double sum = 0;
+    qsizetype chars = 0;
+    for (t.First(); !t.Eof(); t.Next()) {
+        for (TField* f : fields) {
+            switch (f->DataType()) {
+            case ftString: chars += f->AsString().size(); break;
+            case ftBoolean: sum += f->AsBoolean(); break;
+            case ftDate: sum += f->AsDateTime().date().day(); break;
+            default: sum += f->AsFloat();
+            }
+        }
     }
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(chars);
 }
 
 void BM_TableScan(benchmark::State& state)
 {
     const QString& path = TablePath();
-    for (auto _ : state) {
-        TTable t;
-        t.SetTableName(path);
-        t.Open();
-        std::vector<TField*> fields;
-        for (int i = 0; i < t.FieldCount(); ++i)
-            fields.push_back(t.Fields(i));
-        double sum = 0;
-        qsizetype chars = 0;
-        for (t.First(); !t.Eof(); t.Next()) {
-            for (TField* f : fields) {
-                switch (f->DataType()) {
-                case ftString: chars += f->AsString().size(); break;
-                case ftBoolean: sum += f->AsBoolean(); break;
-                case ftDate: sum += f->AsDateTime().date().day(); break;
-                default: sum += f->AsFloat();
-                }
-            }
-        }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(chars);
-    }
+    const double seconds = Timed(state, [&] { Scan(path); });
     state.counters["rows"] = kRows;
+    if (plainReadSeconds > 0)
+        state.counters["x_plain_read"] = seconds / plainReadSeconds;
+}
+
+// The same scan over the file's image kept in memory: the field reading alone.
+void BM_FieldScan(benchmark::State& state)
+{
+    const QString& path = TablePath();
+    TTable holder;   // its image serves the scans' opens
+    holder.SetTableName(path);
+    holder.Open();
+    for (auto _ : state)
+        Scan(path);
 }
 
 // Opening and moving through every record without reading a field.
@@ -139,3 +175,4 @@ void BM_TableWalk(benchmark::State& state)
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FieldScan)->Unit(benchmark::kMillisecond);

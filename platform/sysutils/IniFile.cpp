@@ -9,14 +9,22 @@
 
 namespace {
 
-QString Folded(const QString& name)
+QString Folded(QStringView name)
 {
-    return name.trimmed().toCaseFolded();
+    return name.trimmed().toString().toCaseFolded();
 }
 
-bool SameName(const QString& a, const QString& b)
+bool SameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Where part (a piece of all), trimmed, lies in all.
+void Span(QStringView all, QStringView part, int& from, int& length)
+{
+    part = part.trimmed();
+    from = part.isEmpty() ? 0 : int(part.data() - all.data());
+    length = int(part.size());
 }
 
 // A value never spans lines in the file.
@@ -44,7 +52,8 @@ TIniFile::TLine TIniFile::ParseLine(QString text, QByteArray eol)
     TLine line;
     line.text = std::move(text);
     line.eol = std::move(eol);
-    const QString t = line.text.trimmed();
+    const QStringView all(line.text);
+    const QStringView t = all.trimmed();
     if (t.isEmpty()) {
         line.kind = TLine::Blank;
     } else if (t.startsWith(u';')) {
@@ -54,12 +63,12 @@ TIniFile::TLine TIniFile::ParseLine(QString text, QByteArray eol)
         // never land in the section before it.
         const qsizetype close = t.indexOf(u']');
         line.kind = TLine::Section;
-        line.name = t.mid(1, close < 0 ? -1 : close - 1).trimmed();
+        Span(all, close < 0 ? t.mid(1) : t.mid(1, close - 1), line.nameFrom, line.nameLength);
     } else if (const qsizetype eq = t.indexOf(u'='); eq > 0) {
         line.kind = TLine::Key;
-        line.name = t.left(eq).trimmed();
-        line.value = t.mid(eq + 1).trimmed();
-        if (line.name.isEmpty())
+        Span(all, t.left(eq), line.nameFrom, line.nameLength);
+        Span(all, t.mid(eq + 1), line.valueFrom, line.valueLength);
+        if (line.nameLength == 0)
             line.kind = TLine::Malformed;
     } else {
         line.kind = TLine::Malformed;
@@ -69,14 +78,17 @@ TIniFile::TLine TIniFile::ParseLine(QString text, QByteArray eol)
 
 void TIniFile::SetBytes(const QByteArray& bytes)
 {
+    // Every line shares one of these instead of holding its own copy.
+    static const QByteArray kCrLf("\r\n"), kLf("\n");
     lines_.clear();
+    lines_.reserve(size_t(bytes.count('\n')) + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype lf = bytes.indexOf('\n', start);
         const qsizetype stop = lf < 0 ? bytes.size() : lf;
         const bool crlf = lf > start && bytes[lf - 1] == '\r';
         const qsizetype textEnd = crlf ? stop - 1 : stop;
-        const QByteArray eol = lf < 0 ? QByteArray() : QByteArray(crlf ? "\r\n" : "\n");
+        const QByteArray eol = lf < 0 ? QByteArray() : crlf ? kCrLf : kLf;
         lines_.push_back(ParseLine(Cp1250::decode(bytes.constData() + start, textEnd - start), eol));
         start = lf < 0 ? bytes.size() : lf + 1;
     }
@@ -100,7 +112,7 @@ void TIniFile::Reindex()
             continue;
         if (current)
             current->back().end = i;
-        current = &sections_[Folded(lines_[i].name)];
+        current = &sections_[Folded(lines_[i].Name())];
         current->push_back({i, static_cast<int>(lines_.size())});
     }
 }
@@ -119,38 +131,39 @@ int TIniFile::FindKey(const QString& section, const QString& key) const
     const QString k = key.trimmed();
     for (const TSpan& span : *spans)
         for (int i = span.header + 1; i < span.end; ++i)
-            if (lines_[i].kind == TLine::Key && SameName(lines_[i].name, k))
+            if (lines_[i].kind == TLine::Key && SameName(lines_[i].Name(), k))
                 return i;
     return -1;
 }
 
-const QString* TIniFile::FindValue(const QString& section, const QString& key) const
+std::optional<QStringView> TIniFile::FindValue(const QString& section, const QString& key) const
 {
     const int i = FindKey(section, key);
-    return i < 0 ? nullptr : &lines_[i].value;
+    return i < 0 ? std::nullopt : std::optional(lines_[i].Value());
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
 {
-    const QString* value = FindValue(section, key);
-    return value ? *value : def;
+    const auto value = FindValue(section, key);
+    return value ? value->toString() : def;
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const
 {
-    const QString* value = FindValue(section, key);
-    return value ? StrToIntDef(*value, def) : def;
+    const auto value = FindValue(section, key);
+    return value ? StrToIntDef(value->toString(), def) : def;
 }
 
 double TIniFile::ReadFloat(const QString& section, const QString& key, double def) const
 {
-    const QString* text = FindValue(section, key);
-    if (!text)
+    const auto found = FindValue(section, key);
+    if (!found)
         return def;
+    const QString text = found->toString();
     double value = 0;
-    if (TryStrToFloat(*text, value, InvariantFormatSettings()))
+    if (TryStrToFloat(text, value, InvariantFormatSettings()))
         return value;
-    return StrToFloatDef(*text, def, TFormatSettings{u',', u'.'});
+    return StrToFloatDef(text, def, TFormatSettings{u',', u'.'});
 }
 
 bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) const
@@ -179,12 +192,12 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     const QString v = OneLine(value).trimmed();
     if (const int i = FindKey(section, key); i >= 0) {
         TLine* line = &lines_[i];
-        if (line->value == v)
+        if (line->Value() == v)
             return;
         // Keep the key and the blanks around "=" as they were.
         const qsizetype eq = line->text.indexOf(u'=');
         qsizetype valueStart = eq + 1;
-        while (valueStart < line->text.size() && line->text[valueStart].isSpace() && !line->value.isEmpty())
+        while (valueStart < line->text.size() && line->text[valueStart].isSpace() && line->valueLength > 0)
             ++valueStart;
         *line = ParseLine(line->text.left(valueStart) + v, line->eol);
         return;
@@ -228,7 +241,7 @@ QStringList TIniFile::ReadSection(const QString& section) const
         for (const TSpan& span : *spans)
             for (int i = span.header + 1; i < span.end; ++i)
                 if (lines_[i].kind == TLine::Key)
-                    keys.append(lines_[i].name);
+                    keys.append(lines_[i].Name().toString());
     return keys;
 }
 
@@ -237,9 +250,9 @@ QStringList TIniFile::ReadSections() const
     QStringList names;
     QSet<QString> seen;
     for (const TLine& line : lines_)
-        if (line.kind == TLine::Section && !seen.contains(Folded(line.name))) {
-            seen.insert(Folded(line.name));
-            names.append(line.name);
+        if (line.kind == TLine::Section && !seen.contains(Folded(line.Name()))) {
+            seen.insert(Folded(line.Name()));
+            names.append(line.Name().toString());
         }
     return names;
 }
@@ -282,7 +295,7 @@ void TIniFile::DeleteKey(const QString& section, const QString& key)
     const std::vector<TSpan> copy = *spans;
     for (auto span = copy.rbegin(); span != copy.rend(); ++span)
         for (int i = span->end - 1; i > span->header; --i)
-            if (lines_[i].kind == TLine::Key && SameName(lines_[i].name, k))
+            if (lines_[i].kind == TLine::Key && SameName(lines_[i].Name(), k))
                 lines_.erase(lines_.begin() + i);
     Reindex();
 }

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <optional>
 #include <vector>
 
 class TIniFile {
@@ -49,13 +51,18 @@ public:
     void SetBytes(const QByteArray& bytes);
 
 private:
+    // The name and value are spans of the text: a catalogue description
+    // holds thousands of lines, and copies of them would double its memory.
     struct TLine {
         enum Kind { Blank, Comment, Section, Key, Malformed };
         QString text;
         QByteArray eol;
         Kind kind = Blank;
-        QString name;  // section name or key, trimmed
-        QString value; // trimmed
+        int nameFrom = 0, nameLength = 0;   // section name or key, trimmed
+        int valueFrom = 0, valueLength = 0; // trimmed
+
+        QStringView Name() const { return QStringView(text).mid(nameFrom, nameLength); }
+        QStringView Value() const { return QStringView(text).mid(valueFrom, valueLength); }
     };
     struct TSpan {
         int header; // line index of "[name]"
@@ -67,7 +74,7 @@ private:
     // Spans of every section of that name, in file order.
     const std::vector<TSpan>* Spans(const QString& section) const;
     int FindKey(const QString& section, const QString& key) const; // line index or -1
-    const QString* FindValue(const QString& section, const QString& key) const;
+    std::optional<QStringView> FindValue(const QString& section, const QString& key) const;
     QByteArray NewEol() const;
     void InsertLine(int index, const QString& text);
 

@@ -3,6 +3,10 @@
 #include "DbfFile.h"
 
 #include <QtEndian>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -198,6 +202,58 @@ TEST_F(DbfFile, NumbersParseLikeStrtod)
     EXPECT_FALSE(DbfValue::ParseNumber("     ", 5, v));
     EXPECT_FALSE(DbfValue::ParseNumber("*****", 5, v));
     EXPECT_FALSE(DbfValue::ParseNumber("1.2.3", 5, v));
+}
+
+// The one-pass reader must read what strtod reads of the blank-trimmed
+// field, whatever the field's shape.
+TEST_F(DbfFile, NumbersOfEveryShapeParseAsStrtodReadsThem)
+{
+    const struct {
+        const char* text;
+        int len;
+        bool ok;
+        double value;
+    } cases[] = {
+        {"            ", 12, false, 0},       {"************", 12, false, 0},
+        {"\0\0\0\0\0\0\0\0\0\0", 10, false, 0}, {"\0\0\0\0\0\0\0\0\0" "42", 11, true, 42},
+        {"     1234.25", 12, true, 1234.25}, {"    -1234.25", 12, true, -1234.25},
+        {"       +0.50", 12, true, 0.5},     {"          -0", 12, true, -0.0},
+        {"        12. ", 12, true, 12},      {"         .75", 12, true, 0.75},
+        {"1           ", 12, true, 1},       {"  12 34     ", 12, false, 0},
+        {"      -     ", 12, false, 0},      {"     1.2.3  ", 12, false, 0},
+        {"123456789012345", 15, true, 123456789012345.0},
+        {"1234567890.12345", 16, true, 1234567890.12345},
+        {"12345678901234567890", 20, true, 12345678901234567890.0},
+        {"0.00000000000000000001", 22, true, 1e-20},
+        {"  1e3", 5, true, 1000},            {"  0x1A", 6, true, 26},
+        {"      inf", 9, false, 0},          {"     12*34", 10, false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = -99;
+        ASSERT_EQ(DbfValue::ParseNumber(c.text, c.len, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+            EXPECT_EQ(std::signbit(v), std::signbit(c.value)) << c.text;
+        }
+    }
+
+    // Fields of every width built of blanks, signs, digits and points.
+    std::mt19937 random(34);
+    const char alphabet[] = "          0123456789012345678901234567890123456789..-+";
+    for (int n = 0; n < 200000; ++n) {
+        char field[24];
+        const int len = 1 + int(random() % 20);
+        for (int i = 0; i < len; ++i)
+            field[i] = alphabet[random() % (sizeof(alphabet) - 1)];
+        QByteArray trimmed = QByteArray(field, len).trimmed();
+        char* end = nullptr;
+        const double expected = std::strtod(trimmed.constData(), &end);
+        const bool expectedOk = !trimmed.isEmpty() && end == trimmed.constData() + trimmed.size();
+        double v = 0;
+        ASSERT_EQ(DbfValue::ParseNumber(field, len, v), expectedOk) << QByteArray(field, len).constData();
+        if (expectedOk)
+            ASSERT_EQ(std::bit_cast<quint64>(v), std::bit_cast<quint64>(expected)) << QByteArray(field, len).constData();
+    }
 }
 
 TEST_F(DbfFile, LongIntegerFieldsKeepEveryDigit)

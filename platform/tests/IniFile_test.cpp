@@ -144,6 +144,29 @@ TEST(IniFile, MalformedLinesAreSkipped)
     EXPECT_EQ(ini.ReadString("b", "j", ""), "2");
 }
 
+TEST(IniFile, NamesAndValuesAreReadTrimmedWhateverTheirBlanks)
+{
+    const struct {
+        const char* line;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"k=v", "k", "v"},
+        {"  k  =  v  w  ", "k", "v  w"},
+        {"\tk\t=\tv\t", "k", "v"},
+        {"k=", "k", ""},
+        {"k =   ", "k", ""},
+        {"k==v=", "k", "=v="},
+        {"Ł ó=ż ź", "Ł ó", "ż ź"},
+    };
+    for (const auto& c : cases) {
+        const TIniFile ini = FromText(QStringLiteral("  [ s p ]  \n") + QString::fromUtf8(c.line) + u'\n');
+        EXPECT_EQ(ini.ReadSections(), QStringList{"s p"}) << c.line;
+        EXPECT_EQ(ini.ReadSection("S P"), QStringList{QString::fromUtf8(c.key)}) << c.line;
+        EXPECT_EQ(ini.ReadString(" s p ", QString::fromUtf8(c.key), "-"), QString::fromUtf8(c.value)) << c.line;
+    }
+}
+
 TEST(IniFile, MissingFileIsEmptyAndUpdateCreatesIt)
 {
     QTemporaryDir dir;

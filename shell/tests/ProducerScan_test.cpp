@@ -2,12 +2,16 @@
 
 #include "HelpRouting.h"
 #include "IniFile.h"
+#include "makers/BaseInfo.h"
 #include "makers/Producenci.h"
+#include "makers/PumpsBaseInfo.h"
 #include "Settings.h"
 #include "ShellFixture.h"
+#include "Table.h"
 #include "TextTable.h"
 
 #include <QDir>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +71,88 @@ TEST_F(ScanTest, BrokenMakerDoesNotStopTheMakersAfterIt)
     TProducenci list;
     ScanProducers(data, list);
     EXPECT_EQ(Idents(list), (QStringList{QStringLiteral("AAA"), QStringLiteral("CCC")}));
+}
+
+// The descriptions are read on several threads; the list, the start-up
+// window's lines and the hooks must still come in file order, on the
+// scanning thread, with the damaged makers left out as before.
+TEST_F(ScanTest, ManyMakersReadTogetherComeInFileOrderWithTheirHooksOnTheCallingThread)
+{
+    QStringList expected;
+    for (int i = 0; i < 40; ++i) {
+        const QString ident = QStringLiteral("M%1").arg(i, 2, 10, QLatin1Char('0'));
+        const QString folder = ident.toLower();
+        if (i % 7 == 3) {
+            WriteBrokenMaker(data, folder, ident);
+            continue;
+        }
+        if (i % 11 == 5) {   // a description that names no maker
+            WriteCp1250(data + u'/' + folder + QStringLiteral("/x.vux"), {";VUXNORM FILE", "[MAIN]", "Type=PUMPS"});
+            continue;
+        }
+        WriteMaker(data, folder, ident, ident, ident);
+        WriteCp1250(data + u'/' + folder + QStringLiteral("/pompy.ini"),
+                    {"[MAIN]", "DriverId=PUMPS", "Type=PUMPS", "[OBSZARY]", "Pierwszy=/COLOR=1", "Drugi=/COLOR=2"});
+        expected << ident;
+    }
+    QStringList areas, added;
+    QThread* const scanning = QThread::currentThread();
+    bool onCallingThread = true;
+    TPumpsBaseInfo::RegisterArea = [&](const QString& ident, const QString& value, int color) {
+        areas << QStringLiteral("%1 %2 %3").arg(ident, value).arg(color);
+        onCallingThread = onCallingThread && QThread::currentThread() == scanning;
+    };
+    TScanFeedback feedback;
+    feedback.Added = [&](TProducent* maker) {
+        added << maker->GetIdent();
+        onCallingThread = onCallingThread && QThread::currentThread() == scanning;
+    };
+    TProducenci list;
+    ScanProducers(data, list, feedback);
+    TPumpsBaseInfo::RegisterArea = nullptr;
+
+    EXPECT_EQ(Idents(list), expected);
+    EXPECT_EQ(added, expected);
+    QStringList expectedAreas;
+    for (const QString& ident : expected)
+        expectedAreas << ident + QStringLiteral(" Pierwszy 1") << ident + QStringLiteral(" Drugi 2");
+    EXPECT_EQ(areas, expectedAreas);
+    EXPECT_TRUE(onCallingThread);
+}
+
+// The sample makers' tables are opened on the reading threads.
+TEST_F(ScanTest, SampleMakersCountThePumpsOfTheirTablesAndActivateGroupsOnTheCallingThread)
+{
+    const QString sample = QStringLiteral(TARSIL_BINARY_DIR "/data");
+    if (!QDir(sample).exists())
+        GTEST_SKIP() << "no sample data built";
+    QStringList groups;
+    QThread* const scanning = QThread::currentThread();
+    bool onCallingThread = true;
+    TPumpsBaseInfo::ActivateTypeGroup = [&](const QString& group) {
+        groups << group;
+        onCallingThread = onCallingThread && QThread::currentThread() == scanning;
+    };
+    TProducenci list, again;
+    ScanProducers(sample, list);
+    TPumpsBaseInfo::ActivateTypeGroup = nullptr;
+    ScanProducers(sample, again);
+
+    EXPECT_EQ(Idents(again), Idents(list));
+    EXPECT_FALSE(groups.isEmpty());
+    EXPECT_TRUE(onCallingThread);
+    int withPumps = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TBaseInfo* pumps = list.GetProducent(i)->GetBaseInfo(QStringLiteral("PUMPS"));
+        if (!pumps)
+            continue;
+        TTable a;
+        a.SetTableName(pumps->GetFilePath(QStringLiteral("A")));
+        a.Open();
+        EXPECT_EQ(list.GetProducent(i)->PumpCount(), a.RecordCount()) << list.GetProducent(i)->GetIdent().toStdString();
+        withPumps += a.RecordCount() > 0;
+    }
+    EXPECT_GT(withPumps, 1);
 }
 
 TEST_F(ScanTest, OnlyMarkedProducerFilesBecomeMakers)

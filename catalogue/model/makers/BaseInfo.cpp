@@ -9,7 +9,8 @@
 void TBaseInfo::Load(const QString& path)
 {
     path_ = path;
-    ini_ = std::make_unique<TIniFile>(path);
+    ini_ = read_ && read_->FileName() == path ? std::move(read_) : std::make_unique<TIniFile>(path);
+    read_.reset();
 }
 
 void TBaseInfo::FillOutline(TOutline&) {}

@@ -26,6 +26,8 @@ public:
     virtual QString GetFilePath(const QString& key) const;
 
     void SetProducent(TProducent* producent) { producent_ = producent; }
+    // The description file already read, taken by the next Load of its path.
+    void SetReadDescription(std::unique_ptr<TIniFile> description) { read_ = std::move(description); }
     TProducent* Producent() const { return producent_; }
     // Folder of the description file without its final separator.
     QString GetBaseDir() const;
@@ -39,6 +41,7 @@ private:
     TProducent* producent_ = nullptr;
     QString path_;
     std::unique_ptr<TIniFile> ini_;
+    std::unique_ptr<TIniFile> read_;
 };
 
 // Index preparation run by the descriptions while they load. The makers'

@@ -95,13 +95,15 @@ void TProducent::LoadIcon()
 
 std::unique_ptr<IBaseInfo> TProducent::LoadBase(const QString& key, const QString& path)
 {
-    const TIniFile description(path);
+    auto description = std::make_unique<TIniFile>(path);
     const QString main = QStringLiteral("MAIN");
-    const QString driverId = description.ReadString(main, QStringLiteral("DriverId"), key);
-    baseType_ = description.ReadString(main, QStringLiteral("Type"), {});
+    const QString driverId = description->ReadString(main, QStringLiteral("DriverId"), key);
+    baseType_ = description->ReadString(main, QStringLiteral("Type"), {});
     std::unique_ptr<IBaseInfo> info = TProducenci::CreateBInfo(driverId);
-    if (auto* baseInfo = dynamic_cast<TBaseInfo*>(info.get()))
+    if (auto* baseInfo = dynamic_cast<TBaseInfo*>(info.get())) {
         baseInfo->SetProducent(this);
+        baseInfo->SetReadDescription(std::move(description));   // read once, not again by Load
+    }
     if (info)
         info->Load(path);
     return info;

@@ -6,6 +6,8 @@
 #include "Table.h"
 #include "zx_sys.h"
 
+#include <utility>
+
 namespace {
 
 std::unique_ptr<IBaseInfo> CreatePumpsBaseInfo() { return std::make_unique<TPumpsBaseInfo>(); }
@@ -38,7 +40,27 @@ QString NodeText(const TTreeEntry& e, TPumpOLInfo& info, int level)
     return StructureNodeText(info.Value.toString(), e.Caption);
 }
 
+thread_local THookCalls* waitingCalls = nullptr;
+
 } // namespace
+
+THookCalls::TScope::TScope(THookCalls& calls) : previous_(waitingCalls) { waitingCalls = &calls; }
+
+THookCalls::TScope::~TScope() { waitingCalls = previous_; }
+
+void THookCalls::Call(std::function<void()> call)
+{
+    if (waitingCalls)
+        waitingCalls->calls_.push_back(std::move(call));
+    else
+        call();
+}
+
+void THookCalls::Run()
+{
+    for (const auto& call : std::exchange(calls_, {}))
+        call();
+}
 
 QStringList TypeGroupNames(const QString& grupa)
 {
@@ -101,7 +123,10 @@ void ActivateTypeGroupsOf(const QString& typeTablePath)
         return;
     for (table.First(); !table.Eof(); table.Next())
         for (const QString& name : TypeGroupNames(grupa->AsString()))
-            TPumpsBaseInfo::ActivateTypeGroup(name);
+            THookCalls::Call([name] {
+                if (TPumpsBaseInfo::ActivateTypeGroup)
+                    TPumpsBaseInfo::ActivateTypeGroup(name);
+            });
 }
 
 void TPumpsBaseInfo::ReadAreas()
@@ -112,8 +137,11 @@ void TPumpsBaseInfo::ReadAreas()
         if (key.compare(QLatin1String("Field"), Qt::CaseInsensitive) == 0)
             obszaryField_ = value;
         else if (RegisterArea)
-            RegisterArea(Producent() ? Producent()->GetIdent() : QString(), key,
-                         GetSwitchInt(value, QStringLiteral("COLOR"), 0));
+            THookCalls::Call([ident = Producent() ? Producent()->GetIdent() : QString(), key,
+                              color = GetSwitchInt(value, QStringLiteral("COLOR"), 0)] {
+                if (RegisterArea)
+                    RegisterArea(ident, key, color);
+            });
     }
 }
 

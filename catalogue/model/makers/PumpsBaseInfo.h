@@ -6,6 +6,7 @@
 #include "makers/PumpOLInfo.h"
 
 #include <functional>
+#include <vector>
 
 class TPumpsBaseInfo : public TBaseInfo {
 public:
@@ -37,6 +38,30 @@ private:
                        const TNodeImageFn& image, int depth) const;
 
     QString obszaryField_;
+};
+
+// The hooks' owners live on the main thread. While a scope lives on another
+// thread, the hook calls of the descriptions loading there wait in its list,
+// to be run later on the main thread in the order they were made.
+class THookCalls {
+public:
+    class TScope {
+    public:
+        explicit TScope(THookCalls& calls);
+        ~TScope();
+        TScope(const TScope&) = delete;
+        TScope& operator=(const TScope&) = delete;
+
+    private:
+        THookCalls* previous_;
+    };
+
+    // Runs call now, or keeps it while a scope lives on this thread.
+    static void Call(std::function<void()> call);
+    void Run();
+
+private:
+    std::vector<std::function<void()>> calls_;
 };
 
 // The names a GRUPA value activates: each text after a "/" up to the next.
