@@ -216,6 +216,11 @@ TEST_F(KvzWindow, AutomaticModeRedesignsAndMarksTheLevelsAqua)
         EXPECT_TRUE(e->styleSheet().contains(QStringLiteral("#00ffff"))) << e->objectName().toStdString();
     }
     EXPECT_FALSE(form->CBoxPion->isEnabled());
+    // The geometric head stands twice, on the sketch and in the column, never typed.
+    for (QLineEdit* e : {form->EditHg, form->EditHgeo}) {
+        EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
+        EXPECT_EQ(e->text(), QString::number(task->GetHg(), 'f', 2)) << e->objectName().toStdString();
+    }
     // Panels of the manual mode ignore clicks.
     form->StatusPanelClick(2);
     EXPECT_EQ(form->StatusPanels[2]->frameShadow(), QFrame::Sunken);

@@ -90,7 +90,7 @@ public:
     int PipeRecords() const { return int(ruraRecords_.size()); }
 
     // ---- data tab ----
-    QLineEdit *EditQs, *EditQwp, *EditQw, *EditHw, *EditHst, *EditHg, *EditHsw, *EditHZbior,
+    QLineEdit *EditQs, *EditQwp, *EditQw, *EditHw, *EditHst, *EditHg, *EditHgeo, *EditHsw, *EditHZbior,
         *EditRz_terenu, *EditH2, *EditHmin, *EditHRet, *EditHAlarm, *EditHnapl, *EditRz_dna, *EditRz_min,
         *EditRz_max, *EditRzAlarm, *EditRz_dopl, *EditRz_tlocz, *EditRz_kol, *EditPzt, *EditGdna, *EditRzMax,
         *EditDoLewara, *EditZaLewarem, *EditLtlocz, *EditRz_posadowienia, *EditHmax, *EditZamarz;

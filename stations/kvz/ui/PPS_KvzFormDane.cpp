@@ -242,6 +242,8 @@ void TPPS_KvzForm::BuildSideColumn(QWidget* page)
     AddRow(g, row++, 0, QStringLiteral("Hst [m]"), EditHst);
     EditHsw = NewEdit("EditHsw", "Straty w pionie tłocznym");
     AddRow(g, row++, 0, QStringLiteral("Hsw [m]"), EditHsw);
+    EditHgeo = NewEdit("EditHgeo", "Geometryczna wysokość podnoszenia");
+    AddRow(g, row++, 0, QStringLiteral("Hg [m]"), EditHgeo);
     EditHZbior = NewEdit("EditHZbior", "Wysokość zbiornika");
     AddRow(g, row++, 0, QStringLiteral("Hzb [m]"), EditHZbior);
     EditGdna = NewEdit("EditGdna", "Grubość dna zbiornika");
@@ -491,6 +493,7 @@ void TPPS_KvzForm::BindDane()
     Show(EditHw, 2, [this] { return GetTask()->GetHw(); });
     Show(EditHst, 2, [this] { return GetTask()->GetHst(); });
     Show(EditHg, 2, [this] { return GetTask()->GetHg(); });
+    Show(EditHgeo, 2, [this] { return GetTask()->GetHg(); });
     Show(EditHsw, 2, [this] { return GetTask()->GetHstWew(); });
     Bind(EditHZbior, &TPPS_KvzZad::Hzb, 2, [this] {
         TPPS_KvzZad* t = GetTask();
@@ -693,7 +696,7 @@ void TPPS_KvzForm::MarkFields()
     CBoxPion->setEnabled(!automatic);
     Colour(CBoxPion, automatic ? Aqua() : QColor());
     Editable(EditHw, false);
-    for (QLineEdit* e : {EditHst, EditHg, EditHsw, EditZaLewarem, EditLtlocz, EditRz_posadowienia, EditHmax,
+    for (QLineEdit* e : {EditHst, EditHg, EditHgeo, EditHsw, EditZaLewarem, EditLtlocz, EditRz_posadowienia, EditHmax,
                          EditZamarz, EditDrd1, EditRzDop1, EditPionIlosc, EditPionOpor, EditRuraOpor[0],
                          EditRuraOpor[1], EditRuraOpor[2]})
         Editable(e, false);
