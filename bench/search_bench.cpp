@@ -12,6 +12,7 @@
 #include "DbfFile.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
+#include "KeptMemory.h"
 #include "ProducerScan.h"
 #include "Settings.h"
 #include "curvekinds/CurveCache.h"
@@ -118,6 +119,9 @@ struct TMeans {
     double four[4] = {};
     int fourKept[4] = {};
     double fourHeapMB[4] = {};   // heap in use after each search
+    double fourHeldMB[4] = {};   // heap held from the system after each search
+    double fourMappedMB[4] = {};   // of the heap in use, the blocks mapped on their own
+    double fourPeakMB[4] = {};   // the process's peak after each search
 } means;
 
 // Runs body once per iteration and gives the mean seconds of one.
@@ -218,7 +222,11 @@ void BM_FourSearches(benchmark::State& state)
             task->Search();
             means.four[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             means.fourKept[i] = task->PumpList.Count();
-            means.fourHeapMB[i] = double(mallinfo2().uordblks) / (1 << 20);
+            const struct mallinfo2 heap = mallinfo2();
+            means.fourHeapMB[i] = double(heap.uordblks + heap.hblkhd) / (1 << 20);
+            means.fourHeldMB[i] = double(heap.arena + heap.hblkhd) / (1 << 20);
+            means.fourMappedMB[i] = double(heap.hblkhd) / (1 << 20);
+            means.fourPeakMB[i] = PeakMemoryMB();
         }
         state.counters["peak_MB"] = PeakMemoryMB();
     }
@@ -300,18 +308,23 @@ int main(int argc, char** argv)
     const double scan = means.scan > 0 ? means.scan : 1;
     std::printf("bare scan %.1f ms, search %.1f ms, search/scan %.2f, duty-point search %.1f ms, "
                 "duty/scan %.2f, peak memory %.0f MB, kept table images %.0f MB, "
-                "kept curve records %.1f of %.0f MB, "
+                "kept curve records %.1f of %.0f MB, both within %.0f MB, "
                 "list of %d pumps: save %.1f ms + load %.1f ms = %.1f ms\n",
                 means.scan * 1e3, means.search * 1e3, means.search / scan, means.dutySearch * 1e3,
                 means.dutySearch / scan, PeakMemoryMB(), double(TDbfFile::KeptImageBytes()) / (1 << 20),
                 double(TCurveCache::Bytes()) / (1 << 20), double(TCurveCache::Budget()) / (1 << 20),
+                double(KeptMemory::SharedBudget()) / (1 << 20),
                 kListPumps, means.save * 1e3, means.load * 1e3, (means.save + means.load) * 1e3);
     if (means.four[0] > 0)
         std::printf("four searches: %.1f / %.1f / %.1f / %.1f ms, kept %d / %d / %d / %d, "
-                    "heap in use after each %.0f / %.0f / %.0f / %.0f MB\n",
+                    "heap in use after each %.0f / %.0f / %.0f / %.0f MB (mapped blocks %.0f / %.0f / %.0f / %.0f), "
+                    "heap held %.0f / %.0f / %.0f / %.0f MB, peak %.0f / %.0f / %.0f / %.0f MB\n",
                     means.four[0] * 1e3, means.four[1] * 1e3, means.four[2] * 1e3, means.four[3] * 1e3,
                     means.fourKept[0], means.fourKept[1], means.fourKept[2], means.fourKept[3], means.fourHeapMB[0],
-                    means.fourHeapMB[1], means.fourHeapMB[2], means.fourHeapMB[3]);
+                    means.fourHeapMB[1], means.fourHeapMB[2], means.fourHeapMB[3], means.fourMappedMB[0],
+                    means.fourMappedMB[1], means.fourMappedMB[2], means.fourMappedMB[3], means.fourHeldMB[0],
+                    means.fourHeldMB[1], means.fourHeldMB[2], means.fourHeldMB[3], means.fourPeakMB[0],
+                    means.fourPeakMB[1], means.fourPeakMB[2], means.fourPeakMB[3]);
     benchmark::Shutdown();
     return 0;
 }

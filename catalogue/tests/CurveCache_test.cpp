@@ -6,6 +6,7 @@
 #include "CatalogueFixture.h"
 #include "DbfFile.h"
 #include "IniFile.h"
+#include "KeptMemory.h"
 #include "Settings.h"
 #include "curvekinds/CurveCache.h"
 #include "curvekinds/LPktCharData.h"
@@ -235,6 +236,36 @@ TEST_F(CurveCacheTest, KeptRecordsStayWithinTheBudget)
         const qint64 found = TCurveCache::Hits() - hits;
         EXPECT_EQ(found >= qint64(pumps), c.keepsAll);
         EXPECT_EQ(found > 0, c.budget > 0);
+    }
+}
+
+// The table images and the curve records kept for the next search stay
+// within one budget together, the images kept first taking their room first,
+// and the pumps have the same curves however little is kept.
+TEST_F(CurveCacheTest, KeptRecordsAndTableImagesShareOneBudget)
+{
+    const qint64 shared = KeptMemory::SharedBudget();
+    const auto restore = qScopeGuard([shared] { KeptMemory::SetSharedBudget(shared); });
+    TCurveCache::SetBudget(0);
+    const auto fromTable = AllCurveValues();
+    TCurveCache::SetBudget(qint64(64) << 20);
+    AllCurveValues();
+    const qint64 images = TDbfFile::KeptImageBytes();
+    const qint64 curves = TCurveCache::Bytes();
+    ASSERT_GT(images, 0);
+    ASSERT_GT(curves, 0);
+    struct TCase {
+        qint64 shared, leastCurves, mostCurves;
+    };
+    for (const TCase c : {TCase{images + curves / 2, 1, curves / 2}, TCase{images / 2, 0, images / 2}, TCase{0, 0, 0}}) {
+        SCOPED_TRACE(c.shared);
+        TCurveCache::SetBudget(0);
+        TCurveCache::SetBudget(qint64(64) << 20);
+        KeptMemory::SetSharedBudget(c.shared);
+        EXPECT_EQ(AllCurveValues(), fromTable);
+        EXPECT_LE(TDbfFile::KeptImageBytes() + TCurveCache::Bytes(), c.shared);
+        EXPECT_GE(TCurveCache::Bytes(), c.leastCurves);
+        EXPECT_LE(TCurveCache::Bytes(), c.mostCurves);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "DbTypes.h"
 #include "FileStamp.h"
 #include "Index.h"
+#include "KeptMemory.h"
 
 #include <QDate>
 #include <QFile>
@@ -121,14 +122,17 @@ TKeptImages& Kept()
 void TrimKept()
 {
     auto& kept = Kept();
+    const qint64 budget = std::min(kept.budget, KeptMemory::RoomFor(KeptMemory::kTableImages));
     qint64 total = 0;
     size_t n = 0;
     for (; n < kept.images.size(); ++n) {
-        total += kept.images[n]->MemoryBytes();
-        if (total > kept.budget)
+        const qint64 bytes = kept.images[n]->MemoryBytes();
+        if (total + bytes > budget)
             break;
+        total += bytes;
     }
     kept.images.resize(n);
+    KeptMemory::Report(KeptMemory::kTableImages, total);
 }
 
 void DropKept(const QString& key)
@@ -227,6 +231,7 @@ void TDbfFile::Detach()
     const std::lock_guard guard(RegistryLock());
     Images().remove(ImageKey(path_));
     DropKept(ImageKey(path_));
+    TrimKept();
 }
 
 std::shared_ptr<const TRecordIndex> TDbfFile::SharedIndex(const QString& key,
@@ -234,11 +239,18 @@ std::shared_ptr<const TRecordIndex> TDbfFile::SharedIndex(const QString& key,
 {
     if (!image_)
         return build();
-    // Built once for every table over the image, whichever thread asks first.
-    const std::lock_guard guard(image_->indexLock);
-    std::shared_ptr<const TRecordIndex>& index = image_->indexes[key];
-    if (!index)
-        index = build();
+    std::shared_ptr<const TRecordIndex> index;
+    {
+        // Built once for every table over the image, whichever thread asks first.
+        const std::lock_guard guard(image_->indexLock);
+        std::shared_ptr<const TRecordIndex>& kept = image_->indexes[key];
+        if (kept)
+            return kept;
+        index = kept = build();
+    }
+    // The image grew: it counts against the budgets as it now stands.
+    const std::lock_guard guard(RegistryLock());
+    TrimKept();
     return index;
 }
 

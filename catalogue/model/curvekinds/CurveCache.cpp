@@ -1,10 +1,12 @@
 #include "curvekinds/CurveCache.h"
 
 #include "FileStamp.h"
+#include "KeptMemory.h"
 
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -19,14 +21,16 @@ std::atomic<qint64> budget{qint64(64) << 20};
 std::atomic<qint64> used{0};
 std::atomic<qint64> hits{0};
 
-// Takes bytes from the budget; false when they do not fit.
+// Takes bytes from the budget and from the budget shared with the table
+// images; false when they do not fit.
 bool Reserve(qint64 bytes)
 {
     qint64 now = used.load();
     do {
-        if (now + bytes > budget.load())
+        if (now + bytes > std::min(budget.load(), KeptMemory::RoomFor(KeptMemory::kCurveRecords)))
             return false;
     } while (!used.compare_exchange_weak(now, now + bytes));
+    KeptMemory::Add(KeptMemory::kCurveRecords, bytes);
     return true;
 }
 
@@ -51,6 +55,7 @@ struct TCurveFile::TData {
         retired = true;
         records.clear();
         used -= bytes;
+        KeptMemory::Add(KeptMemory::kCurveRecords, -bytes);
         bytes = 0;
     }
 };

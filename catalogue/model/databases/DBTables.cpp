@@ -97,9 +97,15 @@ void TDBTables::OpenA(const QString& dir, const QString& name)
 void TDBTables::SetTableA(TDataSet* table)
 {
     a_ = table;
+    if (table || aSource_)   // a copy still without rows holds no source: searches keep thousands
+        ASource()->SetDataSet(table);
+}
+
+TDataSource* TDBTables::ASource() const
+{
     if (!aSource_)
-        aSource_ = new TDataSource(this);
-    aSource_->SetDataSet(table);
+        aSource_ = new TDataSource(const_cast<TDBTables*>(this));
+    return aSource_;
 }
 
 void TDBTables::SetTableH(TDataSet* table) { h_ = table; }
@@ -113,7 +119,7 @@ TTable* TDBTables::OpenDetail(TLink link, const QString& dir, const QString& nam
         if (variants_) {
             OpenVariantTable(link);
         } else {
-            table.SetMasterSource(aSource_);
+            table.SetMasterSource(ASource());
             table.SetMasterFields(field);
         }
     });

@@ -96,6 +96,8 @@ protected:
     TTable* TableM() const { return m_; }
     TTable* TableT() const { return t_; }
     TDataSource* VariantSource(QChar letter) const;
+    // The source the detail tables follow table A through, made when first needed.
+    TDataSource* ASource() const;
     bool LinkedThroughGroup(TLink link) const { EnsureRows(); return linked_[link]; }
     TTable* VariantTable(TLink link) const { EnsureRows(); return war_[link]; }
     // A table of that detail kind of its own, not linked to A, opened on
@@ -115,7 +117,7 @@ private:
     TBaseInfo* info_ = nullptr;
     QPointer<TDataSet> a_, h_;
     QPointer<TTable> g_, m_, t_, b_;
-    QPointer<TDataSource> aSource_;
+    mutable QPointer<TDataSource> aSource_;
     bool variants_ = false;
     QString warPath_;
     std::array<QPointer<TTable>, lkCount> war_;

@@ -25,7 +25,7 @@ TDataSource* TDBTables::VariantSource(QChar letter) const
     }
 }
 
-TDataSource* TDBTables::GroupMaster(const QString&) const { return aSource_; }
+TDataSource* TDBTables::GroupMaster(const QString&) const { return ASource(); }
 
 void TDBTables::LinkVariants()
 {
@@ -54,7 +54,7 @@ void TDBTables::LinkVariant(TLink link)
         war->SetMasterFields(field);
         return;
     }
-    TDataSource* master = aSource_;
+    TDataSource* master = ASource();
     if (v.size() > 1 && v.startsWith(u'$'))
         if (TDataSource* other = VariantSource(v.at(1)))
             master = other;
