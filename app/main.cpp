@@ -60,7 +60,7 @@ int RunProgram(TTarsilApplication& app)
     auto mainWindow = std::make_unique<TTarsilGlowneOkno>();
     initForm = std::make_unique<TInitForm>();
     aboutBox = std::make_unique<TAboutBox>();
-    mainWindow->AfterInit(initForm.get());
+    mainWindow->ShowAndInit(*initForm);
     // Without its liquids table the program still runs; "Ciecze" stays off.
     try {
         cieczeForm = std::make_unique<TCieczeForm>();
@@ -75,7 +75,6 @@ int RunProgram(TTarsilApplication& app)
     mainWindow->SetPmpBuforForm(pmpBuforForm.get());
     optionsForm = std::make_unique<TOptionsForm>(initForm.get(), mainWindow.get());
     mainWindow->SetOptionsForm(optionsForm.get());
-    mainWindow->show();
     return app.exec();
 }
 

@@ -205,14 +205,56 @@ qint64 TDbfFile::KeptImageBytes()
     return total;
 }
 
+namespace {
+
+void OpenForReading(QFile& f, QIODevice::OpenMode extra = {})
+{
+    if (!f.open(QIODevice::ReadOnly | extra))
+        throw EDatabaseError(QStringLiteral("Nie można otworzyć tabeli %1").arg(f.fileName()));
+}
+
+} // namespace
+
 void TDbfFile::ReadFile()
 {
     QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly))
-        throw EDatabaseError(QStringLiteral("Nie można otworzyć tabeli %1").arg(path_));
+    OpenForReading(f);
     bytes_ = f.readAll();
-    ParseHeader();
+    ParseHeader(bytes_.size());
     ParseFields();
+}
+
+TDbfFile::TDbfFile(const QString& path, QFile& f) : path_(path)
+{
+    bytes_ = f.read(kHeader + 1);
+    ParseHeader(f.size());
+    bytes_ += f.read(headerSize_ - bytes_.size());
+    ParseFields();
+    OpenMemo();
+}
+
+int TDbfFile::LiveRecordCount(const QString& path)
+{
+    QFile f(path);
+    OpenForReading(f, QIODevice::Unbuffered);
+    return TDbfFile(path, f).CountLive(f);
+}
+
+int TDbfFile::CountLive(QFile& f) const
+{
+    // A block of whole records; the same small buffer serves every block.
+    const qint64 block = std::max(1, (64 << 10) / recordSize_) * qint64(recordSize_);
+    QByteArray buffer(block, Qt::Uninitialized);
+    int live = 0;
+    for (qint64 left = qint64(recordCount_) * recordSize_; left > 0;) {
+        const qint64 want = std::min(block, left);
+        if (f.read(buffer.data(), want) != want)
+            Damaged(QStringLiteral("liczba rekordów %1 sięga poza koniec pliku").arg(recordCount_));
+        for (qint64 at = 0; at < want; at += recordSize_)
+            live += buffer[at] != '*';
+        left -= want;
+    }
+    return live;
 }
 
 void TDbfFile::Adopt(const TDbfImage& image)
@@ -261,19 +303,19 @@ void TDbfFile::Damaged(const QString& what) const
     throw EDatabaseError(QStringLiteral("Uszkodzona tabela %1: %2").arg(path_, what));
 }
 
-void TDbfFile::ParseHeader()
+void TDbfFile::ParseHeader(qint64 fileSize)
 {
-    if (bytes_.size() < kHeader + 1)
+    if (fileSize < kHeader + 1 || bytes_.size() < kHeader + 1)
         Damaged(QStringLiteral("za krótki nagłówek"));
     const char* h = bytes_.constData();
     const quint32 count = qFromLittleEndian<quint32>(h + 4);
     headerSize_ = qFromLittleEndian<quint16>(h + 8);
     recordSize_ = qFromLittleEndian<quint16>(h + 10);
-    if (headerSize_ < kHeader + 1 || headerSize_ > bytes_.size())
+    if (headerSize_ < kHeader + 1 || headerSize_ > fileSize)
         Damaged(QStringLiteral("długość nagłówka %1 nie zgadza się z długością pliku").arg(headerSize_));
     if (recordSize_ < 2)
         Damaged(QStringLiteral("długość rekordu %1").arg(recordSize_));
-    if (qint64(headerSize_) + qint64(count) * recordSize_ > bytes_.size())
+    if (qint64(headerSize_) + qint64(count) * recordSize_ > fileSize)
         Damaged(QStringLiteral("liczba rekordów %1 sięga poza koniec pliku").arg(count));
     recordCount_ = int(count);
 }

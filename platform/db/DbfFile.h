@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QFile;
 class TRecordIndex;
 struct TDbfImage;
 
@@ -38,6 +39,10 @@ public:
     static void SetKeptImageBudget(qint64 bytes);
     static qint64 KeptImageBudget();
     static qint64 KeptImageBytes();
+    // The records not marked deleted (what an open table counts), read
+    // without keeping the file: the header, then the records a block at a
+    // time. Raises as opening the table does on a missing or damaged file.
+    static int LiveRecordCount(const QString& path);
 
     const QString& Path() const { return path_; }
     const std::vector<TDbfFieldDesc>& Fields() const { return fields_; }
@@ -68,11 +73,14 @@ public:
                                                     const std::function<std::unique_ptr<TRecordIndex>()>& build);
 
 private:
+    // The header and fields only; f stands at the first record after it.
+    TDbfFile(const QString& path, QFile& f);
+    int CountLive(QFile& f) const;
     void ReadFile();
     void Adopt(const TDbfImage& image);
     // The file changes: this table keeps its own bytes, later ones read it again.
     void Detach();
-    void ParseHeader();
+    void ParseHeader(qint64 fileSize);
     void ParseFields();
     void OpenMemo();
     void SyncWithFile();

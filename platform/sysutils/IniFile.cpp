@@ -81,6 +81,7 @@ void TIniFile::SetBytes(const QByteArray& bytes)
     // Every line shares one of these instead of holding its own copy.
     static const QByteArray kCrLf("\r\n"), kLf("\n");
     lines_.clear();
+    text_ = Cp1250::decode(bytes);   // one character a byte, so the offsets are the same
     lines_.reserve(size_t(bytes.count('\n')) + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
@@ -89,7 +90,7 @@ void TIniFile::SetBytes(const QByteArray& bytes)
         const bool crlf = lf > start && bytes[lf - 1] == '\r';
         const qsizetype textEnd = crlf ? stop - 1 : stop;
         const QByteArray eol = lf < 0 ? QByteArray() : crlf ? kCrLf : kLf;
-        lines_.push_back(ParseLine(Cp1250::decode(bytes.constData() + start, textEnd - start), eol));
+        lines_.push_back(ParseLine(QString::fromRawData(text_.constData() + start, textEnd - start), eol));
         start = lf < 0 ? bytes.size() : lf + 1;
     }
     Reindex();

@@ -79,6 +79,9 @@ private:
     void InsertLine(int index, const QString& text);
 
     QString fileName_;
+    // The decoded file: the lines read from it point into it instead of
+    // holding a copy each (a line that is written gets its own text).
+    QString text_;
     std::vector<TLine> lines_;
     QHash<QString, std::vector<TSpan>> sections_; // case-folded name
 };

@@ -150,15 +150,51 @@ TEST_F(DbfFile, DamagedFilesGiveAnErrorNamingTheFile)
         c.damage(bytes);
         WriteFile(Path("BAD.DBF"), bytes);
         WriteFile(Path("BAD.DBT"), Dbase3Memo("a"));
+        QString opening;
         try {
             TTable t;
             t.SetTableName(Path("BAD.DBF"));
             t.Open();
             ADD_FAILURE() << c.what;
         } catch (const EDatabaseError& e) {
+            opening = e.Message();
             EXPECT_TRUE(e.Message().contains("BAD.DBF")) << c.what << ": " << e.what();
         }
+        // Counting the records alone refuses the file with the same words.
+        try {
+            TDbfFile::LiveRecordCount(Path("BAD.DBF"));
+            ADD_FAILURE() << c.what;
+        } catch (const EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), opening) << c.what;
+        }
     }
+}
+
+TEST_F(DbfFile, LiveRecordCountIsWhatAnOpenTableCountsWithoutKeepingTheFile)
+{
+    const QString path = Path("MANY.DBF");
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < 3000; ++i)   // about 100 KB of records: more than one block
+        rows.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("Pompa %1").arg(i), 1.5, i, true, QVariant()});
+    MakeTable(path, SamplePumpDefs(), rows);
+    QByteArray bytes = ReadFile(path);
+    const int header = qFromLittleEndian<quint16>(bytes.constData() + 8);
+    const int size = qFromLittleEndian<quint16>(bytes.constData() + 10);
+    const int block = (64 << 10) / size;   // records read at a time
+    for (int rec : {0, 1, 700, block - 1, block, 2999})   // the first, the last, both sides of a block's end
+        bytes[header + rec * size] = '*';
+    WriteFile(path, bytes);
+    const qint64 kept = TDbfFile::KeptImageBytes();
+    EXPECT_EQ(TDbfFile::LiveRecordCount(path), 2994);
+    EXPECT_EQ(TDbfFile::KeptImageBytes(), kept);
+    TTable t;
+    t.SetTableName(path);
+    t.Open();
+    EXPECT_EQ(t.RecordCount(), 2994);
+
+    MakeTable(Path("EMPTY.DBF"), SamplePumpDefs(), {});
+    EXPECT_EQ(TDbfFile::LiveRecordCount(Path("EMPTY.DBF")), 0);
+    EXPECT_THROW(TDbfFile::LiveRecordCount(Path("NONE.DBF")), EDatabaseError);
 }
 
 TEST_F(DbfFile, MemoPointerPastTheEndIsAnErrorOnRead)

@@ -1,6 +1,7 @@
 #include "Cp1250.h"
 #include "IniFile.h"
 
+#include <memory>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -204,4 +205,20 @@ TEST(IniFile, ArbitraryBytesReadAndWriteBackUnchanged)
         ini.WriteString("a", "b", "c");
         EXPECT_EQ(ini.ReadString("A", "B", ""), "c");
     }
+}
+
+// The lines read point into the file's decoded text: a copy keeps reading
+// them after its original is gone or has read another file.
+TEST(IniFile, CopiesKeepTheirLinesWhenTheOriginalGoesOrReadsAgain)
+{
+    auto original = std::make_unique<TIniFile>(FromText("[Główna]\nKlucz = wartość\n[b]\nx=1\n"));
+    const TIniFile copy = *original;
+    TIniFile second = *original;
+    original->SetBytes("[inna]\ny=2\n");
+    EXPECT_EQ(original->ReadString("Główna", "Klucz", "brak"), "brak");
+    original.reset();
+    second.WriteString("b", "x", "22");
+    EXPECT_EQ(copy.ReadString("główna", "klucz", ""), "wartość");
+    EXPECT_EQ(copy.Bytes(), Cp1250::encode("[Główna]\nKlucz = wartość\n[b]\nx=1\n"));
+    EXPECT_EQ(second.Bytes(), Cp1250::encode("[Główna]\nKlucz = wartość\n[b]\nx=22\n"));
 }

@@ -190,6 +190,38 @@ TEST_F(MainWindowTest, StartsWithTitleMenusStatusLineAndMakerButtons)
     EXPECT_FALSE(window->MdiClient->HasPicture());
 }
 
+// The program's start: the frame shows before the makers are read and
+// takes no command (nor a close) until their menus are filled.
+TEST_F(MainWindowTest, ProgramStartShowsTheWindowFirstAndEnablesItWhenTheMakersAreIn)
+{
+    TTarsilGlowneOkno started;
+    TInitForm init;
+    struct {
+        bool ran = false, visible = false, enabled = true, closed = true, initAbove = false;
+        qsizetype makerEntries = -1;
+    } loading;
+    QTimer::singleShot(0, &started, [&] {   // runs in the first events the start-up lets through
+        loading.ran = true;
+        loading.visible = started.isVisible();
+        loading.enabled = started.isEnabled();
+        loading.makerEntries = started.mnuPompy->actions().size();
+        loading.initAbove = init.windowHandle() && init.windowHandle()->transientParent() == started.windowHandle();
+        loading.closed = started.close();
+    });
+    started.ShowAndInit(init);
+    ASSERT_TRUE(loading.ran);
+    EXPECT_TRUE(loading.visible);
+    EXPECT_FALSE(loading.enabled);
+    EXPECT_EQ(loading.makerEntries, 0);
+    EXPECT_TRUE(loading.initAbove);
+    EXPECT_FALSE(loading.closed);
+    EXPECT_TRUE(started.isVisible());
+    EXPECT_TRUE(started.isEnabled());
+    const QStringList entries = Captions(started.mnuPompy->actions());
+    EXPECT_TRUE(entries.contains("Sedrin Pompy Sp.") && entries.contains("Zorv Pumpen")) << entries.join(", ").toStdString();
+    EXPECT_FALSE(started.tlbarProducenci->findChildren<TProdToolButton*>().isEmpty());
+}
+
 TEST_F(MainWindowTest, StartUpLoadsLanguageUnitsAndListsTheMakers)
 {
     EXPECT_EQ(GetLanguage(), QStringLiteral("PL"));

@@ -11,6 +11,7 @@
 #include "HelpRouting.h"
 #include "IniFile.h"
 #include "InitProgram.h"
+#include "IniFrmUn.h"
 #include "MdiClient.h"
 #include "OknoKoncoweU.h"
 #include "PathResolver.h"
@@ -39,6 +40,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -134,12 +136,35 @@ void TTarsilGlowneOkno::AfterInit(TInitForm* initForm)
 {
     if (initForm)
         InitProgram(*initForm);
-    InstallApplicationIdle();
     LoadBackground();
-    FillMakers();
-    FillFilterMenu();
+    AfterMakers();
     LoadPlacement();
     LoadToolBars();
+}
+
+void TTarsilGlowneOkno::ShowAndInit(TInitForm& initForm)
+{
+    LoadBackground();
+    LoadPlacement();
+    LoadToolBars();
+    setEnabled(false);
+    loadingMakers_ = true;
+    show();
+    // The start-up window stays above the frame while the makers load.
+    initForm.winId();
+    initForm.windowHandle()->setTransientParent(windowHandle());
+    InitProgram(initForm);
+    loadingMakers_ = false;
+    setEnabled(true);
+    AfterMakers();
+    LoadToolBars(); // again, now that the makers' tool bar has its buttons
+}
+
+void TTarsilGlowneOkno::AfterMakers()
+{
+    InstallApplicationIdle();
+    FillMakers();
+    FillFilterMenu();
 }
 
 void TTarsilGlowneOkno::LoadBackground()
@@ -227,6 +252,11 @@ void TTarsilGlowneOkno::SaveToolBars()
 
 void TTarsilGlowneOkno::closeEvent(QCloseEvent* e)
 {
+    // The start-up sequence still runs: nothing to end yet.
+    if (loadingMakers_) {
+        e->ignore();
+        return;
+    }
     TOknoKoncowe ask(this);
     if (!ask.Ask()) {
         e->ignore();

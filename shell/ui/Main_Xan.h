@@ -44,6 +44,10 @@ public:
     // The post-initialisation, run once by the program block: the start-up
     // sequence, idle queue, background, maker menus and tool bar, placement.
     void AfterInit(TInitForm* initForm);
+    // The same for the program's start: the window shows at once, disabled
+    // (it refuses to close) while the makers load behind the start-up
+    // window; their menus and tool bar are filled when all are read.
+    void ShowAndInit(TInitForm& initForm);
     // The application's help handler: true when a module help file took
     // the request; callHelp tells the application to use its own file.
     bool AppHelp(int command, int context, bool& callHelp);
@@ -165,6 +169,7 @@ private:
     void CreateHelpMenu();
     void FillWindowMenu();
     void FillMakers();
+    void AfterMakers();
     void LoadBackground();
     void LoadPlacement();
     QRect OnScreen(QRect placement) const;
@@ -190,6 +195,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
     TComponent* tasks_;
+    bool loadingMakers_ = false;
     TOptionsForm* optionsForm_ = nullptr;
     TAktProdPompForm* aktProdPompForm_ = nullptr;
     TCieczeForm* cieczeForm_ = nullptr;

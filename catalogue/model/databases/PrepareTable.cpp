@@ -2,6 +2,7 @@
 // table file in memory, never written beside it.
 #include "makers/BaseInfo.h"
 #include "makers/Producent.h"
+#include "DbfFile.h"
 #include "Table.h"
 
 #include <QFileInfo>
@@ -12,9 +13,11 @@ void PrepareMainTable(TProducent* producent, const QString& fileName)
     table.SetTableName(fileName);
     table.AddIndex(QStringLiteral("A_ID"), QStringLiteral("ID1+ID2+ID3+ID4+ID5+ID6+ID7+ID8"), ixExpression);
     table.AddIndex(QStringLiteral("NAZWA"), QStringLiteral("NAZWA"));
-    table.Open();
+    // Only the count is needed here: the records stay on disk until a
+    // window or a search opens the table.
+    const int count = TDbfFile::LiveRecordCount(table.FileName());
     if (producent && producent->BaseType() == QLatin1String("PUMPS"))
-        producent->SetPumpCount(table.RecordCount());
+        producent->SetPumpCount(count);
 }
 
 void PrepareDetailTable(TProducent* producent, const QString& fileName, const QString& letter)
