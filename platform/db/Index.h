@@ -45,8 +45,10 @@ public:
 
     // Positions in sorted (records in key order) of the records whose key
     // equals values; the first key not below values; the first key above.
+    // hint: a position at or before the range (the previous range's end for
+    // ascending values), used when the key before it is below values.
     std::pair<size_t, size_t> EqualRange(std::span<const int> sorted, const QVariantList& values,
-                                         bool partial = false) const;
+                                         bool partial = false, size_t hint = 0) const;
     size_t LowerBound(std::span<const int> sorted, const QVariantList& values) const;
     size_t UpperBound(std::span<const int> sorted, const QVariantList& values) const;
 
