@@ -19,6 +19,17 @@ protected:
     {
         LinkByH_ID(master, pumps, source, detail, curves);
     }
+    // Masters of H_ID keys, details of (H_ID, PT) points, linked and open.
+    void OpenKeysAndPoints(const std::vector<QVariantList>& keys, const std::vector<QVariantList>& points,
+                           TTable& master, TDataSource& source, TTable& detail)
+    {
+        const QString masters = dir.filePath("KEYS.DBF"), details = dir.filePath("PTS.DBF");
+        MakeTable(masters, {{"H_ID", ftString, 4}}, keys);
+        MakeTable(details, {{"H_ID", ftString, 4}, {"PT", ftInteger}}, points);
+        LinkByH_ID(master, masters, source, detail, details);
+        master.Open();
+        detail.Open();
+    }
     static void LinkByH_ID(TTable& master, const QString& masterFile, TDataSource& source, TTable& detail,
                            const QString& detailFile)
     {
@@ -393,14 +404,9 @@ TEST_F(DbIndex, DetailShowsEveryRecordOfKeysOfAnyLength)
         for (int p = 0; p < n; ++p)
             points.push_back({key, p});
     }
-    const QString masters = dir.filePath("KEYS.DBF"), details = dir.filePath("PTS.DBF");
-    MakeTable(masters, {{"H_ID", ftString, 4}}, keys);
-    MakeTable(details, {{"H_ID", ftString, 4}, {"PT", ftInteger}}, points);
     TTable master, detail;
     TDataSource source;
-    LinkByH_ID(master, masters, source, detail, details);
-    master.Open();
-    detail.Open();
+    OpenKeysAndPoints(keys, points, master, source, detail);
     for (int n = 0; n < 18; ++n, master.Next()) {
         SCOPED_TRACE(n);
         EXPECT_EQ(detail.RecordCount(), n);
@@ -425,14 +431,9 @@ TEST_F(DbIndex, DetailFollowsMastersInAnyKeyOrder)
     std::vector<QVariantList> keys;
     for (const QString& key : order)
         keys.push_back({key});
-    const QString masters = dir.filePath("KEYS.DBF"), details = dir.filePath("PTS.DBF");
-    MakeTable(masters, {{"H_ID", ftString, 4}}, keys);
-    MakeTable(details, {{"H_ID", ftString, 4}, {"PT", ftInteger}}, points);
     TTable master, detail;
     TDataSource source;
-    LinkByH_ID(master, masters, source, detail, details);
-    master.Open();
-    detail.Open();
+    OpenKeysAndPoints(keys, points, master, source, detail);
     for (const QString& key : order) {
         SCOPED_TRACE(key.toStdString());
         const int n = key.mid(1).toInt();
