@@ -99,13 +99,16 @@ TRecordIndex::TRecordIndex(const TDbfFile& file, std::vector<int> fields, bool e
     }
     const auto compare = [this](int a, int b) {
         for (int p = 0; p < parts_; ++p) {
-            const int c = ComparePart(KeyAt(a, p), ProbeOf(KeyAt(b, p)), false);
+            const int c = CompareKeys(KeyAt(a, p), KeyAt(b, p));
             if (c != 0)
                 return c;
         }
         return 0;
     };
-    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return compare(a, b) < 0; });
+    // Tables are mostly stored in key order already.
+    const auto less = [&](int a, int b) { return compare(a, b) < 0; };
+    if (!std::is_sorted(order_.begin(), order_.end(), less))
+        std::stable_sort(order_.begin(), order_.end(), less);
     if (unique)
         order_.erase(std::unique(order_.begin(), order_.end(), [&](int a, int b) { return compare(a, b) == 0; }),
                      order_.end());
@@ -172,6 +175,17 @@ int TRecordIndex::ComparePart(const TKey& key, const TProbe& value, bool partial
     if (value.isNumber)
         return CompareText(key.text, QVariant(value.number).toString(), partial);
     return CompareText(key.text, value.text, partial);
+}
+
+// ComparePart against the other key as a probe, without making the probe
+// where both keys are of one kind.
+int TRecordIndex::CompareKeys(const TKey& a, const TKey& b) const
+{
+    if (a.kind == TKey::kText && b.kind == TKey::kText)
+        return CompareText(a.text, b.text, false);
+    if (a.kind == TKey::kNumber && b.kind == TKey::kNumber)
+        return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    return ComparePart(a, ProbeOf(b), false);
 }
 
 int TRecordIndex::CompareText(const QString& key, const QString& value, bool partial) const

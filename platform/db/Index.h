@@ -75,6 +75,7 @@ private:
     TKey KeyPart(const TDbfFile& file, int rec, int part) const;
     const TKey& KeyAt(int id, int part) const { return keys_[size_t(id) * size_t(parts_) + size_t(part)]; }
     int ComparePart(const TKey& key, const TProbe& value, bool partial) const;
+    int CompareKeys(const TKey& a, const TKey& b) const;
     int CompareText(const QString& key, const QString& value, bool partial) const;
     int CompareProbes(int id, const std::vector<TProbe>& probes, bool partial) const;
 
