@@ -99,13 +99,16 @@ TRecordIndex::TRecordIndex(const TDbfFile& file, std::vector<int> fields, bool e
     }
     const auto compare = [this](int a, int b) {
         for (int p = 0; p < parts_; ++p) {
-            const int c = ComparePart(KeyAt(a, p), ProbeOf(KeyAt(b, p)), false);
+            const int c = CompareKeys(KeyAt(a, p), KeyAt(b, p));
             if (c != 0)
                 return c;
         }
         return 0;
     };
-    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) { return compare(a, b) < 0; });
+    // Tables are mostly stored in key order already.
+    const auto less = [&](int a, int b) { return compare(a, b) < 0; };
+    if (!std::is_sorted(order_.begin(), order_.end(), less))
+        std::stable_sort(order_.begin(), order_.end(), less);
     if (unique)
         order_.erase(std::unique(order_.begin(), order_.end(), [&](int a, int b) { return compare(a, b) == 0; }),
                      order_.end());
@@ -174,6 +177,17 @@ int TRecordIndex::ComparePart(const TKey& key, const TProbe& value, bool partial
     return CompareText(key.text, value.text, partial);
 }
 
+// ComparePart against the other key as a probe, without making the probe
+// where both keys are of one kind.
+int TRecordIndex::CompareKeys(const TKey& a, const TKey& b) const
+{
+    if (a.kind == TKey::kText && b.kind == TKey::kText)
+        return CompareText(a.text, b.text, false);
+    if (a.kind == TKey::kNumber && b.kind == TKey::kNumber)
+        return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
+    return ComparePart(a, ProbeOf(b), false);
+}
+
 int TRecordIndex::CompareText(const QString& key, const QString& value, bool partial) const
 {
     if (partial && key.startsWith(value, cs_))
@@ -198,20 +212,36 @@ int TRecordIndex::Compare(int id, const QVariantList& values, bool partial) cons
     return CompareProbes(id, Probes(values), partial);
 }
 
+namespace {
+
+// The first position from `from` on where pred fails, pred holding before
+// `from`: doubling steps, then halving the last step. Cheap when the answer
+// is close to `from`.
+template <class Pred>
+std::span<const int>::iterator Gallop(std::span<const int>::iterator from, std::span<const int>::iterator end,
+                                      Pred pred)
+{
+    const size_t left = size_t(end - from);
+    size_t bound = 1;
+    while (bound <= left && pred(from[bound - 1]))
+        bound *= 2;
+    return std::partition_point(from + bound / 2, from + std::min(bound - 1, left), pred);
+}
+
+} // namespace
+
 std::pair<size_t, size_t> TRecordIndex::EqualRange(std::span<const int> sorted, const QVariantList& values,
-                                                   bool partial) const
+                                                   bool partial, size_t hint) const
 {
     const std::vector<TProbe> probes = Probes(values);
-    const auto lo = std::partition_point(sorted.begin(), sorted.end(),
-                                         [&](int id) { return CompareProbes(id, probes, partial) < 0; });
-    // A key holds few records (a pump's curve points): its end is found by
-    // doubling steps from its start, then by halving the last step.
-    const auto notAbove = [&](int id) { return CompareProbes(id, probes, partial) <= 0; };
-    const size_t left = size_t(sorted.end() - lo);
-    size_t bound = 1;
-    while (bound <= left && notAbove(lo[bound - 1]))
-        bound *= 2;
-    const auto hi = std::partition_point(lo + bound / 2, lo + std::min(bound - 1, left), notAbove);
+    const auto below = [&](int id) { return CompareProbes(id, probes, partial) < 0; };
+    // A detail following its master in key order finds the next key just
+    // after the previous one: searched from there when the hint holds.
+    const bool hintHolds = hint > 0 && hint <= sorted.size() && below(sorted[hint - 1]);
+    const auto lo = hintHolds ? Gallop(sorted.begin() + qsizetype(hint), sorted.end(), below)
+                              : std::partition_point(sorted.begin(), sorted.end(), below);
+    // A key holds few records (a pump's curve points).
+    const auto hi = Gallop(lo, sorted.end(), [&](int id) { return CompareProbes(id, probes, partial) <= 0; });
     return {size_t(lo - sorted.begin()), size_t(hi - sorted.begin())};
 }
 

@@ -45,8 +45,10 @@ public:
 
     // Positions in sorted (records in key order) of the records whose key
     // equals values; the first key not below values; the first key above.
+    // hint: a position at or before the range (the previous range's end for
+    // ascending values), used when the key before it is below values.
     std::pair<size_t, size_t> EqualRange(std::span<const int> sorted, const QVariantList& values,
-                                         bool partial = false) const;
+                                         bool partial = false, size_t hint = 0) const;
     size_t LowerBound(std::span<const int> sorted, const QVariantList& values) const;
     size_t UpperBound(std::span<const int> sorted, const QVariantList& values) const;
 
@@ -73,6 +75,7 @@ private:
     TKey KeyPart(const TDbfFile& file, int rec, int part) const;
     const TKey& KeyAt(int id, int part) const { return keys_[size_t(id) * size_t(parts_) + size_t(part)]; }
     int ComparePart(const TKey& key, const TProbe& value, bool partial) const;
+    int CompareKeys(const TKey& a, const TKey& b) const;
     int CompareText(const QString& key, const QString& value, bool partial) const;
     int CompareProbes(int id, const std::vector<TProbe>& probes, bool partial) const;
 

@@ -122,5 +122,8 @@ private:
     // The master values the view was last built for; a master that moves
     // to a row of the same key leaves the view as it is.
     std::optional<QVariantList> viewMaster_;
+    // Where the last master's records ended in the index: a master read in
+    // key order finds the next ones from there.
+    size_t masterHint_ = 0;
     bool readOnlyFile_ = false;
 };

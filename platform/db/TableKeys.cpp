@@ -86,7 +86,8 @@ std::vector<int> TTable::BuildView()
         if (!values)
             return {};
         viewMaster_ = values;
-        const auto [lo, hi] = index->EqualRange(ids, *values);
+        const auto [lo, hi] = index->EqualRange(ids, *values, false, masterHint_);
+        masterHint_ = hi;
         ids = ids.subspan(lo, hi - lo);
     }
     if (range_) {
@@ -101,6 +102,7 @@ void TTable::ResetIndex()
 {
     index_.reset();
     viewMaster_.reset();
+    masterHint_ = 0;
 }
 
 void TTable::IndexChanged()

@@ -19,6 +19,17 @@ protected:
     {
         LinkByH_ID(master, pumps, source, detail, curves);
     }
+    // Masters of H_ID keys, details of (H_ID, PT) points, linked and open.
+    void OpenKeysAndPoints(const std::vector<QVariantList>& keys, const std::vector<QVariantList>& points,
+                           TTable& master, TDataSource& source, TTable& detail)
+    {
+        const QString masters = dir.filePath("KEYS.DBF"), details = dir.filePath("PTS.DBF");
+        MakeTable(masters, {{"H_ID", ftString, 4}}, keys);
+        MakeTable(details, {{"H_ID", ftString, 4}, {"PT", ftInteger}}, points);
+        LinkByH_ID(master, masters, source, detail, details);
+        master.Open();
+        detail.Open();
+    }
     static void LinkByH_ID(TTable& master, const QString& masterFile, TDataSource& source, TTable& detail,
                            const QString& detailFile)
     {
@@ -393,14 +404,9 @@ TEST_F(DbIndex, DetailShowsEveryRecordOfKeysOfAnyLength)
         for (int p = 0; p < n; ++p)
             points.push_back({key, p});
     }
-    const QString masters = dir.filePath("KEYS.DBF"), details = dir.filePath("PTS.DBF");
-    MakeTable(masters, {{"H_ID", ftString, 4}}, keys);
-    MakeTable(details, {{"H_ID", ftString, 4}, {"PT", ftInteger}}, points);
     TTable master, detail;
     TDataSource source;
-    LinkByH_ID(master, masters, source, detail, details);
-    master.Open();
-    detail.Open();
+    OpenKeysAndPoints(keys, points, master, source, detail);
     for (int n = 0; n < 18; ++n, master.Next()) {
         SCOPED_TRACE(n);
         EXPECT_EQ(detail.RecordCount(), n);
@@ -409,6 +415,35 @@ TEST_F(DbIndex, DetailShowsEveryRecordOfKeysOfAnyLength)
             EXPECT_EQ(detail.FieldByName("PT")->AsInteger(), n - 1);
             EXPECT_EQ(detail.FieldByName("H_ID")->AsString(), master.FieldByName("H_ID")->AsString());
         }
+    }
+}
+
+// The detail looks for each master's key from where the previous one ended:
+// masters forward, backward, repeated, skipping keys and without details
+// must each see exactly their own records.
+TEST_F(DbIndex, DetailFollowsMastersInAnyKeyOrder)
+{
+    std::vector<QVariantList> points;
+    for (int n = 1; n < 12; n += 2)
+        for (int p = 0; p < n; ++p)
+            points.push_back({QStringLiteral("K%1").arg(n, 2, 10, QLatin1Char('0')), p});
+    const QStringList order = {"K01", "K03", "K05", "K05", "K04", "K09", "K01", "K11", "K00", "K12", "K07", "K03"};
+    std::vector<QVariantList> keys;
+    for (const QString& key : order)
+        keys.push_back({key});
+    TTable master, detail;
+    TDataSource source;
+    OpenKeysAndPoints(keys, points, master, source, detail);
+    for (const QString& key : order) {
+        SCOPED_TRACE(key.toStdString());
+        const int n = key.mid(1).toInt();
+        ASSERT_EQ(detail.RecordCount(), n % 2 ? n : 0);
+        int point = 0;
+        for (detail.First(); !detail.Eof(); detail.Next(), ++point) {
+            EXPECT_EQ(detail.FieldByName("H_ID")->AsString(), key);
+            EXPECT_EQ(detail.FieldByName("PT")->AsInteger(), point);
+        }
+        master.Next();
     }
 }
 
