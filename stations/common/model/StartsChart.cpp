@@ -72,7 +72,8 @@ void PaintGrid(QPainter& p, const TStartsChartSpec& s)
     for (int n = 0; n <= 20; ++n) {
         const int y = a.bottom - a.rowPx * n;
         p.drawLine(kLeft, y, kRight, y);
-        if (n % a.labelEvery != 0 || (a.captionsBelow && n == 0))
+        // The inflow scale's 0 marks the origin; a second 0 would run into it.
+        if (n % a.labelEvery != 0 || n == 0)
             continue;
         const QString label = QString::number(n * a.labelPerRow);
         p.drawText(48 - fm.horizontalAdvance(label), y - 2 + half, label);

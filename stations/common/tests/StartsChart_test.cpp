@@ -26,7 +26,7 @@ std::vector<std::pair<int, int>> InkBandsBelowGrid(const QImage& image, int grid
 
 } // namespace
 
-TEST(StartsChart, InflowAxisTitleStandsBelowTheScaleDigitsInsideThePicture)
+TEST(StartsChart, InflowTitleAndTheOriginsOneZeroStandClearOfTheScaleDigits)
 {
     TStartsChartSpec spec;
     spec.qs = 10;
@@ -39,4 +39,8 @@ TEST(StartsChart, InflowAxisTitleStandsBelowTheScaleDigitsInsideThePicture)
     const auto bands = InkBandsBelowGrid(image, spec.axes.bottom);
     ASSERT_EQ(bands.size(), 2u) << "the scale's digits and \"Napływ %\" run together";
     EXPECT_LT(bands[1].second, kStartsChartSize.height() - 1) << "\"Napływ %\" is cut at the picture's bottom";
+    // One 0 at the origin: nothing under the grid left of the inflow scale's 0.
+    for (int y = spec.axes.bottom + 2; y < bands[0].second; ++y)
+        for (int x = 0; x < 44; ++x)
+            ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << "ink at " << x << ", " << y;
 }
