@@ -224,19 +224,24 @@ void TPPS_KvzForm::Riser()
     }
 }
 
-void TPPS_KvzForm::ChooseRiser(int index)
+TElemAbstract* TPPS_KvzForm::ChosenElement(const QString& group, const std::vector<QByteArray>& records, int index)
 {
-    TPPS_KvzZad* t = GetTask();
-    if (!t || IsUpdating() || index < 0)
-        return;
-    if (index >= int(pionRecords_.size())) {
+    if (!GetTask() || IsUpdating() || index < 0)
+        return nullptr;
+    if (index >= int(records.size())) {
         ShowMessage(kNoElementTable, QStringLiteral("Uwaga !"));
         RefreshView();
-        return;
+        return nullptr;
     }
-    TElemAbstract* elem = ElementOf(QStringLiteral("20"), pionRecords_[size_t(index)]);
+    return ElementOf(group, records[size_t(index)]);
+}
+
+void TPPS_KvzForm::ChooseRiser(int index)
+{
+    TElemAbstract* elem = ChosenElement(QStringLiteral("20"), pionRecords_, index);
     if (!elem)
         return;
+    TPPS_KvzZad* t = GetTask();
     t->SetPionElem(elem);
     t->SetTypPio(index + 1);
     Recalculate();
@@ -245,17 +250,10 @@ void TPPS_KvzForm::ChooseRiser(int index)
 
 void TPPS_KvzForm::ChoosePipe(int n, int index)
 {
-    TPPS_KvzZad* t = GetTask();
-    if (!t || IsUpdating() || index < 0)
-        return;
-    if (index >= int(ruraRecords_.size())) {
-        ShowMessage(kNoElementTable, QStringLiteral("Uwaga !"));
-        RefreshView();
-        return;
-    }
-    TElemAbstract* elem = ElementOf(QStringLiteral("21"), ruraRecords_[size_t(index)]);
+    TElemAbstract* elem = ChosenElement(QStringLiteral("21"), ruraRecords_, index);
     if (!elem)
         return;
+    TPPS_KvzZad* t = GetTask();
     TElemList* list = t->GetKopTlocz()->ElList();
     const int at = t->PipeIndex(n);
     if (at >= 0) {

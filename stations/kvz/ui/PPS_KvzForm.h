@@ -192,6 +192,9 @@ private:
     // The element of the table's record (risers "20", pipes "21"); nullptr
     // without one.
     TElemAbstract* ElementOf(const QString& group, const QByteArray& bookmark);
+    // The element of the choice at index of a combo box, or nullptr (no
+    // task, a refresh, no choice); a choice beyond the fittings table says so.
+    TElemAbstract* ChosenElement(const QString& group, const std::vector<QByteArray>& records, int index);
 
     // Tank tab (PPS_KvzFormZbiornik.cpp).
     void ShowTankData();
