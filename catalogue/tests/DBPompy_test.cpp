@@ -238,6 +238,37 @@ TEST_F(DBPompyTest, CopyKeepsHIdOnlyForZhrPumps)
     EXPECT_EQ(Text(copy->GetG(), "G_ID"), "G1");
 }
 
+// The copy's rows hold each value as its table gave it: numbers, texts
+// (blank ones too) and any other kind, of the row of A and every curve record.
+TEST_F(DBPompyTest, CopyHoldsEachValueOfItsRowsAsRead)
+{
+    const auto expectSame = [](TDataSet* copied, TDataSet* source, const QString& where) {
+        for (int i = 0; i < copied->FieldCount(); ++i) {
+            const TField* to = copied->Fields(i);
+            if (to->FieldName() == "H_ID")
+                continue;   // kept only for pumps that need it
+            const QVariant expected = source->FieldByName(to->FieldName())->Value();
+            const QVariant value = to->Value();
+            EXPECT_EQ(value, expected) << qPrintable(where + to->FieldName());
+            EXPECT_EQ(value.isNull(), expected.isNull()) << qPrintable(where + to->FieldName());
+            EXPECT_EQ(value.typeId(), expected.typeId()) << qPrintable(where + to->FieldName());
+        }
+    };
+    TDBPompy db(nullptr, Maker());
+    for (const char* pump : {"P1", "P2", "P3"}) {
+        GoTo(db, pump);
+        std::unique_ptr<TDBPompyCopy> copy(db.CopyAsMemory(nullptr));
+        expectSame(copy->GetMA(), db.GetA(), QString(pump) + " A.");
+        TDataSet* h = copy->GetMH();
+        int record = 0;
+        for (db.FirstH(), h->First(); !db.EofH(); db.NextH(), h->Next(), ++record) {
+            ASSERT_FALSE(h->Eof());
+            expectSame(h, db.GetH(), QStringLiteral("%1 H%2.").arg(pump).arg(record));
+        }
+        EXPECT_TRUE(h->Eof());
+    }
+}
+
 TEST_F(DBPompyTest, LookupDatabaseLeavesTheCursorAlone)
 {
     TDBPompy db(nullptr, Maker());

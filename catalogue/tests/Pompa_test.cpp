@@ -117,6 +117,29 @@ TEST_F(PompaTest, NominalDataComesFromTheCopyOfTheRow)
     EXPECT_EQ(db_->GetA()->FieldByName("NAZWA")->AsString(), "PA");
 }
 
+// A search's database leaves the mass of table G until it is asked for; a
+// pump that takes its own copy reads it first, while still on its row.
+TEST_F(PompaTest, MassLeftUntilAskedIsReadOnThePumpsRow)
+{
+    const auto setMass = [&](double mass) {
+        TTable* g = db_->GetG();
+        g->Edit();
+        g->FieldByName("MASA")->SetAsFloat(mass);
+        g->Post();
+    };
+    auto eager = Pump("PA");
+    db_->MassWhenAsked = true;
+    auto asked = Pump("PA");
+    auto copied = Pump("PA");
+    setMass(60);
+    copied->AttachDBCopy(db_.get());
+    setMass(70);
+    EXPECT_EQ(eager->GetMasa(), 52.5);
+    EXPECT_EQ(copied->GetMasa(), 60);
+    EXPECT_EQ(asked->GetMasa(), 70);
+    EXPECT_EQ(asked->GetNazwa(), "PA");   // the rest is copied at once
+}
+
 TEST_F(PompaTest, SelectionKeysAreBitsOfKlucz)
 {
     auto pump = Pump("PA");

@@ -3,6 +3,19 @@
 #include <QMetaMethod>
 #include <QtEndian>
 
+#include <atomic>
+
+namespace {
+
+// Unique over the process, so that a kept epoch also tells the datasets apart.
+unsigned NextFieldsEpoch()
+{
+    static std::atomic<unsigned> last{0};
+    return ++last;
+}
+
+} // namespace
+
 // Makes the fields read record id for the scope, without moving the cursor.
 class TInspectScope {
 public:
@@ -115,7 +128,7 @@ bool TDataSet::FieldsMatchDefs() const
 // to them (data-aware controls, kept fields) stay valid.
 void TDataSet::CreateFields()
 {
-    ++fieldsEpoch_;
+    fieldsEpoch_ = NextFieldsEpoch();
     if (!FieldsMatchDefs()) {
         dataFields_.clear();
         for (int i = 0; i < fieldDefs_.Count(); ++i) {
@@ -144,7 +157,7 @@ TField* TDataSet::AddCalcField(const QString& name, TFieldType type, int size)
     f->index_ = int(fields_.size());
     fields_.push_back(f.get());
     calcFields_.push_back(std::move(f));
-    ++fieldsEpoch_;
+    fieldsEpoch_ = NextFieldsEpoch();
     return fields_.back();
 }
 
@@ -187,6 +200,19 @@ TField* TDataSet::FieldByName(const QString& name) const
     if (TField* f = FindField(name))
         return f;
     throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+void TFieldRef::Lookup(const TDataSet* dataSet)
+{
+    field_ = dataSet->FindField(QLatin1String(name_));
+    epoch_ = dataSet->FieldsEpoch();
+}
+
+TField* TFieldRef::Get(const TDataSet* dataSet)
+{
+    if (TField* f = Find(dataSet))
+        return f;
+    return dataSet->FieldByName(QLatin1String(name_));   // raises as by name
 }
 
 // ---- navigation ----

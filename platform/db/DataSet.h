@@ -48,7 +48,9 @@ public:
     // no value. A calculated field is added while the dataset is closed.
     TField* AddCalcField(const QString& name, TFieldType type, int size = 0);
     // Changes at every opening and whenever a field is added, so that
-    // pointers to fields kept elsewhere can be checked cheaply.
+    // pointers to fields kept elsewhere can be checked cheaply. No two
+    // datasets of the process share a value (0 only for one never opened
+    // and without fields).
     unsigned FieldsEpoch() const { return fieldsEpoch_; }
 
     void First();
@@ -220,4 +222,28 @@ private:
     const char* rawBase_ = nullptr;
     int rawRecordSize_ = 0;
     mutable int inspectId_ = -1;   // record read by a filter or Locate without moving
+};
+
+// A field named once and looked up by name only when the dataset it is
+// asked of has opened since (FieldsEpoch): for values read on every row of
+// a scan. Used by one thread at a time, as the datasets are.
+class TFieldRef {
+public:
+    // name: a Latin-1 text that outlives the reference (a literal).
+    explicit constexpr TFieldRef(const char* name) : name_(name) {}
+
+    TField* Find(const TDataSet* dataSet)   // nullptr when absent
+    {
+        if (dataSet->FieldsEpoch() != epoch_)
+            Lookup(dataSet);
+        return field_;
+    }
+    TField* Get(const TDataSet* dataSet);   // EDatabaseError when absent, as FieldByName
+
+private:
+    void Lookup(const TDataSet* dataSet);
+
+    const char* name_;
+    unsigned epoch_ = 0;
+    TField* field_ = nullptr;
 };

@@ -344,6 +344,31 @@ TEST_F(DbTable, FieldsSurviveCloseAndOpen)
     EXPECT_EQ(id->AsString(), "P3");
 }
 
+// A kept reference looks its field up again only when the dataset it is
+// asked of is another one or has opened since with other fields.
+TEST_F(DbTable, FieldRefFollowsTheDatasetItIsAskedOf)
+{
+    TFieldRef qn("qn"), none("NOFIELD");
+    table.Open();
+    TField* first = qn.Find(&table);
+    EXPECT_EQ(first, table.FieldByName("QN"));
+    TTable other;
+    other.SetTableName(path);
+    other.Open();
+    EXPECT_NE(other.FieldsEpoch(), table.FieldsEpoch());
+    EXPECT_EQ(qn.Get(&other), other.FieldByName("QN"));
+    EXPECT_EQ(qn.Get(&table), first);
+    EXPECT_EQ(none.Find(&table), nullptr);
+    EXPECT_THROW(none.Get(&table), EDatabaseError);
+    // Opened again on a file without the field: no pointer to a freed field.
+    table.Close();
+    other.Close();
+    MakeTable(path, {{"ID", ftString, 4}, {"NAZWA", ftString, 20}}, {{"P9", "Gamma"}});
+    table.Open();
+    EXPECT_EQ(qn.Find(&table), nullptr);
+    EXPECT_THROW(qn.Get(&table), EDatabaseError);
+}
+
 TEST_F(DbTable, MissingFileNamesTheFile)
 {
     table.SetTableName("nothere.dbf");

@@ -54,6 +54,13 @@ TDBPompyCopy* TDBPompy::CopyAsMemory(TComponent* owner)
     return TDBPompyCopy::CreateCopy(owner, this);
 }
 
+TPumpRowFields& TDBPompy::RowFields()
+{
+    if (!rowFields_)
+        rowFields_ = std::make_unique<TPumpRowFields>();
+    return *rowFields_;
+}
+
 void TDBPompy::LoadCurve(TPompCharData* data)
 {
     TDataSet* h = GetH();

@@ -11,6 +11,15 @@ class TDBPompyCopy;
 class TPompCharData;
 class TPumpsBaseInfo;
 
+// The fields of A, H and G read for every pump made of a row, by name once
+// per opening of their table.
+struct TPumpRowFields {
+    TFieldRef Nazwa{"NAZWA"}, Id1{"ID1"}, ObjId{"OBJ_ID"};
+    TFieldRef Qn{"Qn"}, Hn{"Hn"}, Pn{"Pn"}, QMin{"QMin"}, QMax{"QMax"}, N{"N"};
+    TFieldRef HQMin{"H_QMin"}, HQMax{"H_QMax"}, HMet{"H_MET"};
+    TFieldRef Masa{"MASA"};
+};
+
 class TDBPompy : public TDBTables {
     Q_OBJECT
 public:
@@ -41,6 +50,12 @@ public:
     void NextVariant();
 
     TDBPompyCopy* CopyAsMemory(TComponent* owner);
+    // Made on first use: copies kept by the thousand never need them.
+    TPumpRowFields& RowFields();
+    // A search's database: pumps made on it read their mass when first asked
+    // for, or when they take their own copy of the row; most are judged and
+    // freed before anyone looks at it.
+    bool MassWhenAsked = false;
     // Loads data from the current curve record, taking the parsed form of
     // the record kept from an earlier load while the file is unchanged.
     void LoadCurve(TPompCharData* data);
@@ -81,10 +96,12 @@ private:
         QPointer<TDataSet> source;
         unsigned epoch = 0;
         std::shared_ptr<const TFieldDefs> defs;
+        std::vector<TField*> fields;   // source's field of each definition, or nullptr
     };
     TDefsOfSource copyDefsA_, copyDefsH_;
 
     QPointer<TDBPompy> lookup_;
+    std::unique_ptr<TPumpRowFields> rowFields_;
     struct TCurveFileOfH {
         QPointer<TDataSet> h;
         unsigned epoch = 0;

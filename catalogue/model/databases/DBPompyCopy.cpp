@@ -4,6 +4,8 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -20,55 +22,95 @@ std::shared_ptr<const TFieldDefs> StorableDefs(TDataSet* source)
     return defs;
 }
 
-// A value packed: its kind in one byte, then the number or text itself;
-// any other kind as a whole QVariant.
+// A value packed: its kind in one byte, then the number or the text's
+// length and characters as they lie in memory; any other kind as a whole
+// streamed QVariant after its length. The bytes never leave the process.
 enum TPackedKind : quint8 { pkBlank, pkNumber, pkText, pkOther };
 
-void PackValue(QDataStream& out, const QVariant& value)
+template <class T>
+void PackRaw(QByteArray& out, const T& value)
+{
+    out.append(reinterpret_cast<const char*>(&value), qsizetype(sizeof value));
+}
+
+constexpr qint32 kNullText = -1;   // kept apart from an empty text, as a stream keeps it
+
+void PackBytes(QByteArray& out, TPackedKind kind, const void* data, qint32 size)
+{
+    out.append(char(kind));
+    PackRaw(out, size);
+    if (size > 0)
+        out.append(static_cast<const char*>(data), size);
+}
+
+void PackValue(QByteArray& out, const QVariant& value)
 {
     if (!value.isValid() || value.isNull()) {   // a field takes either as a blank
-        out << quint8(pkBlank);
+        out.append(char(pkBlank));
     } else if (value.typeId() == QMetaType::Double) {
-        out << quint8(pkNumber) << value.toDouble();
+        out.append(char(pkNumber));
+        PackRaw(out, value.toDouble());
     } else if (value.typeId() == QMetaType::QString) {
-        out << quint8(pkText) << value.toString();
+        const QString text = value.toString();
+        PackBytes(out, pkText, text.constData(), text.isNull() ? kNullText : qint32(text.size() * sizeof(QChar)));
     } else {
-        out << quint8(pkOther) << value;
+        QByteArray streamed;
+        QDataStream stream(&streamed, QIODevice::WriteOnly);
+        stream << value;
+        PackBytes(out, pkOther, streamed.constData(), qint32(streamed.size()));
     }
 }
 
-QVariant UnpackValue(QDataStream& in)
-{
-    quint8 kind = pkBlank;
-    in >> kind;
-    switch (kind) {
-    case pkNumber: {
-        double number = 0;
-        in >> number;
-        return number;
+class TPackedReader {
+public:
+    explicit TPackedReader(const QByteArray& bytes) : at_(bytes.constData()) {}
+
+    QVariant Value()
+    {
+        const auto kind = TPackedKind(*at_++);
+        switch (kind) {
+        case pkNumber: return Raw<double>();
+        case pkText: {
+            const qint32 size = Raw<qint32>();
+            if (size == kNullText)
+                return QString();
+            QString text(qsizetype(size / sizeof(QChar)), Qt::Uninitialized);
+            std::memcpy(text.data(), Skip(size), size_t(size));
+            return text;
+        }
+        case pkOther: {
+            const qint32 size = Raw<qint32>();
+            QVariant value;
+            QDataStream stream(QByteArray::fromRawData(Skip(size), size));
+            stream >> value;
+            return value;
+        }
+        default: return {};
+        }
     }
-    case pkText: {
-        QString text;
-        in >> text;
-        return text;
-    }
-    case pkOther: {
-        QVariant value;
-        in >> value;
+
+private:
+    template <class T>
+    T Raw()
+    {
+        T value;
+        std::memcpy(&value, Skip(sizeof value), sizeof value);
         return value;
     }
-    default: return {};
-    }
-}
+    const char* Skip(qsizetype size) { return std::exchange(at_, at_ + size); }
 
-// source's current record by the names of defs, as AppendRecordFrom takes
-// it: a field missing or failing to read is a blank.
-void PackRecord(QDataStream& out, const TFieldDefs& defs, TDataSet* source)
+    const char* at_;
+};
+
+// The current record of fields (those of a copy's definitions in the source,
+// nullptr for one it lacks), as AppendPacked takes it: a field missing or
+// failing to read is a blank.
+void PackRecord(QByteArray& out, const std::vector<TField*>& fields)
 {
-    for (int i = 0; i < defs.Count(); ++i) {
+    for (const TField* from : fields) {
         QVariant value;
         try {
-            if (const TField* from = source->FindField(defs.Items(i).Name))
+            if (from)
                 value = from->IsBlob() ? QVariant(from->AsBytes()) : from->Value();
         } catch (const Exception&) {
             value = QVariant();
@@ -79,11 +121,11 @@ void PackRecord(QDataStream& out, const TFieldDefs& defs, TDataSet* source)
 
 // Appends a record of values read from in, a value that does not fit
 // its field leaving the field blank.
-void AppendPacked(TMemDataSet* dest, QDataStream& in)
+void AppendPacked(TMemDataSet* dest, TPackedReader& in)
 {
     dest->Append();
     for (int i = 0; i < dest->FieldCount(); ++i) {
-        const QVariant value = UnpackValue(in);
+        const QVariant value = in.Value();
         TField* f = dest->Fields(i);
         try {
             f->SetValue(value);
@@ -96,11 +138,14 @@ void AppendPacked(TMemDataSet* dest, QDataStream& in)
 
 } // namespace
 
-std::shared_ptr<const TFieldDefs> TDBPompyCopy::SharedDefs(TDBPompy::TDefsOfSource& cache, TDataSet* source)
+const TDBPompy::TDefsOfSource& TDBPompyCopy::SharedDefs(TDBPompy::TDefsOfSource& cache, TDataSet* source)
 {
-    if (cache.source != source || cache.epoch != source->FieldsEpoch() || !cache.defs)
-        cache = {source, source->FieldsEpoch(), StorableDefs(source)};
-    return cache.defs;
+    if (cache.source != source || cache.epoch != source->FieldsEpoch() || !cache.defs) {
+        cache = {source, source->FieldsEpoch(), StorableDefs(source), {}};
+        for (int i = 0; i < cache.defs->Count(); ++i)
+            cache.fields.push_back(source->FindField(cache.defs->Items(i).Name));
+    }
+    return cache;
 }
 
 struct TDBPompyCopy::TPackedRows {
@@ -118,16 +163,17 @@ TDBPompyCopy* TDBPompyCopy::CreateCopy(TComponent* owner, TDBPompy* source)
     auto rows = std::make_unique<TPackedRows>();
     TDataSet* a = source->GetA();
     TDataSet* h = source->GetH();
-    rows->aDefs = SharedDefs(source->copyDefsA_, a);
-    QDataStream out(&rows->values, QIODevice::WriteOnly);
-    PackRecord(out, *rows->aDefs, a);
+    const TDefsOfSource& aLayout = SharedDefs(source->copyDefsA_, a);
+    rows->aDefs = aLayout.defs;
+    PackRecord(rows->values, aLayout.fields);
     if (h) {
-        rows->hDefs = SharedDefs(source->copyDefsH_, h);
+        const TDefsOfSource& hLayout = SharedDefs(source->copyDefsH_, h);
+        rows->hDefs = hLayout.defs;
         TTable* group = source->LinkedThroughGroup(lkH) ? source->VariantTable(lkH) : nullptr;
         TDataSet* cursor = group ? static_cast<TDataSet*>(group) : h;
         const TBookmark mark = cursor->GetBookmark();
         for (cursor->First(); !cursor->Eof(); cursor->Next(), ++rows->hRecords)
-            PackRecord(out, *rows->hDefs, h);
+            PackRecord(rows->values, hLayout.fields);
         if (!mark.isEmpty() && cursor->BookmarkValid(mark))
             cursor->GotoBookmark(mark);
     }
@@ -149,7 +195,7 @@ void TDBPompyCopy::EnsureRows() const
 
 void TDBPompyCopy::UnpackRows(const TPackedRows& rows)
 {
-    QDataStream in(rows.values);
+    TPackedReader in(rows.values);
     TMemDataSet* a = NewMemTable(QStringLiteral("A"), *rows.aDefs);
     AppendPacked(a, in);
     const TField* objId = a->FindField(QStringLiteral("OBJ_ID"));

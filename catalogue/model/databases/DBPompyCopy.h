@@ -33,7 +33,7 @@ private:
     struct TPackedRows;
     // The definitions of source's fields a copy's table holds, shared by the
     // copies made of one opening of source.
-    static std::shared_ptr<const TFieldDefs> SharedDefs(TDBPompy::TDefsOfSource& cache, TDataSet* source);
+    static const TDefsOfSource& SharedDefs(TDefsOfSource& cache, TDataSet* source);
     void UnpackRows(const TPackedRows& rows);
     TMemDataSet* NewMemTable(const QString& name, const TFieldDefs& defs);
 

@@ -2,32 +2,27 @@
 
 #include "databases/DBPompy.h"
 
-namespace {
-
-double Number(TDataSet* table, const char* field) { return table->FieldByName(QLatin1String(field))->AsFloat(); }
-
-} // namespace
-
-TFizPompa::TFizPompa(TDBPompy* db, bool massLater) : MasaPending(massLater)
+TFizPompa::TFizPompa(TDBPompy* db, bool massLater) : MasaPending(massLater || db->MassWhenAsked)
 {
+    TPumpRowFields& f = db->RowFields();
     TDataSet* a = db->GetA();
-    Nazwa = a->FieldByName(QStringLiteral("NAZWA"))->AsString();
-    Qn = Number(a, "Qn");
-    Hn = Number(a, "Hn");
-    Pn = Number(a, "Pn");
-    QMin = Number(a, "QMin");
-    QMax = Number(a, "QMax");
-    N = a->FieldByName(QStringLiteral("N"))->AsInteger();
+    Nazwa = f.Nazwa.Get(a)->AsString();
+    Qn = f.Qn.Get(a)->AsFloat();
+    Hn = f.Hn.Get(a)->AsFloat();
+    Pn = f.Pn.Get(a)->AsFloat();
+    QMin = f.QMin.Get(a)->AsFloat();
+    QMax = f.QMax.Get(a)->AsFloat();
+    N = f.N.Get(a)->AsInteger();
     if (TDataSet* h = db->GetH()) {
-        H_QMin = Number(h, "H_QMin");
-        H_QMax = Number(h, "H_QMax");
+        H_QMin = f.HQMin.Get(h)->AsFloat();
+        H_QMax = f.HQMax.Get(h)->AsFloat();
     }
-    if (!massLater)
+    if (!MasaPending)
         Masa = MassOf(db);
 }
 
 double TFizPompa::MassOf(TDBPompy* db)
 {
     TTable* g = db ? db->GetG() : nullptr;
-    return g ? Number(g, "MASA") : 0;
+    return g ? db->RowFields().Masa.Get(g)->AsFloat() : 0;
 }

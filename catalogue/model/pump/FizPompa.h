@@ -13,7 +13,8 @@ public:
     // efficiency and NPSH are not in the table: they start at 0. With
     // massLater the mass is left to MassOf when first asked for: a database
     // that keeps its row (a pump's own copy) gives the same mass then, and
-    // a list read back does not open every maker's G for it.
+    // a list read back does not open every maker's G for it. A search's
+    // database (MassWhenAsked) leaves it too.
     explicit TFizPompa(TDBPompy* db, bool massLater = false);
     // The mass in db's table G for its current row; 0 without G.
     static double MassOf(TDBPompy* db);

@@ -94,7 +94,7 @@ TPompCharData* TPompa::CreateCharData(TComponent* owner) const
     TDataSet* h = RowH();
     if (!h)
         return nullptr;
-    const QString kind = h->FieldByName(QStringLiteral("H_MET"))->AsString().trimmed();
+    const QString kind = db_->RowFields().HMet.Get(h)->AsString().trimmed();
     TPompCharData* data = CreateCharDataOfKind(kind, owner);
     if (!data)
         return nullptr;
@@ -308,7 +308,7 @@ TPompa* CreatePumpFromDB(TComponent* owner, TDBPompy* db)
 {
     db->Prepare();
     TDataSet* a = db->GetA();
-    const TField* field = a ? a->FindField(QStringLiteral("OBJ_ID")) : nullptr;
+    const TField* field = a ? db->RowFields().ObjId.Find(a) : nullptr;
     const QString key = field ? field->AsString().trimmed() : QString();
     if (key.isEmpty())
         return TPompa::CreateFromDB<TPompa>(db, owner);

@@ -143,6 +143,9 @@ bool TPompa::HasDBCopy() const { return qobject_cast<TDBPompyCopy*>(db_) != null
 
 void TPompa::AttachDBCopy(TDBPompy* db)
 {
+    // A mass left for later is read while the pump is still on its row.
+    if (fiz_ && fiz_->MasaPending && db_ && db_->Owner() != this)
+        GetMasa();
     TDBPompyCopy* copy = db->CopyAsMemory(this);
     if (db_ && db_->Owner() == this)
         delete db_;   // an earlier copy of our own

@@ -236,6 +236,7 @@ void TZadSzukPomp::SearchRows(TDBPompy* db, int makerIndex)
 {
     TSzukMakerRun* run = WorkerRun();
     TDataSet* a = db->GetA();
+    db->MassWhenAsked = true;
     a->First();
     while (!db->Eof()) {
         if (run)
@@ -328,7 +329,7 @@ bool TZadSzukPomp::TestRowOrVariants(TDBPompy* db)
 
 bool TZadSzukPomp::TestRecord(TDBPompy* db)
 {
-    const TField* name = db->GetA()->FindField(QStringLiteral("Nazwa"));
+    const TField* name = db->RowFields().Nazwa.Find(db->GetA());
     const bool probe = name && name->AsString() == ProbeName;
     if (TSzukMakerRun* run = WorkerRun())
         run->IsProbe = probe;
@@ -378,7 +379,7 @@ void TZadSzukPomp::ListPompa(TPompa* pompa, TDBPompy* db)
 
 bool TZadSzukPomp::TestRow(TDBPompy* db)
 {
-    if (db->GetA()->FieldByName(QStringLiteral("ID1"))->AsString().isEmpty()) {
+    if (db->RowFields().Id1.Get(db->GetA())->AsString().isEmpty()) {
         SetRejectReason(QStringLiteral("Bark identyfikatora Id1"));
         return false;
     }
