@@ -114,6 +114,7 @@ public:
         const int id = ReadingId();
         return id < 0 ? nullptr : rawBase_ + qint64(id) * rawRecordSize_;
     }
+    int RawRecordSize() const { return rawBase_ ? rawRecordSize_ : 0; }   // 0: no raw records
     QVariant GetFieldValue(const TField& field) const;
     QByteArray GetFieldBytes(const TField& field) const;
     double GetFieldFloat(const TField& field) const;   // 0 for no value; EConvertError as AsFloat

@@ -89,6 +89,7 @@ public:
 
 private:
     friend class TDataSet;
+    friend class TRawLayout;
     [[noreturn]] void CannotAccess(const char* type) const;
     int RawInteger(const char* p) const;
 

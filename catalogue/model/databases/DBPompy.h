@@ -7,6 +7,7 @@
 #include <memory>
 
 class TCurveFile;
+struct TCopyLayout;
 class TDBPompyCopy;
 class TPompCharData;
 class TPumpsBaseInfo;
@@ -95,7 +96,7 @@ private:
     struct TDefsOfSource {
         QPointer<TDataSet> source;
         unsigned epoch = 0;
-        std::shared_ptr<const TFieldDefs> defs;
+        std::shared_ptr<const TCopyLayout> layout;
         std::vector<TField*> fields;   // source's field of each definition, or nullptr
     };
     TDefsOfSource copyDefsA_, copyDefsH_;

@@ -1,31 +1,42 @@
 #include "databases/DBPompyCopy.h"
 
 #include "ClassRegistry.h"
+#include "RawLayout.h"
 
 #include <QDataStream>
 #include <QIODevice>
 #include <cstring>
+#include <optional>
 #include <utility>
+
+// The fields a copy's table holds of a source table, and where they lie
+// in the source's raw records when it reads them so.
+struct TCopyLayout {
+    TFieldDefs defs;
+    std::optional<TRawLayout> raw;
+};
 
 namespace {
 
 const TClassRegistration<TDBPompyCopy> registration;
 
 // The definitions of source's fields a memory table can hold.
-std::shared_ptr<const TFieldDefs> StorableDefs(TDataSet* source)
+TFieldDefs StorableDefs(TDataSet* source)
 {
-    auto defs = std::make_shared<TFieldDefs>();
+    TFieldDefs defs;
     source->UpdateFieldDefinitions();
     for (int i = 0; i < source->FieldDefs().Count(); ++i)
         if (TMemDataSet::IsStorable(source->FieldDefs().Items(i).DataType))
-            defs->Add(source->FieldDefs().Items(i));
+            defs.Add(source->FieldDefs().Items(i));
     return defs;
 }
 
-// A value packed: its kind in one byte, then the number or the text's
-// length and characters as they lie in memory; any other kind as a whole
-// streamed QVariant after its length. The bytes never leave the process.
-enum TPackedKind : quint8 { pkBlank, pkNumber, pkText, pkOther };
+// A record packed: its raw bytes as the source read them, when it reads
+// them so, else value by value: a kind in one byte, then the number or the
+// text's length and characters as they lie in memory, or any other kind as
+// a whole streamed QVariant after its length. The bytes never leave the
+// process.
+enum TPackedKind : quint8 { pkBlank, pkNumber, pkText, pkOther, pkRawRecord, pkValues };
 
 template <class T>
 void PackRaw(QByteArray& out, const T& value)
@@ -51,7 +62,7 @@ void PackValue(QByteArray& out, const QVariant& value)
         out.append(char(pkNumber));
         PackRaw(out, value.toDouble());
     } else if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString();
+        const QString& text = *static_cast<const QString*>(value.constData());
         PackBytes(out, pkText, text.constData(), text.isNull() ? kNullText : qint32(text.size() * sizeof(QChar)));
     } else {
         QByteArray streamed;
@@ -61,14 +72,55 @@ void PackValue(QByteArray& out, const QVariant& value)
     }
 }
 
+// The current record of source: fields are source's fields of the layout's
+// definitions (nullptr for one it lacks). A field missing or failing to
+// read is a blank, as AppendPacked takes it.
+void PackRecord(QByteArray& out, const TDataSet* source, const TCopyLayout& layout, const std::vector<TField*>& fields)
+{
+    if (const char* record = layout.raw ? source->RawRecord() : nullptr) {
+        out.append(char(pkRawRecord));
+        out.append(record, layout.raw->RecordSize());
+        return;
+    }
+    out.append(char(pkValues));
+    for (const TField* from : fields) {
+        QVariant value;
+        try {
+            if (from)
+                value = from->IsBlob() ? QVariant(from->AsBytes()) : from->Value();
+        } catch (const Exception&) {
+            value = QVariant();
+        }
+        PackValue(out, value);
+    }
+}
+
 class TPackedReader {
 public:
     explicit TPackedReader(const QByteArray& bytes) : at_(bytes.constData()) {}
 
+    // Appends the next record to dest, a table of layout's definitions; a
+    // value that does not fit its field leaves the field blank.
+    void AppendTo(TMemDataSet* dest, const TCopyLayout& layout)
+    {
+        dest->Append();
+        const char* raw = Kind() == pkRawRecord ? Skip(layout.raw->RecordSize()) : nullptr;
+        for (int i = 0; i < dest->FieldCount(); ++i) {
+            const QVariant value = raw ? layout.raw->Value(raw, i) : Value();
+            TField* f = dest->Fields(i);
+            try {
+                f->SetValue(value);
+            } catch (const Exception&) {
+                f->Clear();
+            }
+        }
+        dest->Post();
+    }
+
+private:
     QVariant Value()
     {
-        const auto kind = TPackedKind(*at_++);
-        switch (kind) {
+        switch (Kind()) {
         case pkNumber: return Raw<double>();
         case pkText: {
             const qint32 size = Raw<qint32>();
@@ -88,8 +140,7 @@ public:
         default: return {};
         }
     }
-
-private:
+    TPackedKind Kind() { return TPackedKind(*at_++); }
     template <class T>
     T Raw()
     {
@@ -102,54 +153,24 @@ private:
     const char* at_;
 };
 
-// The current record of fields (those of a copy's definitions in the source,
-// nullptr for one it lacks), as AppendPacked takes it: a field missing or
-// failing to read is a blank.
-void PackRecord(QByteArray& out, const std::vector<TField*>& fields)
-{
-    for (const TField* from : fields) {
-        QVariant value;
-        try {
-            if (from)
-                value = from->IsBlob() ? QVariant(from->AsBytes()) : from->Value();
-        } catch (const Exception&) {
-            value = QVariant();
-        }
-        PackValue(out, value);
-    }
-}
-
-// Appends a record of values read from in, a value that does not fit
-// its field leaving the field blank.
-void AppendPacked(TMemDataSet* dest, TPackedReader& in)
-{
-    dest->Append();
-    for (int i = 0; i < dest->FieldCount(); ++i) {
-        const QVariant value = in.Value();
-        TField* f = dest->Fields(i);
-        try {
-            f->SetValue(value);
-        } catch (const Exception&) {
-            f->Clear();
-        }
-    }
-    dest->Post();
-}
-
 } // namespace
 
 const TDBPompy::TDefsOfSource& TDBPompyCopy::SharedDefs(TDBPompy::TDefsOfSource& cache, TDataSet* source)
 {
-    if (cache.source != source || cache.epoch != source->FieldsEpoch() || !cache.defs) {
-        cache = {source, source->FieldsEpoch(), StorableDefs(source), {}};
-        for (int i = 0; i < cache.defs->Count(); ++i)
-            cache.fields.push_back(source->FindField(cache.defs->Items(i).Name));
+    if (cache.source != source || cache.epoch != source->FieldsEpoch() || !cache.layout) {
+        auto layout = std::make_shared<TCopyLayout>();
+        layout->defs = StorableDefs(source);
+        std::vector<TField*> fields;
+        for (int i = 0; i < layout->defs.Count(); ++i)
+            fields.push_back(source->FindField(layout->defs.Items(i).Name));
+        layout->raw = TRawLayout::Of(fields);
+        cache = {source, source->FieldsEpoch(), std::move(layout), std::move(fields)};
     }
     return cache;
 }
 
 struct TDBPompyCopy::TPackedRows {
-    std::shared_ptr<const TFieldDefs> aDefs, hDefs;
+    std::shared_ptr<const TCopyLayout> a, h;
     int hRecords = 0;
     QByteArray values;   // the row of A, then the records of H
 };
@@ -164,16 +185,16 @@ TDBPompyCopy* TDBPompyCopy::CreateCopy(TComponent* owner, TDBPompy* source)
     TDataSet* a = source->GetA();
     TDataSet* h = source->GetH();
     const TDefsOfSource& aLayout = SharedDefs(source->copyDefsA_, a);
-    rows->aDefs = aLayout.defs;
-    PackRecord(rows->values, aLayout.fields);
+    rows->a = aLayout.layout;
+    PackRecord(rows->values, a, *rows->a, aLayout.fields);
     if (h) {
         const TDefsOfSource& hLayout = SharedDefs(source->copyDefsH_, h);
-        rows->hDefs = hLayout.defs;
+        rows->h = hLayout.layout;
         TTable* group = source->LinkedThroughGroup(lkH) ? source->VariantTable(lkH) : nullptr;
         TDataSet* cursor = group ? static_cast<TDataSet*>(group) : h;
         const TBookmark mark = cursor->GetBookmark();
         for (cursor->First(); !cursor->Eof(); cursor->Next(), ++rows->hRecords)
-            PackRecord(rows->values, hLayout.fields);
+            PackRecord(rows->values, h, *rows->h, hLayout.fields);
         if (!mark.isEmpty() && cursor->BookmarkValid(mark))
             cursor->GotoBookmark(mark);
     }
@@ -196,8 +217,8 @@ void TDBPompyCopy::EnsureRows() const
 void TDBPompyCopy::UnpackRows(const TPackedRows& rows)
 {
     TPackedReader in(rows.values);
-    TMemDataSet* a = NewMemTable(QStringLiteral("A"), *rows.aDefs);
-    AppendPacked(a, in);
+    TMemDataSet* a = NewMemTable(QStringLiteral("A"), rows.a->defs);
+    in.AppendTo(a, *rows.a);
     const TField* objId = a->FindField(QStringLiteral("OBJ_ID"));
     TField* hId = a->FindField(QStringLiteral("H_ID"));
     // Only a pump that keeps its curves by key needs the key in its copy.
@@ -207,9 +228,9 @@ void TDBPompyCopy::UnpackRows(const TPackedRows& rows)
         a->Post();
     }
     SetTableA(a);
-    TMemDataSet* h = NewMemTable(QStringLiteral("H"), rows.hDefs ? *rows.hDefs : TFieldDefs());
+    TMemDataSet* h = NewMemTable(QStringLiteral("H"), rows.h ? rows.h->defs : TFieldDefs());
     for (int i = 0; i < rows.hRecords; ++i)
-        AppendPacked(h, in);
+        in.AppendTo(h, *rows.h);
     h->First();
     SetTableH(h);
     LinkVariants();
