@@ -1,5 +1,6 @@
 #include "DbTestTables.h"
 #include "DbfFile.h"
+#include "RawLayout.h"
 #include "SysUtils.h"
 
 #include <QDir>
@@ -367,6 +368,32 @@ TEST_F(DbTable, FieldRefFollowsTheDatasetItIsAskedOf)
     table.Open();
     EXPECT_EQ(qn.Find(&table), nullptr);
     EXPECT_THROW(qn.Get(&table), EDatabaseError);
+}
+
+// A record's raw bytes copied as they are give back the values the fields
+// read, of every kind, blanks included; fields not read raw give no layout.
+TEST_F(DbTable, RawLayoutGivesBackTheValuesOfACopiedRecord)
+{
+    TField* calc = table.AddCalcField("CALC", ftFloat);
+    table.Open();
+    std::vector<TField*> fields;
+    for (int i = 0; i < 6; ++i)
+        fields.push_back(table.Fields(i));
+    const std::optional<TRawLayout> layout = TRawLayout::Of(fields);
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->Count(), 6);
+    for (table.First(); !table.Eof(); table.Next()) {
+        const QByteArray copied(table.RawRecord(), layout->RecordSize());
+        for (int i = 0; i < 6; ++i) {
+            const QVariant expected = fields[size_t(i)]->Value();
+            const QVariant value = layout->Value(copied.constData(), i);
+            EXPECT_EQ(value, expected) << table.RecNo() << " " << qPrintable(fields[size_t(i)]->FieldName());
+            EXPECT_EQ(value.typeId(), expected.typeId()) << qPrintable(fields[size_t(i)]->FieldName());
+        }
+    }
+    EXPECT_FALSE(TRawLayout::Of({fields[0], calc}));
+    EXPECT_FALSE(TRawLayout::Of({fields[0], nullptr}));
+    EXPECT_FALSE(TRawLayout::Of({}));
 }
 
 TEST_F(DbTable, MissingFileNamesTheFile)
