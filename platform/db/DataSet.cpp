@@ -261,7 +261,8 @@ void TDataSet::Scrolled()
 
 bool TDataSet::Unobserved() const
 {
-    return !AfterScroll && !FilterActive() && !isSignalConnected(QMetaMethod::fromSignal(&TDataSet::DataChange));
+    static const QMetaMethod dataChange = QMetaMethod::fromSignal(&TDataSet::DataChange);
+    return !AfterScroll && !FilterActive() && !isSignalConnected(dataChange);
 }
 
 void TDataSet::GoFirst()

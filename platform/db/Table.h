@@ -122,6 +122,9 @@ private:
     // The master values the view was last built for; a master that moves
     // to a row of the same key leaves the view as it is.
     std::optional<QVariantList> viewMaster_;
+    // The master's values as ViewOutdated read them, for the BuildView that
+    // follows it (an empty inner value: no master record).
+    mutable std::optional<std::optional<QVariantList>> masterRead_;
     // Where the last master's records ended in the index: a master read in
     // key order finds the next ones from there.
     size_t masterHint_ = 0;

@@ -4,6 +4,8 @@
 #include "DataSource.h"
 #include "DbfFile.h"
 
+#include <utility>
+
 namespace {
 
 QStringList SplitFields(const QString& list)
@@ -70,6 +72,7 @@ const TRecordIndex& TTable::RequireIndex()
 
 std::vector<int> TTable::BuildView()
 {
+    std::optional<std::optional<QVariantList>> read = std::exchange(masterRead_, std::nullopt);
     viewMaster_.reset();
     const TRecordIndex* index = ActiveIndex();
     if (!index) {
@@ -82,7 +85,7 @@ std::vector<int> TTable::BuildView()
     }
     std::span<const int> ids(index->Order());
     if (masterSource_ && !masterFields_.isEmpty()) {
-        const auto values = MasterValues();
+        const auto values = read ? std::move(*read) : MasterValues();
         if (!values)
             return {};
         viewMaster_ = values;
@@ -343,4 +346,13 @@ void TTable::MasterChanged()
     First();
 }
 
-bool TTable::ViewOutdated() const { return !MasterStillOnView(); }
+// A detail catching up with its master reads the master's values once: to
+// see whether they moved, and for the view built next.
+bool TTable::ViewOutdated() const
+{
+    std::optional<QVariantList> values = MasterValues();
+    if (viewMaster_ && values && *values == *viewMaster_)
+        return false;
+    masterRead_ = {std::move(values)};
+    return true;
+}
