@@ -255,6 +255,10 @@ TEST_F(DBPompyTest, CopyHoldsEachValueOfItsRowsAsRead)
         }
     };
     TDBPompy db(nullptr, Maker());
+    GoTo(db, "P2");   // a text of the byte 0 between others
+    db.GetA()->Edit();
+    db.GetA()->FieldByName("ID2")->SetAsString(QString::fromLatin1("\0a\0", 3));
+    db.GetA()->Post();
     for (const char* pump : {"P1", "P2", "P3"}) {
         GoTo(db, pump);
         std::unique_ptr<TDBPompyCopy> copy(db.CopyAsMemory(nullptr));

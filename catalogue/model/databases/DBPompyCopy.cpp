@@ -32,7 +32,8 @@ TFieldDefs StorableDefs(TDataSet* source)
 }
 
 // A record packed: its raw bytes as the source read them, when it reads
-// them so, else value by value: a kind in one byte, then the number or the
+// them so (runs of blanks, most of an unused field, shortened), else value
+// by value: a kind in one byte, then the number or the
 // text's length and characters as they lie in memory, or any other kind as
 // a whole streamed QVariant after its length. The bytes never leave the
 // process.
@@ -72,6 +73,31 @@ void PackValue(QByteArray& out, const QVariant& value)
     }
 }
 
+// A run of 3 to 255 blanks of a raw record is kept as kRun and its length;
+// kRun and 0 stand for the byte kRun itself.
+constexpr char kRun = '\0';
+constexpr int kShortestRun = 3, kLongestRun = 255;
+
+void PackRawRecord(QByteArray& out, const char* record, int size)
+{
+    for (int i = 0; i < size;) {
+        int blanks = 0;
+        while (i + blanks < size && blanks < kLongestRun && record[i + blanks] == ' ')
+            ++blanks;
+        if (blanks >= kShortestRun) {
+            out.append(kRun);
+            out.append(char(quint8(blanks)));
+            i += blanks;
+        } else if (record[i] == kRun) {
+            out.append(kRun);
+            out.append('\0');
+            ++i;
+        } else {
+            out.append(record[i++]);
+        }
+    }
+}
+
 // The current record of source: fields are source's fields of the layout's
 // definitions (nullptr for one it lacks). A field missing or failing to
 // read is a blank, as AppendPacked takes it.
@@ -79,7 +105,7 @@ void PackRecord(QByteArray& out, const TDataSet* source, const TCopyLayout& layo
 {
     if (const char* record = layout.raw ? source->RawRecord() : nullptr) {
         out.append(char(pkRawRecord));
-        out.append(record, layout.raw->RecordSize());
+        PackRawRecord(out, record, layout.raw->RecordSize());
         return;
     }
     out.append(char(pkValues));
@@ -104,7 +130,7 @@ public:
     void AppendTo(TMemDataSet* dest, const TCopyLayout& layout)
     {
         dest->Append();
-        const char* raw = Kind() == pkRawRecord ? Skip(layout.raw->RecordSize()) : nullptr;
+        const char* raw = Kind() == pkRawRecord ? RawRecord(layout.raw->RecordSize()) : nullptr;
         for (int i = 0; i < dest->FieldCount(); ++i) {
             const QVariant value = raw ? layout.raw->Value(raw, i) : Value();
             TField* f = dest->Fields(i);
@@ -141,6 +167,26 @@ private:
         }
     }
     TPackedKind Kind() { return TPackedKind(*at_++); }
+    const char* RawRecord(int size)
+    {
+        record_.resize(size);
+        char* to = record_.data();
+        for (int i = 0; i < size;) {
+            const char c = *at_++;
+            if (c != kRun) {
+                to[i++] = c;
+                continue;
+            }
+            const int blanks = quint8(*at_++);
+            if (blanks == 0) {
+                to[i++] = kRun;
+            } else {
+                std::memset(to + i, ' ', size_t(blanks));
+                i += blanks;
+            }
+        }
+        return to;
+    }
     template <class T>
     T Raw()
     {
@@ -151,6 +197,7 @@ private:
     const char* Skip(qsizetype size) { return std::exchange(at_, at_ + size); }
 
     const char* at_;
+    QByteArray record_;   // the last raw record, whole again
 };
 
 } // namespace
