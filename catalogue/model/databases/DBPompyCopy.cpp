@@ -80,22 +80,28 @@ constexpr int kShortestRun = 3, kLongestRun = 255;
 
 void PackRawRecord(QByteArray& out, const char* record, int size)
 {
+    const qsizetype at = out.size();
+    out.resize(at + 2 * qsizetype(size));   // the most it takes: every byte a kRun
+    char* to = out.data() + at;
     for (int i = 0; i < size;) {
+        const char c = record[i];
         int blanks = 0;
-        while (i + blanks < size && blanks < kLongestRun && record[i + blanks] == ' ')
+        while (c == ' ' && i + blanks < size && blanks < kLongestRun && record[i + blanks] == ' ')
             ++blanks;
         if (blanks >= kShortestRun) {
-            out.append(kRun);
-            out.append(char(quint8(blanks)));
+            *to++ = kRun;
+            *to++ = char(quint8(blanks));
             i += blanks;
-        } else if (record[i] == kRun) {
-            out.append(kRun);
-            out.append('\0');
+        } else if (c == kRun) {
+            *to++ = kRun;
+            *to++ = '\0';
             ++i;
         } else {
-            out.append(record[i++]);
+            *to++ = c;
+            ++i;
         }
     }
+    out.truncate(to - out.constData());
 }
 
 // The current record of source: fields are source's fields of the layout's
