@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kMappedAbove = 32 << 20;   // the largest the allocator accepts
 constexpr int kHeapPad = 64 << 20;       // a thread's heap whole
+// Beyond that a mapping is no heap of the allocator's but a reservation
+// (an instrumented build's allocator): left as it is.
+constexpr unsigned long kLargestHeap = 1ul << 30;
 
 struct TRange {
     unsigned long start = 0, end = 0;
@@ -67,7 +70,7 @@ void ProcessMemory::UseLargePagesOnThisThread()
         return;
     advisedBreak = sbrk(0);
     const TRange heap = AnonymousMemoryOf(at);
-    if (heap.end > heap.start
+    if (heap.end > heap.start && heap.end - heap.start <= kLargestHeap
         && madvise(reinterpret_cast<void*>(heap.start), heap.end - heap.start, MADV_HUGEPAGE) == 0)
         advised = heap;
 }
