@@ -29,7 +29,7 @@ TRange AnonymousMemoryOf(unsigned long at)
     FILE* maps = std::fopen("/proc/self/maps", "re");
     if (!maps)
         return found;
-    char line[512];
+    char line[4352];   // a path may be as long as the system allows
     while (std::fgets(line, sizeof line, maps)) {
         TRange range;
         char perms[5] = {};
@@ -62,7 +62,7 @@ void ProcessMemory::Configure()
 void ProcessMemory::UseLargePagesOnThisThread()
 {
     thread_local TRange advised;
-    thread_local void* advisedBreak = nullptr;
+    thread_local void* advisedBreak = nullptr;   // the main heap grew past it: advised again
     void* probe = std::malloc(64);
     const auto at = reinterpret_cast<unsigned long>(probe);
     std::free(probe);
