@@ -68,8 +68,8 @@ struct TDbfImage {
     std::map<QString, std::shared_ptr<const TRecordIndex>> indexes;   // guarded by indexLock
     QString key;
     mutable std::mutex indexLock;
-    // The bytes and the indexes: read without a lock by every table opened
-    // while this image is kept.
+    // The indexes' bytes, added as each is built: every table opened sums
+    // the kept images, which then takes no lock of theirs.
     std::atomic<qint64> indexBytes{0};
 
     qint64 MemoryBytes() const { return bytes.size() + indexBytes.load(std::memory_order_relaxed); }
