@@ -12,6 +12,7 @@
 #include "Main_Xan.h"
 #include "buffer/PmpBufFrm.h"
 #include "Optform.h"
+#include "ProcessMemory.h"
 #include "ProgramIcons.h"
 #include "SaveFile.h"
 #include "Settings.h"
@@ -82,6 +83,7 @@ int RunProgram(TTarsilApplication& app)
 
 int main(int argc, char** argv)
 {
+    ProcessMemory::Configure();
     IgnoreFileSizeSignal();
     TTarsilApplication app(argc, argv);
     app.setWindowIcon(TarsilIcon()); // every window without its own shows it

@@ -13,6 +13,7 @@
 #include "FlowUnits.h"
 #include "IniFile.h"
 #include "KeptMemory.h"
+#include "ProcessMemory.h"
 #include "ProducerScan.h"
 #include "Settings.h"
 #include "curvekinds/CurveCache.h"
@@ -302,6 +303,7 @@ BENCHMARK(BM_ListLoad)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    ProcessMemory::Configure();   // as the program does
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -67,15 +68,11 @@ struct TDbfImage {
     std::map<QString, std::shared_ptr<const TRecordIndex>> indexes;   // guarded by indexLock
     QString key;
     mutable std::mutex indexLock;
+    // The indexes' bytes, added as each is built: every table opened sums
+    // the kept images, which then takes no lock of theirs.
+    std::atomic<qint64> indexBytes{0};
 
-    qint64 MemoryBytes() const
-    {
-        const std::lock_guard guard(indexLock);
-        qint64 total = bytes.size();
-        for (const auto& [name, index] : indexes)
-            total += index->MemoryBytes();
-        return total;
-    }
+    qint64 MemoryBytes() const { return bytes.size() + indexBytes.load(std::memory_order_relaxed); }
 };
 
 namespace {
@@ -289,6 +286,7 @@ std::shared_ptr<const TRecordIndex> TDbfFile::SharedIndex(const QString& key,
         if (kept)
             return kept;
         index = kept = build();
+        image_->indexBytes += index->MemoryBytes();
     }
     // The image grew: it counts against the budgets as it now stands.
     const std::lock_guard guard(RegistryLock());

@@ -90,6 +90,7 @@ TRecordIndex::TRecordIndex(const TDbfFile& file, std::vector<int> fields, bool e
 {
     const int n = file.RecordCount();
     keys_.resize(size_t(n) * size_t(parts_));
+    order_.reserve(size_t(n));
     for (int rec = 0; rec < n; ++rec) {
         if (file.IsDeleted(rec))
             continue;
@@ -151,8 +152,14 @@ std::vector<TRecordIndex::TProbe> TRecordIndex::Probes(const QVariantList& value
 
 TRecordIndex::TKey TRecordIndex::KeyPart(const TDbfFile& file, int rec, int part) const
 {
-    if (!expression_)
-        return KeyOf(Normalized(file.Value(rec, fields_[size_t(part)])));
+    if (!expression_) {
+        const TDbfFieldDesc& d = file.Fields()[size_t(fields_[size_t(part)])];
+        if (d.type != 'C')
+            return KeyOf(Normalized(file.Value(rec, fields_[size_t(part)])));
+        // What the value's path gives, without its variants: most keys are texts.
+        const QString text = DbfValue::DecodeText(file.Record(rec) + d.offset, d.length);
+        return text.isEmpty() ? TKey{} : TKey{TKey::kText, 0, TrimRight(text)};
+    }
     QString key;
     for (int f : fields_) {
         const TDbfFieldDesc& d = file.Fields()[size_t(f)];

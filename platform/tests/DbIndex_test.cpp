@@ -448,3 +448,35 @@ TEST_F(DbIndex, DetailFollowsMastersInAnyKeyOrder)
 }
 
 } // namespace
+
+namespace {
+
+// Character keys as the values read: a blank key first, letters by their
+// code, Polish letters after the Latin ones, a case-insensitive index
+// keeping equal keys in file order.
+TEST_F(DbIndex, CharacterKeysOrderAsTheirValues)
+{
+    const QString path = dir.filePath("T.DBF");
+    MakeTable(path, {{"K", ftString, 4}, {"N", ftInteger}},
+              {{"b", 1}, {"", 2}, {"Ąb", 3}, {"a", 4}, {"A", 5}, {"ab", 6}, {"Ź", 7}, {"ą", 8}});
+    struct Case {
+        TIndexOptions options;
+        QList<int> order;
+    };
+    for (const Case& c : {Case{{}, {2, 5, 4, 6, 1, 3, 8, 7}}, Case{ixCaseInsensitive, {2, 4, 5, 6, 1, 8, 3, 7}}}) {
+        SCOPED_TRACE(int(c.options));
+        TTable t;
+        t.SetTableName(path);
+        t.AddIndex("K", "K", c.options);
+        t.SetIndexName("K");
+        t.Open();
+        QList<int> order;
+        for (t.First(); !t.Eof(); t.Next())
+            order << t.FieldByName("N")->AsInteger();
+        EXPECT_EQ(order, c.order);
+        ASSERT_TRUE(t.FindKey({"Ąb"}));
+        EXPECT_EQ(t.FieldByName("N")->AsInteger(), 3);
+    }
+}
+
+} // namespace

@@ -520,6 +520,38 @@ TEST_F(DbTable, ClosedTablesFileIsKeptWithinTheBudgetWhileItsStampHolds)
     EXPECT_EQ(secondName(), "Zeta");
 }
 
+// An index built over a kept file counts with it: a budget that holds the
+// file alone drops it once its index is built.
+TEST_F(DbTable, KeptFileCountsItsIndexesAgainstTheBudget)
+{
+    const qint64 budget = TDbfFile::KeptImageBudget();
+    const auto restore = qScopeGuard([budget] { TDbfFile::SetKeptImageBudget(budget); });
+    Rewrite(path, "Alfa", "Alfa", -10);
+    const auto open = [this](const char* index) {
+        TTable t;
+        t.SetTableName(path);
+        t.SetIndexFieldNames(QLatin1String(index));
+        t.Open();
+    };
+    TDbfFile::SetKeptImageBudget(0);
+    TDbfFile::SetKeptImageBudget(budget);
+    open("");
+    const qint64 file = TDbfFile::KeptImageBytes();
+    EXPECT_EQ(file, QFileInfo(path).size());
+    open("NAZWA");
+    const qint64 indexed = TDbfFile::KeptImageBytes();
+    EXPECT_GT(indexed, file);
+    open("NAZWA");
+    EXPECT_EQ(TDbfFile::KeptImageBytes(), indexed);   // built once
+
+    TDbfFile::SetKeptImageBudget(0);
+    TDbfFile::SetKeptImageBudget(file);
+    open("");
+    EXPECT_EQ(TDbfFile::KeptImageBytes(), file);
+    open("NAZWA");
+    EXPECT_EQ(TDbfFile::KeptImageBytes(), 0);
+}
+
 } // namespace
 
 namespace {

@@ -8,6 +8,7 @@
 #include "IPumpCharSel.h"
 #include "pump/Pompa.h"
 #include "makers/Producenci.h"
+#include "ProcessMemory.h"
 #include "SysUtils.h"
 #include "XanDataMU.h"
 #include "ZxMath.h"
@@ -225,6 +226,7 @@ void TZadSzukPomp::SearchProducent(TProducent* producent)
         CurrentDB = nullptr;
         RowsDone += producent->PumpCount() - ProducentRows;
     });
+    ProcessMemory::UseLargePagesOnThisThread();   // as a worker thread does
     auto db = std::make_unique<TDBPompy>(this, producent);
     if (CanSearchBase(db.get())) {
         CurrentDB = db.get();

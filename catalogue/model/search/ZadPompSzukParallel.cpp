@@ -7,6 +7,7 @@
 #include "databases/DBPompy.h"
 #include "makers/Producent.h"
 #include "pump/Pompa.h"
+#include "ProcessMemory.h"
 
 #include <QScopeGuard>
 #include <QThread>
@@ -94,6 +95,8 @@ void TZadSzukPomp::SearchInParallel(int threads)
 void TZadSzukPomp::RunMaker(TSzukMakerRun& run)
 {
     currentRun = &run;
+    // A maker fills megabytes of fresh memory: large pages take fewer faults.
+    ProcessMemory::UseLargePagesOnThisThread();
     try {
         run.CheckPauseAbort();
         TDBPompy db(nullptr, run.Producent);

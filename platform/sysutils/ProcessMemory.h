@@ -1,0 +1,20 @@
+#pragma once
+// How the process takes its memory from the system. A search fills much
+// fresh memory on several threads at once (file images, indexes, curve
+// records, pumps); every page the system hands out costs a fault, and every
+// block mapped on its own is faulted again each time it is made.
+
+namespace ProcessMemory {
+
+// Once at the program's start, before any thread: blocks up to 32 MB (the
+// table images, their indexes) come from the heap and are reused when
+// freed instead of being mapped afresh, and a thread's heap is made usable
+// whole when it is made instead of a page at a time.
+void Configure();
+
+// On a thread about to fill much fresh memory: the heap it allocates from
+// is backed by large pages where the system allows it (one fault per 2 MB
+// instead of per 4 KB). Cheap when called again on the same heap.
+void UseLargePagesOnThisThread();
+
+} // namespace ProcessMemory
