@@ -4,17 +4,6 @@
 
 #include <utility>
 
-// A spline record as read: its table and the coefficients fitted to it.
-struct TSZCharData::TSharedSplines : TSharedPoints {
-    std::shared_ptr<const TSplines> splines;
-    qint64 MemoryBytes() const override
-    {
-        constexpr qint64 kHeapOverhead = 48;
-        return TSharedPoints::MemoryBytes() + qint64(sizeof(TSplines) + sizeof(double) * splines->a.size())
-               + kHeapOverhead;
-    }
-};
-
 TSZCharData::TSZCharData(TComponent* owner) : TLPktCharData(owner) {}
 
 void TSZCharData::CreatePoints(quint16 n)
@@ -29,15 +18,6 @@ void TSZCharData::FreePoints()
     TLPktCharData::FreePoints();
 }
 
-std::shared_ptr<const TSharedCurve> TSZCharData::ReadSharedCurve(TDataSet* h) const
-{
-    const auto read = TLPktCharData::ReadSharedCurve(h);
-    auto curve = std::make_shared<TSharedSplines>();
-    static_cast<TSharedPoints&>(*curve) = static_cast<const TSharedPoints&>(*read);
-    curve->splines = FitAll(*curve->points);
-    return curve;
-}
-
 void TSZCharData::PrepareSplines()
 {
     CalcSplines();
@@ -50,14 +30,6 @@ void TSZCharData::PointsCopiedFrom(const TLPktCharData& source)
     const auto* spline = qobject_cast<const TSZCharData*>(&source);
     if (spline && spline->splines_ && std::as_const(*this).Points())
         splines_ = spline->splines_;
-    else
-        PrepareSplines();
-}
-
-void TSZCharData::PointsAdopted(const TSharedPoints& curve)
-{
-    if (const auto* fitted = dynamic_cast<const TSharedSplines*>(&curve))
-        splines_ = fitted->splines;
     else
         PrepareSplines();
 }

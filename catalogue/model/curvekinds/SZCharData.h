@@ -18,8 +18,6 @@ public:
     double GetNPSH(double q) const override;
     void CreatePoints(quint16 n) override;
     void FreePoints() override;
-    // The point table with its fitted coefficients.
-    std::shared_ptr<const TSharedCurve> ReadSharedCurve(TDataSet* h) const override;
 
     // Allocates the coefficients for the current table and computes them;
     // equal flows raise EZeroDivide and leave no coefficients.
@@ -29,7 +27,6 @@ public:
 protected:
     void PointsChanged() override { PrepareSplines(); }
     void PointsCopiedFrom(const TLPktCharData& source) override;
-    void PointsAdopted(const TSharedPoints& curve) override;
 
 private:
     // a0..a3 of each segment for H, P and NPSH, each run n long.
@@ -40,7 +37,6 @@ private:
         double* Coeff(TCurve curve, int k) { return a.data() + (4 * curve + k) * n; }
         const double* Coeff(TCurve curve, int k) const { return a.data() + (4 * curve + k) * n; }
     };
-    struct TSharedSplines;
     void DropSplines();
     double SplineAt(TSplines::TCurve curve, std::span<const double> values, double q) const;
     // The coefficients of points; equal flows raise EZeroDivide.
