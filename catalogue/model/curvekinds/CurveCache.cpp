@@ -64,15 +64,26 @@ bool AsUnits(double v, int scale, qint32& units)
     const double scaled = v * kPow10[scale];
     if (!(std::abs(scaled) < 2147483647.0))
         return false;
-    units = qint32(std::lrint(scaled));
+    units = qint32(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
     return std::bit_cast<quint64>(double(units) / kPow10[scale]) == std::bit_cast<quint64>(v);
 }
 
-// The fewest decimals at which every value packs into units; kAsIs when
-// none does.
+bool PackAt(std::span<const double> values, int scale, std::vector<qint32>& units)
+{
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!AsUnits(values[i], scale, units[i]))
+            return false;
+    return true;
+}
+
+// The decimals at which every value packs into units, the fewest unless the
+// scale of the record before does; kAsIs when none does.
 quint8 PackUnits(std::span<const double> values, std::vector<qint32>& units)
 {
     units.resize(values.size());
+    thread_local int before = 0;
+    if (PackAt(values, before, units))
+        return quint8(before);
     int scale = 0;
     for (size_t i = 0; i < values.size();) {
         if (AsUnits(values[i], scale, units[i])) {
@@ -85,6 +96,7 @@ quint8 PackUnits(std::span<const double> values, std::vector<qint32>& units)
         } while (!AsUnits(values[i], scale, units[i]));
         i = 0;   // the earlier values again, at the new scale
     }
+    before = scale;
     return quint8(scale);
 }
 
@@ -97,7 +109,9 @@ struct TCurveFile::TData {
     std::vector<std::unique_ptr<char[]>> blocks;
     qint64 lastBlockSize = 0, lastBlockUsed = 0;
     std::vector<const char*> kinds;   // the kinds' class names, by index
-    qint64 bytes = 0;
+    int records = 0;      // in the file, until the room is taken ahead
+    qint64 bytes = 0;     // taken from the budgets
+    qint64 ahead = 0;     // of those, not used yet
     bool retired = false;
 
     // The file changed or the budget went: its records go, and none comes.
@@ -133,9 +147,8 @@ struct TCurveFile::TData {
         const size_t placesHeld = placesWanted > places.capacity() ? std::max(placesWanted, 2 * places.capacity())
                                                                     : places.capacity();
         const qint64 more = blockSize + qint64(placesHeld - places.capacity()) * qint64(sizeof(quint32));
-        if (blockSize > kLargestBlock || blocks.size() >= (size_t(1) << (32 - kPlaceBits)) - 1 || !Reserve(more))
+        if (blockSize > kLargestBlock || blocks.size() >= (size_t(1) << (32 - kPlaceBits)) - 1 || !Spend(more, size))
             return nullptr;
-        bytes += more;
         places.reserve(placesHeld);
         places.resize(placesWanted);
         if (newBlock) {
@@ -147,6 +160,28 @@ struct TCurveFile::TData {
         char* at = blocks.back().get() + lastBlockUsed;
         lastBlockUsed += size;
         return at;
+    }
+
+    // Takes more bytes from the room taken ahead, or else from the budgets.
+    // The first time, the room of every record of the file as large as one
+    // of size.
+    bool Spend(qint64 more, qint64 size)
+    {
+        if (records > 0) {
+            const qint64 all = qint64(records) * (size + qint64(sizeof(quint32)));
+            if (Reserve(all))
+                bytes = ahead = all;
+            records = 0;
+        }
+        if (more <= ahead) {
+            ahead -= more;
+            return true;
+        }
+        if (!Reserve(more - ahead))
+            return false;
+        bytes += more - ahead;
+        ahead = 0;
+        return true;
     }
 
     const char* At(int record) const
@@ -222,7 +257,7 @@ QHash<QString, std::shared_ptr<TCurveFile>>& Files()
 
 } // namespace
 
-std::shared_ptr<TCurveFile> TCurveCache::FileOf(const QString& path)
+std::shared_ptr<TCurveFile> TCurveCache::FileOf(const QString& path, int records)
 {
     const TFileStamp stamp = StampOf(path);
     if (budget.load() <= 0 || stamp.size < 0 || !Settled(stamp))
@@ -235,6 +270,7 @@ std::shared_ptr<TCurveFile> TCurveCache::FileOf(const QString& path)
             file->data_->Retire();
         auto data = std::make_unique<TCurveFile::TData>();
         data->stamp = stamp;
+        data->records = records;
         file = std::make_shared<TCurveFile>(std::move(data));
     }
     return file;

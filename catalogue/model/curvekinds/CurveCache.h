@@ -37,7 +37,10 @@ public:
     // The records of the file at path as it stands now; null when nothing may
     // be kept for it (budget 0, no such file, or written in the last seconds,
     // where a rewrite of the same length could hide within one clock step).
-    static std::shared_ptr<TCurveFile> FileOf(const QString& path);
+    // records: how many the file holds. The room for all of them is taken
+    // from the budgets with the first record kept, when they have it: a
+    // record kept saves more work than the same bytes of a table image.
+    static std::shared_ptr<TCurveFile> FileOf(const QString& path, int records = 0);
     // 0 keeps nothing and drops what is kept; a smaller budget drops all.
     static void SetBudget(qint64 bytes);
     static qint64 Budget();

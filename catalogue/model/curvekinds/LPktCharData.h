@@ -44,6 +44,8 @@ protected:
     // The quantity of the table at q by the table's code; 0 without points.
     double Evaluate(std::span<const double> values, double q) const;
     void SetPoints(std::unique_ptr<TLpktFiz> points) { points_ = std::move(points); }
+    // The table as it is now, kept apart from later changes (they copy it).
+    std::shared_ptr<const TLpktFiz> SharedPoints() const { return points_; }
     // After loading or copying the table (the spline kind computes its
     // coefficients here).
     virtual void PointsChanged() {}
