@@ -16,7 +16,8 @@
 namespace {
 
 std::atomic<qint64> budget{qint64(64) << 20};
-std::atomic<qint64> used{0};
+std::atomic<qint64> used{0};    // taken from the budgets, room taken ahead included
+std::atomic<qint64> ahead{0};   // taken for records to come
 std::atomic<qint64> hits{0};
 
 // Takes bytes from the budget and from the budget shared with the table
@@ -38,21 +39,41 @@ void Release(qint64 bytes)
     KeptMemory::Add(KeptMemory::kCurveRecords, -bytes);
 }
 
+// Bytes for records: from the room taken ahead while it lasts.
+bool Spend(qint64 bytes)
+{
+    qint64 now = ahead.load();
+    while (now >= bytes)
+        if (ahead.compare_exchange_weak(now, now - bytes))
+            return true;
+    return Reserve(bytes);
+}
+
+// The first curve file opened takes room ahead for the records of the makers
+// searched after it: otherwise the table images of the makers searched first
+// would take the shared budget before their curves come, and a kept record
+// saves more work than the same bytes of an image (a quarter of the shared
+// budget keeps the curves of about 100 makers of 2,000 pumps).
+void TakeRoomAhead()
+{
+    const qint64 room = std::min({budget.load(), KeptMemory::RoomFor(KeptMemory::kCurveRecords),
+                                  KeptMemory::SharedBudget() / 4}) - used.load();
+    if (room > 0 && Reserve(room))
+        ahead += room;
+}
+
 // Records are packed into blocks that never move: the first small (a maker
 // with a few curves keeps a few bytes), the later ones of the largest size.
-constexpr int kPlaceBits = 15;
+constexpr int kPlaceBits = 13;
 constexpr qint64 kLargestBlock = qint64(1) << kPlaceBits;
 constexpr qint64 kFirstBlock = 1024;
 
-// A kept record: its head, then count numbers, four bytes each as whole
-// units of 10^-scale, or eight as they are (kAsIs).
-struct TRecordHead {
-    quint8 kind;
-    quint8 scale;
-    quint16 unused;
-    quint32 count;
-};
-constexpr quint8 kAsIs = 0xFF;
+// A kept record: one word of its kind, scale and count, then count numbers,
+// four bytes each as whole units of 10^-scale, or eight as they are (kAsIs).
+constexpr int kScaleShift = 24, kKindShift = 28;
+constexpr quint32 kMostValues = (quint32(1) << kScaleShift) - 1;
+constexpr quint32 kAsIs = 15;
+constexpr size_t kMostKinds = 16;
 constexpr int kMostDecimals = 9;
 constexpr double kPow10[kMostDecimals + 1] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
@@ -78,12 +99,12 @@ bool PackAt(std::span<const double> values, int scale, std::vector<qint32>& unit
 
 // The decimals at which every value packs into units, the fewest unless the
 // scale of the record before does; kAsIs when none does.
-quint8 PackUnits(std::span<const double> values, std::vector<qint32>& units)
+quint32 PackUnits(std::span<const double> values, std::vector<qint32>& units)
 {
     units.resize(values.size());
     thread_local int before = 0;
     if (PackAt(values, before, units))
-        return quint8(before);
+        return quint32(before);
     int scale = 0;
     for (size_t i = 0; i < values.size();) {
         if (AsUnits(values[i], scale, units[i])) {
@@ -97,7 +118,7 @@ quint8 PackUnits(std::span<const double> values, std::vector<qint32>& units)
         i = 0;   // the earlier values again, at the new scale
     }
     before = scale;
-    return quint8(scale);
+    return quint32(scale);
 }
 
 } // namespace
@@ -109,10 +130,9 @@ struct TCurveFile::TData {
     std::vector<std::unique_ptr<char[]>> blocks;
     qint64 lastBlockSize = 0, lastBlockUsed = 0;
     std::vector<const char*> kinds;   // the kinds' class names, by index
-    int records = 0;      // in the file, until the room is taken ahead
-    qint64 bytes = 0;     // taken from the budgets
-    qint64 ahead = 0;     // of those, not used yet
+    qint64 bytes = 0;                 // taken from the budgets
     bool retired = false;
+    std::atomic<bool> full{false};    // a record found no room: no more come
 
     // The file changed or the budget went: its records go, and none comes.
     void Retire()
@@ -130,7 +150,7 @@ struct TCurveFile::TData {
         for (size_t i = 0; i < kinds.size(); ++i)
             if (std::strcmp(kinds[i], kind) == 0)
                 return int(i);
-        if (kinds.size() >= kAsIs)
+        if (kinds.size() >= kMostKinds)
             return -1;
         kinds.push_back(kind);
         return int(kinds.size() - 1);
@@ -147,8 +167,13 @@ struct TCurveFile::TData {
         const size_t placesHeld = placesWanted > places.capacity() ? std::max(placesWanted, 2 * places.capacity())
                                                                     : places.capacity();
         const qint64 more = blockSize + qint64(placesHeld - places.capacity()) * qint64(sizeof(quint32));
-        if (blockSize > kLargestBlock || blocks.size() >= (size_t(1) << (32 - kPlaceBits)) - 1 || !Spend(more, size))
+        if (blockSize > kLargestBlock || blocks.size() >= (size_t(1) << (32 - kPlaceBits)) - 1)
             return nullptr;
+        if (!Spend(more)) {
+            full = true;
+            return nullptr;
+        }
+        bytes += more;
         places.reserve(placesHeld);
         places.resize(placesWanted);
         if (newBlock) {
@@ -160,28 +185,6 @@ struct TCurveFile::TData {
         char* at = blocks.back().get() + lastBlockUsed;
         lastBlockUsed += size;
         return at;
-    }
-
-    // Takes more bytes from the room taken ahead, or else from the budgets.
-    // The first time, the room of every record of the file as large as one
-    // of size.
-    bool Spend(qint64 more, qint64 size)
-    {
-        if (records > 0) {
-            const qint64 all = qint64(records) * (size + qint64(sizeof(quint32)));
-            if (Reserve(all))
-                bytes = ahead = all;
-            records = 0;
-        }
-        if (more <= ahead) {
-            ahead -= more;
-            return true;
-        }
-        if (!Reserve(more - ahead))
-            return false;
-        bytes += more - ahead;
-        ahead = 0;
-        return true;
     }
 
     const char* At(int record) const
@@ -203,17 +206,19 @@ bool TCurveFile::Find(int record, const char* kind, std::vector<double>& values)
     const char* at = data_->At(record);
     if (!at)
         return false;
-    TRecordHead head;
+    quint32 head;
     std::memcpy(&head, at, sizeof head);
-    if (std::strcmp(data_->kinds[head.kind], kind) != 0)
+    if (std::strcmp(data_->kinds[head >> kKindShift], kind) != 0)
         return false;
     at += sizeof head;
-    values.resize(head.count);
-    if (head.scale == kAsIs) {
-        std::memcpy(values.data(), at, head.count * sizeof(double));
+    const quint32 count = head & kMostValues;
+    const quint32 scale = (head >> kScaleShift) & 15;
+    values.resize(count);
+    if (scale == kAsIs) {
+        std::memcpy(values.data(), at, count * sizeof(double));
     } else {
-        const double unit = kPow10[head.scale];
-        for (quint32 i = 0; i < head.count; ++i) {
+        const double unit = kPow10[scale];
+        for (quint32 i = 0; i < count; ++i) {
             qint32 units;
             std::memcpy(&units, at + i * sizeof units, sizeof units);
             values[i] = double(units) / unit;
@@ -225,11 +230,12 @@ bool TCurveFile::Find(int record, const char* kind, std::vector<double>& values)
 
 void TCurveFile::Store(int record, const char* kind, std::span<const double> values)
 {
+    if (data_->full || values.size() > kMostValues)
+        return;
     thread_local std::vector<qint32> units;
-    const quint8 scale = PackUnits(values, units);
+    const quint32 scale = PackUnits(values, units);
     const qint64 width = scale == kAsIs ? qint64(sizeof(double)) : qint64(sizeof(qint32));
-    // Whole blocks of 8 bytes keep the heads aligned.
-    const qint64 size = (qint64(sizeof(TRecordHead)) + width * qint64(values.size()) + 7) & ~qint64(7);
+    const qint64 size = qint64(sizeof(quint32)) + width * qint64(values.size());
     std::lock_guard guard(data_->lock);
     if (data_->retired || record < 1 || data_->At(record))
         return;
@@ -237,7 +243,7 @@ void TCurveFile::Store(int record, const char* kind, std::span<const double> val
     char* at = kindIndex < 0 ? nullptr : data_->Take(record, size);
     if (!at)
         return;
-    const TRecordHead head{quint8(kindIndex), scale, 0, quint32(values.size())};
+    const quint32 head = quint32(kindIndex) << kKindShift | scale << kScaleShift | quint32(values.size());
     std::memcpy(at, &head, sizeof head);
     if (scale == kAsIs)
         std::memcpy(at + sizeof head, values.data(), values.size_bytes());
@@ -248,6 +254,7 @@ void TCurveFile::Store(int record, const char* kind, std::span<const double> val
 namespace {
 
 std::mutex registryLock;
+bool roomTaken = false;   // under registryLock
 
 QHash<QString, std::shared_ptr<TCurveFile>>& Files()
 {
@@ -257,20 +264,23 @@ QHash<QString, std::shared_ptr<TCurveFile>>& Files()
 
 } // namespace
 
-std::shared_ptr<TCurveFile> TCurveCache::FileOf(const QString& path, int records)
+std::shared_ptr<TCurveFile> TCurveCache::FileOf(const QString& path)
 {
     const TFileStamp stamp = StampOf(path);
     if (budget.load() <= 0 || stamp.size < 0 || !Settled(stamp))
         return nullptr;
     const QString key = QFileInfo(path).absoluteFilePath();
     std::lock_guard guard(registryLock);
+    if (!roomTaken) {
+        roomTaken = true;
+        TakeRoomAhead();
+    }
     std::shared_ptr<TCurveFile>& file = Files()[key];
     if (!file || !(file->data_->stamp == stamp)) {
         if (file)
             file->data_->Retire();
         auto data = std::make_unique<TCurveFile::TData>();
         data->stamp = stamp;
-        data->records = records;
         file = std::make_shared<TCurveFile>(std::move(data));
     }
     return file;
@@ -286,10 +296,12 @@ void TCurveCache::SetBudget(qint64 bytes)
     for (const auto& file : std::as_const(Files()))
         file->data_->Retire();
     Files().clear();
+    Release(ahead.exchange(0));
+    roomTaken = false;
 }
 
 qint64 TCurveCache::Budget() { return budget.load(); }
 
-qint64 TCurveCache::Bytes() { return used.load(); }
+qint64 TCurveCache::Bytes() { return used.load() - ahead.load(); }
 
 qint64 TCurveCache::Hits() { return hits.load(); }

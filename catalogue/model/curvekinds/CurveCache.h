@@ -37,13 +37,11 @@ public:
     // The records of the file at path as it stands now; null when nothing may
     // be kept for it (budget 0, no such file, or written in the last seconds,
     // where a rewrite of the same length could hide within one clock step).
-    // records: how many the file holds. The room for all of them is taken
-    // from the budgets with the first record kept, when they have it: a
-    // record kept saves more work than the same bytes of a table image.
-    static std::shared_ptr<TCurveFile> FileOf(const QString& path, int records = 0);
+    static std::shared_ptr<TCurveFile> FileOf(const QString& path);
     // 0 keeps nothing and drops what is kept; a smaller budget drops all.
     static void SetBudget(qint64 bytes);
     static qint64 Budget();
+    // What the kept records take (not the room taken ahead for more).
     static qint64 Bytes();
     // Records found kept since the start (for tests and the benchmark).
     static qint64 Hits();

@@ -85,7 +85,7 @@ TCurveFile* TDBPompy::CurveFile(TDataSet* h)
     if (!table || !table->ShowsFileAsOpened() || table->State() != dsBrowse)
         return nullptr;
     if (curveFile_.h != h || curveFile_.epoch != h->FieldsEpoch())
-        curveFile_ = {h, h->FieldsEpoch(), TCurveCache::FileOf(table->FileName(), table->RecordCount())};
+        curveFile_ = {h, h->FieldsEpoch(), TCurveCache::FileOf(table->FileName())};
     return curveFile_.file.get();
 }
 
