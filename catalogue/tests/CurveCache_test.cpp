@@ -5,6 +5,7 @@
 // rows of a kept pump's copy.
 #include "CatalogueFixture.h"
 #include "DbfFile.h"
+#include "Exception.h"
 #include "IniFile.h"
 #include "KeptMemory.h"
 #include "Settings.h"
@@ -258,6 +259,45 @@ TEST_F(CurveCacheTest, KeptNumbersComeBackBitForBit)
     }
     EXPECT_FALSE(file->Find(int(records.size()) + 1, "TKind", values));
     EXPECT_FALSE(file->Find(0, "TKind", values));
+}
+
+// A record whose flows repeat has no spline: making its pump raises at once,
+// whether the file's records may be kept or not, though only H is fitted then.
+TEST_F(CurveCacheTest, ARecordOfRepeatedFlowsRaisesWhenItsPumpIsMade)
+{
+    QFile file(hPath_);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const auto word = [&](int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
+    const int headerSize = word(8), recordSize = word(10), records = word(4);
+    int offset = 1, metAt = -1, firstAt = -1, secondAt = -1, pointSize = 0;
+    for (int d = 32; bytes[d] != '\r'; d += 32) {
+        const QByteArray name(bytes.constData() + d);
+        if (name == "H_MET")
+            metAt = offset;
+        if (name == "PT1")
+            firstAt = offset, pointSize = quint8(bytes[d + 16]);
+        if (name == "PT2")
+            secondAt = offset;
+        offset += quint8(bytes[d + 16]);
+    }
+    ASSERT_TRUE(metAt > 0 && firstAt > 0 && secondAt > 0);
+    int record = 0;
+    while (record < records && bytes.mid(headerSize + record * recordSize + metAt, 2) != "SZ")
+        ++record;
+    ASSERT_LT(record, records);
+    const int at = headerSize + record * recordSize;
+    bytes.replace(at + secondAt, pointSize, bytes.mid(at + firstAt, pointSize));
+    ASSERT_TRUE(file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    TCurveCache::SetBudget(qint64(64) << 20);
+    for (const int modified : {-30, 0}) {
+        SCOPED_TRACE(modified);
+        SetModified(hPath_, modified);
+        TDBPompy db(nullptr, maker_);
+        EXPECT_THROW(PumpOfKind(db, "SZ"), EZeroDivide);
+    }
 }
 
 TEST_F(CurveCacheTest, KeptRecordsStayWithinTheBudget)

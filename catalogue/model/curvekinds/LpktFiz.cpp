@@ -103,6 +103,8 @@ quint16 TLpktFiz::ReadPointTable(TDataSet* dataSet, std::vector<double>& runs)
     runs.resize(at + 4 * size_t(n));
     double* const table = runs.data() + at;
     // The record holds the runs in the table's own order.
+    if (PointValues(dataSet, b, 4 * n, table))
+        return n;
     for (int i = 0; i < n; ++i) {
         table[i] = PointValue(dataSet, b + i);
         table[n + i] = PointValue(dataSet, b + n + i);
