@@ -14,7 +14,7 @@
 
 class TDataSet;
 
-class TLpktFiz : public TLpkt {
+class TLpktFiz final : public TLpkt {
 public:
     // Empty code, n points of zeros.
     explicit TLpktFiz(quint16 n = 0);
