@@ -41,8 +41,8 @@ public:
     void NextVariant();
 
     TDBPompyCopy* CopyAsMemory(TComponent* owner);
-    // Loads data from the current curve record, taking the parsed form of
-    // the record kept from an earlier load while the file is unchanged.
+    // Loads data from the current curve record, taking the numbers of the
+    // record kept from an earlier load while the file is unchanged.
     void LoadCurve(TPompCharData* data);
     // A second database of the same maker, to look up another pump without
     // moving this one.
