@@ -1,10 +1,11 @@
-// The kept curve records: pumps made of the same record share its parsed
-// points, across databases (searches) and with their copies, for as long as
-// the file is unchanged; the memory stays within the budget; a pump made of
+// The kept curve records: pumps made of the same record take its kept
+// numbers, across databases (searches), and share their points with their
+// copies, for as long as the file is unchanged; the memory stays within the budget; a pump made of
 // a kept record has the curves of one read from the table. And the packed
 // rows of a kept pump's copy.
 #include "CatalogueFixture.h"
 #include "DbfFile.h"
+#include "Exception.h"
 #include "IniFile.h"
 #include "KeptMemory.h"
 #include "Settings.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -148,16 +150,25 @@ TEST_F(CurveCacheTest, PumpsOfKeptRecordsHaveTheCurvesOfPumpsReadFromTheTable)
     EXPECT_GE(TCurveCache::Hits(), hits + qint64(fromTable.size()));
 }
 
-TEST_F(CurveCacheTest, PumpsOfOneRecordShareItsPointsAcrossDatabasesAndCopies)
+TEST_F(CurveCacheTest, PumpsOfOneRecordTakeItsKeptPointsAcrossDatabasesAndShareThemWithCopies)
 {
     TCurveCache::SetBudget(qint64(64) << 20);
     for (const char* kind : {"SZ", "LZ", "P3"}) {
         SCOPED_TRACE(kind);
         TDBPompy first(nullptr, maker_), second(nullptr, maker_);
         const auto pump = PumpOfKind(first, kind);
+        const qint64 hits = TCurveCache::Hits();
         const auto again = PumpOfKind(second, kind);
-        ASSERT_TRUE(pump && again && PointsOf(*pump));
-        EXPECT_EQ(PointsOf(*pump), PointsOf(*again));
+        ASSERT_TRUE(pump && again && PointsOf(*pump) && PointsOf(*again));
+        EXPECT_EQ(TCurveCache::Hits(), hits + 1);
+        EXPECT_EQ(PointsOf(*pump)->GetMethod(), PointsOf(*again)->GetMethod());
+        const auto table = [](const TLpktFiz& t) {
+            std::vector<double> runs;
+            for (auto run : {t.Q(), t.H(), t.P(), t.NPSH()})
+                runs.insert(runs.end(), run.begin(), run.end());
+            return runs;
+        };
+        EXPECT_EQ(table(*PointsOf(*pump)), table(*PointsOf(*again)));
 
         const TLpktFiz* points = PointsOf(*pump);
         const std::vector<double> values = CurveValues(*pump);
@@ -217,6 +228,76 @@ TEST_F(CurveCacheTest, RecordsOfAFileWrittenAgainAreParsedAgain)
     EXPECT_EQ(speedOfFirstPump(), speed + 100);
     EXPECT_EQ(speedOfFirstPump(), speed + 100);
     EXPECT_EQ(TCurveCache::Hits(), hits + 2);
+}
+
+// Kept numbers come back bit for bit, however they pack: decimals of any
+// count, whole numbers, negative zero, too large for a count of units, not
+// decimal at all.
+TEST_F(CurveCacheTest, KeptNumbersComeBackBitForBit)
+{
+    TCurveCache::SetBudget(qint64(64) << 20);
+    const std::shared_ptr<TCurveFile> file = TCurveCache::FileOf(hPath_);
+    ASSERT_NE(file, nullptr);
+    const std::vector<std::vector<double>> records = {
+        {2900.0, 125.0, 0.0, 13.3575, 0, 7, 2.22624, 21.36476, -0.45451, 1e-5},
+        {0.1, 0.2, 0.3, 123456.789, -98765.4321},
+        {-0.0, 1.0, 2.5},
+        {3e9, 1.5},
+        {1.0 / 3, 2.0 / 3, 0.5},
+        {1e-12, 7.0},
+        {},
+    };
+    for (size_t i = 0; i < records.size(); ++i)
+        file->Store(int(i) + 1, "TKind", records[i]);
+    std::vector<double> values{42};
+    for (size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(file->Find(int(i) + 1, "TKind", values));
+        ASSERT_EQ(values.size(), records[i].size());
+        EXPECT_EQ(std::memcmp(values.data(), records[i].data(), values.size() * sizeof(double)), 0);
+        EXPECT_FALSE(file->Find(int(i) + 1, "TOtherKind", values));
+    }
+    EXPECT_FALSE(file->Find(int(records.size()) + 1, "TKind", values));
+    EXPECT_FALSE(file->Find(0, "TKind", values));
+}
+
+// A record whose flows repeat has no spline: making its pump raises at once,
+// whether the file's records may be kept or not, though only H is fitted then.
+TEST_F(CurveCacheTest, ARecordOfRepeatedFlowsRaisesWhenItsPumpIsMade)
+{
+    QFile file(hPath_);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const auto word = [&](int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
+    const int headerSize = word(8), recordSize = word(10), records = word(4);
+    int offset = 1, metAt = -1, firstAt = -1, secondAt = -1, pointSize = 0;
+    for (int d = 32; bytes[d] != '\r'; d += 32) {
+        const QByteArray name(bytes.constData() + d);
+        if (name == "H_MET")
+            metAt = offset;
+        if (name == "PT1")
+            firstAt = offset, pointSize = quint8(bytes[d + 16]);
+        if (name == "PT2")
+            secondAt = offset;
+        offset += quint8(bytes[d + 16]);
+    }
+    ASSERT_TRUE(metAt > 0 && firstAt > 0 && secondAt > 0);
+    int record = 0;
+    while (record < records && bytes.mid(headerSize + record * recordSize + metAt, 2) != "SZ")
+        ++record;
+    ASSERT_LT(record, records);
+    const int at = headerSize + record * recordSize;
+    bytes.replace(at + secondAt, pointSize, bytes.mid(at + firstAt, pointSize));
+    ASSERT_TRUE(file.seek(0) && file.write(bytes) == bytes.size());
+    file.close();
+
+    TCurveCache::SetBudget(qint64(64) << 20);
+    for (const int modified : {-30, 0}) {
+        SCOPED_TRACE(modified);
+        SetModified(hPath_, modified);
+        TDBPompy db(nullptr, maker_);
+        EXPECT_THROW(PumpOfKind(db, "SZ"), EZeroDivide);
+    }
 }
 
 TEST_F(CurveCacheTest, KeptRecordsStayWithinTheBudget)

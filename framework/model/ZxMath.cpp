@@ -26,6 +26,30 @@ double Finite(double v)
     return v;
 }
 
+bool NearZero(double x) { return std::abs(x) < 1e-200; }
+
+// CheckedDivide, inlined where a loop divides (an exported function is not).
+double Divide(double x, double y)
+{
+    if (NearZero(y))
+        throw EZeroDivide(kZeroDivide);
+    return x / y;
+}
+
+// count arrays of n values each, one after the other; on the stack for
+// the few dozen points of a curve record.
+template <int count>
+class TWorkArrays {
+public:
+    explicit TWorkArrays(int n) : heap_(n > kStackPoints ? count * size_t(n) : 0) {}
+    double* First() { return heap_.empty() ? stack_ : heap_.data(); }
+
+private:
+    static constexpr int kStackPoints = 64;
+    double stack_[count * kStackPoints];
+    std::vector<double> heap_;
+};
+
 // A logarithm has a pole at 0 and no real value below it.
 void CheckLogArgument(double x)
 {
@@ -109,7 +133,10 @@ void SplineNodeDerivs(int n, const double* x, const double* y, double* d, double
             d[0] = m[0] = 0.0;
         return;
     }
-    std::vector<double> w(n), g(n), e(n);
+    TWorkArrays<3> work(n);
+    double* const w = work.First();
+    double* const g = w + n;
+    double* const e = g + n;
     // Row 0: m0 - 0.5*m1 = 0 (end curvature half the neighbouring one).
     w[0] = 1.0;
     g[0] = -0.5 / w[0];
@@ -124,21 +151,21 @@ void SplineNodeDerivs(int n, const double* x, const double* y, double* d, double
             a = hl / 6;
             b = (hl + hr) / 3;
             c = hr / 6;
-            r = CheckedDivide(y[i + 1] - y[i], hr) - CheckedDivide(y[i] - y[i - 1], hl);
+            r = Divide(y[i + 1] - y[i], hr) - Divide(y[i] - y[i - 1], hl);
         }
         w[i] = b - a * g[i - 1];
-        g[i] = CheckedDivide(c, w[i]);
-        e[i] = CheckedDivide(r - a * e[i - 1], w[i]);
+        g[i] = Divide(c, w[i]);
+        e[i] = Divide(r - a * e[i - 1], w[i]);
     }
     m[n - 1] = e[n - 1];
     for (int i = n - 2; i >= 0; --i)
         m[i] = e[i] - g[i] * m[i + 1];
 
     const double h1 = x[1] - x[0];
-    d[0] = -(h1 / 6) * (2 * m[0] + m[1]) + CheckedDivide(y[1] - y[0], h1);
+    d[0] = -(h1 / 6) * (2 * m[0] + m[1]) + Divide(y[1] - y[0], h1);
     for (int i = 1; i < n; ++i) {
         const double h = x[i] - x[i - 1];
-        d[i] = (h / 6) * (2 * m[i] + m[i - 1]) + CheckedDivide(y[i] - y[i - 1], h);
+        d[i] = (h / 6) * (2 * m[i] + m[i - 1]) + Divide(y[i] - y[i - 1], h);
     }
 }
 
@@ -151,11 +178,22 @@ void SplineSegmentCoeffs(int n, const double* x, const double* y, const double* 
         const double dx = x1 - x2;
         const double sq = x1 * x1 - x2 * x2;
         const double cu = x1 * x1 * x1 - x2 * x2 * x2;
-        a3[i] = CheckedDivide(m[i] - m[i + 1], 6 * dx);
-        a2[i] = CheckedDivide(d[i] - d[i + 1] - 3 * a3[i] * sq, 2 * dx);
-        a1[i] = CheckedDivide(y[i] - y[i + 1] - a2[i] * sq - a3[i] * cu, dx);
+        a3[i] = Divide(m[i] - m[i + 1], 6 * dx);
+        a2[i] = Divide(d[i] - d[i + 1] - 3 * a3[i] * sq, 2 * dx);
+        a1[i] = Divide(y[i] - y[i + 1] - a2[i] * sq - a3[i] * cu, dx);
         a0[i] = y[i] - a1[i] * x1 - a2[i] * x1 * x1 - a3[i] * x1 * x1 * x1;
     }
+}
+
+void SplineFit(int n, const double* x, const double* y, double* a0, double* a1, double* a2, double* a3)
+{
+    if (n < 2)
+        return;
+    TWorkArrays<2> work(n);
+    double* const d = work.First();
+    double* const m = d + n;
+    SplineNodeDerivs(n, x, y, d, m);
+    SplineSegmentCoeffs(n, x, y, d, m, a0, a1, a2, a3);
 }
 
 double SplineEval(int n, const double* x, const double* a0, const double* a1,
@@ -334,7 +372,7 @@ double M3hToM3s(double q)
 
 bool IsNearZero(double x)
 {
-    return std::abs(x) < 1e-200;
+    return NearZero(x);
 }
 
 bool IsNearEqual(double a, double b)
@@ -344,9 +382,7 @@ bool IsNearEqual(double a, double b)
 
 double CheckedDivide(double x, double y)
 {
-    if (IsNearZero(y))
-        throw EZeroDivide(kZeroDivide);
-    return x / y;
+    return Divide(x, y);
 }
 
 double CheckedSqrt(double x)

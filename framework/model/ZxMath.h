@@ -31,6 +31,8 @@ qint64 InterpolateLinearRound(double x, double x1, double x2, double y1, double 
 void SplineNodeDerivs(int n, const double* x, const double* y, double* d, double* m);
 void SplineSegmentCoeffs(int n, const double* x, const double* y, const double* d,
                          const double* m, double* a0, double* a1, double* a2, double* a3);
+// Both steps: the segments' coefficients of the spline through x, y.
+void SplineFit(int n, const double* x, const double* y, double* a0, double* a1, double* a2, double* a3);
 // Value of the segment that holds xv; the end cubics are extended.
 double SplineEval(int n, const double* x, const double* a0, const double* a1,
                   const double* a2, const double* a3, double xv);

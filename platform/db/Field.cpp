@@ -138,6 +138,15 @@ double TField::AsFloat() const
     return dataSet_->GetFieldFloat(*this);
 }
 
+bool TField::RawFloat(const char* rec, double& value) const
+{
+    if (rawType_ != 'N' && rawType_ != 'F')
+        return false;
+    if (!DbfValue::ParseNumber(rec + rawOffset_, rawLength_, value))
+        value = 0;
+    return true;
+}
+
 double TField::AsFloatOf(const QVariant& v) const
 {
     switch (v.typeId()) {

@@ -66,6 +66,9 @@ public:
     QString AsString() const;
     int AsInteger() const;
     double AsFloat() const;
+    // AsFloat of a number field straight from rec, its data set's RawRecord()
+    // (for a run of fields of one record); false for a field of other bytes.
+    bool RawFloat(const char* rec, double& value) const;
     bool AsBoolean() const;
     QDateTime AsDateTime() const;
     QByteArray AsBytes() const;   // a blob's bytes as stored

@@ -35,4 +35,15 @@ int FirstPointField(TDataSet* record, qint64 fields)
 
 double PointValue(TDataSet* record, int index) { return Finite(record->Fields(index)); }
 
+bool PointValues(TDataSet* record, int index, int count, double* values)
+{
+    const char* rec = record->RawRecord();
+    if (!rec)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!record->Fields(index + i)->RawFloat(rec, values[i]) || !std::isfinite(values[i]))
+            return false;
+    return true;
+}
+
 double PointValue(TDataSet* record, const QString& name) { return Finite(record->FieldByName(name)); }

@@ -14,5 +14,9 @@ quint16 RecordCount(TDataSet* record, const QString& what);
 int FirstPointField(TDataSet* record, qint64 fields);
 // The field at index as a finite number.
 double PointValue(TDataSet* record, int index);
+// The count fields from index on, likewise, into values; false, with
+// nothing raised, when some field is not a number read straight from the
+// record or is not finite (PointValue then reads and raises field by field).
+bool PointValues(TDataSet* record, int index, int count, double* values);
 // A float field by name, likewise finite.
 double PointValue(TDataSet* record, const QString& name);

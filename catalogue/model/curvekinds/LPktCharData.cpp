@@ -18,6 +18,9 @@ const bool registered = [] {
     return true;
 }();
 
+// The numbers a point-table record is kept as: these, then the table's.
+enum TValue { kN, kD2, kQMin, kQMax, kTable };
+
 // The largest value, never below 0.
 double MaxFromZero(std::span<const double> values)
 {
@@ -28,13 +31,6 @@ double MaxFromZero(std::span<const double> values)
 }
 
 } // namespace
-
-qint64 TLPktCharData::TSharedPoints::MemoryBytes() const
-{
-    // The blocks' own heap headers and the control blocks, roughly.
-    constexpr qint64 kHeapOverhead = 96;
-    return qint64(sizeof(*this) + sizeof(TLpktFiz) + 4 * sizeof(double) * points->GetCount()) + kHeapOverhead;
-}
 
 TLPktCharData::TLPktCharData(TComponent* owner) : TFuncCharData(owner) {}
 
@@ -58,33 +54,43 @@ TLpktFiz* TLPktCharData::Points()
     return points_.get();
 }
 
-void TLPktCharData::LoadFromDataSet(TDataSet* h) { AdoptSharedCurve(ReadSharedCurve(h)); }
-
-std::shared_ptr<const TSharedCurve> TLPktCharData::ReadSharedCurve(TDataSet* h) const
+void TLPktCharData::LoadFromDataSet(TDataSet* h)
 {
-    auto curve = std::make_shared<TSharedPoints>();
-    curve->d2 = PointValue(h, QStringLiteral("H_D2"));
-    curve->n = PointValue(h, QStringLiteral("H_N"));
-    curve->points.reset(TLpktFiz::CreateFromDataSet(h));
-    curve->qMin = PointValue(h, QStringLiteral("H_QMin"));
-    curve->qMax = PointValue(h, QStringLiteral("H_QMax"));
-    return curve;
+    const double d2 = PointValue(h, QStringLiteral("H_D2"));
+    const double n = PointValue(h, QStringLiteral("H_N"));
+    std::shared_ptr<TLpktFiz> points(TLpktFiz::CreateFromDataSet(h));
+    const double qMin = PointValue(h, QStringLiteral("H_QMin"));
+    const double qMax = PointValue(h, QStringLiteral("H_QMax"));
+    Load(n, d2, std::move(points), qMin, qMax);
 }
 
-bool TLPktCharData::AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& shared)
+bool TLPktCharData::ReadCurveValues(TDataSet* h, std::vector<double>& values) const
 {
-    const auto* curve = dynamic_cast<const TSharedPoints*>(shared.get());
-    if (!curve)
+    values.assign(kTable, 0.0);
+    values[kD2] = PointValue(h, QStringLiteral("H_D2"));
+    values[kN] = PointValue(h, QStringLiteral("H_N"));
+    if (!TLpktFiz::ReadValues(h, values))
         return false;
-    SetSpeedAndDiameter(curve->n, curve->d2);
+    values[kQMin] = PointValue(h, QStringLiteral("H_QMin"));
+    values[kQMax] = PointValue(h, QStringLiteral("H_QMax"));
+    return true;
+}
+
+void TLPktCharData::LoadCurveValues(std::span<const double> values)
+{
+    Load(values[kN], values[kD2], TLpktFiz::FromValues(values.subspan(kTable)), values[kQMin], values[kQMax]);
+}
+
+void TLPktCharData::Load(double n, double d2, std::shared_ptr<TLpktFiz> points, double qMin, double qMax)
+{
+    SetSpeedAndDiameter(n, d2);
     FreePoints();
-    points_ = curve->points;
-    SetQRange(curve->qMin, curve->qMax);
+    points_ = std::move(points);
+    SetQRange(qMin, qMax);
     CalcHRange();
     CalcPMax();
     CalcNPSHMax();
-    PointsAdopted(*curve);
-    return true;
+    PointsChanged();
 }
 
 void TLPktCharData::SaveToDataSet(TDataSet* h) const

@@ -2,7 +2,6 @@
 // The "LZ" curve kind: a point table joined by straight lines. The end
 // segments continue outside the table; nothing is clamped. Base of the
 // "SZ" (spline) and "P3" (parabola) kinds, which share its record.
-#include "curvekinds/CurveCache.h"
 #include "curvekinds/FuncCharData.h"
 #include "curvekinds/LpktFiz.h"
 
@@ -11,22 +10,15 @@
 class TLPktCharData : public TFuncCharData {
     Q_OBJECT
 public:
-    // A point-table record as read: what LoadFromDataSet takes from it.
-    struct TSharedPoints : TSharedCurve {
-        double d2 = 0, n = 0, qMin = 0, qMax = 0;
-        std::shared_ptr<TLpktFiz> points;   // never changed while shared
-        qint64 MemoryBytes() const override;
-    };
-
     Q_INVOKABLE explicit TLPktCharData(TComponent* owner = nullptr);
     ~TLPktCharData() override;
 
     // dest must be of this object's class; its own table is replaced.
     void CopyTo(TPompCharData* dest) const override;
     void LoadFromDataSet(TDataSet* h) override;
-    // The point table, the speed, the diameter and the stored Q range.
-    std::shared_ptr<const TSharedCurve> ReadSharedCurve(TDataSet* h) const override;
-    bool AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& curve) override;
+    // The speed, the diameter, the stored Q range and the point table.
+    bool ReadCurveValues(TDataSet* h, std::vector<double>& values) const override;
+    void LoadCurveValues(std::span<const double> values) override;
     void SaveToDataSet(TDataSet* h) const override;
     // Every point: Q, H and P by their factors; NPSH is not scaled.
     void Scale(double qFactor, double hFactor, double pFactor) override;
@@ -52,15 +44,18 @@ protected:
     // The quantity of the table at q by the table's code; 0 without points.
     double Evaluate(std::span<const double> values, double q) const;
     void SetPoints(std::unique_ptr<TLpktFiz> points) { points_ = std::move(points); }
+    // The table as it is now, kept apart from later changes (they copy it).
+    std::shared_ptr<const TLpktFiz> SharedPoints() const { return points_; }
     // After loading or copying the table (the spline kind computes its
     // coefficients here).
     virtual void PointsChanged() {}
     // After CopyTo gave this object source's table.
     virtual void PointsCopiedFrom(const TLPktCharData&) { PointsChanged(); }
-    // After AdoptSharedCurve took curve's table.
-    virtual void PointsAdopted(const TSharedPoints&) { PointsChanged(); }
 
 private:
+    // What loading a record sets, in the order it always did.
+    void Load(double n, double d2, std::shared_ptr<TLpktFiz> points, double qMin, double qMax);
+
     // Shared with the curve cache and copies until changed.
     std::shared_ptr<TLpktFiz> points_;
 };

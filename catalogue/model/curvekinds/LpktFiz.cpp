@@ -22,58 +22,116 @@ size_t TLpktFiz::At(TRun run, int i) const
     return size_t(run) * n_ + size_t(i - 1);
 }
 
-// The codes of the curve kinds share one text each instead of one per table.
-void TLpktFiz::SetMethod(const QString& method)
+namespace {
+
+// The codes of the curve kinds: tables share one text each instead of one
+// per table.
+const QString& KnownCode(int i)
 {
     static const QString known[] = {QStringLiteral("SZ"), QStringLiteral("LZ"), QStringLiteral("P3"),
                                     QStringLiteral("LR")};
-    method_ = method.left(2);
-    for (const QString& code : known)
-        if (method_ == code)
-            method_ = code;
+    return known[i];
+}
+constexpr int kKnownCodes = 4;
+
+int PlaceOfCode(const QString& method)
+{
+    for (int i = 0; i < kKnownCodes; ++i)
+        if (method == KnownCode(i))
+            return i;
+    return -1;
+}
+
+QString MethodOf(TDataSet* dataSet)
+{
+    return dataSet->FieldByName(QStringLiteral("H_MET"))->AsString().left(2).toUpper();
+}
+
+} // namespace
+
+void TLpktFiz::SetMethod(const QString& method)
+{
+    const int place = PlaceOfCode(method.left(2));
+    method_ = place < 0 ? method.left(2) : KnownCode(place);
 }
 
 TLpktFiz* TLpktFiz::CreateFromDataSet(TDataSet* dataSet)
 {
     auto table = std::make_unique<TLpktFiz>();
-    table->SetMethod(dataSet->FieldByName(QStringLiteral("H_MET"))->AsString().left(2).toUpper());
-    const QString& code = table->method_;
-    if (code == u"LZ" || code == u"SZ")
-        table->ReadPointTable(dataSet);
-    else if (code == u"P3")
-        table->ReadParabolas(dataSet);
+    table->SetMethod(MethodOf(dataSet));
+    table->n_ = ReadRuns(dataSet, table->method_, table->values_);
     return table.release();
 }
 
-void TLpktFiz::ReadPointTable(TDataSet* dataSet)
+bool TLpktFiz::ReadValues(TDataSet* dataSet, std::vector<double>& values)
+{
+    const QString method = MethodOf(dataSet);
+    const int place = PlaceOfCode(method);
+    if (place < 0)
+        return false;
+    values.push_back(place);
+    const size_t count = values.size();
+    values.push_back(0);
+    values[count] = ReadRuns(dataSet, method, values);
+    return true;
+}
+
+std::shared_ptr<TLpktFiz> TLpktFiz::FromValues(std::span<const double> values)
+{
+    auto table = std::make_shared<TLpktFiz>();
+    table->method_ = KnownCode(int(values[0]));
+    table->n_ = quint16(values[1]);
+    const std::span<const double> runs = values.subspan(2, 4 * size_t(table->n_));
+    table->values_.assign(runs.begin(), runs.end());
+    return table;
+}
+
+quint16 TLpktFiz::ReadRuns(TDataSet* dataSet, const QString& method, std::vector<double>& runs)
+{
+    if (method == u"LZ" || method == u"SZ")
+        return ReadPointTable(dataSet, runs);
+    if (method == u"P3")
+        return ReadParabolas(dataSet, runs);
+    return 0;
+}
+
+quint16 TLpktFiz::ReadPointTable(TDataSet* dataSet, std::vector<double>& runs)
 {
     const quint16 n = RecordCount(dataSet, QStringLiteral("punktów"));
     const int b = FirstPointField(dataSet, 4 * qint64(n));
-    Resize(n);
+    const size_t at = runs.size();
+    runs.resize(at + 4 * size_t(n));
+    double* const table = runs.data() + at;
     // The record holds the runs in the table's own order.
+    if (PointValues(dataSet, b, 4 * n, table))
+        return n;
     for (int i = 0; i < n; ++i) {
-        values_[size_t(i)] = PointValue(dataSet, b + i);
-        values_[size_t(n + i)] = PointValue(dataSet, b + n + i);
-        values_[size_t(2 * n + i)] = PointValue(dataSet, b + 2 * n + i);
-        values_[size_t(3 * n + i)] = PointValue(dataSet, b + 3 * n + i);
+        table[i] = PointValue(dataSet, b + i);
+        table[n + i] = PointValue(dataSet, b + n + i);
+        table[2 * n + i] = PointValue(dataSet, b + 2 * n + i);
+        table[3 * n + i] = PointValue(dataSet, b + 3 * n + i);
     }
+    return n;
 }
 
-void TLpktFiz::ReadParabolas(TDataSet* dataSet)
+quint16 TLpktFiz::ReadParabolas(TDataSet* dataSet, std::vector<double>& runs)
 {
+    constexpr int n = 3;
     const int b = FirstPointField(dataSet, 10);
     const double q1 = PointValue(dataSet, QStringLiteral("H_QMin"));
     const double q2 = PointValue(dataSet, b);
     const double q3 = PointValue(dataSet, QStringLiteral("H_QMax"));
-    Resize(3);
+    const size_t at = runs.size();
+    runs.resize(at + 4 * n, 0.0);
     const auto fit = [&](TRun run, int first) {
-        double* c = values_.data() + size_t(run) * n_;
+        double* c = runs.data() + at + size_t(run) * n;
         Parabola3Points(c[0], c[1], c[2], q1, q2, q3, PointValue(dataSet, b + first),
                         PointValue(dataSet, b + first + 1), PointValue(dataSet, b + first + 2));
     };
     fit(kH, 1);
     fit(kP, 4);
     fit(kNPSH, 7);
+    return n;
 }
 
 void TLpktFiz::SaveToDataSet(TDataSet* dataSet) const

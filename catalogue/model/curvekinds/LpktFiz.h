@@ -8,18 +8,25 @@
 //   "LR" and unknown codes: no points.
 #include "curvekinds/Lpkt.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
 class TDataSet;
 
-class TLpktFiz : public TLpkt {
+class TLpktFiz final : public TLpkt {
 public:
     // Empty code, n points of zeros.
     explicit TLpktFiz(quint16 n = 0);
     // The table of the current curve record; EDatabaseError when the record
     // lacks fields the layout needs or its count is not a point count.
     static TLpktFiz* CreateFromDataSet(TDataSet* dataSet);
+    // The same table as numbers appended to values: its code's place among
+    // the known codes (SZ, LZ, P3, LR), the point count and the four runs;
+    // false, with nothing appended, for any other code.
+    static bool ReadValues(TDataSet* dataSet, std::vector<double>& values);
+    // The table of such numbers.
+    static std::shared_ptr<TLpktFiz> FromValues(std::span<const double> values);
     // Writes the table into the current record (edit or insert state).
     void SaveToDataSet(TDataSet* dataSet) const;
 
@@ -48,8 +55,11 @@ private:
     size_t At(TRun run, int i) const;
     std::span<const double> Run(TRun run) const { return {values_.data() + size_t(run) * n_, n_}; }
     void Resize(quint16 n);
-    void ReadPointTable(TDataSet* dataSet);
-    void ReadParabolas(TDataSet* dataSet);
+    // The runs of the record's table by its code, appended to runs; the
+    // point count.
+    static quint16 ReadRuns(TDataSet* dataSet, const QString& method, std::vector<double>& runs);
+    static quint16 ReadPointTable(TDataSet* dataSet, std::vector<double>& runs);
+    static quint16 ReadParabolas(TDataSet* dataSet, std::vector<double>& runs);
 
     QString method_;
     quint16 n_ = 0;

@@ -63,9 +63,9 @@ double TPompCharData::GetN() const { Abstract("GetN"); }
 double TPompCharData::GetD2() const { Abstract("GetD2"); }
 void TPompCharData::LoadFromDataSet(TDataSet*) { Abstract("LoadFromDataSet"); }
 
-std::shared_ptr<const TSharedCurve> TPompCharData::ReadSharedCurve(TDataSet*) const { return nullptr; }
+bool TPompCharData::ReadCurveValues(TDataSet*, std::vector<double>&) const { return false; }
 
-bool TPompCharData::AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>&) { return false; }
+void TPompCharData::LoadCurveValues(std::span<const double>) { Abstract("LoadCurveValues"); }
 void TPompCharData::SaveToDataSet(TDataSet*) const { Abstract("SaveToDataSet"); }
 TDiagFunDrawer* TPompCharData::CreateDiagFun(const QString&, TDiagFunction*) { Abstract("CreateDiagFun"); }
 bool TPompCharData::FindWorkPoint(IPumpCharSel*, double&, double&) { Abstract("FindWorkPoint"); }

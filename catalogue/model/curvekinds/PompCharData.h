@@ -11,9 +11,10 @@
 
 #include <QPointer>
 #include <memory>
+#include <span>
+#include <vector>
 
 class IPumpCharSel;
-class TSharedCurve;
 class TDataSet;
 class TDiagFunDrawer;
 class TDiagFunction;
@@ -39,12 +40,12 @@ public:
     // Reads and writes the current record of the curve table.
     virtual void LoadFromDataSet(TDataSet* h);
     virtual void SaveToDataSet(TDataSet* h) const;
-    // The current record parsed into an immutable form that data made from
-    // the same record share (AdoptSharedCurve); null for a kind without one.
-    virtual std::shared_ptr<const TSharedCurve> ReadSharedCurve(TDataSet* h) const;
-    // Takes such a form as if its record were loaded; false when the form
-    // is not this kind's.
-    virtual bool AdoptSharedCurve(const std::shared_ptr<const TSharedCurve>& curve);
+    // The numbers LoadFromDataSet takes of the current record, in an order
+    // of the kind's own, for the curve cache to keep; false for a kind (or a
+    // record) it keeps none of.
+    virtual bool ReadCurveValues(TDataSet* h, std::vector<double>& values) const;
+    // Loads numbers ReadCurveValues gave as if their record were loaded.
+    virtual void LoadCurveValues(std::span<const double> values);
     // A drawer of one curve kind ("H", "P", "NPSH", "ETA") attached to
     // diagramFunction, or null.
     virtual TDiagFunDrawer* CreateDiagFun(const QString& kind, TDiagFunction* diagramFunction);

@@ -4,17 +4,6 @@
 
 #include <utility>
 
-// A spline record as read: its table and the coefficients fitted to it.
-struct TSZCharData::TSharedSplines : TSharedPoints {
-    std::shared_ptr<const TSplines> splines;
-    qint64 MemoryBytes() const override
-    {
-        constexpr qint64 kHeapOverhead = 48;
-        return TSharedPoints::MemoryBytes() + qint64(sizeof(TSplines) + sizeof(double) * splines->a.size())
-               + kHeapOverhead;
-    }
-};
-
 TSZCharData::TSZCharData(TComponent* owner) : TLPktCharData(owner) {}
 
 void TSZCharData::CreatePoints(quint16 n)
@@ -29,57 +18,30 @@ void TSZCharData::FreePoints()
     TLPktCharData::FreePoints();
 }
 
-std::shared_ptr<const TSharedCurve> TSZCharData::ReadSharedCurve(TDataSet* h) const
-{
-    const auto read = TLPktCharData::ReadSharedCurve(h);
-    auto curve = std::make_shared<TSharedSplines>();
-    static_cast<TSharedPoints&>(*curve) = static_cast<const TSharedPoints&>(*read);
-    curve->splines = FitAll(*curve->points);
-    return curve;
-}
-
 void TSZCharData::PrepareSplines()
 {
     CalcSplines();
 }
 
-void TSZCharData::DropSplines() { splines_.reset(); }
+void TSZCharData::DropSplines() { splines_ = {}; }
 
 void TSZCharData::PointsCopiedFrom(const TLPktCharData& source)
 {
     const auto* spline = qobject_cast<const TSZCharData*>(&source);
-    if (spline && spline->splines_ && std::as_const(*this).Points())
+    if (spline && spline->splines_.table && std::as_const(*this).Points())
         splines_ = spline->splines_;
     else
         PrepareSplines();
 }
 
-void TSZCharData::PointsAdopted(const TSharedPoints& curve)
+std::shared_ptr<const double[]> TSZCharData::Fit(const TLpktFiz& table, TCurve curve)
 {
-    if (const auto* fitted = dynamic_cast<const TSharedSplines*>(&curve))
-        splines_ = fitted->splines;
-    else
-        PrepareSplines();
-}
-
-std::shared_ptr<const TSZCharData::TSplines> TSZCharData::FitAll(const TLpktFiz& points)
-{
-    auto splines = std::make_shared<TSplines>();
-    const std::span<const double> q = points.Q();
-    const int n = int(q.size());
-    splines->n = n;
-    splines->a.assign(size_t(12 * n), 0.0);
-    if (n < 2)
-        return splines;
-    std::vector<double> d(n), m(n);
-    const std::pair<TSplines::TCurve, std::span<const double>> curves[] = {
-        {TSplines::cH, points.H()}, {TSplines::cP, points.P()}, {TSplines::cNPSH, points.NPSH()}};
-    for (const auto& [curve, values] : curves) {
-        SplineNodeDerivs(n, q.data(), values.data(), d.data(), m.data());
-        SplineSegmentCoeffs(n, q.data(), values.data(), d.data(), m.data(), splines->Coeff(curve, 0),
-                            splines->Coeff(curve, 1), splines->Coeff(curve, 2), splines->Coeff(curve, 3));
-    }
-    return splines;
+    const int n = table.GetCount();
+    auto block = std::make_shared<double[]>(4 * size_t(n));
+    const std::span<const double> values = curve == cH ? table.H() : curve == cP ? table.P() : table.NPSH();
+    double* const a = block.get();
+    SplineFit(n, table.Q().data(), values.data(), a, a + n, a + 2 * n, a + 3 * n);
+    return block;
 }
 
 void TSZCharData::CalcSplines()
@@ -87,27 +49,35 @@ void TSZCharData::CalcSplines()
     // A table the spline cannot pass through (equal flows) keeps no stale
     // or half-made coefficients: evaluating it raises the same error.
     DropSplines();
-    if (const TLpktFiz* points = std::as_const(*this).Points())
-        splines_ = FitAll(*points);
+    std::shared_ptr<const TLpktFiz> table = SharedPoints();
+    if (!table)
+        return;
+    auto h = Fit(*table, cH);
+    splines_.table = std::move(table);
+    splines_.a[cH] = std::move(h);
+}
+
+const double* TSZCharData::Coefficients(TCurve curve) const
+{
+    std::shared_ptr<const double[]>& block = splines_.a[curve];
+    if (!block)
+        block = Fit(*splines_.table, curve);
+    return block.get();
 }
 
 // Tables of fewer than two points have no segment: the point table answers.
-double TSZCharData::SplineAt(TSplines::TCurve curve, std::span<const double> values, double q) const
+double TSZCharData::SplineAt(TCurve curve, std::span<const double> values, double q) const
 {
     const TLpktFiz* points = Points();
     if (!points)
         return 0;
     const int n = points->GetCount();
-    if (n < 2 || !splines_ || splines_->n != n)
+    if (n < 2 || !splines_.table || splines_.table->GetCount() != n)
         return Evaluate(values, q);
-    const TSplines& c = *splines_;
-    return SplineEval(n, points->Q().data(), c.Coeff(curve, 0), c.Coeff(curve, 1), c.Coeff(curve, 2),
-                      c.Coeff(curve, 3), q);
+    const double* a = splines_.a[curve] ? splines_.a[curve].get() : Coefficients(curve);
+    return SplineEval(n, points->Q().data(), a, a + n, a + 2 * n, a + 3 * n, q);
 }
 
-double TSZCharData::GetH(double q) const { return Points() ? SplineAt(TSplines::cH, Points()->H(), q) : 0; }
-double TSZCharData::GetP(double q) const { return Points() ? SplineAt(TSplines::cP, Points()->P(), q) : 0; }
-double TSZCharData::GetNPSH(double q) const
-{
-    return Points() ? SplineAt(TSplines::cNPSH, Points()->NPSH(), q) : 0;
-}
+double TSZCharData::GetH(double q) const { return Points() ? SplineAt(cH, Points()->H(), q) : 0; }
+double TSZCharData::GetP(double q) const { return Points() ? SplineAt(cP, Points()->P(), q) : 0; }
+double TSZCharData::GetNPSH(double q) const { return Points() ? SplineAt(cNPSH, Points()->NPSH(), q) : 0; }

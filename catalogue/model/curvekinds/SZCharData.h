@@ -6,7 +6,6 @@
 #include "curvekinds/LPktCharData.h"
 
 #include <memory>
-#include <vector>
 
 class TSZCharData : public TLPktCharData {
     Q_OBJECT
@@ -18,8 +17,6 @@ public:
     double GetNPSH(double q) const override;
     void CreatePoints(quint16 n) override;
     void FreePoints() override;
-    // The point table with its fitted coefficients.
-    std::shared_ptr<const TSharedCurve> ReadSharedCurve(TDataSet* h) const override;
 
     // Allocates the coefficients for the current table and computes them;
     // equal flows raise EZeroDivide and leave no coefficients.
@@ -29,23 +26,24 @@ public:
 protected:
     void PointsChanged() override { PrepareSplines(); }
     void PointsCopiedFrom(const TLPktCharData& source) override;
-    void PointsAdopted(const TSharedPoints& curve) override;
 
 private:
-    // a0..a3 of each segment for H, P and NPSH, each run n long.
+    enum TCurve { cH, cP, cNPSH };
+    // The table as fitted (shared with the data until either changes) and
+    // per curve a0..a3 of each segment, n long each, in one block. H is
+    // fitted with the table, so equal flows raise at once; P and NPSH (the
+    // same flows) when first evaluated. A block never changes once fitted:
+    // copies of the data share it.
     struct TSplines {
-        enum TCurve { cH, cP, cNPSH };
-        int n = 0;
-        std::vector<double> a;
-        double* Coeff(TCurve curve, int k) { return a.data() + (4 * curve + k) * n; }
-        const double* Coeff(TCurve curve, int k) const { return a.data() + (4 * curve + k) * n; }
+        std::shared_ptr<const TLpktFiz> table;   // null: no coefficients
+        std::shared_ptr<const double[]> a[3];
     };
-    struct TSharedSplines;
     void DropSplines();
-    double SplineAt(TSplines::TCurve curve, std::span<const double> values, double q) const;
-    // The coefficients of points; equal flows raise EZeroDivide.
-    static std::shared_ptr<const TSplines> FitAll(const TLpktFiz& points);
+    double SplineAt(TCurve curve, std::span<const double> values, double q) const;
+    // a0 of curve's block (a1, a2 and a3 follow, n apart), fitted on first use.
+    const double* Coefficients(TCurve curve) const;
+    // Equal flows raise EZeroDivide.
+    static std::shared_ptr<const double[]> Fit(const TLpktFiz& table, TCurve curve);
 
-    // Immutable once fitted: copies of the data share them.
-    std::shared_ptr<const TSplines> splines_;
+    mutable TSplines splines_;
 };

@@ -65,17 +65,23 @@ void TDBPompy::LoadCurve(TPompCharData* data)
 {
     TDataSet* h = GetH();
     TCurveFile* file = CurveFile(h);
-    const char* kind = data->metaObject()->className();
-    const int record = file ? h->RecNo() : 0;
-    if (file && data->AdoptSharedCurve(file->Find(record, kind)))
-        return;
-    std::shared_ptr<const TSharedCurve> curve = file ? data->ReadSharedCurve(h) : nullptr;
-    if (!curve) {
+    if (!file) {
         data->LoadFromDataSet(h);
         return;
     }
-    data->AdoptSharedCurve(curve);
-    file->Store(record, kind, std::move(curve));
+    thread_local std::vector<double> values;
+    const char* kind = data->metaObject()->className();
+    const int record = h->RecNo();
+    if (file->Find(record, kind, values)) {
+        data->LoadCurveValues(values);
+        return;
+    }
+    if (!data->ReadCurveValues(h, values)) {
+        data->LoadFromDataSet(h);
+        return;
+    }
+    data->LoadCurveValues(values);
+    file->Store(record, kind, values);
 }
 
 // Only records as the file holds them are kept: not those of a table that

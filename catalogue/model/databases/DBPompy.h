@@ -57,8 +57,8 @@ public:
     // for, or when they take their own copy of the row; most are judged and
     // freed before anyone looks at it.
     bool MassWhenAsked = false;
-    // Loads data from the current curve record, taking the parsed form of
-    // the record kept from an earlier load while the file is unchanged.
+    // Loads data from the current curve record, taking the numbers of the
+    // record kept from an earlier load while the file is unchanged.
     void LoadCurve(TPompCharData* data);
     // A second database of the same maker, to look up another pump without
     // moving this one.
