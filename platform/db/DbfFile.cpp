@@ -104,10 +104,12 @@ void ForgetExpiredImages()
 
 // Images held after their last table closed. The first ones kept stay: a
 // search opens the makers in the same order every time, so dropping the
-// oldest for the newest would keep none of those it opens next.
+// oldest for the newest would keep none of those it opens next. An image is
+// read again from the system's file cache for less than parsing curve
+// records again costs, so images get the smaller share of memory.
 struct TKeptImages {
     std::vector<std::shared_ptr<TDbfImage>> images;
-    qint64 budget = qint64(128) << 20;
+    qint64 budget = qint64(64) << 20;
 };
 
 TKeptImages& Kept()
