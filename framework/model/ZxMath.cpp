@@ -28,11 +28,14 @@ double Finite(double v)
 
 bool NearZero(double x) { return std::abs(x) < 1e-200; }
 
-// CheckedDivide, inlined where a loop divides (an exported function is not).
-double Divide(double x, double y)
+[[noreturn, gnu::noinline, gnu::cold]] void RaiseZeroDivide() { throw EZeroDivide(kZeroDivide); }
+
+// CheckedDivide, inlined where a loop divides (an exported function is not;
+// the raise stays out of line, or the compiler keeps the whole call).
+inline double Divide(double x, double y)
 {
-    if (NearZero(y))
-        throw EZeroDivide(kZeroDivide);
+    if (NearZero(y)) [[unlikely]]
+        RaiseZeroDivide();
     return x / y;
 }
 
