@@ -259,10 +259,26 @@ void TDataSet::Scrolled()
         AfterScroll(this);
 }
 
-bool TDataSet::Unobserved() const
+namespace {
+
+const QMetaMethod& DataChangeSignal()
 {
     static const QMetaMethod dataChange = QMetaMethod::fromSignal(&TDataSet::DataChange);
-    return !AfterScroll && !FilterActive() && !isSignalConnected(dataChange);
+    return dataChange;
+}
+
+} // namespace
+
+bool TDataSet::Unobserved() const
+{
+    return !AfterScroll && !FilterActive()
+           && (!dataChangeWatched_.load(std::memory_order_relaxed) || !isSignalConnected(DataChangeSignal()));
+}
+
+void TDataSet::connectNotify(const QMetaMethod& signal)
+{
+    if (signal == DataChangeSignal())
+        dataChangeWatched_.store(true, std::memory_order_relaxed);
 }
 
 void TDataSet::GoFirst()

@@ -9,6 +9,7 @@
 #include "Field.h"
 
 #include <QIODevice>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -179,6 +180,7 @@ protected:
     // rebuilt if ViewOutdated, until it is next read: a detail follows its
     // master over every row of a search and is read on few of them.
     bool Unobserved() const;
+    void connectNotify(const QMetaMethod& signal) override;
     void PutOffFirst() { viewStale_ = true; }
     virtual bool ViewOutdated() const { return true; }
     void SyncView() const
@@ -223,6 +225,9 @@ private:
     const char* rawBase_ = nullptr;
     int rawRecordSize_ = 0;
     mutable int inspectId_ = -1;   // record read by a filter or Locate without moving
+    // Set for good at the first DataChange receiver: asking Qt whether one is
+    // connected takes a lock, and most details never have one.
+    std::atomic<bool> dataChangeWatched_{false};
 };
 
 // A field named once and looked up by name only when the dataset it is
