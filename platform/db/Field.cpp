@@ -132,7 +132,8 @@ double TField::AsFloat() const
     if (rawType_ == 'N' || rawType_ == 'F') {
         if (const char* rec = dataSet_->RawRecord()) {
             double v = 0;
-            return DbfValue::ParseNumber(rec + rawOffset_, rawLength_, v) ? v : 0;
+            RawFloat(rec, v);
+            return v;
         }
     }
     return dataSet_->GetFieldFloat(*this);

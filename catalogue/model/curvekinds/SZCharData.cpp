@@ -74,7 +74,7 @@ double TSZCharData::SplineAt(TCurve curve, std::span<const double> values, doubl
     const int n = points->GetCount();
     if (n < 2 || !splines_.table || splines_.table->GetCount() != n)
         return Evaluate(values, q);
-    const double* a = splines_.a[curve] ? splines_.a[curve].get() : Coefficients(curve);
+    const double* a = Coefficients(curve);
     return SplineEval(n, points->Q().data(), a, a + n, a + 2 * n, a + 3 * n, q);
 }
 
