@@ -370,6 +370,8 @@ TEST_F(CoZorvWindow, ReportWithoutPumpEndsAfterRequiredParameters)
     Type(form->edMocKotla, QStringLiteral("10"));
     const QString text = Pdf(QStringLiteral("bez.pdf"));
     EXPECT_TRUE(text.contains(QStringLiteral("ZADANIE: Układ CO ZORV")));
+    // A task never saved is called as in every other window and report.
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("PROJEKT:")), QStringLiteral("Bez nazwy"));
     EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Wymagana wydajność pompy")), form->labQw->text() + " [m3/h]");
     EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Ciśnienie barometryczne")), F(1013, "0.0") + " [hPa]");
     const int required = text.lastIndexOf(QStringLiteral("Parametry wymagane"));

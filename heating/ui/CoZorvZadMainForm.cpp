@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "CoZorvZadMainForm.h"
 
 #include "PaintBox.h"
@@ -90,9 +91,7 @@ void TCoZorvMForm::RefreshView()
     TZadForm::RefreshView();
     task->CalcOrientacyjne();
     ShowDane(*task);
-    const QString file = task->FileName();
-    setWindowTitle(QStringLiteral("ZADANIE: Układ CO-ZORV, PROJEKT: ")
-                   + (file.isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(file).fileName()));
+    setWindowTitle(QStringLiteral("ZADANIE: Układ CO-ZORV, PROJEKT: ") + ProjectName(task));
     Instalacja->update();
     if (PageControl_Co->currentIndex() == TabUklad)
         RefreshUklad();

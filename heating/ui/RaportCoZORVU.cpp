@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "RaportCoZORVU.h"
 
 #include "CoZorvRysunki.h"
@@ -89,8 +90,7 @@ void TRaportCoZORV::BuildTitle()
     AddReportHeading(TytulNaPustym, QStringLiteral("ZADANIE: Układ CO ZORV"), kLeft, 4, 500);
     AddReportLabel(TytulNaPustym, QStringLiteral("PROJEKT:"), kLeft, 24, 70);
     AddReportLabel(TytulNaPustym, QString(), kLeft + 70, 24, 500)->OnPrint = [this](QString& v) {
-        const QString file = form_ && form_->Task() ? form_->Task()->FileName() : QString();
-        v = QFileInfo(file).fileName();
+        v = ProjectName(form_ ? form_->Task() : nullptr);
     };
 }
 

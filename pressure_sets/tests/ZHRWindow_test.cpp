@@ -45,6 +45,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -145,7 +146,7 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     ASSERT_NE(form, nullptr);
     TZHRZad* task = form->Task();
     ASSERT_NE(task, nullptr);
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: bez nazwy"));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: Bez nazwy"));
     EXPECT_LE(form->Frame()->width(), 1600);
     EXPECT_LE(form->Frame()->height(), 1000);
 
@@ -249,6 +250,9 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     EXPECT_TRUE(text.contains(QStringLiteral("Dobrane zestawy hydroforowe")));
     EXPECT_TRUE(text.contains(QStringLiteral("ZH 3x ZWP 65-160/2")));
     EXPECT_TRUE(text.contains(QStringLiteral("0.375")));   // Pkt [MPa] of an hour
+    // A task never saved is named, and the set's count stands apart from its control.
+    EXPECT_TRUE(text.contains(QStringLiteral("PROJEKT: Bez nazwy")));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d(Falownik|Kaskada)"))));
 
     // Saved through "Zapisz" and its dialog, and opened again: the sets keep
     // their control and figures.

@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "RaportZHR.h"
 
 #include "QRBand.h"
@@ -43,11 +44,6 @@ QList<TQRMemo*> Columns(TQRBand* band, const QList<QPair<QString, int>>& columns
         x += c.second;
     }
     return memos;
-}
-
-QString ProjectName(const TZHRZad* task)
-{
-    return QFileInfo(task->FileName()).fileName();
 }
 
 } // namespace
@@ -99,7 +95,9 @@ TRaportZHR::TRaportZHR(QObject* owner, TZHRZad* task, const QString& title,
     ZestawyTab = new TQRBand(this, rbChild, kHeader + kLine);
     ZestawyTab->SetParentBand(Zestawy);
     SetColumns = Columns(ZestawyTab, kSetColumns, 1, Qt::AlignRight);
+    // The count stands centred, clear of the control text that follows it.
     SetColumns[0]->SetAlignment(Qt::AlignLeft);
+    SetColumns[1]->SetAlignment(Qt::AlignHCenter);
     SetColumns[2]->SetAlignment(Qt::AlignLeft);
     OnNeedData = [this](bool& moreData) { NeedData(moreData); };
 }

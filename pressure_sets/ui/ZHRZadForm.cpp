@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "ZHRZadForm.h"
 
 #include "RaportZHR.h"
@@ -94,8 +95,7 @@ void TZHRZadForm::RefreshView()
     TZHRZad* task = Task();
     if (!task)
         return;
-    const QString name = task->FileName().isEmpty() ? QStringLiteral("bez nazwy") : QFileInfo(task->FileName()).fileName();
-    setWindowTitle(QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: ") + name);
+    setWindowTitle(QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: ") + ProjectName(task));
     BeginUpdate();
     Dane->Refresh();
     Wybor->UpdateButton();

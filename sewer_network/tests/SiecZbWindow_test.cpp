@@ -163,7 +163,7 @@ protected:
 
 TEST_F(SiecZbWindow, OpensFromTheMenuOnTheWholePlan)
 {
-    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zadanie: SIEĆ ZBIORCZA; Projekt: "));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Zadanie: SIEĆ ZBIORCZA; Projekt: Bez nazwy"));
     EXPECT_EQ(form->StatusName->text(), QStringLiteral("Plan"));
     EXPECT_EQ(form->Pages->currentWidget(), form->PlanPage);
     const TRealRect view = form->View();

@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "SiecZbMainForm.h"
 
 #include "SiecZbGridForm.h"
@@ -295,7 +296,7 @@ void TSiecZbMainForm::RefreshView()
     if (!task_)
         return;
     QString title = TytulSzablon;
-    setWindowTitle(title.replace(QLatin1String("%s"), QFileInfo(task_->FileName()).fileName()));
+    setWindowTitle(title.replace(QLatin1String("%s"), ProjectName(task_)));
     RefreshSelection();
 }
 

@@ -1,4 +1,5 @@
 // The four reports of a calculated network.
+#include "ProjectName.h"
 #include "SiecZbRapBase.h"
 
 #include "SiecZbPompow.h"
@@ -46,7 +47,7 @@ protected:
         const double input = t.TotalPowerInput();
         const double efficiency = IsNearZero(input) ? 0 : t.TotalHydraulicPower() / input;
         QList<QStringList> rows{
-            {QStringLiteral("Plik: ") + QFileInfo(t.FileName()).fileName()},
+            {QStringLiteral("Plik: ") + ProjectName(&t)},
             {QStringLiteral("Parametry układu")},
             {QStringLiteral("Rzędna odniesienia"), F("0.00", t.RzOdn()), QStringLiteral("[m]")},
             {QStringLiteral("Rzędna wylotu"), F("0.00", t.Root()->Rzedna()), QStringLiteral("[m]")},

@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "RaportUNIZad.h"
 
 #include "Diagram.h"
@@ -51,8 +52,7 @@ void TRaportUNIZad::BuildTitle()
     AddReportHeading(TytulNaPustym, QStringLiteral("ZADANIE: Uniwersalny układ pompowy"), kLeft, 4, 500);
     TQRLabel* project = AddReportLabel(TytulNaPustym, QString(), kLeft, 24, 600);
     project->OnPrint = [this](QString& v) {
-        const QString file = Form && Form->Task() ? Form->Task()->FileName() : QString();
-        v = QStringLiteral("PROJEKT: ") + (file.isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(file).fileName());
+        v = QStringLiteral("PROJEKT: ") + ProjectName(Form ? Form->Task() : nullptr);
     };
 }
 

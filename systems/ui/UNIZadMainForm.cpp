@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "UNIZadMainForm.h"
 
 #include "Component.h"
@@ -93,9 +94,7 @@ void TUNIZadForm::RefreshView()
     if (UNIPageControl->currentIndex() != TabRaport)
         ClearRaport();
     TZadForm::RefreshView();
-    const QString file = task->FileName();
-    setWindowTitle(QStringLiteral("ZADANIE: Uniwersalny układ pompowy, PROJEKT: ")
-                   + (file.isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(file).fileName()));
+    setWindowTitle(QStringLiteral("ZADANIE: Uniwersalny układ pompowy, PROJEKT: ") + ProjectName(task));
     if (task->NPSHu <= 0 && UNIPageControl->currentIndex() == TabDane)
         TimerNPSHu->start();
     task->CalcDerived();

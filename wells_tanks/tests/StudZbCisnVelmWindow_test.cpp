@@ -47,7 +47,7 @@ protected:
 
 TEST_F(StudZbCisnVelmWindow, OpensFromTheMenuWithItsTitleAndNoVelmEntryOpensAnotherWindow)
 {
-    EXPECT_EQ(form->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: BezNazwy");
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: Bez nazwy");
     EXPECT_EQ(form->PageControl->currentWidget(), form->DaneTab);
     // A set whose window does not exist is disabled, never given the plain
     // pump search's window.

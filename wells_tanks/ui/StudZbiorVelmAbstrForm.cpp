@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "StudZbiorVelmAbstrForm.h"
 
 #include "Settings.h"
@@ -315,9 +316,7 @@ void TStudZbiorVelmAbstrForm::RefreshView()
     TStudZbVelmSymul* symul = GetVelmZad()->GetSymul();
     if (symul && symul->IsRunning() && PageControl->currentWidget() == SymulacjaTab)
         return RefreshSymulacja();
-    const QString file = Zadanie()->FileName();
-    setWindowTitle(QStringLiteral("ZADANIE: %1, PROJECT: %2")
-                       .arg(GetTytulZadania(), file.isEmpty() ? QStringLiteral("BezNazwy") : QFileInfo(file).fileName()));
+    setWindowTitle(QStringLiteral("ZADANIE: %1, PROJECT: %2").arg(GetTytulZadania(), ProjectName(Zadanie())));
     RefreshDane();
 }
 

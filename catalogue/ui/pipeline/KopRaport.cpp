@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "pipeline/KopRaport.h"
 
 #include "hydraulics/Ciecze.h"
@@ -43,10 +44,7 @@ void TKopRaport::BuildPageHeader()
     KopNaglowek = new TQRBand(this, rbChild, 40);
     KopNaglowek->SetParentBand(Naglowek);
     Text(KopNaglowek, 0, 2, QStringLiteral("Projekt:"));
-    ProjektLab = Value(KopNaglowek, 60, 2, 300, [this] {
-        const QString file = Kop ? Kop->FileName() : QString();
-        return file.isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(file).fileName();
-    }, Qt::AlignLeft);
+    ProjektLab = Value(KopNaglowek, 60, 2, 300, [this] { return ProjectName(Kop ? Kop->FileName() : QString()); }, Qt::AlignLeft);
     auto* page = new TQRSysData(KopNaglowek, qrsPageNumber, QStringLiteral("Strona "));
     page->SetBounds(560, 2, 130, 17);
     page->SetAlignment(Qt::AlignRight);

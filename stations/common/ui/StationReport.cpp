@@ -137,12 +137,6 @@ void BuildHeader(TRaportPusty& report, const THeaderLayout& layout, std::functio
     report.TytulNaPustym->SetHeight(0);
 }
 
-QString ProjectName(const TZadanie* task)
-{
-    const QString file = task ? task->FileName() : QString();
-    return file.isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(file).fileName();
-}
-
 QString ResultText(double value, const QString& mask)
 {
     return value == -1 ? QStringLiteral("brak") : FormatFloat(mask, value);

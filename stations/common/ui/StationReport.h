@@ -3,6 +3,7 @@
 // the page header, the project name, value labels filled when they print,
 // the results columns of one to three pumps, the discharge-element table,
 // the diagram squares, the motor rows and the tank drawing box.
+#include "ProjectName.h"
 #include "pipeline/PipelineUi.h"
 #include "pump/Pompa.h"
 #include "DutyRecord.h"
@@ -49,8 +50,6 @@ TFlowText M3hFlow(const QString& unit);
 // its label.
 TFlowText UserFlow();
 
-// The task's file name without its folder; "Bez nazwy" for a task never saved.
-QString ProjectName(const TZadanie* task);
 // value by mask; "brak" for a result that does not apply (-1).
 QString ResultText(double value, const QString& mask);
 // -1 ("brak") for a time or count that is not above 0.

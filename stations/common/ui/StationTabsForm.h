@@ -6,6 +6,7 @@
 // station task. A station layer builds the data, tank and options tabs and
 // fills them; a module window adds its results, starts chart and constants
 // and calls Build() last in its constructor.
+#include "ProjectName.h"
 #include "Exception.h"
 #include "PodgladRaportU.h"
 #include "PP_PompyZnalezFormU.h"
@@ -280,8 +281,7 @@ protected:
 
     QString ProjectName() const
     {
-        const Task* task = GetTask();
-        return task->FileName().isEmpty() ? QStringLiteral("Bez Nazwy") : QFileInfo(task->FileName()).fileName();
+        return ::ProjectName(GetTask());
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "WQ_Dane.h"
 
 #include "HelpContext.h"
@@ -329,8 +330,8 @@ void TDaneDorvent::EditCommitted()
 void TDaneDorvent::RefreshStatusBar()
 {
     TPPS_DorvZad* t = Task();
-    const QString file = t->FileName().isEmpty() ? QStringLiteral(" Bez Nazwy") : QStringLiteral(" - ") + QFileInfo(t->FileName()).fileName();
-    setWindowTitle(QStringLiteral("PROJEKT") + file);
+    setWindowTitle(t->FileName().isEmpty() ? QStringLiteral("PROJEKT ") + UnnamedProject()
+                                           : QStringLiteral("PROJEKT - ") + ProjectName(t));
     StatusPanels[0]->setText(QString::fromUtf8(kHydraulics[t->NrCieczy <= 3 ? t->NrCieczy : 0]));
     TPompa* pump = t->GetSelectedPompa();
     StatusPanels[1]->setText(pump ? pump->GetNazwa() : QStringLiteral("Nie wybrano pompy"));

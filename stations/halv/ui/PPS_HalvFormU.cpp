@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "PPS_HalvFormU.h"
 #include "TankDrawingView.h"
 
@@ -251,8 +252,8 @@ void TPPS_HalvForm::RefreshView()
 void TPPS_HalvForm::RefreshCaptionAndStatus()
 {
     TPPS_HalvZad* z = GetHalvZad();
-    const QString file = QFileInfo(z->FileName()).fileName();
-    setWindowTitle(file.isEmpty() ? QStringLiteral("PROJEKT Bez Nazwy") : QStringLiteral("PROJEKT - ") + file);
+    setWindowTitle(z->FileName().isEmpty() ? QStringLiteral("PROJEKT ") + UnnamedProject()
+                                           : QStringLiteral("PROJEKT - ") + ProjectName(z));
     const bool automat = z->AutomatycznyDoborZbiornika;
     StatusPanels[0]->setText(automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));
     StatusPanels[1]->setText(!automat ? QString()

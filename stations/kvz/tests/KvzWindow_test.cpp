@@ -166,10 +166,10 @@ TEST_F(KvzWindow, BothMenuEntriesOpenTheWindowWithItsTabsInOrder)
     Open(kRain);
     other = form;
     EXPECT_FALSE(task->IsSewage());
-    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kRain + ", PROJEKT: Bez Nazwy");
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kRain + ", PROJEKT: Bez nazwy");
     Open(kSewage);
     EXPECT_TRUE(task->IsSewage());
-    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kSewage + ", PROJEKT: Bez Nazwy");
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kSewage + ", PROJEKT: Bez nazwy");
     const QStringList tabs{"Dane", "Zbiornik", "Dobór pompy", "Symulacja pracy", "Liczba włączeń", "Wyniki",
                            "Raport", "Opcje zadania"};
     ASSERT_EQ(form->PPS_PageControl->count(), tabs.size());

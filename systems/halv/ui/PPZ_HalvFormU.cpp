@@ -1,3 +1,4 @@
+#include "ProjectName.h"
 #include "PPZ_HalvFormU.h"
 
 #include "HalvUniDoborPage.h"
@@ -196,9 +197,7 @@ void TPPZ_HalvForm::ChooseMontaz(TPPZ_HalvZad::TMont montaz)
 
 void TPPZ_HalvForm::FillCaption()
 {
-    const QString file = Zad()->FileName();
-    setWindowTitle(QStringLiteral("ZADANIE: Uniwersalny układ pompowy HALVORN, PROJEKT: ")
-                   + (file.isEmpty() ? QStringLiteral("Bez nazwy") : QFileInfo(file).fileName()));
+    setWindowTitle(QStringLiteral("ZADANIE: Uniwersalny układ pompowy HALVORN, PROJEKT: ") + ProjectName(Zad()));
 }
 
 void TPPZ_HalvForm::FormActivate() { RefreshView(); }
