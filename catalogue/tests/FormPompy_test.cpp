@@ -29,6 +29,7 @@
 #include "Field.h"
 #include "IPumpCharSel.h"
 #include "MessageEvent.h"
+#include "ObjView.h"
 #include "ModalAnswers.h"
 #include "makers/Producenci.h"
 #include "makers/Producent.h"
@@ -45,6 +46,8 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -107,6 +110,12 @@ TEST_F(FormPompyTest, BrowserOpensTheCardOnItsNominalDataAndEveryPageShows)
     EXPECT_TRUE(card->Parametry->gbRzeczywiste->isHidden());
     EXPECT_GT(card->Parametry->ZastListBox->count(), 0);
     EXPECT_FALSE(card->PageVisible(card->TabPDF));
+    // The description names its series once, whether plain or rich text.
+    const TObjectView* opis = card->Opis->OpisView;
+    const QString description = opis->Memo() ? opis->Memo()->toPlainText() : opis->RichEdit()->toPlainText();
+    const QString title = description.section(u'\n', 0, 0).trimmed();
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(description.count(title), 1) << description.toStdString();
 
     // Every visible page, and whether the main window's print action may print it.
     const QList<QWidget*> printable{card->TabCharakterystyka, card->TabRysunek, card->TabOpis, card->TabRaport,

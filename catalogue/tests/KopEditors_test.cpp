@@ -81,8 +81,11 @@ TEST(KopEditors, FormulaEditorsComputeAndChartLambdaFromReynolds200)
     for (Case& c : cases) {
         c.pipe->Setd(0.1);
         c.pipe->Setl(10);
+        c.pipe->Setk(0.000125);
         auto form = EditorOf<TDodajFormulaElemForm>(*c.pipe, water.flow);
         ASSERT_NE(form, nullptr) << c.what;
+        // A relative roughness of a few thousandths shows its digits, not 0.00.
+        EXPECT_EQ(form->ChrWzglEd->text(), FormatFloat("0.00000", 0.00125)) << c.what;
         EXPECT_EQ(form->DEd->text(), FormatFloat("0.00", 100)) << c.what;
         EXPECT_EQ(form->QEd->text(), FormatFloat("0.00", 36)) << c.what;
         EXPECT_EQ(form->VEd->text(), FormatFloat("0.00", 1.2732395447351627)) << c.what;

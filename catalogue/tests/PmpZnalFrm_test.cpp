@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -100,6 +101,21 @@ TEST_F(FoundPumpsTest, EnergyColumnShowsADashWithoutFlowAndSortsItFirst)
     EXPECT_EQ(Names(), (QStringList{"B", "C", "A"}));
     form_.SortByColumn(form_.FindColumn("LP"));   // no order for row numbers
     EXPECT_EQ(form_.SortColumn, form_.FindColumn("WDOBR"));
+}
+
+// Guards the mend: rows 10 and above showed no number in a column sized
+// for one digit.
+TEST_F(FoundPumpsTest, EveryRowNumberFitsItsColumn)
+{
+    for (int count : {9, 12, 105}) {
+        while (task_.GetPompaCount() < count)
+            Fill({{"P", 0.5, 10, 2}});
+        const int col = form_.FindColumn("LP");
+        const QString last = Cell(count - 1, "LP");
+        EXPECT_EQ(last, QString::number(count));
+        const int margin = form_.Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, form_.Grid) + 1;
+        EXPECT_GE(form_.Grid->columnWidth(col), form_.Grid->fontMetrics().horizontalAdvance(last) + 2 * margin) << count;
+    }
 }
 
 TEST_F(FoundPumpsTest, ScoreColumnHidesWhileTheListHasNoScore)

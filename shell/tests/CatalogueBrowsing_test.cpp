@@ -190,6 +190,29 @@ TEST_F(CatalogueBrowsingTest, MakerEntryShowsTheTreeAndALeafListsItsPumpsInTheDo
     EXPECT_EQ(form->Mode(), QStringLiteral("GRUPY"));
 }
 
+// Guards the mend: at the window's first size the tree cut each series'
+// description ("Pompy zatapialne z wirnikiem ka…").
+TEST_F(CatalogueBrowsingTest, TreeShowsEachSeriesDescriptionWholeAtItsFirstSize)
+{
+    window_->resize(1600, 1000);
+    QAction* entry = MakerEntry(window_->mnuPompy, QStringLiteral("DORVENT"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    TStructForm* form = window_->StructForm();
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    QTreeWidget* tree = form->TreeView;
+    ASSERT_GT(tree->topLevelItemCount(), 1);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = tree->topLevelItem(i);
+        const int icon = item->icon(0).isNull() ? 0 : tree->iconSize().width();
+        const int needed = icon + tree->fontMetrics().horizontalAdvance(item->text(0));
+        EXPECT_GE(tree->visualItemRect(item).width(), needed) << item->text(0).toStdString();
+    }
+    EXPECT_GE(tree->viewport()->width(), tree->columnWidth(0));
+    EXPECT_GE(form->PageControl->width(), form->width() / 2 - 10);
+}
+
 // Guards the mend: mass and motor data read 0 in every row but the current
 // one (the linked detail tables stayed on the current pump while the grid
 // read the others), and the name column cut every name.

@@ -78,14 +78,15 @@ std::vector<BezierSegment> Envelope(PumpClass c, const PumpModel& low, const Pum
             ParabolaArc(high.H0(), 0, -high.K(), hz, ha), edge(ha, high.H(ha), la, low.H(la))};
 }
 
+// A series' description below its title.
 QString SeriesDescription(const SeriesSpec& s, const QString& maker)
 {
-    return QStringLiteral("%1\r\n\r\nProducent: %2\r\n"
-                          "Temperatura cieczy: od %3 do %4 °C.\r\n"
-                          "Wielkości: DN %5 do DN %6, wirniki %7 do %8 mm.\r\n"
-                          "Pompy serii %9 przeznaczone są do pracy ciągłej. "
+    return QStringLiteral("Producent: %1\r\n"
+                          "Temperatura cieczy: od %2 do %3 °C.\r\n"
+                          "Wielkości: DN %4 do DN %5, wirniki %6 do %7 mm.\r\n"
+                          "Pompy serii %8 przeznaczone są do pracy ciągłej. "
                           "Dane katalogowe dotyczą wody o temperaturze 20 °C.\r\n")
-        .arg(s.caption, maker)
+        .arg(maker)
         .arg(s.tMin).arg(s.tMax)
         .arg(s.outlets.front()).arg(s.outlets.back())
         .arg(s.impellers.front()).arg(s.impellers.back())
@@ -163,11 +164,13 @@ void PumpCatalogue::AddSeriesDocuments(const SeriesSpec& s, const std::vector<Pu
         .blob("DATA", EncodeJpeg(Pictures::PumpPhoto(s.key, color, t_.rowCount()), 85));
     b_.append().str("ID", "C_" + s.key).str("CLASSNAME", ".BMP").str("PARAM", "/STRETCH /PROPOR")
         .blob("DATA", Pictures::Bmp(Pictures::Characteristic(models)));
-    // Descriptions as plain text, every second series as rich text.
+    // Descriptions as plain text, every second series as rich text; the
+    // title stands once, as the rich text's heading or the text's first line.
     const QString text = SeriesDescription(s, maker_.fullName);
     const bool rich = t_.rowCount() % 2 == 0;
     b_.append().str("ID", "O_" + s.key).str("CLASSNAME", rich ? ".RTF" : ".TXT").str("PARAM", "")
-        .blob("DATA", rich ? Documents::RichText(s.caption, text) : Cp1250::encode(text));
+        .blob("DATA", rich ? Documents::RichText(s.caption, text)
+                           : Cp1250::encode(s.caption + QStringLiteral("\r\n\r\n") + text));
     files_ << qMakePair("schematy/" + s.key + ".dxf", Documents::DimensionDrawing(s.key, false));
     files_ << qMakePair("schematy/" + s.key + "_AGR.dxf", Documents::DimensionDrawing(s.key, true));
     files_ << qMakePair("pdf/" + s.key + ".pdf", Documents::SeriesPdf(s.key, s.caption));

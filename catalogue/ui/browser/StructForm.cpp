@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -57,8 +58,8 @@ TStructForm::TStructForm(QWidget* parent) : TVuxForm(parent), components_(std::m
 {
     setObjectName(QStringLiteral("StructForm"));
     setWindowTitle(QStringLiteral("Przegląd produkcji pomp"));
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    auto* left = new QWidget(splitter);
+    Splitter = new QSplitter(Qt::Horizontal, this);
+    auto* left = new QWidget(Splitter);
     CreateLeftSide();
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(2, 2, 2, 2);
@@ -76,13 +77,13 @@ TStructForm::TStructForm(QWidget* parent) : TVuxForm(parent), components_(std::m
                        static_cast<QWidget*>(CancelButton)})
         w->setParent(left);
     CreatePages();
-    splitter->addWidget(left);
-    splitter->addWidget(PageControl);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({260, 540});
+    Splitter->addWidget(left);
+    Splitter->addWidget(PageControl);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({260, 540});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter);
+    layout->addWidget(Splitter);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -117,6 +118,7 @@ void TStructForm::CreateLeftSide()
     TreeView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     connect(TreeView, &QTreeWidget::currentItemChanged, this, [this] { EvaluateSelection(); });
     connect(TreeView, &QTreeWidget::itemDoubleClicked, this, [this] { Outline1DblClick(); });
+    connect(TreeView, &QTreeWidget::itemExpanded, this, [this] { FitTreePane(); });
     pmnuDropIconType = new QMenu(this);
     const auto iconItem = [this](const QString& caption, TPmpIconType type) {
         pmnuDropIconType->addAction(caption, this, [this, type] { SetIconType(type); });
@@ -186,8 +188,25 @@ void TStructForm::FormClose(QObject*, TCloseAction& action)
 void TStructForm::showEvent(QShowEvent* e)
 {
     TVuxForm::showEvent(e);
+    FitTreePane();
     if (producent_)
         EvaluateSelection();
+}
+
+// The tree's pane widens to its widest shown row, so that each series'
+// description reads whole, as long as the pages keep half the window.
+void TStructForm::FitTreePane()
+{
+    const QList<int> sizes = Splitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0)
+        return;
+    TreeView->resizeColumnToContents(0);
+    const int frame = TreeView->parentWidget()->width() - TreeView->viewport()->width();
+    const int wanted = TreeView->columnWidth(0) + frame + TreeView->verticalScrollBar()->sizeHint().width();
+    const int left = qBound(sizes[0], wanted, total / 2);
+    if (left != sizes[0])
+        Splitter->setSizes({left, total - left});
 }
 
 TStructForm::TPmpIconType TStructForm::IconType() const
@@ -226,6 +245,7 @@ void TStructForm::SetProducent(TProducent* producent)
     if (const TPumpOLInfo* first = StructNodeInfo(outline_, 1); first && first->FldName == QLatin1String("_ROOT_"))
         if (QTreeWidgetItem* item = OutlineItem(TreeView, 1))
             item->setExpanded(true);
+    FitTreePane();
     ProducentLab->setText(producent ? producent->GetFullName() : QString());
     EvaluateSelection();
 }

@@ -16,6 +16,7 @@
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -84,6 +85,7 @@ public:
     // Run as the window closes (the main window forgets it).
     std::function<void(TStructForm*)> OnClose;
 
+    QSplitter* Splitter;
     QTreeWidget* TreeView;
     QToolButton* tbtnRodzajIkon;
     QMenu* pmnuDropIconType;
@@ -117,6 +119,7 @@ private:
     };
 
     void CreateLeftSide();
+    void FitTreePane();
     void CreatePages();
     void CreateDiagram();
     void OpenTables();

@@ -164,7 +164,7 @@ void TDodajFormulaElemForm::Results()
 
 void TDodajFormulaElemForm::FillResults(TFormula& pipe, TCieczPlyw& flow)
 {
-    ChrWzglEd->setText(FormatFloat(QStringLiteral("0.00"), CheckedDivide(pipe.k(), pipe.d())));
+    ChrWzglEd->setText(FormatFloat(QStringLiteral("0.00000"), CheckedDivide(pipe.k(), pipe.d())));
     const double v = DivideOrZero(flow.GetQ(), CircleArea(pipe.d()));
     VEd->setText(FormatFloat(QStringLiteral("0.00"), v));
     ReEd->setText(FormatFloat(QStringLiteral("0.0"), Reynolds(pipe.d(), v, flow.GetNi())));

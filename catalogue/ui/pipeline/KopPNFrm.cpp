@@ -29,7 +29,7 @@ void TPNForm::FillResults(TFormula& pipe, TCieczPlyw& flow)
     }
     TPNElem& pn = *pnElem;
     if (pn.d() > 0)
-        ChrWzglEd->setText(FormatFloat(QStringLiteral("0.00"), pn.k() / pn.d()));
+        ChrWzglEd->setText(FormatFloat(QStringLiteral("0.00000"), pn.k() / pn.d()));
     else
         ChrWzglEd->clear();
     const double v = DivideOrZero(flow.GetQ(), CircleArea(pn.d()));

@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -233,6 +234,7 @@ void TPompyZnalezFrm::RefreshView()
     if (row >= 0 && row < count)
         Grid->setCurrentIndex(model_->index(row, 0));
     UpdateScoreColumn(task);
+    FitRowNumbers(count);
     ShowStateOf(task);
     Grid->horizontalHeader()->setSortIndicatorShown(SortColumn >= 0);
     if (SortColumn >= 0)
@@ -252,6 +254,17 @@ void TPompyZnalezFrm::UpdateScoreColumn(TZadSzukPomp* task)
     } else if (width == 0) {
         Grid->setColumnWidth(col, scoreColWidth_);
     }
+}
+
+// The row-number column widens to the last row's number, so that rows 10
+// and above show theirs too.
+void TPompyZnalezFrm::FitRowNumbers(int count)
+{
+    const int col = FindColumn(QStringLiteral("LP"));
+    const int margin = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
+    const int wanted = Grid->fontMetrics().horizontalAdvance(QString::number(qMax(count, 1))) + 2 * margin + 2;
+    if (Grid->columnWidth(col) > 0 && Grid->columnWidth(col) < wanted)
+        Grid->setColumnWidth(col, wanted);
 }
 
 void TPompyZnalezFrm::ShowStateOf(TZadSzukPomp* task)

@@ -94,6 +94,7 @@ private:
     void CreateProgressPanel();
     void CreateGrid();
     void UpdateScoreColumn(TZadSzukPomp* task);
+    void FitRowNumbers(int count);
     void ShowStateOf(TZadSzukPomp* task);
     void ShowMaker(TZadSzukPomp* task, int index);
     int CurrentRow() const;
