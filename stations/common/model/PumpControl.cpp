@@ -35,7 +35,8 @@ void TPumpControl::StartAll(int liPomp)
             StartPump(pump);
 }
 
-double TPumpControl::Step(double level, int liPomp, const TPumpLevels& levels, const std::array<double, 3>& qc)
+double TPumpControl::Step(double level, int liPomp, const TPumpLevels& levels, const std::array<double, 3>& qc,
+                          TTurnAfterThird afterThird)
 {
     liPomp = std::clamp(liPomp, 1, 3);
     double flow = lastFlow;
@@ -44,6 +45,8 @@ double TPumpControl::Step(double level, int liPomp, const TPumpLevels& levels, c
         if (liPomp == 1) {
             StartPump(1);
             flow = qc[0];
+        } else if (idle && liPomp == 2 && lastStarted == 3 && afterThird == TTurnAfterThird::PassTurnOnly) {
+            lastStarted = 2;
         } else if (idle && liPomp == 2) {
             StartPump(lastStarted == 1 ? 2 : 1);
             flow = qc[0];

@@ -10,11 +10,17 @@ struct TPumpLevels {
     double hMax = 0, hAl = 0, hMin = 0; // start, alarm and stop levels above the bottom [m]
 };
 
+// A two-pump station whose pump started last is 3 (left from a run with
+// three pumps): it starts pump 1 at once, or only makes 2 the pump started
+// last, so that pump 1 starts at the next step.
+enum class TTurnAfterThird { StartPumpOne, PassTurnOnly };
+
 class TPumpControl {
 public:
     void Reset() { *this = TPumpControl(); }
     // The pumped flow at a level; qc[n - 1] is the flow of n pumps together.
-    double Step(double level, int liPomp, const TPumpLevels& levels, const std::array<double, 3>& qc);
+    double Step(double level, int liPomp, const TPumpLevels& levels, const std::array<double, 3>& qc,
+                TTurnAfterThird afterThird = TTurnAfterThird::StartPumpOne);
     // Switching by one switch-on level per pump: above starts[0] one pump
     // starts by turn, above starts[1] a second (of three), above the
     // pump count's last level all run; all stop below hMin. The flow of

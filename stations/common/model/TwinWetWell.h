@@ -18,7 +18,7 @@ public:
     int PumpCount() const override { return task_.Li_Pomp; }
     double TankDiameter() const override { return task_.GetDzb(); }
     double ControlStep(double level) override { return task_.PumpedFlowAtLevel(level); }
-    QPen TankLinePen() const override { return QPen(QColor(128, 128, 128), 2); }
+    QPen TankLinePen() const override { return WideTankLinePen(); }
 
 protected:
     Task& task_;

@@ -69,7 +69,7 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
         if (!line.on)
             return;
         const int y = R(s.LevelToY(st.LevelScale() * h));
-        p.setPen(QPen(line.color, 1));
+        p.setPen(QPen(line.color, st.LevelLineWidth()));
         p.drawLine(x0, y, x1, y);
         p.setPen(Qt::black);
         TextRight(p, x0 - 1, y - hh, Fixed2(h));
@@ -102,6 +102,24 @@ void PaintPumpLabels(QPainter& p, const TWetWellSim& s)
     }
 }
 
+// The pump rows of one step from xb to xa, for the running pumps of code.
+void PaintPumpRuns(QPainter& p, const TWetWellSim& s, const QColor& color, int code, int xb, int xa)
+{
+    const bool bars = s.Station().PumpRunsAsBars();
+    p.setPen(QPen(color, 0));
+    p.setBrush(color);
+    for (int k = 0; k < s.Station().PumpCount(); ++k) {
+        const bool running = code & (1 << k);
+        if (running && bars)
+            p.drawRect(QRect(QPoint(xb, R(s.PumpRowToY(k + 0.5))), QPoint(xa, R(s.PumpRowToY(k)))));
+        else if (bars)
+            p.drawLine(xb, R(s.PumpRowToY(k)), xa, R(s.PumpRowToY(k)));
+        else if (running)
+            p.drawLine(xb, R(s.PumpRowToY(k + 0.5)), xa, R(s.PumpRowToY(k + 0.5)));
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
 } // namespace
 
 void PaintWetWellSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& o, int a)
@@ -112,18 +130,8 @@ void PaintWetWellSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOp
         p.setPen(QPen(o.inflow.color, 2));
         p.drawLine(xa, R(s.InflowToY(s.InflowSamples[i])), xb, R(s.InflowToY(s.InflowSamples[j])));
     }
-    if (o.pumps.on) {
-        p.setPen(QPen(o.pumps.color, 0));
-        p.setBrush(o.pumps.color);
-        const int code = int(s.StateSamples[i]);
-        for (int k = 0; k < s.Station().PumpCount(); ++k) {
-            if (code & (1 << k))
-                p.drawRect(QRect(QPoint(xb, R(s.PumpRowToY(k + 0.5))), QPoint(xa, R(s.PumpRowToY(k)))));
-            else
-                p.drawLine(xb, R(s.PumpRowToY(k)), xa, R(s.PumpRowToY(k)));
-        }
-        p.setBrush(Qt::NoBrush);
-    }
+    if (o.pumps.on)
+        PaintPumpRuns(p, s, o.pumps.color, int(s.StateSamples[i]), xb, xa);
     if (o.level.on) {
         const double scale = s.Station().LevelScale();
         p.setPen(QPen(o.level.color, 2));
@@ -139,22 +147,11 @@ QRect WetWellSampleRect(const TWetWellSim& s, int a)
     return QRect(QPoint(std::min(xa, xb) - 2, charts.top() - 2), QPoint(std::max(xa, xb) + 2, charts.bottom() + 2));
 }
 
-// The switching levels: MIN, MAX, MIN 2 and further START levels where the station has them.
-static std::vector<double> SwitchLevels(const TWetWellStation& st)
-{
-    std::vector<double> levels{st.Hmin(), st.Hmax()};
-    if (std::optional<double> h = st.Hmin2())
-        levels.push_back(*h);
-    for (double h : st.MoreStartLevels())
-        levels.push_back(h);
-    return levels;
-}
-
 void LayoutWetWellCharts(TWetWellSim& sim, const QRect& client, const QFontMetrics& fm)
 {
     const TWetWellStation& st = sim.Station();
     int left = client.left();
-    std::vector<double> labels = SwitchLevels(st);
+    std::vector<double> labels = st.SwitchLevels();
     labels.insert(labels.end(), {st.Hal(), st.Qs()});
     for (double v : labels)
         left = std::max(left, fm.horizontalAdvance(Fixed2(v)));
@@ -204,9 +201,7 @@ void PaintWetWellTank(QPainter& p, const QRect& box, const TWetWellSim& sim, con
     if (pictures.full.isNull() && a <= box.bottom())
         p.fillRect(QRect(box.left(), a, box.width(), box.bottom() + 1 - a), kWaterColour);
     p.setPen(st.TankLinePen());
-    std::vector<double> lines = SwitchLevels(st);
-    lines.push_back(st.Hal());
-    for (double h : lines) {
+    for (double h : st.TankLineLevels()) {
         const int y = R(sim.LevelToY(st.LevelScale() * h));
         p.drawLine(box.left(), y, box.right(), y);
     }

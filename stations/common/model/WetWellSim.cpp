@@ -4,6 +4,23 @@
 #include <algorithm>
 #include <cmath>
 
+std::vector<double> TWetWellStation::SwitchLevels() const
+{
+    std::vector<double> levels{Hmin(), Hmax()};
+    if (std::optional<double> h = Hmin2())
+        levels.push_back(*h);
+    for (double h : MoreStartLevels())
+        levels.push_back(h);
+    return levels;
+}
+
+std::vector<double> TWetWellStation::TankLineLevels() const
+{
+    std::vector<double> levels = SwitchLevels();
+    levels.push_back(Hal());
+    return levels;
+}
+
 TWetWellSim::TWetWellSim(TWetWellStation& station, int capacity, double dt)
     : station_(station), capacity_(std::clamp(capacity, 1, TPPS_Sym::SampleCount))
 {
@@ -80,7 +97,7 @@ bool TWetWellSim::Step()
 QString TWetWellSim::ClockText() const
 {
     const int seconds = int(std::lround(hours_ * 3600.0 + TimeInHour)) % 86400;
-    return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm"));
+    return QTime(0, 0).addSecs(seconds).toString(station_.ClockFormat());
 }
 
 double TWetWellSim::TimeToX(double t) const

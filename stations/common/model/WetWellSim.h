@@ -38,9 +38,24 @@ public:
     virtual double LevelAxisTop() const { return Hal(); }
     // START levels of the second and third pumps where a station has them.
     virtual std::vector<double> MoreStartLevels() const { return {}; }
-    // The grey lines across the tank picture at the switching levels.
+    // The grey lines across the tank picture, at the switching levels and
+    // the alarm level unless the station says other levels.
     virtual QPen TankLinePen() const { return QPen(QColor(170, 170, 170), 1); }
+    virtual std::vector<double> TankLineLevels() const;
+    // MIN, MAX, MIN 2 and further START levels where the station has them.
+    std::vector<double> SwitchLevels() const;
+    // The pen of the level reference lines on the charts.
+    virtual int LevelLineWidth() const { return 1; }
+    // A running pump as a bar over the lower half of its row, a stopped one
+    // as a line along the row's foot; else a running pump as a one-pixel
+    // line through the middle of its row and nothing for a stopped one.
+    virtual bool PumpRunsAsBars() const { return true; }
+    // The clock's time of day: "HH:mm" or with seconds.
+    virtual QString ClockFormat() const { return QStringLiteral("HH:mm"); }
 };
+
+// The darker grey and wider pen of the tank lines of some stations.
+inline QPen WideTankLinePen() { return QPen(QColor(128, 128, 128), 2); }
 
 class TWetWellSim : public TPPS_Sym {
 public:

@@ -45,10 +45,19 @@ QPoint TPullOutPanel::HiddenPos() const
     return {ToggleButton->width() + 4 - width(), hiddenButtonTop_ + ToggleButton->height() + 4 - height()};
 }
 
+void TPullOutPanel::SetHidden(bool hidden)
+{
+    hidden_ = hidden;
+    if (hidden)
+        setMask(QRegion(ToggleButton->geometry().adjusted(-2, -2, 2, 2)));
+    else
+        clearMask();
+}
+
 void TPullOutPanel::Toggle()
 {
     move(hidden_ ? shown_ : HiddenPos());
-    hidden_ = !hidden_;
+    SetHidden(!hidden_);
     raise();
 }
 
@@ -57,7 +66,7 @@ void TPullOutPanel::ClampToHidden()
     // A panel put back exactly at its hidden place is hidden too, so that
     // its toggle brings it out at the first click.
     const QPoint h = HiddenPos();
-    hidden_ = x() <= h.x() || y() <= h.y();
+    SetHidden(x() <= h.x() || y() <= h.y());
     if (hidden_)
         move(h);
 }
@@ -76,7 +85,8 @@ void TPullOutPanel::mouseMoveEvent(QMouseEvent* e)
     if (dragging_ && (e->buttons() & Qt::LeftButton)) {
         move(pos() + e->position().toPoint() - grab_);
         // A panel dragged out of hiding counts as shown: its toggle hides it.
-        hidden_ = false;
+        if (hidden_)
+            SetHidden(false);
     }
 }
 
@@ -90,4 +100,6 @@ void TPullOutPanel::resizeEvent(QResizeEvent* e)
 {
     QFrame::resizeEvent(e);
     ToggleButton->move(width() - ToggleButton->width() - 2, height() - ToggleButton->height() - 2);
+    if (hidden_)
+        SetHidden(true);
 }

@@ -42,6 +42,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Hidden, the panel shows nothing but its toggle button: the bottom of
+    // its content would otherwise stand cut above the button.
+    void SetHidden(bool hidden);
+
     QVBoxLayout* content_;
     bool hidden_ = false;
     bool dragging_ = false;

@@ -1,9 +1,9 @@
 #include "TankChoiceDialog.h"
 
+#include "DialogButtons.h"
 #include "StationUiRoutines.h"
 
 #include <QButtonGroup>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,11 +49,10 @@ TTankChoiceDialog::TTankChoiceDialog(const std::vector<TTankChoiceGroup>& groups
         ch->addWidget(r);
     }
     v->addWidget(count);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    v->addWidget(buttons);
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    CancelBtn = new QPushButton(QStringLiteral("Anuluj"), this);
+    AddDialogButtons(this, v, OKBtn, CancelBtn);
+    OKBtn->setDefault(true);
 }
 
 void TTankChoiceDialog::SetKodZbior(const QString& kod)

@@ -10,6 +10,7 @@
 
 class QButtonGroup;
 class QGroupBox;
+class QPushButton;
 class QRadioButton;
 
 struct TTankChoiceGroup {
@@ -31,6 +32,9 @@ public:
     void SetPumpCount(int n);
     // The radio button of a code, nullptr for a code not offered.
     QRadioButton* RadioOf(const QString& kod) const;
+
+    QPushButton* OKBtn;
+    QPushButton* CancelBtn;
 
 protected:
     QGroupBox* PumpCountBox() const { return count_; }

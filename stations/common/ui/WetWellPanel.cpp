@@ -119,6 +119,10 @@ QWidget* TWetWellPanel::BuildOptions()
     CheckBoxPoziomDna = Switch(v, "Poziom dna          [ m ]", "Poziom dna", Qt::darkGreen);
     CheckBoxPoziomMax2 = Switch(v, "Poziom START 2  [ m ]", "Poziom załączania 2-giej pompy", Qt::red);
     CheckBoxPoziomMax3 = Switch(v, "Poziom START 3  [ m ]", "Poziom załączania 3-ciej pompy", Qt::red);
+    for (QCheckBox* box : {CheckBoxQs100, CheckBoxQs200}) {
+        box->setProperty("wanted", true);
+        connect(box, &QCheckBox::clicked, box, [box](bool on) { box->setProperty("wanted", on); });
+    }
     for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMax3, CheckBoxPoziomMin2}) {
         box->setChecked(false);
         box->hide();
@@ -207,7 +211,8 @@ void TWetWellPanel::UpdateFromTask()
     sim_->Sim().UpdateScales();
     Layout();
     ShowInflow();
-    // A station switching at two pairs of levels names both pairs.
+    // A station switching at two pairs of levels names both pairs; the
+    // others keep the captions their window gave.
     const bool pairs = sim_->Hmin2().has_value();
     if (pairs && CheckBoxPoziomMin2->isHidden()) // every line is on when the pair first shows
         for (QCheckBox* box : {CheckBoxPoziomMax2, CheckBoxPoziomMin2})
@@ -216,14 +221,14 @@ void TWetWellPanel::UpdateFromTask()
     if (pairs) {
         CheckBoxPoziomMax2->show();
         CheckBoxPoziomMax2->setText(QStringLiteral("Poziom MAX 2  { m ]"));
+        CheckBoxPoziomMax1->setText(QStringLiteral("Poziom MAX 1   [ m ]"));
+        CheckBoxPoziomMin1->setText(QStringLiteral("Poziom MIN 1    [ m ]"));
     }
-    CheckBoxPoziomMax1->setText(pairs ? QStringLiteral("Poziom MAX 1   [ m ]") : QStringLiteral("Poziom MAX        [ m ]"));
-    CheckBoxPoziomMin1->setText(pairs ? QStringLiteral("Poziom MIN 1    [ m ]") : QStringLiteral("Poziom MIN         [ m ]"));
-    // Reference lines at 100 % and 200 % of an inflow of 0 mean nothing.
+    // Reference lines at 100 % and 200 % of an inflow of 0 mean nothing;
+    // with an inflow again they show as the user last chose.
     const bool qs = sim_->Qs() != 0;
     for (QCheckBox* box : {CheckBoxQs100, CheckBoxQs200}) {
-        if (!qs)
-            box->setChecked(false);
+        box->setChecked(qs && box->property("wanted").toBool());
         box->setEnabled(qs);
     }
     InvalidateCharts();
@@ -296,6 +301,24 @@ void TWetWellPanel::SetPumpPictures(const QImage& running, const QImage& stopped
     pictures_.running = running;
     pictures_.stopped = stopped;
     ZbiornikSymulacja->update();
+}
+
+void TWetWellPanel::SetSwitchColours(QCheckBox* box, const QColor& fill, const QColor& caption)
+{
+    box->setProperty("seriesColor", fill);
+    QString style = QStringLiteral("QCheckBox { background-color: %1; ").arg(fill.name());
+    if (caption.isValid())
+        style += QStringLiteral("color: %1; ").arg(caption.name());
+    box->setStyleSheet(style + QLatin1Char('}'));
+}
+
+void TWetWellPanel::ShowFlowUnit(const QString& unitLabel)
+{
+    LabSymQs->setText(unitLabel);
+    const QString unit = QStringLiteral("[ ") + unitLabel.mid(1, unitLabel.size() - 2) + QStringLiteral(" ]");
+    CheckBoxQs->setText(QStringLiteral("Qs ") + unit);
+    CheckBoxQs100->setText(QStringLiteral("Dopływ 100% Qs ") + unit);
+    CheckBoxQs200->setText(QStringLiteral("Dopływ 200% Qs ") + unit);
 }
 
 int TWetWellPanel::Delay() const

@@ -65,6 +65,12 @@ public:
     QTimer* Timer;
     // The pictures of a running and a stopped pump in the tank.
     void SetPumpPictures(const QImage& running, const QImage& stopped);
+    // A switch filled with its series' colour, its caption in caption (the
+    // palette's text colour when invalid); the series is drawn in fill.
+    static void SetSwitchColours(QCheckBox* box, const QColor& fill, const QColor& caption = QColor());
+    // The flow unit ("[l/s]" ...) beside the simulated inflow and in the
+    // captions of the inflow switches.
+    void ShowFlowUnit(const QString& unitLabel);
     // A station's own wait after a step [ms] by the speed bar's position;
     // without it the wait is the bar's maximum less its position.
     std::function<int(int position)> DelayOf;

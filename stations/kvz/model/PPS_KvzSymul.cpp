@@ -17,6 +17,11 @@ std::vector<double> TPPS_KvzSymul::MoreStartLevels() const
     return {task_.HMax2, task_.HMax3};
 }
 
+std::vector<double> TPPS_KvzSymul::TankLineLevels() const
+{
+    return {task_.GetHmin(), task_.GetHmax(), task_.GetHal()};
+}
+
 std::vector<TPumpPlace> TPPS_KvzSymul::PumpPlaces(const QRect& box) const
 {
     const int n = std::clamp<int>(task_.Li_Pomp, 1, 3);

@@ -225,7 +225,8 @@ QString TPPS_KvzZad::GetRuraNazwa(int n) const
     if (!IsKopTloczStored())
         return TloczNazwa;
     const TElemAbstract* e = PipeElement(n);
-    return e ? e->Nazwa() : QStringLiteral("nie_ma");
+    // A missing pipe reads as a missing riser and a task without a pipeline do.
+    return e ? e->Nazwa() : QStringLiteral("nie ma");
 }
 
 double TPPS_KvzZad::GetRuraL(int n) const

@@ -8,7 +8,7 @@ double TPPS_KvzZad::SimOutflow(double d)
 {
     const std::array<double, 3> qc{Duty1.TotalFlow(), Duty2.TotalFlow(), Duty3.TotalFlow()};
     if (IsSewage())
-        return control_.Step(d, Li_Pomp, {GetHmax(), GetHal(), GetHmin()}, qc);
+        return control_.Step(d, Li_Pomp, {GetHmax(), GetHal(), GetHmin()}, qc, TTurnAfterThird::PassTurnOnly);
     const double q = control_.StepStaged(d, Li_Pomp, {HMax1, HMax2, HMax3}, GetHmin(), qc);
     if (d > GetHal())
         control_.alarm = true;

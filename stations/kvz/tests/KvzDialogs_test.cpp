@@ -5,7 +5,6 @@
 #include "PPS_KvzZad.h"
 #include "PSZbiornik.h"
 
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,9 +45,23 @@ TEST(KvzDialogs, SmallSteelTankTakesOnePump)
     EXPECT_TRUE(Checked(dialog.PumpButton(1)));
     EXPECT_FALSE(dialog.PumpButton(2)->isEnabled());
     EXPECT_FALSE(dialog.PumpButton(3)->isEnabled());
-    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    dialog.OKBtn->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.LiPomp, 1);
+}
+
+TEST(KvzDialogs, TankChoiceButtonsReadPolishNotCancel)
+{
+    TPSZbiornik dialog;
+    dialog.NazwaZb = QStringLiteral("Stal1400");
+    dialog.show();
+    QStringList captions;
+    for (const QPushButton* b : dialog.findChildren<QPushButton*>())
+        captions << b->text();
+    EXPECT_EQ(captions, (QStringList{"OK", "Anuluj"}));
+    EXPECT_TRUE(dialog.OKBtn->isDefault());
+    dialog.CancelBtn->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST(KvzDialogs, TankClicksLowerThePumpCountAndNeverRaiseIt)

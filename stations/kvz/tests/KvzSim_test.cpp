@@ -1,6 +1,7 @@
 // The Kvz simulation and starts chart: the switching of sewage and
-// rain-water stations, a well without inflow, the hour's pause, the tank
-// pictures, and the chart's curve and permitted-starts line read back from
+// rain-water stations, a well without inflow, the hour's pause and the
+// clock, the lines of the charts and the tank picture, the tank pictures,
+// and the chart's curve and permitted-starts line read back from
 // its SVG file.
 #include "KvzSample.h"
 
@@ -9,7 +10,9 @@
 #include "PPS_KvzSymul.h"
 #include "pump/Pompa.h"
 #include "StationUiRoutines.h"
+#include "WetWellChart.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -89,6 +92,22 @@ std::multimap<int, std::vector<QPointF>> SvgLines(const QByteArray& svg)
         }
     }
     return lines;
+}
+
+// Runs of rows of one colour down a column within r, top first: (top, height).
+using TBand = std::pair<int, int>;
+std::vector<TBand> ColourBands(const QImage& img, int x, const QRect& r, const QColor& colour)
+{
+    std::vector<TBand> bands;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y) {
+        if (img.pixelColor(x, y) != colour)
+            continue;
+        if (!bands.empty() && bands.back().first + bands.back().second == y)
+            ++bands.back().second;
+        else
+            bands.emplace_back(y, 1);
+    }
+    return bands;
 }
 
 QByteArray ChartSvg(const TStartsChartSpec& spec)
@@ -183,10 +202,31 @@ TEST_F(KvzSim, AnHourPausesAndTheNextStartsWithEmptyCharts)
     EXPECT_EQ(steps, 360);
     EXPECT_EQ(s.Hours(), 1);
     EXPECT_EQ(s.StoredSamples(), 360);
-    EXPECT_EQ(s.ClockText(), "01:00");
+    EXPECT_EQ(s.ClockText(), "01:00:00");
     s.Resume();
     EXPECT_EQ(s.StoredSamples(), 0);
     EXPECT_TRUE(s.Step());
+    EXPECT_EQ(s.ClockText(), "01:00:10") << "the clock shows seconds";
+}
+
+TEST_F(KvzSim, TwoPumpsAfterPumpThreeOnlyPassTheTurnBeforePumpOneStarts)
+{
+    // Three pumps start pairs by turn: 1 and 3, then 2 and 3, leaving 3 the
+    // pump started last.
+    task_->Li_Pomp = 3;
+    const double above = task_->GetHmax() + 0.01, below = task_->GetHmin() - 0.01;
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        task_->SimOutflow(above);
+        task_->SimOutflow(below);
+    }
+    ASSERT_EQ(task_->Control().lastStarted, 3);
+    task_->Li_Pomp = 2;
+    EXPECT_DOUBLE_EQ(task_->SimOutflow(above), 0) << "the outflow stays";
+    EXPECT_EQ(task_->Control().StateCode(), 0);
+    EXPECT_EQ(task_->Control().lastStarted, 2);
+    EXPECT_DOUBLE_EQ(task_->SimOutflow(above), task_->Duty1.TotalFlow());
+    EXPECT_EQ(task_->Control().StateCode(), 1);
+    EXPECT_EQ(task_->Control().lastStarted, 1);
 }
 
 TEST_F(KvzSim, TankPicturesAndPumpPlacesByTankAndPumps)
@@ -224,6 +264,66 @@ TEST_F(KvzSim, RainLevelLinesAreTheSwitchOnDepths)
     task_->RodzajPPS = TPPS_KvzZad::ppsSciek;
     EXPECT_DOUBLE_EQ(sim_->Hmax(), task_->GetHmax());
     EXPECT_TRUE(sim_->MoreStartLevels().empty());
+}
+
+TEST_F(KvzSim, ChartsDrawTwoPixelLevelLinesAndRunningPumpsAsOnePixelLines)
+{
+    task_->Li_Pomp = 2;
+    TWetWellSim& s = sim_->Sim();
+    Run(100, 60);
+    for (int i = 0; i < 60; ++i)
+        s.StateSamples[size_t(i)] = 1; // pump 1 runs, pump 2 rests
+    QImage img(800, 600, QImage::Format_RGB32);
+    img.fill(Qt::lightGray);
+    QPainter p(&img);
+    LayoutWetWellCharts(s, img.rect(), p.fontMetrics());
+    PaintWetWellCharts(p, s, TWetWellChartOptions());
+    p.end();
+    // Rows of the sample's column in the pump chart: one pixel through the
+    // middle of pump 1's row, nothing of pump 2's.
+    const int xRun = qRound(s.TimeToX(300));
+    const auto pumps = ColourBands(img, xRun, s.PumpChartRect, Qt::red);
+    ASSERT_EQ(pumps.size(), 1u);
+    EXPECT_EQ(pumps[0], TBand(qRound(s.PumpRowToY(0.5)), 1));
+    // Past the samples the level chart shows alarm and start lines (red),
+    // the stop line (lime) two pixels wide and the bottom three.
+    const int xEmpty = qRound(s.TimeToX(3100)); // off the grid lines
+    const auto red = ColourBands(img, xEmpty, s.LevelChartRect, Qt::red);
+    ASSERT_EQ(red.size(), 2u);
+    for (const TBand& b : red)
+        EXPECT_EQ(b.second, 2);
+    EXPECT_LE(red[0].first, qRound(s.LevelToY(0.8 * task_->GetHal())));
+    EXPECT_GE(red[0].first + 1, qRound(s.LevelToY(0.8 * task_->GetHal())));
+    const auto lime = ColourBands(img, xEmpty, s.LevelChartRect, Qt::green);
+    ASSERT_EQ(lime.size(), 1u);
+    EXPECT_EQ(lime[0].second, 2);
+    const auto bottom = ColourBands(img, xEmpty, s.LevelChartRect.adjusted(0, 0, 0, 2), Qt::darkGreen);
+    ASSERT_EQ(bottom.size(), 1u);
+    EXPECT_EQ(bottom[0].second, 3);
+}
+
+TEST_F(KvzSim, TankPictureMarksOnlyTheStopRetentionAndAlarmDepths)
+{
+    task_->RodzajPPS = TPPS_KvzZad::ppsDeszcz;
+    task_->Li_Pomp = 3;
+    task_->HRet = 0.6;
+    task_->CalcSwitchLevels();
+    ASSERT_LT(task_->HMax1, task_->HMax2);
+    TWetWellSim& s = sim_->Sim();
+    const QRect box(0, 0, 200, 400);
+    QImage img(box.size(), QImage::Format_RGB32);
+    QPainter p(&img);
+    LayoutWetWellCharts(s, box, p.fontMetrics());
+    PaintWetWellTank(p, box, s, TWetWellTankPictures(), {});
+    p.end();
+    const auto lines = ColourBands(img, 5, box, QColor(128, 128, 128));
+    ASSERT_EQ(lines.size(), 3u);
+    const double depths[] = {task_->GetHal(), task_->GetHmin() + task_->HRet, task_->GetHmin()};
+    for (size_t i = 0; i < 3; ++i) {
+        const int y = qRound(s.LevelToY(0.8 * depths[i]));
+        EXPECT_EQ(lines[i].second, 2) << i;
+        EXPECT_TRUE(lines[i].first <= y && y <= lines[i].first + 1) << i << ": " << lines[i].first << " / " << y;
+    }
 }
 
 TEST_F(KvzSim, StartsChartWithoutPumpHasNoCurveAndNoLimit)

@@ -377,6 +377,9 @@ TEST_F(KvzWindow, RiserAndPipesComeFromTheFittingsTable)
     ASSERT_GT(form->PipeRecords(), 1);
     form->ChoosePipe(1, 0);
     ASSERT_EQ(task->PipeIndex(1), 0);
+    // No second pipe yet: its choice reads "nie ma", not "nie_ma".
+    ASSERT_LT(task->PipeIndex(2), 0);
+    EXPECT_EQ(form->CBoxRura[1]->placeholderText(), "nie ma");
     const int before = list->GetCount();
     form->ChoosePipe(2, 0);
     ASSERT_EQ(list->GetCount(), before + 1);
@@ -448,10 +451,14 @@ TEST_F(KvzWindow, FlowUnitChangeShowsFlowsInLitresPerSecond)
     // The simulated inflow too: 100 % of 36 m3/h.
     ShowPage(QStringLiteral("Symulacja pracy"));
     EXPECT_EQ(form->Symulacja->LabSymQs->text(), "[l/s]");
+    EXPECT_EQ(form->Symulacja->CheckBoxQs->text(), "Qs [ l/s ]");
+    EXPECT_EQ(form->Symulacja->CheckBoxQs100->text(), "Dopływ 100% Qs [ l/s ]");
+    EXPECT_EQ(form->Symulacja->CheckBoxQs200->text(), "Dopływ 200% Qs [ l/s ]");
     EXPECT_EQ(form->Symulacja->EditQsSym->text(), FormatFloat(QStringLiteral("0.00"), 10));
     ShowPage(QStringLiteral("Opcje zadania"));
     form->RadioJedQ->button(1)->click();
     EXPECT_EQ(FlowUnit, 1);
+    EXPECT_EQ(form->Symulacja->CheckBoxQs->text(), "Qs [ m3/h ]");
     ShowPage(QStringLiteral("Dane"));
 }
 
@@ -571,14 +578,53 @@ TEST_F(KvzWindow, RainStationWithThreePumpsShowsEverySwitchOnLevel)
     ASSERT_EQ(task->Li_Pomp, 3);
     EXPECT_EQ(form->StatusPanels[2]->text(), " 3 - pompy ");
     ShowPage(QStringLiteral("Symulacja pracy"));
-    EXPECT_FALSE(form->Symulacja->CheckBoxPoziomMax2->isHidden());
-    EXPECT_FALSE(form->Symulacja->CheckBoxPoziomMax3->isHidden());
+    TWetWellPanel* panel = form->Symulacja;
+    EXPECT_FALSE(panel->CheckBoxPoziomMax2->isHidden());
+    EXPECT_FALSE(panel->CheckBoxPoziomMax3->isHidden());
+    // Every switch ticked from the start, in its caption and colour.
+    const QColor red(Qt::red);
+    const struct {
+        QCheckBox* box;
+        const char* caption;
+        QColor colour;
+    } switches[] = {{panel->CheckBoxQs, "Qs [ m3/h ]", QColor(Qt::cyan)},
+                    {panel->CheckBoxPoz, "Poziom cieczy     [ m ]", QColor(Qt::blue)},
+                    {panel->CheckBoxPom, "Diagram pracy pomp", red},
+                    {panel->CheckBoxPoziomAlarmowy, "Poziom alarmowy [ m ]", red},
+                    {panel->CheckBoxPoziomMax1, "Poziom MAX 1      [ m ]", red},
+                    {panel->CheckBoxPoziomMin1, "Poziom MIN         [ m ]", QColor(0, 255, 0)},
+                    {panel->CheckBoxPoziomDna, "Poziom dna          [ m ]", QColor(0, 128, 0)},
+                    {panel->CheckBoxQs100, "Dopływ 100% Qs [ m3/h ]", QColor(Qt::yellow)},
+                    {panel->CheckBoxQs200, "Dopływ 200% Qs [ m3/h ]", QColor(Qt::yellow)},
+                    {panel->CheckBoxPoziomMax2, "Poziom MAX 2       [ m ]", red},
+                    {panel->CheckBoxPoziomMax3, "Poziom MAX 3       [ m ]", red}};
+    for (const auto& c : switches) {
+        EXPECT_TRUE(c.box->isChecked()) << c.caption;
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.box->property("seriesColor").value<QColor>(), c.colour) << c.caption;
+        EXPECT_TRUE(c.box->styleSheet().contains(c.colour.name())) << c.caption;
+    }
+    EXPECT_EQ(panel->TB_Opoznienie->value(), 900);
+    // The level chart draws the alarm line and the three switch-on lines.
+    const TWetWellSim& sim = panel->Simulation()->Sim();
+    const QImage charts = panel->PaintBoxSymulacji->grab().toImage();
+    const int x = qRound(sim.TimeToX(3100)) * charts.width() / panel->PaintBoxSymulacji->width();
+    std::vector<int> redRows;
+    for (int y = sim.LevelChartRect.top(); y <= sim.LevelChartRect.bottom(); ++y)
+        if (charts.pixelColor(x, y) == red && (redRows.empty() || redRows.back() != y - 1))
+            redRows.push_back(y);
+    EXPECT_EQ(redRows.size(), 4u) << "Hal, HMax1, HMax2, HMax3";
+    // The clock tells the simulated time with its seconds.
+    panel->SBStartClick();
+    panel->Tick();
+    EXPECT_EQ(panel->Godzina->text(), "00:00:10");
+    panel->SBStopClick();
     ShowPage(QStringLiteral("Wyniki"));
     EXPECT_NE(form->PanelPompy[2]->isHidden(), form->Panel_brak[2]->isHidden());
     EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
 }
 
-TEST_F(KvzWindow, NoInflowDisablesAndClearsTheInflowPercentageLines)
+TEST_F(KvzWindow, NoInflowDisablesAndClearsTheInflowPercentageLinesUntilThereIsAnInflowAgain)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
     ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
@@ -594,6 +640,23 @@ TEST_F(KvzWindow, NoInflowDisablesAndClearsTheInflowPercentageLines)
         EXPECT_FALSE(box->isEnabled());
         EXPECT_FALSE(box->isChecked());
     }
+    // An inflow brings the lines back as the user left them: a new task,
+    // which opens without an inflow, starts with both ticked.
+    const auto inflow = [this](double qs) {
+        task->Qs = qs;
+        ShowPage(QStringLiteral("Dane"));
+        ShowPage(QStringLiteral("Symulacja pracy"));
+    };
+    inflow(10);
+    for (QCheckBox* box : {form->Symulacja->CheckBoxQs100, form->Symulacja->CheckBoxQs200}) {
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_TRUE(box->isChecked());
+    }
+    form->Symulacja->CheckBoxQs100->click();
+    inflow(0);
+    inflow(10);
+    EXPECT_FALSE(form->Symulacja->CheckBoxQs100->isChecked());
+    EXPECT_TRUE(form->Symulacja->CheckBoxQs200->isChecked());
 }
 
 TEST_F(KvzWindow, StartsChartRendersToSvg)
@@ -781,6 +844,11 @@ TEST_F(KvzWindow, PanelsSlideOutAndBackAndKeepTheirPlacesForTheNextWindow)
         const QRect button(p->mapToParent(p->ToggleButton->pos()), p->ToggleButton->size());
         EXPECT_GE(button.left(), 0) << p->objectName().toStdString();
         EXPECT_GE(button.top(), 0) << p->objectName().toStdString();
+        // Nothing of a parked panel but its button stays in sight: no cut
+        // labels above it.
+        const QRegion drawn = (p->mask().isEmpty() ? QRegion(p->rect()) : p->mask()).translated(p->pos());
+        const QRegion inSight = drawn & QRegion(p->parentWidget()->rect());
+        EXPECT_TRUE((inSight - QRegion(button.adjusted(-2, -2, 2, 2))).isEmpty()) << p->objectName().toStdString();
         for (const QRect& other : buttons)
             EXPECT_FALSE(button.intersects(other)) << p->objectName().toStdString();
         buttons.push_back(button);

@@ -163,8 +163,8 @@ TEST_F(KvzZad, BendIsNoPipeAndLossesAddAlongThePipeline)
     list->Add(bend);
     list->Add(Pipe(QStringLiteral("Rura PE 90"), 20, 0.0792));
     EXPECT_EQ(task_->GetRuraNazwa(1), "Rura PE 110");
-    EXPECT_EQ(task_->GetRuraNazwa(2), "nie_ma");
-    EXPECT_EQ(task_->GetRuraNazwa(4), "nie_ma");
+    EXPECT_EQ(task_->GetRuraNazwa(2), "nie ma");
+    EXPECT_EQ(task_->GetRuraNazwa(4), "nie ma");
     for (double v : {task_->GetRuraL(2), task_->GetRuraD(2), task_->GetRuraWsp(2), task_->GetRuraVelocity(2),
                      task_->GetRuraLoss(2)})
         EXPECT_DOUBLE_EQ(v, 0);

@@ -63,8 +63,7 @@ TPPS_KvzForm::TPPS_KvzForm(QWidget* parent) : TStationTabsForm(parent)
     LoadElementLists();
     for (int i = 0; i < 2; ++i)
         LoadProducerImage(Chmury[size_t(i)], QStringLiteral("Chmura%1.bmp").arg(i + 1), QStringLiteral("KESTR"));
-    // The simulated inflow in the user's flow unit, as on the data tab.
-    Symulacja->FormatInflow = [](double q) { return FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(q)); };
+    SetUpSimulationTab();
     Saver->SetProperties(Saver->Properties() + kPanelPlaces);
     resize(1014, 675);
 }
@@ -514,6 +513,42 @@ void TPPS_KvzForm::StatusPanelClick(int panel)
 }
 
 // ---- simulation, starts, report ----
+
+void TPPS_KvzForm::SetUpSimulationTab()
+{
+    TWetWellPanel* p = Symulacja;
+    const QColor white(Qt::white), black(Qt::black);
+    const struct {
+        QCheckBox* box;
+        const char* caption; // nullptr: the flow unit's caption
+        const char* hint;
+        QColor fill, text;
+    } switches[] = {
+        {p->CheckBoxQs, nullptr, "Rzeczywisty dopływ ścieków", Qt::cyan, {}},
+        {p->CheckBoxPoz, "Poziom cieczy     [ m ]", "Poziom cieczy w zbiorniku", Qt::blue, white},
+        {p->CheckBoxPom, "Diagram pracy pomp", "Diagram załączonych pomp", Qt::red, white},
+        {p->CheckBoxPoziomAlarmowy, "Poziom alarmowy [ m ]", "Poziom włączania alarmu = poziom dna dopływu", Qt::red,
+         white},
+        {p->CheckBoxPoziomMax1, "Poziom MAX 1      [ m ]", "Poziom załączania 1-szej pompy", Qt::red, white},
+        {p->CheckBoxPoziomMin1, "Poziom MIN         [ m ]", "Poziom wyłączania 1-szej pompy", Qt::green, black},
+        {p->CheckBoxPoziomDna, "Poziom dna          [ m ]", "Poziom dna", Qt::darkGreen, white},
+        {p->CheckBoxQs100, nullptr, "Dopływ 100% Qs max obliczeniowego", Qt::yellow, {}},
+        {p->CheckBoxQs200, nullptr, "Dopływ 200% Qs max obliczeniowego", Qt::yellow, {}},
+        {p->CheckBoxPoziomMax2, "Poziom MAX 2       [ m ]", "", Qt::red, white},
+        {p->CheckBoxPoziomMax3, "Poziom MAX 3       [ m ]", "", Qt::red, white},
+    };
+    for (const auto& s : switches) {
+        if (s.caption)
+            s.box->setText(QString::fromUtf8(s.caption));
+        s.box->setToolTip(QString::fromUtf8(s.hint));
+        TWetWellPanel::SetSwitchColours(s.box, s.fill, s.text);
+        s.box->setChecked(true);
+    }
+    p->TB_Opoznienie->setValue(900);
+    // The simulated inflow in the user's flow unit, as on the data tab.
+    p->FormatInflow = [](double q) { return FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(q)); };
+    p->ShowFlowUnit(GetFlowUnitLabel());
+}
 
 std::unique_ptr<TStationSim> TPPS_KvzForm::NewSimulation()
 {

@@ -196,6 +196,10 @@ private:
     // task, a refresh, no choice); a choice beyond the fittings table says so.
     TElemAbstract* ChosenElement(const QString& group, const std::vector<QByteArray>& records, int index);
 
+    // Simulation tab: the series switches' captions and colours, every
+    // one ticked; the speed bar at 900.
+    void SetUpSimulationTab();
+
     // Tank tab (PPS_KvzFormZbiornik.cpp).
     void ShowTankData();
 

@@ -745,7 +745,7 @@ void TPPS_KvzForm::FillUnitLabels()
     LabQwpJed->setText(QStringLiteral("Qwp ") + unit);
     LabQwJed->setText(QStringLiteral("Qw ") + unit);
     LabQwJedn->setText(unit);
-    Symulacja->LabSymQs->setText(unit);
+    Symulacja->ShowFlowUnit(unit);
 }
 
 void TPPS_KvzForm::DrawAngleGlyph()
