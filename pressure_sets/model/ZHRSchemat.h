@@ -38,9 +38,9 @@ public:
     // Device y where the suction line reaches the source: 90 px above the
     // suction collector for Hzs > 0, 50 px below for Hzs < 0, on it for 0.
     double SourceLevelY() const;
+    QPointF At(double x, double y) const;   // grid units to device
 
 private:
-    QPointF At(double x, double y) const;   // grid units to device
     QRectF PumpCircle(int k) const;          // k from 1
     bool Running(int k) const;
     int ConverterPump() const;

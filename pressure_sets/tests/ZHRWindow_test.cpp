@@ -15,6 +15,7 @@
 #include "ZHRSchemat.h"
 #include "ZHRSchematView.h"
 #include "ZHRSymTab.h"
+#include "ZHRVelmDaneTab.h"
 #include "ZHRVelmZad.h"
 #include "ZHRVelmZadForm.h"
 #include "ZHRWyborTab.h"
@@ -22,6 +23,9 @@
 #include "ZHRZadSymulator.h"
 
 #include "Diagram.h"
+#include "GrphComp.h"
+#include "ManometrU.h"
+#include "WymiarLiniowy.h"
 #include "DiagFunction.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
@@ -51,6 +55,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -415,4 +420,136 @@ TEST_F(ZHRWindow, VelmRefusesASuctionHeadBelowTwoMetresThenSearches)
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("ZADANIE: Zestaw Hydroforowy-VELM")));
     form->Dane->Schemat->SaveSvg(dir.filePath(QStringLiteral("velm.svg")));
     EXPECT_TRUE(IsSvg(dir.filePath(QStringLiteral("velm.svg"))));
+}
+
+namespace {
+
+// The Velm window with the sample day searched and the control calculated.
+TZHRVelmZadForm* VelmCalculated(TZHRVelmZadForm* form)
+{
+    if (!form)
+        return nullptr;
+    TZHRZad* task = form->Task();
+    SetSampleDay(*task);
+    task->GetPkt()->Fill(MPaToHead(0.6));
+    form->Dobor->Szukaj();
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    return task->GetPodStan() == zhrsPoliczone ? form : nullptr;
+}
+
+// The first row of the control grid holding a set of that control.
+int RowOf(TZHRZadForm* form, bool cascade)
+{
+    for (int k = 0; k < form->Task()->GetPompaCount(); ++k)
+        if (form->Task()->GetZHRPompa(k)->GetKaskada() == cascade)
+            return k;
+    return -1;
+}
+
+} // namespace
+
+// "Dane" places two manometers and the dimension line of Hzt around the
+// drawing; the suction side (the Pks manometer and its pointer line, the
+// "Ciśnienie Pks" button, the Hzs edit and label) follows the source: 90 px
+// up for a source above the collector, 50 px down for one below it.
+TEST_F(ZHRWindow, VelmDaneSuctionSideMovesWithTheSource)
+{
+    auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
+    ASSERT_NE(form, nullptr);
+    auto* dane = qobject_cast<TZHRVelmDaneTab*>(form->Dane);
+    ASSERT_NE(dane, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dane->findChildren<TManometr*>().size(), 2);
+    for (QWidget* shape : {static_cast<QWidget*>(dane->PksManometr), static_cast<QWidget*>(dane->PktManometr),
+                           static_cast<QWidget*>(dane->WymiarHzt)})
+        EXPECT_TRUE(shape->isVisible());
+    const QList<QWidget*> suction{dane->PksManometr, dane->PksLinia, dane->ButtonOf(QStringLiteral("Ciśnienie Pks")),
+                                  dane->HzsEd, dane->HzsLab};
+    const QList<QWidget*> fixed{dane->PktManometr, dane->WymiarHzt, dane->HztEd, dane->Schemat};
+    const auto tops = [](const QList<QWidget*>& widgets) {
+        QList<int> y;
+        for (QWidget* w : widgets)
+            y << w->y();
+        return y;
+    };
+    Type(dane->HzsEd, QStringLiteral("0"));
+    const QList<int> level = tops(suction), others = tops(fixed);
+    const struct {
+        const char* hzs;
+        int shift;   // px down
+    } cases[] = {{"1.5", -90}, {"-2", 50}, {"0", 0}};
+    for (const auto& c : cases) {
+        Type(dane->HzsEd, QString::fromLatin1(c.hzs));
+        TZHRVelmRysunek drawing(form->Task());
+        drawing.SetRect(VelmDrawingRect(dane->Schemat->rect()));
+        EXPECT_EQ(dane->PksLinia->GetStartY(), dane->Schemat->y() + int(std::lround(drawing.SourceLevelY()))) << c.hzs;
+        const QList<int> now = tops(suction);
+        for (int i = 0; i < now.size(); ++i)
+            EXPECT_EQ(now[i] - level[i], c.shift) << c.hzs << ' ' << suction[i]->metaObject()->className();
+        EXPECT_EQ(tops(fixed), others) << c.hzs;
+    }
+}
+
+// The gauge of the converter's speed stands over the converter pump's circle
+// and shows only while a speed-controlled set is simulated or stopped; the
+// name label reads the set's name and its control.
+TEST_F(ZHRWindow, VelmSpeedGaugeOverTheConverterPumpOnlyInTheSimulation)
+{
+    TZHRVelmZadForm* form = VelmCalculated(Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM")));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    const int speed = RowOf(form, false), cascade = RowOf(form, true);
+    ASSERT_GE(speed, 0);
+    ASSERT_GE(cascade, 0);
+    form->Wybor->Grid->cellDoubleClicked(speed, 1);
+    form->PageControl->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    TZHRPompa* set = task->GetSymPompa();
+    EXPECT_EQ(form->Symulacja->NazwaLab->text(), set->GetNazwa().trimmed() + QStringLiteral(" / Falownik"));
+    EXPECT_FALSE(form->Symulacja->Predkosc->isVisible()) << "calculated, not simulated";
+
+    form->Symulacja->StartBtn->click();
+    for (int i = 0; i < 12; ++i)
+        task->Symulator()->Step();
+    const auto gaugeRect = [&] {
+        TZHRVelmRysunek drawing(task);
+        drawing.SetRect(VelmDrawingRect(form->Symulacja->Schemat->rect()));
+        return drawing.GaugeRect().toAlignedRect();
+    };
+    EXPECT_TRUE(form->Symulacja->Predkosc->isVisible());
+    EXPECT_EQ(form->Symulacja->Predkosc->parentWidget(), form->Symulacja->Schemat);
+    EXPECT_EQ(form->Symulacja->Predkosc->geometry(), gaugeRect());
+    form->Symulacja->StopBtn->click();
+    EXPECT_EQ(task->GetPodStan(), zhrsSymulStop);
+    EXPECT_TRUE(form->Symulacja->Predkosc->isVisible());
+    form->Symulacja->Schemat->resize(form->Symulacja->Schemat->size() + QSize(40, 20));
+    EXPECT_EQ(form->Symulacja->Predkosc->geometry(), gaugeRect());
+
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->Grid->cellDoubleClicked(cascade, 1);
+    form->PageControl->setCurrentIndex(3);
+    EXPECT_EQ(form->Symulacja->NazwaLab->text(),
+              task->GetSymPompa()->GetNazwa().trimmed() + QStringLiteral(" / Kaskada"));
+    EXPECT_FALSE(form->Symulacja->Predkosc->isVisible());
+}
+
+// The window opens at (1, 1), 720 x 490, or as large as its pages need to
+// show every text whole, and no larger.
+TEST_F(ZHRWindow, VelmWindowOpensAtItsPlaceAtTheSmallestSizeItsPagesNeed)
+{
+    auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
+    ASSERT_NE(form, nullptr);
+    const QRect frame = form->Frame()->geometry();
+    EXPECT_EQ(frame.topLeft(), QPoint(1, 1));
+    EXPECT_EQ(frame.size(), QSize(720, 490).expandedTo(form->Frame()->minimumSizeHint()));
+    EXPECT_LE(frame.width(), 1600);
+    EXPECT_LE(frame.height(), 1000);
+    for (int i = 0; i < form->PageControl->count(); ++i) {
+        form->PageControl->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        const QStringList clipped = ClippedTexts(form->PageControl->currentWidget());
+        EXPECT_TRUE(clipped.isEmpty()) << form->PageControl->tabText(i).toStdString() << ": "
+                                       << clipped.join(u'|').toStdString();
+    }
 }

@@ -28,7 +28,9 @@ QString Fixed2(double x) { return ZHRText("0.00", x); }
 
 } // namespace
 
-TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form) : QWidget(form), form_(form)
+TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form) : TZHRDaneTab(form, true) {}
+
+TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form, bool grouped) : QWidget(form), form_(form)
 {
     Editors.resize(kEditorButtons.size());
     Schemat = new TZHRSchematView(QSize(560, 460), [this](QPainter& p, const QRect&) {
@@ -43,25 +45,34 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form) : QWidget(form), form_(form)
         e->setMaximumWidth(90);
     connect(HzsEd, &QLineEdit::editingFinished, this, [this] { HeightEdited(HzsEd, true); });
     connect(HztEd, &QLineEdit::editingFinished, this, [this] { HeightEdited(HztEd, false); });
+    HzsLab = new QLabel(QStringLiteral("Hzs [m]"), this);
+    HztLab = new QLabel(QStringLiteral("Hzt [m]"), this);
+    HzMaxLab = new QLabel(QStringLiteral("Hz max [m]"), this);
     PoziomLab = new QLabel(QStringLiteral("Poziom 0,00"), this);
+    Button(QStringLiteral("Opory ssania"), [this] { OpenKop(true); });
+    Button(QStringLiteral("Opory tłocz."), [this] { OpenKop(false); });
+    for (const QString& caption : kEditorButtons)
+        Button(caption, [this, caption] { OpenEditor(caption); });
+    Button(QStringLiteral("Pole pracy układu"), [this] { OpenPolePracy(); });
+    if (grouped)
+        ArrangeInGroups();
+}
 
+void TZHRDaneTab::ArrangeInGroups()
+{
     auto* heights = new QGroupBox(QStringLiteral("Wysokości geometryczne"), this);
     auto* grid = new QGridLayout(heights);
-    grid->addWidget(new QLabel(QStringLiteral("Hzs [m]"), heights), 0, 0);
-    grid->addWidget(HzsEd, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Hzt [m]"), heights), 1, 0);
-    grid->addWidget(HztEd, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Hz max [m]"), heights), 2, 0);
-    grid->addWidget(HzMaxEd, 2, 1);
+    const QList<QPair<QLabel*, QLineEdit*>> rows{{HzsLab, HzsEd}, {HztLab, HztEd}, {HzMaxLab, HzMaxEd}};
+    for (int r = 0; r < rows.size(); ++r) {
+        grid->addWidget(rows[r].first, r, 0);
+        grid->addWidget(rows[r].second, r, 1);
+    }
     grid->addWidget(PoziomLab, 3, 0, 1, 2);
 
     auto* buttons = new QGroupBox(QStringLiteral("Dane układu"), this);
     auto* column = new QVBoxLayout(buttons);
-    column->addWidget(Button(QStringLiteral("Opory ssania"), [this] { OpenKop(true); }));
-    column->addWidget(Button(QStringLiteral("Opory tłocz."), [this] { OpenKop(false); }));
-    for (const QString& caption : kEditorButtons)
-        column->addWidget(Button(caption, [this, caption] { OpenEditor(caption); }));
-    column->addWidget(Button(QStringLiteral("Pole pracy układu"), [this] { OpenPolePracy(); }));
+    for (QPushButton* b : std::as_const(buttons_))
+        column->addWidget(b);
     column->addStretch();
 
     auto* left = new QVBoxLayout;
@@ -72,10 +83,20 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form) : QWidget(form), form_(form)
     layout->addWidget(Schemat, 1);
 }
 
+QPushButton* TZHRDaneTab::ButtonOf(const QString& caption) const
+{
+    for (QPushButton* b : buttons_)
+        if (b->objectName() == caption)
+            return b;
+    return nullptr;
+}
+
 QPushButton* TZHRDaneTab::Button(const QString& caption, const std::function<void()>& action)
 {
     auto* b = new QPushButton(caption, this);
+    b->setObjectName(caption);   // found by it though a window recaptions it
     connect(b, &QPushButton::clicked, this, action);
+    buttons_ << b;
     return b;
 }
 
@@ -88,6 +109,7 @@ void TZHRDaneTab::Refresh()
     HztEd->setText(Fixed2(task->GetHzt()));
     HzMaxEd->setText(Fixed2(task->GetHzMax()));
     Schemat->update();
+    HeightsChanged();
 }
 
 void TZHRDaneTab::RefreshEditors()
@@ -110,6 +132,8 @@ void TZHRDaneTab::HeightEdited(QLineEdit* edit, bool suction)
     else
         task->SetHzt(value);
     Schemat->update();
+    if (suction)
+        HeightsChanged();
 }
 
 void TZHRDaneTab::OpenKop(bool suction)

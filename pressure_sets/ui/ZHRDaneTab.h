@@ -31,15 +31,30 @@ public:
     QLineEdit* HzsEd;
     QLineEdit* HztEd;
     QLineEdit* HzMaxEd;
+    QLabel* HzsLab;
+    QLabel* HztLab;
+    QLabel* HzMaxLab;
     QLabel* PoziomLab;
+    // The tab's buttons by caption.
+    QPushButton* ButtonOf(const QString& caption) const;
     TZHRSchematView* Schemat;
     QList<QPointer<TZHRPkForm>> Editors;   // one per editor button, in button order
     QPointer<TZHRPolePracyForm> PolePracy;
 
+protected:
+    // The controls only; a window that places them itself lays them out.
+    TZHRDaneTab(TZHRZadForm* form, bool grouped);
+    // After a refresh and a new Hzs: a window that places the controls
+    // moves them with the heights.
+    virtual void HeightsChanged() {}
+
+    TZHRZadForm* form_;
+
 private:
+    void ArrangeInGroups();
     QPushButton* Button(const QString& caption, const std::function<void()>& action);
     void OpenKop(bool suction);
     void HeightEdited(QLineEdit* edit, bool suction);
 
-    TZHRZadForm* form_;
+    QList<QPushButton*> buttons_;
 };

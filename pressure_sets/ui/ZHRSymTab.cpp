@@ -46,20 +46,23 @@ void TZHRPieGauge::paintEvent(QPaintEvent*)
     p.drawEllipse(r);
     p.setBrush(Qt::green);
     p.drawPie(r, 90 * 16, -percent_ * 360 * 16 / 100);
-    p.drawText(r, Qt::AlignCenter, QStringLiteral("%1 %").arg(percent_));
+    // A pie as small as a pump's circle shows no figure.
+    const QString text = QStringLiteral("%1 %").arg(percent_);
+    if (p.fontMetrics().horizontalAdvance(text) < side)
+        p.drawText(r, Qt::AlignCenter, text);
 }
 
 namespace {
 
 TZHRPompa* Chosen(TZHRZad* task) { return task ? task->GetSymPompa() : nullptr; }
 
-bool Calculated(TZHRZad* task)
+} // namespace
+
+bool ZHRControlCalculated(TZHRZad* task)
 {
     return task && (task->GetPodStan() == zhrsPoliczone || task->GetPodStan() == zhrsSymulStop
                     || task->GetPodStan() == zhrsSymulacja);
 }
-
-} // namespace
 
 TZHRSymTab::TZHRSymTab(TZHRZadForm* form) : QWidget(form), form_(form)
 {
@@ -120,7 +123,9 @@ TZHRSymTab::TZHRSymTab(TZHRZadForm* form) : QWidget(form), form_(form)
     pl->addWidget(MonitorCB);
     pl->addWidget(OscyloskopCB);
 
-    auto* side = new QVBoxLayout;
+    Controls = new QWidget(this);
+    auto* side = new QVBoxLayout(Controls);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(ZegarLab);
     side->addWidget(NazwaLab);
     side->addWidget(Predkosc, 0, Qt::AlignLeft);
@@ -132,7 +137,7 @@ TZHRSymTab::TZHRSymTab(TZHRZadForm* form) : QWidget(form), form_(form)
     Left = new QVBoxLayout;
     Left->addWidget(Schemat, 1);
     layout->addLayout(Left, 1);
-    layout->addLayout(side);
+    layout->addWidget(Controls);
 }
 
 QDoubleSpinBox* TZHRSymTab::Input(const QString& caption, QWidget* box, QGridLayout* grid, int row)
@@ -192,17 +197,15 @@ void TZHRSymTab::UpdateControls()
     DalejBtn->setEnabled(stage == zhrsSymulStop);
     StopBtn->setEnabled(stage == zhrsSymulacja);
     StopBtn->setChecked(stage != zhrsSymulacja);
-    const bool ready = set && Calculated(task);
+    const bool ready = set && ZHRControlCalculated(task);
     StartBtn->setEnabled(ready && stage != zhrsSymulacja);
     if (!ready) {
         NazwaLab->setText(QStringLiteral(" Nie wybrano sterowania "));
         StopBtn->setEnabled(false);
-        Predkosc->hide();
     } else {
-        NazwaLab->setText(QStringLiteral(" %1 ").arg(set->GetNazwa().trimmed())
-                          + (set->GetKaskada() ? QStringLiteral(" / Kaskada ") : QStringLiteral(" / Falownik ")));
-        Predkosc->setVisible(!set->GetKaskada());
+        NazwaLab->setText(form_->NameLabelText(*set));
     }
+    Predkosc->setVisible(form_->SpeedGaugeShown());
     UpdateInputs();
     Schemat->update();
 }

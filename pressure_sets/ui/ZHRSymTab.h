@@ -17,6 +17,7 @@ class TZHRMonitorForm;
 class TZHROscForm;
 class TZHRPieGauge;
 class TZHRSchematView;
+class TZHRZad;
 class TZHRZadForm;
 
 // A pie of a percentage.
@@ -37,6 +38,8 @@ private:
 
 // "%.2d:%.2d" of the whole hours and the minutes rounded to the minute.
 QString ZHRClockText(double hours);
+// Whether the control of the found sets is calculated (and maybe simulated).
+bool ZHRControlCalculated(TZHRZad* task);
 
 class TZHRSymTab : public QWidget {
     Q_OBJECT
@@ -70,6 +73,7 @@ public:
     QDoubleSpinBox* PktEd;
     class QGroupBox* Pomoce;
     class QVBoxLayout* Left;   // the drawing, and what a window adds below it
+    QWidget* Controls;         // the clock, the name, the gauge and the groups right of it
     QPointer<TZHRMonitorForm> Monitor;
     QPointer<TZHROscForm> Oscyloskop;
 

@@ -8,9 +8,11 @@
 #include "ZHRSchemat.h"
 #include "ZHRSchematView.h"
 #include "ZHRSymTab.h"
+#include "ZHRVelmDaneTab.h"
 #include "ZHRVelmZad.h"
 #include "ZHRWyborTab.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -24,6 +26,7 @@ namespace {
 
 const TZadFormRegistration<TZHRVelmZad, TZHRVelmZadForm> registerForm;
 
+const QRect kOpening(1, 1, 720, 490);
 constexpr int kFullColumn = 50;  // units of a running pump
 constexpr int kUnits = 55;       // units over the chart's height
 
@@ -32,7 +35,7 @@ void DrawVelm(TZHRZad* task, QPainter& p, const QRect& area, bool simulation)
     if (!task)
         return;
     TZHRVelmRysunek drawing(task);
-    drawing.SetRect(area.adjusted(4, 4, -4, -4));
+    drawing.SetRect(VelmDrawingRect(area));
     drawing.SetSimulation(simulation);
     drawing.Draw(p);
 }
@@ -41,7 +44,7 @@ void DrawVelm(TZHRZad* task, QPainter& p, const QRect& area, bool simulation)
 
 // ---- bars ----
 
-TZHRVelmBars::TZHRVelmBars(QWidget* parent) : QWidget(parent) { setMinimumSize(160, 110); }
+TZHRVelmBars::TZHRVelmBars(QWidget* parent) : QWidget(parent) { setMinimumSize(100, 110); }
 
 QVector<int> TZHRVelmBars::Heights() const
 {
@@ -108,38 +111,52 @@ void TZHRVelmBars::paintEvent(QPaintEvent*)
 
 // ---- window ----
 
-TZHRVelmZadForm::TZHRVelmZadForm(QWidget* parent) : TZHRZadForm(parent)
+TZHRVelmZadForm::TZHRVelmZadForm(QWidget* parent)
+    : TZHRZadForm(parent, [](TZHRZadForm* form) { return new TZHRVelmDaneTab(form); })
 {
     setObjectName(QStringLiteral("ZHRVelmZadForm"));
     Dane->Schemat->SetPainter([this](QPainter& p, const QRect& area) { DrawVelm(Task(), p, area, false); });
     Symulacja->Schemat->SetPainter([this](QPainter& p, const QRect& area) { DrawVelm(Task(), p, area, true); });
-    for (QPushButton* b : Dane->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Wysokość ssania"))
-            b->setText(QStringLiteral("Wysokość napływu"));
     Symulacja->Pomoce->hide();
+    // The speed gauge stands over the converter pump's circle.
+    Symulacja->Predkosc->setParent(Symulacja->Schemat);
+    Symulacja->Predkosc->setMinimumSize(1, 1);
+    Symulacja->Schemat->installEventFilter(this);
     Monitor = new TZHRMonitorForm(Symulacja);
     Monitor->setWindowFlags(Qt::Widget);
     Oscyloskop = new TZHROscForm(Symulacja);
     Oscyloskop->setWindowFlags(Qt::Widget);
     Oscyloskop->SetDivisions(5);
     Bars = new TZHRVelmBars(Symulacja);
-    // Drawing and bars above, monitor and oscilloscope below.
-    Symulacja->Schemat->setMinimumSize(360, 260);
-    Monitor->View->setMinimumSize(300, 220);
-    Oscyloskop->View->setMinimumSize(360, 220);
+    // Drawing, bars and controls above, monitor and oscilloscope below.
+    Symulacja->Schemat->setMinimumSize(300, 200);
+    Monitor->View->setMinimumSize(220, 150);
+    Oscyloskop->View->setMinimumSize(220, 150);
     Symulacja->Left->removeWidget(Symulacja->Schemat);
+    Symulacja->layout()->removeWidget(Symulacja->Controls);
     auto* top = new QHBoxLayout;
     top->addWidget(Symulacja->Schemat, 3);
     top->addWidget(Bars, 1);
+    top->addWidget(Symulacja->Controls);
     auto* recorders = new QHBoxLayout;
     recorders->addWidget(Monitor, 3);
     recorders->addWidget(Oscyloskop, 2);
-    Symulacja->Left->addLayout(top, 1);
+    Symulacja->Left->addLayout(top);
     Symulacja->Left->addLayout(recorders, 1);
     Symulacja->Monitor = Monitor;
     Symulacja->Oscyloskop = Oscyloskop;
     connect(Wybor->Grid, &QTableWidget::cellDoubleClicked, this, [this] { Bars->Reset(); });
-    resize(1280, 860);
+    resize(kOpening.size());
+}
+
+void TZHRVelmZadForm::showEvent(QShowEvent* e)
+{
+    if (!placed_) {
+        placed_ = true;
+        // The size the set's window was drawn for, or what its pages need.
+        Frame()->setGeometry(QRect(kOpening.topLeft(), kOpening.size().expandedTo(Frame()->minimumSizeHint())));
+    }
+    TZHRZadForm::showEvent(e);
 }
 
 void TZHRVelmZadForm::SetZadanie(TZadanie* task)
@@ -157,6 +174,31 @@ void TZHRVelmZadForm::RefreshView()
     TZHRZadForm::RefreshView();
     if (Task() && Task()->GetPodStan() == zhrsSymulacja)
         Bars->Refresh();
+    PlaceSpeedGauge();
+}
+
+QString TZHRVelmZadForm::NameLabelText(TZHRPompa& set) const
+{
+    return set.GetNazwa().trimmed() + (set.GetKaskada() ? QStringLiteral(" / Kaskada") : QStringLiteral(" / Falownik"));
+}
+
+bool TZHRVelmZadForm::SpeedGaugeShown() const
+{
+    return TZHRZadForm::SpeedGaugeShown() && Task()->GetPodStan() != zhrsPoliczone;
+}
+
+void TZHRVelmZadForm::PlaceSpeedGauge()
+{
+    TZHRVelmRysunek drawing(Task());
+    drawing.SetRect(VelmDrawingRect(Symulacja->Schemat->rect()));
+    Symulacja->Predkosc->setGeometry(drawing.GaugeRect().toAlignedRect());
+}
+
+bool TZHRVelmZadForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Symulacja->Schemat && event->type() == QEvent::Resize)
+        PlaceSpeedGauge();
+    return TZHRZadForm::eventFilter(watched, event);
 }
 
 bool TZHRVelmZadForm::MaySearch()

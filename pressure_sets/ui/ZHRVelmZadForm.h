@@ -44,8 +44,19 @@ public:
     void RefreshView() override;
     TRaportZHR* CreateRaport() override;
     bool MaySearch() override;
+    QString NameLabelText(TZHRPompa& set) const override;
+    bool SpeedGaugeShown() const override;
 
     TZHRMonitorForm* Monitor;
     TZHROscForm* Oscyloskop;
     TZHRVelmBars* Bars;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void PlaceSpeedGauge();
+
+    bool placed_ = false;
 };

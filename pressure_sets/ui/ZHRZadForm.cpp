@@ -4,6 +4,7 @@
 #include "RaportZHR.h"
 #include "ZHRDaneTab.h"
 #include "ZHRDoborTab.h"
+#include "ZHRPompa.h"
 #include "ZHRRaportTab.h"
 #include "ZHRSchemat.h"
 #include "ZHRSymTab.h"
@@ -30,7 +31,12 @@ enum TZHRTab { tabDane, tabDobor, tabWybor, tabSymulacja, tabRaport };
 
 } // namespace
 
-TZHRZadForm::TZHRZadForm(QWidget* parent) : TZadForm(parent)
+TZHRZadForm::TZHRZadForm(QWidget* parent)
+    : TZHRZadForm(parent, [](TZHRZadForm* form) { return new TZHRDaneTab(form); })
+{
+}
+
+TZHRZadForm::TZHRZadForm(QWidget* parent, const TDaneFactory& dane) : TZadForm(parent)
 {
     setObjectName(QStringLiteral("ZHRZadForm"));
     setWindowTitle(QStringLiteral("Zadanie Zestaw Hydroforowy Równoległy"));
@@ -39,7 +45,7 @@ TZHRZadForm::TZHRZadForm(QWidget* parent) : TZadForm(parent)
     SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
     CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
     PageControl = new QTabWidget(this);
-    Dane = new TZHRDaneTab(this);
+    Dane = dane(this);
     Dobor = new TZHRDoborTab(this);
     Wybor = new TZHRWyborTab(this);
     Symulacja = new TZHRSymTab(this);
@@ -115,6 +121,18 @@ void TZHRZadForm::RefreshView()
     if (PageControl->currentIndex() == tabWybor)
         Wybor->Refresh();
     EndUpdate();
+}
+
+QString TZHRZadForm::NameLabelText(TZHRPompa& set) const
+{
+    return QStringLiteral(" %1 ").arg(set.GetNazwa().trimmed())
+           + (set.GetKaskada() ? QStringLiteral(" / Kaskada ") : QStringLiteral(" / Falownik "));
+}
+
+bool TZHRZadForm::SpeedGaugeShown() const
+{
+    TZHRPompa* set = Task() ? Task()->GetSymPompa() : nullptr;
+    return set && !set->GetKaskada() && ZHRControlCalculated(Task());
 }
 
 void TZHRZadForm::RefreshAux() { Dane->RefreshEditors(); }

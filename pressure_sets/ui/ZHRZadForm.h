@@ -6,10 +6,12 @@
 #include "ZadFrmU.h"
 
 #include <QPointer>
+#include <functional>
 
 class QTabWidget;
 class TRaportZHR;
 class TPompyZnalezFrm;
+class TZHRPompa;
 class TZHRDaneTab;
 class TZHRDoborTab;
 class TZHRRaportTab;
@@ -47,6 +49,14 @@ public:
 
     // Whether "Szukaj" may search; the Velm window checks the suction head.
     virtual bool MaySearch() { return true; }
+    // The simulation tab's label of the chosen set.
+    virtual QString NameLabelText(TZHRPompa& set) const;
+    // Whether the simulation tab shows the converter's speed now.
+    virtual bool SpeedGaugeShown() const;
+
+protected:
+    using TDaneFactory = std::function<TZHRDaneTab*(TZHRZadForm*)>;
+    TZHRZadForm(QWidget* parent, const TDaneFactory& dane);
 
 private:
     void TabChanging(int index);

@@ -4,7 +4,9 @@
 #include "PumpCatalogue.h"
 #include "PumpPhysics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,15 +35,17 @@ struct VelmMotor {
 const VelmMotor kMotors[] = {
     {"V4-1.1", 1.1, 96, 0.08},  {"V4-1.5", 1.5, 96, 0.16},  {"V4-2.2", 2.2, 96, 0.16},
     {"V4-3.0", 3.0, 96, 0.16},  {"V6-2.2", 2.2, 140, 0.16}, {"V6-3.0", 3.0, 140, 0.16},
+    {"V4-0.55", 0.55, 96, 0.08}, {"V4-0.75", 0.75, 96, 0.08}, {"V4-4.0", 4.0, 96, 0.16},
+    {"V6-4.0", 4.0, 140, 0.16}, {"V6-5.5", 5.5, 140, 0.16},
 };
 
 struct VelmPump {
-    const char* name;
-    const char* type;
+    QString name;
+    QString type;
     double qb, hb;        // best point [m3/h, m]
     double parn1, parn2;  // outer diameter, unit length [mm]
     QStringList motors;   // none: an empty key; two: a motor variant group
-    const char* id5;
+    QString id5;
 };
 
 const VelmPump kPumps[] = {
@@ -55,6 +59,20 @@ const VelmPump kPumps[] = {
     {"VZH 8-4", "VZH", 8, 18, 140, 1100, {"V6-2.2", "V6-3.0"}, "H"},
     {"VZH 6-4S", "VZH", 6, 20, 140, 900, {"V6-2.2"}, "S"},
 };
+
+// The well pumps in every size: a hydraulic of that flow with one more 5 m
+// stage each, so that an ordinary well duty a little off one pump's head
+// meets the next.
+struct VelmWellSeries {
+    int q;                    // m3/h at the best point
+    int stagesFrom, stagesTo;
+    double diameter;          // mm
+};
+
+const VelmWellSeries kWellSeries[] = {
+    {2, 4, 14, 98}, {3, 5, 15, 98}, {4, 5, 16, 100}, {5, 5, 15, 100}, {6, 5, 16, 100}, {8, 4, 16, 140},
+};
+constexpr double kStageHead = 5;   // m
 
 constexpr int kSpeed = 2900;
 
@@ -72,7 +90,18 @@ PumpModel Model(const VelmPump& p)
     return m;
 }
 
-QString Key(const VelmPump& p) { return QString::fromUtf8(p.name).remove(u' '); }
+QString Key(const VelmPump& p) { return QString(p.name).remove(u' '); }
+
+// The smallest motor of the pump's bore that covers its curve's largest power.
+QString MotorFor(const PumpModel& m, double diameter)
+{
+    const double ds = diameter > 120 ? 140 : 96;
+    const VelmMotor* best = nullptr;
+    for (const VelmMotor& motor : kMotors)
+        if (motor.ds == ds && motor.pn >= m.P(m.CurveQMax()) && (!best || motor.pn < best->pn))
+            best = &motor;
+    return best ? QString::fromLatin1(best->key) : QString();
+}
 
 // The motors come from the maker of the other motor rows.
 void AddMotors(TableData& m)
@@ -100,7 +129,7 @@ void AddPump(MakerFiles& files, const VelmPump& p)
 {
     const PumpModel m = Model(p);
     const QString key = Key(p);
-    const QString id2 = QString::fromUtf8(p.name).section(u' ', 1);
+    const QString id2 = p.name.section(u' ', 1);
     FindTable(files, "POMPY_A.DBF").append().str("NAZWA", p.name).str("ID1", p.type).str("ID2", id2).str("ID3", "2")
         .str("ID5", p.id5).num("Qn", m.Qb).num("Hn", m.H(m.Qb)).num("Pn", 1.1 * m.P(m.Qb)).num("ETAn", m.EtaMax)
         .num("NPSHn", m.Npsh(m.Qb)).num("QMin", m.OperQMin()).num("QMax", m.OperQMax()).num("N", kSpeed)
@@ -113,6 +142,26 @@ void AddPump(MakerFiles& files, const VelmPump& p)
     FindTable(files, "POMPY_G.DBF").append().str("G_ID", key).num("MASA", std::round(p.parn2 / 40)).num("WYLOT", 32)
         .str("G_Met", kPictures).str("PDF", kPictures).num("DIM_L", p.parn1).num("DIM_B", p.parn1).num("DIM_H", p.parn2)
         .num("PARN1", p.parn1).num("PARN2", p.parn2);
+}
+
+// The listed pumps, then the other sizes of the well series.
+std::vector<VelmPump> WellPumps()
+{
+    std::vector<VelmPump> pumps(std::begin(kPumps), std::end(kPumps));
+    const auto listed = [&pumps](const QString& name) {
+        return std::any_of(pumps.begin(), pumps.end(), [&name](const VelmPump& p) { return p.name == name; });
+    };
+    for (const VelmWellSeries& series : kWellSeries)
+        for (int stages = series.stagesFrom; stages <= series.stagesTo; ++stages) {
+            const QString name = QStringLiteral("VGL %1-%2").arg(series.q).arg(stages);
+            if (listed(name))
+                continue;
+            VelmPump p{name, QStringLiteral("VGL"), double(series.q), kStageHead * stages, series.diameter,
+                       400 + 60.0 * stages, {}, QString()};
+            p.motors = QStringList{MotorFor(Model(p), series.diameter)};
+            pumps.push_back(p);
+        }
+    return pumps;
 }
 
 } // namespace
@@ -134,10 +183,10 @@ void AddToMaker(MakerFiles& files)
     IniData& tree = FindDescription(files, PumpCatalogue::DescriptionFile);
     for (const VelmType& type : kTypes)
         tree.set("STRUCTURE", type.key, QStringLiteral("%1|/T=%2").arg(type.caption, type.key));
-    for (const VelmPump& p : kPumps) {
+    for (const VelmPump& p : WellPumps()) {
         AddPump(files, p);
-        const QString id2 = QString::fromUtf8(p.name).section(u' ', 1);
-        const QString series = "STRUCTURE:" + QString::fromLatin1(p.type);
+        const QString id2 = p.name.section(u' ', 1);
+        const QString series = "STRUCTURE:" + p.type;
         tree.set(series, id2, QStringLiteral("%1|/T=%2").arg(p.name, p.type));
         tree.set(series + "\\" + id2, "2", QStringLiteral("%1 obr/min").arg(kSpeed));
     }

@@ -108,7 +108,9 @@ TEST_F(VelmWell, SearchFindsTheFittingWellPump)
     TStud_ZbCisnVelmZad task;
     SetWell(task);
     task.Search();
-    EXPECT_EQ(FoundNames(task), QStringList{"VGL 4-8"});
+    // The 4 m3/h pump at its best point, the 3 m3/h ones right of theirs; the
+    // 100 mm ones do not pass the 110 mm casing.
+    EXPECT_EQ(FoundNames(task), (QStringList{"VGL 3-10", "VGL 3-11", "VGL 4-8"}));
     ASSERT_TRUE(ChoosePump(task, "VGL 4-8"));
     EXPECT_EQ(task.WybranySilnik, "V4-1.1");
     EXPECT_NEAR(task.DSilnika, 0.096, 1e-12);
@@ -116,6 +118,28 @@ TEST_F(VelmWell, SearchFindsTheFittingWellPump)
     EXPECT_EQ(task.PnSilnika, 1.1);
     EXPECT_EQ(task.NSilnika, 2900);
     EXPECT_NEAR(task.GetVOplywu(3.6), 3.6 / ((0.11 * 0.11 - 0.096 * 0.096) * 2826), 1e-12);
+}
+
+// The sample catalogue serves the ordinary duties of a well in a 219 mm
+// casing, 2 to 8 m3/h against 30 to 65 m, also a little off the pumps'
+// nominal heads.
+TEST_F(VelmWell, SearchFindsPumpsForOrdinaryWellDuties)
+{
+    const struct {
+        double q, h;   // m3/h, m
+    } duties[] = {{2, 33}, {2, 47}, {3, 38}, {3, 56}, {4, 37}, {4, 44}, {4, 57},
+                  {5, 32}, {5, 63}, {6, 47}, {6, 58}, {8, 42}, {8, 53}};
+    for (const auto& d : duties) {
+        TStud_ZbCisnVelmZad task;
+        SetWell(task);
+        task.SetD_stud_mm(219);
+        task.SetD_stud_wew_mm(205.7);
+        task.SetQw(d.q);
+        task.SetRz_kolT(task.Rz_kolT + d.h - task.GetHw());
+        ASSERT_NEAR(task.GetHw(), d.h, 1e-6);
+        task.Search();
+        EXPECT_GT(task.GetPompaCount(), 0) << d.q << " m3/h, " << d.h << " m";
+    }
 }
 
 TEST_F(VelmWell, PressureTankRunNeverStartsInTheFirst30Seconds)

@@ -14,6 +14,7 @@
 #include "pump/Pompa.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -124,6 +125,53 @@ TEST_F(StudZbCisnVelmWindow, FlowAboveThePermitAnsweredNoKeepsDane)
     EXPECT_EQ(form->PageControl->currentWidget(), form->OpcjeTab);
 }
 
+// Every number shows at its neighbours' precision: levels, flows and
+// depressions in metres with two decimals, pressures in MPa with three, the
+// permeability as the report prints it; none in eight digits.
+TEST_F(StudZbCisnVelmWindow, NumbersShowAtTheirNeighboursPrecision)
+{
+    EnterWell();
+    form->Wsp_przep_ComboChange(10);   // clay, 0.005 m/d
+    const struct {
+        QLineEdit* edit;
+        const char* text;
+    } fields[] = {{form->Rz_ter_Edit, "100.00"},   {form->Rz_wod_Edit, "90.00"},     {form->Rz_dna_Edit, "50.00"},
+                  {form->Q_ujecia_Edit, "10.00"},  {form->EditNDaneSstudni, "5.00"}, {form->P_kolT_Edit, "0.250"},
+                  {form->P_WylCisn_Edit, "0.400"}, {form->P_ZalCisn_Edit, "0.250"},  {form->EditNDepQuj, "10.00"},
+                  {form->EditNDepSstu, "5.00"},    {form->EditNDepQw, "4.00"},       {form->EditWynK, "0.005"}};
+    for (const auto& f : fields)
+        EXPECT_EQ(f.edit->text(), QString::fromLatin1(f.text)) << f.edit->objectName().toStdString();
+    const QRegularExpression twoDecimals(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+    for (QLineEdit* computed : {form->EditNDepRstu, form->EditNDepSw, form->EditNDepRw})
+        EXPECT_TRUE(twoDecimals.match(computed->text()).hasMatch())
+            << computed->objectName().toStdString() << ' ' << computed->text().toStdString();
+}
+
+// The question on leaving "Dane" comes while "Dane" is still the page shown;
+// the page asked for comes up after a Yes only, and once.
+TEST_F(StudZbCisnVelmWindow, LeavingDaneAsksBeforeTheNextTabIsShown)
+{
+    EnterWell();
+    Type(form->Qw_Edit, 12);
+    QList<QWidget*> shown;
+    QObject::connect(form, &TStudZbiorVelmAbstrForm::PageShown, form, [&shown](QWidget* page) { shown << page; });
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QWidget* pageWhenAsked = nullptr;
+        bool targetVisibleWhenAsked = true;
+        TModalAnswers answers({[&](QWidget* box) {
+            pageWhenAsked = form->PageControl->currentWidget();
+            targetVisibleWhenAsked = form->TabDepresja->isVisible();
+            Press(answer)(box);
+        }});
+        form->PageControl->setCurrentWidget(form->TabDepresja);
+        EXPECT_TRUE(answers.AllGiven());
+        EXPECT_EQ(pageWhenAsked, form->DaneTab) << answer;
+        EXPECT_FALSE(targetVisibleWhenAsked) << answer;
+    }
+    EXPECT_EQ(form->PageControl->currentWidget(), form->TabDepresja);
+    EXPECT_EQ(shown, QList<QWidget*>{form->TabDepresja});
+}
+
 TEST_F(StudZbCisnVelmWindow, OutletSliderScaleFollowsTheRequiredPressure)
 {
     Type(form->P_kolT_Edit, 0);
@@ -154,8 +202,8 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
     EnterWell();
     WalkTabs();
     form->PageControl->setCurrentWidget(form->TabDepresja);
-    EXPECT_EQ(form->EditNDepQuj->text(), "10");
-    EXPECT_EQ(form->EditNDepQw->text(), "4");
+    EXPECT_EQ(form->EditNDepQuj->text(), "10.00");
+    EXPECT_EQ(form->EditNDepQw->text(), "4.00");
     ChooseFirstPump();
     EXPECT_EQ(form->PumpPanels->EditTypPompy->text(), task->GetWybranaPompa()->GetNazwa());
     EXPECT_FALSE(form->PumpPanels->EditQr->text().isEmpty());
@@ -203,7 +251,7 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
     EXPECT_EQ(reopened->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: studnia.tbz");
     EXPECT_EQ(reopened->Rz_wod_Edit->text(), "90.00");
     EXPECT_EQ(reopened->ComboDstud->currentIndex(), 7);
-    EXPECT_EQ(reopened->P_WylCisn_Edit->text(), "0.4");
+    EXPECT_EQ(reopened->P_WylCisn_Edit->text(), "0.400");
     ASSERT_NE(reopened->GetCisnZad()->GetWybranaPompa(), nullptr);
     EXPECT_EQ(reopened->GetCisnZad()->GetWybranaPompa()->GetNazwa(), pump);
     EXPECT_FALSE(reopened->GetCisnZad()->Modified());

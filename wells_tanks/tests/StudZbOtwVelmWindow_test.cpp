@@ -51,7 +51,7 @@ TEST_F(StudZbOtwVelmWindow, OutletHeightMovesTheMainFromTheGroundAndALaterGround
     EXPECT_DOUBLE_EQ(task->Rz_kolT, 105);
     Type(form->Rz_ter_Edit, 98);
     EXPECT_DOUBLE_EQ(task->Rz_kolT, 105);
-    EXPECT_EQ(form->EditNDanHwyl->text(), "7");
+    EXPECT_EQ(form->EditNDanHwyl->text(), "7.00");
 }
 
 TEST_F(StudZbOtwVelmWindow, ClearingZb2DisablesTheTanksFieldsAndKeepsTheValues)
@@ -68,7 +68,7 @@ TEST_F(StudZbOtwVelmWindow, ClearingZb2DisablesTheTanksFieldsAndKeepsTheValues)
         EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
     EXPECT_DOUBLE_EQ(task->Qz, 2);
     EXPECT_DOUBLE_EQ(task->A_zb, 2);
-    EXPECT_EQ(form->EditWynVret->text(), "4.5");
+    EXPECT_EQ(form->EditWynVret->text(), "4.50");
 }
 
 TEST_F(StudZbOtwVelmWindow, DrawOffSliderKeepsItsScaleOnceSet)
@@ -118,7 +118,7 @@ TEST_F(StudZbOtwVelmWindow, WalkEveryTabRunStopContinueSaveAndReopen)
     task = nullptr;
     TStud_ZbOtwVelmForm* reopened = Reopen(file);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->EditNDanBzb2->text(), "1.5");
+    EXPECT_EQ(reopened->EditNDanBzb2->text(), "1.50");
     EXPECT_TRUE(reopened->CheckSterZ2->isChecked());
     EXPECT_NE(reopened->GetOtwZad()->GetWybranaPompa(), nullptr);
 }

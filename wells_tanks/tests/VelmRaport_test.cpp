@@ -157,3 +157,20 @@ TEST_F(VelmRaportTest, SoilPrintsOnlyWithThePermeabilityFromTheGround)
         EXPECT_TRUE(page.contains(QStringLiteral("Współ. K [m/d]")));
     }
 }
+
+// The permeability prints as the results tab shows it: two decimals, more
+// for a soil the list gives so, never eight digits.
+TEST_F(VelmRaportTest, PermeabilityPrintsAtTheResultsPrecision)
+{
+    const struct {
+        double kMd;
+        const char* shown;
+    } cases[] = {{0.89651446, "0.897"}, {162, "162.00"}, {0.005, "0.005"}, {17.1, "17.10"}};
+    for (const auto& c : cases) {
+        TStud_ZbCisnVelmZad task;
+        SetWell(task);
+        task.SetK_z_gruntu_md(c.kMd);
+        TStud_ZbCisnVelmRaport report;
+        EXPECT_EQ(After(Text(report, task), "Współ. K [m/d]"), QString::fromLatin1(c.shown)) << c.kMd;
+    }
+}

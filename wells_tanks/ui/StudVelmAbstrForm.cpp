@@ -82,7 +82,7 @@ TStudVelmAbstrForm::TStudVelmAbstrForm(QWidget* parent) : TStudZbiorVelmAbstrFor
     CreateDepresjaTab();
     CreateWellResults();
     Wsp_przep_Combo->setCurrentIndex(0);
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+    connect(this, &TStudZbiorVelmAbstrForm::PageShown, this, [this] {
         if (PageControl->currentWidget() == TabDepresja)
             TabDepresjaShow();
     });
@@ -94,12 +94,12 @@ void TStudVelmAbstrForm::CreateWellData()
 {
     QWidget* page = DaneTab;
     const auto well = [this] { return GetStudZad(); };
-    Rz_wod_Edit = MakeVelmEdit(this, page, "Rz_wod_Edit", 5, false, [well](double v) {
+    Rz_wod_Edit = MakeVelmEdit(this, page, "Rz_wod_Edit", 2, true, [well](double v) {
         well()->SetRz_wod_podziem(v);
         return true;
     });
     Rz_wod_Edit->setToolTip(QStringLiteral("Rzędna wód podziemnych"));
-    Rz_dna_Edit = MakeVelmEdit(this, page, "Rz_dna_Edit", 5, false, [well](double v) {
+    Rz_dna_Edit = MakeVelmEdit(this, page, "Rz_dna_Edit", 2, true, [well](double v) {
         // The impermeable layer is taken at the well's bottom.
         well()->BeginUpdate();
         well()->SetRz_warst_nieprzep(v);
@@ -132,17 +132,17 @@ void TStudVelmAbstrForm::CreateWellData()
         return true;
     });
     Wsp_przep_Edit->setToolTip(QStringLiteral("Współczynnik przepuszczalności gruntu"));
-    Q_ujecia_Edit = MakeVelmEdit(this, page, "Q_ujecia_Edit", 5, false, [well](double v) {
+    Q_ujecia_Edit = MakeVelmEdit(this, page, "Q_ujecia_Edit", 2, true, [well](double v) {
         well()->SetQ_wod_praw(v);
         return true;
     });
     Q_ujecia_Edit->setToolTip(QStringLiteral("Maksymalna wydajność studni"));
-    EditNDaneSstudni = MakeVelmEdit(this, page, "EditNDaneSstudni", 8, false, [well](double v) {
+    EditNDaneSstudni = MakeVelmEdit(this, page, "EditNDaneSstudni", 2, true, [well](double v) {
         well()->SetS_wod_praw(v);
         return true;
     });
     EditNDaneSstudni->setToolTip(QStringLiteral("Depresja studni (pozwolenie wodno-prawne)"));
-    EditTemp = MakeVelmEdit(this, page, "EditTemp", 5, false, [this, well](double v) {
+    EditTemp = MakeVelmEdit(this, page, "EditTemp", 2, true, [this, well](double v) {
         if (!CheckTemperature(this, v))
             return false;
         well()->SetTempProp(v);

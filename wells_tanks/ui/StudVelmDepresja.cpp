@@ -79,12 +79,12 @@ void TStudVelmAbstrForm::CreateDepresjaTab()
 void TStudVelmAbstrForm::RefreshDepresja()
 {
     TStudVelmAbstrZad* task = GetStudZad();
-    ShowGeneral(EditNDepQuj, task->Q_wod_praw);
-    ShowGeneral(EditNDepSstu, task->S_wod_praw);
-    ShowGeneral(EditNDepRstu, task->GetRPozwolenia());
-    ShowGeneral(EditNDepQw, task->Qw);
-    ShowGeneral(EditNDepSw, task->GetSQw());
-    ShowGeneral(EditNDepRw, task->GetRQw());
+    ShowFixed2(EditNDepQuj, task->Q_wod_praw);
+    ShowFixed2(EditNDepSstu, task->S_wod_praw);
+    ShowFixed2(EditNDepRstu, task->GetRPozwolenia());
+    ShowFixed2(EditNDepQw, task->Qw);
+    ShowFixed2(EditNDepSw, task->GetSQw());
+    ShowFixed2(EditNDepRw, task->GetRQw());
     PanelDepOblicz->setText(task->RodzDep == 1 ? QStringLiteral("Obliczenia wg.przepuszczalności gruntu")
                                                : QStringLiteral("Obliczenia wg.pozwolenia wodno-prawnego"));
 }

@@ -50,7 +50,7 @@ void TStudVelmAbstrForm::RefreshWellResults()
     ShowFixed2(EditWynQuj, task->Q_wod_praw);
     ShowFixed2(EditWynDwew, task->GetD_wew_mm());
     EditWynGrunt->setText(task->RodzDep == 1 ? Wsp_przep_Combo->currentText() : QStringLiteral(" brak "));
-    ShowFixed2(EditWynK, task->GetWsp_przep_md());
+    EditWynK->setText(WspPrzepText(task->GetWsp_przep_md()));
     ShowFixed2(EditWynHwody, task->GetHWarstwy());
     ShowFixed2(EditWynRdep, task->GetRPozwolenia());
 }

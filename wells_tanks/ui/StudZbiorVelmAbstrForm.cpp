@@ -57,7 +57,7 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PageControl);
-    // First of all tab handlers: a refused change is undone before the others.
+    // The one handler of a page change; the pages follow PageShown.
     connect(PageControl, &QTabWidget::currentChanged, this, &TStudZbiorVelmAbstrForm::PageChanged);
     CreateDaneTab();
     CreateOpcjeTab();
@@ -191,8 +191,8 @@ void TStudZbiorVelmAbstrForm::CreateSymulacjaTab()
         SetDefaultChart();
         SymulPaint->Redraw();
     });
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
-        if (PageControl->currentWidget() == SymulacjaTab)
+    connect(this, &TStudZbiorVelmAbstrForm::PageShown, this, [this](QWidget* page) {
+        if (page == SymulacjaTab)
             SymulacjaShown();
     });
     connect(SymulSpeedTrack, &QSlider::valueChanged, this, [this](int position) {
@@ -227,13 +227,22 @@ void TStudZbiorVelmAbstrForm::PageChanged(int index)
 {
     if (reverting_)
         return;
-    if (PageControl->widget(lastPage_) == DaneTab && index != lastPage_ && !ZakladkiChanging()) {
-        reverting_ = true;
-        PageControl->setCurrentIndex(lastPage_);
-        reverting_ = false;
-        return;
+    if (PageControl->widget(lastPage_) == DaneTab && index != lastPage_) {
+        // Back to "Dane" before anything paints the other page.
+        SetPageQuietly(lastPage_);
+        if (!ZakladkiChanging())
+            return;
+        SetPageQuietly(index);
     }
     lastPage_ = index;
+    Q_EMIT PageShown(PageControl->widget(index));
+}
+
+void TStudZbiorVelmAbstrForm::SetPageQuietly(int index)
+{
+    reverting_ = true;
+    PageControl->setCurrentIndex(index);
+    reverting_ = false;
 }
 
 void TStudZbiorVelmAbstrForm::SymulacjaShown()

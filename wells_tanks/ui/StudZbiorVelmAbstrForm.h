@@ -58,6 +58,7 @@ public:
     // schematic and every shown caption and value, painted one by one.
     QPicture DanePicture();
     void CopyDaneToClipboard();
+
     // "Dane" prints its picture over a landscape page; "Raport" its report.
     bool CanPrint() override;
     void PrintView() override;
@@ -160,6 +161,10 @@ public:
     // The found pumps, made by the first search (or by a task that has them).
     TStudVelmPompyZnalezForm* ZnalezPompForm = nullptr;
 
+Q_SIGNALS:
+    // A page the user may see now: "Dane" was left with its checks passed.
+    void PageShown(QWidget* page);
+
 private:
     void CreateSymulacjaTab();
     void CreateDoborTab();
@@ -178,8 +183,10 @@ private:
     // The chart's time axis: the simulator's window.
     void SetTimeAxis();
     void CreateRaportTab();
-    // Back to "Dane" when ZakladkiChanging refuses to leave it.
+    // Leaving "Dane" asks ZakladkiChanging with "Dane" still shown; the
+    // other page comes up only once it agrees.
     void PageChanged(int index);
+    void SetPageQuietly(int index);
     int lastPage_ = 0;
     bool reverting_ = false;
     bool symulStarted_ = false;

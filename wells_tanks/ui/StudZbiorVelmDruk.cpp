@@ -92,7 +92,7 @@ void TStudZbiorVelmAbstrForm::CreateRaportTab()
     RaportPanel = new QWidget(RaportTab);
     RaportPanel->setObjectName(QStringLiteral("RaportPanel"));
     layout->addWidget(RaportPanel);
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+    connect(this, &TStudZbiorVelmAbstrForm::PageShown, this, [this] {
         if (PageControl->currentWidget() == RaportTab)
             ShowRaport();
     });

@@ -123,11 +123,11 @@ void TStud_ZbCisnVelmForm::CreateTankData()
             return true;
         };
     };
-    P_WylCisn_Edit = MakeVelmEdit(this, page, "P_WylCisn_Edit", 5, false, store(&TStudZbiorVelmAbstrZad::SetP_WylCisn_MPa));
+    P_WylCisn_Edit = MakeVelmEdit(this, page, "P_WylCisn_Edit", 3, true, store(&TStudZbiorVelmAbstrZad::SetP_WylCisn_MPa));
     P_WylCisn_Edit->setToolTip(QStringLiteral("Maksymalna nastawa wyłącznika ciśnieniowego"));
-    P_ZalCisn_Edit = MakeVelmEdit(this, page, "P_ZalCisn_Edit", 5, false, store(&TStudZbiorVelmAbstrZad::SetP_ZalCisn_MPa));
+    P_ZalCisn_Edit = MakeVelmEdit(this, page, "P_ZalCisn_Edit", 3, true, store(&TStudZbiorVelmAbstrZad::SetP_ZalCisn_MPa));
     P_ZalCisn_Edit->setToolTip(QStringLiteral("Minimalna nastawa wyłącznika ciśnieniowego"));
-    EditNPoZb = MakeVelmEdit(this, page, "EditNPoZb", 5, false, store(&TStudZbiorVelmAbstrZad::SetP0_ZbCisn_MPa));
+    EditNPoZb = MakeVelmEdit(this, page, "EditNPoZb", 3, true, store(&TStudZbiorVelmAbstrZad::SetP0_ZbCisn_MPa));
     EditNPoZb->setToolTip(QStringLiteral("Ciśnienie wstępne"));
     EditRz_troj = MakeVelmEdit(this, page, "EditRz_troj", 2, true, store(&TStudZbiorVelmAbstrZad::SetRz_Troj));
     EditRz_troj->setToolTip(QStringLiteral("Rędna przyłączenia hydrofora"));
@@ -207,7 +207,7 @@ void TStud_ZbCisnVelmForm::CreateSymulacja()
             PkolTSlider->UpdateScale();
     });
     connect(SymulStartBtn, &QPushButton::clicked, this, [this] { PkolTSlider->ShowInput(); });
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+    connect(this, &TStudZbiorVelmAbstrForm::PageShown, this, [this] {
         if (PageControl->currentWidget() == SymulacjaTab && GetCisnZad())
             PkolTSlider->ShowInput();
     });

@@ -88,12 +88,12 @@ void TStud_ZbOtwVelmForm::CreateTankData()
             return true;
         };
     };
-    EditNDanQz2 = MakeVelmEdit(this, page, "EditNDanQz2", 8, false, store(&TStud_ZbOtwVelmZad::SetQz));
-    EditNDanAzb2 = MakeVelmEdit(this, page, "EditNDanAzb2", 8, false, store(&TStud_ZbOtwVelmZad::SetA_zb));
-    EditNDanBzb2 = MakeVelmEdit(this, page, "EditNDanBzb2", 8, false, store(&TStud_ZbOtwVelmZad::SetB_zb));
-    EditNSterZ2max = MakeVelmEdit(this, page, "EditNSterZ2max", 8, false, store(&TStud_ZbOtwVelmZad::SetPoziomMax));
-    EditNSterZ2min = MakeVelmEdit(this, page, "EditNSterZ2min", 8, false, store(&TStud_ZbOtwVelmZad::SetPoziomMin));
-    EditNDanHwyl = MakeVelmEdit(this, page, "EditNDanHwyl", 8, false, [this](double h) {
+    EditNDanQz2 = MakeVelmEdit(this, page, "EditNDanQz2", 2, true, store(&TStud_ZbOtwVelmZad::SetQz));
+    EditNDanAzb2 = MakeVelmEdit(this, page, "EditNDanAzb2", 2, true, store(&TStud_ZbOtwVelmZad::SetA_zb));
+    EditNDanBzb2 = MakeVelmEdit(this, page, "EditNDanBzb2", 2, true, store(&TStud_ZbOtwVelmZad::SetB_zb));
+    EditNSterZ2max = MakeVelmEdit(this, page, "EditNSterZ2max", 2, true, store(&TStud_ZbOtwVelmZad::SetPoziomMax));
+    EditNSterZ2min = MakeVelmEdit(this, page, "EditNSterZ2min", 2, true, store(&TStud_ZbOtwVelmZad::SetPoziomMin));
+    EditNDanHwyl = MakeVelmEdit(this, page, "EditNDanHwyl", 2, true, [this](double h) {
         GetOtwZad()->SetRz_kolT(GetOtwZad()->Rz_ter + h);
         return true;
     });
@@ -169,7 +169,7 @@ void TStud_ZbOtwVelmForm::CreateSymulacja()
     panel->addStretch(1);
     // After the base window's handlers: the run and the tab's showing.
     connect(SymulStartBtn, &QPushButton::clicked, this, [this] { QzSlider->ShowInput(); });
-    connect(PageControl, &QTabWidget::currentChanged, this, [this] {
+    connect(this, &TStudZbiorVelmAbstrForm::PageShown, this, [this] {
         if (PageControl->currentWidget() == SymulacjaTab && GetOtwZad())
             QzSlider->ShowInput();
     });
@@ -204,12 +204,12 @@ void TStud_ZbOtwVelmForm::RefreshDane()
     ShowFixed2(EditNHw, task->GetHwDyn());
     ShowFixed2(EditNHst, TStudZbiorVelmAbstrZad::LossOf(task->KopTIfAny(), task->Qw));
     ShowFixed2(EditNHg, task->GetHgeo());
-    ShowGeneral(EditWynA, task->A_zb);
-    ShowGeneral(EditWynB, task->B_zb);
-    ShowGeneral(EditWynPmax, task->PoziomMax);
-    ShowGeneral(EditWynPmin, task->PoziomMin);
-    ShowGeneral(EditWynVmax, task->GetVZb());
-    ShowGeneral(EditWynVret, task->GetVUzyteczna());
+    ShowFixed2(EditWynA, task->A_zb);
+    ShowFixed2(EditWynB, task->B_zb);
+    ShowFixed2(EditWynPmax, task->PoziomMax);
+    ShowFixed2(EditWynPmin, task->PoziomMin);
+    ShowFixed2(EditWynVmax, task->GetVZb());
+    ShowFixed2(EditWynVret, task->GetVUzyteczna());
     Channels->RefreshChecks();
     EndUpdate();
     MarkInvalidFields();

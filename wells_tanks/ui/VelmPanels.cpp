@@ -1,7 +1,6 @@
 #include "VelmPanels.h"
 
 #include "EditN.h"
-#include "FloatDigits.h"
 #include "FormSaverU.h"
 #include "PipelineWindow.h"
 #include "StudZbiorVelmAbstrForm.h"
@@ -63,10 +62,7 @@ TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char*
 
 void ShowFixed2(QLineEdit* edit, double v) { edit->setText(FormatFloat(QStringLiteral("0.00"), v)); }
 
-void ShowGeneral(QLineEdit* edit, double v, int digits)
-{
-    edit->setText(FloatDigits::GeneralText(v, digits, 0, FormatSettings()));
-}
+QString WspPrzepText(double kMd) { return FormatFloat(QStringLiteral("0.00#"), kMd); }
 
 QLabel* VelmYellowLabel(const QString& text, QWidget* parent)
 {
@@ -178,7 +174,7 @@ TVelmHydrofor::TVelmHydrofor(TStudZbiorVelmAbstrForm* form, QWidget* dataParent,
     QObject::connect(ComboZbiornik, &QComboBox::activated, form, [this](int index) { Choose(index); });
     // Read-only: the list sets them.
     const auto readOnly = [form, dataParent](const char* name) {
-        TEditN* edit = MakeVelmEdit(form, dataParent, name, 8, false, [](double) { return true; });
+        TEditN* edit = MakeVelmEdit(form, dataParent, name, 2, true, [](double) { return true; });
         TStudZbiorVelmAbstrForm::SetEditEditable(edit, false);
         return edit;
     };

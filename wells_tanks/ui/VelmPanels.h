@@ -26,8 +26,9 @@ TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char*
 double VelmNumberOf(const TEditN* edit);
 // Shows v in a read-only result field with two decimals.
 void ShowFixed2(QLineEdit* edit, double v);
-// Shows v in the shortest form with up to digits significant digits.
-void ShowGeneral(QLineEdit* edit, double v, int digits = 8);
+// The soil's permeability k [m/d] as results and reports show it: two
+// decimals, a third for the soils the list gives so (0.005 for clay, 0.575 for peat).
+QString WspPrzepText(double kMd);
 
 // The yellow captions of the switch settings and level controls.
 QLabel* VelmYellowLabel(const QString& text, QWidget* parent);

@@ -1,6 +1,5 @@
 #include "VelmRaport.h"
 
-#include "FloatDigits.h"
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRLabel.h"
@@ -8,6 +7,7 @@
 #include "StudVelmAbstrZad.h"
 #include "Stud_ZbOtwVelmZad.h"
 #include "SysUtils.h"
+#include "VelmPanels.h"
 #include "ZbiorVelmOtwZad.h"
 #include "pump/Pompa.h"
 
@@ -234,7 +234,7 @@ std::vector<TVelmRaport::TRow> TVelmRaport::WellRows()
         Number("Współ. K [m/d]",
                [z] {
                    const T* well = qobject_cast<T*>(z->data());
-                   return well ? FloatDigits::GeneralText(well->GetWsp_przep_md(), 8, 5, FormatSettings()) : QString();
+                   return well ? WspPrzepText(well->GetWsp_przep_md()) : QString();
                }),
         Number("H warstwy  [m]", Of<T>(z, [](T& t) { return t.Rz_wod_podziem - t.Rz_dna; })),
         Number("R dep        [m]", Of<T>(z, [](T& t) { return t.GetRQw(); })),

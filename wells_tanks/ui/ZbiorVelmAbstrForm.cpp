@@ -44,7 +44,7 @@ TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inf
                                  [](TZbiorVelmAbstrZad& t, double v) { t.SetRz_cieczy(v); });
     EditNDanZzb1 = AddDaneEdit("Zzb1 [m]", "EditNDanZzb1", QStringLiteral("Poziom cieczy w zbiorniku [m]"),
                                [](TZbiorVelmAbstrZad& t, double v) { t.SetHg_s(v); });
-    EditTemp = MakeVelmEdit(this, DaneTab, "EditTemp", 8, false, [this](double v) {
+    EditTemp = MakeVelmEdit(this, DaneTab, "EditTemp", 2, true, [this](double v) {
         if (!CheckTemperature(this, v))
             return false;
         GetZbiorZad()->SetTempProp(v);
@@ -71,7 +71,7 @@ TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inf
                            [this] { return GetZbiorZad()->Qz1; }, {}, 1, 2, true, inflowEditable});
     CreateWyniki();
     // After the base window's own handling of the tab change.
-    connect(PageControl, &QTabWidget::currentChanged, this, &TZbiorVelmAbstrForm::TabChanged);
+    connect(this, &TStudZbiorVelmAbstrForm::PageShown, this, &TZbiorVelmAbstrForm::TabChanged);
 }
 
 TZbiorVelmAbstrForm::~TZbiorVelmAbstrForm()
@@ -99,7 +99,7 @@ void TZbiorVelmAbstrForm::CreateWyniki()
 TEditN* TZbiorVelmAbstrForm::AddDaneEdit(const char* caption, const char* name, const QString& hint,
                                          const std::function<void(TZbiorVelmAbstrZad&, double)>& set)
 {
-    TEditN* edit = MakeVelmEdit(this, DaneTab, name, 8, false, [this, set](double v) {
+    TEditN* edit = MakeVelmEdit(this, DaneTab, name, 2, true, [this, set](double v) {
         set(*GetZbiorZad(), v);
         return true;
     });

@@ -94,7 +94,7 @@ TZbiorVelmCisnForm::TZbiorVelmCisnForm(QWidget* parent) : TZbiorVelmAbstrForm(Lo
     CreatePressureTank();
     QWidget* ster = GroupSterowanie;
     const auto pressure = [this, ster](const char* name, const char* hint, void (TStudZbiorVelmAbstrZad::*set)(double)) {
-        TEditN* edit = MakeVelmEdit(this, ster, name, 5, false, [this, set](double v) {
+        TEditN* edit = MakeVelmEdit(this, ster, name, 3, true, [this, set](double v) {
             (Zad()->*set)(v);
             return true;
         });
@@ -151,7 +151,7 @@ void TZbiorVelmCisnForm::CreatePressureTank()
             return true;
         });
     };
-    EditNPoZb = entry("EditNPoZb", 5, false, &TStudZbiorVelmAbstrZad::SetP0_ZbCisn_MPa);
+    EditNPoZb = entry("EditNPoZb", 3, true, &TStudZbiorVelmAbstrZad::SetP0_ZbCisn_MPa);
     EditNPoZb->setToolTip(QStringLiteral("Ciśnienie wstępne"));
     EditRz_troj = entry("EditRz_troj", 2, true, &TStudZbiorVelmAbstrZad::SetRz_Troj);
     EditRz_troj->setToolTip(QStringLiteral("Rędna przyłączenia hydrofora"));
