@@ -207,4 +207,40 @@ TEST_F(CoZorvSample, NpshTestWithWeightZeroKeepsTheScores)
     EXPECT_LT(checked.GetPompaCount(), plain.GetPompaCount());
 }
 
+// Ordinary duties worked out by the task's approximate calculation from a
+// boiler's output, the temperatures, the circuit's length and the height of
+// the radiators: houses of 8 to 20 kW with radiators or floor heating and
+// small buildings of 40 and 80 kW. The search, with the task's own
+// tolerances and NPSH test, finds circulation pumps for each.
+TEST_F(CoZorvSample, SearchFindsCirculationPumpsForHousesAndSmallBuildings)
+{
+    const struct {
+        const char* what;
+        double kW, supply, ret, length, height;
+    } duties[] = {
+        {"small house, radiators 70/55", 8, 70, 55, 80, 2.5},
+        {"house, radiators 75/55", 12, 75, 55, 120, 3},
+        {"house of 150 m2 by the heat-demand estimate, 75/55", TCoZorvZad::HeatDemand(0, 1, 150, 40), 75, 55, 150, 3},
+        {"house, floor heating 45/35", 15, 45, 35, 200, 0.5},
+        {"terraced row, radiators 70/50", 40, 70, 50, 250, 6},
+        {"small block of flats, radiators 80/60", 80, 80, 60, 350, 9},
+    };
+    for (const auto& d : duties) {
+        SCOPED_TRACE(d.what);
+        TCoZorvZad task;
+        task.MocCieplna = d.kW;
+        task.T_za = d.supply;
+        task.SetT_po(d.ret);
+        task.SumaL = d.length;
+        task.H_zlad = d.height;
+        task.CalcOrientacyjne();
+        ASSERT_TRUE(task.HasDutyPoint());
+        task.SetDutyPoint();
+        task.Search();
+        EXPECT_GT(task.GetPompaCount(), 0) << task.QwCO << " m3/h, " << task.HwCO << " m";
+        for (int i = 0; i < task.GetPompaCount(); ++i)
+            EXPECT_TRUE(task.GetPompa(i)->GetNazwa().startsWith(QStringLiteral("ZC")));
+    }
+}
+
 } // namespace

@@ -148,14 +148,16 @@ bool TUNIZad::AcceptPompa(TPompa* pompa)
         return false;
     if (!SprawdzajNPSH)
         return true;
-    // NPSHu (at Qw, one margin dNPSH inside) moved to the pump's duty flow.
+    // NPSHu (at Qw, one margin dNPSH inside) moved to the pump's duty flow;
+    // the margin is taken once more here on purpose, for a conservative choice.
     const double qw = GetQw(), hss = GetHss();
     const double npsha = NPSHu + hss - CheckedDivide(hss, qw * qw) * pompa->Qr * pompa->Qr;
-    if (npsha <= pompa->NPSHr) {
+    const double margin = npsha - dNPSH;
+    if (margin <= pompa->NPSHr) {
         SetRejectReason(QStringLiteral("Za mała nadwyżka antykawitacyjna układu"));
         return false;
     }
-    pompa->WDobroci += (npsha - pompa->NPSHr) * WeightNPSH / 10;
+    pompa->WDobroci += (margin - pompa->NPSHr) * WeightNPSH / 10;
     return true;
 }
 

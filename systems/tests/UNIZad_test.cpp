@@ -166,8 +166,9 @@ TEST_F(UNIZadSample, WithoutTheNpshTestScoresAreTheStandardSearchs)
     }
 }
 
-// The margin dNPSH is inside NPSHu already and is not taken a second time.
-TEST_F(UNIZadSample, NpshTestKeepsPumpsBelowTheAvailableNpshAndRaisesTheirScore)
+// NPSHu holds one margin dNPSH; the test takes it a second time, so a pump
+// is kept only when NPSHu - dNPSH exceeds its NPSHr.
+TEST_F(UNIZadSample, NpshTestTakesTheMarginTwiceAndRaisesTheScoreBySurplus)
 {
     TStdZadSzukPomp plain;
     SearchPlain(plain);
@@ -181,7 +182,7 @@ TEST_F(UNIZadSample, NpshTestKeepsPumpsBelowTheAvailableNpshAndRaisesTheirScore)
     TUNIZad uni;
     uni.SetSprawdzajTEMP(false);
     uni.CalcDerived();
-    uni.NPSHu = (lo + hi) / 2;
+    uni.NPSHu = (lo + hi) / 2 + uni.dNPSH;
     uni.Search();
     int kept = 0;
     for (int i = 0; i < plain.GetPompaCount(); ++i) {
@@ -190,35 +191,60 @@ TEST_F(UNIZadSample, NpshTestKeepsPumpsBelowTheAvailableNpshAndRaisesTheirScore)
         for (int j = 0; j < uni.GetPompaCount(); ++j)
             if (uni.GetPompa(j)->GetNazwa() == p->GetNazwa())
                 found = uni.GetPompa(j);
-        EXPECT_EQ(found != nullptr, uni.NPSHu > p->NPSHr) << p->GetNazwa().toStdString();
+        const double margin = uni.NPSHu - uni.dNPSH;
+        EXPECT_EQ(found != nullptr, margin > p->NPSHr) << p->GetNazwa().toStdString();
         if (found) {
             ++kept;
-            EXPECT_NEAR(found->WDobroci, p->WDobroci + (uni.NPSHu - p->NPSHr) * 0.5 / 10, 1e-9);
+            EXPECT_NEAR(found->WDobroci, p->WDobroci + (margin - p->NPSHr) * 0.5 / 10, 1e-9);
         }
     }
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, plain.GetPompaCount());
 }
 
-TEST_F(UNIZadSample, NpshAvailableMovesToThePumpsDutyFlow)
+// NPSHu moves from Qw to the pump's duty flow (NPSHa = NPSHu + Hss -
+// Hss (Qr/Qw)²) and loses the margin once more: accepted when NPSHa - dNPSH
+// > NPSHr. With the duty flow at Qw nothing moves, so the pump passes
+// exactly when NPSHu - dNPSH > NPSHr.
+TEST_F(UNIZadSample, NpshTestAtTheDutyFlowTakesTheMarginASecondTime)
 {
     TStdZadSzukPomp plain;
     SearchPlain(plain);
     ASSERT_GT(plain.GetPompaCount(), 0);
     TPompa* pump = plain.GetPompa(0);
-    TUNIZad uni;
-    uni.SetHss(2);
-    uni.CalcDerived();
-    // NPSHa at Qr = NPSHu + Hss - Hss (Qr/Qw)²
-    const double moved = 2 - 2 * pump->Qr * pump->Qr / 100;
+    const double qr = pump->Qr, hr = pump->Hr, npshr = pump->NPSHr;
     const struct {
-        double npshu;
+        const char* what;
+        bool atQw;
+        double hss, dNPSH, beyond;
         bool accepted;
-    } cases[] = {{pump->NPSHr - moved + 0.01, true}, {pump->NPSHr - moved - 0.01, false},
-                 {pump->NPSHr - moved, false}};
+    } cases[] = {
+        {"duty flow off Qw, just inside", false, 2, 0.5, 0.01, true},
+        {"duty flow off Qw, just outside", false, 2, 0.5, -0.01, false},
+        {"duty flow off Qw, on the margin", false, 2, 0.5, 0, false},
+        {"duty flow at Qw, just inside", true, 3, 0.5, 0.001, true},
+        {"duty flow at Qw, just outside", true, 3, 0.5, -0.001, false},
+        {"duty flow at Qw, beyond one margin only", true, 3, 0.5, -0.25, false},
+        {"a larger margin, just inside", true, 3, 1.5, 0.001, true},
+        {"a larger margin, just outside", true, 3, 1.5, -0.001, false},
+        {"no margin", true, 3, 0, 0.001, true},
+    };
     for (const auto& c : cases) {
-        uni.NPSHu = c.npshu;
-        EXPECT_EQ(uni.AcceptPompa(pump), c.accepted) << c.npshu;
+        SCOPED_TRACE(c.what);
+        TUNIZad uni;
+        uni.SetSprawdzajTEMP(false);
+        uni.CalcDerived();
+        if (c.atQw) { // the system curve through the pump's own duty point
+            uni.SetQw(qr);
+            uni.SetHw(hr);
+        }
+        uni.SetHss(c.hss);
+        uni.dNPSH = c.dNPSH;
+        const double qw = uni.GetQw();
+        const double moved = c.hss - c.hss * qr * qr / (qw * qw);
+        uni.NPSHu = npshr + c.dNPSH - moved + c.beyond;
+        EXPECT_EQ(uni.AcceptPompa(pump), c.accepted);
+        EXPECT_NEAR(pump->Qr, qr, 1e-6);
     }
 }
 

@@ -30,6 +30,18 @@ SeriesSpec Circulation(const QString& key, const QString& caption)
     return s;
 }
 
+// Circulation pumps for houses and small buildings: a size for every 7 % of
+// impeller, so that at any flow from 0.2 to 9 m3/h the heads of
+// neighbouring sizes lie within the search's tolerance of 10 % (the slow
+// speed serves the low heads of small houses).
+SeriesSpec Households()
+{
+    SeriesSpec s = Circulation(QStringLiteral("ZCD"), QStringLiteral("Pompy obiegowe c.o. do domów i małych budynków ZCD"));
+    s.outlets = {15, 20, 25, 32};
+    s.impellers = {40, 43, 46, 49, 53, 57, 61, 65, 70, 75, 80};
+    return s;
+}
+
 QImage Canvas(int w, int h)
 {
     QImage img(w, h, QImage::Format_RGB32);
@@ -117,7 +129,7 @@ QList<SeriesSpec> ZorvSeries()
     hot.impellers = {50, 65};
     hot.tMin = 30;
     hot.tMax = 130;
-    return {Circulation(QStringLiteral("ZCO"), QStringLiteral("Pompy obiegowe c.o. ZCO")), hot};
+    return {Circulation(QStringLiteral("ZCO"), QStringLiteral("Pompy obiegowe c.o. ZCO")), hot, Households()};
 }
 
 SeriesSpec OvrDecoySeries() { return Circulation(QStringLiteral("OVC"), QStringLiteral("Pompy obiegowe OVC")); }

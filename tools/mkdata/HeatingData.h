@@ -1,7 +1,8 @@
 #pragma once
 // Sample data of the central-heating module: ZORV circulation pumps with
 // the application key "co" (one series for hot water only, whose range
-// leaves out 20 °C), a "co" series of another maker that the ZORV search
+// leaves out 20 °C, and one dense enough to meet the duties of houses and
+// small buildings), a "co" series of another maker that the ZORV search
 // must not offer, and the pictures of the heat-demand dialogs.
 #include "MakerSpec.h"
 

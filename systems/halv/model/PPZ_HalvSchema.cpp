@@ -8,6 +8,7 @@
 #include "SchemaDrawing.h"
 #include "SysUtils.h"
 
+#include <QImage>
 #include <QPaintDevice>
 #include <cmath>
 
@@ -148,17 +149,35 @@ void TPPZ_HalvZad::DrawStation(QPainter& painter, TSchemaLabels& labels, int x, 
     zbT_->Draw(painter, labels, x + dx, ymid, TankLabel(zbT_));
 }
 
-void TPPZ_HalvZad::DrawSchema(QPainter& painter)
+QList<TSchemaLabel> TPPZ_HalvZad::DrawSchema(QPainter& painter)
 {
-    if (QPaintDevice* device = painter.device())
-        painter.fillRect(QRect(0, 0, device->width(), device->height()), Qt::white);
-    const int ymid = SchemaYMid();
+    QPaintDevice* device = painter.device();
+    if (!device)
+        return {};
+    // The drawing without its labels, at the same resolution and font, shows
+    // where the labels have room.
+    QImage bare(device->width(), device->height(), QImage::Format_RGB32);
+    bare.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+    bare.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+    {
+        QPainter barePainter(&bare);
+        barePainter.setFont(painter.font());
+        TSchemaLabels unwritten(barePainter);
+        DrawElements(barePainter, unwritten);
+    }
     TSchemaLabels labels(painter);
+    DrawElements(painter, labels);
+    return labels.Write(bare);
+}
+
+void TPPZ_HalvZad::DrawElements(QPainter& painter, TSchemaLabels& labels)
+{
+    painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()), Qt::white);
+    const int ymid = SchemaYMid();
     for (int i = 0; i < UnitCount(); ++i)
         DrawUnit(painter, labels, Unit(i), SchemaY0 + i * SchemaDY, ymid);
     const int w2Column = Montaz == mZatAuto ? 1 : 2;
     DrawStation(painter, labels, SchemaX0 + (w2Column + 1) * SchemaDX, ymid);
-    labels.Write();
 }
 
 // One column p of one row; true when something was hit.

@@ -8,6 +8,7 @@
 // Flows in m3/h, heads and elevations in metres, Pbar in hPa, Pzs/Pzt MPa.
 #include "BasePumpUnit.h"
 #include "BaseUnitList.h"
+#include "SchemaDrawing.h"
 #include "search/StdZadSzukPomp.h"
 
 #include <QImage>
@@ -15,7 +16,6 @@
 
 class QPainter;
 class TLaczSzCharData;
-class TSchemaLabels;
 
 class TPPZ_HalvZad : public TStdZadSzukPomp {
     Q_OBJECT
@@ -119,7 +119,9 @@ public:
     TBasePumpUnit* UnitOf(const TWezel* w) const;
 
     // ---- schematic ----
-    void DrawSchema(QPainter& painter);
+    // Draws the whole schematic on the painter's device; returns its labels
+    // as written.
+    QList<TSchemaLabel> DrawSchema(QPainter& painter);
     void HitTest(int x, int y);
     void MarkSelection();
     int SchemaYMid() const;
@@ -169,6 +171,7 @@ private:
     void SetStationQr(double q);
     void DistributeFlow();
     TPPZRura* StationPipe(int code) const;
+    void DrawElements(QPainter& painter, TSchemaLabels& labels);
     void DrawUnit(QPainter& painter, TSchemaLabels& labels, TBasePumpUnit* unit, int y, int ymid);
     void DrawStation(QPainter& painter, TSchemaLabels& labels, int x, int ymid);
     bool HitRow(int p, int x1, int x2, int y, int ymid, int x, int yClick);

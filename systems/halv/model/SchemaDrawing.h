@@ -9,27 +9,34 @@
 // Text with its top-left corner at (x, y), as the schematic places labels.
 void SchemaText(QPainter& painter, int x, int y, const QString& text);
 
-// The labels of one drawing of the schematic, each at its top-left corner.
-// With the 30 px rows they would run together: the labels of nodes and
-// tanks are written first, then those of pipes, each moved right a little
-// until it touches no label already written, or left out.
+// A label as written: its text, the top-left corner of its line and the
+// box of its ink.
+struct TSchemaLabel {
+    QString text;
+    QPoint at;
+    QRect ink;
+};
+
+// The labels of one drawing of the schematic. With the 30 px rows they
+// would run into each other and into the symbols, so each is written at
+// the nearest place, within about a row, where it meets no other ink; where
+// there is none, at the place that covers the least of the drawing, on
+// white. Labels never meet each other; node and tank labels come first.
 class TSchemaLabels {
 public:
     explicit TSchemaLabels(QPainter& painter) : painter_(painter) {}
 
     void AddNode(int x, int y, const QString& text) { Add(nodes_, x, y, text); }
     void AddPipe(int x, int y, const QString& text) { Add(pipes_, x, y, text); }
-    void Write();
+    // Places the labels around the drawing without them (white paper) and
+    // writes them; returns them as written.
+    QList<TSchemaLabel> Write(const QImage& drawing);
 
 private:
-    struct TLabel {
-        QRect rect;
-        QString text;
-    };
-    void Add(QList<TLabel>& list, int x, int y, const QString& text);
+    void Add(QList<TSchemaLabel>& list, int x, int y, const QString& text);
 
     QPainter& painter_;
-    QList<TLabel> nodes_, pipes_;
+    QList<TSchemaLabel> nodes_, pipes_;
 };
 
 // Pen width and brush of the painter are restored when this goes.

@@ -18,6 +18,7 @@
 
 #include "ElementOfLoss.h"
 #include "ChartExport.h"
+#include "Diagram.h"
 #include "DiagFunction.h"
 #include "FlowUnits.h"
 #include "hydraulics/ElemUnit.h"
@@ -31,6 +32,7 @@
 #include "ShellFixture.h"
 #include "SysUtils.h"
 #include "TaskLauncher.h"
+#include "TextInk.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -377,4 +379,181 @@ TEST_F(HalvUniWindow, EveryPageFitsTheScreenWithoutClippedTexts)
                 << button->text().toStdString();
         }
     }
+}
+
+namespace {
+
+// Texts as wide as real data gives them: elevations of some 250 m, a
+// 150 mm pipe of 125.5 m in every pipeline, flows in the pipes.
+void GiveWideLabels(TPPZ_HalvZad& z)
+{
+    z.Rz_odniesienia = 240.25;
+    z.GetZbiornikS()->RzLu = 243.5;
+    z.GetZbiornikT()->RzLu = 268.75;
+    QList<TPPZRura*> pipes{z.GetRurT34(), z.GetRurT45A(), z.GetRurT45B(), z.GetRurT56()};
+    QList<TWezel*> nodes{z.GetW3(), z.GetW4(), z.GetW5()};
+    for (int i = 0; i < z.UnitCount(); ++i) {
+        pipes << z.Unit(i)->GetRurS() << z.Unit(i)->GetRurT();
+        nodes << z.Unit(i)->GetW1() << z.Unit(i)->GetW2();
+    }
+    for (TPPZRura* pipe : std::as_const(pipes)) {
+        if (pipe->GetKop()->ElList()->GetCount() == 0) {
+            TStdElem* elem = ElementOfLoss(1.5, 100);
+            elem->Setl(125.5);
+            elem->Setd(0.15);
+            pipe->GetKop()->ElList()->Add(elem);
+        }
+        pipe->Qr = 123.4;
+    }
+    for (TWezel* node : std::as_const(nodes)) {
+        node->Rz_wezla = 245.75;
+        node->Rz_ter = 251.25;
+    }
+}
+
+// Every label the schematic is asked to write, from the task's own texts.
+QStringList AskedLabels(TPPZ_HalvZad& z)
+{
+    QStringList texts;
+    for (int i = 0; i < z.UnitCount(); ++i) {
+        TBasePumpUnit* u = z.Unit(i);
+        texts << z.TankLabel(u->TankSymbol);
+        if (z.Montaz != TPPZ_HalvZad::mZatAuto)
+            texts << z.PipeLabel(u->GetRurS()) << z.NodeLabel(u->GetW1());
+        texts << z.NodeLabel(u->GetW2()) << z.PipeLabel(u->GetRurT());
+    }
+    texts << z.NodeLabel(z.GetW3()) << z.PipeLabel(z.GetRurT34()) << z.NodeLabel(z.GetW4());
+    if (z.LiRurTlocz == TPPZ_HalvZad::tJednaR)
+        texts << z.PipeLabel(z.GetRurT45A());
+    texts << z.NodeLabel(z.GetW5()) << z.PipeLabel(z.GetRurT56()) << z.TankLabel(z.GetZbiornikT());
+    texts.removeAll(QString());
+    texts.sort();
+    return texts;
+}
+
+QList<TSchemaLabel> DrawnSchema(TPPZ_HalvZad& z, const QFont& font, QImage& image)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    return z.DrawSchema(painter);
+}
+
+// The text alone on white, as the schematic writes it.
+QImage TextAlone(const QSize& size, const QFont& font, const TSchemaLabel& label)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    SchemaText(painter, label.at.x(), label.at.y(), label.text);
+    return image;
+}
+
+// What is wrong with the written labels of one drawing, or nothing: every
+// label asked for is there, inside the picture, apart from the others, and
+// reads as its text alone on white.
+QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked, const QImage& labelled,
+                   const QImage& bare, const QFont& font)
+{
+    QStringList texts;
+    for (const TSchemaLabel& label : written)
+        texts << label.text;
+    texts.sort();
+    if (texts != asked)
+        return QStringLiteral("written %1 of %2 labels").arg(texts.size()).arg(asked.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        const QRect room = written[i].ink.adjusted(-1, -1, 1, 1);
+        if (!labelled.rect().contains(room))
+            return written[i].text + QStringLiteral(" leaves the picture");
+        for (qsizetype j = i + 1; j < written.size(); ++j)
+            if (room.intersects(written[j].ink))
+                return written[i].text + QStringLiteral(" meets ") + written[j].text;
+        const QImage alone = TextAlone(labelled.size(), font, written[i]);
+        for (int y = room.top(); y <= room.bottom(); ++y)
+            for (int x = room.left(); x <= room.right(); ++x)
+                if (labelled.pixel(x, y) != alone.pixel(x, y))
+                    return written[i].text + QStringLiteral(" does not read clearly");
+    }
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            if (labelled.pixel(x, y) != bare.pixel(x, y)
+                && std::none_of(written.cbegin(), written.cend(), [&](const TSchemaLabel& l) {
+                       return l.ink.adjusted(-1, -1, 1, 1).contains(x, y);
+                   }))
+                return QStringLiteral("ink outside every label at %1, %2").arg(x).arg(y);
+    return {};
+}
+
+} // namespace
+
+// Guards the mend: labels of the 30 px rows met and pipe labels were left
+// out. Every label is now written, apart from every other label and from
+// the symbols and lines, at the schematic's own font and smallest size.
+TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartFromOthersForOneToTenUnitsAndEveryKind)
+{
+    THalvSchemaView* view = form->Schemat->Schema;
+    const QFont font = view->font();
+    QImage bare(view->minimumSize(), QImage::Format_RGB32), labelled = bare;
+    FlowUnit = 1;
+    int drawings = 0;
+    QStringList faults;
+    for (int units = 1; units <= 10; ++units) {
+        while (task->UnitCount() < units)
+            task->AddUnit();
+        GiveWideLabels(*task);
+        task->SelectedUnitNo = units;
+        task->SelectedElement = 5;
+        task->MarkSelection();
+        for (auto montaz : {TPPZ_HalvZad::mZatAuto, TPPZ_HalvZad::mSuchPoz})
+            for (auto pipes : {TPPZ_HalvZad::tJednaR, TPPZ_HalvZad::tDwieR}) {
+                task->Montaz = montaz;
+                task->LiRurTlocz = pipes;
+                task->NodeLabelKind = task->PipeLabelKind = 0;
+                DrawnSchema(*task, font, bare);
+                for (quint8 node = 0; node <= 5; ++node)
+                    for (quint8 pipe = 0; pipe <= 7; ++pipe) {
+                        task->NodeLabelKind = node;
+                        task->PipeLabelKind = pipe;
+                        const QList<TSchemaLabel> written = DrawnSchema(*task, font, labelled);
+                        const QString fault = LabelFault(written, AskedLabels(*task), labelled, bare, font);
+                        if (!fault.isEmpty())
+                            faults << QStringLiteral("%1 units, mounting %2, %3 pipes, kinds %4/%5: %6")
+                                          .arg(units).arg(int(montaz)).arg(int(pipes) + 1).arg(node).arg(pipe)
+                                          .arg(fault);
+                        ++drawings;
+                    }
+            }
+    }
+    EXPECT_EQ(drawings, 10 * 2 * 2 * 6 * 8);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faulty drawings, first: "
+                                  << faults.mid(0, 5).join(u'\n').toStdString();
+}
+
+// Guards the mend: the NPSH scale was written inside the grid, among the
+// curves. Its labels now stand right of the grid's frame, inside the chart.
+TEST_F(HalvUniWindow, PumpChartWritesTheNpshScaleRightOfTheGrid)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    TPPZ_HalvPomForm* chart = ShowPumpChart(*task, *task->Unit(0));
+    TDiagram* diagram = chart->Diagram;
+    for (TDiagFunction* f : {chart->SuctionFn, chart->DeliveryFn, chart->SystemFn, chart->PumpFn, chart->NPSHrFn,
+                             chart->MarkerFn})
+        f->SetIsOn(false);
+    // The curve kept below its range: what it adds to the chart is its scale.
+    chart->NPSHavFn->OnValue = [](double, double& y) { y = -1e6; };
+    const QSize size = diagram->size();
+    chart->NPSHavFn->SetIsOn(false);
+    const QImage without = PaintedDiagram(*diagram, size);
+    chart->NPSHavFn->SetIsOn(true);
+    const QImage with = PaintedDiagram(*diagram, size);
+    const int gridRight = qRound(size.width() * diagram->GetGridRight() / 100);
+    QRect scale;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                scale |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(scale.isEmpty());
+    EXPECT_GT(scale.left(), gridRight + 1);
+    EXPECT_LT(scale.right(), size.width() - 1);
 }

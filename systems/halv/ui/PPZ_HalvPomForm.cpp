@@ -10,6 +10,11 @@
 #include <QCheckBox>
 #include <algorithm>
 
+namespace {
+constexpr double kNpshGridRight = 84; // % of the width: the rest holds the NPSH scale
+constexpr double kNpshScaleCol = 99;  // its labels end here
+} // namespace
+
 TPPZ_HalvPomForm::TPPZ_HalvPomForm(TPPZ_HalvZad& task, TBasePumpUnit& unit) : THalvChartForm(task), unit_(&unit)
 {
     TPPZ_HalvZad* z = task_;
@@ -26,7 +31,9 @@ TPPZ_HalvPomForm::TPPZ_HalvPomForm(TPPZ_HalvZad& task, TBasePumpUnit& unit) : TH
     for (TDiagFunction* f : {SuctionFn, SystemFn, PumpFn})
         f->SetFunScale(DeliveryFn);
     NPSHrFn->SetFunScale(NPSHavFn);
-    NPSHavFn->SetYScaleCol(90);
+    // The NPSH scale stands right of the grid, clear of the curves.
+    Diagram->SetGridRight(kNpshGridRight);
+    NPSHavFn->SetYScaleCol(kNpshScaleCol);
     MarkerFn = FlowMarker(
         DeliveryFn, [u] { return u->Qr; }, true,
         [u] { return u->GetPompU()->GetPompa() ? u->GetPompU()->GetPompa()->GetH(u->Qr) : 0; });
