@@ -289,7 +289,8 @@ TEST_F(PumpListMakerTest, DamagedDatabaseCopyRaisesAReadErrorInsteadOfCrashing)
     };
     const Case cases[] = {
         {"list: copy without tables", Count32(1) + "TPF0" + PumpWithDB(emptyCopy), false, "nie zawiera tabeli pomp"},
-        {"list: copy without the pump's name field", renamed, false, "uszkodzona kopia bazy pomp"},
+        {"list: copy without the pump's name field", renamed, false,
+         "uszkodzona kopia bazy pomp: Nie znaleziono pola 'NAZWA'"},
         {"task: pump with a copy without tables",
          "TPF0" + S("TZadanie") + S("Z") + '\0' + PumpWithDB(emptyCopy) + '\0', true, "nie zawiera tabeli pomp"},
     };
@@ -305,6 +306,8 @@ TEST_F(PumpListMakerTest, DamagedDatabaseCopyRaisesAReadErrorInsteadOfCrashing)
                 list.LoadFromFile(file);
             ADD_FAILURE() << "no error";
         } catch (const EReadError& e) {
+            // The file named as damaged first, the cause after it, in Polish.
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Plik %1 jest uszkodzony: ").arg(file))) << e.what();
             EXPECT_TRUE(e.Message().contains(QString::fromUtf8(c.message))) << e.what();
         }
         EXPECT_EQ(list.Count(), 0);

@@ -2,10 +2,15 @@
 
 #include "StreamedCopy.h"
 #include "ComponentStream.h"
+#include "Extended.h"
 #include "Filer.h"
+#include "FullDisk.h"
 #include "PumpModelFixture.h"
+#include "SaveFile.h"
+#include "ZadU.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -120,4 +125,35 @@ TEST(LoadSplineFuncts, RecordTooShortForItsCountRaises)
     EXPECT_EQ(f->N(), 4);
     auto negative = MakeCurveRecord("SZ", -2, 0, 0, {0, 10, 20, 1, 2, 3});
     EXPECT_THROW(LoadSplineFuncts(negative.get(), {f.get()}), EDatabaseError);
+}
+
+// Guards the mend: a task file whose curve had two equal abscissae failed to
+// open with a bare "Dzielenie przez zero" from the spline fit.
+TEST(SplineFunctObj, DamagedTaskFileWhoseCurveDividesByZeroIsNamedAsDamaged)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("krzywa.tbz"));
+    {
+        TZadanie task;
+        auto* curve = new TSplineFunctObj(&task);
+        curve->SetName(QStringLiteral("Krzywa"));
+        curve->SetPoints({1, 2, 3}, {10, 20, 30}, 3);
+        task.SaveToFile(path);
+    }
+    std::unique_ptr<TZadanie>(TZadanie::LoadFromFile(path)); // whole, it opens
+
+    const auto extended = [](double v) {
+        const TExtendedBytes b = DoubleToExtended(v);
+        return QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size()));
+    };
+    QByteArray bytes = FileBytes(path);
+    ASSERT_EQ(bytes.count(extended(2)), 1);
+    bytes.replace(extended(2), extended(1));
+    SaveFileBytes(path, bytes);
+    try {
+        std::unique_ptr<TZadanie>(TZadanie::LoadFromFile(path));
+        FAIL() << "no error";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Plik %1 jest uszkodzony: Dzielenie przez zero").arg(path));
+    }
 }

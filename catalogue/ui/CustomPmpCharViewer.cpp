@@ -1,6 +1,7 @@
 #include "CustomPmpCharViewer.h"
 
 #include "QRPrinter.h"
+#include "ChartExport.h"
 #include "curvekinds/PompCharData.h"
 #include "Diagram.h"
 #include "DiagDescr.h"
@@ -16,7 +17,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSvgGenerator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -250,21 +250,7 @@ void TCustomPmpCharViewer::Zoom(TDiagram* diag)
 void TCustomPmpCharViewer::SaveDiagram(TDiagram* diag, const QString& fileName)
 {
     const QRect rect(0, 0, kPictureSize, kPictureSize);
-    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(fileName);
-        svg.setSize(rect.size());
-        svg.setViewBox(rect);
-        QPainter painter(&svg);
-        diag->PaintTo(painter, rect, false);
-        return;
-    }
-    QImage image(rect.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    diag->PaintTo(painter, rect, false);
-    painter.end();
-    image.save(fileName);
+    SaveChartToFile(fileName, rect.size(), [&](QPainter& painter) { diag->PaintTo(painter, rect, false); });
 }
 
 bool TCustomPmpCharViewer::eventFilter(QObject* watched, QEvent* e)

@@ -1,6 +1,7 @@
 #include "MemDataSetU.h"
 #include "SaveFile.h"
 
+#include "ComponentStream.h"
 #include "Cp1250.h"
 #include "Reader.h"
 #include "Writer.h"
@@ -326,7 +327,7 @@ bool TMemDataSet::IsStorable(TFieldType type)
 void TMemDataSet::CopyFieldDefs(TDataSet* source)
 {
     if (Active())
-        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open dataset"));
+        throw EDatabaseError(QStringLiteral("Nie można wykonać tej operacji na otwartym zbiorze danych"));
     if (!source)
         return;
     source->UpdateFieldDefinitions();
@@ -592,8 +593,7 @@ void TMemDataSet::LoadPersistentFile()
         throw EInOutError(QStringLiteral("Nie można otworzyć pliku %1").arg(persistentFile_));
     loadingFile_ = true;
     try {
-        TReader reader(file);
-        reader.ReadRootComponent(this);
+        ReadFileContent(persistentFile_, [&] { TReader(file).ReadRootComponent(this); });
     } catch (...) {
         loadingFile_ = false;
         throw;

@@ -159,7 +159,8 @@ void TZadanie::Save()
 
 TZadanie* TZadanie::ReadTask(QIODevice& stream, const QString& AFileName)
 {
-    TComponent* root = ReadComponent(stream);
+    TComponent* root = nullptr;
+    ReadFileContent(AFileName, [&] { root = ReadComponent(stream); });
     auto* task = qobject_cast<TZadanie*>(root);
     if (!task) {
         const QString className = QString::fromLatin1(root->metaObject()->className());

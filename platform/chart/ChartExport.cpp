@@ -1,10 +1,12 @@
 #include "ChartExport.h"
 
+#include "SaveFile.h"
+
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -41,22 +43,23 @@ void CopyChartToClipboard(const QSize& size, const TChartPaint& paint)
     QGuiApplication::clipboard()->setMimeData(mime);
 }
 
-bool SaveChartToFile(const QString& fileName, const QSize& size, const TChartPaint& paint)
+void SaveChartToFile(const QString& fileName, const QSize& size, const TChartPaint& paint)
 {
     const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (suffix == "svg") {
-        file.write(ChartToSvg(size, paint));
-    } else {
-        QImageWriter writer(&file, suffix.isEmpty() ? QByteArray("bmp") : suffix);
-        if (!writer.write(ChartToImage(size, paint))) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+    if (suffix == "svg")
+        return SaveChartAsSvg(fileName, size, paint);
+    const QByteArray format = suffix.isEmpty() ? QByteArray("bmp") : suffix;
+    SaveFileWith(fileName, [&](QIODevice& out) {
+        QImageWriter writer(&out, format);
+        if (!writer.write(ChartToImage(size, paint)))
+            throw EInOutError(QStringLiteral("Nie można zapisać pliku %1: nieobsługiwany rodzaj obrazu \"%2\"")
+                                  .arg(QDir::toNativeSeparators(fileName), QString::fromLatin1(format)));
+    });
+}
+
+void SaveChartAsSvg(const QString& fileName, const QSize& size, const TChartPaint& paint)
+{
+    SaveFileBytes(fileName, ChartToSvg(size, paint));
 }
 
 QString ChartFileFilter()

@@ -14,7 +14,10 @@ QByteArray ChartToSvg(const QSize& size, const TChartPaint& paint);
 QImage ChartToImage(const QSize& size, const TChartPaint& paint);
 void CopyChartToClipboard(const QSize& size, const TChartPaint& paint);
 // Writes the chart to fileName: SVG for ".svg", else a bitmap in the
-// suffix's format (".bmp", ".png"). The old file stays when writing fails.
-bool SaveChartToFile(const QString& fileName, const QSize& size, const TChartPaint& paint);
+// suffix's format (".bmp", ".png"). EInOutError when writing fails; the old
+// file stays whole.
+void SaveChartToFile(const QString& fileName, const QSize& size, const TChartPaint& paint);
+// The same as SVG whatever the suffix.
+void SaveChartAsSvg(const QString& fileName, const QSize& size, const TChartPaint& paint);
 // The filter of a save dialog for SaveChartToFile.
 QString ChartFileFilter();

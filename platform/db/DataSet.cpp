@@ -67,7 +67,7 @@ TDataSet::~TDataSet() = default;
 void TDataSet::CheckActive() const
 {
     if (state_ == dsInactive)
-        throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw EDatabaseError(QStringLiteral("Nie można wykonać tej operacji na zamkniętym zbiorze danych"));
 }
 
 void TDataSet::Open()
@@ -150,9 +150,9 @@ void TDataSet::CreateFields()
 TField* TDataSet::AddCalcField(const QString& name, TFieldType type, int size)
 {
     if (Active())
-        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open dataset"));
+        throw EDatabaseError(QStringLiteral("Nie można wykonać tej operacji na otwartym zbiorze danych"));
     if (FindField(name))
-        throw EDatabaseError(QStringLiteral("Duplicate field name '%1'").arg(name));
+        throw EDatabaseError(QStringLiteral("Powtórzona nazwa pola '%1'").arg(name));
     auto f = std::make_unique<TField>(this, name, type, size, fkCalculated);
     f->index_ = int(fields_.size());
     fields_.push_back(f.get());
@@ -199,7 +199,7 @@ TField* TDataSet::FieldByName(const QString& name) const
 {
     if (TField* f = FindField(name))
         return f;
-    throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    throw EDatabaseError(QStringLiteral("Nie znaleziono pola '%1'").arg(name));
 }
 
 void TFieldRef::Lookup(const TDataSet* dataSet)
@@ -460,7 +460,7 @@ TBookmark TDataSet::GetBookmark() const
 
 void TDataSet::BookmarkNotFound(int) const
 {
-    throw EDatabaseError(QStringLiteral("Record not found"));
+    throw EDatabaseError(QStringLiteral("Nie znaleziono rekordu"));
 }
 
 bool TDataSet::BookmarkValid(const TBookmark& bookmark) const
@@ -511,7 +511,7 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& values, TLoc
     for (const QString& name : keyFields.split(u';', Qt::SkipEmptyParts))
         fields.push_back(FieldByName(name.trimmed()));
     if (fields.size() != size_t(values.size()))
-        throw EDatabaseError(QStringLiteral("Locate: %1 fields, %2 values").arg(fields.size()).arg(values.size()));
+        throw EDatabaseError(QStringLiteral("Szukanie rekordu: %1 pól, %2 wartości").arg(fields.size()).arg(values.size()));
     SyncView();
     const auto matchesAt = [&](int id) {
         if (!Accepts(id))

@@ -53,7 +53,7 @@ void TDataSet::Edit()
         return;
     CheckBrowseMode();
     if (!CanModify())
-        throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+        throw EDatabaseError(QStringLiteral("Nie można zmieniać zbioru danych tylko do odczytu"));
     if (IsEmpty())
         BeginBuffer(dsInsert);
     else
@@ -64,7 +64,7 @@ void TDataSet::Append()
 {
     CheckBrowseMode();
     if (!CanModify())
-        throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+        throw EDatabaseError(QStringLiteral("Nie można zmieniać zbioru danych tylko do odczytu"));
     insertBefore_ = -1;
     BeginBuffer(dsInsert);
 }
@@ -83,7 +83,7 @@ void TDataSet::Post()
         return;
     }
     if (state_ != dsEdit && state_ != dsInsert)
-        throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+        throw EDatabaseError(QStringLiteral("Zbiór danych nie jest w trybie edycji ani dopisywania"));
     CheckRequired(buffer_, state_ == dsInsert ? nullptr : &assigned_);
     const int id = WriteRecord(state_ == dsEdit ? CurrentId() : -1, buffer_, assigned_);
     buffer_.clear();
@@ -97,7 +97,7 @@ void TDataSet::CheckRequired(const std::vector<QVariant>& values, const std::vec
     for (int i = 0; i < fieldDefs_.Count(); ++i) {
         const bool missing = (!assigned || (*assigned)[size_t(i)]) && values[size_t(i)].isNull();
         if (fieldDefs_.Items(i).Required && missing)
-            throw EDatabaseError(QStringLiteral("Field '%1' must have a value").arg(fieldDefs_.Items(i).Name));
+            throw EDatabaseError(QStringLiteral("Pole '%1' musi mieć wartość").arg(fieldDefs_.Items(i).Name));
     }
 }
 
@@ -120,9 +120,9 @@ void TDataSet::Delete()
         return;
     }
     if (IsEmpty())
-        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+        throw EDatabaseError(QStringLiteral("Nie można wykonać tej operacji na pustym zbiorze danych"));
     if (!CanModify())
-        throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+        throw EDatabaseError(QStringLiteral("Nie można zmieniać zbioru danych tylko do odczytu"));
     Cancel();
     const int id = CurrentId();
     int next = Seek(pos_ + 1, 1);

@@ -96,14 +96,14 @@ void TDataSet::SetFieldValue(const TField& field, const QVariant& value)
 {
     if (field.FieldKind() != fkData) {
         if (!calculating_)
-            throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(field.FieldName()));
+            throw EDatabaseError(QStringLiteral("Pola '%1' nie można zmieniać").arg(field.FieldName()));
         calcValues_[size_t(field.index_)] = value;
         return;
     }
     if (field.ReadOnly() && state_ != dsSetKey)
-        throw EDatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(field.FieldName()));
+        throw EDatabaseError(QStringLiteral("Pola '%1' nie można zmieniać").arg(field.FieldName()));
     if (state_ != dsEdit && state_ != dsInsert && state_ != dsSetKey)
-        throw EDatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+        throw EDatabaseError(QStringLiteral("Zbiór danych nie jest w trybie edycji ani dopisywania"));
     buffer_[size_t(field.defIndex_)] = value;
     assigned_[size_t(field.defIndex_)] = true;
     calcId_ = -2;

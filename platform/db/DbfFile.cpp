@@ -5,6 +5,7 @@
 #include "FileStamp.h"
 #include "Index.h"
 #include "KeptMemory.h"
+#include "SaveFile.h"
 
 #include <QDate>
 #include <QFile>
@@ -507,10 +508,7 @@ void TDbfFile::Create(const QString& path, const std::vector<TDbfFieldDesc>& fie
         const std::lock_guard guard(RegistryLock());
         Images().remove(ImageKey(path));
     }
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1").arg(path));
-    f.close();
+    SaveFileBytes(path, bytes);
     if (memo)
         TDbfMemo::Create(MemoPath(path), true, QFileInfo(path).completeBaseName());
 }

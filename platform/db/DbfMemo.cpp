@@ -1,6 +1,7 @@
 #include "DbfMemo.h"
 
 #include "DbTypes.h"
+#include "SaveFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,9 +54,7 @@ void TDbfMemo::Create(const QString& path, bool dBase4, const QString& tableBase
     } else {
         header[16] = 0x03;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(header) != header.size())
-        throw EDatabaseError(QStringLiteral("Nie można zapisać pliku memo %1").arg(path));
+    SaveFileBytes(path, header);
 }
 
 void TDbfMemo::Damaged(const QString& what) const

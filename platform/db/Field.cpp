@@ -28,7 +28,7 @@ double ToFloat(const QString& text)
     double v = 0;
     const bool ok = TryStrToFloat(text.trimmed(), v) || TryStrToFloat(text.trimmed(), v, InvariantFormatSettings());
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw EConvertError(QStringLiteral("'%1' nie jest poprawną liczbą").arg(text));
     return v;
 }
 
@@ -49,7 +49,7 @@ QDateTime ToDateTime(const QVariant& v)
     if (!dt.isValid())
         dt = Naive(QDate::fromString(text, Qt::ISODate));
     if (!dt.isValid())
-        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+        throw EConvertError(QStringLiteral("'%1' nie jest poprawną datą").arg(text));
     return dt;
 }
 
@@ -58,7 +58,7 @@ int CheckedInteger(double rounded, double v)
 {
     int i = 0;
     if (!DbfValue::TruncateToInt(rounded, i))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(FloatText(v)));
+        throw EConvertError(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(FloatText(v)));
     return i;
 }
 
@@ -87,7 +87,7 @@ const TFieldDef* TFieldDefs::Find(const QString& name) const
 {
     const int i = IndexOf(name);
     if (i < 0)
-        throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+        throw EDatabaseError(QStringLiteral("Nie znaleziono pola '%1'").arg(name));
     return &defs_[size_t(i)];
 }
 
@@ -98,7 +98,7 @@ TField::TField(TDataSet* dataSet, const QString& name, TFieldType type, int size
 
 void TField::CannotAccess(const char* type) const
 {
-    throw EDatabaseError(QStringLiteral("Cannot access field '%1' as type %2").arg(name_, QLatin1String(type)));
+    throw EDatabaseError(QStringLiteral("Pola '%1' nie można odczytać jako %2").arg(name_, QString::fromUtf8(type)));
 }
 
 QVariant TField::Value() const { return dataSet_->GetFieldValue(*this); }
@@ -156,7 +156,7 @@ double TField::AsFloatOf(const QVariant& v) const
     case QMetaType::UnknownType: return 0;
     case QMetaType::QString: return ToFloat(v.toString());
     case QMetaType::Bool: case QMetaType::QDate: case QMetaType::QDateTime: case QMetaType::QByteArray:
-        CannotAccess("Float");
+        CannotAccess("liczbę");
     default: return v.toDouble();
     }
 }
@@ -175,11 +175,11 @@ int TField::AsInteger() const
         bool ok = false;
         const int i = v.toString().trimmed().toInt(&ok);
         if (!ok)
-            throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
+            throw EConvertError(QStringLiteral("'%1' nie jest poprawną liczbą całkowitą").arg(v.toString()));
         return i;
     }
     case QMetaType::Bool: case QMetaType::QDate: case QMetaType::QDateTime: case QMetaType::QByteArray:
-        CannotAccess("Integer");
+        CannotAccess("liczbę całkowitą");
     default: return v.toInt();
     }
 }
@@ -211,7 +211,7 @@ bool TField::AsBoolean() const
     }
     case QMetaType::Bool: return qvariant_cast<bool>(v);
     case QMetaType::QDate: case QMetaType::QDateTime: case QMetaType::QByteArray:
-        CannotAccess("Boolean");
+        CannotAccess("wartość logiczną");
     default: return v.toBool();
     }
 }
@@ -232,7 +232,7 @@ QDateTime TField::AsDateTimeOf(const QVariant& v) const
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::Bool || v.typeId() == QMetaType::QByteArray || IsNumericType(type_))
-        CannotAccess("DateTime");
+        CannotAccess("datę i czas");
     return ToDateTime(v);
 }
 

@@ -10,7 +10,7 @@ TQuery::~TQuery() = default;
 void TQuery::SetSQL(const QString& sql)
 {
     if (Active())
-        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open dataset"));
+        throw EDatabaseError(QStringLiteral("Nie można wykonać tej operacji na otwartym zbiorze danych"));
     sql_ = sql;
     std::vector<std::unique_ptr<TParam>> params;
     for (const QString& name : SqlText::ParamNames(sql)) {
@@ -28,7 +28,7 @@ TParam* TQuery::ParamByName(const QString& name) const
     for (const auto& p : params_)
         if (p->Name().compare(name, Qt::CaseInsensitive) == 0)
             return p.get();
-    throw EDatabaseError(QStringLiteral("Parameter '%1' not found").arg(name));
+    throw EDatabaseError(QStringLiteral("Nie znaleziono parametru '%1'").arg(name));
 }
 
 void TQuery::InternalOpen()
@@ -57,10 +57,10 @@ QVariant TQuery::ReadValue(int id, int def) const { return rows_[size_t(id)][siz
 
 int TQuery::WriteRecord(int, const std::vector<QVariant>&, const std::vector<bool>&)
 {
-    throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    throw EDatabaseError(QStringLiteral("Nie można zmieniać zbioru danych tylko do odczytu"));
 }
 
 void TQuery::DeleteRecord(int)
 {
-    throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    throw EDatabaseError(QStringLiteral("Nie można zmieniać zbioru danych tylko do odczytu"));
 }

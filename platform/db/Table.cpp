@@ -83,7 +83,7 @@ QString TTable::FileName() const
 void TTable::CreateTable()
 {
     if (Active())
-        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an open dataset"));
+        throw EDatabaseError(QStringLiteral("Nie można wykonać tej operacji na otwartym zbiorze danych"));
     std::vector<TDbfFieldDesc> fields;
     for (int i = 0; i < FieldDefs().Count(); ++i)
         fields.push_back(FieldOfDef(FieldDefs().Items(i), tableName_));

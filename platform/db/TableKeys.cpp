@@ -153,7 +153,7 @@ TField* TTable::IndexFields(int index) const
 {
     const auto spec = ActiveSpec();
     if (!spec || index < 0 || index >= spec->fields.size())
-        throw EDatabaseError(QStringLiteral("Index out of range"));
+        throw EDatabaseError(QStringLiteral("Indeks poza zakresem"));
     return FieldByName(spec->fields[index]);
 }
 

@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <exception>
 
 TQRPrinter::TQRPrinter(QObject* parent) : QObject(parent) {}
 
@@ -135,7 +136,7 @@ QString QRPrinterProblem(const QPrinter& printer)
 
 TQRPrintJob::TQRPrintJob(const QString& docName)
     : printer_(QRProgramPrinter()), layout_(printer_.pageLayout()), fullPage_(printer_.fullPage()),
-      docName_(printer_.docName())
+      docName_(printer_.docName()), pdf_(printer_), uncaught_(std::uncaught_exceptions())
 {
     if (const QString problem = QRPrinterProblem(printer_); !problem.isEmpty())
         throw Exception(problem);
@@ -148,9 +149,11 @@ void TQRPrintJob::Begin(QPainter& painter) const
         throw EInOutError(QStringLiteral("Nie można rozpocząć wydruku"));
 }
 
-TQRPrintJob::~TQRPrintJob()
+TQRPrintJob::~TQRPrintJob() noexcept(false)
 {
     printer_.setFullPage(fullPage_);
     printer_.setPageLayout(layout_);
     printer_.setDocName(docName_);
+    if (std::uncaught_exceptions() == uncaught_)
+        pdf_.Commit();
 }

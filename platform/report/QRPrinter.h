@@ -2,6 +2,7 @@
 // The pages of a generated report, each recorded as a picture at RecordDpi,
 // and what can be done with them: paint them on a preview, print them on
 // the printer of the set-up, write them as PDF.
+#include "QRPdfOutput.h"
 #include "QuickRep.h"
 
 #include <QObject>
@@ -79,11 +80,14 @@ QString QRPrinterProblem(const QPrinter& printer);
 
 // One print on the program's printer: the page layout, full-page flag and
 // document name set for it go back to the set-up's when it ends. Exception
-// with QRPrinterProblem's text when the printer cannot print.
+// with QRPrinterProblem's text when the printer cannot print. A print to a
+// PDF file replaces the file when the job ends, EInOutError when the file was
+// not written whole (the job raises then, unless a print error is already on
+// its way).
 class TQRPrintJob {
 public:
     explicit TQRPrintJob(const QString& docName);
-    ~TQRPrintJob();
+    ~TQRPrintJob() noexcept(false);
     TQRPrintJob(const TQRPrintJob&) = delete;
     TQRPrintJob& operator=(const TQRPrintJob&) = delete;
 
@@ -96,4 +100,6 @@ private:
     QPageLayout layout_;
     bool fullPage_;
     QString docName_;
+    TQRPdfOutput pdf_;
+    int uncaught_;
 };

@@ -4,6 +4,8 @@
 #include "Reader.h"
 #include "Writer.h"
 
+#include <functional>
+
 // Writes instance and its streamed children, signature first.
 void WriteComponent(QIODevice& stream, TComponent* instance);
 // Reads one component stream, creating the root by its registered class
@@ -11,3 +13,8 @@ void WriteComponent(QIODevice& stream, TComponent* instance);
 TComponent* ReadComponent(QIODevice& stream, TComponent* owner = nullptr);
 // Reads one component stream into an existing instance.
 void ReadComponentInto(QIODevice& stream, TComponent* instance);
+// Runs read, which reads the content of the file fileName: whatever fails
+// in it ends in EReadError "Plik <name> jest uszkodzony: <cause>", so a
+// damaged file is never told by a bare message from deep inside (a curve
+// fitted on its points while it loads).
+void ReadFileContent(const QString& fileName, const std::function<void()>& read);

@@ -8,6 +8,22 @@
 
 namespace {
 
+// The system's error in Polish where it is a common one, its own text after
+// it; else the file's text (which reads "Unknown error" after a write cut
+// short, so the errors of a cut write are always named here).
+QString Reason(int error, const QString& fileError)
+{
+    switch (error) {
+    case EFBIG: return QStringLiteral("plik przekracza dopuszczalny rozmiar (File too large)");
+    case ENOSPC: return QStringLiteral("brak miejsca na dysku (No space left on device)");
+    case EACCES:
+    case EPERM: return QStringLiteral("brak uprawnień do zapisu (Permission denied)");
+    case ENOENT: return QStringLiteral("folder nie istnieje (No such file or directory)");
+    case EROFS: return QStringLiteral("dysk jest tylko do odczytu (Read-only file system)");
+    default: return fileError;
+    }
+}
+
 // The temporary file beside the target, opened first so that a folder that
 // cannot take the file is reported before any work; dropped unless Commit
 // gets through.
@@ -34,13 +50,9 @@ public:
     }
 
 private:
-    // The system's error where it says more than the file's own text
-    // (which reads "Unknown error" after a write cut short).
     [[noreturn]] void Fail(int error)
     {
-        const QString reason = error == EFBIG ? QStringLiteral("plik przekracza dopuszczalny rozmiar (File too large)")
-            : error == ENOSPC                 ? QStringLiteral("brak miejsca na dysku (No space left on device)")
-                                              : file_.errorString();
+        const QString reason = Reason(error, file_.errorString());
         file_.cancelWriting();
         throw EInOutError(
             QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(fileName_), reason));

@@ -1,6 +1,8 @@
 #include "BlobStream.h"
 #include "DbTestTables.h"
 #include "DbfFile.h"
+#include "DbfMemo.h"
+#include "FullDisk.h"
 
 #include <QtEndian>
 #include <bit>
@@ -415,3 +417,18 @@ TEST_F(DbfFile, NumbersAreWrittenWithHalvesAwayFromZero)
 }
 
 } // namespace
+
+// A new table and its memo file are written whole or not at all: on a full
+// disk the old files stay as they were.
+TEST_F(DbfFile, CreateOnAFullDiskKeepsTheOldTableAndMemo)
+{
+    std::vector<TDbfFieldDesc> fields;
+    for (int i = 0; i < 40; ++i)
+        fields.push_back({QStringLiteral("POLE%1").arg(i), 'C', 0, 20, 0});
+    fields.push_back({QStringLiteral("OPIS"), 'M', 0, 10, 0});
+    const QString table = Path("NOWA.DBF");
+    ExpectFullDiskKeepsOldFile(table, [&] { TDbfFile::Create(table, fields); });
+    TDbfFile::Create(table, fields);
+    const QString memo = Path("NOWA.DBT");
+    ExpectFullDiskKeepsOldFile(memo, [&] { TDbfMemo::Create(memo, true, QStringLiteral("NOWA")); });
+}

@@ -1,6 +1,7 @@
 // Report pages: band layout, paging, printed controls, preview control and
 // PDF output, checked on pages rendered at 96 dpi.
 #include "Exception.h"
+#include "FullDisk.h"
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRLabel.h"
@@ -278,6 +279,65 @@ TEST(QuickRep, MendedFaultPrintGoesToTheProgramPrinterAndKeepsItsSetUp)
     EXPECT_EQ(QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 2);
     EXPECT_EQ(chosen.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_FALSE(chosen.fullPage());
+}
+
+// Guards the mend: the printer's PDF cut short by a size limit or a full
+// disk replaced the old file and the print seemed to go through.
+TEST(QuickRep, PrintToAPdfFileCutShortKeepsTheOldFileAndRaises)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wydruk.pdf"));
+    QPrinter& chosen = QRProgramPrinter();
+    chosen.setOutputFileName(path);
+    const auto reset = qScopeGuard([&] { chosen.setOutputFileName(QString()); });
+    ReportWithRows r;
+    r.rows = 120;
+    const auto print = [&] {
+        r.asked = 0;
+        r.report.Print();
+    };
+    print();
+    ASSERT_GT(FileBytes(path).size(), 8192); // the limits below cut it
+    for (const rlim_t limit : {rlim_t(1024), rlim_t(4096), rlim_t(16)}) {
+        SCOPED_TRACE(limit);
+        ExpectFullDiskKeepsOldFile(path, print, limit);
+        EXPECT_EQ(chosen.outputFileName(), path);
+    }
+    TFileSizeLimit full(4096);
+    try {
+        print();
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Nie można zapisać pliku "))) << e.what();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("wydruk.pdf"))) << e.what();
+    }
+}
+
+// A print that fails while painting leaves the old file as it was, with
+// the painting's own error.
+TEST(QuickRep, PrintThatRaisesLeavesThePdfFileAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wydruk.pdf"));
+    QPrinter& chosen = QRProgramPrinter();
+    chosen.setOutputFileName(path);
+    const auto reset = qScopeGuard([&] { chosen.setOutputFileName(QString()); });
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("STARY");
+    }
+    try {
+        const TQRPrintJob job(QStringLiteral("Próba"));
+        QPainter painter;
+        job.Begin(painter);
+        painter.drawText(100, 100, QStringLiteral("strona"));
+        throw EConvertError(QStringLiteral("przerwane"));
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("przerwane"));
+    }
+    EXPECT_EQ(FileBytes(path), "STARY");
+    EXPECT_EQ(chosen.outputFileName(), path);
 }
 
 TEST(QuickRep, ExportToAnUnwritablePathRaises)

@@ -70,6 +70,7 @@ TEST(SaveFile, ErrorMessageNamesTheFileInPolish)
     } catch (const EInOutError& e) {
         EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Nie można zapisać pliku "))) << e.what();
         EXPECT_TRUE(e.Message().contains(QStringLiteral("a.txt")));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("folder nie istnieje"))) << e.what();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ZHRMonitorForm.h"
 
+#include "ChartExport.h"
 #include "ZestCharData.h"
 #include "ZHRPompa.h"
 #include "ZHRUi.h"
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,14 +96,11 @@ void TZHRRecorderView::resizeEvent(QResizeEvent* e)
 
 void TZHRRecorderView::SaveSvg(const QString& fileName)
 {
-    QSvgGenerator svg;
-    svg.setFileName(fileName);
-    svg.setSize(size());
-    svg.setViewBox(rect());
-    QPainter p(&svg);
-    const auto* list = Snapshots();
-    DrawAll(p, size(), list ? int(list->size()) : 0);
-    DrawOverlay(p, size());
+    SaveChartAsSvg(fileName, size(), [this](QPainter& p) {
+        const auto* list = Snapshots();
+        DrawAll(p, size(), list ? int(list->size()) : 0);
+        DrawOverlay(p, size());
+    });
 }
 
 // ---- monitor ----

@@ -1,7 +1,8 @@
 #include "ZHRSchematView.h"
 
+#include "ChartExport.h"
+
 #include <QPainter>
-#include <QSvgGenerator>
 
 TZHRSchematView::TZHRSchematView(QSize hint, TPainter painter, QWidget* parent)
     : QWidget(parent), hint_(hint), painter_(std::move(painter))
@@ -28,11 +29,8 @@ void TZHRSchematView::paintEvent(QPaintEvent*)
 
 void TZHRSchematView::SaveSvg(const QString& fileName)
 {
-    QSvgGenerator svg;
-    svg.setFileName(fileName);
-    svg.setSize(size());
-    svg.setViewBox(rect());
-    QPainter p(&svg);
-    if (painter_)
-        painter_(p, rect());
+    SaveChartAsSvg(fileName, size(), [this](QPainter& p) {
+        if (painter_)
+            painter_(p, rect());
+    });
 }

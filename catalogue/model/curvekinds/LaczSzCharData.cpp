@@ -21,7 +21,7 @@ void TLaczSzCharData::CopyTo(TPompCharData* dest) const
 {
     auto* target = qobject_cast<TLaczSzCharData*>(dest);
     if (!target)
-        throw EConvertError(QStringLiteral("Invalid class typecast"));
+        throw EConvertError(QStringLiteral("Niepoprawne rzutowanie klasy"));
     TSZCharData::CopyTo(target);
     target->workQMin_ = workQMin_;
     target->workQMax_ = workQMax_;

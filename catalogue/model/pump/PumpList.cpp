@@ -144,7 +144,7 @@ void TPumpList::LoadFromFile(const QString& fileName)
     // The file is read aside first: a damaged file leaves this list as it was.
     TPumpList read;
     read.OnPompaLoaded = OnPompaLoaded;
-    read.LoadFromStream(file);
+    ReadFileContent(fileName, [&] { read.LoadFromStream(file); });
     Clear();
     TPumpListView* view = view_;
     view_ = nullptr;

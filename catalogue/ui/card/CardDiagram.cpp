@@ -1,13 +1,13 @@
 #include "card/CardDiagram.h"
 #include "QRPrinter.h"
 
+#include "ChartExport.h"
 #include "DiagDescr.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
 
 #include <QPainter>
 #include <QPrinter>
-#include <QSvgGenerator>
 
 void SetPartSize(TScalableDrawUnit& unit, double parts, double minPixels)
 {
@@ -80,10 +80,6 @@ void PrintCardDiagram(TDiagram* diagram, const QString& title)
 
 void SaveCardDiagram(TDiagram* diagram, const QString& fileName, int width, int height)
 {
-    QSvgGenerator svg;
-    svg.setFileName(fileName);
-    svg.setSize(QSize(width, height));
-    svg.setViewBox(QRect(0, 0, width, height));
-    QPainter painter(&svg);
-    diagram->PaintTo(painter, QRect(0, 0, width, height), false);
+    SaveChartAsSvg(fileName, QSize(width, height),
+                   [&](QPainter& painter) { diagram->PaintTo(painter, QRect(0, 0, width, height), false); });
 }

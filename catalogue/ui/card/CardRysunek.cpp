@@ -2,6 +2,7 @@
 #include "QRPrinter.h"
 
 #include "card/CardData.h"
+#include "ChartExport.h"
 #include "card/FormPompy.h"
 #include "databases/DBPompy.h"
 #include "Exception.h"
@@ -24,7 +25,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QSvgGenerator>
 #include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -244,12 +244,7 @@ void TCardRysunek::RysSaveAsBtnClick()
         drawing->SaveToFile(file);
     } else if (ext == u"SVG") {
         const QSize size = PictureSize(*drawing);
-        QSvgGenerator svg;
-        svg.setFileName(file);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(), size));
-        QPainter painter(&svg);
-        drawing->PaintTo(painter, QRect(QPoint(), size), true, true);
+        SaveChartAsSvg(file, size, [&](QPainter& painter) { drawing->PaintTo(painter, QRect(QPoint(), size), true, true); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "StartsChartView.h"
 
 #include "ChartExport.h"
+#include "Exception.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -45,6 +46,9 @@ void TStartsChartView::SaveToFileClick()
     const QString name = AskFileName(this);
     if (name.isEmpty())
         return;
-    if (!SaveChartToFile(name, kStartsChartSize, [this](QPainter& p) { Paint(p); }))
-        ShowError(QStringLiteral("Nie można zapisać pliku %1").arg(name));
+    try {
+        SaveChartToFile(name, kStartsChartSize, [this](QPainter& p) { Paint(p); });
+    } catch (const Exception& e) {
+        ShowError(e.Message());
+    }
 }

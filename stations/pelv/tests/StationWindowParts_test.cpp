@@ -6,6 +6,7 @@
 #include "StationWindowFixture.h"
 #include "ChartExport.h"
 #include "DataSketch.h"
+#include "FullDisk.h"
 #include "KatGlyph.h"
 #include "StartsChartView.h"
 #include "WetWellPanel.h"
@@ -358,6 +359,16 @@ TEST_F(StationWindowPartsTest, StartsChartGoesToAnSvgOrBitmapFileAndAFailureIsTo
     QTest::mouseClick(form->DoPliku, Qt::LeftButton);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Nie można zapisać pliku")));
+    // A save cut short by the size limit keeps the chart saved before and says why.
+    answer = dir.filePath(QStringLiteral("starty.svg"));
+    const QByteArray before = FileBytes(answer);
+    {
+        TFileSizeLimit limit(1024);
+        QTest::mouseClick(form->DoPliku, Qt::LeftButton);
+    }
+    EXPECT_EQ(FileBytes(answer), before);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("przekracza dopuszczalny rozmiar"))) << errors[1].toStdString();
     // Without a chosen pump there is no chart to save.
     form->GetTask()->SetNumerWybranejPompy(-1);
     bool asked = false;
