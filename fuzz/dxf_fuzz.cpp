@@ -1,25 +1,18 @@
 // Reads arbitrary bytes as a DXF drawing, writes it, reads the text back and
 // draws it: any input must end in a drawing or an Exception, never a crash,
 // a hang or a huge allocation.
+#include "FuzzGuiApp.h"
 #include "SpecDrawData.h"
 #include "dxf/DXFDraws.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv); // fonts for the texts
+    StartFuzzGuiApp(argc, argv); // fonts for the texts
     return 0;
-}
-
-// Fontconfig keeps its pattern caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
 }
 
 namespace {

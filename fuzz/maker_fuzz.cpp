@@ -3,27 +3,20 @@
 // the input at each byte 0x1E. Any input must end in a maker (valid or not)
 // or an Exception, never a crash.
 #include "FuzzFiles.h"
+#include "FuzzGuiApp.h"
 #include "IniFile.h"
 #include "Settings.h"
 #include "makers/Outline.h"
 #include "makers/Producenci.h"
 #include "makers/PumpsBaseInfo.h"
 
-#include <QGuiApplication>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv); // the makers' icons
+    StartFuzzGuiApp(argc, argv); // the makers' icons
     BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
     return 0;
-}
-
-// Fontconfig keeps its pattern caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
 }
 
 namespace {

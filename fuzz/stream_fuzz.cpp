@@ -1,7 +1,7 @@
 // Reads a component stream (a task file, a pump, a dataset) from arbitrary
 // bytes, then the same bytes as a pump list (".lpm"): any input must end in
 // a component or an EFilerError/Exception, never a crash or a huge allocation.
-#include "ComponentStream.h"
+#include "FuzzComponent.h"
 #include "pump/PumpList.h"
 
 #include <QBuffer>
@@ -87,10 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    try {
-        delete ReadComponent(buffer);
-    } catch (const Exception&) {
-    }
+    ReadFuzzComponent(buffer);
     buffer.seek(0);
     try {
         TPumpList list;

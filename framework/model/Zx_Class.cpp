@@ -4,6 +4,7 @@
 #include "ComponentStream.h"
 #include "Cp1250.h"
 #include "PropInfo.h"
+#include "StreamNumbers.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -71,17 +72,24 @@ void TRangedItems<T>::ReadItems(QIODevice& stream)
         throw EReadError(QStringLiteral("Błąd odczytu strumienia: liczba elementów nie zgadza się z zakresem %1..%2")
                              .arg(minRng_)
                              .arg(maxRng_));
-    items_.resize(size_t(count));
-    for (qint64 i = 0; i < count; ++i)
-        items_[size_t(i)] = qFromLittleEndian<T>(bytes.constData() + i * qint64(sizeof(T)));
+    std::vector<T> items(static_cast<size_t>(count));
+    for (qint64 i = 0; i < count; ++i) {
+        items[size_t(i)] = qFromLittleEndian<T>(bytes.constData() + i * qint64(sizeof(T)));
+        if constexpr (std::is_floating_point_v<T>)
+            FiniteStreamValue(items[size_t(i)]);
+    }
+    items_ = std::move(items);
 }
 
 template <class T>
 void TRangedItems<T>::WriteItems(QIODevice& stream) const
 {
     QByteArray bytes(qsizetype(items_.size() * sizeof(T)), Qt::Uninitialized);
-    for (size_t i = 0; i < items_.size(); ++i)
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if constexpr (std::is_floating_point_v<T>)
+            FiniteStreamValueToWrite(items_[i]);
         qToLittleEndian<T>(items_[i], bytes.data() + i * sizeof(T));
+    }
     stream.write(bytes);
 }
 

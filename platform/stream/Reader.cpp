@@ -4,6 +4,7 @@
 #include "Cp1250.h"
 #include "Extended.h"
 #include "PropInfo.h"
+#include "StreamNumbers.h"
 #include "Writer.h"
 
 #include <QBuffer>
@@ -229,7 +230,7 @@ double TReader::ReadFloat()
     ReadValue();
     TExtendedBytes bytes{};
     Read(bytes.data(), qint64(bytes.size()));
-    return ExtendedToDouble(bytes);
+    return FiniteStreamValue(ExtendedToDouble(bytes));
 }
 
 float TReader::ReadSingle()
@@ -239,7 +240,7 @@ float TReader::ReadSingle()
     ReadValue();
     float v = 0;
     Read(&v, 4);
-    return qFromLittleEndian(v);
+    return float(FiniteStreamValue(qFromLittleEndian(v)));
 }
 
 double TReader::ReadCurrency()

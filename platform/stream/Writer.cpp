@@ -4,6 +4,7 @@
 #include "Cp1250.h"
 #include "Extended.h"
 #include "PropInfo.h"
+#include "StreamNumbers.h"
 
 #include <QBuffer>
 #include <QMetaEnum>
@@ -137,6 +138,7 @@ void TWriter::WriteInteger(qint64 value)
 
 void TWriter::WriteFloat(double value)
 {
+    FiniteStreamValueToWrite(value);
     WriteValue(vaExtended);
     const TExtendedBytes bytes = DoubleToExtended(value);
     Write(bytes.data(), qint64(bytes.size()));
@@ -144,6 +146,7 @@ void TWriter::WriteFloat(double value)
 
 void TWriter::WriteSingle(float value)
 {
+    FiniteStreamValueToWrite(value);
     WriteValue(vaSingle);
     const float v = qToLittleEndian(value);
     Write(&v, 4);

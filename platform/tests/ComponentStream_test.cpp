@@ -3,6 +3,7 @@
 #include "ComponentStream.h"
 #include "Component.h"
 #include "Cp1250.h"
+#include "Extended.h"
 #include "StreamedCopy.h"
 
 #include <QBuffer>
@@ -550,6 +551,41 @@ TEST(ComponentStream, StreamDatesOutsideTheCalendarRaiseInsteadOfOverflowing)
     EXPECT_THROW(writer.WriteCurrency(1e15), EWriteError);
     EXPECT_THROW(writer.WriteCurrency(std::nan("")), EWriteError);
     EXPECT_NO_THROW(writer.WriteCurrency(-9.2e14));
+}
+
+TEST(ComponentStream, NanAndInfinityAreNeitherReadNorWritten)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    for (const double v : {std::nan(""), inf, -inf}) {
+        SCOPED_TRACE(v);
+        const TExtendedBytes ext = DoubleToExtended(v);
+        QByteArray single(4, '\0');
+        qToLittleEndian(float(v), single.data());
+        for (const QByteArray& prop :
+             {ShortStr("Value") + H("05") + QByteArray(reinterpret_cast<const char*>(ext.data()), 10),
+              ShortStr("Ratio") + H("0F") + single}) {
+            try {
+                delete Read(ItemWith(prop));
+                ADD_FAILURE() << "read";
+            } catch (const EReadError& e) {
+                EXPECT_TRUE(e.Message().endsWith(QStringLiteral("liczba nieskończona lub nieokreślona (NaN)")))
+                    << e.Message().toStdString();
+            }
+        }
+        TStreamItem item;
+        item.Value = v;
+        EXPECT_THROW(StreamedBytes(&item), EWriteError);
+        item.Value = 0;
+        item.Ratio = float(v);
+        EXPECT_THROW(StreamedBytes(&item), EWriteError);
+    }
+    // An extended number beyond the range of double is no number either.
+    TExtendedBytes huge = DoubleToExtended(1);
+    huge[9] = 0x7F;
+    huge[8] = 0x00;
+    EXPECT_THROW(delete Read(ItemWith(ShortStr("Value") + H("05") +
+                                      QByteArray(reinterpret_cast<const char*>(huge.data()), 10))),
+                 EReadError);
 }
 
 TEST(ComponentStream, AFailedReadFreesWhatItCreated)

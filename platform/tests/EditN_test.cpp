@@ -1,6 +1,7 @@
 // The typed edit, driven as a user drives it: keys typed, Enter pressed,
 // the edit left with Tab.
 #include "EditN.h"
+#include "NonFiniteTexts.h"
 #include "SysUtils.h"
 
 #include <QApplication>
@@ -162,6 +163,19 @@ TEST_F(EditNTest, TextThatIsNoNumberIsReportedAndRefused)
     }
     EXPECT_EQ(accepts_, 0);
     EXPECT_THROW(first_->AsFloat(), EConvertError);
+}
+
+TEST_F(EditNTest, NanAndInfinityAreReportedAndRefused)
+{
+    // Pasted or set text: the keys alone could not type them.
+    for (const QString& text : NonFiniteTexts()) {
+        messages_.clear();
+        first_->setText(text);
+        Enter(first_);
+        EXPECT_EQ(messages_, QStringList(QStringLiteral("'%1' nie jest poprawną liczbą").arg(text)));
+        EXPECT_THROW(first_->AsFloat(), EConvertError) << text.toStdString();
+    }
+    EXPECT_EQ(accepts_, 0);
 }
 
 TEST_F(EditNTest, EmptyEntryIsRefusedOnlyWhenRequired)

@@ -1,4 +1,6 @@
+#include "NonFiniteTexts.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +199,39 @@ TEST(StrToFloat, ReadsWithTheGivenSeparator)
         EXPECT_FALSE(TryStrToFloat(QString::fromUtf8(bad), v, kPolish)) << bad;
     EXPECT_DOUBLE_EQ(v, 7.0);
     EXPECT_DOUBLE_EQ(StrToFloatDef("x", 2.5, kDot), 2.5);
+}
+
+TEST(StrToFloat, NoSpellingOfNanOrInfinityIsANumber)
+{
+    for (const QString& text : NonFiniteTexts()) {
+        for (const TFormatSettings& fs : {kDot, kPolish}) {
+            double v = 7;
+            EXPECT_FALSE(TryStrToFloat(text, v, fs)) << text.toStdString();
+            EXPECT_DOUBLE_EQ(v, 7.0);
+            EXPECT_THROW(StrToFloat(text, fs), EConvertError) << text.toStdString();
+            EXPECT_DOUBLE_EQ(StrToFloatDef(text, 2.5, fs), 2.5);
+        }
+        double v = 7;
+        EXPECT_FALSE(TryStrToFloatTyped(text, v)) << text.toStdString();
+        EXPECT_DOUBLE_EQ(v, 7.0);
+    }
+}
+
+TEST(StrToFloat, TypedNumberTakesAPointOrACommaForTheUsersSeparator)
+{
+    const QChar saved = FormatSettings().DecimalSeparator;
+    for (const QChar sep : {u',', u'.'}) {
+        FormatSettings().DecimalSeparator = sep;
+        for (const char* text : {"1.5", "1,5", " 1,5 ", "+1.5", "0,15e1"}) {
+            double v = 0;
+            EXPECT_TRUE(TryStrToFloatTyped(QString::fromUtf8(text), v)) << text;
+            EXPECT_DOUBLE_EQ(v, 1.5) << text;
+        }
+        double v = 0;
+        EXPECT_FALSE(TryStrToFloatTyped(QStringLiteral("1.000,5"), v));
+        EXPECT_FALSE(TryStrToFloatTyped(QStringLiteral("abc"), v));
+    }
+    FormatSettings().DecimalSeparator = saved;
 }
 
 TEST(StrToFloat, BadTextRaisesPolishMessage)

@@ -30,6 +30,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "ModalAnswers.h"
+#include "NonFiniteTexts.h"
 #include "PdfText.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
@@ -279,6 +280,29 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     EXPECT_EQ(reopened->windowTitle(), QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: zestaw.tbz"));
     reopened->Wybor->Refresh();
     EXPECT_EQ(reopened->Wybor->Grid->rowCount(), 6);
+}
+
+TEST_F(ZHRWindow, NanAndInfinityInTheHeightsAndHourTablesAreIgnored)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    ASSERT_NE(task, nullptr);
+    Type(form->Dane->HzsEd, QStringLiteral("2,5"));
+    Type(form->Dane->HztEd, QStringLiteral("12"));
+    TZHRPkForm* pks = form->Dane->OpenEditor(QStringLiteral("Ciśnienie Pks"));
+    ASSERT_NE(pks, nullptr);
+    pks->Grid->item(0, 1)->setText(QStringLiteral("0.3"));
+    const double pks1 = task->Pks(1);
+    for (const QString& text : NonFiniteTexts()) {
+        Type(form->Dane->HzsEd, text);
+        Type(form->Dane->HztEd, text);
+        pks->Grid->item(0, 1)->setText(text);
+        EXPECT_DOUBLE_EQ(task->GetHzs(), 2.5) << text.toStdString();
+        EXPECT_DOUBLE_EQ(task->GetHzt(), 12) << text.toStdString();
+        EXPECT_DOUBLE_EQ(task->Pks(1), pks1) << text.toStdString();
+        EXPECT_EQ(Cell(pks->Grid, 0, 1), QStringLiteral("0.3000"));
+    }
 }
 
 TEST_F(ZHRWindow, ReportWithoutSetsAndBeforeTheCalculation)

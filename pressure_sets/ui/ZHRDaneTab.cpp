@@ -2,6 +2,7 @@
 
 #include "card/CardData.h"
 #include "hydraulics/KopZadU.h"
+#include "TypedNumber.h"
 #include "ZHRUi.h"
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
@@ -125,7 +126,7 @@ void TZHRDaneTab::HeightEdited(QLineEdit* edit, bool suction)
 {
     TZHRZad* task = form_->Task();
     double value = 0;
-    if (!task || form_->IsUpdating() || !ParseZHRNumber(edit->text(), value))
+    if (!task || form_->IsUpdating() || !TryStrToFloatTyped(edit->text(), value))
         return;
     if (suction)
         task->SetHzs(value);

@@ -2,6 +2,7 @@
 
 #include "Diagram.h"
 #include "DiagFunction.h"
+#include "TypedNumber.h"
 #include "ZHRUi.h"
 #include "ZHRVelmZad.h"
 #include "ZHRZad.h"
@@ -96,7 +97,7 @@ void TZHRPkForm::CellEdited(QTableWidgetItem* item)
     if (IsUpdating() || !Task() || item->column() != 1)
         return;
     double value = 0;
-    if (Editable() && ParseZHRNumber(item->text(), value))
+    if (Editable() && TryStrToFloatTyped(item->text(), value))
         SetHourValue(item->row() + 1, value);
     // A derived quantity or a text that is no number shows the stored value.
     RefreshView();

@@ -4,6 +4,7 @@
 #include "ElementOfLoss.h"
 #include "LayoutCheck.h"
 #include "ModalAnswers.h"
+#include "NonFiniteTexts.h"
 #include "PdfText.h"
 #include "QRPrinter.h"
 #include "Stud_ZbOtwVelmRaport.h"
@@ -315,6 +316,23 @@ TEST_F(VelmBaseWindowTest, SimulationTimeIsAtLeastTenMinutes)
         EXPECT_EQ(answers.Messages, c.refused ? QStringList{"Minimalny czas 10 min"} : QStringList{}) << c.typed;
         EXPECT_EQ(form_.EditNSymCzas->text(), c.refused ? "30" : c.typed) << c.typed;
         task_.GetSymul()->SetEndTime(1800);
+    }
+}
+
+TEST_F(VelmBaseWindowTest, NanAndInfinityAreRefusedByTheOptionsAndTheRunLength)
+{
+    for (const QString& text : NonFiniteTexts()) {
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        form_.QTolMinEdit->setText(text);
+        form_.QTolMinEdit->setModified(true);
+        QTest::keyClick(form_.QTolMinEdit, Qt::Key_Return);
+        EXPECT_EQ(answers.Messages, QStringList{QStringLiteral("Niepoprawna liczba: ") + text});
+        EXPECT_EQ(task_.QTolMin, 0.95) << text.toStdString();
+        // An endless run would never end.
+        form_.EditNSymCzas->setText(text);
+        QTest::keyClick(form_.EditNSymCzas, Qt::Key_Return);
+        EXPECT_EQ(task_.GetSymul()->GetEndTime(), 1800) << text.toStdString();
+        EXPECT_EQ(form_.EditNSymCzas->text(), "30");
     }
 }
 

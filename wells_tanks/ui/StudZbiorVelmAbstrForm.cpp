@@ -3,6 +3,7 @@
 
 #include "Settings.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 #include "StudZbVelmSymul.h"
 #include "StudVelmPompyZnalezForm.h"
 #include "SymulDrawer.h"
@@ -443,9 +444,8 @@ bool TStudZbiorVelmAbstrForm::AcceptSymCzas(double minutes)
 
 void TStudZbiorVelmAbstrForm::EditNSymCzasAccept()
 {
-    bool ok = false;
-    const double minutes = EditNSymCzas->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (ok && AcceptSymCzas(minutes))
+    double minutes = 0;
+    if (TryStrToFloatTyped(EditNSymCzas->text(), minutes) && AcceptSymCzas(minutes))
         return;
     TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
     EditNSymCzas->setText(QString::number(symul ? symul->GetEndTime() / 60 : kDefaultSymCzas));

@@ -2,6 +2,7 @@
 #include "StudZbiorVelmAbstrForm.h"
 #include "StudZbiorVelmAbstrZad.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,11 +14,6 @@
 namespace {
 
 constexpr int kWeightMax = 100;
-
-double ParseNumber(const QString& text, bool* ok)
-{
-    return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(ok);
-}
 
 } // namespace
 
@@ -32,9 +28,8 @@ QLineEdit* TStudZbiorVelmAbstrForm::AddNumberEdit(QWidget* page, const char* nam
         if (!task || IsUpdating() || !edit->isModified())
             return;
         edit->setModified(false);
-        bool ok = false;
-        const double value = ParseNumber(edit->text(), &ok);
-        if (ok)
+        double value = 0;
+        if (TryStrToFloatTyped(edit->text(), value))
             (task->*setter)(value * scale);
         else
             QMessageBox::warning(this, QString(), QStringLiteral("Niepoprawna liczba: %1").arg(edit->text()));

@@ -19,6 +19,7 @@
 #include "pump/Pompa.h"
 #include "pump/PumpCardRules.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 #include "WPmpCharViewer.h"
 
 #include <QCheckBox>
@@ -309,9 +310,8 @@ void TCardCharakterystyka::CalcQEdChange()
     TFuncCharData* data = FuncData(card_);
     if (!data)
         return;
-    bool ok = false;
-    const double q = CalcQEd->text().replace(u',', u'.').toDouble(&ok);
-    if (!ok)
+    double q = 0;
+    if (!TryStrToFloatTyped(CalcQEd->text(), q))
         return;
     CalcHEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetH(q)));
     CalcPEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetP(q)));

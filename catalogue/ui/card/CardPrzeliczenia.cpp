@@ -23,6 +23,7 @@
 #include "pump/PumpCardRules.h"
 #include "pump/RegTools.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 #include "Table.h"
 #include "ZxMath.h"
 
@@ -64,9 +65,8 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& tex
 // The edit's number, 0 when it holds none.
 double ValueOf(const TEditN* edit)
 {
-    bool ok = false;
-    const double value = edit->text().trimmed().replace(u',', u'.').toDouble(&ok);
-    return ok ? value : 0;
+    double value = 0;
+    return TryStrToFloatTyped(edit->text(), value) ? value : 0;
 }
 
 void SetValue(TEditN* edit, double value, int decimals)

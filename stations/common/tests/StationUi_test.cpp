@@ -1,7 +1,9 @@
 // The station window routines: the key filter of the numeric edits and
 // the producer picture loaders.
+#include "StationEdits.h"
 #include "StationUiRoutines.h"
 
+#include "NonFiniteTexts.h"
 #include "Picture.h"
 #include "Settings.h"
 #include "SysUtils.h"
@@ -40,6 +42,35 @@ TEST(NumKeyPress, KeysOfANumericEdit)
     EXPECT_EQ(first->text(), "7,5");
     EXPECT_EQ(NumKeyPress(QChar(0x105)).action, TNumKey::Pass); // beyond 127 passes
     FormatSettings() = saved;
+}
+
+// A lenient edit takes any text that is no number, NaN and infinity
+// included, as 0; a strict one refuses it and stores nothing.
+TEST(StationEdits, NanAndInfinityNeverReachTheTask)
+{
+    QLineEdit lenientEdit, strictEdit;
+    double lenient = 5, strict = 5;
+    QStringList refused;
+    TStationEdits edits;
+    edits.Bind(&lenientEdit, [&] { return lenient; }, [&](double v) { lenient = v; }, 2, nullptr, nullptr);
+    edits.Bind(&strictEdit, [&] { return strict; }, [&](double v) { strict = v; }, 2, nullptr, nullptr);
+    edits.SetStrict(&strictEdit, [&](const QString& text) { refused << text; });
+    QStringList texts = NonFiniteTexts();
+    texts << QStringLiteral("abc");
+    for (const QString& text : texts) {
+        lenient = 5;
+        edits.Fill();
+        lenientEdit.setText(text);
+        strictEdit.setText(text);
+        EXPECT_TRUE(edits.Commit(&lenientEdit)) << text.toStdString();
+        EXPECT_EQ(lenient, 0) << text.toStdString();
+        EXPECT_FALSE(edits.Commit(&strictEdit)) << text.toStdString();
+        EXPECT_EQ(strict, 5) << text.toStdString();
+    }
+    EXPECT_EQ(refused, texts);
+    strictEdit.setText(QStringLiteral("7.5"));
+    EXPECT_TRUE(edits.Commit(&strictEdit));
+    EXPECT_EQ(strict, 7.5);
 }
 
 TEST(ProducerPictures, MissingFilesLeaveTheTargetAsItWas)

@@ -18,6 +18,7 @@
 #include "StationFormParts.h"
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
+#include "TypedNumber.h"
 #include "TankChoiceDialog.h"
 #include "WetWellPanel.h"
 #include "ZadFrmU.h"
@@ -429,9 +430,8 @@ protected:
     void BindAngle(QLineEdit* e, double Task::*field)
     {
         QObject::connect(e, &QLineEdit::editingFinished, this, [this, e, field] {
-            bool ok = false;
-            const double a = QLocale().toDouble(e->text(), &ok);
-            if (!ok || IsUpdating() || std::nearbyint(a) == GetTask()->*field)
+            double a = 0;
+            if (!TryStrToFloatTyped(e->text(), a) || IsUpdating() || std::nearbyint(a) == GetTask()->*field)
                 return;
             GetTask()->*field = std::nearbyint(a);
             Committed();

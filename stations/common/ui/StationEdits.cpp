@@ -1,6 +1,7 @@
 #include "StationEdits.h"
 
 #include "StationRoutines.h"
+#include "TypedNumber.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -40,12 +41,24 @@ void TStationEdits::SetCompareDecimals(QLineEdit* edit, int decimals)
         b->compareDecimals = decimals;
 }
 
+void TStationEdits::SetStrict(QLineEdit* edit, std::function<void(const QString& text)> refuse)
+{
+    if (TBinding* b = Find(edit))
+        b->refuse = std::move(refuse);
+}
+
 bool TStationEdits::Commit(QLineEdit* edit)
 {
     TBinding* b = Find(edit);
     if (!b || edit->isReadOnly() || !edit->isEnabled() || edit->text() == b->shown)
         return false;
-    const double value = StrToFloatZero(edit->text());
+    double value = 0;
+    if (!b->refuse) {
+        value = StrToFloatZero(edit->text());
+    } else if (!TryStrToFloatTyped(edit->text(), value)) {
+        b->refuse(edit->text());
+        return false;
+    }
     bool changed = false;
     CheckChanged(b->compareDecimals, changed, value, b->get());
     b->shown = edit->text();

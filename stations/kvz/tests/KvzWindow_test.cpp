@@ -8,6 +8,7 @@
 #include "Diagram.h"
 #include "KvzDataSketch.h"
 #include "KvzResultsChart.h"
+#include "NonFiniteTexts.h"
 #include "PPS_KvzForm.h"
 #include "PPS_KvzRap.h"
 #include "PPS_KvzWlascRysZbForm.h"
@@ -57,6 +58,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtSvg/QSvgRenderer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -275,6 +277,43 @@ TEST_F(KvzWindow, OutletPositionSiphonAndPumpCountFollowTheirRules)
     form->StatusPanelClick(2);
     EXPECT_EQ(task->Li_Pomp, 1);
     EXPECT_EQ(shown.value(0), "Za mała średnica zbiornika");
+}
+
+TEST_F(KvzWindow, BottomThicknessAnglesAndDistancesRefuseTextThatIsNoNumber)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    task->TypZbStr = QStringLiteral("Pol1500");
+    form->RBWCiagu->click();
+    form->RefreshView();
+    const struct {
+        QLineEdit* edit;
+        const char* typed;
+        std::function<double()> value;
+    } edits[] = {{form->EditGdna, "0.35", [this] { return task->GetGr_dna(); }},
+                 {form->EditKat1, "90", [this] { return task->KatNapl_1; }},
+                 {form->EditKatRozdziel, "45", [this] { return task->KatRozdziel; }},
+                 {form->EditKatWentyl, "30", [this] { return task->KatWentyl; }},
+                 {form->EditLrozdziel, "1.5", [this] { return task->LRozdziel; }},
+                 {form->EditLwentyl, "2.25", [this] { return task->LWentyl; }}};
+    QStringList refused = NonFiniteTexts();
+    refused << QStringLiteral("abc") << QStringLiteral("1,2,3");
+    for (const auto& e : edits) {
+        ASSERT_TRUE(e.edit->isEnabled()) << e.edit->objectName().toStdString();
+        Type(e.edit, QString::fromLatin1(e.typed));
+        const double stored = e.value();
+        EXPECT_NEAR(stored, QString::fromLatin1(e.typed).toDouble(), 1e-12) << e.typed;
+        const QString shownText = e.edit->text();
+        for (const QString& text : refused) {
+            shown.clear();
+            Type(e.edit, text);
+            EXPECT_EQ(shown, QStringList(QStringLiteral("'%1' nie jest poprawną liczbą").arg(text)))
+                << e.edit->objectName().toStdString();
+            EXPECT_EQ(e.value(), stored) << e.edit->objectName().toStdString() << " " << text.toStdString();
+            EXPECT_EQ(e.edit->text(), shownText);
+        }
+    }
 }
 
 TEST_F(KvzWindow, DialogsOfTheDataTabChangeTheTaskAndMarkIt)

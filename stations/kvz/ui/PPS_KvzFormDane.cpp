@@ -10,6 +10,7 @@
 #include "StationFormParts.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 
@@ -450,11 +451,9 @@ void TPPS_KvzForm::BindStrict(QLineEdit* e, double TPPS_KvzZad::*field, int deci
     connect(e, &QLineEdit::editingFinished, this, [this, e, field, decimals] {
         if (IsUpdating() || !GetTask() || e->isReadOnly() || !e->isEnabled())
             return;
-        bool ok = false;
-        const double typed = QLocale().toDouble(e->text(), &ok);
-        if (!ok) {
-            ShowMessage(QStringLiteral("'%1' nie jest poprawną liczbą").arg(e->text()), QStringLiteral("Błąd"));
-            RefreshView();
+        double typed = 0;
+        if (!TryStrToFloatTyped(e->text(), typed)) {
+            RefuseNumber(e->text());
             return;
         }
         const double scale = std::pow(10.0, decimals);
@@ -466,6 +465,12 @@ void TPPS_KvzForm::BindStrict(QLineEdit* e, double TPPS_KvzZad::*field, int deci
         GetTask()->*field = v;
         Committed();
     });
+}
+
+void TPPS_KvzForm::RefuseNumber(const QString& text)
+{
+    ShowMessage(QStringLiteral("'%1' nie jest poprawną liczbą").arg(text), QStringLiteral("Błąd"));
+    RefreshView();
 }
 
 void TPPS_KvzForm::ComboChanged(QComboBox* combo, qint32 TPPS_KvzZad::*field)
@@ -548,6 +553,7 @@ void TPPS_KvzForm::BindDane()
             Recalculate();
         },
         2, nullptr, [this] { Committed(); });
+    edits_.SetStrict(EditGdna, [this](const QString& text) { RefuseNumber(text); });
     Bind(EditRzMax, &TPPS_KvzZad::Rz_TloMax, 2, recalc);
     Bind(EditDoLewara, &TPPS_KvzZad::DoLewara, 0, recalc);
     Show(EditZaLewarem, 0, [this] { return GetTask()->LengthAfterSiphon(); });

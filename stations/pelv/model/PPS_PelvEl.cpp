@@ -105,9 +105,7 @@ std::unique_ptr<TPPS_PelvEl> CreatePelvElement(const QString& objId)
 void TPPS_PelvElPompow::LoadFromIni(const TIniFile& ini)
 {
     TPPS_SedvFamilyElPompow::LoadFromIni(ini);
-    bool ok = false;
-    const double m = ini.ReadString(Section, QStringLiteral("dMasa"), QStringLiteral("0")).trimmed().toDouble(&ok);
-    dMasa = ok ? m : 0;
+    dMasa = ini.ReadFloat(Section, QStringLiteral("dMasa"), 0);
 }
 
 void TPPS_PelvElPompow::SetH(double h)

@@ -1,0 +1,72 @@
+// A task of every kind the task menu makes, as a user starts it on the
+// sample data, is saved and opened again as a task of its own class; the
+// fuzz target of task files starts from one such file of each kind. With
+// TARSIL_WRITE_TASK_CORPUS naming a folder, the files are written there to
+// refresh the seeds (fuzz/corpus/task).
+#include "Main_Xan.h"
+#include "SampleMainWindow.h"
+#include "TaskLauncher.h"
+#include "TaskWindow.h"
+#include "ZadFrmU.h"
+#include "ZadU.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QString kSeeds = QStringLiteral(TARSIL_SOURCE_DIR "/fuzz/corpus/task");
+
+class TaskCorpus : public SampleMainWindowTest {
+protected:
+    void TearDown() override { CloseChildWindows(); }
+
+    // Every task entry of the task menu, as (file name, caption): a class
+    // that two entries make gets a number after the second.
+    static std::vector<std::pair<QString, QString>> TaskKinds()
+    {
+        std::vector<std::pair<QString, QString>> kinds;
+        std::map<QString, int> seen;
+        for (TTaskAction* entry : window->mnuZadania->findChildren<TTaskAction*>()) {
+            const int n = ++seen[entry->ClassName()];
+            const QString suffix = n > 1 ? QStringLiteral("_%1").arg(n) : QString();
+            kinds.emplace_back(entry->ClassName() + suffix + QStringLiteral(".zad"), entry->text());
+        }
+        return kinds;
+    }
+};
+
+TEST_F(TaskCorpus, EveryTaskKindIsSavedAndOpensAgainAsItsClass)
+{
+    QTemporaryDir scratch;
+    const QString target = qEnvironmentVariableIsSet("TARSIL_WRITE_TASK_CORPUS")
+                               ? qEnvironmentVariable("TARSIL_WRITE_TASK_CORPUS")
+                               : scratch.path();
+    QDir().mkpath(target);
+    const auto kinds = TaskKinds();
+    ASSERT_GE(kinds.size(), 15u);
+    for (const auto& [file, caption] : kinds) {
+        auto* form = qobject_cast<TZadForm*>(OpenTaskWindow(window, caption));
+        ASSERT_NE(form, nullptr) << caption.toStdString();
+        const QString path = QDir(target).filePath(file);
+        form->Zadanie()->SaveToFile(path);
+        const std::unique_ptr<TZadanie> read(TZadanie::LoadFromFile(path));
+        EXPECT_STREQ(read->metaObject()->className(), form->Zadanie()->metaObject()->className()) << file.toStdString();
+        CloseChildWindows();
+    }
+}
+
+TEST_F(TaskCorpus, FuzzSeedsHoldOneOpeningFileOfEveryTaskKind)
+{
+    for (const auto& [file, caption] : TaskKinds()) {
+        const QString path = QDir(kSeeds).filePath(file);
+        ASSERT_TRUE(QFile::exists(path)) << file.toStdString();
+        const std::unique_ptr<TZadanie> read(TZadanie::LoadFromFile(path));
+        EXPECT_TRUE(file.startsWith(QLatin1String(read->metaObject()->className()))) << file.toStdString();
+    }
+}
+
+} // namespace
