@@ -2,6 +2,7 @@
 // The pages of a generated report, each recorded as a picture at RecordDpi,
 // and what can be done with them: paint them on a preview, print them on
 // the printer of the set-up, write them as PDF.
+#include "Exception.h"
 #include "QuickRep.h"
 
 #include <QObject>
@@ -44,6 +45,8 @@ public:
 
     // The program's printer (QRProgramPrinter).
     QPrinter& Printer();
+    // The program's printer set-up, accepted with "Wydrukuj"; true when
+    // accepted.
     bool PrinterSetup(QWidget* parent = nullptr);
     void Print();
     // EInOutError when the file cannot be written.
@@ -70,16 +73,28 @@ private:
     std::vector<QPicture> pages_;
 };
 
-// The program's printer, as the printer set-up chose it (the default
-// printer at first): every report prints on it.
+// The program's printer, as the printer set-up chose it (at first the
+// default printer or, without a system printer, a PDF file asked for at
+// each print): every report prints on it.
 QPrinter& QRProgramPrinter();
 // Why the printer cannot print, empty when it can: a printer the system
-// knows, or a PDF file named.
+// knows, or a PDF file.
 QString QRPrinterProblem(const QPrinter& printer);
+
+// The program's printer set-up window, registered by the windows' layer:
+// shows it for printer with acceptText on its accept button; true when
+// accepted.
+using TQRPrinterSetupWindow = std::function<bool(QPrinter& printer, QWidget* parent, const QString& acceptText)>;
+void RegisterQRPrinterSetup(TQRPrinterSetupWindow window);
 
 // One print on the program's printer: the page layout, full-page flag and
 // document name set for it go back to the set-up's when it ends. Exception
-// with QRPrinterProblem's text when the printer cannot print.
+// with QRPrinterProblem's text when the printer cannot print. A PDF printer
+// without a file asks for this print's file; EPrintCancelled when the user
+// gives none.
+// The user gave no file to print to: nothing printed, nothing to tell.
+TARSIL_EXCEPTION(EPrintCancelled, Exception);
+
 class TQRPrintJob {
 public:
     explicit TQRPrintJob(const QString& docName);
@@ -96,4 +111,5 @@ private:
     QPageLayout layout_;
     bool fullPage_;
     QString docName_;
+    QString askedFile_;
 };
