@@ -1,7 +1,11 @@
 // The report base and its embedded preview: header pictures from a maker's
 // picture table, page generation and the preview's controls.
 #include "CatalogueFixture.h"
+#include "Exception.h"
+#include "ModalAnswers.h"
 #include "PodgladRaportU.h"
+#include "PrinterSetupDialog.h"
+#include "ProgramIcons.h"
 #include "makers/Producenci.h"
 #include "PumpDatabaseFixture.h"
 #include "QRBand.h"
@@ -13,6 +17,11 @@
 #include "Table.h"
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QPrinterInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QLabel>
@@ -341,6 +350,93 @@ TEST(PodgladRaport, DrukujPrintsToThePdfFileTheSetUpChose)
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+}
+
+// The program printer's output as it was, put back at the end of a test.
+struct TSavedPrinter {
+    QPrinter::OutputFormat format = QRProgramPrinter().outputFormat();
+    QString file = QRProgramPrinter().outputFileName();
+    ~TSavedPrinter()
+    {
+        QRProgramPrinter().setOutputFileName(file);
+        QRProgramPrinter().setOutputFormat(format);
+    }
+};
+
+// Answers the file dialog that comes up with name typed in.
+TModalAnswers::TAnswer SaveAs(const QString& name)
+{
+    return [name](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+// Guards the mend: without a system printer the first "Drukuj" said "Brak
+// drukarki domyślnej" until the user had opened the printer set-up.
+TEST(PodgladRaport, FirstDrukujWithoutASystemPrinterAsksForThePdfFileMended)
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a system printer is installed";
+    const TSavedPrinter saved;
+    QPrinter& printer = QRProgramPrinter();
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    printer.setOutputFileName(QString()); // as at the start: no file chosen yet
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    EmbeddedPreview e(new TRaportPusty);
+    QStringList errors;
+    e.podglad->ShowError = [&](const QString& t, const QString&) { errors << t; };
+    QTemporaryDir dir;
+    {
+        TModalAnswers answers({SaveAs(dir.filePath(QStringLiteral("pierwszy")))}); // typed without ".pdf"
+        QTest::mouseClick(e.podglad->SBDrukuj, Qt::LeftButton);
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+    QFile printed(dir.filePath(QStringLiteral("pierwszy.pdf")));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    // The next print asks again instead of writing over that file.
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+    // A cancelled file name prints nothing and says nothing.
+    TModalAnswers cancel({[](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); }});
+    EXPECT_THROW(e.report->Print(), EPrintCancelled);
+    EXPECT_TRUE(cancel.AllGiven());
+}
+
+// Guards the mend: the set-up button opened the system's print dialog,
+// whose "Wydrukuj" wrote nothing.
+TEST(PodgladRaport, PrinterSetUpsWydrukujPrintsWhereItChose)
+{
+    const TSavedPrinter saved;
+    EmbeddedPreview e(new TRaportPusty);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ustawienia.pdf"));
+    QString accept;
+    TModalAnswers answers({[&](QWidget* w) {
+        auto* setup = qobject_cast<TPrinterSetupDialog*>(w);
+        ASSERT_NE(setup, nullptr);
+        accept = setup->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+        setup->PrinterCombo->setCurrentIndex(setup->PrinterCombo->count() - 1);
+        setup->PdfFileEdit->setText(pdf);
+        setup->accept();
+    }});
+    QTest::mouseClick(e.podglad->SBPrintSetup, Qt::LeftButton);
+    EXPECT_TRUE(answers.AllGiven());
+    EXPECT_EQ(accept, QStringLiteral("Wydrukuj"));
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+}
+
+TEST(PodgladRaport, TheDrukujButtonShowsAPrinterAndLooksEnabled)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    EXPECT_TRUE(e.podglad->SBDrukuj->isEnabled());
+    EXPECT_EQ(e.podglad->SBDrukuj->icon().cacheKey(), PrinterIcon().cacheKey());
 }
 
 TEST(PodgladRaport, ReportAndPreviewForgetEachOtherWhenFreed)

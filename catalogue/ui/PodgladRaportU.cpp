@@ -1,5 +1,6 @@
 #include "PodgladRaportU.h"
 
+#include "ProgramIcons.h"
 #include "QRPreview.h"
 #include "QRPrinter.h"
 #include "RaportPustyU.h"
@@ -76,6 +77,7 @@ void TPodgladRaport::CreateControls()
     RaportPStrona = AddButton(QStringLiteral("RaportPStrona"), QStringLiteral("Poprzednia strona"), QStyle::SP_ArrowLeft);
     RaportNStrona = AddButton(QStringLiteral("RaportNStrona"), QStringLiteral("Następna Strona"), QStyle::SP_ArrowRight);
     SBDrukuj = AddButton(QStringLiteral("SBDrukuj"), QStringLiteral("Drukuj"), QStyle::SP_FileIcon);
+    SBDrukuj->setIcon(PrinterIcon());
     SBPrintSetup = AddButton(QStringLiteral("SBPrintSetup"), QStringLiteral("Ustawienia drukarki"), QStyle::SP_FileDialogDetailedView);
     LStrona = new QLabel(Panel1);
     LStrona->setObjectName(QStringLiteral("LStrona"));
@@ -187,8 +189,9 @@ void TPodgladRaport::SBDrukujClick()
 
 void TPodgladRaport::SBPrintSetupClick()
 {
-    if (raport_)
-        raport_->PrinterSetup(this);
+    // The set-up's "Wydrukuj" prints on what it chose.
+    if (raport_ && raport_->PrinterSetup(this))
+        raport_->Print();
 }
 
 bool TPodgladRaport::eventFilter(QObject* watched, QEvent* event)

@@ -1,12 +1,19 @@
 // The stand-alone preview window: registration, page and zoom controls,
 // Ctrl + wheel zoom and closing.
+#include "ModalAnswers.h"
+#include "PrinterSetupDialog.h"
 #include "QRBand.h"
 #include "QRPreview.h"
 #include "QRPrinter.h"
 #include "QuickRep.h"
 #include "RCPreviewU.h"
 
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -57,6 +64,36 @@ TEST(RCPreview, IsTheRegisteredPreviewAndShowsThePages)
     QTest::mouseClick(form->CloseBtn, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(shown.isNull());
+}
+
+// Guards the mend: "Drukuj" opened the system's print dialog and printed
+// nothing; now the program's set-up, then the print where it chose.
+TEST(RCPreview, DrukujPrintsWhereTheSetUpChose)
+{
+    QPrinter& printer = QRProgramPrinter();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString file = printer.outputFileName();
+    auto report = Report(1);
+    TRCPreviewForm form(nullptr, report->QRPrinter());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("podglad.pdf"));
+    TModalAnswers answers({[&](QWidget* w) {
+        auto* setup = qobject_cast<TPrinterSetupDialog*>(w);
+        ASSERT_NE(setup, nullptr);
+        setup->PrinterCombo->setCurrentIndex(setup->PrinterCombo->count() - 1);
+        setup->PdfFileEdit->setText(pdf);
+        setup->accept();
+    }});
+    QTest::mouseClick(form.PrintBtn, Qt::LeftButton);
+    printer.setOutputFileName(file);
+    printer.setOutputFormat(format);
+    EXPECT_TRUE(answers.AllGiven());
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = printed.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("/Type /Page\n"));
 }
 
 TEST(RCPreview, UntitledPrinterKeepsTheCaption)

@@ -30,6 +30,7 @@ class TLifeZad : public TZadanie {
 public:
     Q_INVOKABLE explicit TLifeZad(TComponent* owner = nullptr) : TZadanie(owner) {}
     bool CanFree() override { return AllowFree; }
+    using TZadanie::SetForm;
     bool AllowFree = true;
 };
 
@@ -414,6 +415,72 @@ TEST_F(AskSaveTest, CancelledSaveDialogKeepsTheWindow)
     EXPECT_FALSE(canClose);
     EXPECT_TRUE(task.FileName().isEmpty());
     EXPECT_TRUE(task.Modified());
+}
+
+// The one close question: only a changed task of the window's own, which
+// goes with the window, is asked about.
+TEST_F(AskSaveTest, CloseQueryAsksOnlyAboutTheWindowsOwnChangedTask)
+{
+    TLifeZad other;
+    const struct {
+        const char* name;
+        bool own, freeWithForm, modified, formModified, asked;
+    } cases[] = {
+        {"own changed task", true, true, true, false, true},
+        {"window's mark only", true, true, false, true, true},
+        {"unchanged", true, true, false, false, false},
+        {"another window's task", false, true, true, false, false},
+        {"a part of another task", true, false, true, false, false},
+    };
+    for (const auto& c : cases) {
+        task.SetForm(c.own ? form.get() : static_cast<QObject*>(&other));
+        task.SetFreeWithForm(c.freeWithForm);
+        task.SetModified(c.modified);
+        form->FormModified = c.formModified;
+        QStringList asked;
+        form->AskYesNoCancel = [&](const QString& text, const QString& caption) {
+            asked << text + u'|' + caption;
+            return int(QMessageBox::Cancel);
+        };
+        EXPECT_EQ(form->CloseQuery(), !c.asked) << c.name;
+        EXPECT_EQ(asked, c.asked ? QStringList{QStringLiteral("Zachować zmiany?|")} : QStringList()) << c.name;
+    }
+    task.SetForm(nullptr);
+}
+
+// A window whose close waits while Running, as a station's waits for its
+// simulation's run to end.
+class TWaitingForm : public TZadForm {
+public:
+    bool CloseQuery() override { return CloseQueryThen([this] { return !Running; }); }
+    bool Running = true;
+};
+
+TEST(CloseQueryThen, ACloseThatWaitsAsksOnceAndNoKeepsTheChanges)
+{
+    TLifeZad task;
+    TWaitingForm form;
+    form.SetZadanie(&task);
+    task.SetForm(&form);
+    task.SetModified(true);
+    int asked = 0;
+    form.AskYesNoCancel = [&](const QString&, const QString&) { return ++asked, int(QMessageBox::No); };
+    EXPECT_FALSE(form.CloseQuery()); // the run stops first
+    form.Running = false;
+    EXPECT_TRUE(form.CloseQuery()); // the run's end closes the window, unasked
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(task.Modified());
+    task.SetForm(nullptr);
+}
+
+TEST(ZapiszQuestion, NamesTheTasksFileOrAsksForOne)
+{
+    TLifeZad task;
+    EXPECT_EQ(ZapiszQuestion(task).Text, QStringLiteral("Czy chcesz zapisac zmiany ?"));
+    EXPECT_EQ(ZapiszQuestion(task).Caption, QStringLiteral("Zapisz  jako"));
+    QTemporaryDir dir;
+    task.SaveToFile(dir.filePath(QStringLiteral("stacja.tbz")));
+    EXPECT_EQ(ZapiszQuestion(task).Caption, QStringLiteral("Zapisz - stacja.tbz"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PrinterSetupDialog.h"
 
 #include "DialogBorder.h"
+#include "QRPrinter.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -33,6 +34,14 @@ QList<QPageSize> CommonPapers()
 
 const QString PdfEntry = QStringLiteral("Drukuj do pliku (PDF)");
 
+const bool registered = [] {
+    RegisterQRPrinterSetup([](QPrinter& printer, QWidget* parent, const QString& acceptText) {
+        TPrinterSetupDialog dialog(&printer, parent, acceptText);
+        return dialog.exec() == QDialog::Accepted;
+    });
+    return true;
+}();
+
 QGroupBox* Group(const QString& title, QLayout* content)
 {
     auto* box = new QGroupBox(title);
@@ -42,7 +51,8 @@ QGroupBox* Group(const QString& title, QLayout* content)
 
 } // namespace
 
-TPrinterSetupDialog::TPrinterSetupDialog(QPrinter* printer, QWidget* parent) : QDialog(parent), printer_(printer)
+TPrinterSetupDialog::TPrinterSetupDialog(QPrinter* printer, QWidget* parent, const QString& acceptText)
+    : QDialog(parent), printer_(printer)
 {
     SetDialogBorder(this);
     setWindowTitle(QStringLiteral("Ustawienia wydruku"));
@@ -87,6 +97,7 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter* printer, QWidget* parent) : Q
     orientation->addWidget(PortraitRadio);
     orientation->addWidget(LandscapeRadio);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(acceptText);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #pragma once
 // The printer set-up: which printer (or a PDF file), which paper, which
-// orientation. It only changes the printer it is given; it prints nothing.
+// orientation. It only changes the printer it is given; the report platform
+// shows it, accepted with "Wydrukuj", before a report's print.
 #include <QDialog>
 
 class QComboBox;
@@ -11,7 +12,8 @@ class QRadioButton;
 class TPrinterSetupDialog : public QDialog {
     Q_OBJECT
 public:
-    TPrinterSetupDialog(QPrinter* printer, QWidget* parent = nullptr);
+    TPrinterSetupDialog(QPrinter* printer, QWidget* parent = nullptr,
+                        const QString& acceptText = QStringLiteral("OK"));
 
     // The choices go to the printer on OK only.
     void accept() override;

@@ -79,6 +79,25 @@ void DrawTaskSheet(QPainter& p)
     p.drawPath(system);
 }
 
+// Dark body and full colour at every size, so it never reads as disabled.
+void DrawPrinter(QPainter& p)
+{
+    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(18, 4, 28, 22)); // the sheet going in
+    p.setBrush(QColor(0x44, 0x4c, 0x58));
+    p.drawRoundedRect(QRectF(4, 22, 56, 26), 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x3c, 0xc8, 0x50));
+    p.drawEllipse(QPointF(50, 30), 3, 3);
+    p.setPen(QPen(QColor(0x33, 0x33, 0x33), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(16, 38, 32, 22)); // the printed sheet
+    p.setPen(QPen(kBlue, 3));
+    p.drawLine(QPointF(22, 46), QPointF(42, 46));
+    p.drawLine(QPointF(22, 53), QPointF(36, 53));
+}
+
 } // namespace
 
 QIcon TarsilIcon()
@@ -90,5 +109,11 @@ QIcon TarsilIcon()
 QIcon TaskIcon()
 {
     static const QIcon icon = DrawnIcon(DrawTaskSheet);
+    return icon;
+}
+
+QIcon PrinterIcon()
+{
+    static const QIcon icon = DrawnIcon(DrawPrinter);
     return icon;
 }

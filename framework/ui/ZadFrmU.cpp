@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -17,6 +18,14 @@ const QStringList kPlaceProperties{QStringLiteral("Top"), QStringLiteral("Left")
                                    QStringLiteral("Height")};
 const QString kPlacePaths = QStringLiteral("$TOP$LEFT$WIDTH$HEIGHT$");
 } // namespace
+
+TSaveQuestion ZapiszQuestion(const TZadanie& task)
+{
+    if (task.FileName().isEmpty())
+        return {QStringLiteral("Czy chcesz zapisac zmiany ?"), QStringLiteral("Zapisz  jako")};
+    return {QStringLiteral("Czy chcesz zapisac zmiany ?"),
+            QStringLiteral("Zapisz - ") + QFileInfo(task.FileName()).fileName()};
+}
 
 TZadForm::TZadForm(QWidget* parent) : TVuxForm(parent)
 {
@@ -39,6 +48,11 @@ TZadForm::TZadForm(QWidget* parent) : TVuxForm(parent)
     SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
     SaveZadDialog->setNameFilter(QStringLiteral("Pliki zadań (*.tbz)"));
     SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));
+    AskYesNoCancel = [this](const QString& text, const QString& caption) {
+        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                        this);
+        return box.exec();
+    };
     FormCreate();
 }
 
@@ -130,14 +144,43 @@ void TZadForm::SavePlace()
     }
 }
 
+bool TZadForm::CloseQuery()
+{
+    if (!HasUnsavedChanges())
+        return true;
+    bool canClose = true;
+    AskSaveChanges(canClose);
+    return canClose;
+}
+
+bool TZadForm::CloseQueryThen(const std::function<bool()>& mayCloseNow)
+{
+    if (!TZadForm::CloseQuery())
+        return false;
+    if (mayCloseNow())
+        return true;
+    closeAnswered_ = true;
+    return false;
+}
+
+bool TZadForm::HasUnsavedChanges() const
+{
+    return !closeAnswered_ && zadanie_ && zadanie_->FreeWithForm() &&
+        zadanie_->Form() == static_cast<const QObject*>(this) && Changed();
+}
+
+bool TZadForm::Changed() const
+{
+    return FormModified || zadanie_->Modified();
+}
+
 bool TZadForm::AskSaveChanges(bool& canClose)
 {
     canClose = true;
     if (!zadanie_)
         return false;
-    QMessageBox box(QMessageBox::Question, zadanie_->FileName(), QStringLiteral("Zachować zmiany?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    switch (box.exec()) {
+    const TSaveQuestion question = SaveQuestion();
+    switch (AskYesNoCancel(question.Text, question.Caption)) {
     case QMessageBox::No:
         return false;
     case QMessageBox::Yes:
@@ -146,15 +189,24 @@ bool TZadForm::AskSaveChanges(bool& canClose)
         canClose = false;
         return false;
     }
-    if (!zadanie_->FileName().isEmpty()) {
+    SaveChanges();
+    // A cancelled save dialog keeps the window and the work.
+    canClose = !Changed();
+    return canClose;
+}
+
+TSaveQuestion TZadForm::SaveQuestion() const
+{
+    return {QStringLiteral("Zachować zmiany?"), zadanie_->FileName()};
+}
+
+void TZadForm::SaveChanges()
+{
+    if (!zadanie_->FileName().isEmpty())
         zadanie_->Save();
-        return true;
-    }
-    if (!SaveByDialog()) {
-        canClose = false;
-        return false;
-    }
-    return true;
+    else if (!SaveByDialog())
+        return;
+    FormModified = false;
 }
 
 bool TZadForm::SaveByDialog()

@@ -11,6 +11,15 @@
 class QFileDialog;
 class QMenu;
 
+// What a window asks before its changed task goes: the text and the caption.
+struct TSaveQuestion {
+    QString Text;
+    QString Caption;
+};
+// The design windows' question: "Czy chcesz zapisac zmiany ?" under
+// "Zapisz - " and the task's file name, or "Zapisz  jako" without a file.
+TSaveQuestion ZapiszQuestion(const TZadanie& task);
+
 class TZadForm : public TVuxForm, public IZadFormView {
     Q_OBJECT
 public:
@@ -42,16 +51,27 @@ public:
     void SaverLoadProperty(TFormSaver* sender, const QString& path, QVariant& value, TPropKind kind, bool& allow);
     void SaverSaveProperty(TFormSaver* sender, const QString& path, QVariant& value, TPropKind kind, bool& allow);
 
-    // Asks "Zachować zmiany?" (Yes / No / Cancel) and saves on Yes, through
-    // SaveZadDialog when the task has no file yet. canClose is false when
-    // the question or the dialog was cancelled; true when the task was saved.
+    // The close question of every task window and of the program's exit:
+    // asks when HasUnsavedChanges; false keeps the window open.
+    bool CloseQuery() override;
+    // The window's own task, freed with it, or the window's data changed.
+    virtual bool HasUnsavedChanges() const;
+    // Asks SaveQuestion (Yes / No / Cancel) and saves on Yes through
+    // SaveChanges. canClose is false when the question or the save dialog
+    // was cancelled; true when the task was saved.
     bool AskSaveChanges(bool& canClose);
+    // "Zachować zmiany?" under the task's file name.
+    virtual TSaveQuestion SaveQuestion() const;
+    // The window's "Zapisz": to the task's file, else through SaveByDialog.
+    virtual void SaveChanges();
     // SaveZadDialog, then the task written to the chosen file; false when
     // the dialog was cancelled. A failing save raises as SaveToFile does.
     bool SaveByDialog();
 
-    // Set by module windows when the user edits a value; not read here.
+    // Set by module windows when the user edits a value.
     bool FormModified = false;
+    // The close question's box, so tests can answer it.
+    std::function<int(const QString& text, const QString& caption)> AskYesNoCancel;
 
     TFormSaver* Saver;
     QFileDialog* SaveZadDialog;
@@ -63,6 +83,10 @@ protected:
     // WQ_MainMenu of the design windows: "Plik" (group index 6) with
     // "Zapisz" (Ctrl+S), "Zapisz jako", a separator and "Zamknij" (Ctrl+F4).
     void CreatePlikMenu(const std::function<void()>& zapisz, const std::function<void()>& zapiszJako);
+    // CloseQuery, then mayCloseNow: when that refuses, the window closes
+    // by itself later (a simulation ends its run first) and that close asks
+    // no second time.
+    bool CloseQueryThen(const std::function<bool()>& mayCloseNow);
 
     // The save dialog starts in "Archiwum" beside the program. Descendants
     // do their own creation after it, in their constructors.
@@ -73,6 +97,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    bool Changed() const;
     // A place property (Top, Left, Width, Height) of a maximised window.
     bool IsMaximizedPlace(const QString& path) const;
     void SavePlace();
@@ -80,6 +105,7 @@ private:
     TZadanie* zadanie_ = nullptr;
     int updateCount_ = 0;
     bool placeLoaded_ = false;
+    bool closeAnswered_ = false;
 };
 
 // Registers TForm as the window of tasks of class TTask:

@@ -6,13 +6,43 @@
 #include "QuickRep.h"
 #include "SaveFile.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <exception>
+
+namespace {
+
+TQRPrinterSetupWindow& SetupWindow()
+{
+    static TQRPrinterSetupWindow window;
+    return window;
+}
+
+// The PDF file of one print; empty when the user cancelled.
+QString AskPdfFileName()
+{
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Drukuj do pliku (PDF)"),
+                       QDir::home().filePath(QStringLiteral("Tarsil.pdf")), QStringLiteral("Pliki PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool PdfWithoutFile(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+}
+
+} // namespace
 
 TQRPrinter::TQRPrinter(QObject* parent) : QObject(parent) {}
 
@@ -56,8 +86,7 @@ QPrinter& TQRPrinter::Printer() { return QRProgramPrinter(); }
 
 bool TQRPrinter::PrinterSetup(QWidget* parent)
 {
-    QPrintDialog dialog(&Printer(), parent);
-    return dialog.exec() == QDialog::Accepted;
+    return SetupWindow() && SetupWindow()(Printer(), parent, QStringLiteral("Wydrukuj"));
 }
 
 void TQRPrinter::PaintAll(QPainter& painter, QPaintDevice& device, const std::function<void()>& newPage) const
@@ -120,26 +149,41 @@ QPrinter& QRProgramPrinter()
 {
     // Lives for the whole run: freeing a printer after the application
     // object is gone is not safe.
-    static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
+    static QPrinter* printer = [] {
+        auto* made = new QPrinter(QPrinter::HighResolution);
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            made->setOutputFormat(QPrinter::PdfFormat);
+        return made;
+    }();
     return *printer;
 }
 
 QString QRPrinterProblem(const QPrinter& printer)
 {
-    // Without printers the platform falls back to PDF with no file: no
-    // printer either.
-    const bool usable = printer.outputFormat() == QPrinter::PdfFormat
-        ? !printer.outputFileName().isEmpty()
-        : !printer.printerName().isEmpty() && !QPrinterInfo::printerInfo(printer.printerName()).isNull();
+    const bool usable = printer.outputFormat() == QPrinter::PdfFormat ||
+        (!printer.printerName().isEmpty() && !QPrinterInfo::printerInfo(printer.printerName()).isNull());
     return usable ? QString() : QStringLiteral("Brak drukarki domyślnej");
+}
+
+void RegisterQRPrinterSetup(TQRPrinterSetupWindow window)
+{
+    SetupWindow() = std::move(window);
 }
 
 TQRPrintJob::TQRPrintJob(const QString& docName)
     : printer_(QRProgramPrinter()), layout_(printer_.pageLayout()), fullPage_(printer_.fullPage()),
-      docName_(printer_.docName()), pdf_(printer_), uncaught_(std::uncaught_exceptions())
+      docName_(printer_.docName()), uncaught_(std::uncaught_exceptions())
 {
     if (const QString problem = QRPrinterProblem(printer_); !problem.isEmpty())
         throw Exception(problem);
+    if (PdfWithoutFile(printer_)) {
+        askedFile_ = AskPdfFileName();
+        if (askedFile_.isEmpty())
+            throw EPrintCancelled(QString());
+        printer_.setOutputFileName(askedFile_);
+    }
+    // After the file is known, so that an asked-for file is written whole too.
+    pdf_.emplace(printer_);
     printer_.setDocName(docName);
 }
 
@@ -151,9 +195,17 @@ void TQRPrintJob::Begin(QPainter& painter) const
 
 TQRPrintJob::~TQRPrintJob() noexcept(false)
 {
-    printer_.setFullPage(fullPage_);
-    printer_.setPageLayout(layout_);
-    printer_.setDocName(docName_);
+    const auto restore = qScopeGuard([this] {
+        pdf_.reset();
+        // The next print asks again rather than writing over this file.
+        if (!askedFile_.isEmpty()) {
+            printer_.setOutputFileName(QString());
+            printer_.setOutputFormat(QPrinter::PdfFormat);
+        }
+        printer_.setFullPage(fullPage_);
+        printer_.setPageLayout(layout_);
+        printer_.setDocName(docName_);
+    });
     if (std::uncaught_exceptions() == uncaught_)
-        pdf_.Commit();
+        pdf_->Commit();
 }

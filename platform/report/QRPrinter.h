@@ -2,10 +2,12 @@
 // The pages of a generated report, each recorded as a picture at RecordDpi,
 // and what can be done with them: paint them on a preview, print them on
 // the printer of the set-up, write them as PDF.
+#include "Exception.h"
 #include "QRPdfOutput.h"
 #include "QuickRep.h"
 
 #include <QObject>
+#include <optional>
 #include <QPageLayout>
 #include <QPicture>
 #include <QPointer>
@@ -45,6 +47,8 @@ public:
 
     // The program's printer (QRProgramPrinter).
     QPrinter& Printer();
+    // The program's printer set-up, accepted with "Wydrukuj"; true when
+    // accepted.
     bool PrinterSetup(QWidget* parent = nullptr);
     void Print();
     // EInOutError when the file cannot be written.
@@ -71,19 +75,30 @@ private:
     std::vector<QPicture> pages_;
 };
 
-// The program's printer, as the printer set-up chose it (the default
-// printer at first): every report prints on it.
+// The program's printer, as the printer set-up chose it (at first the
+// default printer or, without a system printer, a PDF file asked for at
+// each print): every report prints on it.
 QPrinter& QRProgramPrinter();
 // Why the printer cannot print, empty when it can: a printer the system
-// knows, or a PDF file named.
+// knows, or a PDF file.
 QString QRPrinterProblem(const QPrinter& printer);
+
+// The program's printer set-up window, registered by the windows' layer:
+// shows it for printer with acceptText on its accept button; true when
+// accepted.
+using TQRPrinterSetupWindow = std::function<bool(QPrinter& printer, QWidget* parent, const QString& acceptText)>;
+void RegisterQRPrinterSetup(TQRPrinterSetupWindow window);
 
 // One print on the program's printer: the page layout, full-page flag and
 // document name set for it go back to the set-up's when it ends. Exception
-// with QRPrinterProblem's text when the printer cannot print. A print to a
-// PDF file replaces the file when the job ends, EInOutError when the file was
-// not written whole (the job raises then, unless a print error is already on
-// its way).
+// with QRPrinterProblem's text when the printer cannot print. A PDF printer
+// without a file asks for this print's file; EPrintCancelled when the user
+// gives none. A print to a PDF file replaces the file when the job ends,
+// EInOutError when the file was not written whole (the job raises then,
+// unless a print error is already on its way).
+// The user gave no file to print to: nothing printed, nothing to tell.
+TARSIL_EXCEPTION(EPrintCancelled, Exception);
+
 class TQRPrintJob {
 public:
     explicit TQRPrintJob(const QString& docName);
@@ -100,6 +115,7 @@ private:
     QPageLayout layout_;
     bool fullPage_;
     QString docName_;
-    TQRPdfOutput pdf_;
+    QString askedFile_;
+    std::optional<TQRPdfOutput> pdf_;
     int uncaught_;
 };

@@ -48,6 +48,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -163,6 +165,11 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     EXPECT_DOUBLE_EQ(task->GetHzs(), 2.5);
     EXPECT_DOUBLE_EQ(task->GetHzt(), 12);
     EXPECT_TRUE(task->Modified());
+    // "Hz max" is shown only, and looks it.
+    QLineEdit* hzMax = form->Dane->HzMaxEd;
+    EXPECT_TRUE(hzMax->isReadOnly());
+    EXPECT_EQ(hzMax->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(hzMax->palette().color(QPalette::Base), form->palette().color(QPalette::Window));
     EXPECT_EQ(ZHRSchematState(*task, false).Pumps, 3);
     for (int i = 0; i < form->PageControl->count(); ++i) {
         form->PageControl->setCurrentIndex(i);
@@ -280,6 +287,40 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     EXPECT_EQ(reopened->windowTitle(), QStringLiteral("ZADANIE: Zestaw Hydroforowy Równoległy, PROJEKT: zestaw.tbz"));
     reopened->Wybor->Refresh();
     EXPECT_EQ(reopened->Wybor->Grid->rowCount(), 6);
+
+    // Reopened, "Dalej" waits for the set to simulate, which the window
+    // says is chosen by a double click.
+    reopened->Symulacja->UpdateControls();
+    EXPECT_FALSE(reopened->Symulacja->DalejBtn->isEnabled());
+    EXPECT_EQ(reopened->Wybor->WybranyLab->text(),
+              QStringLiteral("Zestaw do symulacji wybiera podwójne kliknięcie wiersza listy."));
+    Q_EMIT reopened->Wybor->Grid->cellDoubleClicked(5, 1);
+    EXPECT_EQ(back->GetSymPompa(), back->GetZHRPompa(5));
+    EXPECT_TRUE(reopened->Symulacja->DalejBtn->isEnabled());
+    EXPECT_EQ(reopened->Wybor->WybranyLab->text(),
+              QStringLiteral("Do symulacji wybrano zestaw ZH 3x ZWP 65-160/2 (Kaskada); inny wybiera podwójne kliknięcie wiersza."));
+}
+
+// Guards the mend: the window used to close silently, dropping the hours
+// typed into its editors.
+TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    task->SetModified(false);
+    TZHRPkForm* rozbior = form->Dane->OpenEditor(QStringLiteral("Rozbiór"));
+    ASSERT_NE(rozbior, nullptr);
+    rozbior->Grid->item(7, 1)->setText(QStringLiteral("4"));
+    ASSERT_TRUE(task->Modified());
+    QPointer<QMdiSubWindow> frame = form->MdiSubWindow();
+    TModalAnswers cancel({Press(QMessageBox::Cancel)});
+    frame->close();
+    EXPECT_TRUE(cancel.AllGiven());
+    EXPECT_EQ(cancel.Messages, QStringList{QStringLiteral("Zachować zmiany?")});
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(task->Modified());
 }
 
 TEST_F(ZHRWindow, NanAndInfinityInTheHeightsAndHourTablesAreIgnored)

@@ -42,6 +42,11 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form, bool grouped) : QWidget(form), form_
     HztEd = new QLineEdit(this);
     HzMaxEd = new QLineEdit(this);
     HzMaxEd->setReadOnly(true);
+    // Shown only: in the window's colour, without a cursor.
+    HzMaxEd->setFocusPolicy(Qt::NoFocus);
+    QPalette shown = HzMaxEd->palette();
+    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+    HzMaxEd->setPalette(shown);
     for (QLineEdit* e : {HzsEd, HztEd, HzMaxEd})
         e->setMaximumWidth(90);
     connect(HzsEd, &QLineEdit::editingFinished, this, [this] { HeightEdited(HzsEd, true); });

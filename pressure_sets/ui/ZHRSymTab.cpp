@@ -194,10 +194,11 @@ void TZHRSymTab::UpdateControls()
         return;
     const TZHRPodStan stage = task->GetPodStan();
     TZHRPompa* set = Chosen(task);
-    DalejBtn->setEnabled(stage == zhrsSymulStop);
+    const bool ready = set && ZHRControlCalculated(task);
+    // A reopened task keeps its stopped stage, not the set it simulated.
+    DalejBtn->setEnabled(stage == zhrsSymulStop && ready);
     StopBtn->setEnabled(stage == zhrsSymulacja);
     StopBtn->setChecked(stage != zhrsSymulacja);
-    const bool ready = set && ZHRControlCalculated(task);
     StartBtn->setEnabled(ready && stage != zhrsSymulacja);
     if (!ready) {
         NazwaLab->setText(QStringLiteral(" Nie wybrano sterowania "));

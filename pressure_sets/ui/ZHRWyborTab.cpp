@@ -62,6 +62,8 @@ TZHRWyborTab::TZHRWyborTab(TZHRZadForm* form) : QWidget(form), form_(form)
     ParametryGauge = gauge(1, QStringLiteral("Wyznaczanie parametrów"));
     WskaznikiGauge = gauge(2, QStringLiteral("Obliczanie wskaźników"));
     BrakLab = new QLabel(QStringLiteral(" Nie wybrano zestawu "), this);
+    WybranyLab = new QLabel(this);
+    WybranyLab->setObjectName(QStringLiteral("WybranyLab"));
     Grid = new QTableWidget(1, int(kHeaders.size()), this);
     Grid->setObjectName(QStringLiteral("Lista zestawów i metod setrowania"));
     Grid->setHorizontalHeaderLabels(kHeaders);
@@ -79,6 +81,7 @@ TZHRWyborTab::TZHRWyborTab(TZHRZadForm* form) : QWidget(form), form_(form)
     layout->addWidget(BrakLab);
     layout->addWidget(new QLabel(QStringLiteral("Lista zestawów i metod setrowania"), this));
     layout->addWidget(Grid, 1);
+    layout->addWidget(WybranyLab);
 }
 
 void TZHRWyborTab::UpdateButton()
@@ -99,6 +102,18 @@ void TZHRWyborTab::Refresh()
     UpdateButton();
     BrakLab->setVisible(task->GetPompaCount() == 0);
     FillGrid();
+    ShowChosen();
+}
+
+void TZHRWyborTab::ShowChosen()
+{
+    TZHRZad* task = form_->Task();
+    TZHRPompa* set = task->GetSymPompa();
+    WybranyLab->setVisible(task->GetPompaCount() > 0);
+    WybranyLab->setText(set ? QStringLiteral("Do symulacji wybrano zestaw %1 (%2); inny wybiera podwójne kliknięcie wiersza.")
+                                  .arg(set->GetNazwa().trimmed(),
+                                       set->GetKaskada() ? QStringLiteral("Kaskada") : QStringLiteral("Falownik"))
+                            : QStringLiteral("Zestaw do symulacji wybiera podwójne kliknięcie wiersza listy."));
 }
 
 void TZHRWyborTab::FillGrid()
@@ -154,4 +169,6 @@ void TZHRWyborTab::ChooseRow(int row)
         return;
     task->SetSymPompa(set);
     form_->RefreshView();
+    // The window refreshes the grid only before a simulation; the choice shows at once.
+    Refresh();
 }

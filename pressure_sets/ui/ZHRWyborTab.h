@@ -27,8 +27,12 @@ public:
     QProgressBar* ParametryGauge;
     QProgressBar* WskaznikiGauge;
     QLabel* BrakLab;
+    // Which set the simulation runs, or how to choose one.
+    QLabel* WybranyLab;
     QTableWidget* Grid;
 
 private:
+    void ShowChosen();
+
     TZHRZadForm* form_;
 };

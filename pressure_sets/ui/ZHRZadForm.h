@@ -35,6 +35,7 @@ public:
     // Saves to the task's file, or asks for one.
     void Zapisz();
     void ZapiszJako();
+    void SaveChanges() override { Zapisz(); }
     // The report of the "Raport" tab, owned by this window.
     virtual TRaportZHR* CreateRaport();
     // Refreshes the open hourly editors and the working field.

@@ -8,6 +8,8 @@
 #include "SiecZbPompow.h"
 #include "SiecZbRura.h"
 #include "SiecZbWezel.h"
+#include "SysUtils.h"
+#include "curvekinds/LaczSzCharData.h"
 #include "dxf/DXFDraws.h"
 #include "hydraulics/Ciecze.h"
 
@@ -426,6 +428,33 @@ void TSiecZbZad::Calculate()
     for (int i = 0; i < GetElementCount(); ++i)
         if (auto* node = qobject_cast<TSiecZbWezel*>(GetElement(i)); node && node->Stan == szeOblPPr)
             maxPressureHead_ = std::max(maxPressureHead_, PressureHead(*node));
+}
+
+QString TSiecZbZad::NoFlowReason() const
+{
+    if (HasResults())
+        return {};
+    QStringList idle;
+    for (int i = 0; i < GetElementCount(); ++i)
+        if (auto* station = qobject_cast<TSiecZbPompow*>(GetElement(i))) {
+            bool on = false;
+            for (int p = 0; p < station->PumpCount(); ++p)
+                on = on || station->IsPumpOn(p);
+            if (!on)
+                idle << station->Nazwa();
+        }
+    if (!idle.isEmpty())
+        return QStringLiteral("Brak przepływu: pompownie bez włączonych pomp: %1.").arg(idle.join(QStringLiteral(", ")));
+    const TLaczSzCharData* network = root_->CharData();
+    if (root_->Stan != szeOblPPr || !root_->Active || !network)
+        return {};
+    // The collector pressures between which the pumps deliver.
+    const double collectorToHead = root_->Rzedna() - rzOdn_;
+    return QStringLiteral("Brak przepływu: pompy sieci tłoczą tylko przy ciśnieniu w kolektorze od %1 do %2 m, "
+                          "a ustawiono %3 m.")
+        .arg(FormatFloat(QStringLiteral("0.00"), network->GetHMin() - collectorToHead),
+             FormatFloat(QStringLiteral("0.00"), network->GetHMax() - collectorToHead),
+             FormatFloat(QStringLiteral("0.00"), cisnKol_m_));
 }
 
 // ---- task file ----

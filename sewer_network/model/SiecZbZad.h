@@ -197,6 +197,10 @@ public:
     // Resets every operating point of the network, when a calculation has
     // left any.
     void ResetOperatingPoints();
+    // Why the last calculation left the collector without flow: stations
+    // without a switched-on pump, or a collector pressure outside the range
+    // in which the network's pumps deliver; empty otherwise.
+    QString NoFlowReason() const;
     // Messages of the last calculation (a pump without a curve...).
     const QStringList& CalcMessages() const { return calcMessages_; }
     void ReportCalcMessage(const QString& text);

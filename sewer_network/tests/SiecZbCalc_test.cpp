@@ -8,6 +8,7 @@
 #include "SiecZbZad.h"
 #include "hydraulics/KopZadU.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
@@ -87,6 +88,33 @@ TEST(SiecZbCalc, ACollectorHeadAboveTheNetworkStopsTheFlow)
     EXPECT_DOUBLE_EQ(n.task.MaxPressureHead(), 50);
     EXPECT_FALSE(n.task.HasResults());
     EXPECT_EQ(n.station->Stan, szeOblChar); // not reached by the pass
+}
+
+// Why the collector has no flow; a pressure inside the range the reason
+// gives does deliver.
+TEST(SiecZbCalc, NoFlowReasonNamesIdleStationsOrTheCollectorPressureRange)
+{
+    OneStation n(2);
+    n.task.SetCisnKol_m(50);
+    n.task.Calculate();
+    const QString why = n.task.NoFlowReason();
+    const QRegularExpressionMatch range =
+        QRegularExpression(QStringLiteral("od (-?[0-9]+[.,][0-9]{2}) do (-?[0-9]+[.,][0-9]{2}) m, a ustawiono 50[.,]00 m\\.$"))
+            .match(why);
+    ASSERT_TRUE(range.hasMatch()) << why.toStdString();
+    const double from = range.captured(1).replace(u',', u'.').toDouble();
+    const double to = range.captured(2).replace(u',', u'.').toDouble();
+    EXPECT_LT(from, to);
+    EXPECT_LT(to, 50);
+    n.task.SetCisnKol_m((from + to) / 2);
+    n.task.Calculate();
+    EXPECT_TRUE(n.task.HasResults());
+    EXPECT_TRUE(n.task.NoFlowReason().isEmpty());
+
+    n.station->SetPumpOn(0, false);
+    n.station->SetPumpOn(1, false);
+    n.task.Calculate();
+    EXPECT_EQ(n.task.NoFlowReason(), QStringLiteral("Brak przepływu: pompownie bez włączonych pomp: P_1."));
 }
 
 TEST(SiecZbCalc, APumpWithoutACurveIsReportedAndItsStationIsInError)

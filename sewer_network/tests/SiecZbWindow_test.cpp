@@ -27,6 +27,7 @@
 
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "ModalAnswers.h"
 #include "PdfText.h"
 #include "PompaDragObject.h"
 #include "SampleMainWindow.h"
@@ -38,6 +39,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QGroupBox>
 #include <QLabel>
@@ -277,6 +279,56 @@ TEST_F(SiecZbWindow, ImagesAreWrittenInTheChosenFormat)
     QFile dxf(dir.filePath("plan.dxf"));
     ASSERT_TRUE(dxf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(dxf.readAll().contains("CIRCLE"));
+}
+
+// Guards the mend: a name typed without an extension wrote nothing and
+// said nothing; a name of another kind of file now says so.
+TEST_F(SiecZbWindow, ZapiszObrazJakoAddsTheChosenFiltersExtension)
+{
+    QTemporaryDir dir;
+    DrawNetwork();
+    const struct {
+        int filter;
+        const char* typed;
+        const char* written;
+    } cases[] = {{1, "plan", "plan.svg"}, {2, "mapa", "mapa.bmp"}, {0, "siec", "siec.dxf"}};
+    for (const auto& c : cases) {
+        TModalAnswers answers({[&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->setCurrentIndex(c.filter);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(dir.filePath(QString::fromLatin1(c.typed)));
+            QMetaObject::invokeMethod(dialog, "accept");
+        }});
+        form->ActZapiszObraz->trigger();
+        EXPECT_TRUE(answers.AllGiven()) << c.typed;
+        EXPECT_TRUE(QFile::exists(dir.filePath(QString::fromLatin1(c.written)))) << c.written;
+    }
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_THROW(form->SaveImage(dir.filePath(QStringLiteral("plan.png"))), EInOutError);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("plan.png"))));
+}
+
+// Guards the mend: "Oblicz" left the pump rows at 0 and the results off
+// without a word.
+TEST_F(SiecZbWindow, ObliczSaysWhatLeavesTheCollectorWithoutFlow)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    station->SetPumpOn(0, false);
+    station->SetPumpOn(1, false);
+    form->ActOblicz->trigger();
+    EXPECT_FALSE(form->ActRaport->isEnabled());
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Brak przepływu: pompownie bez włączonych pomp: P_1.")});
+    messages.clear();
+    station->SetPumpOn(0, true);
+    task->SetCisnKol_m(80);
+    form->ActOblicz->trigger();
+    EXPECT_FALSE(form->ActLinieCisnien->isEnabled());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Brak przepływu: pompy sieci tłoczą tylko przy ciśnieniu w kolektorze od ")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(FormatFloat(QStringLiteral("0.00"), 80) + QStringLiteral(" m."))) << messages[0].toStdString();
 }
 
 TEST_F(SiecZbWindow, TheScreenAreaPrintsCentredAtItsAspect)

@@ -51,7 +51,14 @@ TSiecZbMainForm::TSiecZbMainForm(QWidget* parent) : TZadForm(parent)
     SetHelpContext(this, 811);
     ShowMessage = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
     AskSaveFileName = [this](const QString& proposed, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, QString(), proposed, filter);
+        QFileDialog dialog(this, QString(), proposed, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        // A name typed without an extension takes the chosen filter's.
+        const QString name = dialog.selectedFiles().constFirst();
+        const QString suffix = dialog.selectedNameFilter().section(QStringLiteral("(*."), 1).section(u')', 0, 0);
+        return QFileInfo(name).suffix().isEmpty() && !suffix.isEmpty() ? name + u'.' + suffix : name;
     };
     CreateActions();
     CreateLayout();
@@ -384,6 +391,8 @@ void TSiecZbMainForm::Calculate()
 {
     task_->Calculate();
     RefreshView();
+    if (const QString why = task_->NoFlowReason(); !why.isEmpty())
+        ShowMessage(why);
 }
 
 void TSiecZbMainForm::SetResultMode(int mode)

@@ -62,6 +62,7 @@ public:
     void RefreshView() override;
     void PrintView() override;
     bool CanPrint() override { return true; }
+    void SaveChanges() override { Save(false); }
 
     // ---- view ----
     TRealRect View() const { return view_; }

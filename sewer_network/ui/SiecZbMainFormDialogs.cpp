@@ -19,14 +19,16 @@
 
 void TSiecZbMainForm::PrintView()
 {
-    QPrinter& printer = QRProgramPrinter();
-    TSiecZbPrintDialog dialog(&printer, this);
+    TSiecZbPrintDialog dialog(&QRProgramPrinter(), this);
     dialog.SetArea(task_->ObszarWydr());
     if (!dialog.Execute())
         return;
     task_->SetObszarWydr(TSiecZbMapObszar(dialog.Area()));
     try {
-        PrintPlan(printer, task_->ObszarWydr());
+        const TQRPrintJob job(windowTitle());
+        PrintPlan(job.Printer(), task_->ObszarWydr());
+    } catch (const EPrintCancelled&) {
+        // the PDF file's name was not given: nothing printed, nothing to say
     } catch (const Exception& e) {
         ShowMessage(e.Message());
     }

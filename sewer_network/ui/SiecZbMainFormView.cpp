@@ -403,6 +403,8 @@ void TSiecZbMainForm::SaveImage(const QString& fileName)
             if (!image.save(&out, "BMP"))
                 throw EInOutError(QStringLiteral("Nie można zapisać obrazu"));
         });
+    } else {
+        throw EInOutError(QStringLiteral("Nieznany rodzaj obrazu „%1”: wybierz .dxf, .svg lub .bmp").arg(fileName));
     }
 }
 

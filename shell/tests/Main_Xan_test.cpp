@@ -347,14 +347,15 @@ TEST_F(MainWindowTest, PrintFollowsTheActiveChild)
     QStringList told;
     const auto show = window->ShowMessage;
     window->ShowMessage = [&](const QString& text) { told << text; };
-    // Without a printer the user is told, and nothing prints.
-    QRProgramPrinter().setOutputFileName(QString());
+    // Without a system printer the program prints to a PDF file, asked for
+    // when it prints: the form prints, nobody is told of a missing printer.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        QRProgramPrinter().setOutputFileName(QString());
+        QRProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
         window->actnPrint->trigger();
-        EXPECT_EQ(printable->Printed, 0);
-        ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told[0].startsWith(QStringLiteral("Brak drukarki domyślnej"))) << told[0].toStdString();
-        told.clear();
+        EXPECT_EQ(printable->Printed, 1);
+        EXPECT_TRUE(told.isEmpty()) << told.join(u'|').toStdString();
+        printable->Printed = 0;
     }
     // A PDF file chosen in the set-up is a printer.
     QTemporaryDir dir;

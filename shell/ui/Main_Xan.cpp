@@ -258,12 +258,25 @@ void TTarsilGlowneOkno::closeEvent(QCloseEvent* e)
         return;
     }
     TOknoKoncowe ask(this);
-    if (!ask.Ask()) {
+    if (!ask.Ask() || !ChildrenMayClose()) {
         e->ignore();
         return;
     }
     SavePlacement();
     e->accept();
+}
+
+bool TTarsilGlowneOkno::ChildrenMayClose()
+{
+    for (QMdiSubWindow* sub : MdiClient->subWindowList()) {
+        auto* form = qobject_cast<TVuxForm*>(sub->widget());
+        if (!form)
+            continue;
+        MdiClient->setActiveSubWindow(sub);
+        if (!form->CloseQuery())
+            return false;
+    }
+    return true;
 }
 
 QWidget* TTarsilGlowneOkno::ActiveChildForm() const

@@ -158,6 +158,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Each child window in turn, brought to the front, asks its close
+    // question; false when one of them stays open.
+    bool ChildrenMayClose();
     void JoinMaximizedTitle();
     void CreateActions();
     void CreateToolBars();

@@ -13,6 +13,7 @@
 #include "overlay/PrzeglCharSkladU.h"
 #include "PathResolver.h"
 #include "PrinterSetupDialog.h"
+#include "ProgramIcons.h"
 #include "QRPrinter.h"
 #include "Settings.h"
 #include "TaskLauncher.h"
@@ -72,6 +73,7 @@ void TTarsilGlowneOkno::CreateActions()
     ShowSkladChar = MakeAction(this, "ShowSkladChar", QStringLiteral("Nakładarka charakterystyk"),
                                QStringLiteral("Nakładanie charakterystyk różnych pomp"), QStyle::SP_FileDialogDetailedView);
     actnPrint = MakeAction(this, "actnPrint", QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), QStyle::SP_FileIcon);
+    actnPrint->setIcon(PrinterIcon());
     actnCloseW = MakeAction(this, "actnCloseW", QStringLiteral("Zamknij"), QStringLiteral("Zamknij bieżące okno"),
                             QStyle::SP_DialogCloseButton);
     actnExit = MakeAction(this, "actnExit", QStringLiteral("Zakończ"), QStringLiteral("Wyjście z programu"),

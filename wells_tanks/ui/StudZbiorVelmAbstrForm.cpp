@@ -410,21 +410,9 @@ void TStudZbiorVelmAbstrForm::ZapiszJakoClick()
     RefreshView();
 }
 
-bool TStudZbiorVelmAbstrForm::CloseQuery()
+TSaveQuestion TStudZbiorVelmAbstrForm::SaveQuestion() const
 {
-    if (!Zadanie() || !Zadanie()->Modified())
-        return true;
-    const auto answer = QMessageBox::question(this, QStringLiteral("Zamykanie zadania"),
-                                              QStringLiteral("Zapisać wprowadzone zmiany?"),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel)
-        return false;
-    if (answer == QMessageBox::Yes) {
-        ZapiszClick();
-        // A cancelled save dialog keeps the window.
-        return !Zadanie()->Modified();
-    }
-    return true;
+    return {QStringLiteral("Zapisać wprowadzone zmiany?"), QStringLiteral("Zamykanie zadania")};
 }
 
 // ---- simulation ----

@@ -46,7 +46,8 @@ public:
     // "Archiwum" under programDir.
     QString ProposedFileName(const QString& programDir) const;
     static QString FreeArchiwumName(const QString& programDir);
-    bool CloseQuery() override;
+    TSaveQuestion SaveQuestion() const override;
+    void SaveChanges() override { ZapiszClick(); }
     // The report is dropped with the window.
     void FormClose(QObject* sender, TCloseAction& action) override;
 

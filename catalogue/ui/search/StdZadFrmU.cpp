@@ -269,11 +269,7 @@ void TStdZadForm::showEvent(QShowEvent* e)
 bool TStdZadForm::CloseQuery()
 {
     TStdZadSzukPomp* task = GetTask();
-    if (!task || !task->Modified() || task->Searching)
-        return TZadForm::CloseQuery();
-    bool canClose = true;
-    AskSaveChanges(canClose);
-    return canClose;
+    return (task && task->Searching) || TZadForm::CloseQuery();
 }
 
 void TStdZadForm::FormClose(QObject* sender, TCloseAction& action)

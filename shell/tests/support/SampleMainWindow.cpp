@@ -62,7 +62,7 @@ void SampleMainWindowTest::SetUp()
     window->ShowMessage = [this](const QString& text) { messages << text; };
 }
 
-void SampleMainWindowTest::CloseChildWindows()
+void ForgetTaskChanges(TTarsilGlowneOkno* window)
 {
     for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
         if (auto* form = qobject_cast<TZadForm*>(sub->widget())) {
@@ -70,6 +70,11 @@ void SampleMainWindowTest::CloseChildWindows()
             if (form->Zadanie())
                 form->Zadanie()->SetModified(false);
         }
+}
+
+void SampleMainWindowTest::CloseChildWindows()
+{
+    ForgetTaskChanges(window);
     window->MdiClient->closeAllSubWindows();
     for (int pass = 0; pass < 3; ++pass) {
         QCoreApplication::processEvents();

@@ -28,6 +28,10 @@ protected:
     QStringList messages;
 };
 
+// Marks the tasks of window's task windows saved, so that closing them
+// asks nothing.
+void ForgetTaskChanges(TTarsilGlowneOkno* window);
+
 // The pump of that name in the scanned sample maker, made as the program
 // makes it (its class by OBJ_ID), the caller's to free; nullptr when the
 // row is missing or its class is unknown.

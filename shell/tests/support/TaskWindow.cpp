@@ -2,6 +2,7 @@
 
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskLauncher.h"
 
@@ -24,6 +25,7 @@ QWidget* OpenTaskWindow(TTarsilGlowneOkno* window, const QString& caption)
 
 void CloseTaskWindows(TTarsilGlowneOkno* window)
 {
+    ForgetTaskChanges(window);
     window->MdiClient->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

@@ -47,29 +47,14 @@ public:
 
     bool CloseQuery() override
     {
-        Task* task = GetTask();
         if (PompyZnalez && !PompyZnalez->CloseQuery())
             return false;
-        if (task && (FormModified || task->Modified())) {
-            const QString caption = task->FileName().isEmpty() ? QStringLiteral("Zapisz  jako")
-                                                               : QStringLiteral("Zapisz - ") + ProjectName();
-            switch (AskYesNoCancel(QStringLiteral("Czy chcesz zapisac zmiany ?"), caption)) {
-            case QMessageBox::Yes:
-                ZapiszClick();
-                if (task->FileName().isEmpty() || FormModified)
-                    return false; // the save dialog was cancelled
-                break;
-            case QMessageBox::No:
-                break;
-            default:
-                return false;
-            }
-            FormModified = false;
-            task->SetModified(false);
-        }
         // During a run the run stops first and closes the window when it ends.
-        return Symulacja->RequestClose();
+        return CloseQueryThen([this] { return Symulacja->RequestClose(); });
     }
+
+    TSaveQuestion SaveQuestion() const override { return ZapiszQuestion(*Zadanie()); }
+    void SaveChanges() override { ZapiszClick(); }
 
     void FormClose(QObject* sender, TCloseAction& action) override
     {
@@ -152,13 +137,6 @@ public:
     QPointer<TRaportPusty> Raport;
     QPointer<TPodgladRaport> Podglad;
     QWidget* TabOpcje = nullptr;
-
-    // Message boxes go through this, so tests can answer them.
-    std::function<int(const QString& text, const QString& caption)> AskYesNoCancel =
-        [this](const QString& text, const QString& caption) {
-            return int(QMessageBox::question(this, caption, text,
-                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
-        };
 
 protected:
     // What the module window gives.

@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgRenderer>
+#include <algorithm>
 
 TNumKey NumKeyPress(QChar key)
 {
@@ -211,15 +212,23 @@ void LoadProducerImage(QLabel* image, const QString& fileName, const QString& pr
 
 void PrintGroupBox(QGroupBox* box, int screenPpi)
 {
+    constexpr int kTop = 500;
     const TQRPrintJob job(box->title());
     QPrinter& printer = job.Printer();
-    const double kx = double(printer.logicalDpiX()) / screenPpi, ky = double(printer.logicalDpiY()) / screenPpi;
-    QImage image = box->grab().toImage().scaled(int(Round(box->width() * kx)), int(Round(box->height() * ky)));
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    double kx = double(printer.logicalDpiX()) / screenPpi, ky = double(printer.logicalDpiY()) / screenPpi;
+    // A box larger than the page below kTop shrinks, in proportion, to fit
+    // it: else its edges, with their captions and units, are cut off.
+    const double fit = std::min({1.0, page.width() / (box->width() * kx), (page.height() - kTop) / (box->height() * ky)});
+    kx *= fit;
+    ky *= fit;
+    QImage image = box->grab().toImage().scaled(int(Round(box->width() * kx)), int(Round(box->height() * ky)),
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QRgb background = box->palette().color(box->backgroundRole()).rgb();
     image.setAlphaChannel(image.createMaskFromColor(background, Qt::MaskOutColor).convertToFormat(QImage::Format_Grayscale8));
     QPainter painter;
     job.Begin(painter);
-    painter.drawImage((printer.pageLayout().paintRectPixels(printer.resolution()).width() - image.width()) / 2, 500, image);
+    painter.drawImage((page.width() - image.width()) / 2, kTop, image);
 }
 
 namespace {

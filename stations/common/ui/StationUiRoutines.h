@@ -54,7 +54,8 @@ QImage LoadProducerPictureStretched(const QString& fileName, const QString& prod
 
 // Prints the box on the program's printer at the printer's resolution,
 // without its background colour, centred across the page 500 printer
-// pixels from the top. Exception "Brak drukarki domyślnej" without one.
+// pixels from the top, shrunk to the page when larger. Exception "Brak
+// drukarki domyślnej" without a printer.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
 
 // What the main window's print button prints on a page of a station

@@ -58,6 +58,8 @@
 #include <QPrintDialog>
 #include <QtTest/QTest>
 #include <QPrinter>
+#include <QImage>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -494,6 +496,45 @@ TEST_F(DorvWindow, TankDrawingPrintsOnOnePageWithItsTexts)
     const QStringList pages = PdfPages(printer.outputFileName());
     ASSERT_EQ(pages.size(), 1);
     EXPECT_FALSE(pages[0].trimmed().isEmpty());
+}
+
+// Guards the mend: the results box, as wide as the window, printed wider
+// than A4 and lost its captions and units at the page's edges.
+TEST_F(DorvWindow, PrintedResultsBoxFitsItsPageMended)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm missing";
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form->MdiSubWindow()->showMaximized();
+    form->ShowTab(TDaneDorvent::TabWyniki);
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    QPrinter& printer = QRProgramPrinter();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString file = printer.outputFileName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("wyniki.pdf")));
+    window->UpdateActions();
+    ASSERT_TRUE(window->actnPrint->isEnabled());
+    window->actnPrint->trigger();
+    printer.setOutputFileName(file);
+    printer.setOutputFormat(format);
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), dir.filePath(QStringLiteral("wyniki.pdf")),
+                                                   dir.filePath(QStringLiteral("wyniki"))});
+    const QImage page(dir.filePath(QStringLiteral("wyniki.png")));
+    ASSERT_FALSE(page.isNull());
+    int left = page.width(), right = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    ASSERT_GE(right, left) << "nothing printed";
+    EXPECT_GT(left, 0) << "cut at the left edge";
+    EXPECT_LT(right, page.width() - 1) << "cut at the right edge";
+    EXPECT_NEAR(left, page.width() - 1 - right, 3) << "not centred";
 }
 
 TEST_F(DorvWindow, OpensAt1014x675InTheTopLeftCorner)

@@ -626,29 +626,8 @@ void TDaneDorvent::ZapiszJako()
 
 bool TDaneDorvent::CloseQuery()
 {
-    TPPS_DorvZad* t = Task();
-    if (t && !saveAsked_ && (FormModified || t->Modified())) {
-        const QString caption = t->FileName().isEmpty()
-                                    ? QStringLiteral("Zapisz  jako")
-                                    : QStringLiteral("Zapisz - ") + QFileInfo(t->FileName()).fileName();
-        QMessageBox box(QMessageBox::Question, caption, QStringLiteral("Czy chcesz zapisac zmiany ?"),
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-        switch (box.exec()) {
-        case QMessageBox::Yes:
-            Zapisz();
-            // A cancelled save dialog keeps the window and the work.
-            if (t->FileName().isEmpty() || FormModified)
-                return false;
-            break;
-        case QMessageBox::No:
-            break;
-        default:
-            return false;
-        }
-        saveAsked_ = true;
-    }
     // During a run the run stops first and closes the window when it ends.
-    return Symulacja->RequestClose();
+    return CloseQueryThen([this] { return Symulacja->RequestClose(); });
 }
 
 void TDaneDorvent::FormClose(QObject* sender, TCloseAction& action)

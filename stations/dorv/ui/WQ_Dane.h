@@ -48,6 +48,8 @@ public:
     // Back in the window: the flow from the discharge pipeline, then a refresh.
     void FormActivate() override;
     bool CloseQuery() override;
+    TSaveQuestion SaveQuestion() const override { return ZapiszQuestion(*Zadanie()); }
+    void SaveChanges() override { Zapisz(); }
     void ClearRaport() override;
     // The tank drawing prints from the tank tab, once it is drawn.
     bool CanPrint() override;
@@ -132,7 +134,6 @@ private:
     void PageChanged(int index);
 
     bool dataChanged_ = false;
-    bool saveAsked_ = false; // a close waiting for the end of a run asks once
     int currentTab_ = 0;
     bool switchingTab_ = false;
     bool placed_ = false;

@@ -439,11 +439,8 @@ bool TPPS_HalvForm::CloseQuery()
 {
     if (FoundPumps && !FoundPumps->CloseQuery())
         return false;
-    bool canClose = true;
-    if (FormModified || (Zadanie() && Zadanie()->Modified()))
-        AskSaveChanges(canClose);
     // A run stops first and closes the window when it has ended.
-    return canClose && Symulacja->RequestClose();
+    return CloseQueryThen([this] { return Symulacja->RequestClose(); });
 }
 
 void TPPS_HalvForm::Zapisz()

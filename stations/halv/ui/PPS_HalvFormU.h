@@ -53,6 +53,7 @@ public:
     void PrintView() override;
     bool HasTankDrawing() const;
     bool CloseQuery() override;
+    void SaveChanges() override { Zapisz(); }
     void ClearRaport() override;
 
     // Writes a changed value to the task: marks the window modified.

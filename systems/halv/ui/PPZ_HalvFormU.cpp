@@ -58,11 +58,6 @@ TPPZ_HalvForm::TPPZ_HalvForm(QWidget* parent) : TZadForm(parent)
     SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
     CreatePlikMenu([this] { Zapisz(); }, [this] { ZapiszJako(); });
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("UWAGA"), text); };
-    AskYesNoCancel = [this](const QString& text, const QString& caption) {
-        QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                        this);
-        return box.exec();
-    };
     Paint(this, kWindowColor);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -376,25 +371,9 @@ void TPPZ_HalvForm::ZapiszJako()
 
 bool TPPZ_HalvForm::CloseQuery()
 {
-    TPPZ_HalvZad* z = Zad();
     if (Dobor->Found() && !Dobor->Found()->CloseQuery())
         return false;
-    if (!z || !(FormModified || z->Modified()))
-        return true;
-    const QString caption = z->FileName().isEmpty() ? QStringLiteral("Zapisz  jako")
-                                                    : QStringLiteral("Zapisz - ") + QFileInfo(z->FileName()).fileName();
-    switch (AskYesNoCancel(QStringLiteral("Czy chcesz zapisac zmiany ?"), caption)) {
-    case QMessageBox::Yes:
-        Zapisz();
-        // A cancelled save dialog keeps the window and the work.
-        return !z->FileName().isEmpty() && !FormModified;
-    case QMessageBox::No:
-        FormModified = false;
-        z->SetModified(false);
-        return true;
-    default:
-        return false;
-    }
+    return TZadForm::CloseQuery();
 }
 
 void TPPZ_HalvForm::FormClose(QObject* sender, TCloseAction& action)

@@ -36,6 +36,8 @@ public:
     void FormActivate() override;
     void ClearRaport() override;
     bool CloseQuery() override;
+    TSaveQuestion SaveQuestion() const override { return ZapiszQuestion(*Zadanie()); }
+    void SaveChanges() override { Zapisz(); }
     void FormClose(QObject* sender, TCloseAction& action) override;
 
     void Zapisz();
@@ -86,7 +88,6 @@ public:
 
     // Message boxes of the window (replaced by tests).
     std::function<void(const QString& text)> ShowMessage;
-    std::function<int(const QString& text, const QString& caption)> AskYesNoCancel;
 
 private:
     QWidget* CreateStartPage();
