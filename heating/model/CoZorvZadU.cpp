@@ -79,6 +79,8 @@ void TDzialka::SetKop(TKopZad* kop)
     kop_ = kop;
     if (!kop)
         return;
+    // A part of the heating task: its window closes without a question of its own.
+    kop->SetFreeWithForm(false);
     kop->SetName(QStringLiteral("Kop"));
     kop->SetCiecz(new TCieczPlyw(kop));
     UpdateKopKind();
