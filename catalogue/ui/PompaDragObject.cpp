@@ -4,6 +4,7 @@
 #include "pump/Pompa.h"
 #include "pump/PumpImages.h"
 
+#include <QDrag>
 
 TPompaDragObject::TPompaDragObject(TPompa* pump, QWidget* sourceControl) : TPmpDragObjectBase(sourceControl)
 {
@@ -43,5 +44,8 @@ void TPompaDragObject::ReleasePompa()
 void TPompaDragObject::DragPump(TPompa* pump, QWidget* source)
 {
     auto* dragObject = new TPompaDragObject(pump, source);
-    dragObject->Exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    QDrag* drag = dragObject->CreateDrag();
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    dragObject->Finished(drag->target(), 0, 0, action != Qt::IgnoreAction);
+    drag->deleteLater();
 }

@@ -69,8 +69,7 @@ public:
     QWidget* FocusedChildWidget() const;
     // Shows a window as an MDI child of this window.
     void ShowForm(QWidget* form);
-    // The same, for windows pumps are dragged into: they come forward while
-    // a drag lasts.
+    // The same, kept above the other children (windows pumps are dragged into).
     void ShowFormOnTop(QWidget* form);
     // The owner of the tasks created from the menus.
     TComponent* Tasks() const { return tasks_; }
@@ -194,7 +193,7 @@ private:
     void CloseHost();
     void ReturnBrowser();
     void PlaceStructForm(TStructForm* form);
-    void RaiseDropTargets(bool dragging);
+    void RaiseKeptOnTop();
 
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -217,6 +216,4 @@ private:
     bool cardPending_ = false;    // a row move waits to replace the card
     QPointer<QMenu> mergedMenu_; // gone with its window
     QList<QPointer<QMdiSubWindow>> keptOnTop_;
-    QList<QPointer<QMdiSubWindow>> stackedBeforeDrag_; // bottom to top
-    std::function<void(bool)> dragHookBefore_;        // back when this window goes
 };

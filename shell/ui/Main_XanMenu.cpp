@@ -247,7 +247,7 @@ void TTarsilGlowneOkno::CreateWindowMenu()
 {
     mnuOkno = MakeMenu(this, "mnuOkno", QStringLiteral("Okno"));
     mnuOkno->addAction(QStringLiteral("Kaskada"), MdiClient, &QMdiArea::cascadeSubWindows);
-    mnuOkno->addAction(QStringLiteral("Kafle"), MdiClient, &TMdiClient::TileSubWindows);
+    mnuOkno->addAction(QStringLiteral("Kafle"), MdiClient, &QMdiArea::tileSubWindows);
     connect(mnuOkno, &QMenu::aboutToShow, this, &TTarsilGlowneOkno::FillWindowMenu);
     FillWindowMenu();
     menuBar()->addMenu(mnuOkno);

@@ -3,6 +3,7 @@
 #include "PompaDragObject.h"
 #include "PumpListViewBinding.h"
 
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 
@@ -33,7 +34,10 @@ void TPumpListWidget::startDrag(Qt::DropActions)
     TPompa* pump = SelectedPompa();
     if (!pump)
         return;
-    TPompaDragObject::DragPump(pump, this);
+    auto* dragObject = new TPompaDragObject(pump, this);
+    QDrag* drag = dragObject->CreateDrag();
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    dragObject->Finished(drag->target(), 0, 0, action != Qt::IgnoreAction);
 }
 
 void TPumpListWidget::dragEnterEvent(QDragEnterEvent* e)
