@@ -108,6 +108,7 @@ TEST_F(FittingWindowsTest, SearchFromItsTabListsFittedPumpsWithTheirRegulation)
                   grid->index(row, 9).data().toString().replace(',', '.').toDouble());
     EXPECT_EQ(task->GetSelectedPompa(), chosen);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    ForgetTaskChanges(window);
     form->close();
 }
 
@@ -154,6 +155,7 @@ TEST_F(FittingWindowsTest, MotorPageDeratesAndListsTheMotorsInRange)
         EXPECT_GE(pzn, task->GetMinMPn());
         EXPECT_LE(pzn, task->GetMaxMPn());
     }
+    ForgetTaskChanges(window);
     form->close();
 }
 
@@ -186,5 +188,6 @@ TEST_F(FittingWindowsTest, MotorDetailsButtonOpensTheMotorCard)
     EXPECT_FALSE(card->edMocZnam->text().isEmpty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     card->close();
+    ForgetTaskChanges(window);
     form->close();
 }
