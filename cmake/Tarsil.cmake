@@ -5,9 +5,13 @@
 #   Shared, so that the registrations done by each unit's static
 #   initialisation always run, as the units' initialisation sections did.
 # tarsil_tests(DIR <dir> [LIBS ...])
-#   One GoogleTest program per <dir>/*_test.cpp, registered with CTest.
-#   Test programs run with QT_QPA_PLATFORM=offscreen and see the source and
-#   build folders as TARSIL_SOURCE_DIR / TARSIL_BINARY_DIR.
+#   One GoogleTest program for the whole folder: every <dir>/*_test.cpp and
+#   <dir>/support/*.cpp, named after the folder (stations/kvz/tests makes
+#   stations_kvz_tests), so a new test file joins it with no CMake change.
+#   One program per folder, not per file, spares compiling the support files
+#   and linking again for every test file; CTest still runs each test in a
+#   process of its own. Test programs run with QT_QPA_PLATFORM=offscreen and
+#   see the source and build folders as TARSIL_SOURCE_DIR / TARSIL_BINARY_DIR.
 
 function(tarsil_library name)
   cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
@@ -27,20 +31,16 @@ function(tarsil_tests)
   cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${ARG_DIR}/*_test.cpp)
   file(GLOB support CONFIGURE_DEPENDS ${ARG_DIR}/support/*.cpp ${ARG_DIR}/support/*.h)
-  foreach(t ${tests})
-    get_filename_component(base ${t} NAME_WE)
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${ARG_DIR})
-    string(REPLACE "/" "_" prefix ${rel})
-    set(exe ${prefix}_${base})
-    add_executable(${exe} ${t} ${support})
-    target_include_directories(${exe} PRIVATE ${ARG_DIR} ${ARG_DIR}/support)
-    target_link_libraries(${exe} PRIVATE ${ARG_LIBS} tarsil_test_main)
-    target_compile_definitions(${exe} PRIVATE
-      TARSIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TARSIL_BINARY_DIR="${PROJECT_BINARY_DIR}")
-    gtest_discover_tests(${exe}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-      DISCOVERY_TIMEOUT 60)
-  endforeach()
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${ARG_DIR})
+  string(REPLACE "/" "_" exe ${rel})
+  add_executable(${exe} ${tests} ${support})
+  target_include_directories(${exe} PRIVATE ${ARG_DIR} ${ARG_DIR}/support)
+  target_link_libraries(${exe} PRIVATE ${ARG_LIBS} tarsil_test_main)
+  target_compile_definitions(${exe} PRIVATE
+    TARSIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TARSIL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${exe}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # tarsil_fuzzer(NAME SOURCE <file> [LIBS ...]): a libFuzzer target (TARSIL_FUZZ only).

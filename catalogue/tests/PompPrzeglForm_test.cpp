@@ -43,10 +43,11 @@ public:
 };
 QList<TStandInCard*> TStandInCard::Opened;
 
-const TPumpFormRegistration<TPompaReg, TStandInCard> registerStandIn;
-
 class PompPrzeglFormTest : public ::testing::Test {
 protected:
+    // Registered by the fixture, not the file: the folder's other tests share
+    // this program and must keep the real cards.
+    const TPumpFormRegistration<TPompaReg, TStandInCard> registerStandIn_;
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
