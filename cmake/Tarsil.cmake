@@ -12,6 +12,21 @@
 #   and linking again for every test file; CTest still runs each test in a
 #   process of its own. Test programs run with QT_QPA_PLATFORM=offscreen and
 #   see the source and build folders as TARSIL_SOURCE_DIR / TARSIL_BINARY_DIR.
+#
+# With TARSIL_UNITY (the default) both compile their units in batches, so the
+# Qt and test headers are parsed once per batch instead of once per unit;
+# the units of cmake/UnityAlone.cmake still compile on their own.
+
+include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
+
+function(tarsil_unity_alone srcs)
+  foreach(src ${srcs})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(rel IN_LIST TARSIL_UNITY_ALONE)
+      set_source_files_properties(${src} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
 
 function(tarsil_library name)
   cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
@@ -23,6 +38,7 @@ function(tarsil_library name)
     return()
   endif()
   add_library(${name} SHARED ${srcs})
+  tarsil_unity_alone("${srcs}")
   target_include_directories(${name} PUBLIC ${ARG_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
@@ -34,6 +50,7 @@ function(tarsil_tests)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${ARG_DIR})
   string(REPLACE "/" "_" exe ${rel})
   add_executable(${exe} ${tests} ${support})
+  tarsil_unity_alone("${tests};${support}")
   target_include_directories(${exe} PRIVATE ${ARG_DIR} ${ARG_DIR}/support)
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} tarsil_test_main)
   target_compile_definitions(${exe} PRIVATE

@@ -14,7 +14,7 @@
 
 namespace {
 
-const TClassRegistration<TMemDataSet> registration;
+const TClassRegistration<TMemDataSet> MemDataSetRegistration;
 
 const char* const kTypeNames[] = {
     "ftUnknown", "ftString", "ftSmallint", "ftInteger", "ftWord", "ftBoolean", "ftFloat", "ftCurrency",

@@ -33,8 +33,8 @@ public:
     std::unique_ptr<QWidget> Form; // a task holds its window by pointer
 };
 
-const TClassRegistration<TTestPump> registerPump;
-const TClassRegistration<TTestTask> registerTask;
+const TClassRegistration<TTestPump> TestPumpRegistration;
+const TClassRegistration<TTestTask> TestTaskRegistration;
 
 TEST(ZadComponent, StreamsOnlyNamedOwnedComponents)
 {

@@ -45,8 +45,8 @@ public:
     ~TFilePump() override { --livePumps; }
 };
 
-const TClassRegistration<TFileZad> registerTask;
-const TClassRegistration<TFilePump> registerPump;
+const TClassRegistration<TFileZad> FileZadRegistration;
+const TClassRegistration<TFilePump> FilePumpRegistration;
 
 QByteArray ReadAll(const QString& path)
 {

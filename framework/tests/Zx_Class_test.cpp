@@ -52,7 +52,7 @@ public:
     }
 };
 
-const TClassRegistration<TProfileTask> registerTask;
+const TClassRegistration<TProfileTask> ProfileTaskRegistration;
 const TClassRegistration<TListOwner> registerOwner;
 
 TEST(FloatList, PublishedListStreamsAsDottedPropertiesAndComesBack)

@@ -34,7 +34,7 @@ QList<QPageSize> CommonPapers()
 
 const QString PdfEntry = QStringLiteral("Drukuj do pliku (PDF)");
 
-const bool registered = [] {
+const bool PrinterSetupDialogRegistered = [] {
     RegisterQRPrinterSetup([](QPrinter& printer, QWidget* parent, const QString& acceptText) {
         TPrinterSetupDialog dialog(&printer, parent, acceptText);
         return dialog.exec() == QDialog::Accepted;

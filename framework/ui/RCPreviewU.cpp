@@ -13,7 +13,7 @@
 #include <QWheelEvent>
 
 namespace {
-const bool registered = [] {
+const bool RCPreviewURegistered = [] {
     RegisterQRPreviewInterface(std::make_unique<TRCPreviewInterface>());
     return true;
 }();

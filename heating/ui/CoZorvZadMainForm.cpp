@@ -22,7 +22,7 @@
 
 namespace {
 
-const TZadFormRegistration<TCoZorvZad, TCoZorvMForm> registration;
+const TZadFormRegistration<TCoZorvZad, TCoZorvMForm> CoZorvMFormRegistration;
 
 void SetTextColour(QLabel* label, const QColor& colour)
 {

@@ -11,9 +11,9 @@
 
 namespace {
 
-const TClassRegistration<TZHRPompa> registration;
+const TClassRegistration<TZHRPompa> ZHRPompaRegistration;
 
-const bool registeredPumpClass = [] {
+const bool ZHRPompaPumpClassRegistered = [] {
     RegisterPumpClass<TZHRPompa>(QStringLiteral("ZHR"));
     return true;
 }();

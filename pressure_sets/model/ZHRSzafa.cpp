@@ -13,7 +13,7 @@
 
 namespace {
 
-const TClassRegistration<TZHRZadWorkParam> registration;
+const TClassRegistration<TZHRZadWorkParam> ZHRZadWorkParamRegistration;
 
 constexpr double kSetpointStep = 0.125;  // h
 constexpr int kSteps = 192;              // 24 h in steps of 1/8 h

@@ -9,7 +9,7 @@
 
 namespace {
 
-const TClassRegistration<TZHRVelmZad> registration;
+const TClassRegistration<TZHRVelmZad> ZHRVelmZadRegistration;
 
 constexpr double kZeroFlow = 0.00001;  // m3/h held for a typed 0
 constexpr double kMinHs = 2;           // m: least suction-side head

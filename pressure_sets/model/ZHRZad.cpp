@@ -23,7 +23,7 @@
 
 namespace {
 
-const TClassRegistration<TZHRZad> registration;
+const TClassRegistration<TZHRZad> ZHRZadRegistration;
 
 constexpr std::array<const char*, 5> kPodStanNames = {"zhrsPrzedLicz", "zhrsWynLicz", "zhrsPoliczone",
                                                        "zhrsSymulacja", "zhrsSymulStop"};

@@ -24,7 +24,7 @@
 
 namespace {
 
-const TZadFormRegistration<TZHRVelmZad, TZHRVelmZadForm> registerForm;
+const TZadFormRegistration<TZHRVelmZad, TZHRVelmZadForm> ZHRVelmZadFormRegistration;
 
 const QRect kOpening(1, 1, 720, 490);
 constexpr int kFullColumn = 50;  // units of a running pump

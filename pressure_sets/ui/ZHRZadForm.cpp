@@ -25,7 +25,7 @@
 
 namespace {
 
-const TZadFormRegistration<TZHRZad, TZHRZadForm> registerForm;
+const TZadFormRegistration<TZHRZad, TZHRZadForm> ZHRZadFormRegistration;
 
 enum TZHRTab { tabDane, tabDobor, tabWybor, tabSymulacja, tabRaport };
 

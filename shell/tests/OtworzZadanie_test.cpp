@@ -32,8 +32,8 @@ class TOpenedForm : public TZadForm {
     Q_OBJECT
 };
 
-const TClassRegistration<TOpenedZad> registerTask;
-const TZadFormRegistration<TOpenedZad, TOpenedForm> registerForm;
+const TClassRegistration<TOpenedZad> OpenedZadRegistration;
+const TZadFormRegistration<TOpenedZad, TOpenedForm> OpenedFormRegistration;
 
 // Types the file name into the open dialog once it is up, and accepts.
 void AnswerOpenDialog(const QString& fileName, QString& directory)

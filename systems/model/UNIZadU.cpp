@@ -11,7 +11,7 @@
 
 namespace {
 
-const TClassRegistration<TUNIZad> registration;
+const TClassRegistration<TUNIZad> UNIZadRegistration;
 
 constexpr double kRoG = 1000 * 9.81;  // fixed density x g for pressure heads
 constexpr double kMPa = 1e6;          // Pa

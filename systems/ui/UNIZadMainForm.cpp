@@ -25,7 +25,7 @@
 
 namespace {
 
-const TZadFormRegistration<TUNIZad, TUNIZadForm> registration;
+const TZadFormRegistration<TUNIZad, TUNIZadForm> UNIZadFormRegistration;
 
 void SetTextColour(QLabel* label, const QColor& colour)
 {

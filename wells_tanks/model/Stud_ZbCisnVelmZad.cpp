@@ -5,7 +5,7 @@
 
 namespace {
 
-const TClassRegistration<TStud_ZbCisnVelmZad> registration;
+const TClassRegistration<TStud_ZbCisnVelmZad> Stud_ZbCisnVelmZadRegistration;
 
 } // namespace
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-const TClassRegistration<TStud_ZbOtwVelmZad> registration;
+const TClassRegistration<TStud_ZbOtwVelmZad> Stud_ZbOtwVelmZadRegistration;
 
 } // namespace
 

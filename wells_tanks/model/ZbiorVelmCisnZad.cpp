@@ -4,7 +4,7 @@
 
 namespace {
 
-const TClassRegistration<TZbiorVelmCisnZad> registration;
+const TClassRegistration<TZbiorVelmCisnZad> ZbiorVelmCisnZadRegistration;
 
 } // namespace
 

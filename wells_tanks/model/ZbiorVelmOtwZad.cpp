@@ -6,7 +6,7 @@
 
 namespace {
 
-const TClassRegistration<TZbiorVelmOtwZad> registration;
+const TClassRegistration<TZbiorVelmOtwZad> ZbiorVelmOtwZadRegistration;
 
 } // namespace
 

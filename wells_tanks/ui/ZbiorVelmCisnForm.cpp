@@ -17,7 +17,7 @@
 
 namespace {
 
-const TZadFormRegistration<TZbiorVelmCisnZad, TZbiorVelmCisnForm> registration;
+const TZadFormRegistration<TZbiorVelmCisnZad, TZbiorVelmCisnForm> ZbiorVelmCisnFormRegistration;
 
 using Vals = TZbiorVelmCisnSymVals;
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const TZadFormRegistration<TZbiorVelmOtwZad, TZbiorVelmOtwForm> registration;
+const TZadFormRegistration<TZbiorVelmOtwZad, TZbiorVelmOtwForm> ZbiorVelmOtwFormRegistration;
 
 using Vals = TZbiorVelmOtwSymVals;
 

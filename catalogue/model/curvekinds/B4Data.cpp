@@ -11,7 +11,7 @@
 
 namespace {
 
-const bool registered = [] {
+const bool B4DataRegistered = [] {
     RegisterCharDataClass<TB4Data>(QStringLiteral("B4"));
     return true;
 }();

@@ -11,7 +11,7 @@
 namespace {
 
 // The point-table kinds, in the order they were always registered.
-const bool registered = [] {
+const bool LPktCharDataRegistered = [] {
     RegisterCharDataClass<TSZCharData>(QStringLiteral("SZ"));
     RegisterCharDataClass<TP3CharData>(QStringLiteral("P3"));
     RegisterCharDataClass<TLPktCharData>(QStringLiteral("LZ"));

@@ -18,7 +18,7 @@ struct TCopyLayout {
 
 namespace {
 
-const TClassRegistration<TDBPompyCopy> registration;
+const TClassRegistration<TDBPompyCopy> DBPompyCopyRegistration;
 
 // The definitions of source's fields a memory table can hold.
 TFieldDefs StorableDefs(TDataSet* source)

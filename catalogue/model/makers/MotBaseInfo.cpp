@@ -12,7 +12,7 @@ namespace {
 
 std::unique_ptr<IBaseInfo> CreateMotBaseInfo() { return std::make_unique<TMotBaseInfo>(); }
 
-const bool registered = (RegisterBInfoCreator(QStringLiteral("MOTORS"), &CreateMotBaseInfo), true);
+const bool MotBaseInfoRegistered = (RegisterBInfoCreator(QStringLiteral("MOTORS"), &CreateMotBaseInfo), true);
 
 TOutlineNode MotorNode(const TTreeEntry& e, int level)
 {

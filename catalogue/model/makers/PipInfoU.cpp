@@ -11,7 +11,7 @@ namespace {
 
 std::unique_ptr<IBaseInfo> CreatePipesBaseInfo() { return std::make_unique<TPipesBaseInfo>(); }
 
-const bool registered = (RegisterBInfoCreator(QStringLiteral("PIPES"), &CreatePipesBaseInfo), true);
+const bool PipInfoURegistered = (RegisterBInfoCreator(QStringLiteral("PIPES"), &CreatePipesBaseInfo), true);
 
 // The line each group number stands on; lines after an insertion move down.
 class TGroupLines {

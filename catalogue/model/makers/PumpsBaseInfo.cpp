@@ -12,7 +12,7 @@ namespace {
 
 std::unique_ptr<IBaseInfo> CreatePumpsBaseInfo() { return std::make_unique<TPumpsBaseInfo>(); }
 
-const bool registered = (RegisterBInfoCreator(QStringLiteral("PUMPS"), &CreatePumpsBaseInfo), true);
+const bool PumpsBaseInfoRegistered = (RegisterBInfoCreator(QStringLiteral("PUMPS"), &CreatePumpsBaseInfo), true);
 
 std::unique_ptr<TPumpOLInfo> NodeInfo(const TTreeEntry& e)
 {

@@ -9,7 +9,7 @@ namespace {
 
 std::unique_ptr<IBaseInfo> CreateZbiorBaseInfo() { return std::make_unique<TZbiorBaseInfo>(); }
 
-const bool registered = (RegisterBInfoCreator(QStringLiteral("TANKS"), &CreateZbiorBaseInfo), true);
+const bool ZbiorBaseInfoRegistered = (RegisterBInfoCreator(QStringLiteral("TANKS"), &CreateZbiorBaseInfo), true);
 
 } // namespace
 

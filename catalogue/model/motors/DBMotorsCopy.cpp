@@ -4,7 +4,7 @@
 
 namespace {
 
-const TClassRegistration<TDBMotorsCopy> registration;
+const TClassRegistration<TDBMotorsCopy> DBMotorsCopyRegistration;
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "ClassRegistry.h"
 
 namespace {
-const TClassRegistration<TPompWorkParam> registration;
+const TClassRegistration<TPompWorkParam> PompWorkParamRegistration;
 }
 
 TPompWorkParam::TPompWorkParam(TComponent* owner) : TComponent(owner) {}

@@ -15,7 +15,7 @@
 
 namespace {
 
-const TClassRegistration<TPompa> registration;
+const TClassRegistration<TPompa> PompaRegistration;
 
 // Pumps are made on a search's threads too.
 std::atomic<int> liveCount{0};

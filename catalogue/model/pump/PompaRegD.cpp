@@ -9,8 +9,8 @@
 
 namespace {
 
-const TClassRegistration<TPompaRegD> registration;
-const bool registeredPump = [] {
+const TClassRegistration<TPompaRegD> PompaRegDRegistration;
+const bool PompaRegDPumpRegistered = [] {
     RegisterPumpClass<TPompaRegD>(QStringLiteral("REG_D"));
     return true;
 }();

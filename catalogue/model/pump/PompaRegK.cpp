@@ -11,8 +11,8 @@
 
 namespace {
 
-const TClassRegistration<TPompaRegK> registration;
-const bool registeredPump = [] {
+const TClassRegistration<TPompaRegK> PompaRegKRegistration;
+const bool PompaRegKPumpRegistered = [] {
     RegisterPumpClass<TPompaRegK>(QStringLiteral("REG_K"));
     return true;
 }();

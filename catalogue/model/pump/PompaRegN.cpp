@@ -9,8 +9,8 @@
 
 namespace {
 
-const TClassRegistration<TPompaRegN> registration;
-const bool registeredPump = [] {
+const TClassRegistration<TPompaRegN> PompaRegNRegistration;
+const bool PompaRegNPumpRegistered = [] {
     RegisterPumpClass<TPompaRegN>(QStringLiteral("REG_N"));
     return true;
 }();

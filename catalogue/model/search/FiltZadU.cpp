@@ -12,7 +12,7 @@
 
 namespace {
 
-const TClassRegistration<TFiltrPompZad> registration;
+const TClassRegistration<TFiltrPompZad> FiltrPompZadRegistration;
 
 void AddSortedUnique(QStringList& list, const QString& key)
 {

@@ -10,7 +10,7 @@
 
 namespace {
 
-const TClassRegistration<TStdZadSzukPomp> registration;
+const TClassRegistration<TStdZadSzukPomp> StdZadSzukPompRegistration;
 
 QString Num(double value) { return FormatFloat(QStringLiteral("0.00"), value); }
 

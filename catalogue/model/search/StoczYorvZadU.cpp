@@ -14,7 +14,7 @@
 
 namespace {
 
-const TClassRegistration<TStoczYorvZad> registration;
+const TClassRegistration<TStoczYorvZad> StoczYorvZadRegistration;
 
 struct TTablePoints {
     std::vector<double> x, y;

@@ -19,7 +19,7 @@
 
 namespace {
 
-const TClassRegistration<TZadSzukPomp> registration;
+const TClassRegistration<TZadSzukPomp> ZadSzukPompRegistration;
 
 const char* const kBrakBledow = "Brak błędów";
 // Allowed duty flow of the makers whose pumps are held to their nominal flow.

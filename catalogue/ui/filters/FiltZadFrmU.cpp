@@ -27,7 +27,7 @@
 
 namespace {
 
-const TZadFormRegistration<TFiltrPompZad, TFiltrPompForm> registerForm;
+const TZadFormRegistration<TFiltrPompZad, TFiltrPompForm> FiltrPompFormRegistration;
 
 constexpr int kTimerMs = 500;
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-const TZadFormRegistration<TStoczYorvZad, TStoczYorvZadForm> registerForm;
+const TZadFormRegistration<TStoczYorvZad, TStoczYorvZadForm> StoczYorvZadFormRegistration;
 
 constexpr double kFlowMargin = 1.4;   // the flow axis reaches 1.4 Qw
 constexpr double kDiagramMaxH = 200;

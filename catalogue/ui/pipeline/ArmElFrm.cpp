@@ -25,7 +25,7 @@
 
 namespace {
 
-const TElemFormRegistration<TArmElemForm> registerForm("TArmElemForm");
+const TElemFormRegistration<TArmElemForm> ArmElemFormRegistration("TArmElemForm");
 
 // Flow [m3/h] at 20 m/s in a pipe of diameter d [m]: d^2 * 3600 * 20 * pi / 4.
 constexpr double kFlowAt20ms = 226194.67105846511318;

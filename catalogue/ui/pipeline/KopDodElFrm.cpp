@@ -15,7 +15,7 @@
 #include <memory>
 
 namespace {
-const TElemFormRegistration<TDodajElemForm> registerForm("TDodajElemForm");
+const TElemFormRegistration<TDodajElemForm> DodajElemFormRegistration("TDodajElemForm");
 const QString kBadData = QStringLiteral("Zle wprowadzone dane!! ");
 }
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 namespace {
-const TElemFormRegistration<TDodajDummyElemForm> registerForm("TDodajDummyElemForm");
+const TElemFormRegistration<TDodajDummyElemForm> DodajDummyElemFormRegistration("TDodajDummyElemForm");
 }
 
 TDodajDummyElemForm::TDodajDummyElemForm(QWidget* parent) : TElemAbstPrzeplFrm(parent)

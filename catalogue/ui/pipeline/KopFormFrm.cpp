@@ -19,7 +19,7 @@
 #include <numbers>
 
 namespace {
-const TElemFormRegistration<TDodajFormulaElemForm> registerForm("TDodajFormulaElemForm");
+const TElemFormRegistration<TDodajFormulaElemForm> DodajFormulaElemFormRegistration("TDodajFormulaElemForm");
 constexpr double kReChart = 10000; // X range of the lambda chart
 constexpr double kReFirst = 200;   // Re whose lambda sets the Y range
 }

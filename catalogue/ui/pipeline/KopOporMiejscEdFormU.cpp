@@ -9,7 +9,7 @@
 #include <QFormLayout>
 
 namespace {
-const TElemFormRegistration<TOporMiejscEdForm> registerForm("TOporMiejscEdForm");
+const TElemFormRegistration<TOporMiejscEdForm> OporMiejscEdFormRegistration("TOporMiejscEdForm");
 
 TEditN* FloatEdit(QWidget* parent, const char* name, int digits)
 {

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 
 namespace {
-const TElemFormRegistration<TPNForm> registerForm("TPNForm");
+const TElemFormRegistration<TPNForm> PNFormRegistration("TPNForm");
 }
 
 TPNForm::TPNForm(QWidget* parent) : TDodajFormulaElemForm(parent)

@@ -32,7 +32,7 @@
 
 namespace {
 
-const TZadFormRegistration<TStdZadSzukPomp, TStdZadForm> registerForm;
+const TZadFormRegistration<TStdZadSzukPomp, TStdZadForm> StdZadFormRegistration;
 
 
 const QColor kPanelColour(0x24, 0x99, 0xB4);   // $00B49924
