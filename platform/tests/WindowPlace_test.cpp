@@ -27,17 +27,21 @@ TEST(WindowPlace, InsideMovesAndShrinksARectIntoTheArea)
     const struct {
         const char* name;
         QRect r;
+        QSize least;
         QRect expected;
     } cases[] = {
-        {"inside stays", {10, 120, 300, 200}, {10, 120, 300, 200}},
-        {"saved past the right edge after tiling", {2355, 300, 400, 300}, {1200, 300, 400, 300}},
-        {"above the area", {50, 40, 300, 200}, {50, 100, 300, 200}},
-        {"past the bottom", {50, 900, 300, 200}, {50, 800, 300, 200}},
-        {"taller than the area", {50, 150, 300, 1200}, {50, 100, 300, 900}},
-        {"larger both ways", {-20, 0, 2000, 1200}, {0, 100, 1600, 900}},
+        {"inside stays", {10, 120, 300, 200}, {}, {10, 120, 300, 200}},
+        {"saved past the right edge after tiling", {2355, 300, 400, 300}, {}, {1200, 300, 400, 300}},
+        {"above the area", {50, 40, 300, 200}, {}, {50, 100, 300, 200}},
+        {"past the bottom", {50, 900, 300, 200}, {}, {50, 800, 300, 200}},
+        {"taller than the area", {50, 150, 300, 1200}, {}, {50, 100, 300, 900}},
+        {"larger both ways", {-20, 0, 2000, 1200}, {}, {0, 100, 1600, 900}},
+        {"shrunk only to what its contents need", {50, 150, 300, 1200}, {200, 1000}, {50, 100, 300, 1000}},
+        {"contents larger than the area: their size, top left in view", {300, 300, 2000, 1200}, {1800, 1000},
+         {0, 100, 1800, 1000}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Inside(c.r, area), c.expected) << c.name;
+        EXPECT_EQ(Inside(c.r, area, c.least), c.expected) << c.name;
 }
 
 TEST(WindowPlace, BesideTakesTheFirstSideWithRoom)
@@ -79,6 +83,7 @@ struct TMainWithArea {
         (new QVBoxLayout(form))->addWidget(contents);
         QMdiSubWindow* sub = area->addSubWindow(form);
         sub->show();
+        area->setActiveSubWindow(sub); // as the main window shows its children
         sub->setGeometry(place);
         Settle();
         return sub;
@@ -107,6 +112,20 @@ TEST(WindowPlace, ChildSmallerThanItsContentsOpensAtTheirSize)
     EXPECT_GE(sub->height(), 200);
 }
 
+// Guards the mend: a child larger than a small area was squashed to it, its
+// edits a few pixels high; it keeps what its fields need and the area scrolls.
+TEST(WindowPlace, ChildLargerThanTheAreaIsNeverSquashedBelowItsContents)
+{
+    TMainWithArea w;
+    w.main.setGeometry(0, 0, 500, 300);
+    Settle();
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* sub = w.Child({100, 100, 700, 500});
+    EXPECT_GE(sub->widget()->height(), 200);
+    EXPECT_GE(sub->widget()->width(), 300);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+}
+
 TEST(WindowPlace, ChildOpenedWhileAnotherIsMaximisedOpensMaximisedWithItsFrame)
 {
     TMainWithArea w;
@@ -116,6 +135,24 @@ TEST(WindowPlace, ChildOpenedWhileAnotherIsMaximisedOpensMaximisedWithItsFrame)
     QMdiSubWindow* sub = w.Child({20, 20, 880, 590});
     EXPECT_TRUE(sub->isMaximized());
     EXPECT_EQ(sub->geometry(), w.area->viewport()->rect());
+}
+
+// Guards the mend: a child shown earlier was maximised behind the one opened
+// after it, which took it to the front (and closed the pump card there).
+TEST(WindowPlace, ChildBehindTheActiveOneStaysBehindWhenAnotherIsMaximised)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* behind = w.Child({0, 0, 400, 300});
+    w.area->addSubWindow(new QLabel(QStringLiteral("przód")))->showMaximized();
+    QMdiSubWindow* front = w.area->subWindowList().last();
+    w.area->setActiveSubWindow(front);
+    behind->hide();
+    behind->show(); // its fit comes after the window in front was opened
+    w.area->setActiveSubWindow(front);
+    Settle();
+    EXPECT_EQ(w.area->activeSubWindow(), front);
+    EXPECT_FALSE(behind->isMaximized());
 }
 
 TEST(WindowPlace, SecondaryWindowOpensBesideItsTaskWindowOffTheBars)

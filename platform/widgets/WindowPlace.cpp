@@ -42,12 +42,12 @@ QMdiSubWindow* SubWindowOf(const QWidget* w)
     return nullptr;
 }
 
-bool AnotherMaximized(const QMdiSubWindow* sub)
+// Whether a child shown now opens maximised: the child the user worked in
+// so far is (the new one is not active yet).
+bool OpensMaximized(const QMdiSubWindow* sub)
 {
-    const QList<QMdiSubWindow*> children = sub->mdiArea()->subWindowList();
-    return std::any_of(children.begin(), children.end(), [sub](const QMdiSubWindow* other) {
-        return other != sub && other->isVisible() && other->isMaximized();
-    });
+    const QMdiSubWindow* active = sub->mdiArea()->currentSubWindow();
+    return sub->isMaximized() || (active && active != sub && active->isVisible() && active->isMaximized());
 }
 
 // Windows the placer leaves alone: menus, tips and the like place themselves.
@@ -59,11 +59,12 @@ bool IsPlacedWindow(const QWidget* w)
 
 } // namespace
 
-QRect Inside(QRect r, const QRect& area)
+QRect Inside(QRect r, const QRect& area, const QSize& least)
 {
-    r.setSize(r.size().boundedTo(area.size()));
-    r.moveLeft(std::clamp(r.left(), area.left(), area.right() + 1 - r.width()));
-    r.moveTop(std::clamp(r.top(), area.top(), area.bottom() + 1 - r.height()));
+    r.setSize(r.size().boundedTo(area.size()).expandedTo(least));
+    // One larger than the area keeps its top left corner in view.
+    r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())));
+    r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
     return r;
 }
 
@@ -82,18 +83,23 @@ QRect WorkArea(const QMdiArea* area)
     return work;
 }
 
-void FitMdiChild(QMdiSubWindow* sub)
+void FitMdiChild(QMdiSubWindow* sub, bool maximise)
 {
     QMdiArea* area = sub->mdiArea();
     if (!area || sub->isMinimized())
         return;
-    if (sub->isMaximized() || AnotherMaximized(sub)) {
-        sub->showMaximized();
+    // Only the child the user works in: maximising one behind would
+    // activate it over the window opened after it.
+    if (sub->isMaximized() || (maximise && sub == area->currentSubWindow())) {
+        // A window sized by its own code after it was maximised stays
+        // maximised in name only: frameless, at its own size, in a corner.
+        if (sub->geometry() != area->viewport()->rect()) {
+            sub->showNormal();
+            sub->showMaximized();
+        }
         return;
     }
-    QRect frame = sub->geometry();
-    frame.setSize(frame.size().expandedTo(sub->minimumSizeHint()));
-    const QRect fitted = Inside(frame, area->viewport()->rect());
+    const QRect fitted = Inside(sub->geometry(), area->viewport()->rect(), sub->minimumSizeHint());
     if (fitted != sub->geometry())
         sub->setGeometry(fitted);
 }
@@ -102,7 +108,7 @@ void KeepInWorkArea(QWidget* window, const QMdiArea* area)
 {
     const QMargins margins = FrameMargins(window, area ? area->window() : nullptr);
     const QRect frame = window->geometry().marginsAdded(margins);
-    const QRect placed = Inside(frame, WorkArea(area));
+    const QRect placed = Inside(frame, WorkArea(area), window->minimumSizeHint().grownBy(margins));
     if (placed.size() != frame.size())
         window->resize(placed.marginsRemoved(margins).size());
     if (placed.topLeft() != window->pos())
@@ -131,7 +137,8 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea() == area_) {
         // Queued: the code that shows a child sizes it and loads its place
         // right after.
-        QTimer::singleShot(0, sub, [sub] { FitMdiChild(sub); });
+        const bool maximise = OpensMaximized(sub);
+        QTimer::singleShot(0, sub, [sub, maximise] { FitMdiChild(sub, maximise); });
         return false;
     }
     if (w->isWindow() && w != area_->window() && IsPlacedWindow(w))

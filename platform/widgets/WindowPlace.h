@@ -10,8 +10,9 @@ class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 
-// r moved, and shrunk where it is larger, so that it lies whole in area.
-QRect Inside(QRect r, const QRect& area);
+// r moved, and shrunk where it is larger, so that it lies whole in area;
+// never shrunk below least, the size its contents need.
+QRect Inside(QRect r, const QRect& area, const QSize& least = {});
 
 // The MDI area w lies in, or nullptr.
 QMdiArea* MdiAreaOf(const QWidget* w);
@@ -20,9 +21,9 @@ QMdiArea* MdiAreaOf(const QWidget* w);
 // of the main window (the one holding area), or the available screen.
 QRect WorkArea(const QMdiArea* area);
 
-// Maximised when it or the area's active child is, else moved and shrunk
-// into the area's viewport.
-void FitMdiChild(QMdiSubWindow* sub);
+// Maximised when asked and it is the active child; else moved and shrunk
+// into the area's viewport, never below the size its fields need.
+void FitMdiChild(QMdiSubWindow* sub, bool maximise = false);
 
 // A top-level window's frame inside the work area; a frame not yet known
 // (the window not yet mapped) is taken as wide as the main window's.
