@@ -61,6 +61,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -164,6 +165,11 @@ void Type(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+template <class T> QList<QPointer<T>> Guarded(const QList<T*>& list)
+{
+    return QList<QPointer<T>>(list.begin(), list.end());
+}
+
 template <class T> T* Child(TTarsilGlowneOkno* window)
 {
     const auto found = window->MdiClient->findChildren<T*>();
@@ -226,14 +232,15 @@ protected:
         go();
         Settle();
         CheckActiveInFront(road);
-        for (QMdiSubWindow* sub : window->MdiClient->subWindowList()) {
-            if (!sub->isVisible() || !sub->widget())
+        // Checking one window may close another.
+        for (const QPointer<QMdiSubWindow>& sub : Guarded(window->MdiClient->subWindowList())) {
+            if (!sub || !sub->isVisible() || !sub->widget())
                 continue;
             name = road + QStringLiteral(" > ") + sub->windowTitle();
             CheckWindow(sub->widget(), name);
         }
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && !before.contains(top) && top != window && !qobject_cast<QMenu*>(top)) {
+        for (const QPointer<QWidget>& top : Guarded(QApplication::topLevelWidgets()))
+            if (top && top->isVisible() && !before.contains(top) && top != window && !qobject_cast<QMenu*>(top)) {
                 name = road + QStringLiteral(" > ") + top->windowTitle();
                 CheckWindow(top, name);
             }

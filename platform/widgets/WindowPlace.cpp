@@ -12,18 +12,30 @@
 
 namespace {
 
+QMargins OwnFrameMargins(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    const QRect inner = w->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
 // A window's frame margins; before the window manager has framed it, those
 // of the main window, whose frame it will get.
 QMargins FrameMargins(const QWidget* window, const QWidget* mainWindow)
 {
-    const auto margins = [](const QWidget* w) {
-        const QRect frame = w->frameGeometry();
-        const QRect inner = w->geometry();
-        return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                        frame.bottom() - inner.bottom());
-    };
-    const QMargins own = margins(window);
-    return own.isNull() && mainWindow ? margins(mainWindow) : own;
+    const QMargins own = OwnFrameMargins(window);
+    return own.isNull() && mainWindow ? OwnFrameMargins(mainWindow) : own;
+}
+
+// Moves a window so that its frame, with those margins, starts at corner.
+// Before the window manager frames it, a window is placed by its inside:
+// the frame is put round it where it stands.
+void MoveFrame(QWidget* window, const QPoint& corner, const QMargins& margins)
+{
+    const QPoint to = OwnFrameMargins(window).isNull() ? corner + QPoint(margins.left(), margins.top()) : corner;
+    if (to != window->pos())
+        window->move(to);
 }
 
 // The frame of a window, an MDI child's in screen coordinates.
@@ -111,8 +123,7 @@ void KeepInWorkArea(QWidget* window, const QMdiArea* area)
     const QRect placed = Inside(frame, WorkArea(area), window->minimumSizeHint().grownBy(margins));
     if (placed.size() != frame.size())
         window->resize(placed.marginsRemoved(margins).size());
-    if (placed.topLeft() != window->pos())
-        window->move(placed.topLeft());
+    MoveFrame(window, placed.topLeft(), margins);
 }
 
 QRect Beside(const QRect& frame, const QRect& owner, const QRect& area)
@@ -157,7 +168,7 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window)
         placed.moveCenter(work.center());
         if (owner)
             placed = Beside(frame, GlobalFrame(owner), work);
-        window->move(placed.topLeft());
+        MoveFrame(window, placed.topLeft(), margins);
     }
     // A dialog centres itself and a window may load its saved place while
     // it is being shown: the work area has the last word.
