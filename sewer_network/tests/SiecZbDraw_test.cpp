@@ -77,6 +77,25 @@ QStringList EntityNames(const TDXFDrawing& dxf)
 
 } // namespace
 
+// Guards the mend: at the zoom a plan opens with the labels were 6 px high.
+TEST(SiecZbDraw, LabelsAreReadableWhenZoomedOutAndAtMostTwentyMillimetres)
+{
+    const struct {
+        double pixelsPerMetre;
+        int expected;
+    } cases[] = {
+        {0.5, 11},  // the whole plan in view: the least readable height
+        {15, 15},   // FontWys 1 m at 15 px/m
+        {200, 76},  // 20 mm at 96 dpi
+    };
+    for (const auto& c : cases) {
+        TSiecZbZad task;
+        PlanImage plan(task, c.pixelsPerMetre);
+        EXPECT_EQ(task.LabelPixels(plan.dd), c.expected) << c.pixelsPerMetre;
+        plan.painter.end();
+    }
+}
+
 TEST(SiecZbDraw, TheGridNeedsTenPixelsBetweenItsPoints)
 {
     // 10 m drawn as 9 and as 10 pixels, the plan otherwise empty.

@@ -73,6 +73,9 @@ protected:
         task = form->Task();
         ASSERT_NE(task, nullptr);
         form->ShowMessage = [this](const QString& text) { messages << text; };
+        // Opened where the program places it; then made as large as the
+        // plan's clicks need.
+        QCoreApplication::processEvents();
         form->Frame()->resize(1400, 900);
         QCoreApplication::processEvents();
         form->FitPlan();
