@@ -7,6 +7,7 @@
 #include "ZestCharData.h"
 #include "ZHRDaneTab.h"
 #include "ZHRDoborTab.h"
+#include "search/PmpZnalFrm.h"
 #include "ZHRMonitorForm.h"
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
@@ -57,6 +58,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
@@ -303,6 +305,37 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
 
 // Guards the mend: the window used to close silently, dropping the hours
 // typed into its editors.
+TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
+{
+    const struct {
+        const char* name;
+        double peakQ;  // m3/h
+        QString headline, reason;
+    } cases[] = {
+        {"a peak flow far beyond every set", 1e5,
+         QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: "),
+         QStringLiteral("wymagana wydajność poza zakresem pompy (")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+        ASSERT_NE(form, nullptr);
+        TZHRZad* task = form->Task();
+        task->SetHzs(0);
+        task->SetHzt(0);
+        SetSampleDay(*task, c.peakQ);
+        form->RefreshView();
+        form->PageControl->setCurrentIndex(1);
+        form->Dobor->SzukajBtn->click();
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        ASSERT_NE(form->Dobor->Znalezione, nullptr);
+        const QString shown = form->Dobor->Znalezione->StatusBar->currentMessage();
+        EXPECT_TRUE(shown.startsWith(c.headline) && shown.contains(c.reason)) << shown.toStdString();
+        task->SetModified(false);
+        form->close();
+    }
+}
+
 TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
