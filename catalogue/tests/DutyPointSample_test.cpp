@@ -141,7 +141,7 @@ TEST_F(DutyPointSample, ASearchThatFindsNothingCountsEveryRowUnderItsReason)
          "Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: wymagana wydajność poza "
          "zakresem pompy ("},
         {"a key no pump has", 20, 12, {QStringLiteral("NIKT")}, {rkFiltr},
-         "Nie znaleziono pomp. Odrzucone: rodzaj, typ lub przeznaczenie pompy niezgodne z wymaganiami ("},
+         "Nie znaleziono pomp. Odrzucone: rodzaj lub konstrukcja pompy inna niż wymagana ("},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

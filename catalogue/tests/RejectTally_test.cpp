@@ -1,7 +1,8 @@
 // The answer of a search that found nothing: each rejected row counts once
-// under its last reason, the reasons are named most frequent first, and the
-// duty point is said to be beyond every pump when each pump the search
-// looked at failed on it.
+// under its last reason, the reasons are named most frequent first (those
+// that only say which pumps were looked at last), and the duty point is
+// said to be beyond every pump when each pump the search looked at failed
+// on it.
 #include "search/RejectTally.h"
 
 #include <gtest/gtest.h>
@@ -46,20 +47,20 @@ TEST(RejectTally, ExplainsTheReasonsMostFrequentFirst)
                         "wydajność poza zakresem pompy (4), niepełne dane pompy w bazie (1)")},
         {"pumps the search does not look at beside a duty point beyond the rest",
          {{rkZakresQ, 3}, {rkFiltr, 5}, {rkRegulacjaN, 1}},
-         QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: rodzaj, typ lub "
-                        "przeznaczenie pompy niezgodne z wymaganiami (5), wymagana wydajność poza zakresem pompy (3), "
-                        "niedopuszczalna pompa regulowana obrotami (1)")},
+         QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: wymagana "
+                        "wydajność poza zakresem pompy (3), rodzaj lub konstrukcja pompy inna niż wymagana (5), niedopuszczalna pompa "
+                        "regulowana obrotami (1)")},
         {"a duty point some pumps meet, failing on NPSH",
          {{rkZakresQ, 3}, {rkNPSH, 1}},
          QStringLiteral("Nie znaleziono pomp. Odrzucone: wymagana wydajność poza zakresem pompy (3), za mała "
                         "nadwyżka antykawitacyjna NPSH (1)")},
         {"filter and NPSH",
          {{rkNPSH, 2}, {rkFiltr, 10}},
-         QStringLiteral("Nie znaleziono pomp. Odrzucone: rodzaj, typ lub przeznaczenie pompy niezgodne z wymaganiami "
-                        "(10), za mała nadwyżka antykawitacyjna NPSH (2)")},
+         QStringLiteral("Nie znaleziono pomp. Odrzucone: za mała nadwyżka antykawitacyjna NPSH (2), rodzaj lub konstrukcja pompy inna niż wymagana "
+                        "(10)")},
         {"equal counts keep the order of the reasons",
-         {{rkWymiary, 1}, {rkTemperatura, 1}},
-         QStringLiteral("Nie znaleziono pomp. Odrzucone: temperatura cieczy poza zakresem pompy (1), pompa lub silnik "
+         {{rkWymiary, 1}, {rkNPSH, 1}},
+         QStringLiteral("Nie znaleziono pomp. Odrzucone: za mała nadwyżka antykawitacyjna NPSH (1), pompa lub silnik "
                         "nie mieści się w studni (1)")},
     };
     for (const auto& c : cases) {

@@ -4,13 +4,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
 const char* const kLabels[rkCount] = {
     "inne przyczyny",
     "niepełne dane pompy w bazie",
-    "rodzaj, typ lub przeznaczenie pompy niezgodne z wymaganiami",
+    "rodzaj lub konstrukcja pompy inna niż wymagana",
     "temperatura cieczy poza zakresem pompy",
     "niedopuszczalna pompa regulowana średnicą",
     "niedopuszczalna pompa regulowana obrotami",
@@ -53,7 +54,10 @@ QString TRejectTally::Explain() const
         return {};
     std::array<int, rkCount> order;
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return counts_[a] > counts_[b]; });
+    // The reasons that only say which pumps were looked at come last.
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return std::pair(IsSelectionKind(a), -counts_[a]) < std::pair(IsSelectionKind(b), -counts_[b]);
+    });
     QStringList reasons;
     // The duty point is beyond every pump when each one selected failed on it.
     bool dutyFailed = false, otherFailed = false;

@@ -327,8 +327,7 @@ TEST_F(HalvUniWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
         {"a delivery far above every pump", 5000, 0, 0,
          QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: ")},
         {"an impeller and a material no pump has together", 10, 6, 1,
-         QStringLiteral("Nie znaleziono pomp. Odrzucone: rodzaj, typ lub przeznaczenie pompy niezgodne z "
-                        "wymaganiami (")},
+         QStringLiteral("Nie znaleziono pomp. Odrzucone: rodzaj lub konstrukcja pompy inna niż wymagana (")},
     };
     form->UNIPageControl->setCurrentWidget(form->TabDobor);
     THalvUniDoborPage* dobor = form->Dobor;
