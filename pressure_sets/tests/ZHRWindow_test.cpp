@@ -307,33 +307,24 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
 // typed into its editors.
 TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
 {
-    const struct {
-        const char* name;
-        double peakQ;  // m3/h
-        QString headline, reason;
-    } cases[] = {
-        {"a peak flow far beyond every set", 1e5,
-         QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: "),
-         QStringLiteral("wymagana wydajność poza zakresem pompy (")},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
-        ASSERT_NE(form, nullptr);
-        TZHRZad* task = form->Task();
-        task->SetHzs(0);
-        task->SetHzt(0);
-        SetSampleDay(*task, c.peakQ);
-        form->RefreshView();
-        form->PageControl->setCurrentIndex(1);
-        form->Dobor->SzukajBtn->click();
-        EXPECT_EQ(task->GetPompaCount(), 0);
-        ASSERT_NE(form->Dobor->Znalezione, nullptr);
-        const QString shown = form->Dobor->Znalezione->StatusBar->currentMessage();
-        EXPECT_TRUE(shown.startsWith(c.headline) && shown.contains(c.reason)) << shown.toStdString();
-        task->SetModified(false);
-        form->close();
-    }
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    task->SetHzs(0);
+    task->SetHzt(0);
+    SetSampleDay(*task, 1e5);  // a peak flow [m3/h] far beyond every set
+    form->RefreshView();
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->SzukajBtn->click();
+    EXPECT_EQ(task->GetPompaCount(), 0);
+    ASSERT_NE(form->Dobor->Znalezione, nullptr);
+    const QString shown = form->Dobor->Znalezione->StatusBar->currentMessage();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral(
+                    "Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: wymagana wydajność "
+                    "poza zakresem pompy (")))
+        << shown.toStdString();
+    task->SetModified(false);
+    form->close();
 }
 
 TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)

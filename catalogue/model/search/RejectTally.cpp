@@ -68,7 +68,8 @@ QString TRejectTally::Explain() const
         otherFailed = otherFailed || !(IsDutyPointKind(kind) || IsSelectionKind(kind));
         reasons << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(kLabels[kind])).arg(counts_[kind]);
     }
-    const QString headline = dutyFailed && !otherFailed ? QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp")
-                                      : QStringLiteral("Nie znaleziono pomp");
+    const QString headline = dutyFailed && !otherFailed
+                                 ? QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp")
+                                 : QStringLiteral("Nie znaleziono pomp");
     return headline + QStringLiteral(". Odrzucone: ") + reasons.join(QStringLiteral(", "));
 }

@@ -26,7 +26,7 @@ enum TRejectKind : quint8 {
 
 class TRejectTally {
 public:
-    // A new row: no reason yet.
+    // A new row, or the next stage of one: no reason yet.
     void StartRow() { rowKind_ = rkInne; }
     // The row under test is rejected for kind (the last call wins).
     void Note(TRejectKind kind) { rowKind_ = kind; }

@@ -357,6 +357,8 @@ bool TZadSzukPomp::TestAndAddRecord(TDBPompy* db)
 {
     if (!TestRowOrVariants(db))
         return false;
+    // The row tests passed: their reasons no longer stand.
+    RowRejects().StartRow();
     std::unique_ptr<TPompa> pompa(CreatePompa(db));
     if (!pompa) // a pump class the program does not know: say so, not "no errors"
         SetRejectReason(rkDane, QStringLiteral("Nieznany rodzaj pompy ")
@@ -402,7 +404,8 @@ bool TZadSzukPomp::TestRow(TDBPompy* db)
         SetRejectReason(rkDane, QStringLiteral("Bark identyfikatora Id1"));
         return false;
     }
-    // A kind or type test that gives a reason of its own keeps it.
+    // The kind, type and key tests count as the filter's unless they name a
+    // reason of their own.
     NoteReject(rkFiltr);
     if (!TestPumpKind(db) || !TestPumpType(db))
         return false;
@@ -414,7 +417,6 @@ bool TZadSzukPomp::TestRow(TDBPompy* db)
             return false;
         }
     }
-    NoteReject(rkFiltr);
     return CheckZastosowania(db) && CheckKonstrukcje(db);
 }
 
