@@ -7,6 +7,7 @@
 #include "ZestCharData.h"
 #include "ZHRDaneTab.h"
 #include "ZHRDoborTab.h"
+#include "search/PmpZnalFrm.h"
 #include "ZHRMonitorForm.h"
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
@@ -57,6 +58,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
@@ -303,6 +305,28 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
 
 // Guards the mend: the window used to close silently, dropping the hours
 // typed into its editors.
+TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    task->SetHzs(0);
+    task->SetHzt(0);
+    SetSampleDay(*task, 1e5);  // a peak flow [m3/h] far beyond every set
+    form->RefreshView();
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->SzukajBtn->click();
+    EXPECT_EQ(task->GetPompaCount(), 0);
+    ASSERT_NE(form->Dobor->Znalezione, nullptr);
+    const QString shown = form->Dobor->Znalezione->StatusBar->currentMessage();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral(
+                    "Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: wymagana wydajność "
+                    "poza zakresem pompy (")))
+        << shown.toStdString();
+    task->SetModified(false);
+    form->close();
+}
+
 TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));

@@ -222,7 +222,7 @@ bool TPPZ_HalvZad::AcceptPompa(TPompa* pompa)
     if (!SprawdzajNPSH)
         return true;
     if (!(NPSHu > pompa->NPSHr)) {
-        SetRejectReason(QStringLiteral("Za mała nadwyżka antykawitacyjna NPSH"));
+        SetRejectReason(rkNPSH, QStringLiteral("Za mała nadwyżka antykawitacyjna NPSH"));
         return false;
     }
     pompa->WDobroci += (NPSHu - pompa->NPSHr) * WeightNPSH / 10;
