@@ -241,6 +241,43 @@ TEST(SiecZbDraw, PressureProfileFollowsThePipesToTheCollector)
         EXPECT_EQ(p.S, 0);
 }
 
+// Ink of the profile's middle third of the width, from the frame's bottom
+// (plus a margin for the pens) down to the image's: only the texts of the
+// points at the ends may be there.
+bool InkUnderTheFrame(const TSiecZbPressureProfile& profile, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        profile.Paint(painter, image.rect());
+    }
+    const QRect chart = TSiecZbPressureProfile::ChartRect(image.rect());
+    for (int y = chart.bottom() + 3; y < image.height(); ++y)
+        for (int x = chart.left() + chart.width() / 3; x < chart.right() - chart.width() / 3; ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+TEST(SiecZbDraw, PipeAxisBelowTheReferenceElevationStaysInsideTheFrame)
+{
+    OneStation n;
+    n.task.SetRzOdn(11); // above the collector (10 m)
+    n.task.Calculate();
+    TSiecZbPressureProfile profile;
+    profile.Build(*n.station);
+    EXPECT_FALSE(InkUnderTheFrame(profile, QSize(600, 400)));
+    double bottom = 0, top = 0;
+    profile.ElevationRange(bottom, top);
+    for (const TSiecZbProfilePoint& p : profile.Points()) {
+        EXPECT_GE(p.Z, bottom);
+        EXPECT_LE(p.Z, top);
+        EXPECT_LE(p.Z + p.P, top);
+    }
+    EXPECT_DOUBLE_EQ(bottom, 10);
+}
+
 TEST(SiecZbDraw, PlanAndPressureLineRenderToSvg)
 {
     QTemporaryDir dir;
