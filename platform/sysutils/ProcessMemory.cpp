@@ -74,3 +74,5 @@ void ProcessMemory::UseLargePagesOnThisThread()
         && madvise(reinterpret_cast<void*>(heap.start), heap.end - heap.start, MADV_HUGEPAGE) == 0)
         advised = heap;
 }
+
+void ProcessMemory::GiveBackFreeMemory() { malloc_trim(0); }

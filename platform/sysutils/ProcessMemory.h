@@ -17,4 +17,11 @@ void Configure();
 // instead of per 4 KB). Cheap when called again on the same heap.
 void UseLargePagesOnThisThread();
 
+// When the threads of a search have ended: the memory freed in every heap
+// goes back to the system. The pad keeps the threads' heaps from ever
+// trimming themselves, and each search's threads take the heaps in another
+// order and leave their freed blocks at other places, so without this the
+// pages touched in them would keep growing from search to search.
+void GiveBackFreeMemory();
+
 } // namespace ProcessMemory
