@@ -1,6 +1,6 @@
 // The process's memory settings: table-sized blocks come from the heap and
 // are reused, a thread's heap asks for large pages, and what the threads
-// freed goes back to the system when asked.
+// freed goes back to the system once the process has grown.
 #include "ProcessMemory.h"
 
 #include <QFile>
@@ -96,23 +96,36 @@ TEST_F(ProcessMemoryTest, TheHeapOfTheCallingThreadAsksForLargePages)
     EXPECT_TRUE(HeapAdvised());
 }
 
-TEST_F(ProcessMemoryTest, MemoryAThreadFreedGoesBackToTheSystemWhenAsked)
+// The process grew by what a thread left freed in its heap: much goes back
+// to the system, a little stays for reuse.
+TEST_F(ProcessMemoryTest, MemoryAThreadFreedGoesBackOnceTheProcessGrewByMoreThanItKeeps)
 {
-    constexpr int kBlocks = 4096, kBlockSize = 16 << 10;   // 64 MB in small blocks
-    char* kept = nullptr;   // the last block, above the freed ones in the thread's heap
-    std::thread([&] {
-        std::vector<char*> blocks;
-        for (int i = 0; i < kBlocks; ++i) {
-            blocks.push_back(static_cast<char*>(std::malloc(kBlockSize)));
-            std::fill_n(blocks.back(), kBlockSize, char(1));
-        }
-        kept = blocks.back();
-        blocks.pop_back();
-        for (char* block : blocks)
-            std::free(block);
-    }).join();
-    const double held = ResidentMB();
-    ProcessMemory::GiveBackFreeMemory();
-    EXPECT_LT(ResidentMB(), held - 32);
-    std::free(kept);
+    constexpr int kBlockSize = 16 << 10;
+    const struct {
+        int megabytes;
+        bool givenBack;
+    } cases[] = {{64, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.megabytes);
+        ProcessMemory::GiveBackFreeMemory();   // settles what the process holds before the thread
+        char* kept = nullptr;   // the last block, above the freed ones in the thread's heap
+        std::thread([&] {
+            std::vector<char*> blocks;
+            for (int i = 0; i < (c.megabytes << 20) / kBlockSize; ++i) {
+                blocks.push_back(static_cast<char*>(std::malloc(kBlockSize)));
+                std::fill_n(blocks.back(), kBlockSize, char(1));
+            }
+            kept = blocks.back();
+            blocks.pop_back();
+            for (char* block : blocks)
+                std::free(block);
+        }).join();
+        const double held = ResidentMB();
+        ProcessMemory::GiveBackFreeMemory();
+        if (c.givenBack)
+            EXPECT_LT(ResidentMB(), held - c.megabytes / 2);
+        else
+            EXPECT_GT(ResidentMB(), held - c.megabytes / 2.0);
+        std::free(kept);
+    }
 }
