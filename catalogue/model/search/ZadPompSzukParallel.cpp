@@ -68,6 +68,7 @@ void TZadSzukPomp::SearchInParallel(int threads)
         control.Publish(zspsPrzerwane);
         for (std::thread& worker : workers)
             worker.join();
+        ProcessMemory::GiveBackFreeMemory();
         RowsDone = control.RowsDone();
     });
     for (int i = 0; i < threads; ++i)
