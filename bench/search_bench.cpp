@@ -8,6 +8,11 @@
 // the table images and parsed curve records kept for the next search.
 // BM_FourSearches runs four duty points one after another in one process,
 // each task keeping its pumps; run it alone for its peak memory.
+// BM_ManySearches searches them in turn 1,000 times and prints the resident
+// memory every 50 searches. BM_FreshSearch starts a process of its own for
+// each measurement, loads the makers as the program's start-up does and
+// times the first search of the session and the one after another duty
+// point; run it with BM_BareScan for its ratio to the scan.
 #include "ComponentStream.h"
 #include "DbfFile.h"
 #include "FlowUnits.h"
@@ -18,11 +23,13 @@
 #include "Settings.h"
 #include "curvekinds/CurveCache.h"
 #include "SystemCurveSel.h"
+#include "areas/ObszCharMgrU.h"
 #include "databases/DBPompy.h"
 #include "makers/Producenci.h"
 #include "makers/Producent.h"
 #include "pump/Pompa.h"
 #include "pump/PumpList.h"
+#include "search/FiltryPomp.h"
 #include "search/StdZadSzukPomp.h"
 #include "search/ZadPompSzuk.h"
 
@@ -31,14 +38,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -125,6 +135,15 @@ struct TMeans {
     double fourPeakMB[4] = {};   // the process's peak after each search
 } means;
 
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
 // Runs body once per iteration and gives the mean seconds of one.
 template <class F>
 double Timed(benchmark::State& state, F body)
@@ -207,18 +226,26 @@ void BM_DutySearch(benchmark::State& state)
 }
 
 // Duty points (Q m3/h, H m) of a user moving the duty point, +-10 % on the
-// flow; the tasks keep their pumps to the end, as open windows would.
+// flow.
+std::unique_ptr<TZadSzukPomp> DutyTask(int i)
+{
+    constexpr double kDuty[4][2] = {{20, 12}, {25, 15}, {30, 20}, {15, 10}};
+    auto task = std::make_unique<TZadSzukPomp>();
+    task->SetCharSel(new TSystemCurveSel(kDuty[i % 4][0], kDuty[i % 4][1], 0.1, 4));
+    task->WeightDelta = 0.2;
+    task->WeightEta = 0.8;
+    return task;
+}
+
+// The four duty points one after another; the tasks keep their pumps to the
+// end, as open windows would.
 void BM_FourSearches(benchmark::State& state)
 {
     ScaledMakers();
-    constexpr double kDuty[4][2] = {{20, 12}, {25, 15}, {30, 20}, {15, 10}};
     for (auto _ : state) {
         std::vector<std::unique_ptr<TZadSzukPomp>> tasks;
         for (int i = 0; i < 4; ++i) {
-            auto& task = tasks.emplace_back(std::make_unique<TZadSzukPomp>());
-            task->SetCharSel(new TSystemCurveSel(kDuty[i][0], kDuty[i][1], 0.1, 4));
-            task->WeightDelta = 0.2;
-            task->WeightEta = 0.8;
+            auto& task = tasks.emplace_back(DutyTask(i));
             const auto start = std::chrono::steady_clock::now();
             task->Search();
             means.four[i] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -233,6 +260,90 @@ void BM_FourSearches(benchmark::State& state)
     }
     for (int i = 0; i < 4; ++i)
         state.counters["kept" + std::to_string(i + 1)] = means.fourKept[i];
+}
+
+// Resident memory of the process now.
+double ResidentMB()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "re")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+int SearchCount()
+{
+    const int count = qEnvironmentVariableIntValue("TARSIL_BENCH_SEARCHES");
+    return count > 0 ? count : 1000;
+}
+
+// Resident memory after the first searches and every 50th.
+std::vector<std::pair<int, double>> manyResident;
+
+// A user moving the duty point again and again in four open windows: the
+// four tasks are searched in turn, each keeping the pumps of its last
+// search, TARSIL_BENCH_SEARCHES times (1,000 when unset).
+void BM_ManySearches(benchmark::State& state)
+{
+    ScaledMakers();
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<TZadSzukPomp>> tasks;
+        for (int i = 0; i < 4; ++i)
+            tasks.push_back(DutyTask(i));
+        manyResident.clear();
+        for (int n = 1; n <= SearchCount(); ++n) {
+            tasks[(n - 1) % 4]->Search();
+            if (n <= 4 || n % 50 == 0)
+                manyResident.emplace_back(n, ResidentMB());
+        }
+    }
+    state.counters["searches"] = SearchCount();
+    state.counters["resident_MB"] = manyResident.empty() ? 0 : manyResident.back().second;
+    state.counters["peak_MB"] = PeakMemoryMB();
+}
+
+// The fresh process's side of BM_FreshSearch: the makers loaded as the
+// program loads them at start-up, then the first search of the session and
+// the search after another duty point, each timed; prints both in ms.
+int FreshSearch()
+{
+    HookFilterGroups();
+    HookWorkingAreas();
+    ScaledMakers();
+    std::unique_ptr<TZadSzukPomp> tasks[2] = {DutyTask(0), DutyTask(1)};
+    double ms[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        tasks[i]->Search();
+        ms[i] = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::printf("%.3f %.3f\n", ms[0], ms[1]);
+    return 0;
+}
+
+// Each measurement in a process of its own, as a user meets it: the first
+// search right after the makers are loaded and the search after another
+// duty point. The figures of every run are printed at the end.
+std::vector<double> freshFirst, freshOther;
+
+void BM_FreshSearch(benchmark::State& state)
+{
+    DataFolder();   // written before any process reads it
+    for (auto _ : state) {
+        QProcess fresh;
+        fresh.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--fresh-search")});
+        double first = 0, other = 0;
+        if (!fresh.waitForFinished(-1) || fresh.exitCode() != 0
+            || std::sscanf(fresh.readAllStandardOutput().constData(), "%lf %lf", &first, &other) != 2)
+            qFatal("the fresh search process failed: %s", fresh.readAllStandardError().constData());
+        freshFirst.push_back(first);
+        freshOther.push_back(other);
+    }
+    state.counters["first_ms"] = Median(freshFirst);
+    state.counters["other_duty_ms"] = Median(freshOther);
 }
 
 // The pumps of the sample makers in turn, each with its own copy of its
@@ -298,6 +409,8 @@ BENCHMARK(BM_BareScan)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_DutySearch)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_FourSearches)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ManySearches)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FreshSearch)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_ListSave)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListLoad)->Unit(benchmark::kMillisecond);
 
@@ -305,6 +418,8 @@ int main(int argc, char** argv)
 {
     ProcessMemory::Configure();   // as the program does
     QCoreApplication app(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--fresh-search") == 0)
+        return FreshSearch();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const double scan = means.scan > 0 ? means.scan : 1;
@@ -327,6 +442,21 @@ int main(int argc, char** argv)
                     means.fourMappedMB[1], means.fourMappedMB[2], means.fourMappedMB[3], means.fourHeldMB[0],
                     means.fourHeldMB[1], means.fourHeldMB[2], means.fourHeldMB[3], means.fourPeakMB[0],
                     means.fourPeakMB[1], means.fourPeakMB[2], means.fourPeakMB[3]);
+    if (!manyResident.empty()) {
+        std::printf("resident memory over %d searches (search: MB):", SearchCount());
+        for (const auto& [n, mb] : manyResident)
+            std::printf(" %d: %.0f", n, mb);
+        std::printf("\n");
+    }
+    if (!freshFirst.empty()) {
+        std::printf("fresh process, first search: median %.1f ms (", Median(freshFirst));
+        for (double ms : freshFirst)
+            std::printf(" %.1f", ms);
+        std::printf(" )%s, after another duty point: median %.1f ms (", means.scan > 0 ? qPrintable(QStringLiteral(", %1 x the bare scan").arg(Median(freshFirst) / (means.scan * 1e3), 0, 'f', 2)) : "", Median(freshOther));
+        for (double ms : freshOther)
+            std::printf(" %.1f", ms);
+        std::printf(" )\n");
+    }
     benchmark::Shutdown();
     return 0;
 }

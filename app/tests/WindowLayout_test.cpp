@@ -1,7 +1,8 @@
 // Every window the main window reaches, opened on the sample data at the
-// program's own sizes on a 1600x1000 screen, shows its texts whole, keeps its
-// widgets apart, gives its edits and buttons the height of their font, fits
-// the screen and shows no "***" (LayoutCheck.h). Every entry of the menus and
+// size and place a user gets inside the main window of a 1600x1000 screen,
+// and again maximised, shows its texts whole, keeps its widgets apart, gives
+// its edits and buttons the height of their font, lies inside the work area
+// and off the main window's bars, and shows no "***" (LayoutCheck.h). Every entry of the menus and
 // tool bars is opened, on every page; the roads below them are in a table.
 #include "AktProdPompForm.h"
 #include "ApplicationIdle.h"
@@ -60,6 +61,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -83,11 +85,14 @@ bool OpensNoWindow(const QString& caption)
     return captions.contains(caption) || caption.startsWith(u'&');
 }
 
-// The modal windows that come up while a road runs are checked, every page,
-// and closed, so no road stops the test.
+// Checks a window as it opened (the road's name, the window's title).
+using TWindowCheck = std::function<void(QWidget*, const QString&)>;
+
+// The modal windows that come up while a road runs are checked and closed,
+// so no road stops the test.
 class TModalCheck : public QObject {
 public:
-    TModalCheck(QString& road, QStringList& faults, int& windows) : road_(road), faults_(faults), windows_(windows)
+    TModalCheck(QString& road, TWindowCheck check) : road_(road), check_(std::move(check))
     {
         timer_.setInterval(10);
         connect(&timer_, &QTimer::timeout, this, &TModalCheck::Poll);
@@ -108,8 +113,7 @@ private:
         busy_ = true;
         last_ = modal;
         stuck_ = 0;
-        faults_ += LayoutFaultsOfAllPages(modal, road_ + QStringLiteral(" > ") + modal->windowTitle());
-        ++windows_;
+        check_(modal, road_ + QStringLiteral(" > ") + modal->windowTitle());
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else
@@ -118,8 +122,7 @@ private:
     }
 
     QString& road_;
-    QStringList& faults_;
-    int& windows_;
+    TWindowCheck check_;
     QTimer timer_;
     QPointer<QWidget> last_;
     int stuck_ = 0;
@@ -160,6 +163,11 @@ void Type(QLineEdit* edit, const QString& text)
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+template <class T> QList<QPointer<T>> Guarded(const QList<T*>& list)
+{
+    return QList<QPointer<T>>(list.begin(), list.end());
 }
 
 template <class T> T* Child(TTarsilGlowneOkno* window)
@@ -214,30 +222,59 @@ protected:
             CloseAll();
     }
 
-    // Runs a road as a user goes it; then checks, on every page, each window
-    // it left open: the MDI children and the new top-level windows.
+    // Runs a road as a user goes it; then checks each window it left open:
+    // the MDI children and the new top-level windows.
     void Visit(const QString& road, const std::function<void()>& go)
     {
         QString name = road;
-        TModalCheck modals(name, faults, windows);
+        TModalCheck modals(name, [this](QWidget* w, const QString& n) { CheckWindow(w, n); });
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         go();
         Settle();
-        for (QMdiSubWindow* sub : window->MdiClient->subWindowList()) {
-            if (!sub->isVisible() || !sub->widget())
+        CheckActiveInFront(road);
+        // Checking one window may close another.
+        for (const QPointer<QMdiSubWindow>& sub : Guarded(window->MdiClient->subWindowList())) {
+            if (!sub || !sub->isVisible() || !sub->widget())
                 continue;
             name = road + QStringLiteral(" > ") + sub->windowTitle();
-            faults += LayoutFaultsOfAllPages(sub->widget(), name);
-            ++windows;
+            CheckWindow(sub->widget(), name);
         }
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && !before.contains(top) && top != window && !qobject_cast<QMenu*>(top)) {
+        for (const QPointer<QWidget>& top : Guarded(QApplication::topLevelWidgets()))
+            if (top && top->isVisible() && !before.contains(top) && top != window && !qobject_cast<QMenu*>(top)) {
                 name = road + QStringLiteral(" > ") + top->windowTitle();
-                faults += LayoutFaultsOfAllPages(top, name);
-                ++windows;
+                CheckWindow(top, name);
             }
         name = road + QStringLiteral(" (closing)");
         CloseAll();
+    }
+
+    // A window where it opened, at the size it opened, on every page; then,
+    // unless its size is fixed, the same maximised.
+    void CheckWindow(QWidget* w, const QString& name)
+    {
+        faults += PlaceFaults(w, window, name);
+        faults += LayoutFaultsOfAllPages(w, name);
+        ++windows;
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QWidget* frame = sub ? static_cast<QWidget*>(sub) : w;
+        if (frame->isMaximized() || w->minimumSize() == w->maximumSize())
+            return;
+        frame->showMaximized();
+        Settle();
+        faults += LayoutFaultsOfAllPages(w, name + QStringLiteral(" (maximised)"));
+        frame->showNormal();
+        Settle();
+    }
+
+    // The window opened last is the active child and lies above the others.
+    void CheckActiveInFront(const QString& road)
+    {
+        QMdiSubWindow* active = window->MdiClient->activeSubWindow();
+        QList<QMdiSubWindow*> stacked = window->MdiClient->subWindowList(QMdiArea::StackingOrder);
+        stacked.removeIf([](const QMdiSubWindow* sub) { return !sub->isVisible(); });
+        if (active && !stacked.isEmpty() && stacked.last() != active)
+            faults << road + QStringLiteral(": the active window \"%1\" lies behind \"%2\"")
+                                 .arg(active->windowTitle(), stacked.last()->windowTitle());
     }
 
     void CloseAll()

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -56,17 +57,32 @@ QByteArray PumpListBytes(TZadSzukPomp& task)
     return buffer.data();
 }
 
+// The sample makers, scanned once for the suite as the start-up does.
+class DutyPointSample : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!QDir(Folder()).exists())
+            return;
+        BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
+        JvwIni = &settings_;
+        ScanMakers(Folder(), Producenci);
+    }
+    static void TearDownTestSuite() { JvwIni = nullptr; }
+    void SetUp() override
+    {
+        if (!QDir(Folder()).exists())
+            GTEST_SKIP() << "no sample data folder";
+    }
+    static QString Folder() { return QStringLiteral(TARSIL_BINARY_DIR "/data"); }
+
+    static inline TIniFile settings_{QString()};
+};
+
 } // namespace
 
-TEST(DutyPointSample, NominalPointFindsItsPumpAndSurvivesTheTaskFile)
+TEST_F(DutyPointSample, NominalPointFindsItsPumpAndSurvivesTheTaskFile)
 {
-    const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
-    if (!QDir(folder).exists())
-        GTEST_SKIP() << "no sample data folder";
-    BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-    TIniFile settings{QString()};
-    JvwIni = &settings;
-    ScanMakers(folder, Producenci);
     const TNominal nominal = PickGeneratedPump();
     ASSERT_FALSE(nominal.name.isEmpty());
 
@@ -108,5 +124,42 @@ TEST(DutyPointSample, NominalPointFindsItsPumpAndSurvivesTheTaskFile)
     ASSERT_NE(read->GetSelectedPompa(), nullptr);
     EXPECT_EQ(read->GetSelectedPompa()->GetNazwa(), nominal.name);
     EXPECT_EQ(read->GetSelectedPompa()->GetCharSel(), read->GetCharSel());
-    JvwIni = nullptr;
+}
+
+TEST_F(DutyPointSample, ASearchThatFindsNothingCountsEveryRowUnderItsReason)
+{
+    const struct {
+        const char* name;
+        double qw, hw;
+        QStringList keys;
+        std::vector<TRejectKind> kinds;  // the reasons the rows are rejected for
+        const char* answer;
+    } cases[] = {
+        {"a duty head far above every pump", 20, 5000, {}, {rkZakresQ, rkBrakPunktu, rkPunktPracy},
+         "Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: "},
+        {"a flow far beyond every pump", 1e6, 10, {}, {rkZakresQ},
+         "Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: wymagana wydajność poza "
+         "zakresem pompy ("},
+        {"a key no pump has", 20, 12, {QStringLiteral("NIKT")}, {rkFiltr},
+         "Nie znaleziono pomp. Odrzucone: rodzaj lub konstrukcja pompy inna niż wymagana ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStdZadSzukPomp task;
+        task.SetQw(c.qw);
+        task.SetHw(c.hw);
+        task.SetRegNZezw(true);
+        task.SetZastosowania(c.keys);
+        task.Search();
+        EXPECT_EQ(task.GetPompaCount(), 0);
+        ASSERT_GT(task.RowsDone, 0);
+        // The pump classes of the modules are not linked here: their rows
+        // count as incomplete data.
+        int rejected = task.Rejects.Count(rkDane);
+        for (TRejectKind kind : c.kinds)
+            rejected += task.Rejects.Count(kind);
+        EXPECT_EQ(rejected, task.RowsDone);
+        EXPECT_TRUE(task.Rejects.Explain().startsWith(QString::fromUtf8(c.answer)))
+            << task.Rejects.Explain().toStdString();
+    }
 }

@@ -1,7 +1,7 @@
 // The makers searched on a pool of threads give what a search of one maker
 // after another gives, to the byte: the order and scores of the list, its
-// ".lpm" file, the task file with the results, the counts per maker and the
-// probe's reason. Checked on the sample data and on a small scaled folder
+// ".lpm" file, the task file with the results, the counts per maker, the
+// rejected rows by reason and the probe's reason. Checked on the sample data and on a small scaled folder
 // the generator writes for the test. Skipped without the sample data folder.
 #include "CatalogueFixture.h"
 #include "FlowUnits.h"
@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -39,6 +40,7 @@ struct TSearchOutcome {
     QList<int> foundCounts;
     qint32 rowsDone = 0;
     QString rejectReason;
+    QList<int> rejects;  // rows per reason
     QByteArray listFile, taskFile;
 
     bool operator==(const TSearchOutcome&) const = default;
@@ -54,6 +56,8 @@ TSearchOutcome Outcome(TZadSzukPomp& task, const QString& dir)
     out.foundCounts = task.FoundCounts;
     out.rowsDone = task.RowsDone;
     out.rejectReason = task.RejectReason;
+    for (int kind = 0; kind < rkCount; ++kind)
+        out.rejects << task.Rejects.Count(TRejectKind(kind));
     const QString list = QDir(dir).filePath(QStringLiteral("wyniki.lpm"));
     const QString file = QDir(dir).filePath(QStringLiteral("zadanie.vux"));
     task.PumpList.SaveToFile(list);
@@ -203,12 +207,18 @@ TEST_F(ParallelSearchTest, ParallelSearchGivesTheSequentialResultsToTheByte)
         ASSERT_EQ(sequential.foundCounts.size(), c.makers->size());
         EXPECT_FALSE(sequential.pumps.isEmpty());
         EXPECT_NE(sequential.rejectReason, QStringLiteral(" Brak blędów "));
+        // Every row either passed or counts once as rejected.
+        const int passed = std::accumulate(sequential.foundCounts.begin(), sequential.foundCounts.end(), 0);
+        const int rejected = std::accumulate(sequential.rejects.begin(), sequential.rejects.end(), 0);
+        EXPECT_EQ(passed + rejected, sequential.rowsDone);
+        EXPECT_GT(rejected, 0);
         for (int threads : {2, 0}) {
             const TSearchOutcome parallel = Search(c.make, threads, probe);
             EXPECT_EQ(parallel.pumps, sequential.pumps) << threads;
             EXPECT_EQ(parallel.foundCounts, sequential.foundCounts) << threads;
             EXPECT_EQ(parallel.rowsDone, sequential.rowsDone) << threads;
             EXPECT_EQ(parallel.rejectReason, sequential.rejectReason) << threads;
+            EXPECT_EQ(parallel.rejects, sequential.rejects) << threads;
             EXPECT_TRUE(parallel.listFile == sequential.listFile) << threads;
             EXPECT_TRUE(parallel.taskFile == sequential.taskFile) << threads;
         }

@@ -1,7 +1,8 @@
 // The found-pumps windows on a task with pumps of known values: the empty
 // list, the energy column and its order, the score column that hides while
 // the list has no score and comes back, the chosen pump of the window with
-// the choose button, the drag threshold, and the overlay drawers.
+// the choose button, the drag threshold, why a search found nothing, and the
+// overlay drawers.
 #include "CustomDiagram.h"
 #include "DiagFunction.h"
 #include "overlays/LiniaDiagFun.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QtTest/QTest>
@@ -162,6 +164,36 @@ TEST_F(FoundPumpsTest, SmallMoveStartsNoDragAndSearchKeepsTheWindowOpen)
     task_.SetState(zspsPauza);
     EXPECT_TRUE(form_.CloseQuery());
     task_.SetState(zspsWyniki);
+}
+
+TEST_F(FoundPumpsTest, AFinishedSearchWithoutPumpsSaysWhyInTheStatusBar)
+{
+    const QString why = QStringLiteral("Nie znaleziono pomp. Odrzucone: za mała nadwyżka antykawitacyjna NPSH (2)");
+    const struct {
+        const char* name;
+        bool pump, rejected;
+        QString message;
+    } cases[] = {
+        {"nothing found, rows rejected", false, true, why},
+        {"nothing found, no row searched", false, false, QStringLiteral("Wyszukiwanie zakończone")},
+        {"pumps found", true, true, QStringLiteral("Wyszukiwanie zakończone")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        task_.PumpList.Clear();
+        task_.Rejects.Clear();
+        if (c.pump)
+            Fill({{"A", 0.5, 10, 2}});
+        for (int i = 0; c.rejected && i < 2; ++i) {
+            task_.Rejects.StartRow();
+            task_.Rejects.Note(rkNPSH);
+            task_.Rejects.CountRow();
+        }
+        task_.SetState(zspsWyniki);
+        form_.RefreshView();
+        EXPECT_EQ(form_.StatusBar->currentMessage(), c.message);
+        EXPECT_EQ(form_.StatusBar->toolTip(), c.message == why ? why : QString());
+    }
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // elements added by formula and from the sample fittings database, edited
 // and deleted, the chart window, the report as PDF and the ".kop" file.
 #include "CatalogueFixture.h"
+#include "ChartCheck.h"
 #include "DbgEx.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
@@ -140,6 +141,16 @@ TEST_F(RuraTest, StandaloneWindowHasItsWaterAndTheEmptyChartRanges)
     EXPECT_DOUBLE_EQ(rura->Diag->GetMaxXR(), 1.5 * 36);
     EXPECT_DOUBLE_EQ(rura->DiagFunctionH->GetMaxYR(), 15);
     EXPECT_EQ(rura->SiatkaO->rowCount(), 1); // one empty row at least
+}
+
+TEST_F(RuraTest, ChartShowsThreeFlowTextsNotOneBesideItsTitles)
+{
+    rura->show();
+    TypeFlow(QStringLiteral("36"));
+    AddLocalResistance(QStringLiteral("2"), QStringLiteral("100"), QStringLiteral("1"));
+    const QSize size = rura->Diag->size();
+    const auto texts = PaintedTexts(size, [&](QPainter& p) { rura->Diag->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    ExpectReadableChart(texts, rura->Diag->GridClientRect(size), {QStringLiteral("Q [m3/h]"), QStringLiteral("H [m]")});
 }
 
 TEST_F(RuraTest, EmbeddedPipelineLocksTheLiquid)

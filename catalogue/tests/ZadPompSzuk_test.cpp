@@ -19,6 +19,7 @@
 #include <memory>
 #include <thread>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -372,6 +373,41 @@ TEST_F(ZadPompSzukTest, ProbePumpGetsTheReasonOfItsRejection)
     task_.ProbeName = "PA";
     task_.Search();
     EXPECT_EQ(task_.RejectReason, QStringLiteral(" Brak blędów "));
+}
+
+TEST_F(ZadPompSzukTest, EveryRejectedRowCountsOnceUnderItsLastReason)
+{
+    // A later test that names no reason: the row tests' reasons do not stand for it.
+    class TRejectAll : public TTestSearch {
+    public:
+        bool AcceptPompa(TPompa*) override { return false; }
+    };
+    TRejectAll rejectAll;
+    rejectAll.Feedback.ShowError = [](const QString&) {};
+    const struct {
+        const char* name;
+        TZadSzukPomp* task;
+        bool checkTemp;
+        QStringList zastosowania;
+        std::map<TRejectKind, int> rejects;
+    } cases[] = {
+        {"the rows' own faults", &task_, false, {}, {{rkDane, 2}, {rkBrakPunktu, 1}}},
+        {"a liquid hotter than every pump", &task_, true, {}, {{rkDane, 1}, {rkTemperatura, 6}}},
+        {"a key no pump has", &task_, false, {"K"}, {{rkDane, 1}, {rkFiltr, 6}}},
+        {"a later test without a reason", &rejectAll, false, {}, {{rkDane, 2}, {rkInne, 4}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.task->SetCheckTemp(c.checkTemp);
+        c.task->SetTemp(95);
+        c.task->SetZastosowania(c.zastosowania);
+        c.task->Search();
+        std::map<TRejectKind, int> rejects;
+        for (int kind = 0; kind < rkCount; ++kind)
+            if (const int count = c.task->Rejects.Count(TRejectKind(kind)))
+                rejects[TRejectKind(kind)] = count;
+        EXPECT_EQ(rejects, c.rejects);
+    }
 }
 
 TEST_F(ZadPompSzukTest, ScoreWeighsHeadClosenessAndEfficiency)

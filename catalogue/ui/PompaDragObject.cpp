@@ -4,7 +4,6 @@
 #include "pump/Pompa.h"
 #include "pump/PumpImages.h"
 
-#include <QDrag>
 
 TPompaDragObject::TPompaDragObject(TPompa* pump, QWidget* sourceControl) : TPmpDragObjectBase(sourceControl)
 {
@@ -44,8 +43,5 @@ void TPompaDragObject::ReleasePompa()
 void TPompaDragObject::DragPump(TPompa* pump, QWidget* source)
 {
     auto* dragObject = new TPompaDragObject(pump, source);
-    QDrag* drag = dragObject->CreateDrag();
-    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    dragObject->Finished(drag->target(), 0, 0, action != Qt::IgnoreAction);
-    drag->deleteLater();
+    dragObject->Exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }

@@ -3,7 +3,35 @@
 #include "CanvasRoutines.h"
 #include "SpecDrawData.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Smallest font the scale texts shrink to [px]; below it they are not read.
+constexpr int kMinScaleFontPx = 7;
+
+// Texts that end at frame X column: a font too large for the room between
+// the diagram's left edge and the column shrinks, so that the texts do not
+// run across the grid's frame.
+void FitFontToRoom(TSpecDrawData& dd, const QStringList& texts, double column)
+{
+    QPainter& canvas = *dd.Canvas;
+    double left = 0, right = 0, y = 0;
+    dd.WorldToDevF(0, 0, left, y);
+    dd.WorldToDevF(column, 0, right, y);
+    const double room = right - left - 2;
+    double widest = 0;
+    for (const QString& t : texts)
+        widest = std::max(widest, double(CanvasTextWidth(canvas, t)));
+    QFont font = canvas.font();
+    if (widest <= room || room <= 0 || font.pixelSize() <= kMinScaleFontPx)
+        return;
+    font.setPixelSize(std::max(kMinScaleFontPx, int(font.pixelSize() * room / widest)));
+    canvas.setFont(font);
+}
+
+} // namespace
 
 void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at, int hAlign,
                     int vAlign)
@@ -11,6 +39,9 @@ void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vect
     if (!dd.Canvas || !dd.Canvas->isActive())
         return;
     QPainter& canvas = *dd.Canvas;
+    canvas.save();
+    if (hAlign == 1 && !at.empty())
+        FitFontToRoom(dd, texts, at.front().X);
     std::vector<TAxisLabel> labels;
     for (qsizetype k = 0; k < texts.size() && size_t(k) < at.size(); ++k) {
         const TRealPointRec& p = at[size_t(k)];
@@ -30,4 +61,23 @@ void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vect
     dd.WorldToDevF(100, 0, right, bottom);
     for (const TAxisLabel& label : FitAxisLabels(std::move(labels), QRectF(QPointF(left, top), QPointF(right, bottom)).normalized()))
         CanvasTextOut(canvas, int(std::nearbyint(label.Rect.left())), int(std::nearbyint(label.Rect.top())), label.Text, 0);
+    canvas.restore();
+}
+
+bool ScaleSpan(int cells, bool firstDescr, bool lastDescr, int& first, int& last)
+{
+    if (cells <= 0)
+        return false;
+    const bool fewInner = cells < 4;
+    first = firstDescr || fewInner ? 0 : 1;
+    last = lastDescr || fewInner ? cells : cells - 1;
+    return first <= last;
+}
+
+QStringList ReadableScale(const QStringList& texts)
+{
+    for (qsizetype k = 1; k < texts.size(); ++k)
+        if (texts[k] == texts[k - 1])
+            return {};
+    return texts;
 }

@@ -13,3 +13,12 @@ class TSpecDrawData;
 // fitted into the diagram's area, world (0, 0)-(100, 100) of dd.
 void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at, int hAlign,
                     int vAlign);
+
+// The grid lines, 0 to cells, whose scale texts are written (first to
+// last): the inner ones, and the ends where asked or where fewer than
+// three would be written. False when there are none.
+bool ScaleSpan(int cells, bool firstDescr, bool lastDescr, int& first, int& last);
+// The texts of a scale, or none when two neighbours read the same (a range
+// too small for the decimals, as of a diagram that shows nothing yet):
+// such a scale cannot be read.
+QStringList ReadableScale(const QStringList& texts);

@@ -174,7 +174,8 @@ void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
     canvas.setBrush(Qt::NoBrush);
     canvas.setPen(QPen(Qt::black)); // texts are written in the font's colour
     const QStringList texts = XScaleTexts();
-    const int first = firstDescr_ ? 0 : 1;
+    int first = 0, last = 0;
+    ScaleSpan(xCells_, firstDescr_, lastDescr_, first, last);
     std::vector<TRealPointRec> at;
     for (int k = 0; k < texts.size(); ++k)
         at.push_back({gridLeft_ + (gridRight_ - gridLeft_) * (first + k) / xCells_, gridBottom_});
@@ -184,14 +185,15 @@ void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
 
 QStringList TCustomDiagram::XScaleTexts() const
 {
-    if (xCells_ <= 0)
+    int first = 0, last = 0;
+    if (!ScaleSpan(xCells_, firstDescr_, lastDescr_, first, last))
         return {};
     const double step = (maxXR_ - minXR_) / xCells_;
     const QString mask = ScaleMask(decXScale_);
     QStringList texts;
-    for (int i = firstDescr_ ? 0 : 1; i <= (lastDescr_ ? xCells_ : xCells_ - 1); ++i)
+    for (int i = first; i <= last; ++i)
         texts << FormatFloat(mask, (minXR_ + i * step) * xJednostki_);
-    return texts;
+    return ReadableScale(texts);
 }
 
 void TCustomDiagram::DrawItems(TSpecDrawData& dd, bool mono)

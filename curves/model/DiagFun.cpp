@@ -112,14 +112,15 @@ void TDiagFun::Draw(TSpecDrawData& drawData, bool mono)
 QStringList TDiagFun::YScaleTexts() const
 {
     const int cells = YCells();
-    if (cells <= 0)
+    int first = 0, last = 0;
+    if (!ScaleSpan(cells, GetFirstDescr(), GetLastDescr(), first, last))
         return {};
     const double cell = (GetMaxYR() - GetMinYR()) / cells;
     const QString mask = ScaleMask(GetDecYScale());
     QStringList texts;
-    for (int i = GetFirstDescr() ? 0 : 1; i <= (GetLastDescr() ? cells : cells - 1); ++i)
+    for (int i = first; i <= last; ++i)
         texts << FormatFloat(mask, (GetMinYR() + i * cell) * yScala_);
-    return texts;
+    return ReadableScale(texts);
 }
 
 void TDiagFun::DrawYScale(TSpecDrawData& drawData, bool)
@@ -132,7 +133,8 @@ void TDiagFun::DrawYScale(TSpecDrawData& drawData, bool)
     canvas.setBrush(Qt::NoBrush);
     canvas.setPen(QPen(Qt::black)); // texts are written in the font's colour
     const int cells = d->GetYCells();
-    const int first = GetFirstDescr() ? 0 : 1;
+    int first = 0, last = 0;
+    ScaleSpan(cells, GetFirstDescr(), GetLastDescr(), first, last);
     const QStringList texts = YScaleTexts();
     std::vector<TRealPointRec> at;
     for (int k = 0; k < texts.size(); ++k)

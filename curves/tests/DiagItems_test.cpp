@@ -1,5 +1,6 @@
 // Diagram model and its items without a widget: scale arithmetic, the curve
 // and label rules, shared scales, and what a painted diagram shows.
+#include "ChartCheck.h"
 #include "DiagFunDrawer.h"
 #include "DiagramFixture.h"
 #include "SpecDrawData.h"
@@ -7,6 +8,7 @@
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -476,4 +478,70 @@ TEST(DiagDescr, LevelTextLongerThanItsPlaceStaysWholeInsideTheChart)
     const int whole = ink(5);
     EXPECT_GT(whole, ink(5, QString()) + 10) << "the label has ink of its own";
     EXPECT_EQ(ink(85), whole);
+}
+
+TEST(Diagram, ScalesWriteAtLeastThreeTextsAndNoneThatRepeat)
+{
+    struct Case {
+        int cells;
+        bool first, last;
+        double max;
+        int decimals;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {5, false, false, 50, 0, {"10", "20", "30", "40"}},
+        {4, false, false, 40, 0, {"10", "20", "30"}},
+        // Two or three cells have too few inner lines: the ends are written too.
+        {2, false, false, 54, 2, {Dec("0.00"), Dec("27.00"), Dec("54.00")}},
+        {3, false, false, 30, 0, {"0", "10", "20", "30"}},
+        {2, true, false, 54, 0, {"0", "27", "54"}},
+        // A diagram that shows nothing yet: its texts would read "0.00" again and again.
+        {10, false, false, 0.01, 2, {}},
+        {5, true, true, 0, 1, {}},
+        {0, true, true, 50, 0, {}},
+    };
+    for (const Case& c : cases) {
+        TCustomDiagram d;
+        d.SetXCells(c.cells);
+        d.SetYCells(c.cells);
+        d.SetDecXScale(c.decimals);
+        d.SetFirstDescr(c.first);
+        d.SetLastDescr(c.last);
+        d.SetMaxXR(c.max);
+        TDiagFunction fn;
+        fn.SetDiagram(&d);
+        fn.SetDecYScale(c.decimals);
+        fn.SetFirstDescr(c.first);
+        fn.SetLastDescr(c.last);
+        fn.SetMaxYR(c.max);
+        EXPECT_EQ(d.XScaleTexts(), c.texts) << c.cells << " cells up to " << c.max;
+        EXPECT_EQ(fn.YScaleTexts(), c.texts) << c.cells << " cells up to " << c.max;
+    }
+}
+
+TEST(Diagram, TwoCellChartShowsThreeReadableFlowTextsNotOne)
+{
+    TCustomDiagram d;
+    d.SetGridLeft(18);
+    d.SetGridRight(95);
+    d.SetXCells(2);
+    d.SetYCells(3);
+    d.SetMaxXR(54);
+    TDiagFunction fn;
+    fn.SetDiagram(&d);
+    fn.SetYScaleCol(16);
+    fn.SetMaxYR(3);
+    fn.OnValue = [](double x, double& y) { y = x * x / 1000; };
+    TDiagDescr q, h;
+    for (auto [label, text, x, y] : {std::tuple{&q, "Q [m3/h]", 70.0, 4.0}, std::tuple{&h, "H [m]", 2.0, 96.0}}) {
+        label->SetDiagram(&d);
+        label->SetText(QString::fromLatin1(text));
+        label->SetX(x);
+        label->SetY(y);
+    }
+    const QSize size(240, 220);
+    d.SetDiagramSize(size);
+    const auto texts = PaintedTexts(size, [&](QPainter& p) { d.PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    ExpectReadableChart(texts, d.GridClientRect(size), {QStringLiteral("Q [m3/h]"), QStringLiteral("H [m]")});
 }

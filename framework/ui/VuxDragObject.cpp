@@ -4,6 +4,9 @@
 
 #include <QBitmap>
 #include <QDrag>
+#include <QScopeGuard>
+
+std::function<void(bool)> TVuxDragObject::OnDragging;
 
 TVuxDragObject::TVuxDragObject(QWidget* control)
 {
@@ -49,6 +52,21 @@ QDrag* TVuxDragObject::CreateDrag()
         drag->setHotSpot(hotSpot_);
     }
     return drag;
+}
+
+Qt::DropAction TVuxDragObject::Exec(Qt::DropActions actions, Qt::DropAction defaultAction)
+{
+    QDrag* drag = CreateDrag();
+    if (OnDragging)
+        OnDragging(true);
+    const auto ended = qScopeGuard([] {
+        if (OnDragging)
+            OnDragging(false);
+    });
+    const Qt::DropAction action = drag->exec(actions, defaultAction);
+    Finished(drag->target(), 0, 0, action != Qt::IgnoreAction);
+    drag->deleteLater();
+    return action;
 }
 
 void TVuxDragObject::Finished(QObject*, int, int, bool)

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QDrag;
 
@@ -33,6 +34,11 @@ public:
     // A drag from Control carrying this object (TVuxDragMimeData, to which
     // the caller may add formats) and its image.
     QDrag* CreateDrag();
+    // Runs a drag made by CreateDrag to its end, then Finished; OnDragging
+    // is told of its start (true) and end (false).
+    Qt::DropAction Exec(Qt::DropActions actions, Qt::DropAction defaultAction);
+    // Windows pumps are dropped into come forward while a drag lasts.
+    static std::function<void(bool dragging)> OnDragging;
     // The drag ended: the object is freed on the next idle pass, not here,
     // since the drag machinery may still touch it.
     virtual void Finished(QObject* target, int x, int y, bool accepted);

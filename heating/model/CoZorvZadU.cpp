@@ -264,7 +264,7 @@ bool TCoZorvZad::AcceptPompa(TPompa* pompa)
         return true;
     const double margin = NPSHu - kZapasNPSH;
     if (margin <= pompa->NPSHr) {
-        SetRejectReason(QStringLiteral("Za mała nadwyżka antykawitacyjna układu"));
+        SetRejectReason(rkNPSH, QStringLiteral("Za mała nadwyżka antykawitacyjna układu"));
         return false;
     }
     pompa->WDobroci += (margin - pompa->NPSHr) * WeightNPSH / 10;

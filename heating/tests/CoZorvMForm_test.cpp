@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -297,6 +298,38 @@ TEST_F(CoZorvWindow, DoborWithoutDutyPointReturnsAndSaysWhy)
     EXPECT_EQ(form->PageControl_Co->currentIndex(), TCoZorvMForm::TabWyniki);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Brak punktu pracy")));
+}
+
+TEST_F(CoZorvWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
+{
+    const QString beyond = QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: ");
+    const struct {
+        const char* name;
+        const char* boiler;  // kW
+        double tolerance;    // of the flow and the head, either way
+        QString reason;
+    } cases[] = {
+        {"a boiler far bigger than every pump serves", "50000", 0.5,
+         QStringLiteral("wymagana wydajność poza zakresem pompy (")},
+        {"a window too narrow for every pump's curve", "27", 0.001,
+         QStringLiteral("punkt pracy poza zakresem tolerancji (")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterHeating();
+        Type(form->edMocKotla, QString::fromLatin1(c.boiler));
+        task->SetQMinTol(1 - c.tolerance);
+        task->SetHMinTol(1 - c.tolerance);
+        task->SetQMaxTol(1 + c.tolerance);
+        task->SetHMaxTol(1 + c.tolerance);
+        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDobor);
+        form->SzukajBtn->click();
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        ASSERT_NE(form->ZnalezForm, nullptr);
+        const QString why = form->ZnalezForm->StatusBar->currentMessage();
+        EXPECT_TRUE(why.startsWith(beyond) && why.contains(c.reason)) << why.toStdString();
+        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    }
 }
 
 TEST_F(CoZorvWindow, ResultsFollowTheChosenPumpAndADataChangeFreesTheList)

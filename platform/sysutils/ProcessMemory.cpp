@@ -1,5 +1,6 @@
 #include "ProcessMemory.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kMappedAbove = 32 << 20;   // the largest the allocator accepts
 constexpr int kHeapPad = 64 << 20;       // a thread's heap whole
+constexpr long kGrowthKept = 8 << 20;   // freed memory kept for the next search
 // Beyond that a mapping is no heap of the allocator's but a reservation
 // (an instrumented build's allocator): left as it is.
 constexpr unsigned long kLargestHeap = 1ul << 30;
@@ -51,6 +53,18 @@ TRange AnonymousMemoryOf(unsigned long at)
     return found;
 }
 
+long ResidentBytes()
+{
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "re");
+    if (!statm)
+        return 0;
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+        resident = 0;
+    std::fclose(statm);
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
 } // namespace
 
 void ProcessMemory::Configure()
@@ -73,4 +87,15 @@ void ProcessMemory::UseLargePagesOnThisThread()
     if (heap.end > heap.start && heap.end - heap.start <= kLargestHeap
         && madvise(reinterpret_cast<void*>(heap.start), heap.end - heap.start, MADV_HUGEPAGE) == 0)
         advised = heap;
+}
+
+void ProcessMemory::GiveBackFreeMemory()
+{
+    static std::atomic<long> residentAfterLast{-1};
+    const long last = residentAfterLast.load();
+    if (last >= 0 && ResidentBytes() <= last + kGrowthKept)
+        return;
+    if (last >= 0)
+        malloc_trim(0);
+    residentAfterLast.store(ResidentBytes());
 }

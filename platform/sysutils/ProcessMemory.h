@@ -17,4 +17,13 @@ void Configure();
 // instead of per 4 KB). Cheap when called again on the same heap.
 void UseLargePagesOnThisThread();
 
+// When the threads of a search have ended. The pad keeps the threads' heaps
+// from ever trimming themselves, and each search's threads take the heaps in
+// another order and leave their freed blocks at other places, so the pages
+// touched in them keep growing. Once the process has grown by more than
+// 8 MB since the last call that gave memory back (or the first call), the
+// memory freed in every heap goes back to the system; below that it stays
+// for the next search to reuse, which would fault it in afresh.
+void GiveBackFreeMemory();
+
 } // namespace ProcessMemory

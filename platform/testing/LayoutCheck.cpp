@@ -20,11 +20,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRubberBand>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -190,6 +192,10 @@ private:
 
     void CheckButton(QAbstractButton* button)
     {
+        if (button->objectName() == u"qt_toolbar_ext_button") {
+            Fault(Describe(button->parentWidget()) + QStringLiteral(" overflows: buttons hide behind \"»\""));
+            return;
+        }
         const QString text = WithoutMnemonics(button->text());
         Missing(button, text);
         if (text.isEmpty())
@@ -397,6 +403,36 @@ QStringList LayoutFaultsOfAllPages(QWidget* window, const QString& windowName)
     VisitPages(window, checker, visited);
     checker.Faults.removeDuplicates();
     return checker.Faults;
+}
+
+QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString& windowName)
+{
+    const auto at = [](const QRect& r) {
+        return QStringLiteral("%1x%2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    };
+    QStringList faults;
+    const auto fault = [&](const QString& what) { faults << windowName + QStringLiteral(": ") + what; };
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea()) {
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        if (!area.contains(sub->geometry()))
+            fault(QStringLiteral("window %1 reaches past the work area %2").arg(at(sub->geometry()), at(area)));
+        return faults;
+    }
+    const QRect frame = window->frameGeometry();
+    const QScreen* screen = window->screen();
+    if (screen && !screen->availableGeometry().contains(frame))
+        fault(QStringLiteral("window %1 reaches past the screen %2").arg(at(frame), at(screen->availableGeometry())));
+    QList<const QWidget*> bars;
+    if (main->menuWidget())
+        bars << main->menuWidget();
+    for (const QToolBar* bar : main->findChildren<QToolBar*>())
+        bars << bar;
+    for (const QWidget* bar : bars)
+        if (bar->isVisible() && QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).intersects(frame)) {
+            fault(QStringLiteral("window %1 lies over the main window's %2").arg(at(frame), bar->objectName()));
+            break;
+        }
+    return faults;
 }
 
 void UseDesignScreenOffscreen()

@@ -1,12 +1,14 @@
 #pragma once
 // What a user sees wrong in a window's layout: a text wider than its place,
 // visible sibling widgets lying over each other, an edit or button lower than
-// its font, a window larger than the screen the program is made for, and
-// "***" (a text missing from the language table) on screen. Each fault names
+// its font, a tool bar whose buttons hide behind its overflow arrow, a window
+// larger than the screen the program is made for, and "***" (a text missing
+// from the language table) on screen. Each fault names
 // the window and the widget.
 #include <QSize>
 #include <QStringList>
 
+class QMainWindow;
 class QWidget;
 
 // The screen the program's windows must fit.
@@ -19,6 +21,11 @@ QStringList LayoutFaults(QWidget* window, const QString& windowName);
 // The same over every page of every tab widget in the window (nested ones
 // too), each page shown in turn; the pages shown before are shown again.
 QStringList LayoutFaultsOfAllPages(QWidget* window, const QString& windowName);
+
+// Where the window lies: an MDI child of main's area whole inside the area's
+// viewport, any other window whole on the screen and off main's menu and
+// tool bars.
+QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString& windowName);
 
 // Gives the offscreen platform one screen of kDesignScreen size; call it
 // before the application object is made (from a static initialiser).

@@ -1,13 +1,17 @@
 // The process's memory settings: table-sized blocks come from the heap and
-// are reused, and a thread's heap asks for large pages.
+// are reused, a thread's heap asks for large pages, and what the threads
+// freed goes back to the system once the process has grown.
 #include "ProcessMemory.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,15 @@ bool HeapAdvised()
     const bool advised = MappingFlags(block).contains(QLatin1String(" hg"));
     std::free(block);
     return advised;
+}
+
+double ResidentMB()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1 << 20) : 0;
 }
 
 class ProcessMemoryTest : public ::testing::Test {
@@ -81,4 +94,38 @@ TEST_F(ProcessMemoryTest, TheHeapOfTheCallingThreadAsksForLargePages)
     // The main thread's heap, which grows by the break, too.
     ProcessMemory::UseLargePagesOnThisThread();
     EXPECT_TRUE(HeapAdvised());
+}
+
+// The process grew by what a thread left freed in its heap: much goes back
+// to the system, a little stays for reuse.
+TEST_F(ProcessMemoryTest, MemoryAThreadFreedGoesBackOnceTheProcessGrewByMoreThanItKeeps)
+{
+    constexpr int kBlockSize = 16 << 10;
+    const struct {
+        int megabytes;
+        bool givenBack;
+    } cases[] = {{64, true}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.megabytes);
+        ProcessMemory::GiveBackFreeMemory();   // settles what the process holds before the thread
+        char* kept = nullptr;   // the last block, above the freed ones in the thread's heap
+        std::thread([&] {
+            std::vector<char*> blocks;
+            for (int i = 0; i < (c.megabytes << 20) / kBlockSize; ++i) {
+                blocks.push_back(static_cast<char*>(std::malloc(kBlockSize)));
+                std::fill_n(blocks.back(), kBlockSize, char(1));
+            }
+            kept = blocks.back();
+            blocks.pop_back();
+            for (char* block : blocks)
+                std::free(block);
+        }).join();
+        const double held = ResidentMB();
+        ProcessMemory::GiveBackFreeMemory();
+        if (c.givenBack)
+            EXPECT_LT(ResidentMB(), held - c.megabytes / 2);
+        else
+            EXPECT_GT(ResidentMB(), held - c.megabytes / 2.0);
+        std::free(kept);
+    }
 }

@@ -274,15 +274,17 @@ bool TZHRZad::TestRow(TDBPompy* db)
         return false;
     TDataSet* a = db->GetA();
     if (a->FieldByName(QStringLiteral("QMin"))->AsFloat() > QMaxAll
-        || a->FieldByName(QStringLiteral("QMax"))->AsFloat() < QMinAll)
+        || a->FieldByName(QStringLiteral("QMax"))->AsFloat() < QMinAll) {
+        NoteReject(rkZakresQ);
         return false;
+    }
     const int n = ZHRPumpCountOfRow(db);
     if (n < 1 || n > kMaxPumps) {
-        SetRejectReason(QStringLiteral("Liczba pomp zestawu (Id8) poza zakresem 1..20"));
+        SetRejectReason(rkDane, QStringLiteral("Liczba pomp zestawu (Id8) poza zakresem 1..20"));
         return false;
     }
     if (!ZHRBaseRowExists(db)) {
-        SetRejectReason(QStringLiteral("Brak pompy bazowej zestawu (H_ID)"));
+        SetRejectReason(rkDane, QStringLiteral("Brak pompy bazowej zestawu (H_ID)"));
         return false;
     }
     return true;
@@ -292,8 +294,10 @@ bool TZHRZad::JudgePompa(TPompa* pompa)
 {
     auto* set = qobject_cast<TZHRPompa*>(pompa);
     TZestCharData* data = set ? set->GetZestCharData() : nullptr;
-    if (!data || !data->HasBase())
+    if (!data || !data->HasBase()) {
+        NoteReject(rkDane);
         return false;
+    }
     data->AdjustCount = true;
     int busiest = 0;
     for (int i = 1; i <= 24; ++i) {
@@ -304,7 +308,10 @@ bool TZHRZad::JudgePompa(TPompa* pompa)
         busiest = std::max(busiest, data->ActiveCount);
     }
     // A set that never needs all its pumps but one is oversized.
-    return busiest >= set->PumpCount - 1;
+    if (busiest >= set->PumpCount - 1)
+        return true;
+    NoteReject(rkZestaw);
+    return false;
 }
 
 void TZHRZad::AddCascadeVariants(const TZHRProgress& progress)

@@ -7,6 +7,7 @@
 #include "ZestCharData.h"
 #include "ZHRDaneTab.h"
 #include "ZHRDoborTab.h"
+#include "search/PmpZnalFrm.h"
 #include "ZHRMonitorForm.h"
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
@@ -57,7 +58,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -303,6 +306,28 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
 
 // Guards the mend: the window used to close silently, dropping the hours
 // typed into its editors.
+TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    task->SetHzs(0);
+    task->SetHzt(0);
+    SetSampleDay(*task, 1e5);  // a peak flow [m3/h] far beyond every set
+    form->RefreshView();
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->SzukajBtn->click();
+    EXPECT_EQ(task->GetPompaCount(), 0);
+    ASSERT_NE(form->Dobor->Znalezione, nullptr);
+    const QString shown = form->Dobor->Znalezione->StatusBar->currentMessage();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral(
+                    "Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: wymagana wydajność "
+                    "poza zakresem pompy (")))
+        << shown.toStdString();
+    task->SetModified(false);
+    form->close();
+}
+
 TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
@@ -380,6 +405,63 @@ TEST_F(ZHRWindow, WorkingFieldOfZeroFlowsStillHasARange)
     ASSERT_NE(field, nullptr);
     EXPECT_GE(field->Diagram->GetMaxXR(), 0.99);
     EXPECT_GE(field->HFun->GetMaxYR(), 0.99);
+}
+
+// Pixels between a value and the top of its scale of full, on a plot of
+// that many pixels.
+double RoomBelowTheTop(double value, double full, int pixels)
+{
+    return (full - value) / full * pixels;
+}
+
+// The duty-point markers: the working field's at least 3 px across, the
+// oscilloscope's circle of radius 4 drawn with a 3 px pen.
+constexpr double kFieldMarkerPx = 3;
+constexpr double kOscMarkerPx = 4 + 1.5;
+
+TEST_F(ZHRWindow, DutyPointsOfTheWorkingFieldAndOscilloscopeStayBelowTheTopEdge)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    task->SetHzs(0);
+    task->SetHzt(0);
+    SetSampleDay(*task);
+    // The day's highest head a round 40 m: a scale of round steps would end
+    // exactly there, with the highest duty point on its top edge.
+    task->SetHzt(40 - task->MaxHead());
+    ASSERT_NEAR(task->MaxHead(), 40, 1e-9);
+    form->RefreshView();
+    TZHRPolePracyForm* field = form->Dane->OpenPolePracy();
+    ASSERT_NE(field, nullptr);
+    field->RefreshView();
+    const QRect plot = field->Diagram->GridClientRect(field->Diagram->size());
+    EXPECT_GE(RoomBelowTheTop(task->MaxHead(), field->HFun->GetMaxYR(), plot.height()), kFieldMarkerPx);
+    for (int hour = 1; hour <= 24; ++hour) {
+        EXPECT_GE(RoomBelowTheTop(task->GetHw(hour), field->HFun->GetMaxYR(), plot.height()), kFieldMarkerPx) << hour;
+        EXPECT_GE(RoomBelowTheTop(task->Qs(hour), field->Diagram->GetMaxXR(), plot.width()), kFieldMarkerPx) << hour;
+    }
+
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->Szukaj();
+    ASSERT_GT(task->GetPompaCount(), 0);
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    form->Wybor->ChooseRow(1);
+    ASSERT_NE(task->GetSymPompa(), nullptr);
+    form->PageControl->setCurrentIndex(3);
+    form->Symulacja->OscyloskopCB->setChecked(true);
+    ASSERT_NE(form->Symulacja->Oscyloskop, nullptr);
+    TZHROscView* view = form->Symulacja->Oscyloskop->View;
+    form->Symulacja->StartBtn->click();
+    EXPECT_GE(RoomBelowTheTop(task->MaxHead(), view->HScale, view->height()), kOscMarkerPx);
+    for (int i = 0; i < 288; ++i) {
+        task->Symulator()->Step();
+        const TZHRZadSymSnapshot& s = task->Symulator()->Snapshots.back();
+        EXPECT_GE(RoomBelowTheTop(s.H, view->HScale, view->height()), kOscMarkerPx) << s.Time << " h";
+        EXPECT_GE(RoomBelowTheTop(s.Q, view->QScale, view->width()), kOscMarkerPx) << s.Time << " h";
+    }
+    form->Symulacja->StopBtn->click();
 }
 
 // The first and last rows of the Velm source's colour on the "Dane"

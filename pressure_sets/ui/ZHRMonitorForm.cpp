@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -352,12 +353,23 @@ void TZHROscForm::SetDivisions(int n)
     RefreshView();
 }
 
+// The scales hold the day's flows and heads and every working point so far
+// (a set may work above the heads asked of it); a point beyond them widens
+// them and the trace is drawn again.
 void TZHROscForm::SetScales()
 {
+    double qMax = task_->MaxQ(), hMax = task_->MaxHead();
+    if (task_->Symulator())
+        for (const TZHRZadSymSnapshot& s : task_->Symulator()->Snapshots) {
+            qMax = std::max(qMax, s.Q);
+            hMax = std::max(hMax, s.H);
+        }
     const int n = View->Divisions;
     int qDec = 0, hDec = 0;
-    const double qStep = CalcScaleStep(n, qDec, task_->MaxQ());
-    const double hStep = CalcScaleStep(n, hDec, task_->MaxHead());
+    const double qStep = CalcScaleStep(n, qDec, ZHRScaleTop(qMax));
+    const double hStep = CalcScaleStep(n, hDec, ZHRScaleTop(hMax));
+    if (View->QScale != n * qStep || View->HScale != n * hStep)
+        View->Clear();
     View->QScale = n * qStep;
     View->HScale = n * hStep;
     for (int i = 0; i <= n; ++i) {

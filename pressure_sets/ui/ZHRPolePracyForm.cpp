@@ -2,6 +2,7 @@
 
 #include "Diagram.h"
 #include "DiagFunction.h"
+#include "ZHRUi.h"
 #include "ZHRZad.h"
 
 #include <QLabel>
@@ -45,8 +46,8 @@ void TZHRPolePracyForm::RefreshView()
     task_->UpdateDutyPoints();
     Diagram->SetMinXR(0);
     Diagram->SetMaxXR(0);
-    Diagram->AdjustMaxXR(ScaleOf(task_->MaxQ()));
+    Diagram->AdjustMaxXR(ZHRScaleTop(ScaleOf(task_->MaxQ())));
     HFun->SetYRange(0, 0);
-    HFun->AdjustMaxYR(ScaleOf(task_->MaxHead()));
+    HFun->AdjustMaxYR(ZHRScaleTop(ScaleOf(task_->MaxHead())));
     Diagram->Repaint();
 }

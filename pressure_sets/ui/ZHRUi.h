@@ -5,3 +5,7 @@
 #include <QString>
 
 inline QString ZHRText(const char* mask, double x) { return FormatFloat(QString::fromLatin1(mask), x); }
+
+// The top of a scale for values up to x: a little above it, so that a
+// point at x and its marker stay inside the plot.
+inline double ZHRScaleTop(double x) { return 1.05 * x; }

@@ -319,11 +319,18 @@ void TSiecZbZad::PaintFrame(TSpecDrawData& dd)
     dd.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
 }
 
+int TSiecZbZad::LabelPixels(const TSpecDrawData& dd) const
+{
+    // Smaller labels cannot be read on screen; a plan opens zoomed out.
+    constexpr double kLeastReadable = 11;
+    return Pixels(dd, fontWys_, duPart, kLeastReadable, duPixel, 20, duMM);
+}
+
 void TSiecZbZad::PaintSteps(TSpecDrawData& dd)
 {
     PaintMap(dd);
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, Pixels(dd, fontWys_, duPart, 6, duPixel, 20, duMM)));
+    font.setPixelSize(LabelPixels(dd));
     dd.Canvas->setFont(font);
     if (root_)
         root_->DrawTree(dd);

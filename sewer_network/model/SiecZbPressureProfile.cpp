@@ -6,12 +6,14 @@
 #include "SiecZbZad.h"
 
 #include "ScalableDrawUnit.h"
+#include "ScaleStep.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
 
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 void TSiecZbPressureProfile::Build(const TSiecZbPompow& station)
@@ -55,20 +57,39 @@ void Pen(TSpecDrawData& dd, double mm, int minPixels)
 
 } // namespace
 
+QRect TSiecZbPressureProfile::ChartRect(const QRect& rect)
+{
+    return QRect(rect.left() + rect.width() / 10, rect.top() + rect.height() / 10, rect.width() * 8 / 10,
+                 rect.height() * 8 / 10);
+}
+
+// From the reference elevation to the pressure line, widened to the pipe
+// axis where it lies below the reference or above the pressure line (a
+// node with a pressure head below 0).
+void TSiecZbPressureProfile::ElevationRange(double& bottom, double& top) const
+{
+    bottom = rzOdn_;
+    top = std::max(maxZP_, maxZ_);
+    for (const TSiecZbProfilePoint& p : points_)
+        bottom = std::min(bottom, p.Z);
+    if (!(top > bottom))
+        top = bottom + 1;
+}
+
 void TSiecZbPressureProfile::Paint(QPainter& painter, const QRect& rect) const
 {
     painter.save();
-    const QRect chart(rect.left() + rect.width() / 10, rect.top() + rect.height() / 10, rect.width() * 8 / 10,
-                      rect.height() * 8 / 10);
+    const QRect chart = ChartRect(rect);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(chart.topLeft(), chart.bottomLeft());
     painter.drawLine(chart.bottomLeft(), chart.bottomRight());
     painter.drawLine(chart.bottomRight(), chart.topRight());
     const double sMax = total_ > 0 ? total_ : 1;
-    const double zTop = maxZP_ > 0 ? maxZP_ : 1;
+    double bottom = 0, top = 0;
+    ElevationRange(bottom, top);
     TSpecDrawData dd;
     dd.Canvas = &painter;
-    dd.SetMapping({0, zTop, sMax, rzOdn_}, chart);
+    dd.SetMapping({0, top, sMax, bottom}, chart);
     Pen(dd, 0.25, 1);
     for (qsizetype k = 1; k < points_.size(); ++k)
         dd.Line(points_[k - 1].S, points_[k - 1].Z, points_[k].S, points_[k].Z);
@@ -77,8 +98,50 @@ void TSiecZbPressureProfile::Paint(QPainter& painter, const QRect& rect) const
         dd.Line(points_[k - 1].S, points_[k - 1].Z + points_[k - 1].P, points_[k].S, points_[k].Z + points_[k].P);
     Pen(dd, 0.07, 1);
     for (qsizetype k = 1; k < points_.size(); ++k)
-        dd.Line(points_[k].S, rzOdn_, points_[k].S, zTop);
+        dd.Line(points_[k].S, bottom, points_[k].S, top);
+    painter.setFont(TextFont(rect));
+    painter.setPen(Qt::black);
+    PaintScale(painter, chart, bottom, top, false);
+    PaintScale(painter, chart, 0, sMax, true);
+    PaintAxisTitles(painter, rect, chart);
     PaintTexts(painter, rect, sMax);
+    painter.restore();
+}
+
+QFont TSiecZbPressureProfile::TextFont(const QRect& rect)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(4, int(rect.height() * kRowHeight) * 9 / 10));
+    return font;
+}
+
+// Round values of the elevation at the chart's left, of the distance along
+// its top edge.
+void TSiecZbPressureProfile::PaintScale(QPainter& painter, const QRect& chart, double low, double high, bool distance)
+{
+    int decimals = 0;
+    const double step = CalcScaleStep(kScaleSteps, decimals, high - low);
+    const QFontMetricsF fm(painter.font());
+    const double length = distance ? chart.width() : chart.height();
+    for (double v = std::ceil(low / step - 1e-9) * step; v <= high + step * 1e-9; v += step) {
+        const QString text = QString::number(v, 'f', decimals);
+        const double w = fm.horizontalAdvance(text), at = (v - low) / (high - low) * length;
+        const QRectF box = distance ? QRectF(chart.left() + at - w / 2, chart.top() - fm.height() - 2, w, fm.height())
+                                    : QRectF(chart.left() - w - 4, chart.bottom() - at - fm.height() / 2, w, fm.height());
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
+}
+
+void TSiecZbPressureProfile::PaintAxisTitles(QPainter& painter, const QRect& rect, const QRect& chart)
+{
+    const QFontMetricsF fm(painter.font());
+    painter.drawText(QRectF(chart.left(), rect.top(), chart.width(), chart.top() - rect.top() - fm.height() - 2),
+                     Qt::AlignCenter, QStringLiteral("Odległość od kolektora [m]"));
+    painter.save();
+    painter.translate(rect.left(), chart.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-chart.height() / 2.0, 0, chart.height(), fm.height()), Qt::AlignCenter,
+                     QStringLiteral("Rzędna [m]"));
     painter.restore();
 }
 
@@ -96,7 +159,6 @@ void TSiecZbPressureProfile::PaintTexts(QPainter& painter, const QRect& rect, do
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(std::max(4, band.height() * 9 / 10));
         painter.setFont(font);
-        painter.setPen(Qt::black);
         for (const TSiecZbProfilePoint& p : points_) {
             const QString text = row == 0   ? p.Label
                                  : row == 1 ? FormatFloat(QStringLiteral("0.0"), p.Z + p.P)

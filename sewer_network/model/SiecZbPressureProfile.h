@@ -3,6 +3,7 @@
 // pipe axis (node elevations) and pressure line (elevation plus pressure
 // head) against the distance along the pipes, drawn into any rectangle of
 // any painter (window, printer, clipboard picture, SVG).
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -25,6 +26,11 @@ public:
     // with the station's name.
     void Build(const TSiecZbPompow& station);
     void Paint(QPainter& painter, const QRect& rect) const;
+    // Where Paint draws the chart's frame in rect.
+    static QRect ChartRect(const QRect& rect);
+    // The elevations the chart spans [m]: every point's axis and pressure
+    // line lie within.
+    void ElevationRange(double& bottom, double& top) const;
 
     const QList<TSiecZbProfilePoint>& Points() const { return points_; }
     double TotalLength() const { return total_; }
@@ -33,6 +39,11 @@ public:
     double MaxZP() const { return maxZP_; }
 
 private:
+    static constexpr double kRowHeight = 0.033; // of the rectangle: a row of texts under the chart
+    static constexpr int kScaleSteps = 5;
+    static QFont TextFont(const QRect& rect);
+    static void PaintScale(QPainter& painter, const QRect& chart, double low, double high, bool distance);
+    static void PaintAxisTitles(QPainter& painter, const QRect& rect, const QRect& chart);
     void PaintTexts(QPainter& painter, const QRect& rect, double sMax) const;
 
     QList<TSiecZbProfilePoint> points_;

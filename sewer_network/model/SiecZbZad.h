@@ -213,6 +213,9 @@ public:
     int ResultMode() const { return resultMode_; } // 0 data, 1 flow, 2 elevation, 3 pressure
     void SetResultMode(int mode) { resultMode_ = mode; }
     void Paint(TSpecDrawData& dd);
+    // The labels' height on the context: FontWys plan units, at least
+    // readable on screen, at most 20 mm.
+    int LabelPixels(const TSpecDrawData& dd) const;
     [[noreturn]] void AbortPaint();
     int PaintAbortCount() const { return paintAbort_; }
     // The plan as DXF in world coordinates; the caller owns it.

@@ -77,6 +77,25 @@ QStringList EntityNames(const TDXFDrawing& dxf)
 
 } // namespace
 
+// Guards the mend: at the zoom a plan opens with the labels were 6 px high.
+TEST(SiecZbDraw, LabelsAreReadableWhenZoomedOutAndAtMostTwentyMillimetres)
+{
+    const struct {
+        double pixelsPerMetre;
+        int expected;
+    } cases[] = {
+        {0.5, 11},  // the whole plan in view: the least readable height
+        {15, 15},   // FontWys 1 m at 15 px/m
+        {200, 76},  // 20 mm at 96 dpi
+    };
+    for (const auto& c : cases) {
+        TSiecZbZad task;
+        PlanImage plan(task, c.pixelsPerMetre);
+        EXPECT_EQ(task.LabelPixels(plan.dd), c.expected) << c.pixelsPerMetre;
+        plan.painter.end();
+    }
+}
+
 TEST(SiecZbDraw, TheGridNeedsTenPixelsBetweenItsPoints)
 {
     // 10 m drawn as 9 and as 10 pixels, the plan otherwise empty.
@@ -220,6 +239,43 @@ TEST(SiecZbDraw, PressureProfileFollowsThePipesToTheCollector)
     EXPECT_EQ(profile.TotalLength(), 0);
     for (const TSiecZbProfilePoint& p : profile.Points())
         EXPECT_EQ(p.S, 0);
+}
+
+// Ink of the profile's middle third of the width, from the frame's bottom
+// (plus a margin for the pens) down to the image's: only the texts of the
+// points at the ends may be there.
+bool InkUnderTheFrame(const TSiecZbPressureProfile& profile, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        profile.Paint(painter, image.rect());
+    }
+    const QRect chart = TSiecZbPressureProfile::ChartRect(image.rect());
+    for (int y = chart.bottom() + 3; y < image.height(); ++y)
+        for (int x = chart.left() + chart.width() / 3; x < chart.right() - chart.width() / 3; ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+TEST(SiecZbDraw, PipeAxisBelowTheReferenceElevationStaysInsideTheFrame)
+{
+    OneStation n;
+    n.task.SetRzOdn(11); // above the collector (10 m)
+    n.task.Calculate();
+    TSiecZbPressureProfile profile;
+    profile.Build(*n.station);
+    EXPECT_FALSE(InkUnderTheFrame(profile, QSize(600, 400)));
+    double bottom = 0, top = 0;
+    profile.ElevationRange(bottom, top);
+    for (const TSiecZbProfilePoint& p : profile.Points()) {
+        EXPECT_GE(p.Z, bottom);
+        EXPECT_LE(p.Z, top);
+        EXPECT_LE(p.Z + p.P, top);
+    }
+    EXPECT_DOUBLE_EQ(bottom, 10);
 }
 
 TEST(SiecZbDraw, PlanAndPressureLineRenderToSvg)

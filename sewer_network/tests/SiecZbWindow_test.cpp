@@ -2,6 +2,7 @@
 // sample data, driven with the mouse as a user draws: branches, a station,
 // pumps dropped on it, elevations typed, the calculation, display modes,
 // printing and saving, reopening.
+#include "ChartCheck.h"
 #include "CurvePump.h"
 #include "SewerBuild.h"
 #include "SiecZbMainForm.h"
@@ -73,6 +74,9 @@ protected:
         task = form->Task();
         ASSERT_NE(task, nullptr);
         form->ShowMessage = [this](const QString& text) { messages << text; };
+        // Opened where the program places it; then made as large as the
+        // plan's clicks need.
+        QCoreApplication::processEvents();
         form->Frame()->resize(1400, 900);
         QCoreApplication::processEvents();
         form->FitPlan();
@@ -517,6 +521,41 @@ TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
     lines->DrukujBtn->click();
     printer.setOutputFileName(QString());
     EXPECT_TRUE(PdfText(dir.filePath("linia.pdf")).contains("P_1"));
+    lines->close();
+}
+
+TEST_F(SiecZbWindow, ResultChartsShowTitlesApartAndReadableScales)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults());
+
+    form->SelectElement(nullptr);
+    TSiecZbCharForm* chart = form->OpenCharacteristic();
+    ASSERT_NE(chart, nullptr);
+    const QSize size = chart->Diagram->minimumSize();
+    const auto chartTexts =
+        PaintedTexts(size, [&](QPainter& p) { chart->Diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    ExpectReadableChart(chartTexts, chart->Diagram->GridClientRect(size),
+                        {chart->windowTitle(), QStringLiteral("Względna rzędna ciśnienia [m]"), QStringLiteral("Q [m3/h]")});
+    chart->close();
+
+    form->SelectElement(station);
+    TSiecZbLinieCisnForm* lines = form->OpenPressureLines();
+    ASSERT_NE(lines, nullptr);
+    const QRect box(QPoint(0, 0), lines->PaintBox->minimumSize());
+    const auto lineTexts = PaintedTexts(box.size(), [&](QPainter& p) { lines->Profile().Paint(p, box); });
+    const QRectF frame = TSiecZbPressureProfile::ChartRect(box);
+    ExpectTitles(lineTexts, {QStringLiteral("Rzędna [m]"), QStringLiteral("Odległość od kolektora [m]")});
+    ExpectReadableScale(LeftScale(lineTexts, frame), frame, TAxisEdge::Left);
+    ExpectReadableScale(TopScale(lineTexts, frame), frame, TAxisEdge::Top);
+    // W1 (12 m) stands above its pressure line: the chart reaches up to it.
+    double bottom = 0, top = 0;
+    lines->Profile().ElevationRange(bottom, top);
+    for (const TSiecZbProfilePoint& p : lines->Profile().Points())
+        EXPECT_TRUE(bottom <= p.Z && p.Z <= top && p.Z + p.P <= top) << p.Label.toStdString();
+    EXPECT_DOUBLE_EQ(top, 12);
     lines->close();
 }
 

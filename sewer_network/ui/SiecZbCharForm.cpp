@@ -56,7 +56,7 @@ void TPmpCharSumForm::PrintView()
 TSiecZbCharForm::TSiecZbCharForm(QWidget* parent) : TPmpCharSumForm(parent)
 {
     NewCardLabel(components_, Diagram, QStringLiteral("Q [m3/h]"), 80, 6);
-    NewCardLabel(components_, Diagram, QStringLiteral("Względna rzędna ciśnienia [m]"), 2, 96);
+    NewCardLabel(components_, Diagram, QStringLiteral("Względna rzędna ciśnienia [m]"), 2, 93); // under the title
     Title = NewCardLabel(components_, Diagram, QString(), 30, 99);
     LevelFun = NewCardCurve(components_, Diagram, Qt::blue, -1);
     LevelFun->SetFunScale(HFun);

@@ -180,7 +180,6 @@ void TSiecZbMainForm::CreateLayout()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* bars = new QHBoxLayout;
     auto* view = new QToolBar(this);
     view->addActions({ActZaznacz, ActPowieksz, ActPrzesun, ActPomniejsz, ActDopasuj});
     view->addSeparator();
@@ -192,9 +191,10 @@ void TSiecZbMainForm::CreateLayout()
     edit->addActions({ActOblicz, ActCharakterystyka, ActLinieCisnien, ActRaport});
     edit->addSeparator();
     edit->addActions({ActZapiszObraz, ActOpcje});
-    bars->addWidget(view);
-    bars->addWidget(edit, 1);
-    layout->addLayout(bars);
+    // Two rows: side by side the bars need more than the window's width and
+    // the last buttons went behind the overflow arrow.
+    layout->addWidget(view);
+    layout->addWidget(edit);
 
     auto* splitter = new QSplitter(this);
     auto* area = new QWidget(splitter);

@@ -268,6 +268,25 @@ TEST_F(DutyPointWindowsTest, DutyHeadOfZeroIsRefusedWithOneMessage)
     form->close();
 }
 
+TEST_F(DutyPointWindowsTest, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    Type(form->HwEd, QStringLiteral("5000"));
+    Search(form);
+    ASSERT_TRUE(form->ZnalezForm);
+    EXPECT_EQ(form->GetTask()->GetPompaCount(), 0);
+    EXPECT_EQ(form->ZnalezForm->LiczZnalEdit->text(), QStringLiteral("0"));
+    const QString why = form->ZnalezForm->StatusBar->currentMessage();
+    EXPECT_TRUE(why.startsWith(
+        QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: ")))
+        << why.toStdString();
+    EXPECT_EQ(form->ZnalezForm->StatusBar->toolTip(), why);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    form->GetTask()->SetModified(false);
+    form->close();
+}
+
 TEST_F(DutyPointWindowsTest, SettingsPageKeepsBadFactorsAndListsFollowTheirAnyBox)
 {
     TStdZadForm* form = OpenDutyPoint();

@@ -2,7 +2,9 @@
 // task from the menu, the duty point typed, the search run from its tab to
 // the result list with the regulation columns, a pump chosen, and the
 // motor page with its factors, bars and the motors that fit.
+#include "ChartCheck.h"
 #include "DataSet.h"
+#include "Diagram.h"
 #include "DbgEx.h"
 #include "EditN.h"
 #include "Field.h"
@@ -26,6 +28,8 @@
 #include <QTableView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -108,6 +112,43 @@ TEST_F(FittingWindowsTest, SearchFromItsTabListsFittedPumpsWithTheirRegulation)
                   grid->index(row, 9).data().toString().replace(',', '.').toDouble());
     EXPECT_EQ(task->GetSelectedPompa(), chosen);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    ForgetTaskChanges(window);
+    form->close();
+}
+
+// Whether the scale's values step evenly by a round step (1, 2, 4, 5 or 8
+// times a power of ten), as a reader reads a chart's scale.
+bool RoundEvenSteps(const std::vector<TPaintedText>& scale)
+{
+    std::vector<double> values;
+    for (const TPaintedText& t : scale)
+        values.push_back(QString(t.Text).replace(',', '.').toDouble());
+    std::sort(values.begin(), values.end());
+    if (values.size() < 2)
+        return false;
+    const double step = values[1] - values[0];
+    for (size_t i = 2; i < values.size(); ++i)
+        if (std::fabs(values[i] - values[i - 1] - step) > 1e-9 * step)
+            return false;
+    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+    const double round[] = {1, 2, 4, 5, 8};
+    return std::any_of(std::begin(round), std::end(round), [&](double m) { return std::fabs(mantissa - m) < 1e-6; });
+}
+
+TEST_F(FittingWindowsTest, DutyPointChartHasAxisTitlesAndRoundEvenScales)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    Type(form->EditQw, QStringLiteral("30"));
+    Type(form->EditHw, QStringLiteral("20"));
+    QCoreApplication::processEvents();
+    TDiagram* chart = form->DiagramQH;
+    const QSize size = chart->size();
+    const auto texts = PaintedTexts(size, [&](QPainter& p) { chart->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    const QRectF frame = chart->GridClientRect(size);
+    ExpectReadableChart(texts, frame, {QStringLiteral("Q [m3/h]"), QStringLiteral("H [m]")});
+    EXPECT_TRUE(RoundEvenSteps(BottomScale(texts, frame)));
+    EXPECT_TRUE(RoundEvenSteps(LeftScale(texts, frame)));
     ForgetTaskChanges(window);
     form->close();
 }

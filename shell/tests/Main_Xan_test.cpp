@@ -22,6 +22,7 @@
 #include "TaskLauncher.h"
 #include "TextTable.h"
 #include "ToolBarToggle.h"
+#include "VuxDragObject.h"
 #include "VuxFormU.h"
 
 #include <QAbstractButton>
@@ -48,6 +49,7 @@
 #include <QTimer>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -272,22 +274,50 @@ TEST_F(MainWindowTest, RestoredPlacementNeverExceedsTheScreen)
     JvwIni->WriteInteger(section, QStringLiteral("height"), 500);
 }
 
-// Guards the mend: the overlay (as the buffer) went behind the child the
-// user clicked next, so pumps could not be dragged into it.
-TEST_F(MainWindowTest, OverlayStaysAboveTheChildActivatedAfterIt)
+// Guards the mend: the overlay (as the buffer) covered a window opened after
+// it; it comes above the others only while a pump is dragged, and the window
+// the user worked in is back on top after the drag.
+TEST_F(MainWindowTest, OverlayComesAboveOtherWindowsOnlyWhileAPumpIsDragged)
 {
     window->show();
     window->ShowSkladChar->trigger();
     QMdiSubWindow* overlay = window->MdiClient->currentSubWindow();
     ASSERT_NE(overlay, nullptr);
-    for (int i = 0; i < 2; ++i) {
-        auto* other = new TVuxForm;
-        window->ShowForm(other);
-        window->MdiClient->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other->parentWidget()));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(window->MdiClient->currentSubWindow()->widget(), other);
-        EXPECT_EQ(window->MdiClient->subWindowList(QMdiArea::StackingOrder).last(), overlay);
+    auto* other = new TVuxForm;
+    window->ShowForm(other);
+    QCoreApplication::processEvents();
+    const auto top = [] { return window->MdiClient->subWindowList(QMdiArea::StackingOrder).last(); };
+    EXPECT_EQ(top()->widget(), other);
+    ASSERT_TRUE(TVuxDragObject::OnDragging);
+    TVuxDragObject::OnDragging(true);
+    EXPECT_EQ(top(), overlay);
+    EXPECT_EQ(window->MdiClient->currentSubWindow()->widget(), other);
+    TVuxDragObject::OnDragging(false);
+    EXPECT_EQ(top()->widget(), other);
+    window->hide();
+}
+
+// Guards the mend: "Kafle" left children that could not shrink to their
+// tile past the area's edge, where their places were then saved.
+TEST_F(MainWindowTest, TilesStayInsideTheArea)
+{
+    window->show();
+    QCoreApplication::processEvents();
+    const QSize area = window->MdiClient->viewport()->size();
+    for (int i = 0; i < 4; ++i) {
+        auto* form = new TVuxForm;
+        auto* layout = new QVBoxLayout(form);
+        layout->addWidget(new QLabel(QStringLiteral("Zawartość okna")));
+        form->setMinimumSize(area.width() * 2 / 3, area.height() * 2 / 3);
+        window->ShowForm(form);
     }
+    for (QAction* a : window->mnuOkno->actions())
+        if (a->text() == QStringLiteral("Kafle"))
+            a->trigger();
+    QCoreApplication::processEvents();
+    for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
+        EXPECT_TRUE(window->MdiClient->viewport()->rect().contains(sub->geometry())) << sub->geometry().x() << ","
+                                                                                    << sub->geometry().y();
     window->hide();
 }
 

@@ -24,7 +24,9 @@
 #include "SysUtils.h"
 #include "TaskLauncher.h"
 #include "UpdateTextsMsg.h"
+#include "VuxDragObject.h"
 #include "VuxFormU.h"
+#include "WindowPlace.h"
 #include "ZadU.h"
 
 #include <QAbstractEventDispatcher>
@@ -88,8 +90,12 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
     CreateMenus();
     connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::UpdateActions);
     connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::MergeChildMenu);
-    // Queued: the MDI area raises the activated child after it signals.
-    connect(MdiClient, &QMdiArea::subWindowActivated, this, &TTarsilGlowneOkno::RaiseKeptOnTop, Qt::QueuedConnection);
+    dragHookBefore_ = TVuxDragObject::OnDragging;
+    TVuxDragObject::OnDragging = [window = QPointer(this)](bool dragging) {
+        if (window)
+            window->RaiseDropTargets(dragging);
+    };
+    qApp->installEventFilter(new TWindowPlacer(MdiClient));
     // Actions follow the active child whenever the event loop runs dry.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TTarsilGlowneOkno::UpdateActions);
@@ -101,6 +107,7 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
 TTarsilGlowneOkno::~TTarsilGlowneOkno()
 {
     SetApplicationHelp(nullptr);
+    TVuxDragObject::OnDragging = dragHookBefore_;
     // The MDI area still activates children while the base classes tear the
     // window down; by then the menu bar is gone.
     disconnect(MdiClient, nullptr, this, nullptr);
@@ -307,9 +314,18 @@ void TTarsilGlowneOkno::ShowFormOnTop(QWidget* form)
 }
 
 // Pumps are dragged into the buffer and the overlay from other windows:
-// those stay above the child the user works in.
-void TTarsilGlowneOkno::RaiseKeptOnTop()
+// those come above the others while a drag lasts, and go back after it.
+void TTarsilGlowneOkno::RaiseDropTargets(bool dragging)
 {
+    if (!dragging) {
+        for (const QPointer<QMdiSubWindow>& sub : stackedBeforeDrag_)
+            if (sub)
+                sub->raise();
+        stackedBeforeDrag_.clear();
+        return;
+    }
+    const QList<QMdiSubWindow*> stacked = MdiClient->subWindowList(QMdiArea::StackingOrder);
+    stackedBeforeDrag_ = QList<QPointer<QMdiSubWindow>>(stacked.begin(), stacked.end());
     keptOnTop_.removeAll(nullptr);
     for (const QPointer<QMdiSubWindow>& sub : keptOnTop_)
         if (!sub->isHidden())

@@ -69,7 +69,8 @@ public:
     QWidget* FocusedChildWidget() const;
     // Shows a window as an MDI child of this window.
     void ShowForm(QWidget* form);
-    // The same, kept above the other children (windows pumps are dragged into).
+    // The same, for windows pumps are dragged into: they come forward while
+    // a drag lasts.
     void ShowFormOnTop(QWidget* form);
     // The owner of the tasks created from the menus.
     TComponent* Tasks() const { return tasks_; }
@@ -193,7 +194,7 @@ private:
     void CloseHost();
     void ReturnBrowser();
     void PlaceStructForm(TStructForm* form);
-    void RaiseKeptOnTop();
+    void RaiseDropTargets(bool dragging);
 
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -216,4 +217,6 @@ private:
     bool cardPending_ = false;    // a row move waits to replace the card
     QPointer<QMenu> mergedMenu_; // gone with its window
     QList<QPointer<QMdiSubWindow>> keptOnTop_;
+    QList<QPointer<QMdiSubWindow>> stackedBeforeDrag_; // bottom to top
+    std::function<void(bool)> dragHookBefore_;        // back when this window goes
 };

@@ -247,7 +247,7 @@ void TTarsilGlowneOkno::CreateWindowMenu()
 {
     mnuOkno = MakeMenu(this, "mnuOkno", QStringLiteral("Okno"));
     mnuOkno->addAction(QStringLiteral("Kaskada"), MdiClient, &QMdiArea::cascadeSubWindows);
-    mnuOkno->addAction(QStringLiteral("Kafle"), MdiClient, &QMdiArea::tileSubWindows);
+    mnuOkno->addAction(QStringLiteral("Kafle"), MdiClient, &TMdiClient::TileSubWindows);
     connect(mnuOkno, &QMenu::aboutToShow, this, &TTarsilGlowneOkno::FillWindowMenu);
     FillWindowMenu();
     menuBar()->addMenu(mnuOkno);

@@ -1,5 +1,8 @@
 #include "MdiClient.h"
 
+#include "WindowPlace.h"
+
+#include <QMdiSubWindow>
 #include <QPainter>
 
 TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
@@ -9,6 +12,14 @@ TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
     // past the screen; with them a child that does not fit is scrolled to.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void TMdiClient::TileSubWindows()
+{
+    tileSubWindows();
+    for (QMdiSubWindow* sub : subWindowList())
+        if (sub->isVisible())
+            FitMdiChild(sub);
 }
 
 void TMdiClient::SetPicture(const QImage& picture)

@@ -9,6 +9,10 @@ class TMdiClient : public QMdiArea {
 public:
     explicit TMdiClient(QWidget* parent = nullptr);
 
+    // Tiles the children, each then kept whole inside the area at least at
+    // the size its contents need, so none lies past the area's edge.
+    void TileSubWindows();
+
     // A null image means no background.
     void SetPicture(const QImage& picture);
     bool HasPicture() const { return !picture_.isNull(); }

@@ -138,6 +138,7 @@ bool TUNIZad::TestRow(TDBPompy* db)
     if (!GetSprawdzajTEMP())
         return true;
     TDataSet* t = db->GetT();
+    NoteReject(rkTemperatura);
     return t->FieldByName(QStringLiteral("T_MIN"))->AsFloat() <= Temp
            && Temp <= t->FieldByName(QStringLiteral("T_MAX"))->AsFloat();
 }
@@ -154,7 +155,7 @@ bool TUNIZad::AcceptPompa(TPompa* pompa)
     const double npsha = NPSHu + hss - CheckedDivide(hss, qw * qw) * pompa->Qr * pompa->Qr;
     const double margin = npsha - dNPSH;
     if (margin <= pompa->NPSHr) {
-        SetRejectReason(QStringLiteral("Za mała nadwyżka antykawitacyjna układu"));
+        SetRejectReason(rkNPSH, QStringLiteral("Za mała nadwyżka antykawitacyjna układu"));
         return false;
     }
     pompa->WDobroci += (margin - pompa->NPSHr) * WeightNPSH / 10;

@@ -38,6 +38,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -316,6 +317,41 @@ TEST_F(UNIZadWindow, SearchReportSaveAndReopen)
     EXPECT_EQ(reopened->HztEdit->text(), F(4));
     EXPECT_EQ(reopened->HwLab->text(), F(14));
     reopened->Task()->SetModified(false);
+}
+
+TEST_F(UNIZadWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
+{
+    const struct {
+        const char* name;
+        QLineEdit* TUNIZadForm::*edit;
+        const char* value;
+        QString headline, reason;
+    } cases[] = {
+        {"a delivery far above every pump", &TUNIZadForm::HztEdit, "3000",
+         QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: "), QString()},
+        {"a liquid hotter than every pump", &TUNIZadForm::TempEdit, "150",
+         QStringLiteral("Nie znaleziono pomp. Odrzucone: "), QStringLiteral("temperatura cieczy poza zakresem pompy (")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+        Type(form->*c.edit, QString::fromLatin1(c.value));
+        form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+        ASSERT_NE(form->StdForm, nullptr);
+        form->StdForm->ShowMessage = [this](const QString& text) { shown << text; };
+        form->StdForm->StartSearchBtnClick();
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        ASSERT_NE(form->StdForm->ZnalezForm, nullptr);
+        const QString why = form->StdForm->ZnalezForm->StatusBar->currentMessage();
+        EXPECT_TRUE(why.startsWith(c.headline) && why.contains(c.reason)) << why.toStdString();
+        // The next case on a new task.
+        task->SetModified(false);
+        CloseTaskWindows(window);
+        form = qobject_cast<TUNIZadForm*>(OpenTaskWindow(window, QStringLiteral("Uniwersalny układ pompowy")));
+        ASSERT_NE(form, nullptr);
+        task = form->Task();
+        form->ShowMessage = [this](const QString& text) { shown << text; };
+    }
 }
 
 TEST_F(UNIZadWindow, EveryTabFitsTheScreenWithoutClippedOrOverlappingText)

@@ -59,6 +59,7 @@ bool TStudVelmAbstrZad::TestRow(TDBPompy* db)
     if (!TStudZbiorVelmAbstrZad::TestRow(db))
         return false;
     const double limit = D_stud_wew * 1000 * (1 - ProcLuzuStudni / 100); // mm
+    NoteReject(rkWymiary);
     return RowValue(db->GetM(), QStringLiteral("DS")) < limit && RowValue(db->GetG(), QStringLiteral("PARN1")) < limit;
 }
 

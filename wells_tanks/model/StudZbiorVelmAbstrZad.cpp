@@ -200,7 +200,10 @@ bool TStudZbiorVelmAbstrZad::TestRow(TDBPompy* db)
     if (!HasCharSel())
         return true;
     TDataSet* a = db->GetA();
-    return CharSel->QRangeOK(RowValue(a, QStringLiteral("QMin")), RowValue(a, QStringLiteral("QMax")));
+    if (CharSel->QRangeOK(RowValue(a, QStringLiteral("QMin")), RowValue(a, QStringLiteral("QMax"))))
+        return true;
+    NoteReject(rkZakresQ);
+    return false;
 }
 
 bool TStudZbiorVelmAbstrZad::AcceptPompa(TPompa* pompa)
@@ -209,7 +212,7 @@ bool TStudZbiorVelmAbstrZad::AcceptPompa(TPompa* pompa)
         return false;
     const double npshu = GetNPSHu(pompa);
     if (!(npshu > pompa->NPSHr)) {
-        SetRejectReason(QStringLiteral("NPSH dostępne nie większe od wymaganego"));
+        SetRejectReason(rkNPSH, QStringLiteral("NPSH dostępne nie większe od wymaganego"));
         return false;
     }
     pompa->WDobroci += (npshu - pompa->NPSHr) * WeightNPSH / 10;

@@ -17,6 +17,7 @@ bool TZbiorVelmAbstrZad::TestRow(TDBPompy* db)
     if (!TStudZbiorVelmAbstrZad::TestRow(db))
         return false;
     TDataSet* a = db->GetA();
+    NoteReject(rkFiltr);
     return a && GetFieldStr(a, QStringLiteral("ID5"), QString()) == QLatin1String(kTankUnit);
 }
 

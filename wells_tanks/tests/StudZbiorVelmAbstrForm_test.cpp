@@ -27,10 +27,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <functional>
 
 namespace {
 
@@ -104,6 +106,34 @@ TEST_F(VelmBaseWindowTest, SearchShowsTheFoundPumpsAndChoosingOneEnablesStart)
     QTest::mouseClick(form_.SzukajBtn, Qt::LeftButton);
     EXPECT_EQ(task_.GetNumerWybranejPompy(), -1);
     EXPECT_FALSE(form_.SymulStartBtn->isEnabled());
+}
+
+TEST_F(VelmBaseWindowTest, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
+{
+    const QString beyond = QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: ");
+    const QString other = QStringLiteral("Nie znaleziono pomp. Odrzucone: ");
+    const struct {
+        const char* name;
+        std::function<void(TWellWithWindow&)> change;
+        QString headline, reason;
+    } cases[] = {
+        {"a flow far beyond every pump", [](TWellWithWindow& t) { t.SetQw(10000); }, beyond,
+         QStringLiteral("wymagana wydajność poza zakresem pompy (")},
+        {"a casing narrower than every pump", [](TWellWithWindow& t) { t.SetD_stud_wew(0.02); }, other,
+         QStringLiteral("pompa lub silnik nie mieści się w studni (")},
+    };
+    form_.PageControl->setCurrentWidget(form_.DoborTab);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWell(task_);
+        task_.SetD_stud_wew(0.11);
+        c.change(task_);
+        QTest::mouseClick(form_.SzukajBtn, Qt::LeftButton);
+        ASSERT_NE(form_.ZnalezPompForm, nullptr);
+        EXPECT_EQ(task_.GetPompaCount(), 0);
+        const QString shown = form_.ZnalezPompForm->StatusBar->currentMessage();
+        EXPECT_TRUE(shown.startsWith(c.headline) && shown.contains(c.reason)) << shown.toStdString();
+    }
 }
 
 TEST_F(VelmBaseWindowTest, ATaskWithFoundPumpsShowsThemAtOnce)

@@ -6,6 +6,7 @@
 #include "ZxMath.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,9 +112,16 @@ void TFuncDiagFun::DrawLabel(TSpecDrawData& drawData, double x, double y) const
     const int w = std::max(CanvasTextWidth(canvas, curveName_), h);
     int px = 0, py = 0;
     drawData.WorldToDev(x, y, px, py);
+    if (canvas.hasClipping()) {
+        // A number at the grid's edge moves in: its circle stays whole inside.
+        const QRect grid = canvas.clipBoundingRect().toAlignedRect();
+        const int rx = int(std::ceil(0.7 * w)) + 1, ry = int(std::ceil(0.7 * h)) + 1;
+        px = std::clamp(px, std::min(grid.left() + rx, grid.center().x()), std::max(grid.right() - rx, grid.center().x()));
+        py = std::clamp(py, std::min(grid.top() + ry, grid.center().y()), std::max(grid.bottom() - ry, grid.center().y()));
+    }
     canvas.drawEllipse(QRect(QPoint(RoundHalfEven(px - 0.7 * w), RoundHalfEven(py - 0.7 * h)),
                              QPoint(RoundHalfEven(px + 0.7 * w), RoundHalfEven(py + 0.7 * h))));
-    drawData.TextOut(curveName_, 2, x, y, 2, 0);
+    CanvasTextOut(canvas, px - CanvasTextWidth(canvas, curveName_) / 2, py - h / 2, curveName_, 0);
     canvas.setFont(saved);
 }
 

@@ -127,14 +127,16 @@ bool TStdZadSzukPomp::TestRow(TDBPompy* db)
         return true;
     TDataSet* a = db->GetA();
     if (!CharSel->QRangeOK(a->FieldByName(QStringLiteral("QMin"))->AsFloat(),
-                           a->FieldByName(QStringLiteral("QMax"))->AsFloat()))
+                           a->FieldByName(QStringLiteral("QMax"))->AsFloat())) {
+        NoteReject(rkZakresQ);
         return false;
+    }
     if (!regDZezw_ && ObjId(db) == QLatin1String("REG_D")) {
-        SetRejectReason(QStringLiteral("Niedopuszczalna pompa regulowana średnicą"));
+        SetRejectReason(rkRegulacjaD, QStringLiteral("Niedopuszczalna pompa regulowana średnicą"));
         return false;
     }
     if (!regNZezw_ && ObjId(db) == QLatin1String("REG_N")) {
-        SetRejectReason(QStringLiteral("Niedopuszczalna pompa regulowana obrotami"));
+        SetRejectReason(rkRegulacjaN, QStringLiteral("Niedopuszczalna pompa regulowana obrotami"));
         return false;
     }
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // One maker's part of a parallel pump search: what the worker thread that
 // searches the maker keeps until the caller's thread merges it (pumps in row
-// order, row errors, the probe's reason), and the control both threads share.
+// order, row errors, the probe's reason, the rejected rows), and the control
+// both threads share.
 #include "search/ZadPompSzuk.h"
 
 #include <QList>
@@ -65,6 +66,7 @@ struct TSzukMakerRun {
     bool ReasonSet = false;  // the probe was rejected, with RejectReason
     QString RejectReason;
     QStringList Errors;  // row errors in row order, then the maker's own
+    TRejectTally Rejects;
     int Passed = 0;      // rows that passed (FoundCounts)
     std::atomic<qint32> Rows{0};
     std::atomic<bool> Ended{false};

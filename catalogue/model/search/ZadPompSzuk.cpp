@@ -138,6 +138,14 @@ void TZadSzukPomp::SetRejectReason(const QString& text)
         RejectReason = text;
 }
 
+void TZadSzukPomp::SetRejectReason(TRejectKind kind, const QString& text)
+{
+    NoteReject(kind);
+    SetRejectReason(text);
+}
+
+void TZadSzukPomp::NoteReject(TRejectKind kind) { RowRejects().Note(kind); }
+
 bool TZadSzukPomp::Probing() const
 {
     const TSzukMakerRun* run = WorkerRun();
@@ -171,6 +179,7 @@ void TZadSzukPomp::Prepare()
         TotalRows += maker->PumpCount();
     RowsDone = 0;
     FoundCounts = QList<int>(searchProducenci_.size(), 0);
+    Rejects.Clear();
     PumpList.SetSorted(KeepSorted());
     RefreshForm();
 }
@@ -337,14 +346,24 @@ bool TZadSzukPomp::TestRecord(TDBPompy* db)
         run->IsProbe = probe;
     else
         IsProbe = probe;
-    bool passed = TestRowOrVariants(db);
+    RowRejects().StartRow();
+    const bool passed = TestAndAddRecord(db);
     if (!passed)
+        RowRejects().CountRow();
+    return passed;
+}
+
+bool TZadSzukPomp::TestAndAddRecord(TDBPompy* db)
+{
+    if (!TestRowOrVariants(db))
         return false;
+    // The row tests passed: their reasons no longer stand.
+    RowRejects().StartRow();
     std::unique_ptr<TPompa> pompa(CreatePompa(db));
     if (!pompa) // a pump class the program does not know: say so, not "no errors"
-        SetRejectReason(QStringLiteral("Nieznany rodzaj pompy ")
-                        + db->GetA()->FieldByName(QStringLiteral("OBJ_ID"))->AsString().trimmed());
-    passed = AcceptPompa(pompa.get());
+        SetRejectReason(rkDane, QStringLiteral("Nieznany rodzaj pompy ")
+                                    + db->GetA()->FieldByName(QStringLiteral("OBJ_ID"))->AsString().trimmed());
+    bool passed = AcceptPompa(pompa.get());
     if (passed && pompa)
         passed = TestQnDeviation(pompa.get());
     if (passed)
@@ -382,16 +401,21 @@ void TZadSzukPomp::ListPompa(TPompa* pompa, TDBPompy* db)
 bool TZadSzukPomp::TestRow(TDBPompy* db)
 {
     if (db->RowFields().Id1.Get(db->GetA())->AsString().isEmpty()) {
-        SetRejectReason(QStringLiteral("Bark identyfikatora Id1"));
+        SetRejectReason(rkDane, QStringLiteral("Bark identyfikatora Id1"));
         return false;
     }
+    // The kind, type and key tests count as the filter's unless they name a
+    // reason of their own.
+    NoteReject(rkFiltr);
     if (!TestPumpKind(db) || !TestPumpType(db))
         return false;
     if (CheckTemp) {
         TDataSet* t = db->GetT();
         if (t->FieldByName(QStringLiteral("T_MIN"))->AsFloat() > Temp
-            || t->FieldByName(QStringLiteral("T_MAX"))->AsFloat() < Temp)
+            || t->FieldByName(QStringLiteral("T_MAX"))->AsFloat() < Temp) {
+            NoteReject(rkTemperatura);
             return false;
+        }
     }
     return CheckZastosowania(db) && CheckKonstrukcje(db);
 }
@@ -442,7 +466,10 @@ bool TZadSzukPomp::TestQnDeviation(TPompa* pompa)
     if (ident != QLatin1String("OVR") && ident != QLatin1String("YORV"))
         return true;
     const double qn = pompa->GetQn();
-    return kQnDeviationMin * qn <= pompa->Qr && pompa->Qr <= kQnDeviationMax * qn;
+    if (kQnDeviationMin * qn <= pompa->Qr && pompa->Qr <= kQnDeviationMax * qn)
+        return true;
+    NoteReject(rkQn);
+    return false;
 }
 
 // ---- working point and score ----
@@ -451,10 +478,12 @@ bool TZadSzukPomp::EvaluatePompa(TPompa* pompa, IPumpCharSel* sel)
 {
     double q = 0, h = 0;
     if (!pompa->FindWorkPoint(sel, q, h)) {
-        SetRejectReason(QStringLiteral("Brak punktu przecięcia charakterystyk rurociągu i pompy"));
+        SetRejectReason(rkBrakPunktu, QStringLiteral("Brak punktu przecięcia charakterystyk rurociągu i pompy"));
         return false;
     }
     const bool accepted = sel->CheckWorkPoint(pompa->GetPumpInterface(), q, h);
+    if (!accepted)
+        NoteReject(rkPunktPracy);
     if (!pompa->GetParObliczone())
         TakeWorkPoint(pompa, q, h);
     CalcWDobroci(pompa, sel);

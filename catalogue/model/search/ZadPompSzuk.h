@@ -16,6 +16,7 @@
 // inside it, and the same search runs headless in a test.
 #include "Exception.h"
 #include "pump/PumpList.h"
+#include "search/RejectTally.h"
 #include "ZadU.h"
 
 #include <QList>
@@ -172,6 +173,10 @@ public:
     bool IsAborted() const { return State == zspsPrzerwane; }
     // Only while the probe pump is tested.
     void SetRejectReason(const QString& text);
+    // The row under test is rejected for kind (counted for an empty result);
+    // text says why for the probe pump.
+    void SetRejectReason(TRejectKind kind, const QString& text);
+    void NoteReject(TRejectKind kind);
     // Whether the row under test is the probe pump's: on a worker thread, the
     // row that thread tests.
     bool Probing() const;
@@ -193,6 +198,7 @@ public:
     bool IsProbe = false;
     QString ProbeName;  // name of the pump whose rejection is explained
     QString RejectReason;
+    TRejectTally Rejects;  // the last search's rejected rows by reason
     TPumpList PumpList;
     TCieczPlyw* CieczPlyw = nullptr;  // owned
     TCieczH2O* CieczH2O = nullptr;    // owned
@@ -211,6 +217,9 @@ private:
     // The search of a worker row of this task on this thread; nullptr on the
     // caller's thread.
     TSzukMakerRun* WorkerRun() const;
+    // The tally of the row under test: its worker's, or the task's.
+    TRejectTally& RowRejects();
+    bool TestAndAddRecord(TDBPompy* db);
     void SearchInParallel(int threads);
     void RunMaker(TSzukMakerRun& run);
     void MergeMaker(TSzukMakerRun& run);

@@ -43,6 +43,12 @@ TSzukMakerRun* TZadSzukPomp::WorkerRun() const
     return currentRun && currentRun->Task == this ? currentRun : nullptr;
 }
 
+TRejectTally& TZadSzukPomp::RowRejects()
+{
+    TSzukMakerRun* run = WorkerRun();
+    return run ? run->Rejects : Rejects;
+}
+
 void TZadSzukPomp::SearchInParallel(int threads)
 {
     TSzukControl control;
@@ -62,6 +68,7 @@ void TZadSzukPomp::SearchInParallel(int threads)
         control.Publish(zspsPrzerwane);
         for (std::thread& worker : workers)
             worker.join();
+        ProcessMemory::GiveBackFreeMemory();
         RowsDone = control.RowsDone();
     });
     for (int i = 0; i < threads; ++i)
@@ -120,6 +127,7 @@ void TZadSzukPomp::MergeMaker(TSzukMakerRun& run)
             Feedback.ShowError(message);
     if (run.ReasonSet)
         RejectReason = run.RejectReason;
+    Rejects.Add(run.Rejects);
     for (TPompa* pompa : run.TakeFound())
         ListPompa(pompa, nullptr);
     FoundCounts[run.Index] = run.Passed;

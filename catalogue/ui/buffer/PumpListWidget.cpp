@@ -3,7 +3,6 @@
 #include "PompaDragObject.h"
 #include "PumpListViewBinding.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 
@@ -34,10 +33,7 @@ void TPumpListWidget::startDrag(Qt::DropActions)
     TPompa* pump = SelectedPompa();
     if (!pump)
         return;
-    auto* dragObject = new TPompaDragObject(pump, this);
-    QDrag* drag = dragObject->CreateDrag();
-    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
-    dragObject->Finished(drag->target(), 0, 0, action != Qt::IgnoreAction);
+    TPompaDragObject::DragPump(pump, this);
 }
 
 void TPumpListWidget::dragEnterEvent(QDragEnterEvent* e)

@@ -1,6 +1,7 @@
 #include "fitting/StoczYorvZadFrmU.h"
 
 #include "DbgEx.h"
+#include "DiagDescr.h"
 #include "Diagram.h"
 #include "DiagFunction.h"
 #include "EditN.h"
@@ -126,11 +127,15 @@ QWidget* TStoczYorvZadForm::CreateDiagram()
     DiagramQH->SetYCells(5);
     DiagramQH->SetBackColor(Qt::white);
     DiagramQH->SetGridType(dgtDotGrSolidFr);
+    DiagramQH->SetGridLeft(14); // room for the head scale
     DiagramQH->setMinimumSize(280, 220);
+    AxisTitle(QStringLiteral("Q [m3/h]"), 80, 5);
+    AxisTitle(QStringLiteral("H [m]"), 2, 97);
     RuraFun = new TDiagFunction(items_.get());
     RuraFun->SetDiagram(DiagramQH);
     RuraFun->SetColor(Qt::blue);
     RuraFun->SetIsOn(false);
+    RuraFun->SetYScaleCol(12);
     RuraFun->OnValue = [this](double x, double& y) { RuraFunValue(x, y); };
     PPracyFunction = new TDiagFunction(items_.get());
     PPracyFunction->SetDiagram(DiagramQH);
@@ -139,6 +144,15 @@ QWidget* TStoczYorvZadForm::CreateDiagram()
     PointDrawer = new TPntDiagFun(items_.get());
     PPracyFunction->SetDrawer(PointDrawer);
     return DiagramQH;
+}
+
+void TStoczYorvZadForm::AxisTitle(const QString& text, double x, double y)
+{
+    auto* title = new TDiagDescr(items_.get());
+    title->SetDiagram(DiagramQH);
+    title->SetText(text);
+    title->SetX(x);
+    title->SetY(y);
 }
 
 // The applications take half of the width, the constructions the rest.
@@ -261,7 +275,7 @@ void TStoczYorvZadForm::UpdateDiagram()
         return;
     const double qw = task->GetQw(), hw = task->GetHw(), hg = task->GetHg();
     DiagramQH->SetMinXR(0);
-    DiagramQH->SetMaxXR(kFlowMargin * qw);
+    DiagramQH->AdjustMaxXR(kFlowMargin * qw); // round steps
     DiagramQH->SetMinYR(0);
     DiagramQH->SetMaxYR(kDiagramMaxH);
     double top = kDefaultTopH;
@@ -272,7 +286,8 @@ void TStoczYorvZadForm::UpdateDiagram()
     } else if (hg > hw) {
         top = 1.5 * hg;
     }
-    RuraFun->SetYRange(0, top);
+    RuraFun->SetMinYR(0);
+    RuraFun->AdjustMaxYR(top);
     PointDrawer->SetX(qw);
     PointDrawer->SetY(hw);
 }

@@ -107,6 +107,7 @@ public:
 private:
     QWidget* CreateQHSheet();
     QWidget* CreateDiagram();
+    void AxisTitle(const QString& text, double x, double y);
     QWidget* CreateKeyLists();
     QWidget* CreateDoborPompSheet();
     QWidget* CreateDobSilnSheet();

@@ -55,11 +55,17 @@ void ShowBadData(QWidget* parent, const QString& text)
     QMessageBox::critical(parent, QStringLiteral("Błąd"), text, QMessageBox::Ok);
 }
 
+namespace {
+
+constexpr double kGridLeft = 18;
+
+} // namespace
+
 TDiagram* MakeDiagram(QWidget* parent, const QString& name, int xCells, int yCells)
 {
     auto* diagram = new TDiagram(parent);
     diagram->setObjectName(name);
-    diagram->SetGridLeft(18); // room for the Y labels
+    diagram->SetGridLeft(kGridLeft); // room for the Y labels
     diagram->SetGridRight(95);
     diagram->SetGridBottom(10);
     diagram->SetGridTop(88);
@@ -77,6 +83,7 @@ TDiagFunction* AddCurve(TComponent* owner, TDiagram* diagram, const QColor& colo
     curve->SetDiagram(diagram);
     curve->SetColor(color);
     curve->SetAutoDecYScale(true); // small losses need their decimals
+    curve->SetYScaleCol(kGridLeft - 2); // its labels end just left of the frame
     return curve;
 }
 

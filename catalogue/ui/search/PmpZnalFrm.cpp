@@ -292,12 +292,21 @@ void TPompyZnalezFrm::ShowStateOf(TZadSzukPomp* task)
         PrzerwijBtn->setEnabled(true);
         break;
     case zspsWyniki:
-        StatusBar->showMessage(QStringLiteral("Wyszukiwanie zakończone"));
+        ShowEnd(task);
         PrzerwijBtn->setEnabled(false);
         break;
     default:
         break;
     }
+}
+
+// A search that found nothing says why; the whole answer is also the
+// status bar's tip, for a panel too narrow to show it.
+void TPompyZnalezFrm::ShowEnd(TZadSzukPomp* task)
+{
+    const QString why = task->GetPompaCount() == 0 ? task->Rejects.Explain() : QString();
+    StatusBar->showMessage(why.isEmpty() ? QStringLiteral("Wyszukiwanie zakończone") : why);
+    StatusBar->setToolTip(why);
 }
 
 void TPompyZnalezFrm::ShowMaker(TZadSzukPomp* task, int index)

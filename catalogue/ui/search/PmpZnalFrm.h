@@ -96,6 +96,7 @@ private:
     void UpdateScoreColumn(TZadSzukPomp* task);
     void FitRowNumbers(int count);
     void ShowStateOf(TZadSzukPomp* task);
+    void ShowEnd(TZadSzukPomp* task);
     void ShowMaker(TZadSzukPomp* task, int index);
     int CurrentRow() const;
     void GridMouseDown(const QPoint& p);

@@ -12,6 +12,7 @@
 #include "SysUtils.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <memory>
 
 // The task's levels a tank carries, in metres.
@@ -113,7 +114,8 @@ public:
         drawing_->ExtMinX = xMin;
         drawing_->ExtMaxX = -3 * xMin;
         drawing_->ExtMinY = -0.1 * t.Ht - 6 * l.k;
-        drawing_->ExtMaxY = 1.1 * t.Ht;
+        // A low tank's cover dimension stands higher than a tenth of it.
+        drawing_->ExtMaxY = std::max(1.1 * t.Ht, t.Ht + l.w + l.dim.gap + 2 * l.dim.text);
     }
 
     void SetTyp(const QString& typ)

@@ -73,7 +73,8 @@ TDoplywPodKatem::TDoplywPodKatem(const std::vector<TStub>& stubs, bool clockwise
     : QDialog(parent), stubs_(stubs), clockwise_(clockwise)
 {
     setWindowTitle(QStringLiteral("Kąt Dopływu"));
-    setFixedSize(kBevelLeft * 2 + kBevelWidth, kBevelTop + kBevelHeight + 70);
+    // Below the ring: the legend and the buttons.
+    setFixedSize(kBevelLeft * 2 + kBevelWidth, kBevelTop + kBevelHeight / 2 + kBevelWidth / 2 + kStub + kMargin + 70);
     const double cx = kBevelLeft + kBevelWidth / 2, cy = kBevelTop + kBevelHeight / 2;
     for (const TStub& stub : stubs_) {
         rury_.push_back(std::make_unique<InflowStub::TRura>(this, kBevelWidth / 2, cx, cy, stub.colour));
@@ -150,7 +151,7 @@ void TDoplywPodKatem::PaintPlan(QPainter& p)
     const QPoint c = bevel.center();
     const int r = kBevelWidth / 2;
     if (notRecommended_) { // the ring outside the tank where the stubs sit
-        const int outer = r + 30;
+        const int outer = r + kStub;
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::yellow);
         p.drawPie(QRect(c - QPoint(outer, outer), QSize(2 * outer, 2 * outer)), -kNotRecommendedHalfAngle * 16,
@@ -163,7 +164,7 @@ void TDoplywPodKatem::PaintPlan(QPainter& p)
     for (int dx : {-r / 3, r / 3})
         p.drawEllipse(c + QPoint(dx, 0), r / 5, r / 5);
     p.setPen(QPen(Qt::red, 3));
-    p.drawLine(c, c + QPoint(r + 30, 0)); // the discharge leaves to the right
+    p.drawLine(c, c + QPoint(r + kStub, 0)); // the discharge leaves to the right
 }
 
 void TDoplywPodKatem::paintEvent(QPaintEvent*)

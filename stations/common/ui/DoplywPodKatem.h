@@ -69,8 +69,12 @@ public:
     double GetKat(int index) const;
     InflowStub::TRura* Rura(int index) const;
 
-    // The plan's centre and the stubs' radius (the invisible frame).
-    static constexpr int kBevelLeft = 34, kBevelTop = 32, kBevelWidth = 198, kBevelHeight = 183;
+    // The plan's centre and the stubs' radius (the invisible frame), placed
+    // so that the ring of stubs and the shaded sector keep kMargin off the
+    // dialog's edges and its legend.
+    static constexpr int kStub = 30, kMargin = 8;
+    static constexpr int kBevelWidth = 198, kBevelHeight = 183;
+    static constexpr int kBevelLeft = kMargin + kStub, kBevelTop = kBevelLeft + (kBevelWidth - kBevelHeight) / 2;
 
 protected:
     void paintEvent(QPaintEvent*) override;

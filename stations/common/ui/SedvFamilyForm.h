@@ -167,7 +167,7 @@ public:
     QLineEdit *Qs, *HZbior, *Rz_terenu, *Rz_dopl, *Rz_tlocz, *Rz_kol, *Pzt, *HAlarm, *HRet, *Hmin, *H2Edit,
         *EditHnapl, *EditRzAlarm, *Rz_max, *Rz_min, *Rz_dna, *EditQwp, *EditQw, *Hw, *HstEdit, *Hg, *ZamarzEdit,
         *H_TN_Edit, *EditKat1, *EditKat2, *EditRzDop2;
-    QLabel* PztLabel;
+    QLabel *PztLabel, *ZamarzLabel, *H_TN_Label;
     QComboBox *ComboDrd, *ComboDrt, *cbDrd2;
     QCheckBox* CheckBoxGora;
     QLabel* NazwaZbiornika;
@@ -175,6 +175,7 @@ public:
     QPushButton* SBKat;
     TDataSketchBox* TloDaneKvz;
     QGridLayout* DaneGrid;
+    QGridLayout* DoplywGrid; // "Dopływ": a row per inflow
     QLabel *TypZbiornika, *LabLiPomp, *LabVRet, *LabZbHdopl, *LabZbHalarm, *LabZbHret, *LabZbHmin, *LabZbHZb,
         *LabMasaZb, *LKomunikatHZB, *LKolizja1, *LKolizja2, *LKolizjaT;
     QWidget* PaintBoxZbiornik;
@@ -236,6 +237,22 @@ private:
         return e;
     }
 
+    // A warning's value under the other edits, its hint said beside it.
+    QLineEdit* AddWarning(int row, const char* name, const char* hint, QLabel*& label)
+    {
+        auto* e = new QLineEdit;
+        e->setObjectName(QLatin1String(name));
+        e->setToolTip(QString::fromUtf8(hint));
+        e->setMaximumWidth(90);
+        auto* l = new QLabel(QString::fromUtf8(hint) + QStringLiteral(" [m]"));
+        l->setStyleSheet(QStringLiteral("color: red;"));
+        l->setBuddy(e);
+        label = l;
+        DaneGrid->addWidget(l, row, 0, 1, 3);
+        DaneGrid->addWidget(e, row, 3);
+        return e;
+    }
+
     QStringList StatusTexts() const override
     {
         return {QStringLiteral("Dobór automatyczny"), QStringLiteral("Algorytm"), QStringLiteral("Wybór zbiornika"),
@@ -268,8 +285,9 @@ private:
         Hw = AddEdit(row, col, "Hw", "Hw [m] =", "Wymagana wysokość podnoszenia");
         HstEdit = AddEdit(row, col, "HstEdit", "Hst [m] =", "Wysokość strat ciśnienia na tloczeniu");
         Hg = AddEdit(row, col, "Hg", "Hg [m]=", "Geometryczna wysokość podnoszenia");
-        ZamarzEdit = AddEdit(row, col, "ZamarzEdit", "", "Rurocoąg tłoczny powyżej głębokości zamarzania");
-        H_TN_Edit = AddEdit(row, col, "H_TN_Edit", "", "Za mała różnica poziomów rurociągu tłocznego i dopływowego");
+        ZamarzEdit = AddWarning(13, "ZamarzEdit", "Rurocoąg tłoczny powyżej głębokości zamarzania", ZamarzLabel);
+        H_TN_Edit = AddWarning(14, "H_TN_Edit", "Za mała różnica poziomów rurociągu tłocznego i dopływowego",
+                               H_TN_Label);
         for (QLineEdit* e : {HZbior, Hw, HstEdit, Hg, ZamarzEdit, H_TN_Edit})
             e->setReadOnly(true);
         ComboDrd = new QComboBox;
@@ -297,7 +315,7 @@ private:
             }
         };
         DaneGrid->addWidget(TloDaneKvz, 6, 4, 8, 2);
-        DaneGrid->setRowStretch(13, 1);
+        DaneGrid->setRowStretch(15, 1);
         DaneGrid->setColumnStretch(6, 1);
         BindDane();
         return page;
@@ -306,7 +324,7 @@ private:
     QWidget* BuildDoplyw()
     {
         auto* doplyw = new QGroupBox(QStringLiteral("Dopływ"));
-        auto* dg = new QGridLayout(doplyw);
+        auto* dg = DoplywGrid = new QGridLayout(doplyw);
         dg->addWidget(new QLabel(QStringLiteral("Kąt")), 0, 1);
         dg->addWidget(new QLabel(QStringLiteral("Średnica")), 0, 2);
         dg->addWidget(new QLabel(QStringLiteral("Rzędna")), 0, 3);
@@ -486,8 +504,12 @@ private:
         warn(Hw, nullptr, t->GetHw() <= 0);
         warn(EditQwp, nullptr, t->Qwp <= 0);
         warn(EditQw, nullptr, t->GetQw() <= 0);
-        ZamarzEdit->setVisible(t->Rz_terenu - t->Rz_tlocz + 0.0001 < HZamarzania());
-        H_TN_Edit->setVisible(t->Rz_tlocz - t->Rz_alarm + 0.0001 < t->GetH_rurTN());
+        const bool frost = t->Rz_terenu - t->Rz_tlocz + 0.0001 < HZamarzania();
+        const bool level = t->Rz_tlocz - t->Rz_alarm + 0.0001 < t->GetH_rurTN();
+        ZamarzEdit->setVisible(frost);
+        ZamarzLabel->setVisible(frost);
+        H_TN_Edit->setVisible(level);
+        H_TN_Label->setVisible(level);
     }
 
     void ShowSketch()

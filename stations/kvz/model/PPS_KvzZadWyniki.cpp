@@ -54,7 +54,7 @@ bool TPPS_KvzZad::TestPumpType(TDBPompy* db)
         reason = QStringLiteral("Nieodpowiedni typ pompy");
     if (reason.isEmpty())
         return true;
-    SetRejectReason(reason);
+    SetRejectReason(rkFiltr, reason);
     return false;
 }
 
@@ -63,8 +63,10 @@ bool TPPS_KvzZad::AcceptPompa(TPompa* pompa)
     if (CzyLewar) {
         const auto* curve = qobject_cast<TFuncCharData*>(pompa->GetCharData());
         const double needed = std::max(0.1 * GetHw(), 2.0) + SiphonExtraHead() + GetHg();
-        if (!curve || !(needed < curve->GetHMax()))
+        if (!curve || !(needed < curve->GetHMax())) {
+            NoteReject(rkWysokosc);
             return false;
+        }
     }
     return TPP_Zad::AcceptPompa(pompa);
 }

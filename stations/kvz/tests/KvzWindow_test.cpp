@@ -52,6 +52,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTableView>
@@ -540,6 +541,32 @@ TEST_F(KvzWindow, RainStationWithTwoPumpsAndOneDutyPointShowsPozaParametramiPrac
     EXPECT_EQ(form->TypPompy->text(), task->GetSelectedPompa()->GetNazwa());
     // Without a duty point the system curve of two pumps is 0, not a division by zero.
     EXPECT_EQ(form->Wykresy->SystemHead(2, 10), 0);
+}
+
+TEST_F(KvzWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
+{
+    const struct {
+        const char* name;
+        QLineEdit* TPPS_KvzForm::*edit;
+        double value;
+    } cases[] = {
+        {"a collector far above every pump", &TPPS_KvzForm::EditRz_kol, 1000},
+        {"an inflow far beyond every pump", &TPPS_KvzForm::EditQs, 100000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+        EnterStation();
+        Type(form->*c.edit, c.value);
+        ShowPage(QStringLiteral("Dobór pompy"));
+        form->SzukajBtn->click();
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        EXPECT_EQ(form->PompyZnalez->LiczZnalEdit->text(), QStringLiteral("0"));
+        EXPECT_TRUE(form->PompyZnalez->StatusBar->currentMessage().startsWith(
+            QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: ")))
+            << form->PompyZnalez->StatusBar->currentMessage().toStdString();
+        CloseChildWindows();
+    }
 }
 
 TEST_F(KvzWindow, EveryTabShowsWithAPumpAndTheSimulationRunsPausesAndStopsOnClose)

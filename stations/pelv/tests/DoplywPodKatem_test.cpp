@@ -125,3 +125,25 @@ TEST(DoplywPodKatem, NotRecommendedSectorIsShadedAboutTheDischargeWithItsLegend)
         EXPECT_NE(bare.pixelColor(p), QColor(Qt::yellow)) << c.angle;
     }
 }
+
+// Guards the mend: the shaded sector and a stub pointing up reached the
+// dialog's edges and were clipped there.
+TEST(DoplywPodKatem, RingOfStubsAndSectorLieInsideTheDialogAboveItsLegend)
+{
+    Dialog pelv(Stubs(), false);
+    pelv.ShowNotRecommendedSector();
+    pelv.show();
+    QCoreApplication::processEvents();
+    const QRect inside = pelv.rect().adjusted(2, 2, -2, -2);
+    const auto* legend = pelv.findChild<QLabel*>(QStringLiteral("LabKatNiezalecane"));
+    ASSERT_NE(legend, nullptr);
+    for (double angle : {0.0, 30.0, 90.0, 180.0, 270.0, 330.0}) {
+        pelv.Rura(1)->Angle = angle;
+        const QRect stub = pelv.Rura(1)->GetBounds();
+        EXPECT_TRUE(inside.contains(stub)) << angle;
+        EXPECT_LT(stub.bottom(), legend->geometry().top()) << angle;
+    }
+    const QImage shown = pelv.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(At(kR + Dialog::kStub - 2, 20)), QColor(Qt::yellow));
+    EXPECT_NE(shown.pixelColor(QPoint(pelv.width() - 1, int(kCy))), QColor(Qt::yellow));
+}

@@ -114,15 +114,16 @@ QWidget* TPPS_PelvForm::BuildExtra()
     shown(EditPionIlosc, 1, "Liczba pracujących pionów");
     shown(EditPionPred, 2, "");
     shown(EditPionOpor, 3, "");
+    // The third inflow is a row of "Dopływ", under the other two.
     CheckBoxGor3 = new QCheckBox(QStringLiteral("Górny 3"));
-    g->addWidget(CheckBoxGor3, 2, 0);
+    DoplywGrid->addWidget(CheckBoxGor3, 3, 0);
     EditKat3 = new QLineEdit(QStringLiteral("270"));
-    g->addWidget(EditKat3, 2, 1);
+    DoplywGrid->addWidget(EditKat3, 3, 1);
     cbDrd3 = new QComboBox;
     cbDrd3->addItems(StationForm::kDrd);
-    g->addWidget(cbDrd3, 2, 2);
+    DoplywGrid->addWidget(cbDrd3, 3, 2);
     EditRzDop3 = new QLineEdit;
-    g->addWidget(EditRzDop3, 2, 3);
+    DoplywGrid->addWidget(EditRzDop3, 3, 3);
     labZaMalaSrednicaZb = new QLabel(QStringLiteral("Za mała średnica zbiornika"));
     LabOstrzSrednic = new QLabel(QStringLiteral("Średnica pionu niezgodna ze średnicą króćca pompy"));
     for (QLabel* l : {labZaMalaSrednicaZb, LabOstrzSrednic}) {

@@ -208,6 +208,43 @@ TEST_F(SedvTankFixture, DrawingIsReadBackWithTheSameEntities)
     }
 }
 
+// Guards the mend: a low tank's cover dimension was cut off at the top of
+// the drawing.
+TEST_F(SedvTankFixture, DrawingKeepsItsCoverDimensionInsideItsTop)
+{
+    const struct {
+        const char* typ;
+        double hzb, h1;
+    } cases[] = {
+        {"Stal1200", 1.2, 0.85}, {"Stal1200", 1.2, 0.82}, {"Stal1200", 1.2, 0.9}, {"Stal1200", 1.2, 1.05},
+        {"ZelBB1000", 2.15, 1.0}, {"Stal2000", 3.0, 1.5},
+    };
+    for (const auto& c : cases) {
+        const QString typ = QString::fromLatin1(c.typ);
+        TSedvTankLevels levels;
+        levels.hzb = c.hzb;
+        levels.hmin = 0.3;
+        levels.hret = 0.3;
+        levels.halarm = 0.2;
+        auto tank = IsSedvRingTank(typ) ? BuildSedvRingTank(*katalog_, typ, levels, 0)
+                                        : BuildSedvShellTank(*katalog_, typ, levels);
+        TSedvPipes pipes;
+        pipes.d1 = 0.11;
+        pipes.h1 = c.h1;
+        pipes.dt = 0.1;
+        pipes.ht = c.hzb / 2;
+        PlaceSedvOpenings(*tank, pipes);
+        tank->Rebuild();
+        const TDXFDrawing& d = *tank->Drawing();
+        for (auto* node = d.Items.First(); node; node = d.Items.Next(node)) {
+            const TDXFItem& item = *node->Item;
+            const auto* text = dynamic_cast<const TDXFText*>(&item);
+            const double top = item.GetY(1) + (text && text->Rotation == 0 ? text->Height : 0);
+            EXPECT_LE(top, d.ExtMaxY) << c.typ << " " << c.h1 << " " << item.GetEntityName().toStdString();
+        }
+    }
+}
+
 TEST_F(SedvTankFixture, EverySampleTankTypeAssembles)
 {
     TSedvTankLevels levels;

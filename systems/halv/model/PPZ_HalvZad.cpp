@@ -222,7 +222,7 @@ bool TPPZ_HalvZad::AcceptPompa(TPompa* pompa)
     if (!SprawdzajNPSH)
         return true;
     if (!(NPSHu > pompa->NPSHr)) {
-        SetRejectReason(QStringLiteral("Za mała nadwyżka antykawitacyjna NPSH"));
+        SetRejectReason(rkNPSH, QStringLiteral("Za mała nadwyżka antykawitacyjna NPSH"));
         return false;
     }
     pompa->WDobroci += (NPSHu - pompa->NPSHr) * WeightNPSH / 10;
@@ -246,6 +246,33 @@ void TPPZ_HalvZad::DefineProperties(TFiler* filer)
         [this](TWriter& writer) { Units.WriteData(writer); }, true);
 }
 
+// A damaged file can set a fixed part of the system or of a unit to nil.
+void TPPZ_HalvZad::CheckParts() const
+{
+    const auto require = [](const TComponent* part, const QString& name) {
+        if (!part)
+            throw EReadError(QStringLiteral("Błąd odczytu strumienia: brak elementu układu %1").arg(name));
+    };
+    require(zbS_, QStringLiteral("ZbiornikS"));
+    require(zbT_, QStringLiteral("ZbiornikT"));
+    require(w3_, QStringLiteral("W3"));
+    require(w4_, QStringLiteral("W4"));
+    require(w5_, QStringLiteral("W5"));
+    require(r34_, QStringLiteral("RurT34"));
+    require(r45A_, QStringLiteral("RurT45A"));
+    require(r45B_, QStringLiteral("RurT45B"));
+    require(r56_, QStringLiteral("RurT56"));
+    for (int i = 0; i < UnitCount(); ++i) {
+        const TBasePumpUnit* unit = Unit(i);
+        const QString no = QString::number(i + 1);
+        require(unit->GetW1(), QStringLiteral("W1 zespołu ") + no);
+        require(unit->GetW2(), QStringLiteral("W2 zespołu ") + no);
+        require(unit->GetPompU(), QStringLiteral("PompU zespołu ") + no);
+        require(unit->GetRurS(), QStringLiteral("RurS zespołu ") + no);
+        require(unit->GetRurT(), QStringLiteral("RurT zespołu ") + no);
+    }
+}
+
 void TPPZ_HalvZad::BindPipelines()
 {
     for (int i = 0; i < UnitCount(); ++i) {
@@ -261,6 +288,7 @@ void TPPZ_HalvZad::BindPipelines()
 void TPPZ_HalvZad::Loaded()
 {
     TStdZadSzukPomp::Loaded();
+    CheckParts();
     BindPipelines();
     SelectedUnitNo = 1;
     SelectedElement = -1;

@@ -165,6 +165,7 @@ private:
     template <class T>
     T* Make(const QString& name);
     void LoadPumpPictures();
+    void CheckParts() const;
     void BindPipelines();
     bool BuildStationCurve();
     void BuildSystemCurve();

@@ -50,6 +50,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <memory>
@@ -313,6 +314,33 @@ TEST_F(HalvUniWindow, ImpellerAndMaterialButtonsFindOnlyThatConstruction)
         EXPECT_TRUE(task->GetPompa(i)->GetNazwa().startsWith(QStringLiteral("HLR "))) << i;
     dobor->Wirnik->button(0)->click(); // "Dowolna"
     EXPECT_EQ(task->Konstrukcje, QStringList{"Q"});
+}
+
+TEST_F(HalvUniWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
+{
+    const struct {
+        const char* name;
+        double deliveryAbove;  // m above the suction tank's level
+        int impeller, material;
+        QString answer;  // its start
+    } cases[] = {
+        {"a delivery far above every pump", 5000, 0, 0,
+         QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: ")},
+        {"an impeller and a material no pump has together", 10, 6, 1,
+         QStringLiteral("Nie znaleziono pomp. Odrzucone: rodzaj lub konstrukcja pompy inna niż wymagana (")},
+    };
+    form->UNIPageControl->setCurrentWidget(form->TabDobor);
+    THalvUniDoborPage* dobor = form->Dobor;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type(form->Procedura->EditRzT, task->GetZbiornikS()->RzLu + c.deliveryAbove);
+        dobor->Wirnik->button(c.impeller)->click();
+        dobor->Material->button(c.material)->click();
+        dobor->SzukajBtn->click();
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        const QString why = dobor->Found()->StatusBar->currentMessage();
+        EXPECT_TRUE(why.startsWith(c.answer)) << why.toStdString();
+    }
 }
 
 // Coming back to the window after work in another shows the task as it is now.

@@ -248,3 +248,35 @@ TEST(PPZ_HalvZad, UnitListReadRefusesBadCountsItemsAndSizes)
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.GetUnit(1)->Owner(), &owner);
 }
+
+TEST(PPZ_HalvZad, AFileWhosePartNamesNoComponentFailsToOpenInsteadOfCrashing)
+{
+    // A reference to a name no component has is read as nil.
+    const struct {
+        const char *part, *named, *unknown;
+    } cases[] = {
+        {"RurT34", "\x02R4", "\x02R9"},
+        {"RurT45B", "\x07RurT45B", "\x07RurT46B"},
+        {"W4", "\x02W4", "\x02W9"},
+        {"ZbiornikT", "\x03Zt6", "\x03Zt9"},
+    };
+    TPPZ_HalvZad task;
+    const QByteArray bytes = ComponentBytes(&task);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        const QByteArray property = QByteArray(1, char(qstrlen(c.part))) + c.part + '\x07';
+        QByteArray damaged = bytes;
+        const qsizetype at = damaged.indexOf(property + c.named);
+        ASSERT_GE(at, 0);
+        damaged.replace(at + property.size(), qstrlen(c.named), c.unknown);
+        QBuffer buffer(&damaged);
+        buffer.open(QIODevice::ReadOnly);
+        try {
+            delete ReadComponent(buffer);
+            FAIL() << "read without error";
+        } catch (const EReadError& e) {
+            EXPECT_TRUE(e.Message().endsWith(QStringLiteral("brak elementu układu ") + c.part))
+                << e.Message().toStdString();
+        }
+    }
+}

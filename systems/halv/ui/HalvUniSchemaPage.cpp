@@ -94,6 +94,9 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
 {
     auto* box = new QWidget(parent);
     auto* grid = new QGridLayout(box);
+    // Twelve rows above the schema: closer rows keep the window inside a
+    // 1600 x 1000 screen's work area.
+    grid->setVerticalSpacing(2);
     int row = 0;
     const auto field = [&](const QString& caption, const char* name, const QString& unit, bool editable) {
         auto* e = new QLineEdit(box);

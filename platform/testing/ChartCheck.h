@@ -1,0 +1,199 @@
+#pragma once
+// What a chart's painting writes, and whether a reader can read its axes:
+// a paint device that records every text with the device rectangle it
+// fills (and draws nothing), and a check of a chart's titles and scales
+// against its plot frame.
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QTransform>
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <iterator>
+#include <gtest/gtest.h>
+#include <vector>
+
+struct TPaintedText {
+    QString Text;
+    QRectF Rect; // device rectangle (rotated texts: their bounding box)
+};
+
+class TTextRecorder : public QPaintDevice {
+public:
+    explicit TTextRecorder(QSize size) : size_(size), engine_(this) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    const std::vector<TPaintedText>& Texts() const { return texts_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmWidthMM: return size_.width() * 254 / 960;
+        case PdmHeightMM: return size_.height() * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TTextRecorder* owner) : QPaintEngine(AllFeatures), owner_(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& s) override
+        {
+            if (s.state() & DirtyTransform)
+                transform_ = s.transform();
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& ti) override
+        {
+            const QRectF local(p.x(), p.y() - ti.ascent(), ti.width(), ti.ascent() + ti.descent());
+            owner_->texts_.push_back({ti.text(), transform_.mapRect(local)});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TTextRecorder* owner_;
+        QTransform transform_;
+    };
+
+    QSize size_;
+    mutable Engine engine_;
+    std::vector<TPaintedText> texts_;
+};
+
+// The texts paint writes on a device of the given size.
+inline std::vector<TPaintedText> PaintedTexts(QSize size, const std::function<void(QPainter&)>& paint)
+{
+    TTextRecorder device(size);
+    {
+        QPainter painter(&device);
+        paint(painter);
+    }
+    return device.Texts();
+}
+
+// A scale text: a number as the charts print it.
+inline bool IsScaleText(const QString& text)
+{
+    bool ok = false;
+    QString(text).replace(',', '.').trimmed().toDouble(&ok);
+    return ok;
+}
+
+// Frames are found by mappings that may round a pixel differently.
+constexpr double kFrameSlackPx = 1.5;
+
+// The scale texts whose rectangles lie where near says.
+template <class Near> std::vector<TPaintedText> ScaleTextsAt(const std::vector<TPaintedText>& texts, Near near)
+{
+    std::vector<TPaintedText> scale;
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(scale),
+                 [&](const TPaintedText& t) { return IsScaleText(t.Text) && near(t.Rect); });
+    return scale;
+}
+
+// The scale texts of the bottom axis (hanging under the frame), of the top
+// axis (standing on it) and of the left axis (starting left of the frame,
+// level with it).
+inline std::vector<TPaintedText> BottomScale(const std::vector<TPaintedText>& texts, const QRectF& frame)
+{
+    return ScaleTextsAt(texts, [&](const QRectF& r) {
+        return r.top() >= frame.bottom() - r.height() / 2 && r.top() < frame.bottom() + 2 * r.height()
+               && r.right() > frame.left() && r.left() < frame.right();
+    });
+}
+
+inline std::vector<TPaintedText> TopScale(const std::vector<TPaintedText>& texts, const QRectF& frame)
+{
+    return ScaleTextsAt(texts, [&](const QRectF& r) {
+        return r.bottom() <= frame.top() + r.height() / 2 && r.bottom() > frame.top() - 2 * r.height()
+               && r.right() > frame.left() && r.left() < frame.right();
+    });
+}
+
+inline std::vector<TPaintedText> LeftScale(const std::vector<TPaintedText>& texts, const QRectF& frame)
+{
+    return ScaleTextsAt(texts, [&](const QRectF& r) {
+        return r.left() < frame.left() && r.top() < frame.bottom() - r.height() / 2
+               && r.center().y() >= frame.top() - r.height() / 2;
+    });
+}
+
+// Smallest text a reader reads on screen [px].
+constexpr double kReadableTextPx = 7;
+
+enum class TAxisEdge { Bottom, Left, Top };
+
+// At least three readable, distinct scale texts that keep apart from each
+// other and off their axis' frame line.
+inline void ExpectReadableScale(const std::vector<TPaintedText>& scale, const QRectF& frame, TAxisEdge edge)
+{
+    const char* axis = edge == TAxisEdge::Bottom ? "bottom axis" : edge == TAxisEdge::Left ? "left axis" : "top axis";
+    EXPECT_GE(scale.size(), 3u) << axis << ": fewer than three scale texts";
+    QStringList seen;
+    for (size_t i = 0; i < scale.size(); ++i) {
+        const TPaintedText& a = scale[i];
+        EXPECT_GE(a.Rect.height(), kReadableTextPx) << axis << ": \"" << a.Text.toStdString() << "\" too small";
+        EXPECT_FALSE(seen.contains(a.Text)) << axis << ": \"" << a.Text.toStdString() << "\" twice";
+        seen << a.Text;
+        const bool acrossLeft =
+            a.Rect.left() < frame.left() - kFrameSlackPx && a.Rect.right() > frame.left() + kFrameSlackPx;
+        const double line = edge == TAxisEdge::Bottom ? frame.bottom() : frame.top();
+        const bool acrossLine = a.Rect.top() < line - kFrameSlackPx && a.Rect.bottom() > line + kFrameSlackPx;
+        EXPECT_FALSE(edge == TAxisEdge::Left ? acrossLeft : acrossLine)
+            << axis << ": \"" << a.Text.toStdString() << "\" across the frame (text " << a.Rect.left() << ".."
+            << a.Rect.right() << ", " << a.Rect.top() << ".." << a.Rect.bottom() << "; frame " << frame.left() << ".."
+            << frame.right() << ", " << frame.top() << ".." << frame.bottom() << ")";
+        for (size_t j = i + 1; j < scale.size(); ++j)
+            EXPECT_FALSE(a.Rect.intersects(scale[j].Rect))
+                << axis << ": \"" << a.Text.toStdString() << "\" runs into \"" << scale[j].Text.toStdString() << "\"";
+    }
+}
+
+// Each title shown, clear of the other titles.
+inline void ExpectTitles(const std::vector<TPaintedText>& texts, const QStringList& titles)
+{
+    std::vector<QRectF> shown;
+    for (const QString& title : titles) {
+        const auto t = std::find_if(texts.begin(), texts.end(), [&](const TPaintedText& t) { return t.Text == title; });
+        EXPECT_TRUE(t != texts.end()) << "no title \"" << title.toStdString() << "\"";
+        if (t == texts.end())
+            continue;
+        for (const QRectF& other : shown)
+            EXPECT_FALSE(t->Rect.intersects(other)) << "title \"" << title.toStdString() << "\" overlaps another";
+        shown.push_back(t->Rect);
+    }
+}
+
+// The chart shows its titles and at least three readable scale texts on
+// its bottom and on its left axis.
+inline void ExpectReadableChart(const std::vector<TPaintedText>& texts, const QRectF& frame, const QStringList& titles)
+{
+    ExpectTitles(texts, titles);
+    ExpectReadableScale(BottomScale(texts, frame), frame, TAxisEdge::Bottom);
+    ExpectReadableScale(LeftScale(texts, frame), frame, TAxisEdge::Left);
+}

@@ -1,0 +1,186 @@
+#include "LayoutCheck.h"
+#include "WindowPlace.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+const bool kScreenSet = (UseDesignScreenOffscreen(), true);
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+TEST(WindowPlace, InsideMovesAndShrinksARectIntoTheArea)
+{
+    const QRect area(0, 100, 1600, 900);
+    const struct {
+        const char* name;
+        QRect r;
+        QSize least;
+        QRect expected;
+    } cases[] = {
+        {"inside stays", {10, 120, 300, 200}, {}, {10, 120, 300, 200}},
+        {"saved past the right edge after tiling", {2355, 300, 400, 300}, {}, {1200, 300, 400, 300}},
+        {"above the area", {50, 40, 300, 200}, {}, {50, 100, 300, 200}},
+        {"past the bottom", {50, 900, 300, 200}, {}, {50, 800, 300, 200}},
+        {"taller than the area", {50, 150, 300, 1200}, {}, {50, 100, 300, 900}},
+        {"larger both ways", {-20, 0, 2000, 1200}, {}, {0, 100, 1600, 900}},
+        {"shrunk only to what its contents need", {50, 150, 300, 1200}, {200, 1000}, {50, 100, 300, 1000}},
+        {"contents larger than the area: their size, top left in view", {300, 300, 2000, 1200}, {1800, 1000},
+         {0, 100, 1800, 1000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Inside(c.r, area, c.least), c.expected) << c.name;
+}
+
+TEST(WindowPlace, BesideTakesTheFirstSideWithRoom)
+{
+    const QRect area(0, 100, 1600, 900);
+    const QSize size(400, 300);
+    const struct {
+        const char* name;
+        QRect owner;
+        QPoint expected;
+    } cases[] = {
+        {"right", {100, 150, 600, 500}, {700, 150}},
+        {"left", {1000, 150, 500, 500}, {600, 150}},
+        {"below", {200, 100, 1300, 500}, {200, 600}},
+        {"above", {200, 500, 1300, 500}, {200, 200}},
+        {"no side: at the right edge, its top kept", {100, 150, 1450, 800}, {1200, 150}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Beside(QRect(QPoint(), size), c.owner, area), QRect(c.expected, size)) << c.name;
+}
+
+// A main window with an MDI area on the design screen.
+struct TMainWithArea {
+    TMainWithArea()
+    {
+        main.menuBar()->addMenu(QStringLiteral("Plik"));
+        main.addToolBar(QStringLiteral("Narzędzia"))->addAction(QStringLiteral("Otwórz"));
+        main.setCentralWidget(area);
+        main.setGeometry(0, 0, 1600, 1000);
+        main.show();
+        Settle();
+    }
+    // A child at its own size whose contents need 300x200.
+    QMdiSubWindow* Child(QRect place)
+    {
+        auto* form = new QWidget;
+        auto* contents = new QLabel(QStringLiteral("zawartość"), form);
+        contents->setMinimumSize(300, 200);
+        (new QVBoxLayout(form))->addWidget(contents);
+        QMdiSubWindow* sub = area->addSubWindow(form);
+        sub->show();
+        area->setActiveSubWindow(sub); // as the main window shows its children
+        sub->setGeometry(place);
+        Settle();
+        return sub;
+    }
+
+    QMainWindow main;
+    QMdiArea* area = new QMdiArea;
+    TWindowPlacer* placer = new TWindowPlacer(area);
+};
+
+TEST(WindowPlace, ChildSavedPastTheAreaAfterTilingOpensInsideIt)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* sub = w.Child({2355, 40, 400, 300});
+    EXPECT_TRUE(w.area->viewport()->rect().contains(sub->geometry())) << sub->geometry().x();
+    EXPECT_EQ(sub->size(), QSize(400, 300));
+}
+
+TEST(WindowPlace, ChildSmallerThanItsContentsOpensAtTheirSize)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* sub = w.Child({10, 10, 120, 60});
+    EXPECT_GE(sub->width(), 300);
+    EXPECT_GE(sub->height(), 200);
+}
+
+// Guards the mend: a child larger than a small area was squashed to it, its
+// edits a few pixels high; it keeps what its fields need and the area scrolls.
+TEST(WindowPlace, ChildLargerThanTheAreaIsNeverSquashedBelowItsContents)
+{
+    TMainWithArea w;
+    w.main.setGeometry(0, 0, 500, 300);
+    Settle();
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* sub = w.Child({100, 100, 700, 500});
+    EXPECT_GE(sub->widget()->height(), 200);
+    EXPECT_GE(sub->widget()->width(), 300);
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+}
+
+TEST(WindowPlace, ChildOpenedWhileAnotherIsMaximisedOpensMaximisedWithItsFrame)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    w.Child({0, 0, 400, 300})->showMaximized();
+    Settle();
+    QMdiSubWindow* sub = w.Child({20, 20, 880, 590});
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), w.area->viewport()->rect());
+}
+
+// Guards the mend: a child shown earlier was maximised behind the one opened
+// after it, which took it to the front (and closed the pump card there).
+TEST(WindowPlace, ChildBehindTheActiveOneStaysBehindWhenAnotherIsMaximised)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* behind = w.Child({0, 0, 400, 300});
+    w.area->addSubWindow(new QLabel(QStringLiteral("przód")))->showMaximized();
+    QMdiSubWindow* front = w.area->subWindowList().last();
+    w.area->setActiveSubWindow(front);
+    behind->hide();
+    behind->show(); // its fit comes after the window in front was opened
+    w.area->setActiveSubWindow(front);
+    Settle();
+    EXPECT_EQ(w.area->activeSubWindow(), front);
+    EXPECT_FALSE(behind->isMaximized());
+}
+
+TEST(WindowPlace, SecondaryWindowOpensBesideItsTaskWindowOffTheBars)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* task = w.Child({0, 0, 700, 500});
+    QWidget secondary(task->widget(), Qt::Window);
+    secondary.resize(400, 300);
+    secondary.show();
+    Settle();
+    const QRect taskFrame(task->parentWidget()->mapToGlobal(task->pos()), task->size());
+    EXPECT_FALSE(secondary.frameGeometry().intersects(taskFrame));
+    EXPECT_EQ(secondary.frameGeometry().top(), taskFrame.top());
+    EXPECT_GE(secondary.frameGeometry().top(), w.area->mapToGlobal(QPoint(0, 0)).y());
+}
+
+TEST(WindowPlace, WindowMovedByItsOwnCodeIsOnlyKeptOffTheBars)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QWidget window(nullptr, Qt::Window);
+    window.resize(300, 200);
+    window.move(2, 40);
+    window.show();
+    Settle();
+    EXPECT_EQ(window.frameGeometry().left(), 2);
+    EXPECT_EQ(window.frameGeometry().top(), WorkArea(w.area).top());
+}
+
+} // namespace
