@@ -62,6 +62,7 @@ set(TARSIL_UNITY_ALONE
   stations/halv/ui/HalvDataTab.cpp
   stations/halv/ui/HalvResultsTab.cpp
   stations/halv/ui/HalvTankTab.cpp
+  stations/halv/ui/PPS_HalvRapU.cpp
   stations/kvz/model/PPS_KvzZadProjekt.cpp
   stations/kvz/model/PPS_KvzZadWyniki.cpp
   stations/kvz/tests/KvzTank_test.cpp
