@@ -69,6 +69,7 @@ set(TARSIL_UNITY_ALONE
   stations/kvz/tests/KvzTaskFile_test.cpp
   stations/kvz/tests/KvzZad_test.cpp
   stations/pelv/tests/PelvRules_test.cpp
+  stations/pelv/tests/TaskFiles_test.cpp
   stations/sedv/tests/SedvRules_test.cpp
   stations/sedv/tests/SedvTank_test.cpp
   systems/halv/model/PPZ_HalvCalc.cpp
