@@ -304,8 +304,6 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
               QStringLiteral("Do symulacji wybrano zestaw ZH 3x ZWP 65-160/2 (Kaskada); inny wybiera podwójne kliknięcie wiersza."));
 }
 
-// Guards the mend: the window used to close silently, dropping the hours
-// typed into its editors.
 TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
@@ -328,6 +326,8 @@ TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
     form->close();
 }
 
+// Guards the mend: the window used to close silently, dropping the hours
+// typed into its editors.
 TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
