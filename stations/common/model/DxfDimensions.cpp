@@ -2,14 +2,32 @@
 
 #include "dxf/DXFDraws.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
+
+// Advance of one digit in text heights as the drawings' Arial renders it
+// (a cell of 1.5 heights), rounded up so that the length covers the ink.
+constexpr double kDigitAdvance = 0.8;
 
 // The extension line from a measured point to a little past the line.
 double PastLine(double from, double line, double extend)
 {
     return line + (line < from ? -extend : extend);
+}
+
+// The lowest bottom from `bottom` up for a text of this length that keeps
+// `clear` from every line (sorted heights); a text placed exactly `clear`
+// from a line keeps it, whatever the rounding.
+double LowestFreeBottom(const std::vector<double>& lines, double bottom, double length, double clear)
+{
+    constexpr double kRounding = 1e-6; // mm
+    for (double y : lines)
+        if (y > bottom - clear + kRounding && y < bottom + length + clear - kRounding)
+            bottom = y + clear;
+    return bottom;
 }
 
 } // namespace
@@ -18,6 +36,11 @@ FormatArg DimValue(double value)
 {
     // Whole numbers through "%d": the float path of Format is not needed here.
     return qint64(std::llround(value));
+}
+
+double DimTextLength(double height, const QString& text)
+{
+    return int(text.size()) * kDigitAdvance * height;
 }
 
 void AddHorzDimension(TDXFDrawing& d, const TDimStyle& s, double x1, double x2, double y, double fromY1,
@@ -31,12 +54,74 @@ void AddHorzDimension(TDXFDrawing& d, const TDimStyle& s, double x1, double x2, 
     d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(std::abs(x2 - x1))}, (x1 + x2) / 2, y + s.gap, s.text, 0);
 }
 
-void AddVertDimension(TDXFDrawing& d, const TDimStyle& s, double y1, double y2, double x, double fromX)
+void TVertDimensions::Add(double y1, double y2, double x, double fromX)
 {
-    d.AddLine(fromX, y1, PastLine(fromX, x, s.extend), y1);
-    d.AddLine(fromX, y2, PastLine(fromX, x, s.extend), y2);
-    d.AddLine(x, y1, x, y2);
-    d.AddArrowHead(x, y1, y2 >= y1 ? 90 : 270, s.arrow);
-    d.AddArrowHead(x, y2, y2 >= y1 ? 270 : 90, s.arrow);
-    d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(std::abs(y2 - y1))}, x - s.gap, (y1 + y2) / 2, s.text, 90);
+    dims_.push_back({y1, y2, x, fromX});
+}
+
+void TVertDimensions::WriteTo(TDXFDrawing& d) const
+{
+    const std::vector<double> centres = PlaceValues();
+    for (size_t i = 0; i < dims_.size(); ++i) {
+        const TDim& m = dims_[i];
+        d.AddLine(m.fromX, m.y1, PastLine(m.fromX, m.x, s_.extend), m.y1);
+        d.AddLine(m.fromX, m.y2, PastLine(m.fromX, m.x, s_.extend), m.y2);
+        d.AddLine(m.x, m.y1, m.x, m.y2);
+        d.AddArrowHead(m.x, m.y1, m.y2 >= m.y1 ? 90 : 270, s_.arrow);
+        d.AddArrowHead(m.x, m.y2, m.y2 >= m.y1 ? 270 : 90, s_.arrow);
+        d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(std::abs(m.y2 - m.y1))}, m.x - s_.gap, centres[i],
+                             s_.text, 90);
+    }
+}
+
+std::vector<double> TVertDimensions::PlaceValues() const
+{
+    std::vector<double> centres(dims_.size());
+    std::vector<double> done;
+    for (const TDim& m : dims_)
+        if (std::find(done.begin(), done.end(), m.x) == done.end()) {
+            PlaceLine(m.x, centres);
+            done.push_back(m.x);
+        }
+    return centres;
+}
+
+void TVertDimensions::PlaceLine(double x, std::vector<double>& centres) const
+{
+    std::vector<size_t> steps;
+    for (size_t i = 0; i < dims_.size(); ++i)
+        if (dims_[i].x == x)
+            steps.push_back(i);
+    const auto low = [this](size_t i) { return std::min(dims_[i].y1, dims_[i].y2); };
+    std::stable_sort(steps.begin(), steps.end(), [&](size_t a, size_t b) { return low(a) < low(b); });
+    const std::vector<double> lines = LinesAcrossText(x);
+    const double clear = s_.gap, apart = s_.text / 2; // from lines; between values, a space
+    double floor = -std::numeric_limits<double>::infinity(); // above the value placed last
+    for (size_t i : steps) {
+        const double lo = low(i), hi = std::max(dims_[i].y1, dims_[i].y2);
+        const double length = DimTextLength(s_.text, QString::number(std::llround(hi - lo)));
+        double bottom;
+        if (hi - lo >= length + 2 * clear)
+            bottom = std::max(floor, (lo + hi - length) / 2);
+        else if (i == steps.front())
+            bottom = lo - clear - length; // too short: the lowest step's value goes below it
+        else
+            bottom = std::max(floor, hi + clear); // the others' above, in the order of their steps
+        bottom = LowestFreeBottom(lines, bottom, length, clear);
+        centres[i] = bottom + length / 2;
+        floor = bottom + length + apart;
+    }
+}
+
+std::vector<double> TVertDimensions::LinesAcrossText(double x) const
+{
+    const double textRight = x - s_.gap, textLeft = textRight - s_.text;
+    std::vector<double> lines;
+    for (const TDim& m : dims_) {
+        const double end = PastLine(m.fromX, m.x, s_.extend);
+        if (std::min(m.fromX, end) < textRight && std::max(m.fromX, end) > textLeft)
+            lines.insert(lines.end(), {m.y1, m.y2});
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }

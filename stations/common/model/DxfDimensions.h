@@ -5,6 +5,8 @@
 // the line; vertical: turned 90 degrees, left of the line).
 #include "SysUtils.h"
 
+#include <vector>
+
 class TDXFDrawing;
 
 struct TDimStyle {
@@ -19,9 +21,36 @@ struct TDimStyle {
 
 // A value as the drawings write it: rounded half away from zero, as "%.0f".
 FormatArg DimValue(double value);
+// How long a written number runs along its baseline, a little more than its ink.
+double DimTextLength(double height, const QString& text);
 
 // From x1 to x2 on the line y; extension lines start at y1 and y2.
 void AddHorzDimension(TDXFDrawing& d, const TDimStyle& s, double x1, double x2, double y, double fromY1,
                       double fromY2);
-// From y1 to y2 on the line x; extension lines start at fromX.
-void AddVertDimension(TDXFDrawing& d, const TDimStyle& s, double y1, double y2, double x, double fromX);
+
+// The vertical dimensions of one drawing, written together so that each
+// value is placed knowing the others: between its extension lines when it
+// fits there, else the lowest step's below it and the others' above theirs,
+// in the order of the steps; never onto another value of its line nor
+// across an extension line that passes its text.
+class TVertDimensions {
+public:
+    explicit TVertDimensions(const TDimStyle& s) : s_(s) {}
+    // From y1 to y2 on the line x; extension lines start at fromX.
+    void Add(double y1, double y2, double x, double fromX);
+    void WriteTo(TDXFDrawing& d) const;
+
+private:
+    struct TDim {
+        double y1, y2, x, fromX;
+    };
+    // The middle of each value along its line, the values of one line
+    // placed from the lowest step up.
+    std::vector<double> PlaceValues() const;
+    void PlaceLine(double x, std::vector<double>& centres) const;
+    // Heights of the extension lines that cross the text beside the line x.
+    std::vector<double> LinesAcrossText(double x) const;
+
+    TDimStyle s_;
+    std::vector<TDim> dims_;
+};

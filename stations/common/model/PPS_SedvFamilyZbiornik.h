@@ -110,12 +110,15 @@ public:
         const TTankLayout l(5.0 * double(Round(this->GetStacked(0)->D / 100)));
         AddSectionDimensions(l, t);
         AddTankPlan(*drawing_, l, t, {KatDoplywu1, KatDoplywu2, JestDoplyw2});
+        // Widened where the drawing reaches past them: a low tank's cover
+        // dimension, a value moved off its step, inflow 2's chain, the
+        // platform over a high inflow.
         const double xMin = -0.6 * (t.D + t.s) - 5 * l.k;
-        drawing_->ExtMinX = xMin;
-        drawing_->ExtMaxX = -3 * xMin;
-        drawing_->ExtMinY = -0.1 * t.Ht - 6 * l.k;
-        // A low tank's cover dimension stands higher than a tenth of it.
-        drawing_->ExtMaxY = std::max(1.1 * t.Ht, t.Ht + l.w + l.dim.gap + 2 * l.dim.text);
+        const TRealRect held = DrawingBounds(*drawing_);
+        drawing_->ExtMinX = std::min(xMin, held.Left - l.dim.text);
+        drawing_->ExtMaxX = std::max(-3 * xMin, held.Right + l.dim.text);
+        drawing_->ExtMinY = std::min(-0.1 * t.Ht - 6 * l.k, held.Bottom - l.dim.text);
+        drawing_->ExtMaxY = std::max(1.1 * t.Ht, held.Top + l.dim.text);
     }
 
     void SetTyp(const QString& typ)

@@ -3,7 +3,9 @@
 #include "dxf/DXFDraws.h"
 
 #include <QPointF>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -28,26 +30,25 @@ void AddPlanPipe(TDXFDrawing& d, const TTankLayout& l, double cx, double cy, dou
     }
 }
 
+// The angle is written right of a leader that rises to `top`.
 void AddPlanInflow(TDXFDrawing& d, const TTankLayout& l, double cx, double cy, double r, double ro, double arcR,
-                   double kat, double diam)
+                   double kat, double diam, double top)
 {
     AddPlanPipe(d, l, cx, cy, r, ro, arcR + l.e, -kat, diam);
     d.AddArc(cx, cy, arcR, -(kat + 5), 0);
     const QPointF start = Polar(cx, cy, arcR, -kat);
     d.AddArrowHead(start.x(), start.y(), -kat + 90, l.u);
     d.AddArrowHead(cx + arcR, cy, -90, l.u);
-    const double top = cy + l.w + 2.5 * l.k;
     d.AddLine(cx + arcR, cy, cx + arcR, top);
     d.AddTextFmt(QStringLiteral("%d"), {DimValue(kat)}, cx + arcR + l.dim.gap, top - l.k, l.k, 0);
 }
 
-} // namespace
-
-void AddTankLevelChain(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double outer)
+void AddTankLevelChain(TDXFDrawing& d, TVertDimensions& v, const TTankLayout& l, const TTankSection& t, double x1,
+                       double outer)
 {
     double y = 0;
     const auto step = [&](double h, bool levelLine) {
-        AddVertDimension(d, l.dim, y, y + h, x1, outer);
+        v.Add(y, y + h, x1, outer);
         y += h;
         if (levelLine)
             d.AddLine(-t.D / 2, y, t.D / 2, y);
@@ -60,24 +61,39 @@ void AddTankLevelChain(TDXFDrawing& d, const TTankLayout& l, const TTankSection&
     if (y < invert)
         step(invert - y, false);
     d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(t.d1.d)}, outer, t.d1.p + t.d1.d / 2 + l.dim.gap, l.k, 0);
-    AddVertDimension(d, l.dim, 0, t.d1.p, x1 - l.w, outer);
+    v.Add(0, t.d1.p, x1 - l.w, outer);
 }
+
+// The corners of a text's box: from its insertion point along its baseline
+// (centred or right-aligned as justified) and one height up.
+template <class Take> void TakeTextCorners(const TDXFText& text, Take take)
+{
+    const double a = text.Rotation * M_PI / 180, length = DimTextLength(text.Height, text.Text);
+    const double start = text.HorzJust == 1 ? -length / 2 : text.HorzJust == 2 ? -length : 0;
+    for (double along : {start, start + length})
+        for (double up : {0.0, text.Height})
+            take(text.GetX(1) + along * std::cos(a) - up * std::sin(a), text.GetY(1) + along * std::sin(a) + up * std::cos(a));
+}
+
+} // namespace
 
 void AddTankPipeDimensions(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double dc)
 {
     const double ro = t.D / 2 + t.s;
+    TVertDimensions v(l.dim);
     if (t.d1.exists())
-        AddTankLevelChain(d, l, t, x1, -ro);
+        AddTankLevelChain(d, v, l, t, x1, -ro);
     if (t.d2.exists()) {
-        AddVertDimension(d, l.dim, 0, t.d2.p, x1 - 2 * l.w - l.e, -ro);
+        v.Add(0, t.d2.p, x1 - 2 * l.w - l.e, -ro);
         const double top = t.d2.p + t.d2.d / 2;
         AddHorzDimension(d, l.dim, -t.d2.d / 2, t.d2.d / 2, top + l.w, top, top);
     }
-    AddVertDimension(d, l.dim, 0, t.Ht, ro + 3.5 * l.w, ro);
+    v.Add(0, t.Ht, ro + 3.5 * l.w, ro);
     if (t.dt.exists()) {
-        AddVertDimension(d, l.dim, 0, t.dt.p, ro + 2.5 * l.w, ro);
-        AddVertDimension(d, l.dim, t.dt.p - t.dt.d / 2, t.dt.p + t.dt.d / 2, ro + 1.5 * l.w, ro);
+        v.Add(0, t.dt.p, ro + 2.5 * l.w, ro);
+        v.Add(t.dt.p - t.dt.d / 2, t.dt.p + t.dt.d / 2, ro + 1.5 * l.w, ro);
     }
+    v.WriteTo(d);
     AddHorzDimension(d, l.dim, -dc / 2, dc / 2, t.Ht + l.w, t.Ht, t.Ht);
 }
 
@@ -88,12 +104,41 @@ void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, co
     d.AddCircle(cx, cy, r);
     d.AddCircle(cx, cy, ro);
     double arcR = ro + 1.5 * l.w;
+    const double top = cy + l.w + 2.5 * l.k;
+    const bool second = plan.doplyw2 && t.d2.exists();
     if (t.d1.exists()) {
-        AddPlanInflow(d, l, cx, cy, r, ro, arcR, plan.kat1, t.d1.d);
+        // Beside the second inflow's, the first angle stands a row higher:
+        // written at one height, the two ran together ("18090").
+        AddPlanInflow(d, l, cx, cy, r, ro, arcR, plan.kat1, t.d1.d, second ? top + 1.5 * l.k : top);
         arcR += l.w;
     }
-    if (plan.doplyw2 && t.d2.exists())
-        AddPlanInflow(d, l, cx, cy, r, ro, arcR, plan.kat2, t.d2.d);
+    if (second)
+        AddPlanInflow(d, l, cx, cy, r, ro, arcR, plan.kat2, t.d2.d, top);
     if (t.dt.exists())
         AddPlanPipe(d, l, cx, cy, r, ro, ro + 1.5 * l.w + l.e, 0, t.dt.d);
+}
+
+TRealRect DrawingBounds(const TDXFDrawing& d)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    TRealRect b{inf, -inf, -inf, inf};
+    const auto take = [&b](double x, double y) {
+        b.Left = std::min(b.Left, x);
+        b.Right = std::max(b.Right, x);
+        b.Bottom = std::min(b.Bottom, y);
+        b.Top = std::max(b.Top, y);
+    };
+    for (auto* node = d.Items.First(); node; node = d.Items.Next(node)) {
+        const TDXFItem& item = *node->Item;
+        if (const auto* text = dynamic_cast<const TDXFText*>(&item)) {
+            TakeTextCorners(*text, take);
+            continue;
+        }
+        for (int i = 1; i <= item.GetPointCount(); ++i)
+            take(item.GetX(i), item.GetY(i));
+        if (const auto* circle = dynamic_cast<const TDXFCircle*>(&item))
+            for (double sx : {-1.0, 1.0})
+                take(circle->GetX(1) + sx * circle->Radius, circle->GetY(1) + sx * circle->Radius);
+    }
+    return b;
 }

@@ -3,6 +3,7 @@
 // units, the level chain left of the section and the plan view with the
 // inflow angles and the discharge to the right. Millimetres.
 #include "DxfDimensions.h"
+#include "RealPointRec.h"
 
 class TDXFDrawing;
 
@@ -31,15 +32,15 @@ struct TTankPlan {
     bool doplyw2 = false;
 };
 
-// The chain slab, Hmin, HRet, Halarm and the drop to inflow 1's invert at
-// x1 (level lines across the inner width), the diameter above the pipe and
-// the pipe's axis height one w further left; extension lines from outer.
-void AddTankLevelChain(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double outer);
-// Beside a section whose outer wall is at -ro and ro: the level chain and
-// inflow 2's height at x1 with its diameter above it, the tank height and
-// the discharge's height and diameter right of the wall, and the cover's
-// diameter dc above the tank.
+// Beside a section whose outer wall is at -ro and ro: the level chain at x1
+// (slab, Hmin, HRet, Halarm with level lines across the inner width, the
+// drop to inflow 1's invert), inflow 1's diameter above the pipe and its
+// axis height one w further left, inflow 2's height with its diameter above
+// it, the tank height and the discharge's height and diameter right of the
+// wall, and the cover's diameter dc above the tank.
 void AddTankPipeDimensions(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double dc);
 // Circles of the wall, each inflow with its angle arc and leader, the
 // discharge at angle 0; centred right of the section.
 void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, const TTankPlan& plan);
+// The box of what the drawing holds (Top the highest Y, as GetExtents).
+TRealRect DrawingBounds(const TDXFDrawing& d);
