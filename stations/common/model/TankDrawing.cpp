@@ -72,7 +72,8 @@ template <class Take> void TakeTextCorners(const TDXFText& text, Take take)
     const double start = text.HorzJust == 1 ? -length / 2 : text.HorzJust == 2 ? -length : 0;
     for (double along : {start, start + length})
         for (double up : {0.0, text.Height})
-            take(text.GetX(1) + along * std::cos(a) - up * std::sin(a), text.GetY(1) + along * std::sin(a) + up * std::cos(a));
+            take(text.GetX(1) + along * std::cos(a) - up * std::sin(a),
+                 text.GetY(1) + along * std::sin(a) + up * std::cos(a));
 }
 
 } // namespace
