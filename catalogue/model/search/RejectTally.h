@@ -21,6 +21,8 @@ enum TRejectKind : quint8 {
     rkWysokosc,
     rkWymiary,
     rkZestaw,
+    rkZabudowa,     // no standard station of the maker holds the pump so
+    rkKonfiguracja, // the maker's standard stations cannot be read
     rkCount
 };
 
