@@ -21,8 +21,8 @@ enum TRejectKind : quint8 {
     rkWysokosc,
     rkWymiary,
     rkZestaw,
-    rkZabudowa,     // no standard station of the maker holds the pump so
-    rkKonfiguracja, // the maker's standard stations cannot be read
+    rkZabudowa,     // no standard station has the pump with this count, tank and riser
+    rkKonfiguracja, // the maker's table of standard stations is missing
     rkCount
 };
 
