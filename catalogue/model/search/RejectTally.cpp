@@ -23,6 +23,8 @@ const char* const kLabels[rkCount] = {
     "za mała wysokość podnoszenia pompy",
     "pompa lub silnik nie mieści się w studni",
     "zestaw większy niż potrzeba",
+    "niestandardowa zabudowa zbiornika",
+    "brak pliku konfiguracyjnego pompowni",
 };
 
 bool IsDutyPointKind(int kind)

@@ -21,6 +21,8 @@ enum TRejectKind : quint8 {
     rkWysokosc,
     rkWymiary,
     rkZestaw,
+    rkZabudowa,     // no standard station has the pump with this count, tank and riser
+    rkKonfiguracja, // the maker's table of standard stations is missing
     rkCount
 };
 

@@ -147,6 +147,8 @@ bool TPPS_TwinZad::CheckStdConfig(const QString& pumpName)
 {
     const TStdConfigAnswer answer =
         FindStdConfig(MakerKey(), {pumpName, Li_Pomp, TypZbStr, qRound(GetPionDw() * 1000)});
+    if (!answer.found)
+        NoteReject(answer.tableMissing ? rkKonfiguracja : rkZabudowa);
     if (!answer.reason.isEmpty())
         SetRejectReason(answer.reason);
     if (answer.found)
@@ -160,8 +162,9 @@ bool TPPS_TwinZad::AcceptPompa(TPompa* pompa)
         const double hMax = pompa->GetCharData()->GetHMax();
         const double lewar = GetHLewar() + GetHg() + Hzt;
         if (lewar > hMax) {
-            SetRejectReason(QStringLiteral("Maksymalna wysokość podnoszenia pompy ") + FormatFloat("0.00", hMax)
-                            + QStringLiteral(" mniejsza niż wysokość lewara ") + FormatFloat("0.00", lewar));
+            SetRejectReason(rkWysokosc, QStringLiteral("Maksymalna wysokość podnoszenia pompy ")
+                                            + FormatFloat("0.00", hMax) + QStringLiteral(" mniejsza niż wysokość lewara ")
+                                            + FormatFloat("0.00", lewar));
             return false;
         }
     }

@@ -23,8 +23,10 @@ TStdConfigAnswer FindStdConfig(const QString& producerKey, const TStdConfigKey& 
 {
     TStdConfigAnswer answer;
     const QString path = StdConfigsPath(producerKey, &answer.reason);
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        answer.tableMissing = true;
         return answer;
+    }
     TTable table;
     table.SetTableName(path);
     table.Open();

@@ -13,6 +13,7 @@ struct TStdConfigKey {
 
 struct TStdConfigAnswer {
     bool found = false;
+    bool tableMissing = false; // the maker has no TANKS base or no file of it
     QString reason; // why not; empty when the maker's table file is missing
     int row = -1;   // record number of the match
 };

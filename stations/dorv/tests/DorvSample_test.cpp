@@ -6,6 +6,7 @@
 #include "DorventSymulacja.h"
 #include "PPS_DorvZbiornik.h"
 #include "StationUiRoutines.h"
+#include "../../common/tests/support/RejectCounts.h"
 
 #include "databases/DBPompy.h"
 #include "IniFile.h"
@@ -54,11 +55,16 @@ protected:
         if (!QDir(Folder()).exists())
             GTEST_SKIP() << "no sample data folder";
         task_ = std::make_unique<TPPS_DorvZad>();
-        task_->Rz_terenu = 100;
-        task_->Rz_dopl = 97.5;
-        task_->Rz_tlocz = 98;
-        task_->Rz_kolt = 104;
-        task_->WspHst = 0.02;
+        EnterStation(*task_);
+    }
+
+    static void EnterStation(TPPS_DorvZad& task)
+    {
+        task.Rz_terenu = 100;
+        task.Rz_dopl = 97.5;
+        task.Rz_tlocz = 98;
+        task.Rz_kolt = 104;
+        task.WspHst = 0.02;
     }
 
     // The index of the first found pump whose PARN2 is parn2; -1 for none.
@@ -321,4 +327,25 @@ TEST_F(DorvSample, ElementDrawingsOpenInAnIndependentReaderAndGiveBackEveryBlock
         EXPECT_TRUE(read.ok) << read.problems.join(u'\n').toStdString();
         EXPECT_EQ(read.blocks.size(), qsizetype(drawing.Blocks.size()));
     }
+}
+
+TEST_F(DorvSample, ASearchThatFindsNothingCountsEveryRowUnderItsReason)
+{
+    using TDorv = TOfMaker<TPPS_DorvZad>;
+    std::vector<TEmptySearchCase<TDorv>> cases = TwinEmptySearchCases<TDorv>();
+    cases.push_back({"two pumps in the smallest tank, which no standard station has",
+                     [](TDorv& t) {
+                         t.TypZbStr = QStringLiteral("Lam800");
+                         t.Li_Pomp = 2;
+                     },
+                     {rkFiltr, rkZakresQ}, {rkZabudowa},
+                     "Nie znaleziono pomp. Odrzucone: niestandardowa zabudowa zbiornika ("});
+    ExpectEmptySearches<TDorv>(
+        [](TDorv& t) {
+            EnterStation(t);
+            t.Qs = 20;
+            t.AutoDesign();
+            t.Search();
+        },
+        cases);
 }

@@ -64,6 +64,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -91,6 +92,12 @@ protected:
         SampleMainWindowTest::SetUp();
         if (IsSkipped())
             return;
+        ASSERT_NO_FATAL_FAILURE(OpenDorv());
+    }
+
+    // A new Dorv task window from the task menu, as a user opens one.
+    void OpenDorv()
+    {
         TTaskAction* dorv = FindTask(window->mnuZadania, QStringLiteral("Przepompownia DORVENT"));
         ASSERT_NE(dorv, nullptr);
         Q_EMIT window->mnuZadania->aboutToShow();
@@ -232,6 +239,39 @@ TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
     EXPECT_EQ(form->ResultsTab->Value(0, 1)->text(),
               task->Wyniki().Qp(1) < 0 ? QStringLiteral("brak") : FormatFloat("0.00 ", task->Wyniki().Qp(1)));
     EXPECT_FALSE(form->ElementyListBox->count() == 0);
+}
+
+TEST_F(DorvWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
+{
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        const char* answer;
+    } cases[] = {
+        {"a collector far above every pump", [this] { Type("Rz_kolt", 1000); },
+         "Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: "},
+        {"a siphon top above every pump's head",
+         [this] {
+             form->DataTab->RadioLewar->click();
+             Type("Rz_TloMax", 204);
+         },
+         "Nie znaleziono pomp. Odrzucone: za mała wysokość podnoszenia pompy ("},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterStation();
+        c.enter();
+        AnswerNextBox(QMessageBox::No); // the data check: search with the data as they are
+        form->ShowTab(TDaneDorvent::TabDoborPompy);
+        form->BSzukaj->click();
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        ASSERT_NE(form->FoundPumps, nullptr);
+        const QString shown = form->FoundPumps->StatusBar->currentMessage();
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.answer))) << shown.toStdString();
+        EXPECT_EQ(form->FoundPumps->StatusBar->toolTip(), shown);
+        CloseChildWindows();
+        ASSERT_NO_FATAL_FAILURE(OpenDorv());
+    }
 }
 
 TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)

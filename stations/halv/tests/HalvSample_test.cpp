@@ -6,6 +6,7 @@
 #include "PPS_HalvSymulacja.h"
 #include "PPS_HalvZbiornik.h"
 #include "StationUiRoutines.h"
+#include "../../common/tests/support/RejectCounts.h"
 
 #include "databases/DBPompy.h"
 #include "dxf/DXFDraws.h"
@@ -331,4 +332,20 @@ TEST_F(HalvSample, SimulationTankPicturesOfEveryKindLoad)
             EXPECT_EQ(picture.size(), QSize(60, 150)) << typ << full;
         }
     }
+}
+
+TEST_F(HalvSample, ASearchThatFindsNothingCountsEveryRowUnderItsReason)
+{
+    using THalv = TOfMaker<TPPS_HalvZad>;
+    std::vector<TEmptySearchCase<THalv>> cases = TwinEmptySearchCases<THalv>();
+    cases.push_back({"a riser no standard station has", [](THalv& t) { t.TypPioStr = QStringLiteral("Pion250"); },
+                     {rkFiltr, rkZakresQ}, {rkZabudowa},
+                     "Nie znaleziono pomp. Odrzucone: niestandardowa zabudowa zbiornika ("});
+    ExpectEmptySearches<THalv>(
+        [](THalv& t) {
+            SetSewageStation(t);
+            t.Update();
+            t.Search();
+        },
+        cases);
 }

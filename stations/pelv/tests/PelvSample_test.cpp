@@ -11,6 +11,7 @@
 #include "databases/DBPompy.h"
 #include "pump/Pompa.h"
 #include "PelvSampleStation.h"
+#include "../../common/tests/support/RejectCounts.h"
 #include "SampleMakers.h"
 #include "Zx_DB.h"
 
@@ -186,4 +187,9 @@ TEST_F(PelvSample, StartsChartDrawsTheZonesOfTheChosenPumpAndTheTickedVariants)
     EXPECT_TRUE(svg.contains("Strefa niezalecana"));
     EXPECT_TRUE(svg.contains("Strefa zabroniona"));
     EXPECT_TRUE(svg.contains("Napływ %"));
+}
+
+TEST_F(PelvSample, ASearchThatFindsNothingCountsEveryRowUnderItsReason)
+{
+    ExpectEmptySearches<TPPS_PelvZad>(DesignSampleStation, SedvFamilyEmptySearchCases<TPPS_PelvZad>());
 }

@@ -5,6 +5,8 @@
 #include "PPS_SedvZad.h"
 #include "PP_PompyZnalez.h"
 #include "PP_PompyZnalezFormU.h"
+#include "SedvSampleStation.h"
+#include "../../common/tests/support/RejectCounts.h"
 
 #include "databases/DBPompy.h"
 #include "hydraulics/ElemUnit.h"
@@ -226,4 +228,9 @@ TEST_F(SedvSample, PanelChoosesTheRowAndFollowsThePumpThroughSorting)
     EXPECT_EQ(task_.GetNumerWybranejPompy(), -1);
     EXPECT_EQ(form->LWybranaPompa->text(), "");
     form->SetZadanie(nullptr);
+}
+
+TEST_F(SedvSample, ASearchThatFindsNothingCountsEveryRowUnderItsReason)
+{
+    ExpectEmptySearches<TPPS_SedvZad>(DesignSampleStation, SedvFamilyEmptySearchCases<TPPS_SedvZad>());
 }
