@@ -276,6 +276,8 @@ TEST_F(UNIZadWindow, ChartsShowTheirTitlesAndReadableScales)
     });
     ExpectReadableChart(ancona, QRectF(QPointF(50, 10), QPointF(450, 260)),
                         {QStringLiteral("H"), QStringLiteral("[m]"), QStringLiteral("Q [m3/h]")});
+    for (const TPaintedText& t : ancona)
+        EXPECT_TRUE(QRectF(0, 0, 470, 300).contains(t.Rect)) << "\"" << t.Text.toStdString() << "\" off the picture";
 }
 
 TEST_F(UNIZadWindow, HeadStepRuleGivesTheSmallestListedTop)
