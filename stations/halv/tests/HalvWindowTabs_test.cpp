@@ -227,15 +227,37 @@ TEST_F(HalvWindowTest, StartsAndSimulationChartsShowTheirTitlesAndReadableScales
                                        {QStringLiteral("Liczba"), QStringLiteral("[ % ]"),
                                         QStringLiteral("Napływ ścieków"), GetFlowUnitLabel()});
     form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
-    // At the size the window opens at in a main window of 1600 x 1000.
-    window_->resize(1600, 1000);
-    form_->MdiSubWindow()->resize(1014, 675);
-    QCoreApplication::processEvents();
+    ShowAtItsOpeningSize();
     const TWetWellPanel* panel = form_->Symulacja->Panel;
     const TWetWellSim& sim = form_->Symulacja->Symul()->Sim();
     const auto charts =
         PaintedTexts(panel->PaintBoxSymulacji->size(), [&](QPainter& p) { panel->PaintWholeCharts(p); });
     ExpectReadableChart(charts, sim.LevelChartRect, {QStringLiteral("[m]"), QStringLiteral("[min]")});
+}
+
+TEST_F(HalvWindowTest, ResultsDiagramsShowTheirTitlesAndReadableScales)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    ShowAtItsOpeningSize();
+    const struct {
+        TDiagram* diagram;
+        QStringList titles;
+        bool rightScale;
+    } diagrams[] = {{form_->Wyniki->Wykresy->DiagWynH, {QStringLiteral("H [m]"), QStringLiteral("Q [m3/h]")}, false},
+                    {form_->Wyniki->Wykresy->DiagWynP,
+                     {QStringLiteral("P [kW]"), QStringLiteral("E [ - ]"), QStringLiteral("Q [m3/h]")},
+                     true}};
+    for (const auto& d : diagrams) {
+        SCOPED_TRACE(d.diagram->objectName().toStdString());
+        const QSize size = d.diagram->size();
+        const auto texts =
+            PaintedTexts(size, [&](QPainter& p) { d.diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+        const QRectF frame = d.diagram->GridClientRect(size);
+        ExpectReadableChart(texts, frame, d.titles);
+        if (d.rightScale)
+            ExpectReadableScale(ColumnScale(texts, frame, frame.right(), size.width()), frame, TAxisEdge::Right);
+    }
 }
 
 TEST_F(HalvWindowTest, TankDrawingAndResultsBoxPrintFromTheirTabsOnTheSetUpsPrinter)

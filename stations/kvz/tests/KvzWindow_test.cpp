@@ -761,6 +761,18 @@ TEST_F(KvzWindow, StartsAndSimulationChartsShowTheirTitlesAndReadableScales)
     ExpectReadableChart(charts, sim.LevelChartRect, {QStringLiteral("[m]"), QStringLiteral("[min]")});
 }
 
+TEST_F(KvzWindow, ResultsChartShowsItsTitlesAndReadableScalesInTheUsersFlowUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Wyniki"));
+    TDiagram* chart = form->Wykresy->DiagWynH;
+    const QSize size = chart->size();
+    const auto texts = PaintedTexts(size, [&](QPainter& p) { chart->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    ExpectReadableChart(texts, chart->GridClientRect(size),
+                        {QStringLiteral("H [m]"), QStringLiteral("Q ") + GetFlowUnitLabel()});
+}
+
 TEST_F(KvzWindow, TankDrawingSavesAsDxfAndItsPropertiesMarkTheTask)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
