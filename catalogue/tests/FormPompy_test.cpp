@@ -705,11 +705,23 @@ TEST_F(FormPompyTest, CardDiagramsShowTheirTitlesAndEveryScaleReadableInItsColum
                                    {89, 100, TAxisEdge::Right}});
     }
     card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
-    SCOPED_TRACE("Przeliczenia");
-    ExpectReadableCardDiagram(card->Przeliczenia->PrzeliczDiag,
-                              {QStringLiteral("H[m]"), QStringLiteral("P[kW]"), QStringLiteral("ETA"),
-                               QStringLiteral("Q[m3/h]")},
-                              {{0, 10, TAxisEdge::Left}, {85, 93, TAxisEdge::Right}, {93, 100, TAxisEdge::Right}});
+    {
+        SCOPED_TRACE("Przeliczenia");
+        ExpectReadableCardDiagram(card->Przeliczenia->PrzeliczDiag,
+                                  {QStringLiteral("H[m]"), QStringLiteral("P[kW]"), QStringLiteral("ETA"),
+                                   QStringLiteral("Q[m3/h]")},
+                                  {{0, 10, TAxisEdge::Left}, {85, 93, TAxisEdge::Right}, {93, 100, TAxisEdge::Right}});
+    }
+    card->PakietPompy->setCurrentWidget(card->TabCharNaturalna);
+    SCOPED_TRACE("Charakterystyka agregatu");
+    ExpectReadableCardDiagram(card->CharNaturalna->diagCharNat,
+                              {QStringLiteral("Charakterystyka agregatu"), QStringLiteral("H [m]"),
+                               QStringLiteral("N [obr/min]"), QStringLiteral("P [kW]"), QStringLiteral("Eta [-]"),
+                               QStringLiteral("Q [m3/h]")},
+                              {{0, 9, TAxisEdge::Left},
+                               {9, 20, TAxisEdge::Left},
+                               {80, 89, TAxisEdge::Right},
+                               {89, 100, TAxisEdge::Right}});
 }
 
 TEST_F(FormPompyTest, NarrowCardChartsKeepThePowerCaptionOffTheEfficiencyCaption)
