@@ -724,6 +724,33 @@ TEST_F(FormPompyTest, CardDiagramsShowTheirTitlesAndEveryScaleReadableInItsColum
                                {89, 100, TAxisEdge::Right}});
 }
 
+TEST_F(FormPompyTest, FourFieldsAndConnectionsViewersShowEveryDiagramsTitlesAndReadableScales)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    ASSERT_NE(card, nullptr);
+    card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
+    TCustomPmpCharViewer* viewers[] = {card->Charakterystyka->mnu4PolaClick(),
+                                       card->Charakterystyka->mnuPolaczeniaClick()};
+    for (TCustomPmpCharViewer* viewer : viewers) {
+        ASSERT_NE(viewer, nullptr);
+        viewer->show();
+        QCoreApplication::processEvents();
+        const struct {
+            TDiagram* diagram;
+            const char* title;
+        } diagrams[] = {{viewer->HDiag, "H [m]"}, {viewer->PDiag, "P [kW]"}, {viewer->NPSHDiag, "NPSH [m]"},
+                        {viewer->EtaDiag, "Eta [-]"}};
+        for (const auto& d : diagrams) {
+            SCOPED_TRACE(viewer->metaObject()->className() + std::string(" ") + d.title);
+            const QSize size = d.diagram->size();
+            const auto texts =
+                PaintedTexts(size, [&](QPainter& p) { d.diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+            ExpectReadableChart(texts, d.diagram->GridClientRect(size),
+                                {QStringLiteral("Q [m3/h]"), QString::fromUtf8(d.title)});
+        }
+    }
+}
+
 TEST_F(FormPompyTest, NarrowCardChartsKeepThePowerCaptionOffTheEfficiencyCaption)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
