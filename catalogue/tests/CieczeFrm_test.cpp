@@ -3,6 +3,7 @@
 #include "CieczeFrm.h"
 
 #include "CatalogueFixture.h"
+#include "ChartCheck.h"
 #include "hydraulics/Ciecze.h"
 #include "DbgEx.h"
 #include "DiagFunction.h"
@@ -137,6 +138,24 @@ TEST_F(CieczeWindow, CurvesDrawTheChosenLiquidInTheWindowsUnits)
     EXPECT_LT(form->NiFun->GetMaxYR(), 5.0);
     EXPECT_GE(form->PvFun->GetMaxYR(), 7.4);
     EXPECT_LT(form->PvFun->GetMaxYR(), 15.0);
+}
+
+TEST_F(CieczeWindow, ChartShowsItsTitlesTheTemperatureScaleAndEachValueScaleInItsColumn)
+{
+    auto form = Open(BaseDir, SampleLiquids());
+    Choose(*form, "Glikol");
+    QCoreApplication::processEvents();
+    TDiagram* chart = form->Diagram;
+    const QSize size = chart->size();
+    const auto texts = PaintedTexts(size, [&](QPainter& p) { chart->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    const QRectF frame = chart->GridClientRect(size);
+    ExpectTitles(texts, {QStringLiteral("Ro[kg/m3]"), QStringLiteral("Ni [cSt]"), QStringLiteral("Pv [kPa]"),
+                         QStringLiteral("T [°C]")});
+    ExpectReadableScale(BottomScale(texts, frame), frame, TAxisEdge::Bottom);
+    const double w = size.width() / 100.0;
+    ExpectReadableScale(ColumnScale(texts, frame, 0, 11 * w), frame, TAxisEdge::Left);
+    ExpectReadableScale(ColumnScale(texts, frame, 11 * w, frame.left()), frame, TAxisEdge::Left);
+    ExpectReadableScale(ColumnScale(texts, frame, frame.right(), size.width()), frame, TAxisEdge::Right);
 }
 
 TEST_F(CieczeWindow, WaterOfTheTableUsesTheWaterFormulas)

@@ -3,6 +3,7 @@
 // sheets rendered to PDF and read back, the conversions page's fit and
 // limits, the unit characteristic's motor check, the motor's supply.
 #include "SampleCardFixture.h"
+#include "ChartCheck.h"
 #include "TextInk.h"
 #include "card/CardCharAgregatu.h"
 #include "card/CardCharakterystyka.h"
@@ -27,6 +28,7 @@
 #include "Diagram.h"
 #include "EditN.h"
 #include "Field.h"
+#include "FlowUnits.h"
 #include "IPumpCharSel.h"
 #include "MessageEvent.h"
 #include "ObjView.h"
@@ -664,6 +666,91 @@ TEST(CardDocuments, OnlyWebAddressesAndFilesInsideTheMakersFolderOpen)
 } // namespace
 
 // The caption font follows the chart's height, so a narrow chart is the hard case.
+// A scale of a card diagram written in its own column: its texts between
+// the world x from and to [% of the width].
+struct TCardScale {
+    double from, to;
+    TAxisEdge edge;
+};
+
+// The diagram as its page shows it: its titles, the flow scale under it and
+// each of its scales readable in its own column.
+void ExpectReadableCardDiagram(TDiagram* diagram, const QStringList& titles, const std::vector<TCardScale>& scales)
+{
+    const QSize size = diagram->size();
+    const auto texts = PaintedTexts(size, [&](QPainter& p) { diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    const QRectF frame = diagram->GridClientRect(size);
+    ExpectTitles(texts, titles);
+    ExpectReadableScale(BottomScale(texts, frame), frame, TAxisEdge::Bottom);
+    for (const TCardScale& s : scales) {
+        SCOPED_TRACE(s.to);
+        const double from = size.width() * s.from / 100, to = size.width() * s.to / 100;
+        ExpectReadableScale(ColumnScale(texts, frame, from, to), frame, s.edge);
+    }
+}
+
+TEST_F(FormPompyTest, CardDiagramsShowTheirTitlesAndEveryScaleReadableInItsColumn)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    ASSERT_NE(card, nullptr);
+    card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
+    {
+        SCOPED_TRACE("Charakterystyka");
+        ExpectReadableCardDiagram(card->Charakterystyka->Diagram,
+                                  {QStringLiteral("NPSH[m]"), QStringLiteral("H[m]"), QStringLiteral("P[kW]"),
+                                   QStringLiteral("Eta"), QStringLiteral("Q ") + GetFlowUnitLabel()},
+                                  {{0, 9, TAxisEdge::Left},
+                                   {9, 20, TAxisEdge::Left},
+                                   {80, 89, TAxisEdge::Right},
+                                   {89, 100, TAxisEdge::Right}});
+    }
+    card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+    {
+        SCOPED_TRACE("Przeliczenia");
+        ExpectReadableCardDiagram(card->Przeliczenia->PrzeliczDiag,
+                                  {QStringLiteral("H[m]"), QStringLiteral("P[kW]"), QStringLiteral("ETA"),
+                                   QStringLiteral("Q[m3/h]")},
+                                  {{0, 10, TAxisEdge::Left}, {85, 93, TAxisEdge::Right}, {93, 100, TAxisEdge::Right}});
+    }
+    card->PakietPompy->setCurrentWidget(card->TabCharNaturalna);
+    SCOPED_TRACE("Charakterystyka agregatu");
+    ExpectReadableCardDiagram(card->CharNaturalna->diagCharNat,
+                              {QStringLiteral("Charakterystyka agregatu"), QStringLiteral("H [m]"),
+                               QStringLiteral("N [obr/min]"), QStringLiteral("P [kW]"), QStringLiteral("Eta [-]"),
+                               QStringLiteral("Q [m3/h]")},
+                              {{0, 9, TAxisEdge::Left},
+                               {9, 20, TAxisEdge::Left},
+                               {80, 89, TAxisEdge::Right},
+                               {89, 100, TAxisEdge::Right}});
+}
+
+TEST_F(FormPompyTest, FourFieldsAndConnectionsViewersShowEveryDiagramsTitlesAndReadableScales)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    ASSERT_NE(card, nullptr);
+    card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
+    TCustomPmpCharViewer* viewers[] = {card->Charakterystyka->mnu4PolaClick(),
+                                       card->Charakterystyka->mnuPolaczeniaClick()};
+    for (TCustomPmpCharViewer* viewer : viewers) {
+        ASSERT_NE(viewer, nullptr);
+        viewer->show();
+        QCoreApplication::processEvents();
+        const struct {
+            TDiagram* diagram;
+            const char* title;
+        } diagrams[] = {{viewer->HDiag, "H [m]"}, {viewer->PDiag, "P [kW]"}, {viewer->NPSHDiag, "NPSH [m]"},
+                        {viewer->EtaDiag, "Eta [-]"}};
+        for (const auto& d : diagrams) {
+            SCOPED_TRACE(viewer->metaObject()->className() + std::string(" ") + d.title);
+            const QSize size = d.diagram->size();
+            const auto texts =
+                PaintedTexts(size, [&](QPainter& p) { d.diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+            ExpectReadableChart(texts, d.diagram->GridClientRect(size),
+                                {QStringLiteral("Q [m3/h]"), QString::fromUtf8(d.title)});
+        }
+    }
+}
+
 TEST_F(FormPompyTest, NarrowCardChartsKeepThePowerCaptionOffTheEfficiencyCaption)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);

@@ -26,6 +26,7 @@ namespace {
 const QString kTableName = QStringLiteral("ciecze.dbf");
 constexpr double kGridRight = 90; // frame units
 constexpr double kPvTitleX = 87;
+constexpr double kTTitleX = 50; // the temperature axis' title, under its scale
 
 // A length in frame units that never gets thinner than minPixels.
 void SetPartUnit(TScalableDrawUnit& unit, double parts, double minPixels)
@@ -159,6 +160,7 @@ void TCieczeForm::CreateDiagramItems()
     RoDiagDescr = AddLabel(QStringLiteral("Ro[kg/m3]"), 0.5, RoFun->GetColor());
     NiDiagDescr = AddLabel(QStringLiteral("Ni [cSt]"), 20, NiFun->GetColor());
     DiagDescr1 = AddLabel(QStringLiteral("Pv [kPa]"), kPvTitleX, PvFun->GetColor());
+    AddLabel(QStringLiteral("T [°C]"), kTTitleX, Qt::black)->SetY(4);
     Diagram->installEventFilter(this);
 }
 

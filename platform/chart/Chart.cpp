@@ -244,6 +244,7 @@ void TChart::Paint(QPainter& p, const QRectF& rect)
     m.Plot = QRectF(rect.left() + leftW, rect.top() + titleH, rect.width() - leftW - 3 * kPad,
                     rect.height() - titleH - bottomH);
     m.X = RoundAxis(x0, x1, m.Plot.width(), kPxPerXTick);
+    plotFrame_ = m.Plot;
     LeftAxis.Min = m.Y.Min, LeftAxis.Max = m.Y.Max;
     BottomAxis.Min = m.X.Min, BottomAxis.Max = m.X.Max;
 

@@ -66,6 +66,8 @@ public:
     // The chart at its widget size (at least 400 x 300) as an SVG document.
     QByteArray ToSvg();
     QSize ExportSize() const;
+    // The plot's frame in the last painting.
+    const QRectF& PlotFrame() const { return plotFrame_; }
 
     // Flat and without a legend: the windows name their series in panels of
     // their own.
@@ -81,4 +83,5 @@ protected:
 private:
     void FitAxes();
     std::vector<std::unique_ptr<TChartSeries>> series_;
+    QRectF plotFrame_;
 };

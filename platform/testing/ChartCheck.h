@@ -143,16 +143,64 @@ inline std::vector<TPaintedText> LeftScale(const std::vector<TPaintedText>& text
     });
 }
 
+// The scale texts of an axis written in a column of its own, level with
+// the frame: those whose rectangles lie between the device x from and to
+// (charts with several scales each side).
+inline std::vector<TPaintedText> ColumnScale(const std::vector<TPaintedText>& texts, const QRectF& frame, double from,
+                                             double to)
+{
+    return ScaleTextsAt(texts, [&](const QRectF& r) {
+        return r.left() >= from && r.right() <= to && r.top() < frame.bottom() - r.height() / 2
+               && r.center().y() >= frame.top() - r.height() / 2;
+    });
+}
+
 // Smallest text a reader reads on screen [px].
 constexpr double kReadableTextPx = 7;
 
-enum class TAxisEdge { Bottom, Left, Top };
+enum class TAxisEdge { Bottom, Left, Top, Right };
+
+inline const char* AxisName(TAxisEdge edge)
+{
+    switch (edge) {
+    case TAxisEdge::Bottom: return "bottom axis";
+    case TAxisEdge::Left: return "left axis";
+    case TAxisEdge::Top: return "top axis";
+    case TAxisEdge::Right: return "right axis";
+    }
+    return "";
+}
+
+// Whether a scale text of the axis lies across the frame line it belongs by.
+inline bool AcrossItsFrameLine(const QRectF& text, const QRectF& frame, TAxisEdge edge)
+{
+    const auto across = [](double from, double to, double line) {
+        return from < line - kFrameSlackPx && to > line + kFrameSlackPx;
+    };
+    switch (edge) {
+    case TAxisEdge::Bottom: return across(text.top(), text.bottom(), frame.bottom());
+    case TAxisEdge::Top: return across(text.top(), text.bottom(), frame.top());
+    case TAxisEdge::Left: return across(text.left(), text.right(), frame.left());
+    case TAxisEdge::Right: return across(text.left(), text.right(), frame.right());
+    }
+    return false;
+}
+
+// A line box holds the font's descent, which digits leave empty: scale
+// texts whose boxes overlap by at most this much still read apart [px].
+constexpr double kLineBoxOverlapPx = 1;
+
+inline bool RunInto(const QRectF& a, const QRectF& b)
+{
+    const QRectF both = a.intersected(b);
+    return both.width() > kLineBoxOverlapPx && both.height() > kLineBoxOverlapPx;
+}
 
 // At least three readable, distinct scale texts that keep apart from each
 // other and off their axis' frame line.
 inline void ExpectReadableScale(const std::vector<TPaintedText>& scale, const QRectF& frame, TAxisEdge edge)
 {
-    const char* axis = edge == TAxisEdge::Bottom ? "bottom axis" : edge == TAxisEdge::Left ? "left axis" : "top axis";
+    const char* axis = AxisName(edge);
     EXPECT_GE(scale.size(), 3u) << axis << ": fewer than three scale texts";
     QStringList seen;
     for (size_t i = 0; i < scale.size(); ++i) {
@@ -160,16 +208,12 @@ inline void ExpectReadableScale(const std::vector<TPaintedText>& scale, const QR
         EXPECT_GE(a.Rect.height(), kReadableTextPx) << axis << ": \"" << a.Text.toStdString() << "\" too small";
         EXPECT_FALSE(seen.contains(a.Text)) << axis << ": \"" << a.Text.toStdString() << "\" twice";
         seen << a.Text;
-        const bool acrossLeft =
-            a.Rect.left() < frame.left() - kFrameSlackPx && a.Rect.right() > frame.left() + kFrameSlackPx;
-        const double line = edge == TAxisEdge::Bottom ? frame.bottom() : frame.top();
-        const bool acrossLine = a.Rect.top() < line - kFrameSlackPx && a.Rect.bottom() > line + kFrameSlackPx;
-        EXPECT_FALSE(edge == TAxisEdge::Left ? acrossLeft : acrossLine)
+        EXPECT_FALSE(AcrossItsFrameLine(a.Rect, frame, edge))
             << axis << ": \"" << a.Text.toStdString() << "\" across the frame (text " << a.Rect.left() << ".."
             << a.Rect.right() << ", " << a.Rect.top() << ".." << a.Rect.bottom() << "; frame " << frame.left() << ".."
             << frame.right() << ", " << frame.top() << ".." << frame.bottom() << ")";
         for (size_t j = i + 1; j < scale.size(); ++j)
-            EXPECT_FALSE(a.Rect.intersects(scale[j].Rect))
+            EXPECT_FALSE(RunInto(a.Rect, scale[j].Rect))
                 << axis << ": \"" << a.Text.toStdString() << "\" runs into \"" << scale[j].Text.toStdString() << "\"";
     }
 }
@@ -195,5 +239,25 @@ inline void ExpectReadableChart(const std::vector<TPaintedText>& texts, const QR
 {
     ExpectTitles(texts, titles);
     ExpectReadableScale(BottomScale(texts, frame), frame, TAxisEdge::Bottom);
+    ExpectReadableScale(LeftScale(texts, frame), frame, TAxisEdge::Left);
+}
+
+// As ExpectReadableChart, for a bottom axis of two rows of scale texts (as
+// percentages and the flows they stand for), the first row's firstRow
+// texts painted first: each row readable, neither running into the other.
+inline void ExpectReadableChartOfTwoBottomRows(const std::vector<TPaintedText>& texts, const QRectF& frame,
+                                               size_t firstRow, const QStringList& titles)
+{
+    ExpectTitles(texts, titles);
+    const std::vector<TPaintedText> bottom = BottomScale(texts, frame);
+    const auto split = bottom.begin() + std::ptrdiff_t(std::min(firstRow, bottom.size()));
+    const std::vector<TPaintedText> first(bottom.begin(), split), second(split, bottom.end());
+    ExpectReadableScale(first, frame, TAxisEdge::Bottom);
+    ExpectReadableScale(second, frame, TAxisEdge::Bottom);
+    for (const TPaintedText& a : first)
+        for (const TPaintedText& b : second)
+            EXPECT_FALSE(RunInto(a.Rect, b.Rect))
+                << "bottom axis: \"" << a.Text.toStdString() << "\" runs into \"" << b.Text.toStdString()
+                << "\" of the next row";
     ExpectReadableScale(LeftScale(texts, frame), frame, TAxisEdge::Left);
 }

@@ -4,6 +4,7 @@
 // simulated with monitor and oscilloscope, the report as PDF, the task
 // saved and opened again; then the Velm set.
 #include "SampleDay.h"
+#include "ChartCheck.h"
 #include "ZestCharData.h"
 #include "ZHRDaneTab.h"
 #include "ZHRDoborTab.h"
@@ -95,6 +96,23 @@ protected:
     {
         edit->setText(text);
         Q_EMIT edit->editingFinished();
+    }
+
+    // Sets searched, the first chosen for the simulation, its oscilloscope
+    // opened from the simulation tab.
+    static TZHROscForm* ChooseASetAndOpenTheOscilloscope(TZHRZadForm* form)
+    {
+        TZHRZad* task = form->Task();
+        form->PageControl->setCurrentIndex(1);
+        form->Dobor->Szukaj();
+        EXPECT_GT(task->GetPompaCount(), 0);
+        form->PageControl->setCurrentIndex(2);
+        form->Wybor->ObliczBtn->click();
+        form->Wybor->ChooseRow(1);
+        EXPECT_NE(task->GetSymPompa(), nullptr);
+        form->PageControl->setCurrentIndex(3);
+        form->Symulacja->OscyloskopCB->setChecked(true);
+        return form->Symulacja->Oscyloskop;
     }
 
     static QString Cell(QTableWidget* grid, int row, int col)
@@ -442,17 +460,9 @@ TEST_F(ZHRWindow, DutyPointsOfTheWorkingFieldAndOscilloscopeStayBelowTheTopEdge)
         EXPECT_GE(RoomBelowTheTop(task->Qs(hour), field->Diagram->GetMaxXR(), plot.width()), kFieldMarkerPx) << hour;
     }
 
-    form->PageControl->setCurrentIndex(1);
-    form->Dobor->Szukaj();
-    ASSERT_GT(task->GetPompaCount(), 0);
-    form->PageControl->setCurrentIndex(2);
-    form->Wybor->ObliczBtn->click();
-    form->Wybor->ChooseRow(1);
-    ASSERT_NE(task->GetSymPompa(), nullptr);
-    form->PageControl->setCurrentIndex(3);
-    form->Symulacja->OscyloskopCB->setChecked(true);
-    ASSERT_NE(form->Symulacja->Oscyloskop, nullptr);
-    TZHROscView* view = form->Symulacja->Oscyloskop->View;
+    TZHROscForm* osc = ChooseASetAndOpenTheOscilloscope(form);
+    ASSERT_NE(osc, nullptr);
+    TZHROscView* view = osc->View;
     form->Symulacja->StartBtn->click();
     EXPECT_GE(RoomBelowTheTop(task->MaxHead(), view->HScale, view->height()), kOscMarkerPx);
     for (int i = 0; i < 288; ++i) {
@@ -462,6 +472,75 @@ TEST_F(ZHRWindow, DutyPointsOfTheWorkingFieldAndOscilloscopeStayBelowTheTopEdge)
         EXPECT_GE(RoomBelowTheTop(s.Q, view->QScale, view->width()), kOscMarkerPx) << s.Time << " h";
     }
     form->Symulacja->StopBtn->click();
+}
+
+// The scales of a diagram whose titles stand beside it in the window.
+void ExpectReadableScales(TDiagram* diagram)
+{
+    const QSize size = diagram->size();
+    const auto texts = PaintedTexts(size, [&](QPainter& p) { diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    const QRectF frame = diagram->GridClientRect(size);
+    ExpectReadableScale(BottomScale(texts, frame), frame, TAxisEdge::Bottom);
+    ExpectReadableScale(LeftScale(texts, frame), frame, TAxisEdge::Left);
+}
+
+// The oscilloscope's scales readable, each text on its grid line: the
+// flows centred under theirs, the heads level with theirs.
+void ExpectOscilloscopeScalesOnTheirGridLines(TZHROscForm* osc)
+{
+    const QRectF box = osc->View->geometry();
+    const auto texts = PaintedTexts(osc->Panel->size(), [&](QPainter& p) { osc->Panel->PaintScales(p); });
+    ExpectReadableChart(texts, box, {QStringLiteral("H[m]"), QStringLiteral("Q[m3/h]")});
+    const int n = osc->View->Divisions;
+    const auto flows = BottomScale(texts, box), heads = LeftScale(texts, box);
+    ASSERT_EQ(int(flows.size()), n + 1);
+    ASSERT_EQ(int(heads.size()), n + 1);
+    for (int i = 0; i <= n; ++i) {
+        EXPECT_NEAR(flows[size_t(i)].Rect.center().x(), box.left() + box.width() * i / n, 1) << i;
+        EXPECT_NEAR(heads[size_t(i)].Rect.center().y(), box.bottom() + 1 - box.height() * i / n, 1.5) << i;
+        EXPECT_NEAR(QString(flows[size_t(i)].Text).toDouble(), i * osc->View->QScale / n, 1e-9) << i;
+        EXPECT_NEAR(QString(heads[size_t(i)].Text).toDouble(), i * osc->View->HScale / n, 1e-9) << i;
+    }
+}
+
+TEST_F(ZHRWindow, ChartsShowReadableScalesAndTheOscilloscopesStandOnItsGridLines)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    SetSampleDay(*task);
+    form->RefreshView();
+    for (const QString& b : {QStringLiteral("Ciśnienie Pks"), QStringLiteral("Ciśnienie Pkt"),
+                             QStringLiteral("Rozbiór"), QStringLiteral("Wysokość ssania"),
+                             QStringLiteral("Wysokość tłoczenia"), QStringLiteral("Wysokość podnoszenia")}) {
+        SCOPED_TRACE(b.toStdString());
+        TZHRPkForm* editor = form->Dane->OpenEditor(b);
+        ASSERT_NE(editor, nullptr);
+        ExpectReadableScales(editor->RozbiorDiag);
+    }
+    TZHRPolePracyForm* field = form->Dane->OpenPolePracy();
+    ASSERT_NE(field, nullptr);
+    field->RefreshView();
+    {
+        SCOPED_TRACE("Pole pracy");
+        ExpectReadableScales(field->Diagram);
+    }
+    TZHROscForm* osc = ChooseASetAndOpenTheOscilloscope(form);
+    ASSERT_NE(osc, nullptr);
+    QCoreApplication::processEvents();
+    SCOPED_TRACE("Oscyloskop");
+    ExpectOscilloscopeScalesOnTheirGridLines(osc);
+}
+
+TEST_F(ZHRWindow, VelmOscilloscopeOfFiveDivisionsWritesItsSixTextsOnItsGridLines)
+{
+    auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
+    ASSERT_NE(form, nullptr);
+    SetSampleDay(*form->Task());
+    form->PageControl->setCurrentWidget(form->Symulacja);
+    form->Oscyloskop->RefreshView();
+    QCoreApplication::processEvents();
+    ExpectOscilloscopeScalesOnTheirGridLines(form->Oscyloskop);
 }
 
 // The first and last rows of the Velm source's colour on the "Dane"

@@ -9,6 +9,7 @@
 #include "ZxMath.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -306,30 +307,88 @@ void TZHROscView::DrawOverlay(QPainter& p, QSize size)
     p.drawEllipse(At(size, s.Q, s.H), 4, 4);
 }
 
+namespace {
+
+const QString kOscHCaption = QStringLiteral("H[m]");
+const QString kOscQCaption = QStringLiteral("Q[m3/h]");
+constexpr int kOscGap = 3; // px between the paint box and its scale texts
+
+int WidestText(const QFontMetrics& fm, const QStringList& texts)
+{
+    int widest = 0;
+    for (const QString& t : texts)
+        widest = std::max(widest, fm.horizontalAdvance(t));
+    return widest;
+}
+
+} // namespace
+
+TZHROscPanel::TZHROscPanel(QWidget* parent) : QWidget(parent)
+{
+    View = new TZHROscView(this);
+    View->setMinimumSize(360, 280);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(View);
+    FitMargins();
+}
+
+void TZHROscPanel::SetScaleTexts(const QStringList& q, const QStringList& h)
+{
+    qTexts_ = q;
+    hTexts_ = h;
+    FitMargins();
+    update();
+}
+
+// Room around the paint box for the texts on its edge lines: half a text
+// over the top and right, a scale and a caption below, the heads at left.
+void TZHROscPanel::FitMargins()
+{
+    const QFontMetrics fm = fontMetrics();
+    const int h = fm.height();
+    const int left = std::max(WidestText(fm, hTexts_), fm.horizontalAdvance(kOscHCaption)) + kOscGap + 2;
+    const int right = WidestText(fm, qTexts_) / 2 + 2;
+    layout()->setContentsMargins(left, h + h / 2 + 2, right, 2 * h + 2 * kOscGap + 2);
+}
+
+void TZHROscPanel::PaintScales(QPainter& p) const
+{
+    p.setFont(font());
+    const QFontMetrics fm = p.fontMetrics();
+    const QRect box = View->geometry();
+    const int n = View->Divisions;
+    p.setPen(palette().color(QPalette::WindowText));
+    const int hTextRight = box.left() - kOscGap;
+    for (int i = 0; i < hTexts_.size() && i <= n; ++i) {
+        const double y = box.top() + box.height() * (1 - double(i) / n);
+        p.drawText(QPointF(hTextRight - fm.horizontalAdvance(hTexts_[i]), y - fm.height() / 2.0 + fm.ascent()),
+                   hTexts_[i]);
+    }
+    const double qTextTop = box.bottom() + 1 + kOscGap;
+    for (int i = 0; i < qTexts_.size() && i <= n; ++i) {
+        const double x = box.left() + box.width() * double(i) / n;
+        p.drawText(QPointF(x - fm.horizontalAdvance(qTexts_[i]) / 2.0, qTextTop + fm.ascent()), qTexts_[i]);
+    }
+    p.drawText(QPointF(hTextRight - fm.horizontalAdvance(kOscHCaption), fm.ascent()), kOscHCaption);
+    p.drawText(QPointF(box.center().x() - fm.horizontalAdvance(kOscQCaption) / 2.0,
+                       qTextTop + fm.height() + kOscGap + fm.ascent()),
+               kOscQCaption);
+}
+
+void TZHROscPanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PaintScales(p);
+}
+
 TZHROscForm::TZHROscForm(QWidget* owner) : TVuxForm(owner)
 {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Oscyloskop"));
-    View = new TZHROscView(this);
-    View->setMinimumSize(360, 280);
-    auto* grid = new QGridLayout(this);
-    auto* hAxis = new QVBoxLayout;
-    hAxis->addWidget(new QLabel(QStringLiteral("H[m]"), this));
-    for (int i = 10; i >= 0; --i) {
-        auto* l = new QLabel(this);
-        HLabels.prepend(l);
-        hAxis->addWidget(l, 1);
-    }
-    auto* qAxis = new QHBoxLayout;
-    for (int i = 0; i <= 10; ++i) {
-        auto* l = new QLabel(this);
-        QLabels << l;
-        qAxis->addWidget(l, 1);
-    }
-    grid->addLayout(hAxis, 0, 0);
-    grid->addWidget(View, 0, 1);
-    grid->addLayout(qAxis, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Q[m3/h]"), this), 2, 1, Qt::AlignHCenter);
+    Panel = new TZHROscPanel(this);
+    View = Panel->View;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Panel);
     resize(560, 460);
 }
 
@@ -345,10 +404,6 @@ void TZHROscForm::Clear() { View->Clear(); }
 void TZHROscForm::SetDivisions(int n)
 {
     View->Divisions = n;
-    for (int i = 0; i < QLabels.size(); ++i) {
-        QLabels[i]->setVisible(i <= n);
-        HLabels[i]->setVisible(i <= n);
-    }
     View->Clear();
     RefreshView();
 }
@@ -372,10 +427,12 @@ void TZHROscForm::SetScales()
         View->Clear();
     View->QScale = n * qStep;
     View->HScale = n * hStep;
+    QStringList qTexts, hTexts;
     for (int i = 0; i <= n; ++i) {
-        QLabels[i]->setText(QString::number(i * qStep, 'f', qDec));
-        HLabels[i]->setText(QString::number(i * hStep, 'f', hDec));
+        qTexts << QString::number(i * qStep, 'f', qDec);
+        hTexts << QString::number(i * hStep, 'f', hDec);
     }
+    Panel->SetScaleTexts(qTexts, hTexts);
 }
 
 void TZHROscForm::RefreshView()

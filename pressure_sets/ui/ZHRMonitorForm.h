@@ -88,6 +88,28 @@ private:
     QPointF At(QSize size, double q, double h) const;
 };
 
+// The oscilloscope's panel: the paint box with its scale texts on the grid
+// lines (flows below it, heads at its left) and the axis captions.
+class TZHROscPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TZHROscPanel(QWidget* parent);
+
+    // One text per grid line from 0, for each axis.
+    void SetScaleTexts(const QStringList& q, const QStringList& h);
+    void PaintScales(QPainter& p) const;
+
+    TZHROscView* View;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void FitMargins();
+
+    QStringList qTexts_, hTexts_;
+};
+
 class TZHRMonitorForm : public TVuxForm {
     Q_OBJECT
 public:
@@ -123,8 +145,8 @@ public:
     // Grid cells each way, and as many scale steps.
     void SetDivisions(int n);
 
+    TZHROscPanel* Panel;
     TZHROscView* View;
-    QVector<QLabel*> QLabels, HLabels;
 
 private:
     void SetScales();

@@ -44,9 +44,11 @@ void Frame(QPainter& p, const TAnconaScale& s, const QColor& textColor)
     text(70, 2, QStringLiteral("SSANIE"));
     text(215, 2, QStringLiteral("PODNOSZENIE"));
     text(367, 2, QStringLiteral("TŁOCZENIE"));
+    // The unit a line under the axis letter, however tall the font.
     text(0, 2, QStringLiteral("H"));
-    text(0, 12, QStringLiteral("[m]"));
-    for (int j = 0; j <= s.n + 1; ++j) {
+    text(0, 2 + fm.height(), QStringLiteral("[m]"));
+    // Up to the frame's top: a tick above it would stand off the picture.
+    for (int j = 0; j <= s.n; ++j) {
         const int y = kY0 - Px(j * double(kHeight) / s.n);
         p.setPen(Qt::black);
         p.drawLine(45, y, 55, y);

@@ -9,6 +9,7 @@
 #include "TaskWindow.h"
 
 #include "card/CardDiagram.h"
+#include "ChartCheck.h"
 #include "Diagram.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
@@ -250,6 +251,33 @@ TEST_F(UNIZadWindow, ChartsAndAnconaDiagramRenderToSvg)
     const QByteArray bytes = svg.readAll();
     EXPECT_TRUE(bytes.contains("PODNOSZENIE"));
     EXPECT_TRUE(bytes.contains("Hst"));
+}
+
+TEST_F(UNIZadWindow, ChartsShowTheirTitlesAndReadableScales)
+{
+    const struct {
+        int tab;
+        TDiagram* diagram;
+        QString head;
+    } charts[] = {{TUNIZadForm::TabSsanie, form->SsanieDiagram, QStringLiteral("H [ m ]")},
+                  {TUNIZadForm::TabPodnoszenie, form->PodnoszenieDiagram, QStringLiteral("Hw [m]")}};
+    for (const auto& c : charts) {
+        SCOPED_TRACE(c.diagram->objectName().toStdString());
+        form->UNIPageControl->setCurrentIndex(c.tab);
+        const QSize size = c.diagram->size();
+        const auto texts =
+            PaintedTexts(size, [&](QPainter& p) { c.diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+        ExpectReadableChart(texts, c.diagram->GridClientRect(size), {c.head, QStringLiteral("Q [m3/h]")});
+    }
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabAncona);
+    const auto ancona = PaintedTexts(QSize(470, 300), [&](QPainter& p) {
+        p.setFont(form->Ancona->font());
+        PaintAncona(p, *task, Qt::black);
+    });
+    ExpectReadableChart(ancona, QRectF(QPointF(50, 10), QPointF(450, 260)),
+                        {QStringLiteral("H"), QStringLiteral("[m]"), QStringLiteral("Q [m3/h]")});
+    for (const TPaintedText& t : ancona)
+        EXPECT_TRUE(QRectF(0, 0, 470, 300).contains(t.Rect)) << "\"" << t.Text.toStdString() << "\" off the picture";
 }
 
 TEST_F(UNIZadWindow, HeadStepRuleGivesTheSmallestListedTop)

@@ -1,10 +1,12 @@
 // The charts of the "Depresja" tab: both render to SVG with their titles,
 // series and bubbles, and a second filling replaces the first.
 #include "Chart.h"
+#include "ChartCheck.h"
 #include "DepresjaCharts.h"
 #include "Stud_ZbOtwVelmZad.h"
 #include "VelmSetups.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,4 +93,30 @@ TEST(DepresjaCharts, BothChartsRenderToSvg)
     EXPECT_TRUE(svg2.contains(QStringLiteral("stroke=\"#ff0000\""))); // Series2
     EXPECT_TRUE(svg2.contains(QStringLiteral("stroke=\"#0000ff\""))); // Series4 and Series7
     EXPECT_TRUE(svg2.contains(QStringLiteral("fill=\"#00ffff\"")));   // Series6
+}
+
+TEST(DepresjaCharts, BothChartsShowTheirTitlesAndReadableScales)
+{
+    TStud_ZbOtwVelmZad task;
+    SetPermit(task);
+    TDepresjaCharts charts;
+    charts.resize(700, 800);
+    charts.Fill(task);
+    charts.show();
+    QCoreApplication::processEvents();
+    const struct {
+        TChart* chart;
+        QStringList titles;
+    } cases[] = {{charts.Chart1,
+                  {QStringLiteral("Depresja S w zależności od wydajności pompy Q"),
+                   QStringLiteral("Wydajność pompy Q [m3/h]"), QStringLiteral("Depresja S [m]")}},
+                 {charts.Chart2,
+                  {QStringLiteral("Krzywa depresji"), QStringLiteral("Odległość od studni R [m]"),
+                   QStringLiteral("Poziom wody h [m]")}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.titles.first().toStdString());
+        const QSize size = c.chart->size();
+        const auto texts = PaintedTexts(size, [&](QPainter& p) { c.chart->Paint(p, QRectF(QPointF(0, 0), size)); });
+        ExpectReadableChart(texts, c.chart->PlotFrame(), c.titles);
+    }
 }

@@ -1,5 +1,7 @@
 #include "StartsChart.h"
 
+#include "SysUtils.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -87,6 +89,11 @@ void PaintGrid(QPainter& p, const TStartsChartSpec& s)
 
 } // namespace
 
+QRect StartsChartFrame(const TStartsAxes& axes)
+{
+    return QRect(QPoint(kLeft, kTop), QPoint(kRight, axes.bottom));
+}
+
 double StartsChartX(double percent)
 {
     return kLeft + 2.5 * percent;
@@ -101,7 +108,7 @@ void PaintStartsChart(QPainter& p, const TStartsChartSpec& s)
 {
     p.save();
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14 * 96 / 72);
+    font.setPixelSize(s.axes.fontPt * 96 / 72);
     p.setFont(font);
     if (s.zones)
         PaintZones(p, s);
@@ -123,6 +130,25 @@ void PaintStartsChart(QPainter& p, const TStartsChartSpec& s)
         p.drawLine(kLeft, y, kRight, y);
     }
     p.restore();
+}
+
+std::vector<QString> StartsFlowLabels(double qs, const std::function<double(double q)>& inUnit, const QString& format)
+{
+    std::vector<double> flows;
+    for (int a = 0; a <= 20; a += 2)
+        flows.push_back(inUnit(a * qs / 10));
+    const auto write = [&flows](const QString& mask) {
+        std::vector<QString> labels;
+        for (double q : flows)
+            labels.push_back(FormatFloat(mask, q));
+        return labels;
+    };
+    std::vector<QString> labels = write(format);
+    // A small inflow in a large unit: "0", "0", "1", "1" ... cannot be read.
+    for (QString mask = QStringLiteral("0.0");
+         std::adjacent_find(labels.begin(), labels.end()) != labels.end() && mask.size() <= 5; mask += u'0')
+        labels = write(mask);
+    return labels;
 }
 
 void AddVariantCurves(TStartsChartSpec& spec, const TStartsVariants& v,

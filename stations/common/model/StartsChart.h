@@ -4,6 +4,7 @@
 // 190 % of Qs (2.5 px per percent), optional zones of not recommended and
 // forbidden starts, and one curve per configuration.
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QSize>
 #include <array>
@@ -29,6 +30,7 @@ struct TStartsAxes {
     double labelPerRow = 1;  // starts a grid row stands for in its label
     bool captionsBelow = false; // "Liczba", "[ % ]", "Napływ ścieków"
     double maxLineShift = 0;    // pixels added to the y of the allowed-starts line
+    int fontPt = 14;            // Halv and Dorv: 12, so that the flows fit under the percents
 };
 
 struct TStartsChartSpec {
@@ -65,9 +67,15 @@ void AddVariantCurves(TStartsChartSpec& spec, const TStartsVariants& v,
 // The starts chart of a twin station (Halv, Dorv) at the task's inflow: the
 // ticked variants' curves and the allowed-starts line with the flow labels
 // under 0, 20 ... 200 % of Qs; only the grid until a pump is chosen.
+// The flow labels under the percents 0, 20 ... 200 of qs [m3/h], each flow
+// in the chart's unit (inUnit) written with format; with as many decimals
+// as keep neighbours apart where format would write two alike.
+std::vector<QString> StartsFlowLabels(double qs, const std::function<double(double q)>& inUnit, const QString& format);
+
 template <class Task>
 TStartsChartSpec TwinStartsSpec(Task& task, const TStartsVariants& variants, const TStartsAxes& axes,
-                                const std::function<QString(double q)>& flowLabel, const QString& flowUnit)
+                                const std::function<double(double q)>& inUnit, const QString& format,
+                                const QString& flowUnit)
 {
     TStartsChartSpec spec;
     spec.qs = task.Qs;
@@ -75,8 +83,7 @@ TStartsChartSpec TwinStartsSpec(Task& task, const TStartsVariants& variants, con
     spec.curvePen = 2;
     if (!task.GetSelectedPompa())
         return spec;
-    for (int a = 0; a <= 20; a += 2)
-        spec.flowLabels.push_back(flowLabel(a * task.Qs / 10));
+    spec.flowLabels = StartsFlowLabels(task.Qs, inUnit, format);
     spec.flowUnit = flowUnit;
     AddVariantCurves(
         spec, variants, [&task](int variant, double q) { return task.StartsPerHour(variant, q); },
@@ -84,6 +91,8 @@ TStartsChartSpec TwinStartsSpec(Task& task, const TStartsVariants& variants, con
     return spec;
 }
 
+// The grid's frame on the 640 x 480 picture.
+QRect StartsChartFrame(const TStartsAxes& axes);
 // Pixel of an inflow percentage and of a number of starts.
 double StartsChartX(double percent);
 double StartsChartY(double starts, const TStartsAxes& axes = {});

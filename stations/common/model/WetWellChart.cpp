@@ -47,6 +47,32 @@ void PaintGrid(QPainter& p, const TWetWellSim& s)
     TextCentre(p, R(s.TimeToX(3300)), levelBottom + 2, QStringLiteral("[min]"));
 }
 
+struct TLevelLabel {
+    int top;
+    QString text;
+};
+
+// The level labels in the column left of the level chart, from below the
+// column's caption (whose bottom is first) down: one text per level, moved
+// just enough to clear the one above, and the lowest kept above last.
+void PaintLevelLabels(QPainter& p, int right, std::vector<TLevelLabel> labels, int first, int last)
+{
+    const int h = p.fontMetrics().height();
+    std::sort(labels.begin(), labels.end(), [](const TLevelLabel& a, const TLevelLabel& b) { return a.top < b.top; });
+    // Two switches at one level share their line and its text.
+    labels.erase(std::unique(labels.begin(), labels.end(),
+                             [](const TLevelLabel& a, const TLevelLabel& b) { return a.text == b.text; }),
+                 labels.end());
+    int below = first;
+    for (TLevelLabel& l : labels)
+        below = (l.top = std::max(l.top, below)) + h;
+    int above = last;
+    for (auto l = labels.rbegin(); l != labels.rend(); ++l)
+        above = l->top = std::min(l->top, above - h);
+    for (const TLevelLabel& l : labels)
+        TextRight(p, right, l.top, l.text);
+}
+
 void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartOptions& o)
 {
     const int hh = p.fontMetrics().height() / 2, x0 = R(s.TimeToX(0)), x1 = R(s.TimeToX(3600));
@@ -64,15 +90,16 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
     };
     inflowLine(o.qs100, st.Qs(), "100%");
     inflowLine(o.qs200, 2 * st.Qs(), "200%");
-    TextRight(p, x0 - 1, s.LevelChartRect.top() - hh + 10, QStringLiteral("[m]"));
+    const int captionTop = s.LevelChartRect.top() - hh + 10;
+    TextRight(p, x0 - 1, captionTop, QStringLiteral("[m]"));
+    std::vector<TLevelLabel> labels;
     const auto levelLine = [&](const TWetWellChartOptions::TSeries& line, double h) {
         if (!line.on)
             return;
         const int y = R(s.LevelToY(st.LevelScale() * h));
         p.setPen(QPen(line.color, st.LevelLineWidth()));
         p.drawLine(x0, y, x1, y);
-        p.setPen(Qt::black);
-        TextRight(p, x0 - 1, y - hh, Fixed2(h));
+        labels.push_back({y - hh, Fixed2(h)});
     };
     levelLine(o.alarm, st.Hal());
     levelLine(o.min, st.Hmin());
@@ -86,8 +113,10 @@ void PaintReferenceLines(QPainter& p, const TWetWellSim& s, const TWetWellChartO
         p.setPen(QPen(o.bottom.color, 3));
         p.drawLine(x0, R(s.LevelToY(0)), x1, R(s.LevelToY(0)));
     }
+    labels.push_back({R(s.LevelToY(0)) - hh, Fixed2(0)});
     p.setPen(Qt::black);
-    TextRight(p, x0, R(s.LevelToY(0)) - hh, QStringLiteral("0.00 "));
+    PaintLevelLabels(p, x0 - 1, labels, captionTop + p.fontMetrics().height(),
+                     s.LevelChartRect.bottom() + 1 + hh);
 }
 
 void PaintPumpLabels(QPainter& p, const TWetWellSim& s)

@@ -452,8 +452,7 @@ void TWetWellPanel::PaintCharts(QPainter& p)
         charts_ = QPixmap(PaintBoxSymulacji->size());
         charts_.fill(PaintBoxSymulacji->palette().color(QPalette::Window));
         QPainter cache(&charts_);
-        cache.setFont(PaintBoxSymulacji->font());
-        PaintWetWellCharts(cache, sim_->Sim(), Options());
+        PaintWholeCharts(cache);
         chartsValid_ = true;
     } else if (chartSamples_ < n) {
         QPainter cache(&charts_);
@@ -479,8 +478,13 @@ void TWetWellPanel::SBDoSchowkaClick()
 {
     if (!sim_)
         return;
-    CopyChartToClipboard(PaintBoxSymulacji->size(), [this](QPainter& p) {
-        p.setFont(PaintBoxSymulacji->font());
-        PaintWetWellCharts(p, sim_->Sim(), Options());
-    });
+    CopyChartToClipboard(PaintBoxSymulacji->size(), [this](QPainter& p) { PaintWholeCharts(p); });
+}
+
+void TWetWellPanel::PaintWholeCharts(QPainter& p) const
+{
+    if (!sim_)
+        return;
+    p.setFont(PaintBoxSymulacji->font());
+    PaintWetWellCharts(p, sim_->Sim(), Options());
 }

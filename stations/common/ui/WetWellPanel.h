@@ -41,6 +41,8 @@ public:
     void SBStopClick();
     void SBDalejClick();
     void SBDoSchowkaClick();
+    // The charts as they stand, every sample, at the paint box's font.
+    void PaintWholeCharts(QPainter& p) const;
     // A typed percentage moves the inflow bar (which keeps it within its
     // range); a text that is no whole number leaves the bar where it was.
     void EditQsProcentExit();

@@ -16,15 +16,14 @@ QStringList VariantCaptions()
 const TStartsAxes& Axes()
 {
     // The allowed-starts line lies one pixel above its value.
-    static const TStartsAxes axes{400, 18, 18, 2, 1, true, -1};
+    static const TStartsAxes axes{400, 18, 18, 2, 1, true, -1, 12};
     return axes;
 }
 
 TStartsChartSpec Spec(TPPS_DorvZad& task, const TVariants& variants)
 {
     return TwinStartsSpec(
-        task, variants, Axes(), [](double q) { return FormatFloat(QStringLiteral("0.0"), q); },
-        QStringLiteral("[ m3/h ]"));
+        task, variants, Axes(), [](double q) { return q; }, QStringLiteral("0.0"), QStringLiteral("[ m3/h ]"));
 }
 
 } // namespace TLiczbaWlaczen

@@ -19,6 +19,7 @@
 #include "PPS_DorvZbiornik.h"
 #include "WQ_FTCiecz.h"
 #include "hydraulics/KopZadU.h"
+#include "ChartCheck.h"
 #include "DorvStartsTab.h"
 #include "PdfText.h"
 #include "QRPrinter.h"
@@ -305,6 +306,28 @@ TEST_F(DorvWindow, SimulationRunsAndACloseDuringTheRunEndsIt)
     EXPECT_TRUE(closedAfterRun);
     EXPECT_TRUE(form->CloseQuery());
     EXPECT_TRUE(task->Modified() || form->Modified()); // nothing saved: the user said No
+}
+
+TEST_F(DorvWindow, StartsAndSimulationChartsShowTheirTitlesAndReadableScales)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form->ShowTab(TDaneDorvent::TabLiczbawlaczen);
+    const TStartsChartSpec& spec = form->StartsTab->LiczbaWlaczenPaintBox->Spec();
+    ASSERT_FALSE(spec.flowLabels.empty());
+    const auto starts = PaintedTexts(kStartsChartSize, [&](QPainter& p) { PaintStartsChart(p, spec); });
+    // The percentages 0, 20 ... 200 over the flows they stand for.
+    ExpectReadableChartOfTwoBottomRows(starts, StartsChartFrame(spec.axes), 11,
+                                       {QStringLiteral("Liczba"), QStringLiteral("[ % ]"),
+                                        QStringLiteral("Napływ ścieków"), QStringLiteral("[ m3/h ]")});
+    form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+    // At the size the window opens at in a main window of 1600 x 1000.
+    form->MdiSubWindow()->resize(1014, 675);
+    QCoreApplication::processEvents();
+    const TWetWellPanel* panel = form->Symulacja;
+    const TWetWellSim& sim = form->Symulacja->Simulation()->Sim();
+    const auto charts =
+        PaintedTexts(panel->PaintBoxSymulacji->size(), [&](QPainter& p) { panel->PaintWholeCharts(p); });
+    ExpectReadableChart(charts, sim.LevelChartRect, {QStringLiteral("[m]"), QStringLiteral("[min]")});
 }
 
 TEST_F(DorvWindow, CancelledCloseKeepsTheWindowAndItsWork)

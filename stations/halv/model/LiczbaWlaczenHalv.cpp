@@ -8,30 +8,25 @@ namespace TLiczbaWlaczenHalv {
 
 const TStartsAxes& Axes()
 {
-    static const TStartsAxes axes{400, 9, 18, 2, 2, true};
+    static const TStartsAxes axes{400, 9, 18, 2, 2, true, 0, 12};
     return axes;
 }
 
 namespace {
 
-QString FlowLabel(double q)
-{
-    return FormatFloat("#,##0", M3hToFlowUnit(q));
-}
+const QString kFlowFormat = QStringLiteral("#,##0");
 
 } // namespace
 
 QStringList FlowLabels(double qs)
 {
-    QStringList labels;
-    for (int a = 0; a <= 20; a += 2)
-        labels << FlowLabel(a * qs / 10);
-    return labels;
+    const std::vector<QString> labels = StartsFlowLabels(qs, M3hToFlowUnit, kFlowFormat);
+    return QStringList(labels.begin(), labels.end());
 }
 
 TStartsChartSpec Spec(TPPS_HalvZad& task, const TVariants& variants)
 {
-    return TwinStartsSpec(task, variants, Axes(), FlowLabel, GetFlowUnitLabel());
+    return TwinStartsSpec(task, variants, Axes(), M3hToFlowUnit, kFlowFormat, GetFlowUnitLabel());
 }
 
 } // namespace TLiczbaWlaczenHalv

@@ -1,6 +1,7 @@
 // The Halv window's status-bar level menu, settings probe, simulation
 // controls, starts colours and clipboard, the printed tank drawing and the
 // results with their schemes and curves.
+#include "ChartCheck.h"
 #include "QRPrinter.h"
 #include "FlowUnits.h"
 #include "Diagram.h"
@@ -212,6 +213,51 @@ TEST_F(HalvWindowTest, StartsTabTicksThePumpCountAndTakesNewColours)
     ASSERT_NE(copied, nullptr);
     EXPECT_TRUE(copied->hasImage());
     EXPECT_TRUE(copied->hasFormat(QStringLiteral("image/svg+xml")));
+}
+
+TEST_F(HalvWindowTest, StartsAndSimulationChartsShowTheirTitlesAndReadableScales)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabLiczbawlaczen);
+    const TStartsChartSpec& spec = form_->LiczbaWlaczen->LiczbaWlaczenPaintBox->Spec();
+    ASSERT_FALSE(spec.flowLabels.empty());
+    const auto starts = PaintedTexts(kStartsChartSize, [&](QPainter& p) { PaintStartsChart(p, spec); });
+    // The percentages 0, 20 ... 200 over the flows they stand for.
+    ExpectReadableChartOfTwoBottomRows(starts, StartsChartFrame(spec.axes), 11,
+                                       {QStringLiteral("Liczba"), QStringLiteral("[ % ]"),
+                                        QStringLiteral("Napływ ścieków"), GetFlowUnitLabel()});
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    ShowAtItsOpeningSize();
+    const TWetWellPanel* panel = form_->Symulacja->Panel;
+    const TWetWellSim& sim = form_->Symulacja->Symul()->Sim();
+    const auto charts =
+        PaintedTexts(panel->PaintBoxSymulacji->size(), [&](QPainter& p) { panel->PaintWholeCharts(p); });
+    ExpectReadableChart(charts, sim.LevelChartRect, {QStringLiteral("[m]"), QStringLiteral("[min]")});
+}
+
+TEST_F(HalvWindowTest, ResultsDiagramsShowTheirTitlesAndReadableScales)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    ShowAtItsOpeningSize();
+    const struct {
+        TDiagram* diagram;
+        QStringList titles;
+        bool rightScale;
+    } diagrams[] = {{form_->Wyniki->Wykresy->DiagWynH, {QStringLiteral("H [m]"), QStringLiteral("Q [m3/h]")}, false},
+                    {form_->Wyniki->Wykresy->DiagWynP,
+                     {QStringLiteral("P [kW]"), QStringLiteral("E [ - ]"), QStringLiteral("Q [m3/h]")},
+                     true}};
+    for (const auto& d : diagrams) {
+        SCOPED_TRACE(d.diagram->objectName().toStdString());
+        const QSize size = d.diagram->size();
+        const auto texts =
+            PaintedTexts(size, [&](QPainter& p) { d.diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+        const QRectF frame = d.diagram->GridClientRect(size);
+        ExpectReadableChart(texts, frame, d.titles);
+        if (d.rightScale)
+            ExpectReadableScale(ColumnScale(texts, frame, frame.right(), size.width()), frame, TAxisEdge::Right);
+    }
 }
 
 TEST_F(HalvWindowTest, TankDrawingAndResultsBoxPrintFromTheirTabsOnTheSetUpsPrinter)

@@ -2,6 +2,7 @@
 // generated sample data: typed data, the status bar's choices and dialogs,
 // every tab, the pump search, the simulation, the tank's DXF file and the
 // task saved and opened again.
+#include "ChartCheck.h"
 #include "DoplywPodKatemKvz.h"
 #include "FlowUnits.h"
 #include "DiagDescr.h"
@@ -740,6 +741,36 @@ TEST_F(KvzWindow, StartsChartRendersToSvg)
     EXPECT_TRUE(shown.isEmpty());
     QSvgRenderer svg(file);
     EXPECT_TRUE(svg.isValid());
+}
+
+TEST_F(KvzWindow, StartsAndSimulationChartsShowTheirTitlesAndReadableScales)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Liczba włączeń"));
+    const TStartsChartSpec& spec = form->LiczbaWlaczen->Spec();
+    const auto starts = PaintedTexts(kStartsChartSize, [&](QPainter& p) { PaintStartsChart(p, spec); });
+    ExpectReadableChart(starts, StartsChartFrame(spec.axes),
+                        {QStringLiteral("Liczba      Liczba włączeń pomp w zależności od napływu ścieków"),
+                         QStringLiteral("Napływ %")});
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    const TWetWellPanel* panel = form->Symulacja;
+    const TWetWellSim& sim = form->Symulacja->Simulation()->Sim();
+    const auto charts =
+        PaintedTexts(panel->PaintBoxSymulacji->size(), [&](QPainter& p) { panel->PaintWholeCharts(p); });
+    ExpectReadableChart(charts, sim.LevelChartRect, {QStringLiteral("[m]"), QStringLiteral("[min]")});
+}
+
+TEST_F(KvzWindow, ResultsChartShowsItsTitlesAndReadableScalesInTheUsersFlowUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Wyniki"));
+    TDiagram* chart = form->Wykresy->DiagWynH;
+    const QSize size = chart->size();
+    const auto texts = PaintedTexts(size, [&](QPainter& p) { chart->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    ExpectReadableChart(texts, chart->GridClientRect(size),
+                        {QStringLiteral("H [m]"), QStringLiteral("Q ") + GetFlowUnitLabel()});
 }
 
 TEST_F(KvzWindow, TankDrawingSavesAsDxfAndItsPropertiesMarkTheTask)

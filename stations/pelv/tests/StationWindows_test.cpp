@@ -3,6 +3,7 @@
 // searched and one chosen, the simulation run for an hour, the options'
 // refusals, and closing during a run.
 #include "StationWindowFixture.h"
+#include "ChartCheck.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
@@ -66,7 +67,44 @@ QString PageText(TQuickRep& report, int page)
     return text;
 }
 
+// The starts chart as "Do pliku" writes it and the simulation's level chart
+// as its tab shows it: titles, and readable scales on both axes.
+template <class Form> void ExpectReadableStationCharts(Form* form)
+{
+    form->PPS_PageControl->setCurrentWidget(form->StartsPage);
+    const TStartsChartSpec& spec = form->LiczbaWlaczen->Spec();
+    const auto starts = PaintedTexts(kStartsChartSize, [&](QPainter& p) { PaintStartsChart(p, spec); });
+    ExpectReadableChart(starts, StartsChartFrame(spec.axes),
+                        {QStringLiteral("Liczba      Liczba włączeń pomp w zależności od napływu ścieków"),
+                         QStringLiteral("Napływ %")});
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
+    const TWetWellPanel* panel = form->Symulacja;
+    const TWetWellSim& sim = form->Symulacja->Simulation()->Sim();
+    const auto charts =
+        PaintedTexts(panel->PaintBoxSymulacji->size(), [&](QPainter& p) { panel->PaintWholeCharts(p); });
+    ExpectReadableChart(charts, sim.LevelChartRect, {QStringLiteral("[m]"), QStringLiteral("[min]")});
+}
+
 } // namespace
+
+TEST_F(StationWindowsTest, SedvAndPelvStartsAndSimulationChartsShowTheirTitlesAndReadableScales)
+{
+    {
+        SCOPED_TRACE("Sedv");
+        TPPS_SedvForm* form = SedvWithPump();
+        ASSERT_NE(form, nullptr);
+        ExpectReadableStationCharts(form);
+        form->close();
+        QTest::qWait(50);
+    }
+    SCOPED_TRACE("Pelv");
+    QStringList errors;
+    TPPS_PelvForm* form = PelvWithThreePumps(errors);
+    ASSERT_NE(form, nullptr);
+    ExpectReadableStationCharts(form);
+    form->close();
+    QTest::qWait(50);
+}
 
 TEST_F(StationWindowsTest, SedvFromTheMenuDesignsOnTypingAndWalksEveryTab)
 {

@@ -4,6 +4,7 @@
 #include "WetWellChart.h"
 #include "WetWellSim.h"
 
+#include "ChartCheck.h"
 #include "ChartExport.h"
 
 #include <QFont>
@@ -137,6 +138,46 @@ TEST_F(WetWellSimTest, ChartsShareTheTimeAxisAndDrawLevelsAtFourFifths)
     for (int x = sim_.PumpChartRect.left(); x < sim_.PumpChartRect.right(); ++x)
         red += img.pixelColor(x, int(sim_.PumpRowToY(0.25))) == QColor(Qt::red);
     EXPECT_GT(red, 10);
+}
+
+namespace {
+
+// Switching levels as the user may set them: one pump's two levels alike,
+// or all three a few centimetres apart.
+class TLevelsStation : public TTestStation {
+public:
+    TLevelsStation(double hmin, double hmax, double hal) : hmin_(hmin), hmax_(hmax), hal_(hal) {}
+    double Hmin() const override { return hmin_; }
+    double Hmax() const override { return hmax_; }
+    double Hal() const override { return hal_; }
+
+private:
+    double hmin_, hmax_, hal_;
+};
+
+} // namespace
+
+TEST(WetWellChart, LevelLabelsAtOneLevelAreWrittenOnceAndCloseOnesPushedApartMended)
+{
+    const struct {
+        double hmin, hmax, hal;
+        int texts; // with "0.00"
+    } cases[] = {{0.4, 0.4, 0.9, 3}, {0.40, 0.43, 0.46, 4}, {0.02, 0.04, 0.9, 4}};
+    QFont font;
+    font.setPixelSize(12);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hmax);
+        TLevelsStation station(c.hmin, c.hmax, c.hal);
+        TWetWellSim sim(station, 801, 10);
+        LayoutWetWellCharts(sim, QRect(0, 0, 600, 400), QFontMetrics(font));
+        const auto texts = PaintedTexts({600, 400}, [&](QPainter& p) {
+            p.setFont(font);
+            PaintWetWellCharts(p, sim, TWetWellChartOptions());
+        });
+        const auto levels = LeftScale(texts, sim.LevelChartRect);
+        EXPECT_EQ(int(levels.size()), c.texts);
+        ExpectReadableScale(levels, sim.LevelChartRect, TAxisEdge::Left);
+    }
 }
 
 namespace {

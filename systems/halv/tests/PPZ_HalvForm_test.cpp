@@ -11,6 +11,7 @@
 #include "HalvUniSchemaPage.h"
 #include "HalvUniWynikiPage.h"
 #include "PPZ_HalvFormU.h"
+#include "ChartCheck.h"
 #include "PPZ_HalvPomForm.h"
 #include "PPZ_HalvWezForm.h"
 #include "PPZ_HalvZbioForm.h"
@@ -379,6 +380,35 @@ TEST_F(HalvUniWindow, ChartsOfAnEmptyTaskShowOnlyWhatExists)
     TPPZ_HalvZbioForm* suction = ShowTankChart(*task, *task->GetZbiornikS());
     EXPECT_EQ(suction->windowTitle(), "Zbiornik na ssaniu");
     EXPECT_FALSE(suction->Uklad->isEnabled());
+}
+
+// The texts a chart window's diagram paints at its size, and its frame.
+std::vector<TPaintedText> ChartTexts(const THalvChartForm& chart, QRectF& frame)
+{
+    const QSize size = chart.Diagram->size();
+    frame = chart.Diagram->GridClientRect(size);
+    return PaintedTexts(size, [&](QPainter& p) { chart.PaintTo(p, size); });
+}
+
+TEST_F(HalvUniWindow, ChartsShowTheirTitlesAndReadableScalesThePumpsNpshRightOfItsFrame)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    QRectF frame;
+    const THalvChartForm* charts[] = {ShowNodeChart(*task, *task->GetW4()),
+                                      ShowTankChart(*task, *task->GetZbiornikS())};
+    for (const THalvChartForm* chart : charts) {
+        SCOPED_TRACE(chart->windowTitle().toStdString());
+        const auto texts = ChartTexts(*chart, frame);
+        ExpectReadableChart(texts, frame, {QStringLiteral("H [m]"), QStringLiteral("Q [m3/h]")});
+    }
+    const TPPZ_HalvPomForm* pump = ShowPumpChart(*task, *task->Unit(0));
+    const auto texts = ChartTexts(*pump, frame);
+    ExpectReadableChart(texts, frame, {QStringLiteral("H [m]"), QStringLiteral("Q [m3/h]"), QStringLiteral("NPSH [m]")});
+    const auto npsh = ColumnScale(texts, frame, frame.right(), pump->Diagram->width());
+    ExpectReadableScale(npsh, frame, TAxisEdge::Right);
+    const auto title = std::find_if(texts.begin(), texts.end(), [](const TPaintedText& t) { return t.Text == "NPSH [m]"; });
+    ASSERT_NE(title, texts.end());
+    EXPECT_GE(title->Rect.left(), frame.right()) << "the NPSH title stands over its scale, outside the plot";
 }
 
 TEST_F(HalvUniWindow, EveryPageFitsTheScreenWithoutClippedTexts)

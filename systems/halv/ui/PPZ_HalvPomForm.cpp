@@ -11,8 +11,9 @@
 #include <algorithm>
 
 namespace {
-constexpr double kNpshGridRight = 84; // % of the width: the rest holds the NPSH scale
+constexpr double kNpshGridRight = 80; // % of the width: the rest holds the NPSH scale and title
 constexpr double kNpshScaleCol = 99;  // its labels end here
+constexpr double kNpshTitleX = 81;    // its title starts here, over its labels
 } // namespace
 
 TPPZ_HalvPomForm::TPPZ_HalvPomForm(TPPZ_HalvZad& task, TBasePumpUnit& unit) : THalvChartForm(task), unit_(&unit)
@@ -37,7 +38,7 @@ TPPZ_HalvPomForm::TPPZ_HalvPomForm(TPPZ_HalvZad& task, TBasePumpUnit& unit) : TH
     MarkerFn = FlowMarker(
         DeliveryFn, [u] { return u->Qr; }, true,
         [u] { return u->GetPompU()->GetPompa() ? u->GetPompU()->GetPompa()->GetH(u->Qr) : 0; });
-    AddLabel(items_.get(), Diagram, QStringLiteral("NPSH [m]"), 76, 96);
+    AddLabel(items_.get(), Diagram, QStringLiteral("NPSH [m]"), kNpshTitleX, 96);
     Pompa = Check(QStringLiteral("Pompa"), QStringLiteral("Charakterystyka wysokości podnoszenia pompy"));
     Uklad = Check(QStringLiteral("Układ"), QStringLiteral("Charakterystyka układu"));
     Ssanie = Check(QStringLiteral("Ssanie"), QStringLiteral("Charakterystyka części ssawnej układu (przed pompą)"));

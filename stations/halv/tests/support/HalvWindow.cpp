@@ -51,6 +51,13 @@ void HalvWindowTest::StartMainWindow()
     window_->show();
 }
 
+void HalvWindowTest::ShowAtItsOpeningSize()
+{
+    window_->resize(1600, 1000);
+    form_->MdiSubWindow()->resize(1014, 675);
+    QCoreApplication::processEvents();
+}
+
 void HalvWindowTest::OpenFromMenu()
 {
     QAction* open = nullptr;

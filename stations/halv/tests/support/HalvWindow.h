@@ -28,6 +28,9 @@ protected:
     void OpenWindow();
     // Closed as the user closes it, unmodified.
     void CloseWindow();
+    // The main window at 1600 x 1000 and the station window at the size
+    // it opens at there, laid out.
+    void ShowAtItsOpeningSize();
     // Types a value into an edit and leaves it.
     static void Type(QLineEdit* edit, double value);
     // "Szukaj", then the first pump found.
