@@ -86,6 +86,11 @@ void TZadForm::showEvent(QShowEvent* e)
     if (placeLoaded_)
         return;
     placeLoaded_ = true;
+    // The place is kept under the window's name; a window class that gave
+    // itself none takes its class's, so that windows of different classes
+    // never open at each other's place.
+    if (objectName() == u"ZadForm" && metaObject() != &TZadForm::staticMetaObject)
+        setObjectName(QString::fromLatin1(metaObject()->className()).mid(1));
     Saver->Load();
 }
 
@@ -135,6 +140,8 @@ void TZadForm::SaverSaveProperty(TFormSaver*, const QString& path, QVariant&, TP
 // for each of its properties.
 void TZadForm::SavePlace()
 {
+    if (!placeLoaded_)
+        return; // never shown: no place of the user's to keep
     for (const QString& path : Saver->Properties()) {
         QVariant value;
         bool allow = true;
