@@ -443,8 +443,9 @@ TEST_F(AskSaveTest, CancelledSaveDialogKeepsTheWindow)
 }
 
 // The one close question: only a changed task of the window's own, which
-// goes with the window, is asked about.
-TEST_F(AskSaveTest, CloseQueryAsksOnlyAboutTheWindowsOwnChangedTask)
+// goes with the window, is asked about; a task never saved is named
+// "Bez nazwy" in its caption (an empty one showed the program's file name).
+TEST_F(AskSaveTest, CloseQueryAsksOnlyAboutTheWindowsOwnChangedTaskCaptionedBezNazwyWhenUnsaved)
 {
     TLifeZad other;
     const struct {
@@ -468,7 +469,7 @@ TEST_F(AskSaveTest, CloseQueryAsksOnlyAboutTheWindowsOwnChangedTask)
             return int(QMessageBox::Cancel);
         };
         EXPECT_EQ(form->CloseQuery(), !c.asked) << c.name;
-        EXPECT_EQ(asked, c.asked ? QStringList{QStringLiteral("Zachować zmiany?|")} : QStringList()) << c.name;
+        EXPECT_EQ(asked, c.asked ? QStringList{QStringLiteral("Zachować zmiany?|Bez nazwy")} : QStringList()) << c.name;
     }
     task.SetForm(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "FileDialogCompleter.h"
 #include "MenuMerge.h"
 #include "ProgramIcons.h"
+#include "ProjectName.h"
 #include "Settings.h"
 #include "XanDataMU.h"
 
@@ -204,7 +205,10 @@ bool TZadForm::AskSaveChanges(bool& canClose)
 
 TSaveQuestion TZadForm::SaveQuestion() const
 {
-    return {QStringLiteral("Zachować zmiany?"), zadanie_->FileName()};
+    // A task never saved has no file to name the question after: it is
+    // called as everywhere else, not left to the window manager's default.
+    const QString file = zadanie_->FileName();
+    return {QStringLiteral("Zachować zmiany?"), file.isEmpty() ? UnnamedProject() : file};
 }
 
 void TZadForm::SaveChanges()
