@@ -2,8 +2,10 @@
 // size and place a user gets inside the main window of a 1600x1000 screen,
 // and again maximised, shows its texts whole, keeps its widgets apart, gives
 // its edits and buttons the height of their font, lies inside the work area
-// and off the main window's bars, and shows no "***" (LayoutCheck.h). Every entry of the menus and
-// tool bars is opened, on every page; the roads below them are in a table.
+// and off the main window's bars, shows no "***" and, as the menus first
+// open it, no page cut by its scroll bars while the work area has room
+// (LayoutCheck.h). Every entry of the menus and tool bars is opened, on
+// every page; the roads below them are in a table.
 #include "AktProdPompForm.h"
 #include "ApplicationIdle.h"
 #include "browser/PrzegBrwNoMDI.h"
@@ -253,6 +255,8 @@ protected:
     void CheckWindow(QWidget* w, const QString& name)
     {
         faults += PlaceFaults(w, window, name);
+        if (firstOpened)
+            faults += CutPageFaults(w, name);
         faults += LayoutFaultsOfAllPages(w, name);
         ++windows;
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
@@ -309,6 +313,9 @@ protected:
 
     QStringList faults;
     int windows = 0;
+    // The windows visited are as the menus first open them, not as a road
+    // left them after typing and choosing.
+    bool firstOpened = false;
     static TCieczeForm* cieczeForm;
     static TAktProdPompForm* aktProdPompForm;
     static TPmpBuforForm* pmpBuforForm;
@@ -745,6 +752,7 @@ const TRoad kRoads[] = {
 
 TEST_F(WindowLayout, MainWindowAndEveryWindowItsMenusAndToolBarsOpen)
 {
+    firstOpened = true;
     faults += LayoutFaults(window, QStringLiteral("Tarsil"));
     for (QAction* top : window->menuBar()->actions())
         if (top->menu() && top->isVisible())

@@ -224,6 +224,11 @@ TEST(ZadLife, SetZadanieRefreshesUnlessTheWindowIsUpdating)
     EXPECT_EQ(form.Zadanie(), &task);
 }
 
+// A second window class, to hold the places of two classes apart.
+class TOtherPlaceForm : public TZadForm {
+    Q_OBJECT
+};
+
 // The window's place under the per-user key of the forms.
 class ZadFormPlaceTest : public ::testing::Test {
 protected:
@@ -236,10 +241,10 @@ protected:
         mdi.show();
     }
 
-    QVariant Stored(const char* name) const
+    QVariant Stored(const char* name, const QString& form = QStringLiteral("ZadForm")) const
     {
         QSettings s(QSettings::IniFormat, QSettings::UserScope, "VUX", "Tarsil");
-        return s.value(QStringLiteral("Forms/ZadForm/") + QLatin1String(name));
+        return s.value(QStringLiteral("Forms/%1/").arg(form) + QLatin1String(name));
     }
 
     void Store(QRect r)
@@ -280,6 +285,26 @@ TEST_F(ZadFormPlaceTest, NormalWindowRestoresAndStoresItsPlace)
     EXPECT_EQ(Stored("Top").toInt(), 40);
     EXPECT_EQ(Stored("Width").toInt(), 350);
     EXPECT_EQ(Stored("Height").toInt(), 260);
+}
+
+// Guards the mend: every window class without a name of its own kept its
+// place under "ZadForm", so a pressure set's hour editor opened at the size
+// a well window was left at.
+TEST_F(ZadFormPlaceTest, WindowsOfDifferentClassesKeepTheirPlacesApartMended)
+{
+    auto* life = new TLifeForm;
+    Show(life, false)->setGeometry(30, 40, 650, 560);
+    delete life;
+    EXPECT_EQ(Stored("Width", QStringLiteral("LifeForm")).toInt(), 650);
+    EXPECT_FALSE(Stored("Width").isValid());
+
+    auto* other = new TOtherPlaceForm;
+    QMdiSubWindow* sub = Show(other, false);
+    EXPECT_NE(sub->geometry(), QRect(30, 40, 650, 560));
+    delete other;
+    // A window never shown leaves no place behind.
+    delete new TOtherPlaceForm;
+    EXPECT_NE(Stored("Width", QStringLiteral("OtherPlaceForm")).toInt(), 650);
 }
 
 TEST_F(ZadFormPlaceTest, MaximisedWindowNeitherRestoresNorStoresItsPlace)
@@ -418,8 +443,9 @@ TEST_F(AskSaveTest, CancelledSaveDialogKeepsTheWindow)
 }
 
 // The one close question: only a changed task of the window's own, which
-// goes with the window, is asked about.
-TEST_F(AskSaveTest, CloseQueryAsksOnlyAboutTheWindowsOwnChangedTask)
+// goes with the window, is asked about; a task never saved is named
+// "Bez nazwy" in its caption (an empty one showed the program's file name).
+TEST_F(AskSaveTest, CloseQueryAsksOnlyAboutTheWindowsOwnChangedTaskCaptionedBezNazwyWhenUnsaved)
 {
     TLifeZad other;
     const struct {
@@ -443,7 +469,7 @@ TEST_F(AskSaveTest, CloseQueryAsksOnlyAboutTheWindowsOwnChangedTask)
             return int(QMessageBox::Cancel);
         };
         EXPECT_EQ(form->CloseQuery(), !c.asked) << c.name;
-        EXPECT_EQ(asked, c.asked ? QStringList{QStringLiteral("Zachować zmiany?|")} : QStringList()) << c.name;
+        EXPECT_EQ(asked, c.asked ? QStringList{QStringLiteral("Zachować zmiany?|Bez nazwy")} : QStringList()) << c.name;
     }
     task.SetForm(nullptr);
 }

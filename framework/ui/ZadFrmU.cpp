@@ -3,6 +3,7 @@
 #include "FileDialogCompleter.h"
 #include "MenuMerge.h"
 #include "ProgramIcons.h"
+#include "ProjectName.h"
 #include "Settings.h"
 #include "XanDataMU.h"
 
@@ -86,6 +87,11 @@ void TZadForm::showEvent(QShowEvent* e)
     if (placeLoaded_)
         return;
     placeLoaded_ = true;
+    // The place is kept under the window's name; a window class that gave
+    // itself none takes its class's, so that windows of different classes
+    // never open at each other's place.
+    if (objectName() == u"ZadForm" && metaObject() != &TZadForm::staticMetaObject)
+        setObjectName(QString::fromLatin1(metaObject()->className()).mid(1));
     Saver->Load();
 }
 
@@ -135,6 +141,8 @@ void TZadForm::SaverSaveProperty(TFormSaver*, const QString& path, QVariant&, TP
 // for each of its properties.
 void TZadForm::SavePlace()
 {
+    if (!placeLoaded_)
+        return; // never shown: no place of the user's to keep
     for (const QString& path : Saver->Properties()) {
         QVariant value;
         bool allow = true;
@@ -197,7 +205,10 @@ bool TZadForm::AskSaveChanges(bool& canClose)
 
 TSaveQuestion TZadForm::SaveQuestion() const
 {
-    return {QStringLiteral("Zachować zmiany?"), zadanie_->FileName()};
+    // A task never saved has no file to name the question after: it is
+    // called as everywhere else, not left to the window manager's default.
+    const QString file = zadanie_->FileName();
+    return {QStringLiteral("Zachować zmiany?"), file.isEmpty() ? UnnamedProject() : file};
 }
 
 void TZadForm::SaveChanges()

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRubberBand>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSizeGrip>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -450,4 +451,30 @@ void UseDesignScreenOffscreen()
                    .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+}
+
+QStringList CutPageFaults(QWidget* window, const QString& windowName)
+{
+    QRect frame = window->frameGeometry();
+    QRect area = window->screen() ? window->screen()->availableGeometry() : QRect();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea()) {
+        frame = sub->geometry();
+        area = sub->mdiArea()->viewport()->rect();
+    }
+    QStringList faults;
+    for (const QScrollArea* scroll : window->findChildren<QScrollArea*>()) {
+        if (!scroll->isVisible() || !scroll->widget())
+            continue;
+        const QSize missing = (scroll->widget()->size() - scroll->viewport()->size()).expandedTo(QSize(0, 0));
+        if (missing == QSize(0, 0) || !area.contains(frame.adjusted(0, 0, missing.width(), missing.height())))
+            continue;
+        faults << windowName
+                      + QStringLiteral(": %1 shows %2x%3 of its %4x%5 page although the work area has room for it whole")
+                            .arg(Describe(scroll))
+                            .arg(scroll->viewport()->width())
+                            .arg(scroll->viewport()->height())
+                            .arg(scroll->widget()->width())
+                            .arg(scroll->widget()->height());
+    }
+    return faults;
 }

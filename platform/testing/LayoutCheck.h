@@ -27,6 +27,11 @@ QStringList LayoutFaultsOfAllPages(QWidget* window, const QString& windowName);
 // tool bars.
 QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString& windowName);
 
+// Pages of the window cut by a scroll area although the window, grown by
+// what they miss, would still lie inside the work area (the screen, or the
+// MDI area's viewport for a child): a window as first opened has no such page.
+QStringList CutPageFaults(QWidget* window, const QString& windowName);
+
 // Gives the offscreen platform one screen of kDesignScreen size; call it
 // before the application object is made (from a static initialiser).
 void UseDesignScreenOffscreen();

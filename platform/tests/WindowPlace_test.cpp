@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -124,6 +125,33 @@ TEST(WindowPlace, ChildLargerThanTheAreaIsNeverSquashedBelowItsContents)
     EXPECT_GE(sub->widget()->height(), 200);
     EXPECT_GE(sub->widget()->width(), 300);
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
+}
+
+// Guards the mend: a child whose page lies in a scroll area opened at its
+// size hint, which a scroll area keeps small, with the page cut although the
+// work area had room; it grows to show the page whole where there is room.
+TEST(WindowPlace, ChildOpensWithItsScrolledPageWholeWhereTheAreaHasRoom)
+{
+    const struct {
+        const char* name;
+        QSize page;
+        bool whole;
+    } cases[] = {{"room for the page", {900, 700}, true}, {"page taller than the area", {900, 1400}, false}};
+    for (const auto& c : cases) {
+        TMainWithArea w;
+        qApp->installEventFilter(w.placer);
+        auto* scroll = new QScrollArea;
+        auto* page = new QWidget;
+        page->setFixedSize(c.page);
+        scroll->setWidget(page);
+        auto* form = new QWidget;
+        (new QVBoxLayout(form))->addWidget(scroll);
+        QMdiSubWindow* sub = w.area->addSubWindow(form);
+        sub->show();
+        Settle();
+        EXPECT_EQ(scroll->viewport()->size().expandedTo(c.page) == scroll->viewport()->size(), c.whole) << c.name;
+        EXPECT_TRUE(w.area->viewport()->rect().contains(sub->geometry())) << c.name;
+    }
 }
 
 TEST(WindowPlace, ChildOpenedWhileAnotherIsMaximisedOpensMaximisedWithItsFrame)

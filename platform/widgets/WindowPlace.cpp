@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
 
@@ -62,6 +63,17 @@ bool OpensMaximized(const QMdiSubWindow* sub)
     return sub->isMaximized() || (active && active != sub && active->isVisible() && active->isMaximized());
 }
 
+// What the window's scrolled pages miss of their own size: a window first
+// shown at its size hint leaves a page in a scroll area cut.
+QSize MissingPageSize(const QWidget* w)
+{
+    QSize missing(0, 0);
+    for (const QScrollArea* scroll : w->findChildren<QScrollArea*>())
+        if (scroll->isVisible() && scroll->widget())
+            missing = missing.expandedTo(scroll->widget()->size() - scroll->viewport()->size());
+    return missing;
+}
+
 // Windows the placer leaves alone: menus, tips and the like place themselves.
 bool IsPlacedWindow(const QWidget* w)
 {
@@ -111,7 +123,12 @@ void FitMdiChild(QMdiSubWindow* sub, bool maximise)
         }
         return;
     }
-    const QRect fitted = Inside(sub->geometry(), area->viewport()->rect(), sub->minimumSizeHint());
+    const QRect viewport = area->viewport()->rect();
+    QRect wanted = sub->geometry();
+    // Grown to show its pages whole where the area has room for that.
+    if (const QSize grown = wanted.size() + MissingPageSize(sub); grown.boundedTo(viewport.size()) == grown)
+        wanted.setSize(grown);
+    const QRect fitted = Inside(wanted, viewport, sub->minimumSizeHint());
     if (fitted != sub->geometry())
         sub->setGeometry(fitted);
 }

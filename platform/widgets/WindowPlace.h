@@ -21,7 +21,8 @@ QMdiArea* MdiAreaOf(const QWidget* w);
 // of the main window (the one holding area), or the available screen.
 QRect WorkArea(const QMdiArea* area);
 
-// Maximised when asked and it is the active child; else moved and shrunk
+// Maximised when asked and it is the active child; else grown to show its
+// scrolled pages whole where the viewport has room, then moved and shrunk
 // into the area's viewport, never below the size its fields need.
 void FitMdiChild(QMdiSubWindow* sub, bool maximise = false);
 

@@ -34,6 +34,9 @@
 #include "ModalAnswers.h"
 #include "NonFiniteTexts.h"
 #include "PdfText.h"
+#include "ChartExport.h"
+#include "QRPrinter.h"
+#include "RaportZHR.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskLauncher.h"
@@ -51,6 +54,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -341,6 +345,29 @@ TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
                     "poza zakresem pompy (")))
         << shown.toStdString();
     task->SetModified(false);
+    form->close();
+}
+
+// Guards the mend: the project line was filled with the details, after the
+// title band had printed, so the report's first preview showed none.
+TEST_F(ZHRWindow, FirstPreviewOfTheReportNamesTheProjectMended)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    form->PageControl->setCurrentIndex(4);
+    ASSERT_NE(form->Raport->Raport(), nullptr);
+    TQRPrinter* pages = form->Raport->Raport()->QRPrinter();
+    ASSERT_GT(pages->PageCount(), 0);
+    // The first page as the preview shows it, its texts read from an SVG.
+    const QSize size(4961, 7016);
+    const QByteArray svg = ChartToSvg(
+        size, [pages, size](QPainter& p) { pages->PaintPage(p, 1, QRectF(QPointF(0, 0), QSizeF(size))); });
+    QStringList texts;
+    const QRegularExpression item(QStringLiteral(">([^<>]+)</text>"));
+    for (auto it = item.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
+        texts << it.next().captured(1).trimmed();
+    EXPECT_TRUE(texts.contains(QStringLiteral("PROJEKT: Bez nazwy"))) << texts.join(u'|').left(300).toStdString();
+    form->Task()->SetModified(false);
     form->close();
 }
 

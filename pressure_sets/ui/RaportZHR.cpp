@@ -60,6 +60,11 @@ TRaportZHR::TRaportZHR(QObject* owner, TZHRZad* task, const QString& title,
     Tytul->SetFont(bold);
     Projekt = new TQRLabel(TytulNaPustym);
     Projekt->SetBounds(0, 24, 700, 20);
+    // Named as the title prints: the details are filled only after it, so a
+    // first preview showed no project at all.
+    TytulNaPustym->BeforePrint = [this](bool&) {
+        Projekt->SetCaption(QStringLiteral("PROJEKT: ") + ProjectName(task_));
+    };
 
     auto* dane = new TQRBand(this, rbDetail, 60 + kSchematicH);
     auto* daneLab = new TQRLabel(dane, QStringLiteral("Dane"));
@@ -113,7 +118,6 @@ void TRaportZHR::NeedData(bool& moreData)
 
 void TRaportZHR::Fill()
 {
-    Projekt->SetCaption(QStringLiteral("PROJEKT: ") + ProjectName(task_));
     HzsLab->SetCaption(ZHRText("0.00", task_->GetHzs()));
     HztLab->SetCaption(ZHRText("0.00", task_->GetHzt()));
     FillHours();

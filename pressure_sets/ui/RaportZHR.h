@@ -21,7 +21,7 @@ public:
 
     QString GetProducentIdent() const override { return producent_; }
     void SetProducentIdent(const QString& ident) { producent_ = ident; }
-    // Fills every band from the task.
+    // Fills the bands after the title from the task.
     void Fill();
 
     TQRLabel* Tytul;

@@ -480,3 +480,31 @@ TEST_F(ZbiorVelmWindows, WalkThroughTheTankToOpenTankWindow)
 }
 
 } // namespace
+
+// The heads beside the drawing read at two decimals, as their neighbours do,
+// in the open-tank window as in the pressure-tank window.
+TEST_F(ZbiorVelmWindows, HeadsBesideTheDrawingShowTwoDecimalsNotRawDigitsMended)
+{
+    TZbiorVelmOtwForm* otw = OpenOtw();
+    ASSERT_NE(otw, nullptr);
+    TZbiorVelmCisnForm* cisn = OpenCisn();
+    ASSERT_NE(cisn, nullptr);
+    for (TZbiorVelmAbstrForm* form : {static_cast<TZbiorVelmAbstrForm*>(otw), static_cast<TZbiorVelmAbstrForm*>(cisn)})
+        form->RefreshView();
+    auto* otwTask = qobject_cast<TZbiorVelmOtwZad*>(otw->GetVelmZad());
+    auto* cisnTask = qobject_cast<TZbiorVelmCisnZad*>(cisn->GetVelmZad());
+    const double hgOtw = otwTask->GetHgeo();
+    const double hwOtw = otwTask->GetHw();
+    EXPECT_NEAR(hgOtw, 17, 1e-9);
+    const struct {
+        QLineEdit* edit;
+        QString shown;
+    } cases[] = {{otw->EditNDanHg, QString::number(hgOtw, 'f', 2)},
+                 {otw->EditHg, QString::number(hgOtw, 'f', 2)},
+                 {otw->EditHst, QStringLiteral("0.00")},
+                 {otw->EditHw, QString::number(hwOtw, 'f', 2)},
+                 {cisn->EditNDanHg, QString::number(cisnTask->GetHgeo(), 'f', 2)},
+                 {cisn->EditHw, QString::number(cisnTask->GetHw(), 'f', 2)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.edit->text().toStdString(), c.shown.toStdString()) << c.edit->objectName().toStdString();
+}

@@ -67,8 +67,6 @@ const QList<TVelmRow>& ChannelRows()
     return rows;
 }
 
-QString Digits8(double v) { return QString::number(v, 'g', 8); }
-
 } // namespace
 
 TZbiorVelmOtwForm::TZbiorVelmOtwForm(QWidget* parent) : TZbiorVelmAbstrForm(kVelmLowerTank, true, parent)
@@ -121,8 +119,8 @@ void TZbiorVelmOtwForm::RefreshZbior(TZbiorVelmAbstrZad& tank)
     auto& task = static_cast<TZbiorVelmOtwZad&>(tank);
     EditNDanHgKolT->SetValue(task.GetHg_t());
     Zb2->Fill(task);
-    EditNDanHg->setText(Digits8(task.GetHgeo()));
-    EditHg->setText(Digits8(task.GetHgeo()));
-    EditHst->setText(Digits8(TStudZbiorVelmAbstrZad::LossOf(task.KopTIfAny(), task.Qw)));
-    EditHw->setText(Digits8(task.GetHw()));
+    ShowFixed2(EditNDanHg, task.GetHgeo());
+    ShowFixed2(EditHg, task.GetHgeo());
+    ShowFixed2(EditHst, TStudZbiorVelmAbstrZad::LossOf(task.KopTIfAny(), task.Qw));
+    ShowFixed2(EditHw, task.GetHw());
 }
