@@ -18,7 +18,16 @@ namespace {
 std::atomic<qint64> budget{qint64(64) << 20};
 std::atomic<qint64> used{0};    // taken from the budgets, room taken ahead included
 std::atomic<qint64> ahead{0};   // taken for records to come
-std::atomic<qint64> hits{0};
+std::atomic<qint64> hits{0};   // found by threads that have ended
+
+// Each thread counts its own finds: the search threads find a record each
+// few microseconds and would otherwise pass one counter's cache line between
+// them. A thread's count joins hits when it ends.
+struct TThreadHits {
+    qint64 count = 0;
+    ~TThreadHits() { hits += count; }
+};
+thread_local TThreadHits threadHits;
 
 // Takes bytes from the budget and from the budget shared with the table
 // images; false when they do not fit.
@@ -224,7 +233,7 @@ bool TCurveFile::Find(int record, const char* kind, std::vector<double>& values)
             values[i] = double(units) / unit;
         }
     }
-    ++hits;
+    ++threadHits.count;
     return true;
 }
 
@@ -304,4 +313,4 @@ qint64 TCurveCache::Budget() { return budget.load(); }
 
 qint64 TCurveCache::Bytes() { return used.load() - ahead.load(); }
 
-qint64 TCurveCache::Hits() { return hits.load(); }
+qint64 TCurveCache::Hits() { return hits.load() + threadHits.count; }
