@@ -3,6 +3,7 @@
 // copies, for as long as the file is unchanged; the memory stays within the budget; a pump made of
 // a kept record has the curves of one read from the table. And the packed
 // rows of a kept pump's copy.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "DbfFile.h"
 #include "Exception.h"
@@ -91,7 +92,6 @@ protected:
     void TearDown() override
     {
         TCurveCache::SetBudget(budget_);
-        JvwIni = nullptr;
     }
 
     // The pump of every row of the maker, made by f on a database of its own.
@@ -127,6 +127,7 @@ protected:
         return std::unique_ptr<TPompa>(GoToKind(db, kind) ? CreatePumpFromDB(nullptr, &db) : nullptr);
     }
 
+    TSavedMakers saved_;
     QTemporaryDir dir_;
     TIniFile settings_{QString()};
     TProducent* maker_ = nullptr;

@@ -1,5 +1,6 @@
 // Access to a maker's motor database: detail tables, variants, calculated
 // mass, closing and the streamed copy.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
 #include "motors/DBMotors.h"
@@ -41,6 +42,7 @@ protected:
         db.LinkVariants();
     }
 
+    TSavedMakers saved_;
     QTemporaryDir dir_;
     TProducenci list_;
 };

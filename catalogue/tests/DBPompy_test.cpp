@@ -1,5 +1,6 @@
 // Access to a maker's pump database: walking the pumps with their detail
 // rows and variants, calculated columns, closing, copies of one pump.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
 #include "databases/DBPompy.h"
@@ -27,7 +28,6 @@ protected:
         settings_.SetBytes("[Konstrukcja]\r\nw_1=Jeden\r\nw_2=Otwarty\r\n");
         JvwIni = &settings_;
     }
-    void TearDown() override { JvwIni = nullptr; }
 
     TProducent* Maker(const TPumpMakerOptions& options = {})
     {
@@ -56,6 +56,7 @@ protected:
         return numbers;
     }
 
+    TSavedMakers saved_;
     QTemporaryDir dir_;
     TIniFile settings_{QString()};
     TProducenci list_;

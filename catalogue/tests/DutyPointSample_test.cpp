@@ -2,6 +2,7 @@
 // a generated pump finds that pump working at that point, the list is
 // ranked by score, and the result comes back byte for byte from the task
 // file. Skipped when the build has not written the folder.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "curvekinds/FuncCharData.h"
 #include "databases/DBPompy.h"
@@ -62,13 +63,14 @@ class DutyPointSample : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        saved_ = std::make_unique<TSavedMakers>();
         if (!QDir(Folder()).exists())
             return;
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
         JvwIni = &settings_;
         ScanMakers(Folder(), Producenci);
     }
-    static void TearDownTestSuite() { JvwIni = nullptr; }
+    static void TearDownTestSuite() { saved_.reset(); }
     void SetUp() override
     {
         if (!QDir(Folder()).exists())
@@ -76,6 +78,7 @@ protected:
     }
     static QString Folder() { return QStringLiteral(TARSIL_BINARY_DIR "/data"); }
 
+    static inline std::unique_ptr<TSavedMakers> saved_;
     static inline TIniFile settings_{QString()};
 };
 

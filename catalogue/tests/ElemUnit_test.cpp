@@ -11,6 +11,7 @@
 #include "Settings.h"
 #include "ZxMath.h"
 
+#include <QHash>
 #include <QBuffer>
 #include <QtEndian>
 #include <QTemporaryDir>
@@ -425,18 +426,32 @@ TEST(ElemStream, ListRefusesComponentsThatAreNoElements)
     }
 }
 
-// Stand-ins for the editor windows: a named object bound to the element.
-void RegisterFakeWindows()
-{
-    for (const char* form : {"TDodajFormulaElemForm", "TDodajElemForm", "TArmElemForm", "TPNForm",
-                             "TOporMiejscEdForm", "TDodajDummyElemForm"})
-        RegisterElemWindow(form, [form](TElemAbstract* elem) {
-            auto* window = new QObject;
-            window->setObjectName(QLatin1String(form));
-            window->setProperty("element", QVariant::fromValue<QObject*>(elem));
-            return window;
-        });
-}
+// Stand-ins for the editor windows while it lives: a named object bound to
+// the element. The real windows come back after it.
+class TFakeWindows {
+public:
+    TFakeWindows()
+    {
+        for (const char* form : {"TDodajFormulaElemForm", "TDodajElemForm", "TArmElemForm", "TPNForm",
+                                 "TOporMiejscEdForm", "TDodajDummyElemForm"})
+            real_.insert(form, RegisterElemWindow(form, [form](TElemAbstract* elem) {
+                auto* window = new QObject;
+                window->setObjectName(QLatin1String(form));
+                window->setProperty("element", QVariant::fromValue<QObject*>(elem));
+                return window;
+            }));
+    }
+    ~TFakeWindows()
+    {
+        for (auto it = real_.cbegin(); it != real_.cend(); ++it)
+            RegisterElemWindow(it.key(), it.value());
+    }
+    TFakeWindows(const TFakeWindows&) = delete;
+    TFakeWindows& operator=(const TFakeWindows&) = delete;
+
+private:
+    QHash<QString, TElemWindowFactory> real_;
+};
 
 QString Window(TElemAbstract& elem, const char* mode)
 {
@@ -516,7 +531,7 @@ TEST_F(ElemFromDBTest, PipeWithRoughTypeCountsByLaw)
     EXPECT_EQ(elem->LambdaVal(), 0);
     ASSERT_NE(elem->Baza(), nullptr);
     EXPECT_EQ(elem->Baza()->GetA()->FieldByName("ELEMENT")->AsString().trimmed(), "Rura stalowa DN100");
-    RegisterFakeWindows();
+    const TFakeWindows fakes;
     EXPECT_EQ(Window(*elem, "V"), "TArmElemForm"); // it has its database copy
 }
 
@@ -571,7 +586,7 @@ TEST_F(ElemFromDBTest, TableWithoutObjIdGivesNoElement)
 
 TEST(ElemWindow, EachKindNamesItsEditor)
 {
-    RegisterFakeWindows();
+    const TFakeWindows fakes;
     TElement element;
     TStdElem local;
     TOporMiejscowyFormula opor;

@@ -1,5 +1,6 @@
 // The element editors as the pipeline window opens them (DajOkno "+ED"),
 // and the element view the fittings list opens on a double click.
+#include "SavedMakers.h"
 #include "ArmDBFrm.h"
 #include "CatalogueFixture.h"
 #include "databases/DBArm.h"
@@ -167,7 +168,7 @@ protected:
     {
         const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        if (QDir(folder).exists() && Producenci.Count() == 0)
+        if (QDir(folder).exists() && !HasMakersOf(folder))
             ScanMakers(folder, Producenci);
         for (int i = 0; i < Producenci.Count(); ++i)
             if (Producenci.GetProducent(i)->HasBase(QStringLiteral("PIPES")))

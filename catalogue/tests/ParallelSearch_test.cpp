@@ -3,6 +3,7 @@
 // ".lpm" file, the task file with the results, the counts per maker, the
 // rejected rows by reason and the probe's reason. Checked on the sample data and on a small scaled folder
 // the generator writes for the test. Skipped without the sample data folder.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
@@ -100,6 +101,7 @@ class ParallelSearchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        saved_ = std::make_unique<TSavedMakers>();
         const QString sample = QStringLiteral(TARSIL_BINARY_DIR "/data");
         if (!QDir(sample).exists())
             return;
@@ -109,7 +111,7 @@ protected:
         sampleMakers_ = Scan(sample);
         scaledMakers_ = Scan(GenerateScaled());
     }
-    static void TearDownTestSuite() { JvwIni = nullptr; }
+    static void TearDownTestSuite() { saved_.reset(); }
     void SetUp() override
     {
         if (sampleMakers_.isEmpty())
@@ -177,6 +179,7 @@ protected:
         return {};
     }
 
+    static inline std::unique_ptr<TSavedMakers> saved_;
     static inline TIniFile settings_{QString()};
     static inline QTemporaryDir scaledDir_;
     static inline QList<TProducent*> sampleMakers_, scaledMakers_;

@@ -1,6 +1,7 @@
 // The pump table browser: a maker's pump table in a grid, cards opened
 // through the pump-card registry by double click or Enter, Escape closing,
 // the after-scroll handler kept across databases, dragging a pump.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "databases/DBPompy.h"
 #include "DataSource.h"
@@ -48,6 +49,7 @@ protected:
     // Registered by the fixture, not the file: the folder's other tests share
     // this program and must keep the real cards.
     const TPumpFormRegistration<TPompaReg, TStandInCard> registerStandIn_;
+    const TSavedMakers saved_;
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
@@ -65,7 +67,6 @@ protected:
         delete form_;
         while (!TStandInCard::Opened.isEmpty())
             delete TStandInCard::Opened.first();
-        JvwIni = nullptr;
     }
 
     TProducent* Maker(const char* ident) { return makers_.FindProducent(ident); }

@@ -1,5 +1,6 @@
 // A pump's curve written as an EPANET curve file; and the copy to the user
 // database refused while no maker "USER" exists (none in this program).
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "Cp1250.h"
 #include "FlowUnits.h"
@@ -36,11 +37,11 @@ protected:
     {
         pump_.reset();
         db_.reset();
-        JvwIni = nullptr;
     }
 
     QString File(const QString& name) const { return dir_.filePath(name); }
 
+    TSavedMakers saved_;
     QTemporaryDir dir_;
     TIniFile settings_{QString()};
     QString ident_;

@@ -1,5 +1,6 @@
 // The motor of a pump's motor record, and the pump curve moved to the
 // speed its motor turns at under load.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "ElectricMotorFixture.h"
 #include "MemDataSetU.h"
@@ -38,19 +39,25 @@ class MotorLookupTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        saved_ = std::make_unique<TSavedMakers>();
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
         dir_ = new QTemporaryDir;
         WriteElectricMotorMaker(dir_->path(), "EMLOOK");
         WriteOtherMotorsMaker(dir_->path(), "EMOTHER");
         ScanMakers(dir_->path(), Producenci);
     }
-    static void TearDownTestSuite() { delete dir_; }
+    static void TearDownTestSuite()
+    {
+        saved_.reset();
+        delete dir_;
+    }
 
     static std::unique_ptr<TMotorElektr> Find(const QVariantMap& record)
     {
         return std::unique_ptr<TMotorElektr>(FindMotorOfMRecord(MRecord(record).get()));
     }
 
+    static inline std::unique_ptr<TSavedMakers> saved_;
     static QTemporaryDir* dir_;
 };
 

@@ -1,4 +1,5 @@
 // Copying a pump into the user's own pump database (maker "USER").
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "databases/DBNameDuplError.h"
 #include "FlowUnits.h"
@@ -23,6 +24,7 @@ class PompaUserDBTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        saved_ = std::make_unique<TSavedMakers>();
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
         FlowUnit = 1;
         dir_ = new QTemporaryDir;
@@ -37,6 +39,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
+        saved_.reset();
         delete dir_;
         dir_ = nullptr;
     }
@@ -75,7 +78,6 @@ protected:
     void TearDown() override
     {
         source_.reset();
-        JvwIni = nullptr;
     }
 
     // A copy of the pump of that name in db, as the pump card saves it.
@@ -114,6 +116,7 @@ protected:
         return table.FieldByName(field)->AsString();
     }
 
+    static inline std::unique_ptr<TSavedMakers> saved_;
     static QTemporaryDir* dir_;
     TIniFile settings_{QString()};
     std::unique_ptr<TDBPompy> source_;

@@ -1,6 +1,7 @@
 // The pump card's rules without a window: short names, key lists, safe file
 // names, grid divisions, the motor-speed check and the fit ratios; and the
 // one routine that decides a motor's supply and rated efficiency.
+#include "SavedMakers.h"
 #include "IniFile.h"
 #include "motors/MotorPhase.h"
 #include "pump/PumpCardRules.h"
@@ -20,6 +21,7 @@ TEST(PumpCardRules, NameIsCutTo30Characters)
 
 TEST(PumpCardRules, KeyListsTakeTheTextsOfKnownKeysOnly)
 {
+    const TSavedGlobal<TIniFile*> savedSettings(JvwIni);
     TIniFile ini{QString()};
     ini.WriteString(QStringLiteral("Zastosowania"), QStringLiteral("z1"), QStringLiteral("Woda czysta"));
     ini.WriteString(QStringLiteral("Zastosowania"), QStringLiteral("z2"), QStringLiteral("Ścieki"));
@@ -29,7 +31,6 @@ TEST(PumpCardRules, KeyListsTakeTheTextsOfKnownKeysOnly)
     EXPECT_EQ(KeyListTexts(QStringLiteral("z1/z2/"), section), QStringList{"Ścieki"});   // no leading "/"
     EXPECT_EQ(KeyListTexts(QStringLiteral("/z9/z2/"), section), QStringList{"Ścieki"});  // unknown key
     EXPECT_TRUE(KeyListTexts(QString(), section).isEmpty());
-    JvwIni = nullptr;
 }
 
 TEST(PumpCardRules, SafeFileNameReplacesWhatFileNamesCannotHold)

@@ -1,5 +1,6 @@
 // Pump pictures: fitting a picture into the image lists, photos from table
 // B or from files, type photos, maker icons and the pump's own picture.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "databases/DBPompy.h"
 #include "IniFile.h"
@@ -60,8 +61,7 @@ protected:
         ScanMakers(dir_.path(), Producenci);
         InitPumpImages();
     }
-    void TearDown() override { JvwIni = nullptr; }
-
+    TSavedMakers saved_;
     QTemporaryDir dir_;
     TIniFile settings_{QString()};
     QString ident_;

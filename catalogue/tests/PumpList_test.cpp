@@ -1,5 +1,6 @@
 // The pump list: references to its pumps, order by score, its stream
 // ("*.lpm": a count and one component stream per pump) and the view link.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
 #include "DataSet.h"
@@ -146,6 +147,7 @@ TEST(PumpListTest, PumpsAreHeldByReference)
 
 TEST(PumpListTest, AddCopyHoldsItsOwnCopyOfTheRows)
 {
+    const TSavedMakers saved;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
@@ -167,7 +169,6 @@ TEST(PumpListTest, AddCopyHoldsItsOwnCopyOfTheRows)
         EXPECT_EQ(list.GetPompa(0)->GetNazwa(), "PA");
     }
     EXPECT_EQ(TPompa::PumpInstanceCount(), live);
-    JvwIni = nullptr;
 }
 
 TEST(PumpListTest, AddCopyOfAPumpWithoutDatabaseAddsNothingInsteadOfCrashing)

@@ -1,5 +1,6 @@
 // The report base and its embedded preview: header pictures from a maker's
 // picture table, page generation and the preview's controls.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "Exception.h"
 #include "ModalAnswers.h"
@@ -110,6 +111,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
     }
+    TSavedMakers saved_;
     QTemporaryDir dir_;
 };
 

@@ -1,6 +1,7 @@
 // The pipeline window driven as a user drives it: the liquid and its flow,
 // elements added by formula and from the sample fittings database, edited
 // and deleted, the chart window, the report as PDF and the ".kop" file.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "ChartCheck.h"
 #include "DbgEx.h"
@@ -80,7 +81,7 @@ protected:
     {
         const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
         BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
-        if (QDir(folder).exists() && Producenci.Count() == 0)
+        if (QDir(folder).exists() && !HasMakersOf(folder))
             ScanMakers(folder, Producenci);
     }
 

@@ -1,6 +1,7 @@
 // Every pump of the generated sample data folder through the pump model:
 // the class registry, every stored curve kind and the pump's stream. Skipped
 // when the build has not written the folder.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
 #include "databases/DBPompy.h"
@@ -76,6 +77,7 @@ TEST(SampleDataPumpsTest, EveryPumpOfTheSampleMakers)
     const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
     if (!QDir(folder).exists())
         GTEST_SKIP() << "no sample data folder";
+    const TSavedMakers saved;
     BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
     ScanMakers(folder, Producenci);
     QSet<QString> kinds;

@@ -5,6 +5,7 @@
 // data access must leave every one of them as it is. A change to the sample
 // data or to the search itself takes new digests (the failure prints the
 // new ones). Skipped when the build has not written the folder.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
 #include "FlowUnits.h"
@@ -106,6 +107,7 @@ class SampleDataSearchTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        saved_ = std::make_unique<TSavedMakers>();
         const QString folder = QStringLiteral(TARSIL_BINARY_DIR "/data");
         if (!QDir(folder).exists())
             return;
@@ -123,7 +125,7 @@ protected:
     {
         delete task_;
         task_ = nullptr;
-        JvwIni = nullptr;
+        saved_.reset();
     }
     void SetUp() override
     {
@@ -132,6 +134,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
     }
 
+    static inline std::unique_ptr<TSavedMakers> saved_;
     static inline TIniFile settings_{QString()};
     static inline TZadSzukPomp* task_ = nullptr;
     QTemporaryDir dir_;

@@ -2,6 +2,7 @@
 // of the worked examples, the flow-range, regulated-pump and working-point
 // tests with their reasons, the refusal of a duty point that cannot score,
 // and the task file: state, chosen pump, result list and a damaged list.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "ComponentStream.h"
 #include "databases/DBPompy.h"
@@ -174,6 +175,7 @@ TEST_F(StdZadSzukPompTest, KeysMustAllBePresent)
 
 TEST_F(StdZadSzukPompTest, RowTestsOnFlowRangeAndRegulatedPumps)
 {
+    const TSavedMakers saved;
     BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
     TIniFile settings{QString()};
     JvwIni = &settings;
@@ -207,7 +209,6 @@ TEST_F(StdZadSzukPompTest, RowTestsOnFlowRangeAndRegulatedPumps)
         EXPECT_EQ(task_.TestRow(&db), c.passes) << c.name;
         EXPECT_EQ(task_.RejectReason, QString::fromUtf8(c.reason)) << c.name;
     }
-    JvwIni = nullptr;
 }
 
 TEST_F(StdZadSzukPompTest, DutyPointThatCannotScoreIsRefusedBeforeTheSearch)

@@ -1,6 +1,7 @@
 // Stored curve copies and the working area they cover together: copies of
 // pump curves, the area polygon and its drawing, hit tests of curves and
 // area, and scales that give no usable pixel step.
+#include "SavedMakers.h"
 #include "curvekinds/B4Data.h"
 #include "CatalogueFixture.h"
 #include "CustomDiagram.h"
@@ -103,6 +104,7 @@ protected:
 
 TEST_F(WCharListTest, CopyOfPumpCurveKeepsRowBookmarkAndName)
 {
+    const TSavedMakers saved;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     TIniFile settings{QString()};
@@ -137,7 +139,6 @@ TEST_F(WCharListTest, CopyOfPumpCurveKeepsRowBookmarkAndName)
     // An independent copy: the pump may go.
     pump.reset();
     EXPECT_NEAR(info->Curve()->GetH(20), 20, kTol);
-    JvwIni = nullptr;
 }
 
 TEST_F(WCharListTest, CopyWithoutPumpHasNoBookmarkAndNonFunctionDataIsRefused)

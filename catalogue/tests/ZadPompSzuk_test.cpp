@@ -1,6 +1,7 @@
 // The pump search task: a search over a small maker finds and ranks the
 // pumps that pass the row tests, pause and abort through the feedback hook,
 // a failing row is reported and skipped, inactive makers are skipped.
+#include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "databases/DBPompy.h"
 #include "FlowUnits.h"
@@ -147,15 +148,11 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         UsePumpSettings(settings_);
-        // Makers of earlier tests stay in the program's list: out of the way.
-        for (int i = 0; i < Producenci.Count(); ++i)
-            Producenci.GetProducent(i)->SetActive(false);
         maker_ = AddMaker();
         task_.Feedback.ShowError = [this](const QString& message) { errors_ << message; };
     }
     void TearDown() override
     {
-        JvwIni = nullptr;
         TZadSzukPomp::SetSearchThreadCount(0);
     }
 
@@ -173,6 +170,7 @@ protected:
         return maker;
     }
 
+    TSavedMakers saved_;
     QTemporaryDir dir_;
     TIniFile settings_{QString()};
     TProducent* maker_ = nullptr;

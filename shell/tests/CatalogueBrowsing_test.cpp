@@ -2,6 +2,7 @@
 // catalogue tree, a pump card through the browser (on its own and beside the
 // browser), the pump buffer with its ".lpm" files, the replacement pumps and
 // the help requests.
+#include "SavedMakers.h"
 #include "browser/FPmpIBrw.h"
 #include "browser/PrzegBrwNoMDI.h"
 #include "browser/StructAreas.h"
@@ -153,6 +154,7 @@ protected:
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
+    TSavedMakers saved_;
     QTemporaryDir program_;
     std::unique_ptr<TTarsilGlowneOkno> window_;
     bool started_ = false;

@@ -1,6 +1,7 @@
 // "Wersja angielska" on the generated sample data: every menu entry, tool
 // button and hint of the main window, and the open windows in it, find
 // their English text.
+#include "SavedMakers.h"
 #include "ArmStruc.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
@@ -54,6 +55,7 @@ QStringList ShownTexts(TTarsilGlowneOkno& window)
 // "Tarsil" menu, "Pomoc" and "Blokada baz pomp" used to show "***".
 TEST(EnglishVersion, MainWindowShowsNoUntranslatedMark)
 {
+    const TSavedMakers saved;
     const QString sampleApp = QStringLiteral(TARSIL_BINARY_DIR "/app/");
     if (!QFile::exists(sampleApp + QStringLiteral("Tlumaczenia.DBF")))
         GTEST_SKIP() << "no sample data built";

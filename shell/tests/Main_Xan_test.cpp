@@ -1,3 +1,4 @@
+#include "SavedMakers.h"
 #include "Main_Xan.h"
 
 #include "AktProdPompForm.h"
@@ -127,6 +128,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        saved = new TSavedMakers;
         root = new QTemporaryDir;
         const QString app = root->filePath(QStringLiteral("app"));
         const QString data = root->filePath(QStringLiteral("dane"));
@@ -155,6 +157,7 @@ protected:
         delete initForm;
         ReleaseSettings();
         delete root;
+        delete saved;
     }
 
     void TearDown() override
@@ -163,11 +166,13 @@ protected:
         FlushDeletes();
     }
 
+    static TSavedMakers* saved;
     static QTemporaryDir* root;
     static TTarsilGlowneOkno* window;
     static TInitForm* initForm;
 };
 
+TSavedMakers* MainWindowTest::saved = nullptr;
 QTemporaryDir* MainWindowTest::root = nullptr;
 TTarsilGlowneOkno* MainWindowTest::window = nullptr;
 TInitForm* MainWindowTest::initForm = nullptr;

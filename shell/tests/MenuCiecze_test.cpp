@@ -1,5 +1,6 @@
 // "Bazy Danych" > "Ciecze" shows the program-wide liquids window modally,
 // here on the generated liquids table beside the program.
+#include "SavedMakers.h"
 #include "CieczeFrm.h"
 #include "hydraulics/Ciecze.h"
 #include "InitProgram.h"
@@ -18,6 +19,7 @@
 
 TEST(MenuCiecze, EntryShowsTheLiquidsWindowOnceItExists)
 {
+    const TSavedMakers saved;
     const QString sampleTable = QStringLiteral(TARSIL_BINARY_DIR "/app/ciecze.dbf");
     if (!QFile::exists(sampleTable))
         GTEST_SKIP() << "no sample liquids table built";

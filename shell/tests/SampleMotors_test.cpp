@@ -2,6 +2,7 @@
 // catalogue, a leaf lists its motors, a double click shows the motor
 // database window with the card of the motor under the cursor, whose data
 // sheet renders to PDF; moving the cursor replaces the card on its tab.
+#include "SavedMakers.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
@@ -46,6 +47,7 @@ QTreeWidgetItem* FirstLeaf(QTreeWidgetItem* item)
 
 TEST(SampleMotors, SilnikiOpensTheMotorCatalogueAndAMotorCard)
 {
+    const TSavedMakers saved;
     const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
     if (!QFile::exists(sampleIni))
         GTEST_SKIP() << "no sample data built";

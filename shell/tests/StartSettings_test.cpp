@@ -1,3 +1,4 @@
+#include "SavedMakers.h"
 #include "InitProgram.h"
 
 #include "IniFile.h"
@@ -35,6 +36,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
     }
 
+    TSavedMakers saved;
     QTemporaryDir root;
 };
 

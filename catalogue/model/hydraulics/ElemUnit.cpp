@@ -443,9 +443,12 @@ TElemAbstract* CreateElemFromDB(TDBArmatura* Base)
     return elem.release();
 }
 
-void RegisterElemWindow(const QString& FormClass, const TElemWindowFactory& Factory)
+TElemWindowFactory RegisterElemWindow(const QString& FormClass, const TElemWindowFactory& Factory)
 {
-    ElemWindows().insert(FormClass, Factory);
+    TElemWindowFactory previous = ElemWindows().take(FormClass);
+    if (Factory)
+        ElemWindows().insert(FormClass, Factory);
+    return previous;
 }
 
 QObject* CreateElemWindow(const QString& FormClass, TElemAbstract* Elem)

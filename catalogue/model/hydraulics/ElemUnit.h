@@ -310,8 +310,9 @@ TElemAbstract* CreateElemFromDB(TDBArmatura* Base);
 
 // Editor windows by form class name ("TDodajElemForm" ...). The window
 // library registers them; a factory creates the window without owner and
-// binds the element (SetElement).
+// binds the element (SetElement). Gives back the factory it replaces (empty
+// when none); an empty Factory takes the registration away.
 using TElemWindowFactory = std::function<QObject*(TElemAbstract* Elem)>;
-void RegisterElemWindow(const QString& FormClass, const TElemWindowFactory& Factory);
+TElemWindowFactory RegisterElemWindow(const QString& FormClass, const TElemWindowFactory& Factory);
 // nullptr when no window library registered the form.
 QObject* CreateElemWindow(const QString& FormClass, TElemAbstract* Elem);

@@ -1,5 +1,7 @@
 #include "makers/Producenci.h"
 
+#include <algorithm>
+
 namespace {
 
 TBICreatorList& Creators()
@@ -37,6 +39,22 @@ TProducent* TProducenci::AddProducent(std::unique_ptr<TProducent> producent)
     AddIcon(*maker);
     makers_.push_back(std::move(producent));
     return maker;
+}
+
+std::vector<std::unique_ptr<TProducent>> TProducenci::TakeFrom(int count)
+{
+    // Icons go in the makers' order, so the taken ones are the last.
+    qsizetype images = small_.size();
+    std::vector<std::unique_ptr<TProducent>> taken;
+    for (size_t i = size_t(count); i < makers_.size(); ++i) {
+        if (makers_[i]->ImageIndex() >= 0)
+            images = std::min<qsizetype>(images, makers_[i]->ImageIndex());
+        taken.push_back(std::move(makers_[i]));
+    }
+    makers_.resize(size_t(count));
+    small_.resize(images);
+    large_.resize(images);
+    return taken;
 }
 
 void TProducenci::AddIcon(TProducent& producent)

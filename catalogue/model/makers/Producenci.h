@@ -15,6 +15,8 @@ public:
 
     // Takes the maker, adds its icon to the image lists and becomes its list.
     TProducent* AddProducent(std::unique_ptr<TProducent> producent);
+    // Takes the makers after the first count out of the list, icons too.
+    std::vector<std::unique_ptr<TProducent>> TakeFrom(int count);
     int Count() const { return int(makers_.size()); }
     TProducent* GetProducent(int index) const { return makers_.at(size_t(index)).get(); }
     TProducent* FindProducent(const QString& ident) const;

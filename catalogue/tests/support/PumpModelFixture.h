@@ -18,6 +18,7 @@
 #include "MemDataSetU.h"
 #include "pump/Pompa.h"
 #include "makers/Producenci.h"
+#include "SavedMakers.h"
 #include "Settings.h"
 
 #include <QList>
@@ -53,7 +54,6 @@ protected:
     void TearDown() override
     {
         db_.reset();
-        JvwIni = nullptr;
     }
 
     void GoTo(const QString& name)
@@ -70,6 +70,7 @@ protected:
         return std::unique_ptr<TPompa>(CreatePumpFromDB(nullptr, db_.get()));
     }
 
+    TSavedMakers saved_;
     QTemporaryDir dir_;
     TIniFile settings_{QString()};
     QString ident_;

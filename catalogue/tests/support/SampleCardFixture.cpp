@@ -47,18 +47,6 @@ void CopyFolder(const QString& source, const QString& target)
     }
 }
 
-// One copy of the sample folder per test program: the cards write to their
-// makers' shared tables (motor and dimension rows), never to the build's.
-QString SampleCopy()
-{
-    static QTemporaryDir copy;
-    static const bool made = [] {
-        CopyFolder(QStringLiteral(TARSIL_BINARY_DIR "/data"), copy.path());
-        return true;
-    }();
-    return made ? copy.path() : QString();
-}
-
 IPumpCharSel* NewDutyPoint(double q, double h) { return new TDutyPoint(q, h); }
 
 void SampleCardTest::SetUp()
@@ -71,8 +59,12 @@ void SampleCardTest::SetUp()
     FlowUnit = 0;   // l/s
     ini_ = std::make_unique<TIniFile>(QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI"));
     JvwIni = ini_.get();
-    if (!Producenci.FindProducent(QStringLiteral("KESTR")))
-        ScanMakers(SampleCopy(), Producenci);
+    // A copy of the sample folder for each test: the cards write to their
+    // makers' tables (motor and dimension rows, the user's pumps), never to
+    // the build's, and no test sees what another wrote.
+    const QString copy = tmp_.filePath(QStringLiteral("data"));
+    CopyFolder(folder, copy);
+    ScanMakers(copy, Producenci);
 }
 
 void SampleCardTest::TearDown()
@@ -81,8 +73,6 @@ void SampleCardTest::TearDown()
         delete card.data();
     delete browser_.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    JvwIni = nullptr;
-    FlowUnit = 1;
 }
 
 TPompPrzeglForm* SampleCardTest::Browser(const QString& maker, const QString& name)

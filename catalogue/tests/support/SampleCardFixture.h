@@ -5,6 +5,7 @@
 #include "Component.h"
 #include "IniFile.h"
 #include "PompPrzeglForm.h"
+#include "SavedMakers.h"
 
 #include <QPointer>
 #include <QString>
@@ -32,6 +33,7 @@ protected:
     // The text of a rendered PDF (pdftotext), "" when the tool is missing.
     static QString PdfText(const QString& fileName);
 
+    TSavedMakers saved_;
     QTemporaryDir tmp_;
     TComponent pumps_;   // owns the pumps the tests make
     std::unique_ptr<TIniFile> ini_;

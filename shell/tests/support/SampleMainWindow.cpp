@@ -9,6 +9,7 @@
 #include "InitProgram.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "SavedMakers.h"
 #include "Settings.h"
 #include "ZadFrmU.h"
 #include "ZadU.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+TSavedMakers* SampleMainWindowTest::saved = nullptr;
 QTemporaryDir* SampleMainWindowTest::program = nullptr;
 TTarsilGlowneOkno* SampleMainWindowTest::window = nullptr;
 TInitForm* SampleMainWindowTest::initForm = nullptr;
@@ -31,6 +33,7 @@ void SampleMainWindowTest::SetUpTestSuite()
     const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
     if (!QFile::exists(sampleIni))
         return;
+    saved = new TSavedMakers;
     program = new QTemporaryDir;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->filePath(QStringLiteral("user")));
     QFile::copy(sampleIni, program->filePath(QStringLiteral("JVW.INI")));
@@ -52,6 +55,8 @@ void SampleMainWindowTest::TearDownTestSuite()
         ReleaseSettings();
     delete program;
     program = nullptr;
+    delete saved;
+    saved = nullptr;
 }
 
 void SampleMainWindowTest::SetUp()

@@ -9,6 +9,7 @@
 
 class QTemporaryDir;
 class TInitForm;
+class TSavedMakers;
 class TPompa;
 class TTarsilGlowneOkno;
 
@@ -22,6 +23,7 @@ protected:
     // lets the closed tasks go.
     static void CloseChildWindows();
 
+    static TSavedMakers* saved;
     static QTemporaryDir* program;
     static TTarsilGlowneOkno* window;
     static TInitForm* initForm;

@@ -1,6 +1,7 @@
 // The Sedv station task on the sample tank catalogue: the automatic design,
 // levels fitted to whole rings, the task file (user zeros kept, automatic
 // design redone on reading or the stored levels kept).
+#include "SavedMakers.h"
 #include "PPS_SedvZad.h"
 
 #include "ComponentStream.h"
@@ -20,11 +21,9 @@ class SedvZadFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedProgramDir_ = ProgramDir;
         ProgramDir = dir_.path() + '/';
         OutputFiles::WriteIni(StationData::SedvCatalogue(), dir_.filePath("SedvZbior.ini"));
     }
-    void TearDown() override { ProgramDir = savedProgramDir_; }
 
     static QByteArray StreamOf(TComponent* c)
     {
@@ -54,8 +53,10 @@ protected:
         t.Rz_kolt = 103;
     }
 
+    // The tank catalogue of a scanned maker would come before the program's.
+    TSavedMakers saved_;
+    const TSavedGlobal<QString> savedProgramDir_{ProgramDir};
     QTemporaryDir dir_;
-    QString savedProgramDir_;
 };
 
 } // namespace

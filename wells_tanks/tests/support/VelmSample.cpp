@@ -6,6 +6,7 @@
 
 #include <QDir>
 
+std::unique_ptr<TSavedMakers> VelmSampleTest::saved_;
 TIniFile VelmSampleTest::settings_(QString{});
 
 namespace {
@@ -14,9 +15,13 @@ QString Folder() { return QStringLiteral(TARSIL_BINARY_DIR "/data"); }
 
 } // namespace
 
-void VelmSampleTest::SetUpTestSuite() { ScanSampleMakers(Folder(), &settings_); }
+void VelmSampleTest::SetUpTestSuite()
+{
+    saved_ = std::make_unique<TSavedMakers>();
+    ScanSampleMakers(Folder(), &settings_);
+}
 
-void VelmSampleTest::TearDownTestSuite() { JvwIni = nullptr; }
+void VelmSampleTest::TearDownTestSuite() { saved_.reset(); }
 
 void VelmSampleTest::SetUp()
 {

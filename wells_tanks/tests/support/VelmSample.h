@@ -2,6 +2,7 @@
 // The generated sample makers for the Velm tests, the Velm pump database
 // positioned on a named row, the set-ups of the four tasks the tests share
 // and a half-hour run read back as its records.
+#include "SavedMakers.h"
 #include "IniFile.h"
 #include "StudZbVelmSymul.h"
 #include "VelmSetups.h"
@@ -23,6 +24,7 @@ protected:
     // The Velm pump database on the row of that name.
     static std::unique_ptr<TDBPompy> VelmRow(const QString& name);
 
+    static std::unique_ptr<TSavedMakers> saved_;
     static TIniFile settings_;
 };
 

@@ -2,6 +2,7 @@
 // The sample makers and the set-ups of the Velm tasks that the tests and
 // the benchmark share (no test framework here).
 #include "IniFile.h"
+#include "SavedMakers.h"
 #include "Settings.h"
 #include "StudVelmAbstrZad.h"
 #include "ZbiorVelmAbstrZad.h"
@@ -11,13 +12,14 @@
 #include <QDir>
 #include <memory>
 
-// Scans the makers of the generated data folder once, as the start-up does.
+// Scans the makers of the generated data folder unless they are in, as the
+// start-up does.
 inline void ScanSampleMakers(const QString& folder, TIniFile* settings)
 {
     BaseKindList = QStringLiteral("/PUMPS/PIPES/MOTORS/TANKS/");
     JvwIni = settings;
     BaseDir = folder;
-    if (Producenci.Count() > 0 || !QDir(folder).exists())
+    if (HasMakersOf(folder) || !QDir(folder).exists())
         return;
     const QDir root(folder);
     for (const QString& sub : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {

@@ -1,7 +1,8 @@
 #pragma once
-// The makers of the generated sample data folder, read once per test program.
+// The makers of the generated sample data folder, read unless they are in.
 #include "IniFile.h"
 #include "makers/Producenci.h"
+#include "SavedMakers.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -20,7 +21,7 @@ inline bool LoadSampleMakers()
     const QDir root(SampleDataFolder());
     if (!root.exists())
         return false;
-    if (Producenci.Count() > 0)
+    if (HasMakersOf(root.path()))
         return true;
     for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const QDir sub(root.filePath(folder));

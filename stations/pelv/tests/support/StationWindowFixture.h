@@ -9,6 +9,7 @@
 #include "PPS_SedvForm.h"
 #include "PP_PompyZnalezFormU.h"
 #include "pump/Pompa.h"
+#include "SavedMakers.h"
 #include "Settings.h"
 #include "TaskLauncher.h"
 
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <memory>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,7 @@ protected:
         const QString sampleIni = QStringLiteral(TARSIL_BINARY_DIR "/app/JVW.INI");
         if (!QFile::exists(sampleIni))
             return;
+        saved = std::make_unique<TSavedMakers>();
         program = new QTemporaryDir;
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, program->filePath(QStringLiteral("user")));
         QFile::copy(sampleIni, program->filePath(QStringLiteral("JVW.INI")));
@@ -67,6 +70,7 @@ protected:
         if (program)
             ReleaseSettings();
         delete program;
+        saved.reset();
     }
     void SetUp() override
     {
@@ -148,6 +152,7 @@ protected:
         return form;
     }
 
+    inline static std::unique_ptr<TSavedMakers> saved;
     inline static QTemporaryDir* program = nullptr;
     inline static TTarsilGlowneOkno* window = nullptr;
     inline static TInitForm* initForm = nullptr;
