@@ -24,6 +24,9 @@ TDiagFunDrawer* TZHRCharSel::CreateDiagFun(TDiagFunction* diagFunction)
     return drawer;
 }
 
+double TZHRCharSel::GetQw() { return Hour(24)->GetQw(); }
+double TZHRCharSel::GetHw() { return Hour(24)->GetHw(); }
+
 TZHRPunktyWymFunDrawer::TZHRPunktyWymFunDrawer(TComponent* owner, TZHRCharSel* sel)
     : TDiagFunDrawer(owner), sel_(sel)
 {

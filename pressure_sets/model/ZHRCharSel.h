@@ -15,6 +15,10 @@ public:
     explicit TZHRCharSel(const std::array<TStdPumpCharSel*, 25>& hours);
 
     TDiagFunDrawer* CreateDiagFun(TDiagFunction* diagFunction) override;
+    // A judged set keeps the working values of hour 24, so its pump card
+    // sets them against that hour's duty point.
+    double GetQw() override;
+    double GetHw() override;
     TStdPumpCharSel* Hour(int hour) const { return hours_[size_t(hour == 0 ? 24 : hour)]; }
 
 protected:

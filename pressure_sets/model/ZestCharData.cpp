@@ -57,6 +57,21 @@ double TZestCharData::GetWorkQMax() const { return base_ ? base_->GetWorkQMax() 
 double TZestCharData::GetQMin() const { return base_ ? base_->GetQMin() * ActiveCount : 0; }
 double TZestCharData::GetQMax() const { return base_ ? base_->GetQMax() * ActiveCount : 0; }
 
+void TZestCharData::CopyTo(TPompCharData* dest) const
+{
+    auto* target = qobject_cast<TZestCharData*>(dest);
+    if (!target || target->metaObject() != metaObject())
+        Abstract("CopyTo");
+    CopyBaseTo(target);
+    target->base_ = base_;
+    target->perPump_ = perPump_;
+    target->countMode_ = countMode_;
+    target->ActiveCount = ActiveCount;
+    target->TotalCount = TotalCount;
+    target->FixedCount = FixedCount;
+    target->AdjustCount = AdjustCount;
+}
+
 void TZestCharData::UpdateRanges()
 {
     if (!base_)
@@ -119,6 +134,8 @@ TDiagFunDrawer* TZestCharData::CreateDiagFun(const QString& kind, TDiagFunction*
 
 // ---- cascade ----
 
+TZHRKaskadaCharData::TZHRKaskadaCharData(TComponent* owner) : TZestCharData(owner) {}
+
 double TZHRKaskadaCharData::GetH(double q) const { return ActiveCount > 0 ? H1(PerPumpFlow(q)) : 0; }
 double TZHRKaskadaCharData::GetP(double q) const { return ActiveCount * P1(PerPumpFlow(q)); }
 double TZHRKaskadaCharData::GetNPSH(double q) const { return ActiveCount > 0 ? NPSH1(PerPumpFlow(q)) : 0; }
@@ -178,6 +195,14 @@ double TZHRRegulCharData::GetP(double q) const
 }
 
 double TZHRRegulCharData::GetNPSH(double q) const { return ActiveCount > 0 ? NPSH1(PerPumpFlow(q)) : 0; }
+
+void TZHRRegulCharData::CopyTo(TPompCharData* dest) const
+{
+    TZestCharData::CopyTo(dest);
+    auto* target = static_cast<TZHRRegulCharData*>(dest);
+    target->Speed = Speed;
+    target->RegPump = RegPump;
+}
 
 bool TZHRRegulCharData::BaseFlowAtHead(double qw, double h, double& q1) const
 {

@@ -16,6 +16,8 @@ public:
 
     // Nothing is read from the curve table: the base pump holds the curves.
     void LoadFromDataSet(TDataSet*) override {}
+    // The same base pump (shared, not copied), counts and running state.
+    void CopyTo(TPompCharData* dest) const override;
     TDiagFunDrawer* CreateDiagFun(const QString& kind, TDiagFunction* diagramFunction) override;
     // The base pump's flow limits times the running count n.
     double GetWorkQMin() const override;
@@ -63,7 +65,7 @@ private:
 class TZHRKaskadaCharData : public TZestCharData {
     Q_OBJECT
 public:
-    using TZestCharData::TZestCharData;
+    Q_INVOKABLE explicit TZHRKaskadaCharData(TComponent* owner = nullptr);
 
     // With FixedCount the crossing at the present count; otherwise the
     // first count 1..N - 1 whose crossing the selector accepts.
@@ -78,7 +80,7 @@ public:
 class TZHRRegulCharData : public TZestCharData {
     Q_OBJECT
 public:
-    explicit TZHRRegulCharData(TComponent* owner = nullptr);
+    Q_INVOKABLE explicit TZHRRegulCharData(TComponent* owner = nullptr);
 
     // The duty point itself when the set can serve it; chooses the count
     // (with AdjustCount) and the speed factor. Leaves q and h as they were
@@ -87,6 +89,8 @@ public:
     double GetH(double q) const override;
     double GetP(double q) const override;
     double GetNPSH(double q) const override;
+    // Also the speed factor and the converter pump.
+    void CopyTo(TPompCharData* dest) const override;
 
     double Speed = 1.0;  // speed factor of the converter pump
     qint32 RegPump = 1;  // which pump runs on the converter (per-pump mode)

@@ -9,6 +9,11 @@
 #include "ZHRDaneTab.h"
 #include "ZHRDoborTab.h"
 #include "search/PmpZnalFrm.h"
+#include "card/CardCharakterystyka.h"
+#include "card/CardParametry.h"
+#include "card/FormPompy.h"
+#include "FlowUnits.h"
+#include "SysUtils.h"
 #include "ZHRMonitorForm.h"
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
@@ -49,6 +54,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -60,10 +66,12 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QStatusBar>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -94,6 +102,18 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }
+    }
+
+    // The Zorv window on the sample day, the geodetic heights 0.
+    TZHRZadForm* OpenOnSampleDay(double peakQ = kSamplePeakQ)
+    {
+        auto* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+        if (form) {
+            form->Task()->SetHzs(0);
+            form->Task()->SetHzt(0);
+            SetSampleDay(*form->Task(), peakQ);
+        }
+        return form;
     }
 
     static void Type(QLineEdit* edit, const QString& text)
@@ -328,12 +348,9 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
 
 TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
 {
-    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    TZHRZadForm* form = OpenOnSampleDay(1e5);  // a peak flow [m3/h] far beyond every set
     ASSERT_NE(form, nullptr);
     TZHRZad* task = form->Task();
-    task->SetHzs(0);
-    task->SetHzt(0);
-    SetSampleDay(*task, 1e5);  // a peak flow [m3/h] far beyond every set
     form->RefreshView();
     form->PageControl->setCurrentIndex(1);
     form->Dobor->SzukajBtn->click();
@@ -344,6 +361,68 @@ TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
                     "Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: wymagana wydajność "
                     "poza zakresem pompy (")))
         << shown.toStdString();
+    task->SetModified(false);
+    form->close();
+}
+
+// Guards the mend: a double click on a found set raised "Wywołano operację
+// abstrakcyjną TZHRRegulCharData.CreateSameClass" and opened no card. It
+// opens the set's card, whose duty groups set the working values the set
+// keeps (hour 24) against that hour's duty point; the set for the
+// simulation is still chosen on "Wybór sterowania".
+TEST_F(ZHRWindow, DoubleClickOnAFoundSetOpensItsCardWithoutAnAbstractErrorMended)
+{
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    form->RefreshView();
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->SzukajBtn->click();
+    ASSERT_GT(task->GetPompaCount(), 0);
+    TPompyZnalezFrm* found = form->Dobor->Znalezione;
+    ASSERT_NE(found, nullptr);
+    QCoreApplication::processEvents();
+
+    TModalAnswers none({});
+    const QRect cell = found->Grid->visualRect(found->Grid->model()->index(0, 2));
+    ASSERT_TRUE(cell.isValid());
+    // The row clicked, then double-clicked.
+    QTest::mouseClick(found->Grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(found->Grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(none.Messages.isEmpty()) << none.Messages.join(u'|').toStdString();
+
+    auto* card = qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    ASSERT_NE(card, nullptr);
+    TZHRPompa* set = task->GetZHRPompa(0);
+    EXPECT_EQ(card->Pompa(), set);
+    const double qw = task->GetSel(24)->GetQw(), hw = task->GetSel(24)->GetHw();
+    EXPECT_NEAR(qw, kSamplePeakQ * kSampleDayShape[23], 1e-9);
+    EXPECT_FALSE(card->Parametry->gbWymagane->isHidden());
+    EXPECT_EQ(card->Parametry->labQWym->text(), FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(qw)));
+    EXPECT_EQ(card->Parametry->labHwym->text(), FormatFloat(QStringLiteral("0.00"), hw));
+    EXPECT_EQ(card->Parametry->labQrVal->text(), FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(set->Qr)));
+    EXPECT_EQ(card->Parametry->labHrVal->text(), FormatFloat(QStringLiteral("0.00"), set->Hr));
+    // A speed-controlled set works at the duty point itself.
+    EXPECT_EQ(card->Parametry->labOdchylQ->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(card->Parametry->labOdchylH->text(), QStringLiteral("0.0"));
+    EXPECT_TRUE(card->Charakterystyka->CharSelFun->GetIsOn());   // the day's duty points
+    // "Przeliczenia" works on a copy of the set's curves; every page shown
+    // opens without a message.
+    EXPECT_TRUE(card->PakietPompy->isTabVisible(card->PakietPompy->indexOf(card->TabPrzeliczenia)));
+    for (int i = 0; i < card->PakietPompy->count(); ++i) {
+        if (!card->PakietPompy->isTabVisible(i))
+            continue;
+        card->PakietPompy->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(none.Messages.isEmpty()) << none.Messages.join(u'|').toStdString();
+    card->close();
+
+    // Nothing chosen for the simulation by the card's double click.
+    EXPECT_EQ(task->GetSymPompa(), nullptr);
+    form->PageControl->setCurrentIndex(2);
+    EXPECT_EQ(form->Wybor->WybranyLab->text(), QStringLiteral("Zestaw do symulacji wybiera podwójne kliknięcie wiersza listy."));
     task->SetModified(false);
     form->close();
 }
@@ -466,12 +545,9 @@ constexpr double kOscMarkerPx = 4 + 1.5;
 
 TEST_F(ZHRWindow, DutyPointsOfTheWorkingFieldAndOscilloscopeStayBelowTheTopEdge)
 {
-    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    TZHRZadForm* form = OpenOnSampleDay();
     ASSERT_NE(form, nullptr);
     TZHRZad* task = form->Task();
-    task->SetHzs(0);
-    task->SetHzt(0);
-    SetSampleDay(*task);
     // The day's highest head a round 40 m: a scale of round steps would end
     // exactly there, with the highest duty point on its top edge.
     task->SetHzt(40 - task->MaxHead());

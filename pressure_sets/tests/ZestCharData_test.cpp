@@ -275,3 +275,41 @@ TEST(ZestCharData, KindsOfDrawersAndNoneForOthers)
     auto* fn = new TDiagFunction(&owner);
     EXPECT_EQ(set.data.CreateDiagFun(QStringLiteral("X"), fn), nullptr);
 }
+
+// The pump card works on a copy of the set's curves: the copy is of the
+// same control kind and gives the original's values at every flow, at the
+// running count and speed factor the original had.
+TEST(ZestCharData, CloneOfEitherControlKindEvaluatesAsTheOriginal)
+{
+    TSet<TZHRKaskadaCharData> cascade(3);
+    cascade.data.ActiveCount = 2;
+    TSet<TZHRRegulCharData> regul(4);
+    regul.data.ActiveCount = 3;
+    regul.data.Speed = 0.8;
+    regul.data.RegPump = 2;
+    for (TZestCharData* original : {static_cast<TZestCharData*>(&cascade.data), static_cast<TZestCharData*>(&regul.data)}) {
+        SCOPED_TRACE(original->ClassName().toStdString());
+        std::unique_ptr<TPompCharData> made(original->Clone(nullptr));
+        auto* copy = qobject_cast<TZestCharData*>(made.get());
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->metaObject(), original->metaObject());
+        EXPECT_EQ(copy->ActiveCount, original->ActiveCount);
+        EXPECT_EQ(copy->TotalCount, original->TotalCount);
+        for (double q : {0.0, 10.0, 25.0, 40.0, 70.0}) {
+            SCOPED_TRACE(q);
+            EXPECT_NEAR(copy->GetH(q), original->GetH(q), kTol);
+            EXPECT_NEAR(copy->GetP(q), original->GetP(q), kTol);
+            EXPECT_NEAR(copy->GetNPSH(q), original->GetNPSH(q), kTol);
+            EXPECT_NEAR(copy->GetETA(q), original->GetETA(q), kTol);
+        }
+        for (auto range : {&TFuncCharData::GetQMin, &TFuncCharData::GetQMax, &TFuncCharData::GetWorkQMin,
+                           &TFuncCharData::GetWorkQMax, &TFuncCharData::GetHMax, &TFuncCharData::GetPMax,
+                           &TFuncCharData::GetNPSHMax})
+            EXPECT_NEAR((copy->*range)(), (original->*range)(), kTol);
+    }
+    std::unique_ptr<TPompCharData> made(regul.data.Clone(nullptr));
+    auto* regulCopy = qobject_cast<TZHRRegulCharData*>(made.get());
+    ASSERT_NE(regulCopy, nullptr);
+    EXPECT_EQ(regulCopy->Speed, 0.8);
+    EXPECT_EQ(regulCopy->RegPump, 2);
+}
