@@ -65,8 +65,8 @@ const VelmPump kPumps[] = {
 // The well pumps in every size: a hydraulic of that flow with one more
 // stage each, so that an ordinary well duty a little off one pump's head
 // meets the next. The 4-inch VG4 sizes pass a 110 mm casing with its 10 %
-// clearance (99 mm) from 20 to 120 m; the smallest has lower stages, which
-// close the gap its first stages leave.
+// clearance (99 mm) from 20 to 120 m; the smallest has lower stages, or its
+// short pumps would leave heads near 21 m uncovered.
 struct VelmWellSeries {
     const char* type;
     double q;                 // m3/h at the best point
