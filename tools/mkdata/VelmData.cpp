@@ -22,6 +22,7 @@ const VelmType kTypes[] = {
     {"VGL", "Pompy głębinowe do studni VGL", "/zatap/gle/pion/w_zam/", 0, 35},
     {"VGC", "Pompy głębinowe do wody ciepłej VGC", "/zatap/gle/pion/", 20, 60},
     {"VZH", "Zespoły pompowe do zbiorników VZH", "/zatap/gle/poz/", 0, 40},
+    {"VG4", "Pompy głębinowe 4-calowe VG4", "/zatap/gle/pion/w_zam/", 0, 35},
 };
 
 struct VelmMotor {
@@ -36,7 +37,8 @@ const VelmMotor kMotors[] = {
     {"V4-1.1", 1.1, 96, 0.08},  {"V4-1.5", 1.5, 96, 0.16},  {"V4-2.2", 2.2, 96, 0.16},
     {"V4-3.0", 3.0, 96, 0.16},  {"V6-2.2", 2.2, 140, 0.16}, {"V6-3.0", 3.0, 140, 0.16},
     {"V4-0.55", 0.55, 96, 0.08}, {"V4-0.75", 0.75, 96, 0.08}, {"V4-4.0", 4.0, 96, 0.16},
-    {"V6-4.0", 4.0, 140, 0.16}, {"V6-5.5", 5.5, 140, 0.16},
+    {"V6-4.0", 4.0, 140, 0.16}, {"V6-5.5", 5.5, 140, 0.16}, {"V4-5.5", 5.5, 96, 0.16},
+    {"V4-7.5", 7.5, 96, 0.16},
 };
 
 struct VelmPump {
@@ -60,19 +62,26 @@ const VelmPump kPumps[] = {
     {"VZH 6-4S", "VZH", 6, 20, 140, 900, {"V6-2.2"}, "S"},
 };
 
-// The well pumps in every size: a hydraulic of that flow with one more 5 m
+// The well pumps in every size: a hydraulic of that flow with one more
 // stage each, so that an ordinary well duty a little off one pump's head
-// meets the next.
+// meets the next. The 4-inch VG4 sizes pass a 110 mm casing with its 10 %
+// clearance (99 mm) from 20 to 120 m; the smallest has lower stages, or its
+// short pumps would leave heads near 21 m uncovered.
 struct VelmWellSeries {
-    int q;                    // m3/h at the best point
+    const char* type;
+    double q;                 // m3/h at the best point
     int stagesFrom, stagesTo;
+    double stageHead;         // m
     double diameter;          // mm
 };
 
 const VelmWellSeries kWellSeries[] = {
-    {2, 4, 14, 98}, {3, 5, 15, 98}, {4, 5, 16, 100}, {5, 5, 15, 100}, {6, 5, 16, 100}, {8, 4, 16, 140},
+    {"VGL", 2, 4, 14, 5, 98},      {"VGL", 3, 5, 15, 5, 98},    {"VGL", 4, 5, 16, 5, 100},
+    {"VGL", 5, 5, 15, 5, 100},     {"VGL", 6, 5, 16, 5, 100},   {"VGL", 8, 4, 16, 5, 140},
+    {"VG4", 1, 6, 34, 3.5, 95},    {"VG4", 1.5, 5, 30, 4, 95},  {"VG4", 2, 5, 30, 4, 95},
+    {"VG4", 3, 5, 30, 4, 95},      {"VG4", 4, 5, 30, 4, 95},    {"VG4", 5, 5, 30, 4, 95},
+    {"VG4", 6, 5, 30, 4, 95},      {"VG4", 8, 5, 30, 4, 95},    {"VG4", 10, 5, 30, 4, 95},
 };
-constexpr double kStageHead = 5;   // m
 
 constexpr int kSpeed = 2900;
 
@@ -153,10 +162,11 @@ std::vector<VelmPump> WellPumps()
     };
     for (const VelmWellSeries& series : kWellSeries)
         for (int stages = series.stagesFrom; stages <= series.stagesTo; ++stages) {
-            const QString name = QStringLiteral("VGL %1-%2").arg(series.q).arg(stages);
+            const QString type = QString::fromLatin1(series.type);
+            const QString name = QStringLiteral("%1 %2-%3").arg(type).arg(series.q).arg(stages);
             if (listed(name))
                 continue;
-            VelmPump p{name, QStringLiteral("VGL"), double(series.q), kStageHead * stages, series.diameter,
+            VelmPump p{name, type, series.q, series.stageHead * stages, series.diameter,
                        400 + 60.0 * stages, {}, QString()};
             p.motors = QStringList{MotorFor(Model(p), series.diameter)};
             pumps.push_back(p);

@@ -7,6 +7,8 @@
 #include "databases/DBPompy.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 TEST(StudVelmAbstrZad, NewWellHasItsDefaults)
 {
@@ -108,9 +110,11 @@ TEST_F(VelmWell, SearchFindsTheFittingWellPump)
     TStud_ZbCisnVelmZad task;
     SetWell(task);
     task.Search();
-    // The 4 m3/h pump at its best point, the 3 m3/h ones right of theirs; the
-    // 100 mm ones do not pass the 110 mm casing.
-    EXPECT_EQ(FoundNames(task), (QStringList{"VGL 3-10", "VGL 3-11", "VGL 4-8"}));
+    // The 4 m3/h pumps at their best point, the 3 m3/h ones right of theirs,
+    // the 6 m3/h one left of its; the 100 mm ones do not pass the 110 mm
+    // casing, the 4-inch ones do.
+    EXPECT_EQ(FoundNames(task), (QStringList{"VG4 3-12", "VG4 3-13", "VG4 3-14", "VG4 4-10", "VG4 4-11",
+                                             "VG4 6-9", "VGL 3-10", "VGL 3-11", "VGL 4-8"}));
     ASSERT_TRUE(ChoosePump(task, "VGL 4-8"));
     EXPECT_EQ(task.WybranySilnik, "V4-1.1");
     EXPECT_NEAR(task.DSilnika, 0.096, 1e-12);
@@ -139,6 +143,33 @@ TEST_F(VelmWell, SearchFindsPumpsForOrdinaryWellDuties)
         ASSERT_NEAR(task.GetHw(), d.h, 1e-6);
         task.Search();
         EXPECT_GT(task.GetPompaCount(), 0) << d.q << " m3/h, " << d.h << " m";
+    }
+}
+
+// A new user keeps the casing a new well has (110 mm, 10 % clearance): the
+// sample catalogue still serves the ordinary duties of a small well, 1 to
+// 10 m3/h against 20 to 120 m, off the pumps' nominal heads, in both sets.
+TEST_F(VelmWell, SearchFindsPumpsForOrdinaryDutiesInTheDefaultCasing)
+{
+    const struct {
+        double q, h;   // m3/h, m
+    } duties[] = {{1, 23},  {1, 102}, {1.5, 37}, {2, 30},  {2, 74},  {3, 51},  {3, 119}, {4, 27},
+                  {5, 47},  {5, 98},  {6, 63},   {7, 41},  {8, 60},  {9, 86},  {10, 21}, {10, 117}};
+    std::vector<std::unique_ptr<TStudVelmAbstrZad>> tasks;
+    tasks.push_back(std::make_unique<TStud_ZbCisnVelmZad>());
+    tasks.push_back(std::make_unique<TStud_ZbOtwVelmZad>());
+    for (const auto& task : tasks) {
+        ASSERT_EQ(task->GetD_wew_mm(), 110);
+        ASSERT_EQ(task->ProcLuzuStudni, 10);
+        SetWell(*task);
+        for (const auto& d : duties) {
+            task->SetQw(d.q);
+            task->SetRz_kolT(task->Rz_kolT + d.h - task->GetHw());
+            ASSERT_NEAR(task->GetHw(), d.h, 1e-6);
+            task->Search();
+            EXPECT_GT(task->GetPompaCount(), 0) << task->metaObject()->className() << ' ' << d.q << " m3/h, "
+                                                << d.h << " m";
+        }
     }
 }
 
