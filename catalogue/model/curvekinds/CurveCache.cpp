@@ -18,16 +18,7 @@ namespace {
 std::atomic<qint64> budget{qint64(64) << 20};
 std::atomic<qint64> used{0};    // taken from the budgets, room taken ahead included
 std::atomic<qint64> ahead{0};   // taken for records to come
-std::atomic<qint64> hits{0};   // found by threads that have ended
-
-// Each thread counts its own finds: the search threads find a record each
-// few microseconds and would otherwise pass one counter's cache line between
-// them. A thread's count joins hits when it ends.
-struct TThreadHits {
-    qint64 count = 0;
-    ~TThreadHits() { hits += count; }
-};
-thread_local TThreadHits threadHits;
+std::atomic<qint64> hits{0};
 
 // Takes bytes from the budget and from the budget shared with the table
 // images; false when they do not fit.
@@ -233,7 +224,7 @@ bool TCurveFile::Find(int record, const char* kind, std::vector<double>& values)
             values[i] = double(units) / unit;
         }
     }
-    ++threadHits.count;
+    ++hits;
     return true;
 }
 
@@ -313,4 +304,4 @@ qint64 TCurveCache::Budget() { return budget.load(); }
 
 qint64 TCurveCache::Bytes() { return used.load() - ahead.load(); }
 
-qint64 TCurveCache::Hits() { return hits.load() + threadHits.count; }
+qint64 TCurveCache::Hits() { return hits.load(); }

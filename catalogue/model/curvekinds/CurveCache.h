@@ -43,7 +43,6 @@ public:
     static qint64 Budget();
     // What the kept records take (not the room taken ahead for more).
     static qint64 Bytes();
-    // Records found kept since the start by this thread and by threads that
-    // have ended (for tests and the benchmark).
+    // Records found kept since the start (for tests and the benchmark).
     static qint64 Hits();
 };

@@ -46,21 +46,11 @@ struct TSzukMakerRun {
     ~TSzukMakerRun();
 
     void CheckPauseAbort() const { Control.CheckPauseAbort(); }
-    // Rows reach the shared count in batches, so that the search threads do
-    // not pass its cache line between them at every row.
     void CountRow()
     {
-        if ((Rows.fetch_add(1, std::memory_order_relaxed) + 1) % kRowBatch == 0)
-            Control.CountRows(kRowBatch);
+        Rows.fetch_add(1, std::memory_order_relaxed);
+        Control.CountRows(1);
     }
-    // The maker's rows not yet counted, done or not (the rest of its batch,
-    // the rows an abort or a failure left): a maker counts as all its rows.
-    void CountRest()
-    {
-        const qint32 rows = Rows.load(std::memory_order_relaxed);
-        Control.CountRows(PumpCount - (rows - rows % kRowBatch));
-    }
-    static constexpr qint32 kRowBatch = 64;
     void SetRejectReason(const QString& text);
     // Takes pompa, handing it to the caller's thread.
     void Keep(TPompa* pompa);

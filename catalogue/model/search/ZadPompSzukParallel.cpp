@@ -115,7 +115,7 @@ void TZadSzukPomp::RunMaker(TSzukMakerRun& run)
     }
     // Rows not counted (failing ones, the rest after an abort) still count
     // as done, as in a search alone.
-    run.CountRest();
+    run.Control.CountRows(run.PumpCount - run.Rows.load(std::memory_order_relaxed));
     currentRun = nullptr;
     run.Control.MarkEnded(run.Ended);
 }
