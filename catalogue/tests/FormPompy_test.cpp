@@ -666,27 +666,13 @@ TEST(CardDocuments, OnlyWebAddressesAndFilesInsideTheMakersFolderOpen)
 } // namespace
 
 // The caption font follows the chart's height, so a narrow chart is the hard case.
-// A scale of a card diagram written in its own column: its texts between
-// the world x from and to [% of the width].
-struct TCardScale {
-    double from, to;
-    TAxisEdge edge;
-};
-
 // The diagram as its page shows it: its titles, the flow scale under it and
 // each of its scales readable in its own column.
-void ExpectReadableCardDiagram(TDiagram* diagram, const QStringList& titles, const std::vector<TCardScale>& scales)
+void ExpectReadableCardDiagram(TDiagram* diagram, const QStringList& titles, const std::vector<TColumnScale>& scales)
 {
     const QSize size = diagram->size();
     const auto texts = PaintedTexts(size, [&](QPainter& p) { diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
-    const QRectF frame = diagram->GridClientRect(size);
-    ExpectTitles(texts, titles);
-    ExpectReadableScale(BottomScale(texts, frame), frame, TAxisEdge::Bottom);
-    for (const TCardScale& s : scales) {
-        SCOPED_TRACE(s.to);
-        const double from = size.width() * s.from / 100, to = size.width() * s.to / 100;
-        ExpectReadableScale(ColumnScale(texts, frame, from, to), frame, s.edge);
-    }
+    ExpectReadableColumnChart(texts, diagram->GridClientRect(size), size.width(), titles, scales);
 }
 
 TEST_F(FormPompyTest, CardDiagramsShowTheirTitlesAndEveryScaleReadableInItsColumn)

@@ -33,15 +33,14 @@ void FitFontToRoom(TSpecDrawData& dd, const QStringList& texts, double column)
 
 } // namespace
 
-void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at, int hAlign,
-                    int vAlign)
+namespace {
+
+// The texts at their points in the canvas' font, aligned as DrawAxisLabels
+// says; points outside the clip or off the device are left out.
+std::vector<TAxisLabel> PlacedLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at,
+                                     int hAlign, int vAlign)
 {
-    if (!dd.Canvas || !dd.Canvas->isActive())
-        return;
     QPainter& canvas = *dd.Canvas;
-    canvas.save();
-    if (hAlign == 1 && !at.empty())
-        FitFontToRoom(dd, texts, at.front().X);
     std::vector<TAxisLabel> labels;
     for (qsizetype k = 0; k < texts.size() && size_t(k) < at.size(); ++k) {
         const TRealPointRec& p = at[size_t(k)];
@@ -56,10 +55,42 @@ void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vect
         y -= vAlign == 1 ? h : vAlign == 2 ? h / 2 : 0;
         labels.push_back({texts[k], QRectF(x, y, w, h)});
     }
+    return labels;
+}
+
+// One pixel off the canvas' font; false when it is as small as is read.
+bool ShrinkFont(QPainter& canvas)
+{
+    QFont font = canvas.font();
+    if (font.pixelSize() <= kMinScaleFontPx)
+        return false;
+    font.setPixelSize(font.pixelSize() - 1);
+    canvas.setFont(font);
+    return true;
+}
+
+} // namespace
+
+void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at, int hAlign,
+                    int vAlign)
+{
+    if (!dd.Canvas || !dd.Canvas->isActive())
+        return;
+    QPainter& canvas = *dd.Canvas;
+    canvas.save();
+    if (hAlign == 1 && !at.empty())
+        FitFontToRoom(dd, texts, at.front().X);
     double left = 0, top = 0, right = 0, bottom = 0;
     dd.WorldToDevF(0, 100, left, top);
     dd.WorldToDevF(100, 0, right, bottom);
-    for (const TAxisLabel& label : FitAxisLabels(std::move(labels), QRectF(QPointF(left, top), QPointF(right, bottom)).normalized()))
+    const QRectF bounds = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
+    std::vector<TAxisLabel> placed = PlacedLabels(dd, texts, at, hAlign, vAlign);
+    const size_t wanted = std::min<size_t>(3, placed.size());
+    std::vector<TAxisLabel> shown = FitAxisLabels(placed, bounds);
+    // Thinned below three, a scale is not read: a smaller font keeps more.
+    while (shown.size() < wanted && ShrinkFont(canvas))
+        shown = FitAxisLabels(PlacedLabels(dd, texts, at, hAlign, vAlign), bounds);
+    for (const TAxisLabel& label : shown)
         CanvasTextOut(canvas, int(std::nearbyint(label.Rect.left())), int(std::nearbyint(label.Rect.top())), label.Text, 0);
     canvas.restore();
 }

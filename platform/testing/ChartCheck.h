@@ -242,6 +242,26 @@ inline void ExpectReadableChart(const std::vector<TPaintedText>& texts, const QR
     ExpectReadableScale(LeftScale(texts, frame), frame, TAxisEdge::Left);
 }
 
+// A scale written in a column of its own (charts with several scales each
+// side): its texts between from and to [% of the device width].
+struct TColumnScale {
+    double from, to;
+    TAxisEdge edge;
+};
+
+// The chart shows its titles, its bottom scale and each of its column
+// scales readable.
+inline void ExpectReadableColumnChart(const std::vector<TPaintedText>& texts, const QRectF& frame, double width,
+                                      const QStringList& titles, const std::vector<TColumnScale>& scales)
+{
+    ExpectTitles(texts, titles);
+    ExpectReadableScale(BottomScale(texts, frame), frame, TAxisEdge::Bottom);
+    for (const TColumnScale& s : scales) {
+        SCOPED_TRACE(s.to);
+        ExpectReadableScale(ColumnScale(texts, frame, width * s.from / 100, width * s.to / 100), frame, s.edge);
+    }
+}
+
 // As ExpectReadableChart, for a bottom axis of two rows of scale texts (as
 // percentages and the flows they stand for), the first row's firstRow
 // texts painted first: each row readable, neither running into the other.

@@ -7,8 +7,10 @@
 #include "card/CardParametry.h"
 #include "card/CardSilnik.h"
 #include "card/FormPompy.h"
+#include "ChartCheck.h"
 #include "CustomPmpCharViewer.h"
 #include "DiagFunction.h"
+#include "Diagram.h"
 #include "FlowUnits.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
@@ -34,6 +36,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -113,6 +116,31 @@ TEST_F(DutyPointWindowsTest, NewTaskShowsTheDutyPointAndTakesItInLitresPerSecond
     EXPECT_DOUBLE_EQ(task->GetHw(), 10);
     EXPECT_EQ(form->HwEd->text(), QStringLiteral("10"));
     task->SetModified(false);
+    form->close();
+}
+
+TEST_F(DutyPointWindowsTest, SystemCurveChartShowsItsTitlesAndReadableScales)
+{
+    const TUserScreenSize screen(window);
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    const struct {
+        const char* qw;
+        const char* hw;
+    } duties[] = {{"10", "10"}, {"2", "3"}, {"250", "45"}};
+    for (const auto& d : duties) {
+        SCOPED_TRACE(std::string(d.qw) + " " + d.hw);
+        Type(form->QwEd, QString::fromLatin1(d.qw));
+        Type(form->HwEd, QString::fromLatin1(d.hw));
+        TDiagram* diagram = form->RuraDiagram;
+        const QSize size = diagram->size();
+        const auto texts =
+            PaintedTexts(size, [&](QPainter& p) { diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+        ExpectReadableChart(texts, diagram->GridClientRect(size),
+                            {QStringLiteral("H [m]"), QStringLiteral("Q [m3/h]"),
+                             QStringLiteral("Charakterystyka układu")});
+    }
+    form->GetTask()->SetModified(false);
     form->close();
 }
 

@@ -3,6 +3,7 @@
 // counters changing after each pass, a refused flow, the kept pumps shown
 // in the found-pumps window, and the working areas of the kept pumps.
 #include "areas/ObszCharMgrU.h"
+#include "ChartCheck.h"
 #include "DiagDescr.h"
 #include "Diagram.h"
 #include "MessageEvent.h"
@@ -23,7 +24,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWindow>
@@ -336,5 +339,26 @@ TEST_F(FilterWindowsTest, NarrowWorkAreaChartKeepsItsHCaptionOffTheScaleNumbers)
     for (const QSize size : {QSize(150, 340), QSize(300, 300), QSize(600, 400)})
         EXPECT_FALSE(CaptionMeetsOtherInk<TDiagDescr>(*form->diagObszary, QStringLiteral("H [m]"), size))
             << size.width() << "x" << size.height();
+    form->close();
+}
+
+TEST_F(FilterWindowsTest, WorkingAreasChartShowsItsTitlesAndReadableScales)
+{
+    const TUserScreenSize screen(window);
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    form->PageControl->setCurrentWidget(form->TabObszar);
+    for (const bool narrowed : {false, true}) {
+        SCOPED_TRACE(narrowed ? "one type" : "whole group");
+        if (narrowed)
+            NarrowToAList(form);
+        QCoreApplication::processEvents();
+        TDiagram* diagram = form->diagObszary;
+        const QSize size = diagram->size();
+        const auto texts =
+            PaintedTexts(size, [&](QPainter& p) { diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+        ExpectReadableChart(texts, diagram->GridClientRect(size),
+                            {QStringLiteral("Q ") + GetFlowUnitLabel(), QStringLiteral("H [m]")});
+    }
     form->close();
 }

@@ -1,7 +1,10 @@
 // "Silniki" on the generated sample data: a maker's entry opens its motor
 // catalogue, a leaf lists its motors, a double click shows the motor
 // database window with the card of the motor under the cursor, whose data
-// sheet renders to PDF; moving the cursor replaces the card on its tab.
+// sheet renders to PDF and whose curves chart reads; moving the cursor
+// replaces the card on its tab.
+#include "ChartCheck.h"
+#include "Diagram.h"
 #include "SavedMakers.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
@@ -16,13 +19,16 @@
 #include "dxf/DXFDraws.h"
 #include "ProdMenuItem.h"
 #include "Query.h"
+#include "SampleMainWindow.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -45,6 +51,15 @@ QTreeWidgetItem* FirstLeaf(QTreeWidgetItem* item)
     return !item || item->childCount() == 0 ? item : FirstLeaf(item->child(0));
 }
 
+// The sample motor maker's entry of "Silniki".
+TProdMenuItem* SampleMotorsEntry(const TTarsilGlowneOkno& window)
+{
+    for (QAction* action : window.mnuSilniki->actions())
+        if (auto* item = qobject_cast<TProdMenuItem*>(action); item && item->Producent()->GetIdent() == u"SEDRN")
+            return item;
+    return nullptr;
+}
+
 TEST(SampleMotors, SilnikiOpensTheMotorCatalogueAndAMotorCard)
 {
     const TSavedMakers saved;
@@ -60,10 +75,7 @@ TEST(SampleMotors, SilnikiOpensTheMotorCatalogueAndAMotorCard)
         TTarsilGlowneOkno window;
         TInitForm initForm;
         window.AfterInit(&initForm);
-        TProdMenuItem* entry = nullptr;
-        for (QAction* action : window.mnuSilniki->actions())
-            if (auto* item = qobject_cast<TProdMenuItem*>(action); item && item->Producent()->GetIdent() == u"SEDRN")
-                entry = item;
+        TProdMenuItem* entry = SampleMotorsEntry(window);
         ASSERT_NE(entry, nullptr);
         EXPECT_TRUE(entry->isEnabled());
         entry->trigger();
@@ -121,6 +133,36 @@ TEST(SampleMotors, SilnikiOpensTheMotorCatalogueAndAMotorCard)
         EXPECT_EQ(list->Card()->Zakladki->currentWidget(), list->Card()->TabRaport);
     }
     ReleaseSettings();
+}
+
+using SampleMotorsTest = SampleMainWindowTest;
+
+TEST_F(SampleMotorsTest, MotorCardChartShowsItsTitlesAndEveryScaleReadableInItsColumn)
+{
+    const TUserScreenSize screen(window);
+    TProdMenuItem* entry = SampleMotorsEntry(*window);
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    auto* tree = qobject_cast<TMotStructForm*>(window->ActiveChildForm());
+    ASSERT_NE(tree, nullptr);
+    tree->Outline1->setCurrentItem(FirstLeaf(tree->Outline1->topLevelItem(0)));
+    TMotDBForm* list = tree->DBGridDblClick();
+    ASSERT_NE(list, nullptr);
+    TMotorForm* card = list->Card();
+    ASSERT_NE(card, nullptr);
+    card->Zakladki->setCurrentWidget(card->TabCharakterystyki);
+    QCoreApplication::processEvents();
+    TDiagram* diagram = card->Diagram;
+    const QSize size = diagram->size();
+    const auto texts = PaintedTexts(size, [&](QPainter& p) { diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+    ExpectReadableColumnChart(texts, diagram->GridClientRect(size), size.width(),
+                              {QStringLiteral("I [A]"), QStringLiteral("cos(fi) [-]"), QStringLiteral("N [obr/min]"),
+                               QStringLiteral("Eta [-]"), QStringLiteral("P [kW]")},
+                              {{0, 9, TAxisEdge::Left},
+                               {9, 20, TAxisEdge::Left},
+                               {80, 89, TAxisEdge::Right},
+                               {89, 100, TAxisEdge::Right}});
+    CloseChildWindows();
 }
 
 } // namespace

@@ -153,7 +153,9 @@ void TMotorForm::CreateCurvesTab()
     funCosFi = curve(Qt::blue, 18, QStringLiteral("cos(fi) [-]"), 12);
     funCosFi->SetMaxYR(1);
     funN = curve(Qt::green, 98, QStringLiteral("N [obr/min]"), 88);
-    funEta = curve(QColor(128, 0, 0), 88, QStringLiteral("Eta [-]"), 78);
+    // The speed title, longest, ends at the chart's right edge: the
+    // efficiency title stands clear left of it.
+    funEta = curve(QColor(128, 0, 0), 88, QStringLiteral("Eta [-]"), 76);
     funEta->SetMaxYR(1);
     NewCardLabel(&components_, Diagram, QStringLiteral("P [kW]"), 45, 6);
     funI->OnValue = [this](double p, double& y) { y = motor_ ? motor_->GetI(p) : 0; };

@@ -121,3 +121,10 @@ void THelpRequests::AskHelp()
         if (a->text() == QStringLiteral("Pomoc"))
             a->trigger();
 }
+
+TUserScreenSize::TUserScreenSize(TTarsilGlowneOkno* window) : window_(window), saved_(window->size())
+{
+    window_->resize(1600, 1000);
+}
+
+TUserScreenSize::~TUserScreenSize() { window_->resize(saved_); }

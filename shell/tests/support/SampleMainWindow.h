@@ -3,6 +3,7 @@
 // of the build's JVW.INI in a temporary program folder, the start-up
 // sequence run once for the suite. Tests are skipped when the build has
 // not written the sample data.
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,6 +29,20 @@ protected:
     static TTarsilGlowneOkno* window;
     static TInitForm* initForm;
     QStringList messages;
+};
+
+// The main window at the size a 1600 x 1000 screen gives it, while this
+// lives: child windows open at their own sizes as a user gets them.
+class TUserScreenSize {
+public:
+    explicit TUserScreenSize(TTarsilGlowneOkno* window);
+    ~TUserScreenSize();
+    TUserScreenSize(const TUserScreenSize&) = delete;
+    TUserScreenSize& operator=(const TUserScreenSize&) = delete;
+
+private:
+    TTarsilGlowneOkno* window_;
+    QSize saved_;
 };
 
 // Marks the tasks of window's task windows saved, so that closing them
