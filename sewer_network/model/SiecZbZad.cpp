@@ -435,14 +435,18 @@ QString TSiecZbZad::NoFlowReason() const
     if (HasResults())
         return {};
     QStringList idle;
+    int stations = 0;
     for (int i = 0; i < GetElementCount(); ++i)
         if (auto* station = qobject_cast<TSiecZbPompow*>(GetElement(i))) {
+            ++stations;
             bool on = false;
             for (int p = 0; p < station->PumpCount(); ++p)
                 on = on || station->IsPumpOn(p);
             if (!on)
                 idle << station->Nazwa();
         }
+    if (stations == 0)
+        return QStringLiteral("Brak przepływu: w sieci nie ma pompowni.");
     if (!idle.isEmpty())
         return QStringLiteral("Brak przepływu: pompownie bez włączonych pomp: %1.").arg(idle.join(QStringLiteral(", ")));
     const TLaczSzCharData* network = root_->CharData();

@@ -117,6 +117,16 @@ TEST(SiecZbCalc, NoFlowReasonNamesIdleStationsOrTheCollectorPressureRange)
     EXPECT_EQ(n.task.NoFlowReason(), QStringLiteral("Brak przepływu: pompownie bez włączonych pomp: P_1."));
 }
 
+// A new network holds only its collector: "Oblicz" says why nothing flows
+// instead of nothing at all.
+TEST(SiecZbCalc, NoFlowReasonOfANetworkWithoutStationsSaysSo)
+{
+    TSiecZbZad task;
+    task.Calculate();
+    EXPECT_FALSE(task.HasResults());
+    EXPECT_EQ(task.NoFlowReason(), QStringLiteral("Brak przepływu: w sieci nie ma pompowni."));
+}
+
 TEST(SiecZbCalc, APumpWithoutACurveIsReportedAndItsStationIsInError)
 {
     OneStation n(0);
