@@ -31,10 +31,6 @@ void FitFontToRoom(TSpecDrawData& dd, const QStringList& texts, double column)
     canvas.setFont(font);
 }
 
-} // namespace
-
-namespace {
-
 // The texts at their points in the canvas' font, aligned as DrawAxisLabels
 // says; points outside the clip or off the device are left out.
 std::vector<TAxisLabel> PlacedLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at,
