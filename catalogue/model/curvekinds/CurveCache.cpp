@@ -2,6 +2,7 @@
 
 #include "FileStamp.h"
 #include "KeptMemory.h"
+#include "SpreadCounter.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -18,7 +19,7 @@ namespace {
 std::atomic<qint64> budget{qint64(64) << 20};
 std::atomic<qint64> used{0};    // taken from the budgets, room taken ahead included
 std::atomic<qint64> ahead{0};   // taken for records to come
-std::atomic<qint64> hits{0};
+TSpreadCounter hits;   // every search thread finds records
 
 // Takes bytes from the budget and from the budget shared with the table
 // images; false when they do not fit.
@@ -224,7 +225,7 @@ bool TCurveFile::Find(int record, const char* kind, std::vector<double>& values)
             values[i] = double(units) / unit;
         }
     }
-    ++hits;
+    hits.Add(1);
     return true;
 }
 
@@ -304,4 +305,4 @@ qint64 TCurveCache::Budget() { return budget.load(); }
 
 qint64 TCurveCache::Bytes() { return used.load() - ahead.load(); }
 
-qint64 TCurveCache::Hits() { return hits.load(); }
+qint64 TCurveCache::Hits() { return hits.Value(); }

@@ -9,22 +9,22 @@
 #include "IPumpCharSel.h"
 #include "pump/PompWorkParam.h"
 #include "pump/PumpInterface.h"
+#include "SpreadCounter.h"
 #include "makers/PumpsBaseInfo.h"
 
-#include <atomic>
 
 namespace {
 
 const TClassRegistration<TPompa> PompaRegistration;
 
-// Pumps are made on a search's threads too.
-std::atomic<int> liveCount{0};
+// Pumps are made and freed on a search's threads, a few for every row.
+TSpreadCounter liveCount;
 
 } // namespace
 
 TPompa::TPompa(TComponent* owner) : TZadComponent(owner)
 {
-    ++liveCount;
+    liveCount.Add(1);
 }
 
 TPompa::~TPompa()
@@ -34,10 +34,10 @@ TPompa::~TPompa()
     view_ = nullptr;
     TInterface::SafeRelease(charSel_);
     charSel_ = nullptr;
-    --liveCount;
+    liveCount.Add(-1);
 }
 
-int TPompa::PumpInstanceCount() { return liveCount; }
+int TPompa::PumpInstanceCount() { return int(liveCount.Value()); }
 
 TPompa* TPompa::CreateOnCursor(TDBPompy* db)
 {

@@ -4,6 +4,7 @@
 // order, row errors, the probe's reason, the rejected rows), and the control
 // both threads share.
 #include "search/ZadPompSzuk.h"
+#include "SpreadCounter.h"
 
 #include <QList>
 #include <QString>
@@ -24,15 +25,15 @@ public:
     // On a worker thread: waits while paused; raises EPrzerwijSzukanie after
     // an abort.
     void CheckPauseAbort() const;
-    void CountRows(qint32 rows) { rowsDone_.fetch_add(rows, std::memory_order_relaxed); }
-    qint32 RowsDone() const { return rowsDone_.load(std::memory_order_relaxed); }
+    void CountRows(qint32 rows) { rowsDone_.Add(rows); }
+    qint32 RowsDone() const { return qint32(rowsDone_.Value()); }
     void MarkEnded(std::atomic<bool>& ended);
     // Whether ended is set, waiting for it at most timeout.
     bool WaitFor(const std::atomic<bool>& ended, std::chrono::milliseconds timeout);
 
 private:
     std::atomic<int> state_{zspsSzukanie};
-    std::atomic<qint32> rowsDone_{0};
+    TSpreadCounter rowsDone_;   // every worker counts every row
     std::mutex lock_;
     std::condition_variable ended_;
 };

@@ -481,13 +481,16 @@ bool TZadSzukPomp::EvaluatePompa(TPompa* pompa, IPumpCharSel* sel)
         SetRejectReason(rkBrakPunktu, QStringLiteral("Brak punktu przecięcia charakterystyk rurociągu i pompy"));
         return false;
     }
-    const bool accepted = sel->CheckWorkPoint(pompa->GetPumpInterface(), q, h);
-    if (!accepted)
+    if (!sel->CheckWorkPoint(pompa->GetPumpInterface(), q, h)) {
+        // A rejected pump is dropped: its working values and score would
+        // only cost the power and NPSH curves of every such row.
         NoteReject(rkPunktPracy);
+        return false;
+    }
     if (!pompa->GetParObliczone())
         TakeWorkPoint(pompa, q, h);
     CalcWDobroci(pompa, sel);
-    return accepted;
+    return true;
 }
 
 void TZadSzukPomp::TakeWorkPoint(TPompa* pompa, double q, double h)

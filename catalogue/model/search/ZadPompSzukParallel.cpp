@@ -24,7 +24,9 @@ constexpr std::chrono::milliseconds kFeedbackPeriod{5};
 std::atomic<int> searchThreadCount{0};
 
 // The maker run a worker thread is on, so that row hooks reach its row state.
-thread_local TSzukMakerRun* currentRun = nullptr;
+// Read several times a row: the library is loaded with the program, so its
+// thread's copy is found without a call.
+[[gnu::tls_model("initial-exec")]] thread_local TSzukMakerRun* currentRun = nullptr;
 
 } // namespace
 
