@@ -144,11 +144,19 @@ QDate DecodeDate(const char* p)
     return QDate(y, m, d);
 }
 
-QString DecodeText(const char* p, int len)
+static int TextLength(const char* p, int len)
 {
     int n = len;
     while (n > 0 && IsBlank(p[n - 1]))
         --n;
+    return n;
+}
+
+bool IsBlankText(const char* p, int len) { return TextLength(p, len) == 0; }
+
+QString DecodeText(const char* p, int len)
+{
+    const int n = TextLength(p, len);
     if (n == 0)
         return {};
     const auto& table = Cp1250Table();

@@ -30,6 +30,8 @@ QDate DecodeDate(const char* p);
 
 // A character field's text without its trailing blanks.
 QString DecodeText(const char* p, int len);
+// Whether DecodeText gives an empty text: blanks and NULs only.
+bool IsBlankText(const char* p, int len);
 
 // The memo block number a memo field points at; 0 for none.
 qint64 MemoBlock(const char* p, int len);

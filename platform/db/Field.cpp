@@ -113,6 +113,14 @@ QString TField::AsString() const
     return dataSet_->GetFieldString(*this);
 }
 
+bool TField::IsEmptyText() const
+{
+    if (rawType_ == 'C')
+        if (const char* rec = dataSet_->RawRecord())
+            return DbfValue::IsBlankText(rec + rawOffset_, rawLength_);
+    return AsString().isEmpty();
+}
+
 QString TField::AsStringOf(const QVariant& v) const
 {
     switch (v.typeId()) {

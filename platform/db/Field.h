@@ -64,6 +64,8 @@ public:
     bool IsNull() const;
     QVariant Value() const;
     QString AsString() const;
+    // AsString().isEmpty(), without making the text where the bytes show it.
+    bool IsEmptyText() const;
     int AsInteger() const;
     double AsFloat() const;
     // AsFloat of a number field straight from rec, its data set's RawRecord()

@@ -173,6 +173,24 @@ TEST_F(DbTable, WriteToAFileThatCannotBeWrittenLeavesTheTableAsItWas)
     EXPECT_EQ(ReadFile(path), before);
 }
 
+// A text is empty when its bytes are blanks or NULs only, read from the
+// file or from a record in edit alike.
+TEST_F(DbTable, EmptyTextIsToldWithoutReadingTheText)
+{
+    table.Open();
+    const QString texts[] = {QStringLiteral("Łódź"), QString(), QStringLiteral(" x"), QStringLiteral(" ")};
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        table.Edit();
+        table.FieldByName("NAZWA")->SetAsString(text);
+        EXPECT_EQ(table.FieldByName("NAZWA")->IsEmptyText(), table.FieldByName("NAZWA")->AsString().isEmpty());
+        table.Post();
+        EXPECT_EQ(table.FieldByName("NAZWA")->IsEmptyText(), text.trimmed().isEmpty());
+        EXPECT_EQ(table.FieldByName("NAZWA")->AsString().isEmpty(), text.trimmed().isEmpty());
+    }
+    EXPECT_FALSE(table.FieldByName("ID")->IsEmptyText());
+}
+
 TEST_F(DbTable, BookmarksReturnToTheRecord)
 {
     table.Open();

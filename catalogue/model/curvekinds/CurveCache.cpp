@@ -14,6 +14,10 @@
 #include <cstring>
 #include <mutex>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 std::atomic<qint64> budget{qint64(64) << 20};
@@ -88,6 +92,26 @@ bool AsUnits(double v, int scale, qint32& units)
         return false;
     units = qint32(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
     return std::bit_cast<quint64>(double(units) / kPow10[scale]) == std::bit_cast<quint64>(v);
+}
+
+// count whole units back into the numbers. Every quotient is rounded once,
+// so dividing two at a time gives the same bits; a search reads a record
+// for every pump.
+void Unpack(const char* at, quint32 count, double unit, double* values)
+{
+    quint32 i = 0;
+#ifdef __SSE2__
+    const __m128d divisor = _mm_set1_pd(unit);
+    for (; i + 2 <= count; i += 2) {
+        const __m128i units = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at + i * sizeof(qint32)));
+        _mm_storeu_pd(values + i, _mm_div_pd(_mm_cvtepi32_pd(units), divisor));
+    }
+#endif
+    for (; i < count; ++i) {
+        qint32 units;
+        std::memcpy(&units, at + i * sizeof units, sizeof units);
+        values[i] = double(units) / unit;
+    }
 }
 
 bool PackAt(std::span<const double> values, int scale, std::vector<qint32>& units)
@@ -218,12 +242,7 @@ bool TCurveFile::Find(int record, const char* kind, std::vector<double>& values)
     if (scale == kAsIs) {
         std::memcpy(values.data(), at, count * sizeof(double));
     } else {
-        const double unit = kPow10[scale];
-        for (quint32 i = 0; i < count; ++i) {
-            qint32 units;
-            std::memcpy(&units, at + i * sizeof units, sizeof units);
-            values[i] = double(units) / unit;
-        }
+        Unpack(at, count, kPow10[scale], values.data());
     }
     hits.Add(1);
     return true;

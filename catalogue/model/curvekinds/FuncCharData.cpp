@@ -10,7 +10,6 @@
 #include "ZxMath.h"
 
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -25,7 +24,10 @@ struct TBisection {
     double a, b, da, db, m;
     bool exact = false;
 
-    TBisection(const std::function<double(double)>& d, double from, double to)
+    // d is called a score of times a pump while a search judges it: a
+    // template, so that no call goes through a wrapper.
+    template <class Difference>
+    TBisection(const Difference& d, double from, double to)
         : a(from), b(to), da(d(from)), db(d(to)), m((from + to) / 2)
     {
         for (int i = 0; i < kMaxHalvings && da * db < 0 && b - a > kQTolerance; ++i) {

@@ -341,7 +341,7 @@ bool TZadSzukPomp::TestRowOrVariants(TDBPompy* db)
 bool TZadSzukPomp::TestRecord(TDBPompy* db)
 {
     const TField* name = db->RowFields().Nazwa.Find(db->GetA());
-    const bool probe = name && name->AsString() == ProbeName;
+    const bool probe = name && (ProbeName.isEmpty() ? name->IsEmptyText() : name->AsString() == ProbeName);
     if (TSzukMakerRun* run = WorkerRun())
         run->IsProbe = probe;
     else
@@ -400,7 +400,7 @@ void TZadSzukPomp::ListPompa(TPompa* pompa, TDBPompy* db)
 
 bool TZadSzukPomp::TestRow(TDBPompy* db)
 {
-    if (db->RowFields().Id1.Get(db->GetA())->AsString().isEmpty()) {
+    if (db->RowFields().Id1.Get(db->GetA())->IsEmptyText()) {
         SetRejectReason(rkDane, QStringLiteral("Bark identyfikatora Id1"));
         return false;
     }
