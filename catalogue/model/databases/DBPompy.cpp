@@ -8,8 +8,9 @@
 
 TDBPompy::TDBPompy(TComponent* owner) : TDBTables(owner) {}
 
-TDBPompy::TDBPompy(TComponent* owner, TProducent* producent) : TDBTables(owner, producent)
+TDBPompy::TDBPompy(TComponent* owner, TProducent* producent, bool detailsOnFirstUse) : TDBTables(owner, producent)
 {
+    detailsOnFirstUse_ = detailsOnFirstUse;
     Open();
 }
 

@@ -25,8 +25,10 @@ class TDBPompy : public TDBTables {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TDBPompy(TComponent* owner = nullptr);
-    // Opens the maker's pump tables; EDatabaseError when table A cannot be opened.
-    TDBPompy(TComponent* owner, TProducent* producent);
+    // Opens the maker's pump tables; EDatabaseError when table A cannot be
+    // opened. A search reads only A, H and T of most rows: it opens the
+    // other tables on first use.
+    TDBPompy(TComponent* owner, TProducent* producent, bool detailsOnFirstUse = false);
     ~TDBPompy() override;
 
     virtual void DataSetNotify(TDataSet* dataSet);

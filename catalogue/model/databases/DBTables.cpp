@@ -39,7 +39,10 @@ void TDBTables::Open()
     OpenA(dir, name);
     GetTableFile(QStringLiteral("H"), dir, name);
     h_ = OpenH(dir, name, false);
-    OpenDetails();
+    if (detailsOnFirstUse_ && !variants_)
+        OpenDetailsOnFirstUse();
+    else
+        OpenDetails();
 }
 
 void TDBTables::OpenPending(TDetail detail)

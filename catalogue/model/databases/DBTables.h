@@ -67,6 +67,9 @@ protected:
     virtual bool NamesVariantsTable(const TBaseInfo& info) const = 0;
     // Calculated fields of table A, added while it is still closed.
     virtual void AddCalcFields() = 0;
+    // Open opens G, M, T and B as OpenDetailsOnFirstUse says, unless the
+    // maker's variant groups link them (and H) at once.
+    bool detailsOnFirstUse_ = false;
     // Run when G, M, T and B have opened beside the rows of A and H.
     virtual void DetailsOpened() {}
     // The master of a variants table that a key "@..." links through.

@@ -236,7 +236,7 @@ void TZadSzukPomp::SearchProducent(TProducent* producent)
         RowsDone += producent->PumpCount() - ProducentRows;
     });
     ProcessMemory::UseLargePagesOnThisThread();   // as a worker thread does
-    auto db = std::make_unique<TDBPompy>(this, producent);
+    auto db = std::make_unique<TDBPompy>(this, producent, true);
     if (CanSearchBase(db.get())) {
         CurrentDB = db.get();
         SearchRows(db.get(), int(searchProducenci_.indexOf(producent)));

@@ -108,7 +108,7 @@ void TZadSzukPomp::RunMaker(TSzukMakerRun& run)
     ProcessMemory::UseLargePagesOnThisThread();
     try {
         run.CheckPauseAbort();
-        TDBPompy db(nullptr, run.Producent);
+        TDBPompy db(nullptr, run.Producent, true);
         if (CanSearchBase(&db))
             SearchRows(&db, run.Index);
     } catch (const EPrzerwijSzukanie&) {
