@@ -19,6 +19,15 @@ constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1
 
 bool IsBlank(char c) { return c == ' ' || c == '\0'; }
 
+// A character field's length without its trailing blanks.
+int TextLength(const char* p, int len)
+{
+    int n = len;
+    while (n > 0 && IsBlank(p[n - 1]))
+        --n;
+    return n;
+}
+
 // Code page 1250 by byte, for decoding without a call per character.
 const std::array<char16_t, 256>& Cp1250Table()
 {
@@ -142,14 +151,6 @@ QDate DecodeDate(const char* p)
     const int m = digits[4] * 10 + digits[5];
     const int d = digits[6] * 10 + digits[7];
     return QDate(y, m, d);
-}
-
-static int TextLength(const char* p, int len)
-{
-    int n = len;
-    while (n > 0 && IsBlank(p[n - 1]))
-        --n;
-    return n;
 }
 
 bool IsBlankText(const char* p, int len) { return TextLength(p, len) == 0; }
