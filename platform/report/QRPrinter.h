@@ -77,7 +77,7 @@ private:
 
 // The program's printer, as the printer set-up chose it (at first the
 // default printer or, without a system printer, a PDF file asked for at
-// each print): every report prints on it.
+// the first print): every report prints on it.
 QPrinter& QRProgramPrinter();
 // Why the printer cannot print, empty when it can: a printer the system
 // knows, or a PDF file.
