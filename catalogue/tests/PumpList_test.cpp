@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -344,6 +345,80 @@ TEST_F(PumpListMakerTest, BlankNumbersOfAPumpStayBlankInAListReadBack)
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->FieldByName(QStringLiteral("NPSHn"))->IsNull());
     EXPECT_DOUBLE_EQ(read->FieldByName(QStringLiteral("Qn"))->AsFloat(), qn);
+}
+
+QByteArray DoubleBytes(double value)
+{
+    char b[8];
+    qToLittleEndian(value, b);
+    return QByteArray(b, 8);
+}
+
+// Puts value in place of the stored number of a float field of table that
+// occurs once in bytes; false when there is none.
+bool ReplaceStoredNumber(QByteArray& bytes, TDataSet* table, double value)
+{
+    for (table->First(); !table->Eof(); table->Next())
+        for (int i = 0; i < table->FieldCount(); ++i) {
+            const TField* f = table->Fields(i);
+            if (f->DataType() != ftFloat || f->IsNull() || f->AsFloat() == 0)
+                continue;
+            const QByteArray stored = DoubleBytes(f->AsFloat());
+            if (bytes.count(stored) == 1) {
+                bytes.replace(stored, DoubleBytes(value));
+                return true;
+            }
+        }
+    return false;
+}
+
+// Guards the mend: NaN or infinity in a pump's stored rows opened without a
+// word (the found pumps showed "NAN") and NaN in its curve rows was saved
+// again into a file that could not be opened. The task's own numbers are
+// refused so already.
+TEST_F(PumpListMakerTest, NonFiniteNumberInAStoredPumpCopyIsADamagedFile)
+{
+    const int live = TPompa::PumpInstanceCount();
+    std::unique_ptr<TPompa> original = Pump("PA");
+    TPumpList source;
+    source.AddCopy(original.get());
+    auto* copy = qobject_cast<TDBPompyCopy*>(source.GetPompa(0)->GetDB());
+    ASSERT_NE(copy, nullptr);
+    TDataSet* a = copy->GetMA();
+    TDataSet* h = copy->GetMH();
+    ASSERT_TRUE(a && h && h->RecordCount() > 0);
+    const QByteArray list = Saved(source);
+    // The same pump inside a task: the list's pump stream without its count.
+    const QByteArray task = "TPF0" + S("TZadanie") + S("Z") + '\0' + list.mid(8) + '\0';
+    const QString file = dir_.filePath("zadanie.tbz");
+    SaveFileBytes(file, task);
+    delete TZadanie::LoadFromFile(file);   // whole, it opens
+
+    for (const bool inCurves : {false, true})
+        for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+            for (const bool inTask : {true, false}) {
+                SCOPED_TRACE(::testing::Message() << (inCurves ? "curve table " : "pump table ") << bad
+                                                  << (inTask ? " in a task" : " in a list"));
+                QByteArray bytes = inTask ? task : list;
+                ASSERT_TRUE(ReplaceStoredNumber(bytes, inCurves ? h : a, bad));
+                SaveFileBytes(file, bytes);
+                TPumpList read;
+                try {
+                    if (inTask)
+                        delete TZadanie::LoadFromFile(file);
+                    else
+                        read.LoadFromFile(file);
+                    ADD_FAILURE() << "no error";
+                } catch (const EReadError& e) {
+                    EXPECT_EQ(e.Message(), QStringLiteral("Plik %1 jest uszkodzony: Błąd odczytu strumienia: liczba "
+                                                          "nieskończona lub nieokreślona (NaN)")
+                                               .arg(file));
+                }
+                EXPECT_EQ(read.Count(), 0);
+            }
+    source.Clear();
+    original.reset();
+    EXPECT_EQ(TPompa::PumpInstanceCount(), live);
 }
 
 TEST(PumpListTest, SaveOnAFullDiskKeepsTheOldListAndRaises)

@@ -400,13 +400,15 @@ TEST(PodgladRaport, FirstDrukujWithoutASystemPrinterAsksForThePdfFileMended)
     QFile printed(dir.filePath(QStringLiteral("pierwszy.pdf")));
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
-    // The next print asks again instead of writing over that file.
+    // The next print goes to that file (the set-up shows it) and asks before
+    // it writes over it.
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
-    EXPECT_TRUE(printer.outputFileName().isEmpty());
-    // A cancelled file name prints nothing and says nothing.
+    EXPECT_EQ(printer.outputFileName(), dir.filePath(QStringLiteral("pierwszy.pdf")));
+    // Declined, it prints nothing and says nothing.
     TModalAnswers cancel({[](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); }});
     EXPECT_THROW(e.report->Print(), EPrintCancelled);
     EXPECT_TRUE(cancel.AllGiven());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
 // Guards the mend: the set-up button opened the system's print dialog,

@@ -4,6 +4,7 @@
 #include "ComponentStream.h"
 #include "Cp1250.h"
 #include "Reader.h"
+#include "StreamNumbers.h"
 #include "Writer.h"
 
 #include <QBuffer>
@@ -244,7 +245,7 @@ void WriteStoredValue(TDataWriter& w, TStored kind, const TField& f)
     case TStored::Bool: w.out.append(f.AsBoolean() ? '\1' : '\0'); break;
     case TStored::Float: {
         char b[8];
-        qToLittleEndian(f.AsFloat(), b);
+        qToLittleEndian(FiniteStreamValueToWrite(f.AsFloat()), b);
         w.out.append(b, 8);
         break;
     }
@@ -278,7 +279,7 @@ QVariant ReadStoredValue(TDataReader& r, TStored kind)
     case TStored::String: return r.Text();
     case TStored::Int: return r.Int();
     case TStored::Bool: return *r.Raw(1) != '\0';
-    case TStored::Float: return qFromLittleEndian<double>(r.Raw(8));
+    case TStored::Float: return FiniteStreamValue(qFromLittleEndian<double>(r.Raw(8)));
     case TStored::LargeInt: return qlonglong(qFromLittleEndian<qint64>(r.Raw(8)));
     case TStored::Date: return r.Date();
     case TStored::Time: return r.Time();

@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -444,6 +446,31 @@ TEST(MemDataSet, DamagedDataIsAnError)
     huge[0] = '\xFF';
     huge[3] = '\x7F';   // a field count no stream can hold
     EXPECT_THROW(fresh->LoadDataBytes(huge), EMemTableError);
+}
+
+// A stored number that is NaN or infinity is written by no table and read
+// from none, as no other number of a stream is.
+TEST(MemDataSet, NonFiniteNumbersAreNeitherWrittenNorRead)
+{
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(bad);
+        auto ds = MakeSet();
+        ds->First();
+        ds->Edit();
+        ds->FieldByName("QN")->SetAsFloat(bad);
+        ds->Post();
+        EXPECT_THROW(Stream(ds.get()), EWriteError);
+        ds->Edit();
+        ds->FieldByName("QN")->SetAsFloat(12.5);
+        ds->Post();
+        QByteArray bytes = Stream(ds.get());
+        char stored[8], replaced[8];
+        qToLittleEndian(12.5, stored);
+        qToLittleEndian(bad, replaced);
+        ASSERT_EQ(bytes.count(QByteArray(stored, 8)), 1);
+        bytes.replace(QByteArray(stored, 8), QByteArray(replaced, 8));
+        EXPECT_THROW(ReadBack(bytes), EReadError);
+    }
 }
 
 } // namespace

@@ -17,7 +17,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +43,16 @@ const bool PrinterSetupDialogRegistered = [] {
     });
     return true;
 }();
+
+// Wide enough for an ordinary path: the one shown, from 40 to 80 characters.
+void FitPathEdit(QLineEdit* edit)
+{
+    const QFontMetrics metrics = edit->fontMetrics();
+    const int shortest = 40 * metrics.averageCharWidth(), longest = 80 * metrics.averageCharWidth();
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const int text = std::clamp(metrics.horizontalAdvance(edit->text()), shortest, longest);
+    edit->setMinimumWidth(text + 2 * frame + edit->textMargins().left() + edit->textMargins().right() + 8);
+}
 
 QGroupBox* Group(const QString& title, QLayout* content)
 {
@@ -68,6 +80,7 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter* printer, QWidget* parent, con
                                     ? QDir::home().filePath(QStringLiteral("Tarsil.pdf"))
                                     : printer_->outputFileName());
     PdfFileEdit->setObjectName(QStringLiteral("PdfFileEdit"));
+    FitPathEdit(PdfFileEdit);
     auto* browse = new QPushButton(QStringLiteral("..."));
     browse->setMaximumWidth(32);
     connect(browse, &QPushButton::clicked, this, &TPrinterSetupDialog::ChoosePdfFile);
@@ -135,8 +148,10 @@ bool TPrinterSetupDialog::PdfChosen() const
 
 void TPrinterSetupDialog::ChoosePdfFile()
 {
+    // The print asks before it replaces a file.
     const QString file = QFileDialog::getSaveFileName(this, PdfEntry, PdfFileEdit->text(),
-                                                      QStringLiteral("Pliki PDF (*.pdf)"));
+                                                      QStringLiteral("Pliki PDF (*.pdf)"), nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (!file.isEmpty())
         PdfFileEdit->setText(file);
 }

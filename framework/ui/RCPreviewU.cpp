@@ -106,12 +106,17 @@ void TRCPreviewForm::UpdateControls()
 
 void TRCPreviewForm::PrintBtnClick()
 {
-    TQuickRep* report = printer_ ? printer_->Master() : nullptr;
-    if (!report)
+    if (!printer_)
         return;
-    report->PrinterSetup(this);
-    if (report->Tag() == 0)
-        report->Print();
+    if (TQuickRep* report = printer_->Master()) {
+        report->PrinterSetup(this);
+        if (report->Tag() == 0)
+            report->Print();
+    } else if (printer_->PrinterSetup(this)) {
+        // Pages joined from several reports have no report to generate them
+        // again: they print as shown.
+        printer_->Print();
+    }
 }
 
 bool TRCPreviewForm::eventFilter(QObject* watched, QEvent* event)

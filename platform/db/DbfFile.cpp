@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QHash>
 #include <QtEndian>
+#include <cerrno>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -415,14 +416,17 @@ QByteArray TDbfFile::UpdatedDate() const
 void TDbfFile::WriteAt(const QList<QPair<qint64, QByteArray>>& parts)
 {
     QFile f(path_);
+    errno = 0;
     bool ok = f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
     for (const auto& [at, data] : parts)
         ok = ok && f.seek(at) && f.write(data) == data.size();
     ok = ok && f.flush();
+    const int error = errno;
     // Written or not, the file may have changed.
     Detach();
     if (!ok)
-        throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1").arg(path_));
+        throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1: %2")
+                                 .arg(path_, WriteFailureReason(path_, error, f.errorString())));
     for (const auto& [at, data] : parts) {
         if (bytes_.size() < at + data.size())
             bytes_.resize(at + data.size());
@@ -508,7 +512,10 @@ void TDbfFile::Create(const QString& path, const std::vector<TDbfFieldDesc>& fie
         const std::lock_guard guard(RegistryLock());
         Images().remove(ImageKey(path));
     }
-    SaveFileBytes(path, bytes);
+    // Both files written before either replaces its old one: a failing memo
+    // must not cost the old table.
+    std::vector<std::pair<QString, QByteArray>> files{{path, bytes}};
     if (memo)
-        TDbfMemo::Create(MemoPath(path), true, QFileInfo(path).completeBaseName());
+        files.emplace_back(MemoPath(path), TDbfMemo::EmptyFile(true, QFileInfo(path).completeBaseName()));
+    SaveFilesBytes(files);
 }

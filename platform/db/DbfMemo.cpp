@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cerrno>
 
 namespace {
 
@@ -43,7 +44,7 @@ void TDbfMemo::OpenForReading(QFile& file) const
     blockSize_ = dBase4_ && bs >= 64 && bs % 64 == 0 ? bs : kDefaultBlock;
 }
 
-void TDbfMemo::Create(const QString& path, bool dBase4, const QString& tableBaseName)
+QByteArray TDbfMemo::EmptyFile(bool dBase4, const QString& tableBaseName)
 {
     QByteArray header(kDefaultBlock, '\0');
     qToLittleEndian<quint32>(1, header.data());
@@ -54,7 +55,7 @@ void TDbfMemo::Create(const QString& path, bool dBase4, const QString& tableBase
     } else {
         header[16] = 0x03;
     }
-    SaveFileBytes(path, header);
+    return header;
 }
 
 void TDbfMemo::Damaged(const QString& what) const
@@ -117,6 +118,7 @@ qint64 TDbfMemo::Append(const QByteArray& data)
     }
     QFile f(path_);
     char header[4];
+    errno = 0;
     bool ok = f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && f.read(header, 4) == 4;
     // The end of the file, not the header's free-block pointer, is where the
     // block goes: another table on the same file may have appended since this
@@ -129,6 +131,7 @@ qint64 TDbfMemo::Append(const QByteArray& data)
     ok = ok && f.seek(next * blockSize_) && f.write(block) == block.size() && f.seek(0)
          && f.write(header, 4) == 4 && f.flush();
     if (!ok)
-        throw EDatabaseError(QStringLiteral("Nie można zapisać pliku memo %1").arg(path_));
+        throw EDatabaseError(QStringLiteral("Nie można zapisać pliku memo %1: %2")
+                                 .arg(path_, WriteFailureReason(path_, errno, f.errorString())));
     return next;
 }

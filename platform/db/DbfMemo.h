@@ -13,7 +13,8 @@ public:
     // Raises EDatabaseError naming the file when it is missing or too short.
     TDbfMemo(const QString& path, bool dBase4);
 
-    static void Create(const QString& path, bool dBase4, const QString& tableBaseName);
+    // The bytes of a memo file without blocks.
+    static QByteArray EmptyFile(bool dBase4, const QString& tableBaseName);
 
     const QString& Path() const { return path_; }
 

@@ -47,17 +47,18 @@ QString TQRPdfOutput::Printed() const
     return folder_->filePath(QStringLiteral("wydruk.pdf"));
 }
 
-void TQRPdfOutput::Commit() const
+bool TQRPdfOutput::Commit() const
 {
     if (!folder_)
-        return;
+        return false;
     QFile file(Printed());
     if (!file.exists())
-        return;
+        return false;
     const QByteArray pdf = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (!IsWholePdf(pdf))
         throw EInOutError(QStringLiteral("Nie można zapisać pliku %1: wydruk nie został zapisany w całości "
                                          "(brak miejsca na dysku lub plik przekracza dopuszczalny rozmiar)")
                               .arg(QDir::toNativeSeparators(fileName_)));
     SaveFileBytes(fileName_, pdf);
+    return true;
 }

@@ -20,9 +20,11 @@ public:
     TQRPdfOutput& operator=(const TQRPdfOutput&) = delete;
 
     // After the painting ended: the PDF goes to the chosen file through the
-    // checked save. EInOutError when the printer wrote it cut short; nothing
-    // is written when nothing was printed.
-    void Commit() const;
+    // checked save; true when it was written. EInOutError when the printer
+    // wrote it cut short; nothing is written when nothing was printed.
+    bool Commit() const;
+    // The chosen file.
+    const QString& FileName() const { return fileName_; }
 
 private:
     // Where the printer writes: a file that is there only once printing began.

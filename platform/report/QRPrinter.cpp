@@ -6,16 +6,20 @@
 #include "QuickRep.h"
 #include "SaveFile.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QScopeGuard>
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -25,21 +29,78 @@ TQRPrinterSetupWindow& SetupWindow()
     return window;
 }
 
-// The PDF file of one print; empty when the user cancelled.
-QString AskPdfFileName()
+TQRPrintedHook& PrintedHook()
+{
+    static TQRPrintedHook hook;
+    return hook;
+}
+
+// The PDF file of one print, proposal first; empty when the user cancelled.
+// Replacing a file is asked by the print itself, once.
+QString AskPdfFileName(const QString& proposal)
 {
     QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Drukuj do pliku (PDF)"),
-                       QDir::home().filePath(QStringLiteral("Tarsil.pdf")), QStringLiteral("Pliki PDF (*.pdf)"));
+                       proposal.isEmpty() ? QDir::home().filePath(QStringLiteral("Tarsil.pdf")) : proposal,
+                       QStringLiteral("Pliki PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
-bool PdfWithoutFile(const QPrinter& printer)
+// A printer of the job's own, set as the set-up chose: a print engine
+// whose write failed once (a full disk) writes nothing ever after, so the
+// program's printer never prints itself.
+std::unique_ptr<QPrinter> JobPrinter(const QPrinter& chosen)
 {
-    return printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+    auto printer = chosen.outputFormat() == QPrinter::NativeFormat
+                       ? std::make_unique<QPrinter>(QPrinterInfo::printerInfo(chosen.printerName()),
+                                                    QPrinter::HighResolution)
+                       : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (chosen.outputFormat() == QPrinter::PdfFormat) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(chosen.outputFileName());
+    }
+    printer->setPageLayout(chosen.pageLayout());
+    printer->setFullPage(chosen.fullPage());
+    printer->setColorMode(chosen.colorMode());
+    return printer;
+}
+
+// Yes: replace the file; No: choose another; Cancel: no print.
+QMessageBox::StandardButton AskReplace(const QString& fileName)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Drukuj do pliku (PDF)"),
+                    QStringLiteral("Plik %1 już istnieje.\nZastąpić go?").arg(QDir::toNativeSeparators(fileName)),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QApplication::activeWindow());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Zastąp"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Inny plik..."));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+// The file a print to PDF writes: the last one chosen, asked for when there
+// is none or when the user would rather not replace it. EPrintCancelled
+// when the user gives none.
+QString ChoosePdfFile(const QString& last)
+{
+    QString file = last, proposal = last;
+    for (;;) {
+        if (file.isEmpty())
+            file = AskPdfFileName(proposal);
+        if (file.isEmpty())
+            throw EPrintCancelled(QString());
+        if (!QFileInfo::exists(file))
+            return file;
+        switch (AskReplace(file)) {
+        case QMessageBox::Yes: return file;
+        case QMessageBox::No: proposal = std::exchange(file, QString()); break;
+        default: throw EPrintCancelled(QString());
+        }
+    }
 }
 
 } // namespace
@@ -170,42 +231,41 @@ void RegisterQRPrinterSetup(TQRPrinterSetupWindow window)
     SetupWindow() = std::move(window);
 }
 
-TQRPrintJob::TQRPrintJob(const QString& docName)
-    : printer_(QRProgramPrinter()), layout_(printer_.pageLayout()), fullPage_(printer_.fullPage()),
-      docName_(printer_.docName()), uncaught_(std::uncaught_exceptions())
+TQRPrintedHook RegisterQRPrinted(TQRPrintedHook hook)
 {
-    if (const QString problem = QRPrinterProblem(printer_); !problem.isEmpty())
+    return std::exchange(PrintedHook(), std::move(hook));
+}
+
+TQRPrintJob::TQRPrintJob(const QString& docName) : uncaught_(std::uncaught_exceptions())
+{
+    QPrinter& chosen = QRProgramPrinter();
+    if (const QString problem = QRPrinterProblem(chosen); !problem.isEmpty())
         throw Exception(problem);
-    if (PdfWithoutFile(printer_)) {
-        askedFile_ = AskPdfFileName();
-        if (askedFile_.isEmpty())
-            throw EPrintCancelled(QString());
-        printer_.setOutputFileName(askedFile_);
-    }
+    // The choice stays on the program's printer: the next print goes there
+    // and the set-up shows it.
+    if (chosen.outputFormat() == QPrinter::PdfFormat)
+        chosen.setOutputFileName(ChoosePdfFile(chosen.outputFileName()));
+    printer_ = JobPrinter(chosen);
+    printer_->setDocName(docName);
     // After the file is known, so that an asked-for file is written whole too.
-    pdf_.emplace(printer_);
-    printer_.setDocName(docName);
+    pdf_.emplace(*printer_);
 }
 
 void TQRPrintJob::Begin(QPainter& painter) const
 {
-    if (!painter.begin(&printer_))
+    if (!painter.begin(printer_.get()))
         throw EInOutError(QStringLiteral("Nie można rozpocząć wydruku"));
 }
 
 TQRPrintJob::~TQRPrintJob() noexcept(false)
 {
-    const auto restore = qScopeGuard([this] {
-        pdf_.reset();
-        // The next print asks again rather than writing over this file.
-        if (!askedFile_.isEmpty()) {
-            printer_.setOutputFileName(QString());
-            printer_.setOutputFormat(QPrinter::PdfFormat);
-        }
-        printer_.setFullPage(fullPage_);
-        printer_.setPageLayout(layout_);
-        printer_.setDocName(docName_);
-    });
-    if (std::uncaught_exceptions() == uncaught_)
-        pdf_->Commit();
+    if (std::uncaught_exceptions() != uncaught_)
+        return;
+    QString where;
+    if (pdf_->Commit())
+        where = QStringLiteral("Wydruk zapisano w pliku %1").arg(QDir::toNativeSeparators(pdf_->FileName()));
+    else if (printer_->outputFormat() == QPrinter::NativeFormat)
+        where = QStringLiteral("Wydruk wysłano do drukarki %1").arg(printer_->printerName());
+    if (!where.isEmpty() && PrintedHook())
+        PrintedHook()(where);
 }

@@ -8,11 +8,11 @@
 
 #include <QObject>
 #include <optional>
-#include <QPageLayout>
 #include <QPicture>
 #include <QPointer>
 #include <QSizeF>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QPainter;
@@ -77,7 +77,7 @@ private:
 
 // The program's printer, as the printer set-up chose it (at first the
 // default printer or, without a system printer, a PDF file asked for at
-// each print): every report prints on it.
+// the first print): every report prints on it.
 QPrinter& QRProgramPrinter();
 // Why the printer cannot print, empty when it can: a printer the system
 // knows, or a PDF file.
@@ -89,13 +89,21 @@ QString QRPrinterProblem(const QPrinter& printer);
 using TQRPrinterSetupWindow = std::function<bool(QPrinter& printer, QWidget* parent, const QString& acceptText)>;
 void RegisterQRPrinterSetup(TQRPrinterSetupWindow window);
 
-// One print on the program's printer: the page layout, full-page flag and
-// document name set for it go back to the set-up's when it ends. Exception
-// with QRPrinterProblem's text when the printer cannot print. A PDF printer
-// without a file asks for this print's file; EPrintCancelled when the user
-// gives none. A print to a PDF file replaces the file when the job ends,
+// Told where each print went ("Wydruk zapisano w pliku ..."), registered by
+// the program's main window for its status line; gives back the hook before.
+using TQRPrintedHook = std::function<void(const QString& where)>;
+TQRPrintedHook RegisterQRPrinted(TQRPrintedHook hook);
+
+// One print on the program's printer, through a printer of its own set as
+// the set-up chose: what the print changes on it stays with it. Exception
+// with QRPrinterProblem's text when the printer cannot print. A print to PDF
+// goes to the file chosen last, asked for when there is none; a file that
+// is there already is replaced only when the user says so, or another is
+// asked for; EPrintCancelled when the user gives none. The file chosen stays
+// the printer's. A print to a PDF file replaces the file when the job ends,
 // EInOutError when the file was not written whole (the job raises then,
-// unless a print error is already on its way).
+// unless a print error is already on its way); the registered hook hears
+// where the print went.
 // The user gave no file to print to: nothing printed, nothing to tell.
 TARSIL_EXCEPTION(EPrintCancelled, Exception);
 
@@ -106,16 +114,12 @@ public:
     TQRPrintJob(const TQRPrintJob&) = delete;
     TQRPrintJob& operator=(const TQRPrintJob&) = delete;
 
-    QPrinter& Printer() const { return printer_; }
+    QPrinter& Printer() const { return *printer_; }
     // Begins painting on the printer; EInOutError when it cannot.
     void Begin(QPainter& painter) const;
 
 private:
-    QPrinter& printer_;
-    QPageLayout layout_;
-    bool fullPage_;
-    QString docName_;
-    QString askedFile_;
+    std::unique_ptr<QPrinter> printer_;
     std::optional<TQRPdfOutput> pdf_;
     int uncaught_;
 };

@@ -9,14 +9,26 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // EInOutError "Nie można zapisać pliku ...: why" on any failure; the old
-// file stays whole. A size limit or a full disk is named as such.
+// file stays whole. The common causes are named in Polish.
 void SaveFileBytes(const QString& fileName, const QByteArray& bytes);
+
+// Files that belong together (a table and its memo): every one is written
+// whole beside its old file before any replaces it, so a failure leaves all
+// the old files as they were.
+void SaveFilesBytes(const std::vector<std::pair<QString, QByteArray>>& files);
 
 // Runs write on a memory stream, then saves what it wrote with SaveFileBytes.
 // An exception from write leaves the file untouched.
 void SaveFileWith(const QString& fileName, const std::function<void(QIODevice&)>& write);
+
+// Why writing fileName failed, in Polish: error is the system's error number
+// of the failed call (0 when unknown), systemText its own text, told only for
+// a cause without a Polish name.
+QString WriteFailureReason(const QString& fileName, int error, const QString& systemText);
 
 // A write past the process's file-size limit fails with an error to report
 // instead of ending the program (and the user's unsaved work) by SIGXFSZ.

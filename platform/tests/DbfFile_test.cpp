@@ -4,7 +4,9 @@
 #include "DbfMemo.h"
 #include "FullDisk.h"
 
+#include <QDir>
 #include <QtEndian>
+#include <functional>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -430,5 +432,63 @@ TEST_F(DbfFile, CreateOnAFullDiskKeepsTheOldTableAndMemo)
     ExpectFullDiskKeepsOldFile(table, [&] { TDbfFile::Create(table, fields); });
     TDbfFile::Create(table, fields);
     const QString memo = Path("NOWA.DBT");
-    ExpectFullDiskKeepsOldFile(memo, [&] { TDbfMemo::Create(memo, true, QStringLiteral("NOWA")); });
+    ExpectFullDiskKeepsOldFile(memo, [&] { TDbfFile::Create(table, fields); });
+}
+
+// Guards the mend: the new table replaced the old one before its memo was
+// written, so a memo that failed to write cost the old table.
+TEST_F(DbfFile, CreateWhoseMemoFailsKeepsTheOldTable)
+{
+    const QString table = Path("STARA.DBF"), memo = Path("STARA.DBT");
+    WriteFile(table, MemoTableBytes(0x8B));
+    WriteFile(memo, Dbase4Memo("stary opis"));
+    const std::vector<TDbfFieldDesc> fields{{QStringLiteral("NAZWA"), 'C', 0, 5, 0},
+                                            {QStringLiteral("OPIS"), 'M', 0, 10, 0}};
+    {
+        TFileSizeLimit full(200);   // the new table's 98 bytes fit, its memo's 512 do not
+        EXPECT_THROW(TDbfFile::Create(table, fields), EInOutError);
+    }
+    EXPECT_EQ(FileBytes(table), MemoTableBytes(0x8B));
+    EXPECT_EQ(FileBytes(memo), Dbase4Memo("stary opis"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"STARA.DBF", "STARA.DBT"}));
+    TTable t;
+    t.SetTableName(table);
+    t.Open();
+    EXPECT_EQ(t.FieldByName("OPIS")->AsString(), "stary opis");
+}
+
+// Guards the mend: a failed write into an existing table or its memo said
+// only that it could not be written, not why.
+TEST_F(DbfFile, FailedWriteIntoATableOrItsMemoSaysWhy)
+{
+    const QString table = Path("W.DBF"), memo = Path("W.DBT");
+    WriteFile(table, MemoTableBytes(0x8B));
+    WriteFile(memo, Dbase4Memo("stary"));
+    TTable t;
+    t.SetTableName(table);
+    t.Open();
+    // A write that would make file grow.
+    const auto failure = [&](const QString& file, const std::function<void()>& write) {
+        const TFileSizeLimit full(rlim_t(QFileInfo(file).size()));
+        try {
+            write();
+        } catch (const EDatabaseError& e) {
+            t.Cancel();
+            return e.Message();
+        }
+        return QStringLiteral("(no error)");
+    };
+    EXPECT_EQ(failure(table, [&] {
+                  t.Append();
+                  t.FieldByName("NAZWA")->SetAsString(QStringLiteral("nowa"));
+                  t.Post();
+              }),
+              QStringLiteral("Nie można zapisać tabeli %1: plik przekracza dopuszczalny rozmiar").arg(table));
+    EXPECT_EQ(failure(memo, [&] {
+                  t.Edit();
+                  t.FieldByName("OPIS")->SetAsString(QString(600, u'x'));
+                  t.Post();
+              }),
+              QStringLiteral("Nie można zapisać pliku memo %1: plik przekracza dopuszczalny rozmiar").arg(memo));
+    EXPECT_EQ(t.RecordCount(), 1);
 }

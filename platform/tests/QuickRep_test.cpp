@@ -10,8 +10,12 @@
 #include "QRShape.h"
 #include "QRSysData.h"
 #include "QuickRep.h"
+#include "ModalAnswers.h"
+#include "SaveFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -281,15 +285,23 @@ TEST(QuickRep, MendedFaultPrintGoesToTheProgramPrinterAndKeepsItsSetUp)
     EXPECT_FALSE(chosen.fullPage());
 }
 
+// The program's printer set to print into a file of a folder of its own,
+// with no file chosen again at the end.
+struct TPrintsToFile {
+    TPrintsToFile() { chosen.setOutputFileName(path); }
+    ~TPrintsToFile() { chosen.setOutputFileName(QString()); }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wydruk.pdf"));
+    QPrinter& chosen = QRProgramPrinter();
+};
+
 // Guards the mend: the printer's PDF cut short by a size limit or a full
 // disk replaced the old file and the print seemed to go through.
 TEST(QuickRep, PrintToAPdfFileCutShortKeepsTheOldFileAndRaises)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("wydruk.pdf"));
-    QPrinter& chosen = QRProgramPrinter();
-    chosen.setOutputFileName(path);
-    const auto reset = qScopeGuard([&] { chosen.setOutputFileName(QString()); });
+    const TPrintsToFile printer;
+    const QString& path = printer.path;
+    QPrinter& chosen = printer.chosen;
     ReportWithRows r;
     r.rows = 120;
     const auto print = [&] {
@@ -297,6 +309,8 @@ TEST(QuickRep, PrintToAPdfFileCutShortKeepsTheOldFileAndRaises)
         r.report.Print();
     };
     print();
+    // Each print after the first replaces the file: the user agrees.
+    TModalAnswers replace(QList<TModalAnswers::TAnswer>(4, Press(QMessageBox::Yes)));
     ASSERT_GT(FileBytes(path).size(), 8192); // the limits below cut it
     for (const rlim_t limit : {rlim_t(1024), rlim_t(4096), rlim_t(16)}) {
         SCOPED_TRACE(limit);
@@ -313,20 +327,38 @@ TEST(QuickRep, PrintToAPdfFileCutShortKeepsTheOldFileAndRaises)
     }
 }
 
+// Guards the mend: once a print to PDF was cut short (a full disk), the
+// program's printer wrote empty files ever after.
+TEST(QuickRep, PrintAfterOneCutShortIsWhole)
+{
+    const TPrintsToFile printer;
+    const QString& path = printer.path;
+    QPrinter& chosen = printer.chosen;
+    ReportWithRows r;
+    r.rows = 120;
+    {
+        TFileSizeLimit full(4096);
+        EXPECT_THROW(r.report.Print(), EInOutError);
+    }
+    EXPECT_FALSE(QFile::exists(path));
+    r.asked = 0;
+    r.report.Print();
+    EXPECT_EQ(QString::fromLatin1(FileBytes(path)).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 14);
+}
+
 // A print that fails while painting leaves the old file as it was, with
 // the painting's own error.
 TEST(QuickRep, PrintThatRaisesLeavesThePdfFileAlone)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("wydruk.pdf"));
-    QPrinter& chosen = QRProgramPrinter();
-    chosen.setOutputFileName(path);
-    const auto reset = qScopeGuard([&] { chosen.setOutputFileName(QString()); });
+    const TPrintsToFile printer;
+    const QString& path = printer.path;
+    QPrinter& chosen = printer.chosen;
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("STARY");
     }
+    TModalAnswers replace({Press(QMessageBox::Yes)});
     try {
         const TQRPrintJob job(QStringLiteral("Próba"));
         QPainter painter;
@@ -338,6 +370,95 @@ TEST(QuickRep, PrintThatRaisesLeavesThePdfFileAlone)
     }
     EXPECT_EQ(FileBytes(path), "STARY");
     EXPECT_EQ(chosen.outputFileName(), path);
+}
+
+// The file dialog of a print to PDF: checks that it proposes proposal and
+// answers file.
+TModalAnswers::TAnswer GiveFile(const QString& proposal, const QString& file)
+{
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->selectedFiles().value(0), proposal);
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+}
+
+// Guards the mend: every print after the first went over one file without a
+// word, whatever file the user had chosen, and nobody was told where a print
+// went.
+TEST(QuickRep, PrintToPdfGoesWhereTheUserChoseLastAndAsksBeforeReplacing)
+{
+    QPrinter& printer = QRProgramPrinter();
+    const QPrinter::OutputFormat format = printer.outputFormat();
+    const QString file0 = printer.outputFileName();
+    QStringList told;
+    const TQRPrintedHook before = RegisterQRPrinted([&](const QString& where) { told << where; });
+    const auto reset = qScopeGuard([&] {
+        RegisterQRPrinted(before);
+        printer.setOutputFileName(file0);
+        printer.setOutputFormat(format);
+    });
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("pierwszy.pdf")), second = dir.filePath(QStringLiteral("drugi.pdf"));
+    ReportWithRows r;
+    r.rows = 1;
+    const auto print = [&] {
+        r.asked = 0;
+        r.report.Print();
+    };
+    const auto pages = [](const QString& path) {
+        return QString::fromLatin1(FileBytes(path)).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
+    };
+    const auto question = [&](const QString& path) {
+        return QStringLiteral("Plik %1 już istnieje.\nZastąpić go?").arg(QDir::toNativeSeparators(path));
+    };
+
+    {
+        // No file yet: asked for, kept for the next print.
+        TModalAnswers answers({GiveFile(QDir::home().filePath(QStringLiteral("Tarsil.pdf")), first)});
+        print();
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    EXPECT_EQ(pages(first), 1);
+    EXPECT_EQ(printer.outputFileName(), first);
+    EXPECT_EQ(told, QStringList{QStringLiteral("Wydruk zapisano w pliku %1").arg(first)});
+    {
+        // The same file again: replaced when the user says so.
+        TModalAnswers answers({Press(QMessageBox::Yes)});
+        r.rows = 12;
+        print();
+        EXPECT_TRUE(answers.AllGiven());
+        EXPECT_EQ(answers.Messages, QStringList{question(first)});
+    }
+    EXPECT_EQ(pages(first), 2);
+    {
+        // "Inny plik...": another file, the last one proposed.
+        TModalAnswers answers({Press(QMessageBox::No), GiveFile(first, second)});
+        print();
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    EXPECT_EQ(pages(second), 2);
+    EXPECT_EQ(printer.outputFileName(), second);
+    EXPECT_EQ(told.size(), 3);
+    EXPECT_EQ(told.value(2), QStringLiteral("Wydruk zapisano w pliku %1").arg(second));
+    {
+        // Cancelled at the question or in the file dialog: nothing written, nothing told.
+        SaveFileBytes(second, "STARY");
+        for (const QList<TModalAnswers::TAnswer>& refusal :
+             {QList<TModalAnswers::TAnswer>{Press(QMessageBox::Cancel)},
+              QList<TModalAnswers::TAnswer>{Press(QMessageBox::No), [](QWidget* modal) { modal->close(); }}}) {
+            TModalAnswers answers(refusal);
+            EXPECT_THROW(print(), EPrintCancelled);
+            EXPECT_TRUE(answers.AllGiven());
+        }
+        EXPECT_EQ(FileBytes(second), "STARY");
+        EXPECT_EQ(told.size(), 3);
+        EXPECT_EQ(printer.outputFileName(), second);
+    }
 }
 
 TEST(QuickRep, ExportToAnUnwritablePathRaises)

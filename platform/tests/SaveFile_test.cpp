@@ -6,7 +6,30 @@
 #include "TextFile.h"
 
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// Every file of folder, hidden ones too.
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+// The message of the EInOutError that save raises.
+QString SaveError(const std::function<void()>& save)
+{
+    try {
+        save();
+    } catch (const EInOutError& e) {
+        return e.Message();
+    }
+    return QStringLiteral("(no error)");
+}
+
+} // namespace
 
 TEST(SaveFile, WritesTheNewContentOverTheOld)
 {
@@ -53,7 +76,7 @@ TEST(SaveFile, SaveCutShortByTheFileSizeLimitSaysWhy)
             SaveFileBytes(path, QByteArray(size, 'x'));
             FAIL() << "no error";
         } catch (const EInOutError& e) {
-            EXPECT_TRUE(e.Message().contains(QStringLiteral("File too large"))) << e.what();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("plik przekracza dopuszczalny rozmiar"))) << e.what();
             EXPECT_FALSE(e.Message().contains(QStringLiteral("Unknown error"))) << e.what();
         }
     }
@@ -96,4 +119,106 @@ TEST(SaveFile, TextAndIniFilesOnAFullDiskKeepTheOldFile)
             file.WriteString(QStringLiteral("Sekcja"), QStringLiteral("Klucz%1").arg(i), QStringLiteral("wartość"));
         file.UpdateFile();
     });
+}
+
+// Guards the mend: a save into a folder's name, with a name too long or into
+// a path that is not there gave the system's English text.
+TEST(SaveFile, FailedSavesNameTheFileAndTheirCauseInPolish)
+{
+    QTemporaryDir dir;
+    SaveFileBytes(dir.filePath("plik"), "x");
+    QDir(dir.path()).mkdir("folder");
+    struct Case {
+        const char* what;
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a folder's name", dir.filePath("folder"), QStringLiteral("to jest nazwa folderu, nie pliku")},
+        {"256 characters", dir.filePath(QString(256, u'n')), QStringLiteral("nazwa pliku jest za długa")},
+        {"130 Polish letters (260 bytes)", dir.filePath(QString(130, u'ą')),
+         QStringLiteral("nazwa pliku jest za długa")},
+        {"a missing folder", dir.filePath("brak/a.txt"), QStringLiteral("folder nie istnieje")},
+        {"a file inside a file", dir.filePath("plik/a.txt"), QStringLiteral("część ścieżki nie jest folderem")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString message = SaveError([&] { SaveFileBytes(c.path, "nowy"); });
+        EXPECT_EQ(message, QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(c.path),
+                                                                              c.reason));
+    }
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"plik"});
+    EXPECT_EQ(FileBytes(dir.filePath("plik")), "x");
+}
+
+// A read-only file and a folder without the right to write are refused
+// (the superuser may write there anyway).
+TEST(SaveFile, ReadOnlyFileAndFolderAreNamedAsSuch)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes over read-only files";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    SaveFileBytes(path, "stary");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    EXPECT_TRUE(SaveError([&] { SaveFileBytes(path, "nowy"); }).endsWith(QStringLiteral(": plik jest tylko do odczytu")));
+    EXPECT_EQ(FileBytes(path), "stary");
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(SaveError([&] { SaveFileBytes(dir.filePath("b.txt"), "nowy"); })
+                    .endsWith(QStringLiteral(": brak uprawnień do zapisu")));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The causes a test cannot bring about (a full or read-only disk, a folder
+// without rights) by the system's error number; others keep its text.
+TEST(SaveFile, SystemErrorsOfASaveReadInPolish)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    const std::pair<int, QString> cases[] = {
+        {ENOSPC, QStringLiteral("brak miejsca na dysku")},   {EDQUOT, QStringLiteral("brak miejsca na dysku")},
+        {EACCES, QStringLiteral("brak uprawnień do zapisu")}, {EPERM, QStringLiteral("brak uprawnień do zapisu")},
+        {EROFS, QStringLiteral("dysk jest tylko do odczytu")},
+        {EFBIG, QStringLiteral("plik przekracza dopuszczalny rozmiar")},
+        {EIO, QStringLiteral("błąd systemu (Input/output error)")},
+    };
+    for (const auto& [error, reason] : cases)
+        EXPECT_EQ(WriteFailureReason(path, error, QStringLiteral("Input/output error")), reason) << error;
+}
+
+// Guards the mend: a file whose name left no room for the temporary file's
+// ending could be saved once but never again ("Unknown error").
+TEST(SaveFile, FileWithANameOfUpTo255CharactersIsSavedAgain)
+{
+    for (const int length : {248, 249, 250, 255}) {
+        SCOPED_TRACE(length);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(length, u'd'));
+        SaveFileBytes(path, "pierwszy");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+        SaveFileBytes(path, "drugi");
+        EXPECT_EQ(FileBytes(path), "drugi");
+        EXPECT_EQ(QFile::permissions(path),
+                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                      QFileDevice::ReadGroup);
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{QString(length, u'd')});
+    }
+}
+
+// Files saved together replace their old files only when all are written.
+TEST(SaveFile, FilesSavedTogetherReplaceAllOrNone)
+{
+    QTemporaryDir dir;
+    const QString small = dir.filePath("a.dbf"), large = dir.filePath("a.dbt");
+    SaveFilesBytes({{small, "stara tabela"}, {large, "stare memo"}});
+    {
+        TFileSizeLimit full(100);
+        EXPECT_THROW(SaveFilesBytes({{small, "nowa"}, {large, QByteArray(500, 'm')}}), EInOutError);
+    }
+    EXPECT_EQ(FileBytes(small), "stara tabela");
+    EXPECT_EQ(FileBytes(large), "stare memo");
+    EXPECT_EQ(FilesIn(dir.path()), (QStringList{"a.dbf", "a.dbt"}));
+    SaveFilesBytes({{small, "nowa"}, {large, "nowe memo"}});
+    EXPECT_EQ(FileBytes(small), "nowa");
+    EXPECT_EQ(FileBytes(large), "nowe memo");
 }

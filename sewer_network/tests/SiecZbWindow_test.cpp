@@ -17,6 +17,8 @@
 #include "SiecZbGridForm.h"
 #include "SiecZbRapBase.h"
 #include "QRPrinter.h"
+#include "PrinterSetupDialog.h"
+#include "RCPreviewU.h"
 #include <QRegularExpression>
 #include "SiecZbLinieCisnForm.h"
 #include "Diagram.h"
@@ -36,6 +38,10 @@
 #include "TaskWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDropEvent>
@@ -635,6 +641,43 @@ TEST_F(SiecZbWindow, TheReportJoinsFourPagesOfResults)
     EXPECT_TRUE(junctions.contains("Kolektor"));
     EXPECT_FALSE(junctions.left(junctions.indexOf("Pompownie")).contains(QRegularExpression("\\bW2\\b")));
     EXPECT_TRUE(junctions.contains("W1"));
+}
+
+// Guards the mend: "Drukuj" of the report preview did nothing, since the
+// pages joined from four reports have no report to print them again.
+TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
+{
+    QPrinter& printer = QRProgramPrinter();
+    const auto restore = qScopeGuard(
+        [&printer, format = printer.outputFormat(), file = printer.outputFileName()] {
+            printer.setOutputFileName(file);
+            printer.setOutputFormat(format);
+        });
+    ASSERT_NE(DrawNetwork(), nullptr);
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults());
+    ASSERT_NE(form->OpenReport(), nullptr);
+    QPointer<TRCPreviewForm> preview;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<TRCPreviewForm*>(w); shown && shown->isVisible())
+            preview = shown;
+    ASSERT_NE(preview, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("siec.pdf"));
+    TModalAnswers answers({[&](QWidget* w) {
+        auto* setup = qobject_cast<TPrinterSetupDialog*>(w);
+        ASSERT_NE(setup, nullptr);
+        setup->PrinterCombo->setCurrentIndex(setup->PrinterCombo->count() - 1);
+        setup->PdfFileEdit->setText(pdf);
+        setup->accept();
+    }});
+    QTest::mouseClick(preview->PrintBtn, Qt::LeftButton);
+    EXPECT_TRUE(answers.AllGiven());
+    const QString text = PdfText(pdf);
+    for (const char* title : {"Przepływ całkowity", "Węzły", "Pompownie", "Kolektor"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(title))) << title << text.toStdString();
+    EXPECT_EQ(window->StatusLine->currentMessage(), QStringLiteral("Wydruk zapisano w pliku %1").arg(pdf));
+    preview->close();
 }
 
 TEST(SiecZbReports, NetworkEfficiencyIsZeroWithoutPower)

@@ -12,7 +12,9 @@
 #include "InitProgram.h"
 #include "Jednostka.h"
 #include "MdiClient.h"
+#include "ModalAnswers.h"
 #include "OknoKoncoweU.h"
+#include "PdfText.h"
 #include "ProdToolButton.h"
 #include "PrinterSetupDialog.h"
 #include "QRPrinter.h"
@@ -36,6 +38,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QDir>
+#include <QFileDialog>
+#include <QPainter>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -99,6 +103,19 @@ struct TSavedPrinter {
         QRProgramPrinter().setOutputFormat(format);
         if (format == QPrinter::NativeFormat)
             QRProgramPrinter().setPrinterName(name);
+    }
+};
+
+// Prints a line on the program's printer.
+class TJobPrintingForm : public TVuxForm {
+public:
+    bool CanPrint() override { return true; }
+    void PrintView() override
+    {
+        const TQRPrintJob job(QStringLiteral("Próba"));
+        QPainter painter;
+        job.Begin(painter);
+        painter.drawText(300, 300, QStringLiteral("Wydruk próbny"));
     }
 };
 
@@ -400,6 +417,58 @@ TEST_F(MainWindowTest, PrintFollowsTheActiveChild)
     EXPECT_EQ(printable->Printed, 1);
     EXPECT_TRUE(told.isEmpty());
     window->ShowMessage = show;
+}
+
+// Guards the mend: prints went over one file without a word and nobody was
+// told where. The set-up shows the file chosen last, a print asks before it
+// replaces it, and the status line says where each print went.
+TEST_F(MainWindowTest, PrintSaysOnTheStatusLineWhereItWentAndAsksBeforeReplacing)
+{
+    const TSavedPrinter saved;
+    QRProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+    QRProgramPrinter().setOutputFileName(QString());
+    window->ShowForm(new TJobPrintingForm);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("wydruk.pdf"));
+    const QString written = QStringLiteral("Wydruk zapisano w pliku %1").arg(pdf);
+    {
+        TModalAnswers answers({[&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(pdf);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }});
+        window->actnPrint->trigger();
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    EXPECT_EQ(window->StatusLine->currentMessage(), written);
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Wydruk próbny")));
+
+    QAction* setUp = nullptr;
+    for (QAction* a : window->mnuOpcje->actions())
+        if (a->text() == QStringLiteral("Ustawienia drukarki"))
+            setUp = a;
+    ASSERT_NE(setUp, nullptr);
+    QString shown;
+    {
+        TModalAnswers answers({[&](QWidget* w) {
+            auto* dialog = qobject_cast<TPrinterSetupDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->PdfFileEdit->text();
+            dialog->reject();
+        }});
+        setUp->trigger();
+    }
+    EXPECT_EQ(shown, pdf);
+
+    window->StatusLine->clearMessage();
+    {
+        TModalAnswers answers({Press(QMessageBox::Yes)});
+        window->actnPrint->trigger();
+        EXPECT_TRUE(answers.AllGiven());
+        EXPECT_EQ(answers.Messages, QStringList{QStringLiteral("Plik %1 już istnieje.\nZastąpić go?").arg(pdf)});
+    }
+    EXPECT_EQ(window->StatusLine->currentMessage(), written);
 }
 
 TEST_F(MainWindowTest, TaskEntriesComeAliveWhenTheirClassesRegister)

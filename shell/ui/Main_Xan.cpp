@@ -20,6 +20,7 @@
 #include "makers/Producenci.h"
 #include "ProducerScan.h"
 #include "ProgrFrmU.h"
+#include "QRPrinter.h"
 #include "Settings.h"
 #include "SysUtils.h"
 #include "TaskLauncher.h"
@@ -95,6 +96,11 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
         if (window)
             window->RaiseDropTargets(dragging);
     };
+    // Where a print went is told on the status line.
+    printedHookBefore_ = RegisterQRPrinted([window = QPointer(this)](const QString& where) {
+        if (window)
+            window->StatusLine->showMessage(where);
+    });
     qApp->installEventFilter(new TWindowPlacer(MdiClient));
     // Actions follow the active child whenever the event loop runs dry.
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
@@ -108,6 +114,7 @@ TTarsilGlowneOkno::~TTarsilGlowneOkno()
 {
     SetApplicationHelp(nullptr);
     TVuxDragObject::OnDragging = dragHookBefore_;
+    RegisterQRPrinted(printedHookBefore_);
     // The MDI area still activates children while the base classes tear the
     // window down; by then the menu bar is gone.
     disconnect(MdiClient, nullptr, this, nullptr);

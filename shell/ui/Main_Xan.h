@@ -219,4 +219,5 @@ private:
     QList<QPointer<QMdiSubWindow>> keptOnTop_;
     QList<QPointer<QMdiSubWindow>> stackedBeforeDrag_; // bottom to top
     std::function<void(bool)> dragHookBefore_;        // back when this window goes
+    std::function<void(const QString&)> printedHookBefore_;   // likewise
 };

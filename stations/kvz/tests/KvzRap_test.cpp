@@ -16,6 +16,7 @@
 #include "QRPrinter.h"
 #include "SysUtils.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -83,6 +84,7 @@ protected:
         const QString kept = printer.outputFileName();
         const auto restore = qScopeGuard([&] { printer.setOutputFileName(kept); });
         printer.setOutputFileName(pdf_);
+        QFile::remove(pdf_);   // a new print, not one that replaces the last
         rap_->Print();
         return PdfPages(pdf_);
     }
