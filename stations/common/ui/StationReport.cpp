@@ -139,7 +139,7 @@ void BuildHeader(TRaportPusty& report, const THeaderLayout& layout, std::functio
 
 QString ResultText(double value, const QString& mask)
 {
-    return value == -1 ? QStringLiteral("brak") : FormatFloat(mask, value);
+    return Applies(value) ? FormatFloat(mask, value) : QStringLiteral("brak");
 }
 
 TQRLabel* Text(TQRBand* band, int left, int top, const QString& caption, int pointSize, bool bold,
@@ -252,7 +252,7 @@ std::vector<TResultRow> ResultRows(const TResultSource& source)
         return [source, field, flow](int n) {
             const TDutyRecord* r = source.record(n);
             if (!r || !r->found())
-                return -1.0;
+                return kNotApplicable;
             return flow ? source.flow.convert(r->*field) : r->*field;
         };
     };
@@ -260,8 +260,8 @@ std::vector<TResultRow> ResultRows(const TResultSource& source)
         const TDutyRecord* r = source.record(n);
         return r && r->found();
     };
-    const auto time = [source, found](int n) { return found(n) ? Positive(source.hours(n) * 60) : -1.0; };
-    const auto starts = [source, found](int n) { return found(n) ? Positive(source.starts(n)) : -1.0; };
+    const auto time = [source, found](int n) { return found(n) ? Positive(source.hours(n) * 60) : kNotApplicable; };
+    const auto starts = [source, found](int n) { return found(n) ? Positive(source.starts(n)) : kNotApplicable; };
     const QString& unit = source.flow.unit;
     return {
         {QStringLiteral("Wydajność pompowni"), duty(&TDutyRecord::Qc, true), "0.00", unit},
