@@ -143,6 +143,79 @@ TEST_F(DBPompyTest, CalculatedColumns)
     EXPECT_NEAR(Number(a, "QnJedn"), 10, 1e-9);
 }
 
+// Guards the mend: a grid reads every row while the linked detail tables
+// stay on the current pump, and rows linked through variant groups read 0
+// (or the current pump's values); a search's database, which opens G, M and
+// T only when asked, read 0 in every row. Each row reads the first variant
+// of its own groups, as its card does; P5 takes its dimension group from
+// the row of its motor group ("@@M").
+TEST_F(DBPompyTest, EveryRowReadsItsOwnDetailsWhileAnotherIsCurrent)
+{
+    TProducent* maker = Maker();
+    const auto pump = [](const char* name, const char* h, const char* g, const char* m) {
+        return QVariantMap{{"ID1", "S1"}, {"NAZWA", name}, {"Qn", 10.0}, {"Hn", 20.0}, {"H_ID", h},
+                           {"G_ID", g},   {"M_ID", m},     {"TYP_ID", "T1"}};
+    };
+    MakeTable(dir_.filePath("MK/Pompy/A.DBF"), PumpTableDefs(),
+              {pump("P1", "H1", "G1", "M400"), pump("P2", "H2", "G1", "M220"), pump("P3", "@V1", "@V1", "$G"),
+               pump("P4", "H1", "G1", "@V2"), pump("P5", "H1", "@@M", "@V3")});
+    MakeTable(dir_.filePath("MK/pompy/war.dbf"),
+              {{"ID", ftString, 8}, {"H_ID", ftString, 8}, {"G_ID", ftString, 8}, {"M_ID", ftString, 8}},
+              {{{"ID", "@V1"}, {"H_ID", "HA"}, {"G_ID", "GA"}, {"M_ID", "MA"}},
+               {{"ID", "@V1"}, {"H_ID", "HB"}, {"G_ID", "GB"}, {"M_ID", "MB"}},
+               {{"ID", "@V2"}, {"M_ID", "MA"}},
+               {{"ID", "@V2"}, {"M_ID", "MB"}},
+               {{"ID", "@V3"}, {"G_ID", "@V4"}, {"M_ID", "MB"}},
+               {{"ID", "@V3"}, {"G_ID", "@V1"}, {"M_ID", "MA"}},
+               {{"ID", "@V4"}, {"G_ID", "GB"}}});
+    struct TRow {
+        const char* name;
+        double masa, p2, u, i, przel;
+    };
+    const TRow expected[] = {{"P1", 52.5, 5.5, 400, 10, 25}, {"P2", 52.5, 1.5, 220, 10, 40},
+                             {"P3", 10, 1.1, 400, 2, 10},    {"P4", 52.5, 1.1, 400, 2, 25},
+                             {"P5", 11, 2.2, 400, 4, 25}};
+    for (const bool search : {false, true}) {
+        TDBPompy db(nullptr, maker, search);
+        TDataSet* a = db.GetA();
+        GoTo(db, "P1");
+        a->DisableControls();   // as a grid walks the rows
+        a->First();
+        for (const TRow& row : expected) {
+            ASSERT_FALSE(a->Eof());
+            const std::string where = std::string(row.name) + (search ? " of a search" : "");
+            EXPECT_EQ(Text(a, "NAZWA"), row.name);
+            EXPECT_NEAR(Number(a, "MASA"), row.masa, 1e-9) << where;
+            EXPECT_NEAR(Number(a, "P2"), row.p2, 1e-9) << where;
+            EXPECT_NEAR(Number(a, "U"), row.u, 1e-9) << where;
+            EXPECT_NEAR(Number(a, "I"), row.i, 1e-9) << where;
+            EXPECT_NEAR(Number(a, "Przel"), row.przel, 1e-9) << where;
+            EXPECT_EQ(Text(a, "WIR"), "Otwarty") << where;
+            a->Next();
+        }
+        a->EnableControls();
+        // The card's database: the row's own copy, linked on its row.
+        for (const TRow& row : expected) {
+            GoTo(db, row.name);
+            std::unique_ptr<TDBPompyCopy> copy(db.CopyAsMemory(nullptr));
+            EXPECT_NEAR(copy->FindField("G.MASA")->AsFloat(), row.masa, 1e-9) << row.name;
+            EXPECT_NEAR(copy->FindField("M.M_PZN")->AsFloat(), row.p2, 1e-9) << row.name;
+        }
+    }
+}
+
+// Guards the mend: a search's database opens G, M and T when first asked
+// for, and its calculated columns read 0 and "-" as if they were missing.
+TEST_F(DBPompyTest, SearchDatabaseAsksForTheTablesItsCalculatedColumnsRead)
+{
+    TDBPompy db(nullptr, Maker({.variants = false}), true);
+    TDataSet* a = db.GetA();
+    a->First();
+    EXPECT_NEAR(Number(a, "MASA"), 52.5, 1e-9);
+    EXPECT_NEAR(Number(a, "P1"), 5.89, 1e-9);
+    EXPECT_EQ(Text(a, "WIR"), "Otwarty");
+}
+
 TEST_F(DBPompyTest, MissingDetailTablesGiveZerosAndDash)
 {
     TDBPompy db(nullptr, Maker({.variants = false, .details = false}));

@@ -9,9 +9,14 @@
 #include "browser/StructForm.h"
 #include "buffer/PmpBufFrm.h"
 #include "buffer/PumpListWidget.h"
+#include "card/CardParametry.h"
 #include "card/FormPompy.h"
 #include "DataSet.h"
+#include "databases/DBPompy.h"
 #include "DbgEx.h"
+#include "DBGridModel.h"
+#include "Field.h"
+#include "motors/MotorPhase.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
@@ -47,6 +52,7 @@
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -76,6 +82,22 @@ QAction* MakerEntry(QMenu* menu, const QString& nameStart)
         if (entry->text().startsWith(nameStart))
             return entry;
     return nullptr;
+}
+
+// The texts the grid shows in those fields' columns, row by row.
+QList<QStringList> ShownTexts(TDBGridModel* model, const QStringList& fields)
+{
+    QStringList columns;
+    for (const TDBGridColumn& c : model->Columns())
+        columns << c.FieldName;
+    QList<QStringList> shown;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList texts;
+        for (const QString& field : fields)
+            texts << model->index(row, int(columns.indexOf(field))).data().toString();
+        shown << texts;
+    }
+    return shown;
 }
 
 void RunDeferredDeletes()
@@ -232,13 +254,7 @@ TEST_F(CatalogueBrowsingTest, EveryRowOfTheBrowserShowsItsOwnMassAndMotorData)
     for (const TDBGridColumn& c : model->Columns())
         columns << c.FieldName;
     const QStringList checked = {"MASA", "P1", "P2", "U", "I"};
-    QList<QStringList> shown;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList texts;
-        for (const QString& field : checked)
-            texts << model->index(row, int(columns.indexOf(field))).data().toString();
-        shown << texts;
-    }
+    const QList<QStringList> shown = ShownTexts(model, checked);
     int nonZero = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
         model->GotoRow(row);
@@ -256,6 +272,121 @@ TEST_F(CatalogueBrowsingTest, EveryRowOfTheBrowserShowsItsOwnMassAndMotorData)
         EXPECT_LE(grid->fontMetrics().horizontalAdvance(model->index(row, name).data().toString()),
                   grid->columnWidth(name))
             << row;
+}
+
+namespace {
+
+// The detail values the card of the browser's current row reads, in the
+// order of kDetailColumns; none for a row of a pump class that has no card
+// in this program.
+const QStringList kDetailColumns = {"MASA", "P1", "P2", "U", "I"};
+
+std::optional<std::vector<double>> CardDetails(TPompPrzeglForm* browser, TComponent* owner)
+{
+    std::unique_ptr<TPompa> pump(browser->PumpOfCurrentRow(owner));
+    if (!pump)
+        return std::nullopt;
+    TDBPompy* db = pump->GetDB();
+    const auto number = [db](const char* name) {
+        const TField* f = db->FindField(QLatin1String(name));
+        return f && !f->IsNull() ? f->AsFloat() : 0.0;
+    };
+    TTable* m = db->GetM();
+    const bool motor = m && m->Active() && !m->IsEmpty();
+    const double u = number("M.NAP"), i = number("M.PRAD");
+    const double p1 = motor ? InputPower(u, i, number("M.COSF"), IsThreePhaseMotorRow(m)) : 0;
+    return std::vector<double>{number("G.MASA"), p1, number("M.M_PZN"), u, i};
+}
+
+// The series nodes: the top nodes, or the nodes under the maker's one root.
+QList<QTreeWidgetItem*> SeriesNodes(QTreeWidget* tree)
+{
+    QList<QTreeWidgetItem*> nodes;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree->topLevelItem(i);
+        if (tree->topLevelItemCount() == 1 && top->childCount() > 0)
+            for (int k = 0; k < top->childCount(); ++k)
+                nodes << top->child(k);
+        else
+            nodes << top;
+    }
+    return nodes;
+}
+
+} // namespace
+
+// Guards the mend: in a maker with variant groups the browser's mass and
+// motor columns read 0 on first show (each row took the detail records the
+// current pump's groups linked), and a selected row showed values only
+// while its series linked the way the first pump's did.
+TEST_F(CatalogueBrowsingTest, EveryCellOfEverySeriesOnFirstShowIsWhatThePumpsCardShows)
+{
+    int makers = 0, rows = 0, nonZero = 0;
+    for (QAction* entry : window_->mnuPompy->actions()) {
+        if (entry->menu() || entry->isSeparator() || !entry->isEnabled())
+            continue;
+        entry->trigger();
+        TStructForm* form = window_->StructForm();
+        if (!form || form->TreeView->topLevelItemCount() == 0)
+            continue;
+        ++makers;
+        for (QTreeWidgetItem* series : SeriesNodes(form->TreeView)) {
+            form->TreeView->setCurrentItem(series);
+            if (!form->WyswButton->isEnabled())
+                continue;
+            QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+            TPompPrzeglForm* browser = window_->Browser();
+            ASSERT_NE(browser, nullptr);
+            TDBGridModel* model = browser->DBGrid1->GridModel();
+            const QList<QStringList> shown = ShownTexts(model, kDetailColumns);
+            TComponent owner;
+            for (int row = 0; row < model->rowCount(); ++row) {
+                model->GotoRow(row);
+                const QString name = browser->TableA()->FieldByName("NAZWA")->AsString().trimmed();
+                const auto card = CardDetails(browser, &owner);
+                if (!card)
+                    continue;
+                for (qsizetype k = 0; k < kDetailColumns.size(); ++k)
+                    EXPECT_NEAR(shown[row][k].toDouble(), (*card)[size_t(k)], 0.006)   // P1 shows to 0.01
+                        << name.toStdString() << " " << kDetailColumns[k].toStdString() << " shows \""
+                        << shown[row][k].toStdString() << '"';
+                nonZero += card->front() != 0;
+                ++rows;
+            }
+        }
+    }
+    EXPECT_GE(makers, 3);
+    EXPECT_GT(nonZero, rows / 2);   // the sample pumps have masses
+}
+
+// The card itself of a pump whose mass comes through two variant groups.
+TEST_F(CatalogueBrowsingTest, MassOfAPumpOfTwoLinkedGroupsReadsAlikeInTheBrowserAndOnItsCard)
+{
+    QAction* entry = MakerEntry(window_->mnuPompy, QStringLiteral("SEDRIN"));
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    TStructForm* form = window_->StructForm();
+    ASSERT_NE(form, nullptr);
+    QTreeWidgetItem* ksb = nullptr;
+    for (QTreeWidgetItem* series : SeriesNodes(form->TreeView))
+        if (series->text(0).contains(QStringLiteral("KSB")))
+            ksb = series;
+    ASSERT_NE(ksb, nullptr);
+    form->TreeView->setCurrentItem(ksb);
+    QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+    TPompPrzeglForm* browser = window_->Browser();
+    TDBGridModel* model = browser->DBGrid1->GridModel();
+    const QList<QStringList> shown = ShownTexts(model, {"NAZWA", "MASA"});
+    int row = 0;
+    while (row < shown.size() && shown[row][0].trimmed() != QLatin1String("KSB 80-250/2"))
+        ++row;
+    ASSERT_LT(row, shown.size());
+    EXPECT_EQ(shown[row][1], QStringLiteral("176.6"));
+    const QRect cell = browser->DBGrid1->visualRect(model->index(row, 0));
+    QTest::mouseDClick(browser->DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Parametry->LabMasa->text(), QStringLiteral("176.6"));
 }
 
 TEST_F(CatalogueBrowsingTest, ClickOnAnAreaSelectsTheNodeOfItsFirstPump)

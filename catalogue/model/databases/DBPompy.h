@@ -84,7 +84,7 @@ protected:
     bool NamesVariantsTable(const TBaseInfo& info) const override;
     void AddCalcFields() override;
     // "@@X": the group follows the current row of table X's variant group.
-    TDataSource* GroupMaster(const QString& key) const override;
+    int GroupMasterLink(const QString& key) const override;
 
 private:
     void AddFloatCalcField(const QString& name, const QString& displayLabel, const QString& editFormat);

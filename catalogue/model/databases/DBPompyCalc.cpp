@@ -27,16 +27,6 @@ const TCalcColumn kCalcColumns[] = {
 
 double Hundredths(double x) { return double(Round(x * 100)) / 100; }
 
-// The detail record of key: found in the table's rows, else the row the
-// table stands on (a variant group has moved it there).
-bool PositionOn(TDataSet* table, const QVariant& key)
-{
-    auto* t = qobject_cast<TTable*>(table);
-    if (t && t->IndexFieldCount() > 0 && t->FindKey({key}))
-        return true;
-    return !table->IsEmpty();
-}
-
 double FloatOf(const TDataSet* table, const char* field)
 {
     const TField* f = table->FindField(QLatin1String(field));
@@ -95,53 +85,39 @@ void TDBPompy::AddCalcFields()
 void TDBPompy::CalcFieldsA()
 {
     TDataSet* a = TableA();
-    TDataSet* h = TableH();
-    TTable *g = TableG(), *m = TableM(), *t = TableT();
     const auto set = [a](const char* name, const QVariant& value) {
         TField* f = a->FindField(QLatin1String(name));
         if (f && f->FieldKind() == fkCalculated)
             f->SetValue(value);
-    };
-    const auto key = [a](const char* name) {
-        const TField* f = a->FindField(QLatin1String(name));
-        return f ? f->Value() : QVariant();
     };
     set("QnJedn", Hundredths(M3hToFlowUnit(FloatOf(a, "Qn"))));
     const TJednostka* headUnit = GetJednostka(QStringLiteral("H"));
     const double hn = FloatOf(a, "Hn");
     set("HnJedn", headUnit ? double(headUnit->ToUnit(hn)) : hn);
 
-    set("Przel", h && PositionOn(h, key("H_ID")) ? FloatOf(h, "ZIARNO") : 0.0);
-    // A grid reads every row of A while the linked details stay on the
-    // current one: without variant groups the details are looked up by key
-    // in tables of their own.
-    const auto detail = [&](TLink link, TTable* linked, const char* keyField) -> TTable* {
-        TTable* own = linked && !VariantsOn() ? LookupTable(link) : nullptr;
-        if (own)
-            return own->FindKey({key(keyField)}) ? own : nullptr;
-        return linked && PositionOn(linked, key(keyField)) ? linked : nullptr;
-    };
-    if (g) {
-        TTable* row = detail(lkG, g, "G_ID");
-        set("MASA", row ? FloatOf(row, "MASA") : 0.0);
-    } else {
+    // Each row reads its own detail records: the linked tables stand on the
+    // current pump while a grid reads the others.
+    const TTable* h = RowDetail(lkH);
+    set("Przel", h ? FloatOf(h, "ZIARNO") : 0.0);
+    if (!LookupTable(lkG)) {
         set("MASA", 0.0);
         set("WYL", 0.0);
+    } else {
+        const TTable* g = RowDetail(lkG);
+        set("MASA", g ? FloatOf(g, "MASA") : 0.0);
     }
-    if (TTable* row = detail(lkM, m, "M_ID")) {
-        m = row;
-        const double u = FloatOf(m, "NAP"), i = FloatOf(m, "PRAD");
+    if (const TTable* m = RowDetail(lkM)) {
         set("P2", FloatOf(m, "M_PZN"));
-        set("U", u);
-        set("I", i);
+        set("U", FloatOf(m, "NAP"));
+        set("I", FloatOf(m, "PRAD"));
         set("P1", InputPowerOfRow(m));
     } else {
         for (const char* name : {"P1", "P2", "U", "I"})
             set(name, 0.0);
     }
-    if (!t) {
+    if (!LookupTable(lkT)) {
         set("WIR", QStringLiteral("-"));
-    } else if (PositionOn(t, key("TYP_ID"))) {
+    } else if (const TTable* t = RowDetail(lkT)) {
         const TField* konstr = t->FindField(QStringLiteral("KONSTR"));
         set("WIR", ImpellerText(konstr ? konstr->AsString() : QString()));
     }

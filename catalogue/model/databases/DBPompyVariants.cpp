@@ -2,12 +2,9 @@
 // with the other databases of a maker).
 #include "databases/DBPompy.h"
 
-TDataSource* TDBPompy::GroupMaster(const QString& key) const
+int TDBPompy::GroupMasterLink(const QString& key) const
 {
-    if (key.size() > 2 && key.at(1) == u'@')
-        if (TDataSource* other = VariantSource(key.at(2)))
-            return other;
-    return TDBTables::GroupMaster(key);
+    return key.size() > 2 && key.at(1) == u'@' ? VariantLink(key.at(2)) : TDBTables::GroupMasterLink(key);
 }
 
 bool TDBPompy::EofH()

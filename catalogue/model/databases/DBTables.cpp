@@ -201,6 +201,7 @@ void TDBTables::Close()
     FreeVariantTables();
     for (QPointer<TTable>& lookup : lookup_)
         delete lookup;
+    delete lookupWar_;
     delete b_;
     delete t_;
     delete m_;

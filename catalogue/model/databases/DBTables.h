@@ -72,8 +72,11 @@ protected:
     bool detailsOnFirstUse_ = false;
     // Run when G, M, T and B have opened beside the rows of A and H.
     virtual void DetailsOpened() {}
-    // The master of a variants table that a key "@..." links through.
-    virtual TDataSource* GroupMaster(const QString& key) const;
+    // The variant group whose current row a group key "@..." follows
+    // (lkG, lkM or lkT), or -1 when the group follows the row of A.
+    virtual int GroupMasterLink(const QString& key) const;
+    // lkG, lkM or lkT for the letter "G", "M" or "T" of a key; -1 for any other.
+    static int VariantLink(QChar letter);
 
     // Maker, description and variants setting from the maker's description.
     void BindProducent(TProducent* producent);
@@ -98,7 +101,6 @@ protected:
     TTable* TableG() const { return g_; }
     TTable* TableM() const { return m_; }
     TTable* TableT() const { return t_; }
-    TDataSource* VariantSource(QChar letter) const;
     // The source the detail tables follow table A through, made when first needed.
     TDataSource* ASource() const;
     bool LinkedThroughGroup(TLink link) const { EnsureRows(); return linked_[link]; }
@@ -106,6 +108,12 @@ protected:
     // A table of that detail kind of its own, not linked to A, opened on
     // the first request; nullptr when it cannot be opened.
     TTable* LookupTable(TLink link);
+    // The record of that detail kind that belongs to the row of A being
+    // read, in the table LookupTable gives: a grid reads rows that are not
+    // current while the linked tables stay on the current one. Through a
+    // variant group it is the group's first variant, as LinkVariants links
+    // it. nullptr when the row has none or the table does not open.
+    TTable* RowDetail(TLink link);
 
 private:
     TTable* OpenDetail(TLink link, const QString& dir, const QString& name, bool standalone);
@@ -113,6 +121,17 @@ private:
     void FreeVariantTables();
     TDataSet* Detail(TLink link) const;
     void LinkVariant(TLink link);
+    TDataSource* GroupMaster(const QString& key) const;
+    // The variant group whose current row a key "$X" takes its detail key
+    // from; -1 for any other key.
+    static int DollarLink(const QString& key);
+    // A's link field of the row being read, as a string.
+    QString RowKey(TLink link) const;
+    // The detail key RowDetail looks up; field's key in the first row of
+    // the variant group that group's key names. depth stops groups that
+    // name each other.
+    QVariant RowDetailKey(TLink link);
+    QString FirstVariantKey(TLink group, TLink field, int depth);
     enum TDetail { dtG, dtM, dtT, dtB, dtCount };
     void OpenPending(TDetail detail);
 
@@ -125,6 +144,7 @@ private:
     QString warPath_;
     std::array<QPointer<TTable>, lkCount> war_;
     std::array<QPointer<TTable>, lkCount> lookup_;
+    QPointer<TTable> lookupWar_;   // RowDetail's own variants table, opened when first needed
     std::array<QPointer<TDataSource>, lkCount> warSource_;
     std::array<bool, lkCount> linked_{};
     bool closed_ = false;

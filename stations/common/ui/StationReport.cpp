@@ -4,7 +4,6 @@
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
-#include "opor.h"
 #include "pipeline/PipelineUi.h"
 #include "databases/DBPompy.h"
 #include "FlowUnits.h"
@@ -16,10 +15,10 @@
 #include "QRShape.h"
 #include "PodgladRaportU.h" // completes the preview RaportPustyU.h points to
 #include "RaportPustyU.h"
+#include "StationRoutines.h"
 #include "SysUtils.h"
 #include "ZadU.h"
 #include "Zx_DB.h"
-#include "ZxMath.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -69,7 +68,7 @@ void AddElementRow(TElementTable& table, int index, TElemAbstract& elem, TCieczP
     table.count << FormatFloat(QStringLiteral("0"), elem.l());
     table.diameter << FormatFloat(QStringLiteral("0.0"), elem.d() * 1000);
     table.loss << (hasFlow ? FormatOrBrak([&] { return elem.dH(flow); }, QStringLiteral("0.00")) : brak);
-    table.velocity << (hasFlow ? FormatOrBrak([&] { return CheckedDivide(flow->GetQ(), CircleArea(elem.d())); },
+    table.velocity << (hasFlow ? FormatOrBrak([&] { return ElementVelocity(flow->GetQ(), elem.d()); },
                                               QStringLiteral("0.00"))
                                : brak);
 }
@@ -139,7 +138,7 @@ void BuildHeader(TRaportPusty& report, const THeaderLayout& layout, std::functio
 
 QString ResultText(double value, const QString& mask)
 {
-    return value == -1 ? QStringLiteral("brak") : FormatFloat(mask, value);
+    return Applies(value) ? FormatFloat(mask, value) : QStringLiteral("brak");
 }
 
 TQRLabel* Text(TQRBand* band, int left, int top, const QString& caption, int pointSize, bool bold,
@@ -252,7 +251,7 @@ std::vector<TResultRow> ResultRows(const TResultSource& source)
         return [source, field, flow](int n) {
             const TDutyRecord* r = source.record(n);
             if (!r || !r->found())
-                return -1.0;
+                return kNotApplicable;
             return flow ? source.flow.convert(r->*field) : r->*field;
         };
     };
@@ -260,8 +259,8 @@ std::vector<TResultRow> ResultRows(const TResultSource& source)
         const TDutyRecord* r = source.record(n);
         return r && r->found();
     };
-    const auto time = [source, found](int n) { return found(n) ? Positive(source.hours(n) * 60) : -1.0; };
-    const auto starts = [source, found](int n) { return found(n) ? Positive(source.starts(n)) : -1.0; };
+    const auto time = [source, found](int n) { return found(n) ? Positive(source.hours(n) * 60) : kNotApplicable; };
+    const auto starts = [source, found](int n) { return found(n) ? Positive(source.starts(n)) : kNotApplicable; };
     const QString& unit = source.flow.unit;
     return {
         {QStringLiteral("Wydajność pompowni"), duty(&TDutyRecord::Qc, true), "0.00", unit},

@@ -50,10 +50,14 @@ TFlowText M3hFlow(const QString& unit);
 // its label.
 TFlowText UserFlow();
 
-// value by mask; "brak" for a result that does not apply (-1).
+// The mark of a result that does not apply.
+constexpr double kNotApplicable = -1;
+inline bool Applies(double value) { return value != kNotApplicable; }
+// value by mask; "brak" for a result that does not apply. The reports and
+// the results tabs of the stations show results so.
 QString ResultText(double value, const QString& mask);
-// -1 ("brak") for a time or count that is not above 0.
-inline double Positive(double v) { return v > 0 ? v : -1; }
+// Not applicable ("brak") for a time or count that is not above 0.
+inline double Positive(double v) { return v > 0 ? v : kNotApplicable; }
 // The window's filling-time text, else the time in hours as minutes.
 QString FillingTime(const TReportHost& host, double hours);
 // "Nieprzejazdowa" for a tank under a green area, else "Przejazdowa".

@@ -140,7 +140,7 @@ void BuildDiagramColumn(TQRBand* band, const QPointer<T>* z, const TFlowText& fl
             if (!*z)
                 return {};
             const TDutyRecord* r = one();
-            return ResultText(r && r->found() ? convert(r->*field) : -1, QStringLiteral("0.00"));
+            return ResultText(r && r->found() ? convert(r->*field) : kNotApplicable, QStringLiteral("0.00"));
         };
     };
     const auto same = [](double v) { return v; };

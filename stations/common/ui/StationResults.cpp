@@ -2,6 +2,7 @@
 
 #include "pump/Pompa.h"
 #include "StationFormParts.h"
+#include "StationReport.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -35,6 +36,14 @@ QLabel* TStationResults::Put(int col, const QString& text)
 }
 
 namespace {
+
+// A result as the reports show it, to that many decimals and the blank the
+// values of the tab end in.
+QString ResultShown(double value, int decimals)
+{
+    const QString mask = decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
+    return StationReport::ResultText(value, mask + u' ');
+}
 
 void MakeBold(QLabel* l)
 {
@@ -89,7 +98,7 @@ void TStationResults::Row(const char* caption, const std::vector<double>& values
         if (std::isnan(values[i]))
             continue;
         QLabel* l = Put(int(i) + 1, startsRule && values[i] <= 0 ? QStringLiteral("brak ")
-                                                                : StationForm::Fixed(values[i], decimals));
+                                                                : ResultShown(values[i], decimals));
         if (i < names.size() && *names.begin()[i])
             l->setObjectName(QLatin1String(names.begin()[i]));
     }
@@ -104,7 +113,7 @@ void TStationResults::DutyRows(int row, const std::vector<const TDutyRecord*>& d
         Put(0, QString::fromUtf8(caption));
         for (size_t i = 0; i < duty.size(); ++i)
             if (duty[i])
-                Put(int(i) + 1, StationForm::Fixed(duty[i]->*field, decimals));
+                Put(int(i) + 1, ResultShown(duty[i]->*field, decimals));
         Put(unitColumn_, QString::fromUtf8(unit));
         ++row_;
     };
@@ -119,7 +128,7 @@ void TStationResults::DutyRows(int row, const std::vector<const TDutyRecord*>& d
     Put(0, QStringLiteral("Czas pompowania"));
     for (size_t i = 0; i < duty.size() && i < czP.size(); ++i)
         if (duty[i])
-            Put(int(i) + 1, czP[i] > 0 ? StationForm::Fixed(czP[i] * 60, 2) : QStringLiteral("brak"));
+            Put(int(i) + 1, ResultShown(StationReport::Positive(czP[i] * 60), 2));
     Put(unitColumn_, QStringLiteral("[ min ]"));
     ++row_;
     rows("Zużycie jednostkowe energii", &TDutyRecord::Ejed, "[ kWh/m3 ]", 4);

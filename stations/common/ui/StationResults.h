@@ -21,11 +21,13 @@ public:
 
     // The upper block: nominal data, filling time [h], allowed and station starts.
     void PumpRows(const TPompa* pump, double czasNapelniania, double lwDop, double lwPompowni);
-    // The duty rows from row on, one column per record (nullptr: empty column).
+    // The duty rows from row on, one column per record (nullptr: empty
+    // column); values that do not apply read "brak" as in the reports.
     void DutyRows(int row, const std::vector<const TDutyRecord*>& duty, const std::vector<double>& czP);
-    // A row of values; starts that are not positive read "brak " when
-    // startsRule; a NaN leaves its column empty. names: object names of the
-    // value labels, column by column.
+    // A row of values; a value that does not apply reads "brak" as in the
+    // reports, starts that are not positive "brak " when startsRule; a NaN
+    // leaves its column empty. names: object names of the value labels,
+    // column by column.
     void Row(const char* caption, const std::vector<double>& values, const char* unit, bool startsRule = false,
              int decimals = 2, std::initializer_list<const char*> names = {});
     // A bold heading over the rows below it.

@@ -2,7 +2,7 @@
 
 #include "PPS_DorvZad.h"
 #include "pump/Pompa.h"
-#include "SysUtils.h"
+#include "StationReport.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,7 +11,7 @@
 
 namespace {
 
-// A result of n pumps; -1 marks one that does not apply.
+// A result of n pumps; kNotApplicable marks one that does not apply.
 using TValueOf = double (*)(const TDorvWyniki&, int);
 
 struct TRow {
@@ -48,9 +48,10 @@ const char* const kPumpRows[][2] = {{"Wydajność nominalna", "[ m3/h ]"},
                                     {"Dopuszczalna liczba włączeń", "[ 1/h ]"},
                                     {"Maksymalna liczba włączeń pompy", "[ 1/h ]"}};
 
+// As the report shows it.
 QString Shown(double v)
 {
-    return v < 0 ? QStringLiteral("brak") : FormatFloat(QStringLiteral("0.00 "), v);
+    return StationReport::ResultText(v, QStringLiteral("0.00 "));
 }
 
 } // namespace
@@ -123,7 +124,8 @@ void TDorvResultsTab::Fill(TPPS_DorvZad* task)
     TypPompy->setText(pump->GetNazwa());
     const TDorvWyniki& w = task->Wyniki();
     const double pumpValues[] = {pump->GetQn(),         pump->GetHn(),          pump->GetPn(), double(pump->GetN()),
-                                 w.TNap1V < 0 ? -1 : w.TNap1V * 60, task->GetAllowedStarts(), task->GetMaxStarts()};
+                                 w.TNap1V < 0 ? StationReport::kNotApplicable : w.TNap1V * 60,
+                                 task->GetAllowedStarts(), task->GetMaxStarts()};
     for (int r = 0; r < pumpValues_.size(); ++r)
         pumpValues_[r]->setText(r == 3 ? QString::number(qRound(pumpValues[r])) : Shown(pumpValues[r]));
     for (int n = 1; n <= 3; ++n) {

@@ -356,3 +356,21 @@ TEST_F(HalvWindowTest, ResultsMarkASlowRiserAndAPumpingTimeThatDoesNotApply)
     EXPECT_TRUE(form_->Wyniki->PanelSche[0]->V[0]->styleSheet().contains("red"));
     EXPECT_EQ(form_->Wyniki->Value("LabT1")->text(), " - ");
 }
+
+// Guards the mend: the results of a pump count without a duty point read
+// " - " in every row, where the report prints "brak"; only the pumping time
+// and the starts keep the dash the window gives them.
+TEST_F(HalvWindowTest, ResultsWithoutADutyPointReadAsTheReportWithADashForTimeAndStarts)
+{
+    ChooseFirstPump();
+    task_->Li_Pomp = 1;
+    task_->Rz_kolt = 400; // out of every pump's reach
+    task_->RecalcLevels();
+    task_->CalcResults();
+    ASSERT_FALSE(task_->Wyniki().pump[0].found());
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    for (const char* name : {"LabQr1", "LabHr1", "LabPr1", "LabPel1", "LabEta1", "LabQc1", "LabMocC1", "LabZ1", "LabK1"})
+        EXPECT_EQ(form_->Wyniki->Value(QLatin1String(name))->text(), "brak") << name;
+    EXPECT_EQ(form_->Wyniki->Value("LabT1")->text(), " - ");
+    EXPECT_EQ(form_->Wyniki->Value("LabLw1")->text(), " - ");
+}

@@ -8,6 +8,7 @@
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
 #include "pump/Pompa.h"
+#include "StationReport.h"
 #include "SysUtils.h"
 
 #include <QGroupBox>
@@ -19,6 +20,9 @@
 namespace {
 
 using Z = TPPS_HalvZad;
+using StationReport::Applies;
+using StationReport::Positive;
+using StationReport::ResultText;
 
 // The header block: caption, label, unit.
 const THalvValueRow kHeader[] = {{"Typ pompy", "TypPompy", ""},
@@ -31,7 +35,9 @@ const THalvValueRow kHeader[] = {{"Typ pompy", "TypPompy", ""},
                {"Dopuszczalna liczba włączeń", "LabDopLi_Wlo", "[ 1/h ]"},
                {"Maksymalna liczba włączeń pompy", "LabMaxLi_Wlo", "[ 1/h ]"}};
 
-// Result rows: caption, label prefix (n appended), unit, value of n pumps.
+// Result rows: caption, label prefix (n appended), unit, value of n pumps
+// (kNotApplicable for one that does not apply). A time or a count that does
+// not apply shows as a dash, any other value as the report shows it.
 struct TResultRow {
     const char* caption;
     const char* prefix;
@@ -39,17 +45,12 @@ struct TResultRow {
     const char* format;
     double (*value)(Z&, int n);
     bool flow;
+    bool dash = false;
 };
 
 const TDutyRecord& Rec(Z& z, int n)
 {
     return z.Wyniki().pump[size_t(n - 1)];
-}
-
-// A time or a count that does not apply shows as a dash.
-double Positive(double v)
-{
-    return v > 0 ? v : -1;
 }
 
 const TResultRow kRows[] = {
@@ -63,16 +64,16 @@ const TResultRow kRows[] = {
      [](Z& z, int n) {
          const THalvWyniki& w = z.Wyniki();
          const double t[] = {w.TOpr1, w.TOpr2, w.TOpr3};
-         return t[n - 1] > 0 ? t[n - 1] * 60 : -1;
+         return Positive(t[n - 1] * 60);
      },
-     false},
+     false, true},
     {"Moc całkowita pobierana z sieci", "LabMocC", "[ kW ]", "0.00", [](Z& z, int n) { return Rec(z, n).MocC; },
      false},
     {"Liczba włączeń na godz.         ", "LabLw", "[ 1/h ]", "0.00",
      [](Z& z, int n) {
          return Positive(n == 1 ? z.GetMaxStarts1() : n == 2 ? z.GetMaxStarts2() : z.GetMaxStarts3());
      },
-     false},
+     false, true},
     {"Zużycie jednostkowe energii  ", "LabZ", "[ kWh/m3 ]", "0.0000", [](Z& z, int n) { return Rec(z, n).Ejed; },
      false},
     {"", "LabK", "[ PLN/m3 ]", "0.0000", [](Z& z, int n) { return Rec(z, n).Kjed; }, false},
@@ -245,8 +246,9 @@ void THalvResultsTab::Fill(int n)
     Z& z = *form_->GetHalvZad();
     for (const TResultRow& r : kRows) {
         const double v = r.value(z, n);
-        const QString text =
-            v < 0 ? QStringLiteral(" - ") : FormatFloat(QString::fromLatin1(r.format), r.flow ? M3hToFlowUnit(v) : v);
+        const QString text = r.dash && !Applies(v) ? QStringLiteral(" - ")
+                                                   : ResultText(r.flow && Applies(v) ? M3hToFlowUnit(v) : v,
+                                                                QString::fromLatin1(r.format));
         Value(QString::fromLatin1(r.prefix) + QString::number(n))->setText(text);
     }
     const THalvRiser& riser = z.Wyniki().pion[size_t(n - 1)];

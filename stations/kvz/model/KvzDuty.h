@@ -30,7 +30,7 @@ struct TKvzDuty {
     double LowerStartsAtQs = 0;        // two and three pumps
     double AlarmStartsAtQs = 0;        // two and three pumps
     double MaxStartsAlarm = 0;         // two and three pumps
-    double PipeVelocity = 0;           // m/s
+    double PipeVelocity = 0;           // in the discharge pipe [m/s]
     double FlowForDisplay = 0;
     double RiserVelocity = 0;          // m/s
     double RiserLoss = 0;              // m

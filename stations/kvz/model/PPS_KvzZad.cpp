@@ -29,6 +29,14 @@ QString ElementTablePath()
     return ResolvePath(BaseDir, QStringLiteral("\\KESTR\\E_kestr.dbf"));
 }
 
+// A straight pipe of the discharge pipeline: named so, or a pipe by a
+// friction formula (not a catalogue fitting, whose l counts pieces).
+bool IsPipe(const TElemAbstract& e)
+{
+    const bool formulaPipe = qobject_cast<const TFormula*>(&e) && !qobject_cast<const TElement*>(&e);
+    return e.Nazwa().startsWith(QLatin1String("Rura")) || formulaPipe;
+}
+
 } // namespace
 
 TPPS_KvzZad::TPPS_KvzZad(TComponent* AOwner) : TPP_Zad(AOwner)
@@ -193,15 +201,21 @@ double TPPS_KvzZad::GetTloczDlug() const
         return tloczDlug_;
     const TElemList* list = const_cast<TPPS_KvzZad*>(this)->GetKopTlocz()->ElList();
     double l = 0;
-    for (int i = 0; i < list->GetCount(); ++i) {
-        const TElemAbstract* e = list->GetElem(i);
-        // Straight pipes: named so, or pipes by a friction formula (not a
-        // catalogue fitting, whose l counts pieces).
-        const bool formulaPipe = qobject_cast<const TFormula*>(e) && !qobject_cast<const TElement*>(e);
-        if (e->Nazwa().startsWith(QLatin1String("Rura")) || formulaPipe)
-            l += e->l();
-    }
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (IsPipe(*list->GetElem(i)))
+            l += list->GetElem(i)->l();
     return l;
+}
+
+double TPPS_KvzZad::DischargePipeD() const
+{
+    if (!IsKopTloczStored())
+        return 0;
+    const TElemList* list = const_cast<TPPS_KvzZad*>(this)->GetKopTlocz()->ElList();
+    for (int i = 0; i < list->GetCount(); ++i)
+        if (IsPipe(*list->GetElem(i)))
+            return list->GetElem(i)->d();
+    return 0;
 }
 
 int TPPS_KvzZad::PipeIndex(int n) const

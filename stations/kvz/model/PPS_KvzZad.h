@@ -158,6 +158,9 @@ public:
     // flow of one pipe; the whole pipeline's loss from its end on.
     double LossUpTo(double x) const;
     double LengthAfterSiphon() const { return GetTloczDlug() - DoLewara; }
+    // Inner diameter [m] of the station's discharge pipe: the first pipe
+    // along the pipeline, whatever fittings stand before it; 0 without one.
+    double DischargePipeD() const;
     double FlowPerPipe() const { return CzyJednaRu ? Qwp : Qwp / 2; }
 
     // ---- automatic design and levels ----

@@ -10,6 +10,7 @@
 #include "PropertySnapshot.h"
 #include "pump/Pompa.h"
 #include "StartsMath.h"
+#include "StationRoutines.h"
 #include "Zx_DB.h"
 #include "ZxMath.h"
 
@@ -22,10 +23,11 @@ namespace {
 constexpr double kG = 9.81;
 constexpr double kWaterWeight = 9810; // N/m3
 
-// Velocity [m/s] of q [m3/h] in a pipe of inner diameter d [m]; 0 without one.
+// Velocity [m/s] of q [m3/h] in a pipe of inner diameter d [m], as the
+// report prints it; 0 without one.
 double PipeVelocityOf(double q, double d)
 {
-    return d > 0 ? q / (M_PI * d * d / 4 * 3600) : 0;
+    return d > 0 ? ElementVelocity(q / 3600, d) : 0;
 }
 
 QString FieldText(TDataSet* row, const char* field)
@@ -128,7 +130,7 @@ void TPPS_KvzZad::CalcDutyFields(int n, TKvzDuty& duty)
 {
     const double flow = duty.Flow(), qc = duty.TotalFlow();
     duty.FlowForDisplay = flow;
-    duty.PipeVelocity = PipeVelocityOf(CzyJednaRu ? qc : qc / 2, GetRuraD(1));
+    duty.PipeVelocity = PipeVelocityOf(CzyJednaRu ? qc : qc / 2, DischargePipeD());
     duty.RiserVelocity = PipeVelocityOf(flow, GetPionDw());
     duty.RiserLoss = GetPionWsp() * duty.RiserVelocity * duty.RiserVelocity / 2 / kG;
     CalcStarts(n, duty);

@@ -2,12 +2,16 @@
 // filter, the siphon test, the duty points of one to three pumps, the
 // starts per hour, the foundation and the station code.
 #include "KvzSample.h"
+#include "../../common/tests/support/ElementOfLoss.h"
 
 #include "curvekinds/FuncCharData.h"
 #include "databases/DBPompy.h"
 #include "makers/Producenci.h"
 #include "makers/Producent.h"
+#include "hydraulics/KopZadU.h"
 #include "pump/Pompa.h"
+#include "StationReport.h"
+#include "SysUtils.h"
 #include "Zx_DB.h"
 #include "ZxMath.h"
 
@@ -143,6 +147,39 @@ TEST_F(KvzPumps, DutyPointsOfOneToThreePumpsKeepTheSearchValues)
     EXPECT_GT(d2.SearchMaxStartsInflow, d1.Flow());
     EXPECT_LT(d2.SearchMaxStartsInflow, d2.TotalFlow());
     EXPECT_DOUBLE_EQ(task_->PermittedStarts(), 7 + 70.2 / (task_->GetSelectedPompa()->GetPn() + 6.94));
+}
+
+// Guards the mend: with a fitting first in the discharge pipeline (a riser
+// put there through "OPORY") the results read 0 for the speed in the
+// discharge pipe, while the report's element table printed the pipe's speed
+// at each station flow.
+TEST_F(KvzPumps, DischargePipeSpeedIsThatOfTheFirstPipeAsTheReportPrintsIt)
+{
+    TElemList* list = task_->GetKopTlocz()->ElList();
+    TStdElem* riser = ElementOfLoss(0.1, 14.4);
+    riser->SetNazwa(QStringLiteral("Pion DN80"));
+    riser->Setd(0.0809);
+    list->Add(riser);
+    list->Add(Pipe(QStringLiteral("Rura PE 160"), 50, 0.1412));
+    list->Add(Pipe(QStringLiteral("Rura PE 110"), 20, 0.0971));
+    ASSERT_TRUE(ChoosePump());
+    int checked = 0;
+    for (const bool onePipe : {true, false}) {
+        task_->CzyJednaRu = onePipe;
+        task_->CalcDutyPoints();
+        for (const TKvzDuty* d : {&std::as_const(task_->Duty1), &std::as_const(task_->Duty2)}) {
+            if (d->Flow() <= 0)
+                continue;
+            const double perPipe = d->TotalFlow() / (onePipe ? 1 : 2);
+            EXPECT_NEAR(d->PipeVelocity, perPipe / 3600 / (M_PI * 0.1412 * 0.1412 / 4), kTol);
+            const StationReport::TElementTable table = StationReport::ElementTable(*task_->GetKopTlocz(), perPipe);
+            ASSERT_EQ(table.name.value(1), QStringLiteral("Rura PE 160"));
+            EXPECT_EQ(table.velocity.value(1), FormatFloat(QStringLiteral("0.00"), d->PipeVelocity))
+                << d->Pump.n << " pumps, " << (onePipe ? "one pipe" : "two pipes");
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 3);
 }
 
 TEST_F(KvzPumps, ZeroInflowInDutyPointsRestoresTheSearchValues)

@@ -30,6 +30,7 @@
 #include "QRPaintBox.h"
 #include "pump/Pompa.h"
 #include "search/PumpProbeBox.h"
+#include "../../common/tests/support/ResultsGridCell.h"
 
 #include "Main_Xan.h"
 #include "MdiClient.h"
@@ -524,6 +525,34 @@ TEST_F(KvzWindow, ManualControlLeavesStartsEmptyAndDesignInflowCellsBrak)
     EXPECT_TRUE(form->LiczbaWlaczen->Spec().curves.empty());
     EXPECT_TRUE(form->LiczbaWlaczen->isHidden());
     EXPECT_FALSE(form->Symulacja->SBStart->isEnabled());
+}
+
+// Guards the mend: a pump whose motor plate has no current gives no
+// electric values; the results tab showed them as -1.00 where the report
+// prints "brak".
+TEST_F(KvzWindow, ResultsShowElectricValuesThatDoNotApplyAsTheReportDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    Type(form->EditRz_kol, 110);
+    Type(form->EditQs, 30);
+    ShowPage(QStringLiteral("Dobór pompy"));
+    form->SzukajBtn->click();
+    int index = 0;
+    while (index < task->GetPompaCount() && task->GetPompa(index)->GetNazwa() != QLatin1String("HX 80-250/4"))
+        ++index;
+    ASSERT_LT(index, task->GetPompaCount());
+    form->PompyZnalez->Grid->selectRow(index);
+    form->PompyZnalez->ButWybierz->click();
+    ASSERT_EQ(task->GetMotorEta(), 0);
+    ASSERT_GT(task->Duty1.Flow(), 0);
+    ShowPage(QStringLiteral("Wyniki"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the rows of earlier fills
+    for (const char* caption : {"Moc elektryczna pobierana z sieci", "Sprawność agregatu",
+                                "Całkowita moc pobierana z sieci", "Zużycie jednostkowe energii", "Koszt jednostkowy "})
+        EXPECT_EQ(ResultsGridCell(form->WynikiGrid, QString::fromUtf8(caption), 1), QStringLiteral("brak")) << caption;
+    EXPECT_EQ(ResultsGridCell(form->WynikiGrid, QStringLiteral("Sprawność pompy"), 1),
+              FormatFloat(QStringLiteral("0.00 "), task->Duty1.PumpEfficiency()));
 }
 
 TEST_F(KvzWindow, RainStationWithTwoPumpsAndOneDutyPointShowsPozaParametramiPracy)

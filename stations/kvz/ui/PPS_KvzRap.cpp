@@ -127,7 +127,7 @@ std::vector<TResultRow> DutyRows(const TTask* z, const TFlowText& flow, bool thr
     const auto duty = [z](std::function<double(const TKvzDuty&)> field) {
         return [z, field](int n) {
             if (!*z || !Duty(**z, n).Pump.found())
-                return -1.0;
+                return kNotApplicable;
             return field(Duty(**z, n));
         };
     };
@@ -155,7 +155,7 @@ std::vector<TResultRow> SiphonRows(const TTask* z, const TFlowText& flow)
     const auto siphon = [z](std::function<double(const TSiphonDuty&)> field) {
         return [z, field](int n) {
             if (!*z || Siphon(**z, n).Flow < 0)
-                return -1.0;
+                return kNotApplicable;
             return field(Siphon(**z, n));
         };
     };

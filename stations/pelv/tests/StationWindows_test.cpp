@@ -3,6 +3,7 @@
 // searched and one chosen, the simulation run for an hour, the options'
 // refusals, and closing during a run.
 #include "StationWindowFixture.h"
+#include "../../common/tests/support/ResultsGridCell.h"
 #include "ChartCheck.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
@@ -18,6 +19,7 @@
 #include "StartsChartView.h"
 #include "StationFormParts.h"
 #include "TaskLauncher.h"
+#include "SysUtils.h"
 #include "WetWellPanel.h"
 
 #include <QFile>
@@ -28,6 +30,7 @@
 #include "QRPrinter.h"
 #include <QRegularExpression>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -365,6 +368,45 @@ TEST_F(StationWindowsTest, SedvResultsShowTheStartsOfTwoAvailablePumpsOnlyInside
     form->PPS_PageControl->setCurrentIndex(0);
     form->FormModified = false;
     task->SetModified(false);
+    form->close();
+    QTest::qWait(50);
+}
+
+// Guards the mend: with a motor whose efficiency cannot be told (no current
+// on its plate) the results tab showed its electric values as -1.00 and
+// -1.0000 while the report printed "brak".
+TEST_F(StationWindowsTest, SedvResultsShowElectricValuesThatDoNotApplyAsTheReportDoes)
+{
+    auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    Type(form->Qs, QStringLiteral("30"));
+    Type(form->Rz_kol, QStringLiteral("8"));
+    form->PPS_PageControl->setCurrentIndex(1);
+    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+    TPPS_SedvZad* task = form->GetTask();
+    int index = 0;
+    while (index < task->GetPompaCount() && task->GetPompa(index)->GetNazwa() != QLatin1String("KSB 80-200/4"))
+        ++index;
+    ASSERT_LT(index, task->GetPompaCount());
+    form->PompyZnalez->WybierzPompe(index);
+    ASSERT_TRUE(task->Wyniki().one.found());
+    ASSERT_EQ(task->GetMotorEta(), 0);
+    for (int tab = 0; tab < form->PPS_PageControl->count(); ++tab)
+        if (form->PPS_PageControl->tabText(tab) == QLatin1String("Wyniki"))
+            form->PPS_PageControl->setCurrentIndex(tab);
+    for (const char* caption : {"Moc elektryczna pobierana z sieci", "Sprawność agregatu",
+                                "Całkowita moc pobierana z sieci", "Zużycie jednostkowe energii", "Koszt jednostkowy "})
+        EXPECT_EQ(ResultsGridCell(form->WynikiGrid, QString::fromUtf8(caption), 1), QStringLiteral("brak")) << caption;
+    EXPECT_EQ(ResultsGridCell(form->WynikiGrid, QStringLiteral("Sprawność pompy"), 1),
+              FormatFloat(QStringLiteral("0.00 "), task->Wyniki().one.EtaP));
+    form->PPS_PageControl->setCurrentWidget(form->PanelDoWst);
+    ASSERT_FALSE(form->Raport.isNull());
+    const QString page2 = PageText(*form->Raport, 2);
+    for (const char* caption : {"Całkowita moc pobierana z sieci", "Sprawność agregatu", "Zużycie jednostkowe energii",
+                                "Koszt jednostkowy"})
+        EXPECT_TRUE(page2.contains(QString::fromUtf8(caption) + QStringLiteral("\nbrak\n"))) << caption;
+    form->PPS_PageControl->setCurrentIndex(0);
     form->close();
     QTest::qWait(50);
 }

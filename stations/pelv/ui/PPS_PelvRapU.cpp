@@ -97,7 +97,7 @@ std::vector<TDataRow> TankRows(const TTask* z)
 std::vector<TResultRow> ResultRows(const TTask* z)
 {
     const auto result = [z](double TDutyRecord::*field) {
-        return [z, field](int n) { return *z ? (*z)->Wyniki().duty[size_t(n - 1)].*field : -1.0; };
+        return [z, field](int n) { return *z ? (*z)->Wyniki().duty[size_t(n - 1)].*field : kNotApplicable; };
     };
     return {
         {QStringLiteral("Wydajność przepompowni"), result(&TDutyRecord::Qc), "0.00", "[ m3/h ]"},

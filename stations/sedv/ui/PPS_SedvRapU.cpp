@@ -66,7 +66,7 @@ std::vector<TResultRow> ResultRows(const TTask* z)
     const auto result = [z](double TDutyRecord::*field) {
         return [z, field](int n) {
             if (!*z)
-                return -1.0;
+                return kNotApplicable;
             return (n == 1 ? (*z)->Wyniki().one : (*z)->Wyniki().two).*field;
         };
     };
