@@ -139,7 +139,7 @@ TEST_F(RuraTest, StandaloneWindowHasItsWaterAndTheEmptyChartRanges)
     EXPECT_DOUBLE_EQ(rura->Diag->GetMaxXR(), 20);
     EXPECT_DOUBLE_EQ(rura->DiagFunctionH->GetMaxYR(), 15);
     TypeFlow(QStringLiteral("36"));
-    EXPECT_DOUBLE_EQ(rura->Diag->GetMaxXR(), 1.5 * 36);
+    EXPECT_DOUBLE_EQ(rura->Diag->GetMaxXR(), 80) << "1.5 Q = 54 m3/h on two round steps";
     EXPECT_DOUBLE_EQ(rura->DiagFunctionH->GetMaxYR(), 15);
     EXPECT_EQ(rura->SiatkaO->rowCount(), 1); // one empty row at least
 }
@@ -152,6 +152,49 @@ TEST_F(RuraTest, ChartShowsThreeFlowTextsNotOneBesideItsTitles)
     const QSize size = rura->Diag->size();
     const auto texts = PaintedTexts(size, [&](QPainter& p) { rura->Diag->PaintTo(p, QRect(QPoint(0, 0), size), false); });
     ExpectReadableChart(texts, rura->Diag->GridClientRect(size), {QStringLiteral("Q [m3/h]"), QStringLiteral("H [m]")});
+}
+
+// Guards the mend: the chart stayed about 155 px wide when the window was
+// maximised. It grows with the window.
+TEST_F(RuraTest, ChartGrowsWithTheWindow)
+{
+    rura->resize(900, 640);
+    rura->show();
+    QCoreApplication::processEvents();
+    const QSize first = rura->Diag->size();
+    rura->resize(1600, 1000);
+    QCoreApplication::processEvents();
+    EXPECT_GE(rura->Diag->width(), first.width() * 1600 / 900 * 9 / 10);
+}
+
+// Guards the mend: the chart divided 1.5 Q and the loss there into its
+// cells as they came (flows 27.00 and 54.00, heads 4.1, 8.2, 12.4). Its
+// scales now run in round steps: 1, 2, 4, 5 or 8 times a power of ten.
+TEST_F(RuraTest, ChartScalesRunInRoundSteps)
+{
+    rura->show();
+    AddLocalResistance(QStringLiteral("2"), QStringLiteral("100"), QStringLiteral("1"));
+    const auto round = [](double step) {
+        const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+        const double steps[] = {1, 2, 4, 5, 8, 10};
+        return std::any_of(std::begin(steps), std::end(steps), [&](double m) { return std::abs(mantissa - m) < 1e-6; });
+    };
+    for (const char* flow : {"36", "7", "123.4", "0.5"}) {
+        SCOPED_TRACE(flow);
+        TypeFlow(QString::fromLatin1(flow));
+        const QSize size = rura->Diag->size();
+        const auto texts = PaintedTexts(size, [&](QPainter& p) { rura->Diag->PaintTo(p, QRect(QPoint(), size), false); });
+        const QRectF frame = rura->Diag->GridClientRect(size);
+        for (const auto& scale : {BottomScale(texts, frame), LeftScale(texts, frame)}) {
+            ASSERT_GE(scale.size(), 3u);
+            QList<double> values;
+            for (const TPaintedText& t : scale)
+                values << StrToFloat(t.Text);
+            std::sort(values.begin(), values.end());
+            for (qsizetype k = 1; k < values.size(); ++k)
+                EXPECT_TRUE(round(values[k] - values[k - 1])) << values[k] << " after " << values[k - 1];
+        }
+    }
 }
 
 TEST_F(RuraTest, EmbeddedPipelineLocksTheLiquid)
@@ -355,15 +398,15 @@ TEST_F(RuraTest, ChartWindowFollowsTheSliderAndTheTypedFlow)
         qAtEnd = chart->QEd->text();
         hAtEnd = chart->HValLab->text();
         Enter(static_cast<TEditN*>(chart->QEd), QStringLiteral("18"));
-        EXPECT_EQ(chart->Suwak->value(), 33);
+        EXPECT_EQ(chart->Suwak->value(), 30);
         chart->OKBtn->click();
     }});
     rura->DiagDblClick();
     EXPECT_EQ(title, "Wykres oporu");
     EXPECT_DOUBLE_EQ(shownQ, 36);
-    EXPECT_DOUBLE_EQ(maxX, 54);
-    EXPECT_EQ(qAtEnd, FormatFloat("0.00", 54));
-    EXPECT_EQ(hAtEnd, FormatFloat("0.00", 2.25 * 0.0826268572006832)); // (54/36)^2
+    EXPECT_DOUBLE_EQ(maxX, 60) << "1.5 Q = 54 m3/h on round steps";
+    EXPECT_EQ(qAtEnd, FormatFloat("0.00", 60));
+    EXPECT_EQ(hAtEnd, FormatFloat("0.00", 60.0 / 36 * 60 / 36 * 0.0826268572006832));
     EXPECT_NEAR(kop->GetQm3h(), 36, 1e-9); // the curve leaves the flow as it was
 }
 

@@ -54,6 +54,17 @@ std::vector<TAxisLabel> PlacedLabels(TSpecDrawData& dd, const QStringList& texts
     return labels;
 }
 
+// The labels fitted into bounds, without those that meet a taken rectangle.
+std::vector<TAxisLabel> FitClear(const std::vector<TAxisLabel>& placed, const QRectF& bounds,
+                                 const std::vector<QRectF>& taken)
+{
+    std::vector<TAxisLabel> shown = FitAxisLabels(placed, bounds);
+    std::erase_if(shown, [&](const TAxisLabel& label) {
+        return std::any_of(taken.cbegin(), taken.cend(), [&](const QRectF& t) { return t.intersects(label.Rect); });
+    });
+    return shown;
+}
+
 // One pixel off the canvas' font; false when it is as small as is read.
 bool ShrinkFont(QPainter& canvas)
 {
@@ -67,11 +78,11 @@ bool ShrinkFont(QPainter& canvas)
 
 } // namespace
 
-void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at, int hAlign,
-                    int vAlign)
+std::vector<QRectF> DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at,
+                                   int hAlign, int vAlign, const std::vector<QRectF>& taken)
 {
     if (!dd.Canvas || !dd.Canvas->isActive())
-        return;
+        return {};
     QPainter& canvas = *dd.Canvas;
     canvas.save();
     if (hAlign == 1 && !at.empty())
@@ -82,13 +93,17 @@ void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vect
     const QRectF bounds = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized();
     std::vector<TAxisLabel> placed = PlacedLabels(dd, texts, at, hAlign, vAlign);
     const size_t wanted = std::min<size_t>(3, placed.size());
-    std::vector<TAxisLabel> shown = FitAxisLabels(placed, bounds);
+    std::vector<TAxisLabel> shown = FitClear(placed, bounds, taken);
     // Thinned below three, a scale is not read: a smaller font keeps more.
     while (shown.size() < wanted && ShrinkFont(canvas))
-        shown = FitAxisLabels(PlacedLabels(dd, texts, at, hAlign, vAlign), bounds);
-    for (const TAxisLabel& label : shown)
+        shown = FitClear(PlacedLabels(dd, texts, at, hAlign, vAlign), bounds, taken);
+    std::vector<QRectF> written;
+    for (const TAxisLabel& label : shown) {
         CanvasTextOut(canvas, int(std::nearbyint(label.Rect.left())), int(std::nearbyint(label.Rect.top())), label.Text, 0);
+        written.push_back(label.Rect);
+    }
     canvas.restore();
+    return written;
 }
 
 bool ScaleSpan(int cells, bool firstDescr, bool lastDescr, int& first, int& last)

@@ -10,9 +10,11 @@ class TSpecDrawData;
 
 // Writes texts at the world points aligned as TSpecDrawData::TextOut aligns
 // (hAlign 0 left, 1 right, 2 centre; vAlign 0 top, 1 bottom, 2 centre),
-// fitted into the diagram's area, world (0, 0)-(100, 100) of dd.
-void DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at, int hAlign,
-                    int vAlign);
+// fitted into the diagram's area, world (0, 0)-(100, 100) of dd, leaving
+// out those that would meet a device rectangle of taken (the texts of
+// another scale); returns the device rectangles written.
+std::vector<QRectF> DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, const std::vector<TRealPointRec>& at,
+                                   int hAlign, int vAlign, const std::vector<QRectF>& taken = {});
 
 // The grid lines, 0 to cells, whose scale texts are written (first to
 // last): the inner ones, and the ends where asked or where fewer than

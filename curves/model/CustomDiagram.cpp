@@ -141,6 +141,7 @@ void TCustomDiagram::PaintTo(QPainter& canvas, const QRect& rect, bool mono, boo
         }
         dd.Rectangle(0, 0, 100, 100);
     }
+    xScaleTexts_.clear();
     DrawGrid(dd, mono);
     DrawItems(dd, mono);
     canvas.restore();
@@ -179,7 +180,7 @@ void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
     std::vector<TRealPointRec> at;
     for (int k = 0; k < texts.size(); ++k)
         at.push_back({gridLeft_ + (gridRight_ - gridLeft_) * (first + k) / xCells_, gridBottom_});
-    DrawAxisLabels(dd, texts, at, 2, 0);
+    xScaleTexts_ = DrawAxisLabels(dd, texts, at, 2, 0);
     canvas.restore();
 }
 

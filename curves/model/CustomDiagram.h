@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class TDiagFun;
@@ -65,6 +66,9 @@ public:
 
     // The X label texts, first to last shown grid line.
     QStringList XScaleTexts() const;
+    // Where the X scale's texts stand in the painting under way (device
+    // pixels): the Y scales keep clear of them.
+    const std::vector<QRectF>& XScaleTextsWritten() const { return xScaleTexts_; }
     // The grid rectangle in pixels of a control of the given size.
     QRect GridClientRect(QSize clientSize) const;
     // Opaque while it fills its background or paints through a bitmap.
@@ -128,6 +132,7 @@ protected:
 private:
     TFunList items_;
     std::unique_ptr<TSpecDrawData> drawData_;
+    std::vector<QRectF> xScaleTexts_;
     std::unique_ptr<TScalableDrawUnit> fontHeight_;
     QSize size_{50, 50};
     QFont font_;

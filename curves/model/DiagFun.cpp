@@ -140,7 +140,7 @@ void TDiagFun::DrawYScale(TSpecDrawData& drawData, bool)
     for (int k = 0; k < texts.size(); ++k)
         at.push_back({GetYScaleCol(),
                       d->GetGridBottom() + (d->GetGridTop() - d->GetGridBottom()) * (first + k) / cells + GetYScaleDY()});
-    DrawAxisLabels(drawData, texts, at, 1, 2);
+    DrawAxisLabels(drawData, texts, at, 1, 2, d->XScaleTextsWritten());
     canvas.restore();
 }
 

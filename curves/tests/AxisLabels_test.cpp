@@ -41,6 +41,8 @@ TEST(AxisLabels, LabelsMoveInsideTheDiagramAndThinWhereTheyWouldOverlap)
         {"every second fits", Row({0, 20, 40, 60, 80}, {80, 80, 80, 80, 80}, 30, 12), {"0", "2", "4"}},
         {"every third fits", Row({0, 12, 24, 36, 48, 60, 72}, {80, 80, 80, 80, 80, 80, 80}, 30, 12),
          {"0", "3", "6"}},
+        {"side by side half their height apart", Row({0, 36, 72}, {80, 80, 80}, 30, 12), {"0", "1", "2"}},
+        {"side by side closer than half their height", Row({0, 35, 70}, {80, 80, 80}, 30, 12), {"0", "2"}},
         {"a Y axis, rows closer than the font", Row({0, 0, 0, 0}, {0, 8, 16, 24}, 20, 12), {"0", "2"}},
         {"wider than the diagram", Row({-50}, {0}, 300, 12), {"0"}},
     };

@@ -520,28 +520,58 @@ TEST(Diagram, ScalesWriteAtLeastThreeTextsAndNoneThatRepeat)
     }
 }
 
+namespace {
+
+// The pipeline window's small chart: two flow cells up to 54 m3/h with two
+// decimals, three head cells, its titles.
+struct TTwoCellChart {
+    TTwoCellChart()
+    {
+        d.SetGridLeft(18);
+        d.SetGridRight(95);
+        d.SetXCells(2);
+        d.SetYCells(3);
+        d.SetMaxXR(54);
+        fn.SetDiagram(&d);
+        fn.SetYScaleCol(16);
+        fn.SetMaxYR(3);
+        fn.OnValue = [](double x, double& y) { y = x * x / 1000; };
+        for (auto [label, text, x, y] : {std::tuple{&q, "Q [m3/h]", 70.0, 4.0}, std::tuple{&h, "H [m]", 2.0, 96.0}}) {
+            label->SetDiagram(&d);
+            label->SetText(QString::fromLatin1(text));
+            label->SetX(x);
+            label->SetY(y);
+        }
+    }
+
+    void ExpectReadableAt(QSize size)
+    {
+        d.SetDiagramSize(size);
+        const auto texts = PaintedTexts(size, [&](QPainter& p) { d.PaintTo(p, QRect(QPoint(0, 0), size), false); });
+        ExpectReadableChart(texts, d.GridClientRect(size), {QStringLiteral("Q [m3/h]"), QStringLiteral("H [m]")});
+    }
+
+    TCustomDiagram d;
+    TDiagFunction fn;
+    TDiagDescr q, h;
+};
+
+} // namespace
+
+// Guards the mend: in a chart about 155 px wide "27.00" and "54.00" touched
+// and the heads' "0" ran into the flows' "0.00". Texts side by side keep
+// half their height apart, and the head scale keeps clear of the flows'.
+TEST(Diagram, NarrowTwoCellChartKeepsItsScaleTextsApart)
+{
+    for (const QSize size : {QSize(155, 400), QSize(180, 530)}) {
+        SCOPED_TRACE(size.width());
+        TTwoCellChart chart;
+        chart.ExpectReadableAt(size);
+    }
+}
+
 TEST(Diagram, TwoCellChartShowsThreeReadableFlowTextsNotOne)
 {
-    TCustomDiagram d;
-    d.SetGridLeft(18);
-    d.SetGridRight(95);
-    d.SetXCells(2);
-    d.SetYCells(3);
-    d.SetMaxXR(54);
-    TDiagFunction fn;
-    fn.SetDiagram(&d);
-    fn.SetYScaleCol(16);
-    fn.SetMaxYR(3);
-    fn.OnValue = [](double x, double& y) { y = x * x / 1000; };
-    TDiagDescr q, h;
-    for (auto [label, text, x, y] : {std::tuple{&q, "Q [m3/h]", 70.0, 4.0}, std::tuple{&h, "H [m]", 2.0, 96.0}}) {
-        label->SetDiagram(&d);
-        label->SetText(QString::fromLatin1(text));
-        label->SetX(x);
-        label->SetY(y);
-    }
-    const QSize size(240, 220);
-    d.SetDiagramSize(size);
-    const auto texts = PaintedTexts(size, [&](QPainter& p) { d.PaintTo(p, QRect(QPoint(0, 0), size), false); });
-    ExpectReadableChart(texts, d.GridClientRect(size), {QStringLiteral("Q [m3/h]"), QStringLiteral("H [m]")});
+    TTwoCellChart chart;
+    chart.ExpectReadableAt(QSize(240, 220));
 }

@@ -1,9 +1,11 @@
 #include "AxisLabelFit.h"
 
+#include <algorithm>
+
 namespace {
 
-// Texts closer than this read as one.
-constexpr double kGap = 3;
+// Texts closer than half their height, or than 3 px, read as one.
+constexpr double kGapPerHeight = 0.5, kMinGap = 3;
 
 double Shift(double low, double high, double boundLow, double boundHigh)
 {
@@ -14,7 +16,8 @@ double Shift(double low, double high, double boundLow, double boundHigh)
 
 bool Crowded(const QRectF& a, const QRectF& b)
 {
-    return a.adjusted(-kGap, 0, kGap, 0).intersects(b);
+    const double gap = std::max(kMinGap, kGapPerHeight * std::min(a.height(), b.height()));
+    return a.adjusted(-gap, 0, gap, 0).intersects(b);
 }
 
 } // namespace

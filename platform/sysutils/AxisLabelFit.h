@@ -1,7 +1,7 @@
 #pragma once
 // The scale texts of an axis as painted: moved inside the area they may
 // use, and thinned (every second, third, ... kept, counted from the first)
-// where neighbours would overlap.
+// where neighbours would come closer than half their height.
 #include <QRectF>
 #include <QString>
 #include <vector>

@@ -196,6 +196,16 @@ inline bool RunInto(const QRectF& a, const QRectF& b)
     return both.width() > kLineBoxOverlapPx && both.height() > kLineBoxOverlapPx;
 }
 
+// Scale texts side by side keep half their height apart: closer, two
+// numbers read as one.
+constexpr double kScaleGapPerHeight = 0.5;
+
+inline bool SideBySideTooClose(const QRectF& a, const QRectF& b)
+{
+    const double gap = kScaleGapPerHeight * std::min(a.height(), b.height()) - kFrameSlackPx;
+    return a.top() < b.bottom() && b.top() < a.bottom() && a.adjusted(-gap, 0, gap, 0).intersects(b);
+}
+
 // At least three readable, distinct scale texts that keep apart from each
 // other and off their axis' frame line.
 inline void ExpectReadableScale(const std::vector<TPaintedText>& scale, const QRectF& frame, TAxisEdge edge)
@@ -212,10 +222,22 @@ inline void ExpectReadableScale(const std::vector<TPaintedText>& scale, const QR
             << axis << ": \"" << a.Text.toStdString() << "\" across the frame (text " << a.Rect.left() << ".."
             << a.Rect.right() << ", " << a.Rect.top() << ".." << a.Rect.bottom() << "; frame " << frame.left() << ".."
             << frame.right() << ", " << frame.top() << ".." << frame.bottom() << ")";
-        for (size_t j = i + 1; j < scale.size(); ++j)
+        for (size_t j = i + 1; j < scale.size(); ++j) {
             EXPECT_FALSE(RunInto(a.Rect, scale[j].Rect))
                 << axis << ": \"" << a.Text.toStdString() << "\" runs into \"" << scale[j].Text.toStdString() << "\"";
+            EXPECT_FALSE((edge == TAxisEdge::Bottom || edge == TAxisEdge::Top) && SideBySideTooClose(a.Rect, scale[j].Rect))
+                << axis << ": \"" << a.Text.toStdString() << "\" touches \"" << scale[j].Text.toStdString() << "\"";
+        }
     }
+}
+
+// No text of one scale runs into a text of the other.
+inline void ExpectScalesApart(const std::vector<TPaintedText>& one, const std::vector<TPaintedText>& other)
+{
+    for (const TPaintedText& a : one)
+        for (const TPaintedText& b : other)
+            EXPECT_FALSE(RunInto(a.Rect, b.Rect))
+                << "\"" << a.Text.toStdString() << "\" runs into \"" << b.Text.toStdString() << "\" of the other axis";
 }
 
 // Each title shown, clear of the other titles.
@@ -238,8 +260,10 @@ inline void ExpectTitles(const std::vector<TPaintedText>& texts, const QStringLi
 inline void ExpectReadableChart(const std::vector<TPaintedText>& texts, const QRectF& frame, const QStringList& titles)
 {
     ExpectTitles(texts, titles);
-    ExpectReadableScale(BottomScale(texts, frame), frame, TAxisEdge::Bottom);
-    ExpectReadableScale(LeftScale(texts, frame), frame, TAxisEdge::Left);
+    const std::vector<TPaintedText> bottom = BottomScale(texts, frame), left = LeftScale(texts, frame);
+    ExpectReadableScale(bottom, frame, TAxisEdge::Bottom);
+    ExpectReadableScale(left, frame, TAxisEdge::Left);
+    ExpectScalesApart(bottom, left);
 }
 
 // A scale written in a column of its own (charts with several scales each

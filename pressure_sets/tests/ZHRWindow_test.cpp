@@ -116,6 +116,15 @@ protected:
         return form;
     }
 
+    // The "Dane" tab of a new Velm window, laid out; nullptr when it does not open.
+    TZHRVelmDaneTab* OpenVelmDane()
+    {
+        auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
+        auto* dane = form ? qobject_cast<TZHRVelmDaneTab*>(form->Dane) : nullptr;
+        QCoreApplication::processEvents();
+        return dane;
+    }
+
     static void Type(QLineEdit* edit, const QString& text)
     {
         edit->setText(text);
@@ -784,11 +793,9 @@ int RowOf(TZHRZadForm* form, bool cascade)
 // up for a source above the collector, 50 px down for one below it.
 TEST_F(ZHRWindow, VelmDaneSuctionSideMovesWithTheSource)
 {
-    auto* form = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
-    ASSERT_NE(form, nullptr);
-    auto* dane = qobject_cast<TZHRVelmDaneTab*>(form->Dane);
+    TZHRVelmDaneTab* dane = OpenVelmDane();
     ASSERT_NE(dane, nullptr);
-    QCoreApplication::processEvents();
+    auto* form = qobject_cast<TZHRVelmZadForm*>(window->ActiveChildForm());
     EXPECT_EQ(dane->findChildren<TManometr*>().size(), 2);
     for (QWidget* shape : {static_cast<QWidget*>(dane->PksManometr), static_cast<QWidget*>(dane->PktManometr),
                            static_cast<QWidget*>(dane->WymiarHzt)})
@@ -817,6 +824,41 @@ TEST_F(ZHRWindow, VelmDaneSuctionSideMovesWithTheSource)
         for (int i = 0; i < now.size(); ++i)
             EXPECT_EQ(now[i] - level[i], c.shift) << c.hzs << ' ' << suction[i]->metaObject()->className();
         EXPECT_EQ(tops(fixed), others) << c.hzs;
+    }
+}
+
+namespace {
+
+// The pixels a manometer draws, rendered alone on white.
+int InkOf(TManometr& m)
+{
+    QImage image(m.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    m.render(&image, QPoint(), QRegion(), QWidget::DrawChildren); // without a background
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixel(x, y) != QColor(Qt::white).rgb();
+    return ink;
+}
+
+} // namespace
+
+// Guards the mend: the "Dane" manometers were 24 px wide while their dial
+// has a radius of 16 px, so 4 px of each dial were cut at both sides. Each
+// draws what the same symbol draws with room to spare.
+TEST_F(ZHRWindow, VelmDaneManometersShowTheirWholeDial)
+{
+    TZHRVelmDaneTab* dane = OpenVelmDane();
+    ASSERT_NE(dane, nullptr);
+    for (TManometr* m : {dane->PksManometr, dane->PktManometr}) {
+        TManometr roomy;
+        roomy.SetPedzelTla(Qt::NoBrush);
+        roomy.resize(m->width() + 40, m->height());
+        const int radius = roomy.Geometry().R;
+        EXPECT_EQ(m->Geometry().R, radius);
+        EXPECT_GT(m->width(), 2 * radius) << "the dial's width";
+        EXPECT_EQ(InkOf(*m), InkOf(roomy)) << "ink cut off";
     }
 }
 

@@ -19,7 +19,7 @@ constexpr int kSuctionBand = 150;    // px left of the drawing
 constexpr int kDischargeBand = 175;  // px right of it
 constexpr int kButtonRows = 64;      // px below it
 constexpr int kGap = 4;
-constexpr int kManometerW = 24, kManometerH = 39;
+constexpr int kManometerH = 39;
 constexpr int kEditW = 64;
 
 // The drawing's levels in units of its grid.
@@ -30,10 +30,14 @@ const QStringList kButtonRowCaptions[2] = {
      QStringLiteral("Wysokość ssania")},
     {QStringLiteral("Wysokość tłoczenia"), QStringLiteral("Wysokość podnoszenia"), QStringLiteral("Pole pracy układu")}};
 
+// As wide as its dial, which the symbol sizes by its height, and a pixel
+// on each side.
 TManometr* NewManometr(QWidget* parent)
 {
     auto* m = new TManometr(parent);
     m->SetPedzelTla(Qt::NoBrush);
+    m->resize(1, kManometerH);
+    m->resize(2 * m->Geometry().R + 2, kManometerH);
     return m;
 }
 
@@ -101,7 +105,7 @@ void TZHRVelmDaneTab::PlaceSuctionSide(int level)
     level = std::clamp(level, kGap + kManometerH, height() - kButtonRows - editH - 2 * kGap);
     const int stemX = kSuctionBand - 20;
     PksLinia->setGeometry(stemX, level - 1, kSuctionBand - stemX, 3);
-    PksManometr->setGeometry(stemX - kManometerW / 2, level - 1 - kManometerH, kManometerW, kManometerH);
+    PksManometr->move(stemX - PksManometr->width() / 2, level - 1 - kManometerH);
     pks->setGeometry(kGap, std::max(0, level - kManometerH - buttonH / 2), PksManometr->x() - 2 * kGap, buttonH);
     PlaceRow(HzsLab, HzsEd, kGap, level + 2 * kGap);
 }
@@ -114,7 +118,7 @@ void TZHRVelmDaneTab::PlaceDischargeSide(int collector, int top, int zero)
     const int left = Schemat->geometry().right() + 1, x = left + kGap;
     const int stemX = left + 20;
     PktLinia->setGeometry(left, collector - 1, stemX - left + 1, 3);
-    PktManometr->setGeometry(stemX - kManometerW / 2, collector - 1 - kManometerH, kManometerW, kManometerH);
+    PktManometr->move(stemX - PktManometr->width() / 2, collector - 1 - kManometerH);
     QPushButton* pkt = ButtonOf(QStringLiteral("Ciśnienie Pkt"));
     const int buttonH = pkt->sizeHint().height(), rowH = HztEd->sizeHint().height() + kGap;
     pkt->setGeometry(x, std::max(0, PktManometr->y() - buttonH - kGap), pkt->sizeHint().width(), buttonH);

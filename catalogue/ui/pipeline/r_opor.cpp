@@ -30,6 +30,8 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -52,6 +54,28 @@ const bool registerRura = [] {
 const QStringList kPanelSizes{QStringLiteral("LeftPanel.Width"), QStringLiteral("ElemPanel.Height"),
                               QStringLiteral("CharPanel.Height")};
 
+// A splitter whose panes keep their shares of it when it is resized.
+class TShareSplitter : public QSplitter {
+public:
+    explicit TShareSplitter(QWidget* parent) : QSplitter(Qt::Horizontal, parent) {}
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        const QList<int> before = sizes();
+        QSplitter::resizeEvent(e);
+        const int was = std::accumulate(before.cbegin(), before.cend(), 0);
+        const QList<int> after = sizes();
+        const int now = std::accumulate(after.cbegin(), after.cend(), 0);
+        if (was <= 0 || now == was)
+            return;
+        QList<int> kept;
+        for (int size : before)
+            kept << int(std::lround(double(size) * now / was));
+        setSizes(kept);
+    }
+};
+
 constexpr double kEmptyChartH = 15;  // [m] Y range without elements
 constexpr double kNoFlowChartQ = 20; // [m3/h] X range without a flow
 
@@ -71,7 +95,7 @@ TRura::TRura(QWidget* parent) : TZadForm(parent)
     right->addWidget(BuildElements());
     right->addWidget(BuildFittings());
     right->setStretchFactor(1, 1);
-    auto* main = new QSplitter(Qt::Horizontal, this);
+    auto* main = new TShareSplitter(this); // the chart grows with the window
     main->addWidget(BuildLeft());
     main->addWidget(right);
     main->setStretchFactor(1, 1);
@@ -334,17 +358,22 @@ double TRura::LossAt(double X)
 
 void TRura::UpdateChart()
 {
+    FitChart(*Diag, *DiagFunctionH);
+    Diag->Repaint();
+}
+
+void TRura::FitChart(TDiagram& diagram, TDiagFunction& curve)
+{
     TKopZad* kop = Kop();
     const double q = flow_ ? flow_->GetQm3h() : 0;
-    Diag->SetMaxXR(q != 0 ? 1.5 * q : kNoFlowChartQ);
+    diagram.AdjustXScale(diagram.GetXCells(), q != 0 ? 1.5 * q : kNoFlowChartQ);
     double h = kEmptyChartH;
     if (kop && kop->ElList()->GetCount() > 0) {
-        const double loss = LossAt(Diag->GetMaxXR());
+        const double loss = LossAt(diagram.GetMaxXR());
         if (loss > 0)
             h = loss; // a pipeline without losses keeps the empty range
     }
-    DiagFunctionH->SetYRange(0, h);
-    Diag->Repaint();
+    curve.AdjustMaxYR(h);
 }
 
 void TRura::QEditExit()
@@ -386,8 +415,7 @@ void TRura::DiagDblClick()
     auto* form = new TDiagForm(this);
     const std::unique_ptr<TDiagForm> owner(form);
     form->DiagFunctionH->OnValue = [this](double x, double& y) { y = LossAt(x); };
-    form->Diag->SetMaxXR(Diag->GetMaxXR());
-    form->DiagFunctionH->SetYRange(0, DiagFunctionH->GetMaxYR());
+    FitChart(*form->Diag, *form->DiagFunctionH);
     form->SetQ(flow_ ? flow_->GetQm3h() : 0);
     form->SetH(sumDH_);
     form->exec();

@@ -155,6 +155,9 @@ private:
     void FillRow(int row, TElemAbstract* elem);
     void PlaceSumEdits();
     void UpdateChart();
+    // Flows up to 1.5 Q (20 m3/h without a flow) and heads up to the loss
+    // there (15 m without a loss), each on round steps of the diagram.
+    void FitChart(TDiagram& diagram, TDiagFunction& curve);
     // The editor of elem for "+ED", bound to the flow, shown modally; true
     // on OK.
     bool RunEditor(TElemAbstract* elem, bool newElement);

@@ -49,6 +49,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QMessageBox>
@@ -753,6 +754,49 @@ TEST_F(KvzWindow, NoInflowDisablesAndClearsTheInflowPercentageLinesUntilThereIsA
     inflow(10);
     EXPECT_FALSE(form->Symulacja->CheckBoxQs100->isChecked());
     EXPECT_TRUE(form->Symulacja->CheckBoxQs200->isChecked());
+}
+
+// Guards the mend: the simulation clock was small plain text above the
+// buttons. It stands under the speed bar, "Do schowka" below it, in
+// centred lime digits 24 px high on grey 160/160/160.
+TEST_F(KvzWindow, SimulationClockShowsCentredLimeDigitsOnGreyUnderTheSpeedBar)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    TWetWellPanel* panel = form->Symulacja;
+    panel->SBStartClick();
+    panel->Tick();
+    panel->SBStopClick();
+    QCoreApplication::processEvents();
+    form->MdiSubWindow()->resize(1250, 720); // its size on a 1600 x 1000 screen
+    QCoreApplication::processEvents();
+    QLabel* clock = panel->Godzina;
+    ASSERT_EQ(clock->text(), "00:00:10");
+    const QWidget* options = clock->parentWidget();
+    const auto frame = [options](const QWidget* w) { return QRect(w->mapTo(options, QPoint()), w->size()); };
+    EXPECT_GE(frame(clock).top(), frame(panel->TB_Opoznienie).bottom()) << "under the speed bar";
+    EXPECT_GE(frame(panel->SBDoSchowka).top(), frame(clock).bottom());
+    EXPECT_GT(frame(panel->SBStart).bottom(), 0);
+    EXPECT_LT(frame(panel->SBStart).bottom(), frame(clock).top()) << "below the buttons";
+
+    const QImage shot = clock->grab().toImage();
+    const QColor grey(160, 160, 160), lime(0, 255, 0);
+    EXPECT_EQ(shot.pixelColor(1, 1), grey);
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, shot.height() - 2), grey);
+    QRect digits; // their ink, edges blended into the grey
+    bool solid = false;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.green() > c.red() + 40 && c.green() > c.blue() + 40)
+                digits |= QRect(x, y, 1, 1);
+            solid = solid || c == lime;
+        }
+    ASSERT_TRUE(solid) << "lime digits";
+    EXPECT_NEAR(digits.height(), 24, 1);
+    EXPECT_NEAR(digits.left(), shot.width() - 1 - digits.right(), 2) << "centred";
+    EXPECT_NEAR(digits.top(), shot.height() - 1 - digits.bottom(), 2) << "centred";
 }
 
 TEST_F(KvzWindow, StartsChartRendersToSvg)

@@ -2,7 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "curvekinds/FuncCharData.h"
-#include "SchemaDrawing.h"
+#include "SchemaLabels.h"
 
 #include <QImage>
 
@@ -67,10 +67,15 @@ void TPPZPompa::Notification(TComponent* component, TOperation operation)
         pompa_ = nullptr;
 }
 
-void TPPZPompa::Draw(QPainter& painter, int x, int y, const QImage& picture, int centreHeight) const
+void TPPZPompa::Draw(QPainter& painter, TSchemaLabels& labels, int x, int y, const QImage& picture,
+                     int centreHeight) const
 {
     TSchemaPenScope scope(painter);
-    painter.drawImage(x + 5, y - centreHeight / 2, picture);
+    const QPoint place(x + 5, y - centreHeight / 2);
+    painter.drawImage(place, picture);
+    const QRect cross(QPoint(x + 18, y - 12), QPoint(x + 42, y + 12));
+    const QRect pump = SchemaInkBox(picture).translated(place);
+    labels.AddSymbol(Open ? pump : pump | cross);
     if (Open)
         return;
     painter.setPen(QPen(Qt::black, 3));

@@ -9,6 +9,7 @@
 class QPainter;
 class QImage;
 class TFuncCharData;
+class TSchemaLabels;
 
 // Energy per pumped volume [Wh/m3] at head hr [m] and pump-and-motor
 // efficiency etaAgr; 0 without an efficiency.
@@ -33,7 +34,7 @@ public:
 
     // The picture with its left edge at x + 5, centred on y by centreHeight;
     // a switched-off pump is crossed out.
-    void Draw(QPainter& painter, int x, int y, const QImage& picture, int centreHeight) const;
+    void Draw(QPainter& painter, TSchemaLabels& labels, int x, int y, const QImage& picture, int centreHeight) const;
 
     bool Open = true;
     double Hr = 0, Pr = 0, Ejed = 0, NPSHr = 0, ETAr = 0, ETAagr = 0;

@@ -2,7 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "PPZ_HalvZad.h"
-#include "SchemaDrawing.h"
+#include "SchemaLabels.h"
 
 namespace {
 const TClassRegistration<TPPZRura> registerPPZRura;
@@ -82,5 +82,5 @@ void TPPZRura::Draw(QPainter& painter, TSchemaLabels& labels, const QPoint& a, c
     TSchemaPenScope scope(painter);
     painter.setPen(SchemaPen(Selected));
     painter.drawLine(a, b);
-    labels.AddPipe(a.x() + 12, a.y() + qRound((b.y() - a.y()) / 4.0) - 15, label);
+    labels.AddPipe(a, b, {a.x() + 12, a.y() + qRound((b.y() - a.y()) / 4.0) - 15}, label);
 }

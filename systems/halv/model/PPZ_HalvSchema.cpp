@@ -5,10 +5,11 @@
 
 #include "FlowUnits.h"
 #include "hydraulics/ElemUnit.h"
-#include "SchemaDrawing.h"
+#include "SchemaLabels.h"
 #include "SysUtils.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPaintDevice>
 #include <cmath>
 
@@ -112,7 +113,7 @@ void TPPZ_HalvZad::DrawUnit(QPainter& painter, TSchemaLabels& labels, TBasePumpU
     const bool full = unit->HasPompa();
     const QImage& picture = full ? (pump->Selected ? PumpImageS : PumpImage)
                                  : (pump->Selected ? PumpImagePustaS : PumpImagePusta);
-    pump->Draw(painter, Montaz == mZatAuto ? x : x + dx, y, picture, PumpImage.height());
+    pump->Draw(painter, labels, Montaz == mZatAuto ? x : x + dx, y, picture, PumpImage.height());
     unit->DrawMarker(painter, x, y);
     unit->TankSymbol->Draw(painter, labels, x, y, TankLabel(unit->TankSymbol));
     if (Montaz != mZatAuto) {
@@ -140,6 +141,9 @@ void TPPZ_HalvZad::DrawStation(QPainter& painter, TSchemaLabels& labels, int x, 
         painter.drawArc(ellipse, 0, 180 * 16);
         painter.setPen(SchemaPen(r45B_->Selected));
         painter.drawArc(ellipse, 180 * 16, 180 * 16);
+        QPainterPath outline;
+        outline.addEllipse(ellipse);
+        labels.AddCurve(outline.toFillPolygon());
     } else {
         r45A_->Draw(painter, labels, {x, ymid}, {x + dx, ymid}, PipeLabel(r45A_));
     }
@@ -167,7 +171,7 @@ QList<TSchemaLabel> TPPZ_HalvZad::DrawSchema(QPainter& painter)
     }
     TSchemaLabels labels(painter);
     DrawElements(painter, labels);
-    return labels.Write(bare);
+    return labels.Write(bare, labelsKept_);
 }
 
 void TPPZ_HalvZad::DrawElements(QPainter& painter, TSchemaLabels& labels)

@@ -8,7 +8,7 @@
 // Flows in m3/h, heads and elevations in metres, Pbar in hPa, Pzs/Pzt MPa.
 #include "BasePumpUnit.h"
 #include "BaseUnitList.h"
-#include "SchemaDrawing.h"
+#include "SchemaLabels.h"
 #include "search/StdZadSzukPomp.h"
 
 #include <QImage>
@@ -186,6 +186,7 @@ private:
     TPPZRura* r45A_ = nullptr;
     TPPZRura* r45B_ = nullptr;
     TPPZRura* r56_ = nullptr;
+    TSchemaLabelsKept labelsKept_;
 };
 
 // The Halv system task that c belongs to (through its owners), or nullptr.

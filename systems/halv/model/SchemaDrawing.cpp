@@ -1,70 +1,33 @@
 #include "SchemaDrawing.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
-#include <vector>
 
 namespace {
 
-// How far a label may move from its own place [px]: about one row up or
-// down, and along its pipe.
-constexpr int kReachX = 40, kReachY = 24;
-// Covering a symbol counts as covering this many pixels of pipe more.
-constexpr int kSymbolCost = 100000;
-
-// Pixels of a picture that pass a test, as a summed-area table, to count
-// them in a box.
-class TPixelTable {
-public:
-    template <class Test>
-    TPixelTable(const QImage& picture, Test test)
-        : w_(picture.width()), h_(picture.height()), sum_(size_t(w_ + 1) * size_t(h_ + 1), 0)
-    {
-        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-        for (int y = 0; y < h_; ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-            int row = 0;
-            for (int x = 0; x < w_; ++x) {
-                row += test(line[x] | 0xFF000000u);
-                At(x + 1, y + 1) = At(x + 1, y) + row;
-            }
-        }
-    }
-
-    // The count in a box inside the picture; -1 for a box that leaves it.
-    int Count(const QRect& box) const
-    {
-        if (box.left() < 0 || box.top() < 0 || box.right() >= w_ || box.bottom() >= h_)
-            return -1;
-        const int x0 = box.left(), y0 = box.top(), x1 = box.right() + 1, y1 = box.bottom() + 1;
-        return At(x1, y1) - At(x0, y1) - At(x1, y0) + At(x0, y0);
-    }
-
-private:
-    int& At(int x, int y) { return sum_[size_t(y) * size_t(w_ + 1) + size_t(x)]; }
-    int At(int x, int y) const { return sum_[size_t(y) * size_t(w_ + 1) + size_t(x)]; }
-
-    int w_, h_;
-    std::vector<int> sum_;
-};
-
-constexpr QRgb kPaper = 0xFFFFFFFFu, kLine = 0xFF000000u;
-
-// Moves of a label from its own place, nearest first.
-const std::vector<QPoint>& Moves()
+double SegmentDistance(const QPointF& p, const QLineF& line)
 {
-    static const std::vector<QPoint> moves = [] {
-        std::vector<QPoint> v;
-        for (int dy = -kReachY; dy <= kReachY; ++dy)
-            for (int dx = -kReachX; dx <= kReachX; ++dx)
-                v.emplace_back(dx, dy);
-        std::stable_sort(v.begin(), v.end(), [](const QPoint& a, const QPoint& b) {
-            return QPoint::dotProduct(a, a) < QPoint::dotProduct(b, b);
-        });
-        return v;
-    }();
-    return moves;
+    const QPointF d = line.p2() - line.p1();
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - line.p1(), d) / length2, 0.0, 1.0) : 0.0;
+    const QPointF v = p - (line.p1() + t * d);
+    return std::sqrt(QPointF::dotProduct(v, v));
+}
+
+bool SegmentMeets(const QLineF& line, const QRectF& r)
+{
+    if (r.contains(line.p1()) || r.contains(line.p2()))
+        return true;
+    const QLineF edges[] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges),
+                       [&](const QLineF& e) { return line.intersects(e, nullptr) == QLineF::BoundedIntersection; });
 }
 
 } // namespace
@@ -77,52 +40,63 @@ void SchemaText(QPainter& painter, int x, int y, const QString& text)
     painter.drawText(x, y + fm.ascent(), text);
 }
 
-void TSchemaLabels::Add(QList<TSchemaLabel>& list, int x, int y, const QString& text)
+double SchemaBoxDistance(const QPointF& p, const QRectF& box)
 {
-    if (text.isEmpty())
-        return;
-    const QFontMetrics fm = painter_.fontMetrics();
-    list.append({text, QPoint(x, y), fm.tightBoundingRect(text).translated(x, y + fm.ascent())});
+    const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
+    const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
+    return std::sqrt(dx * dx + dy * dy);
 }
 
-QList<TSchemaLabel> TSchemaLabels::Write(const QImage& drawing)
+QRect SchemaInkBox(const QImage& picture)
 {
-    // Pipes are drawn black; symbols (nodes, tanks, pumps, the marker) have
-    // colour in them or at their edges.
-    const TPixelTable ink(drawing, [](QRgb c) { return c != kPaper; });
-    const TPixelTable colour(drawing, [](QRgb c) { return c != kPaper && c != kLine; });
-    QList<TSchemaLabel> written;
-    for (TSchemaLabel label : nodes_ + pipes_) {
-        // The nearest place clear of the drawing; else the one that covers
-        // the least of the pipes and no symbol; else the least of anything.
-        // Never over another label.
-        QPoint best;
-        int bestCost = std::numeric_limits<int>::max(), covered = 0;
-        for (const QPoint& move : Moves()) {
-            const QRect room = label.ink.translated(move).adjusted(-1, -1, 1, 1);
-            const int under = ink.Count(room);
-            if (under < 0 || std::any_of(written.cbegin(), written.cend(), [&](const TSchemaLabel& other) {
-                    return other.ink.intersects(room);
-                }))
-                continue;
-            const int symbols = colour.Count(room.adjusted(-2, -2, 2, 2));
-            const int cost = symbols != 0 ? under + kSymbolCost : under;
-            if (cost >= bestCost)
-                continue;
-            best = move;
-            bestCost = cost;
-            covered = under;
-            if (cost == 0)
-                break;
-        }
-        label.at += best;
-        label.ink.translate(best);
-        if (covered != 0) // the drawing gives way under the text
-            painter_.fillRect(label.ink.adjusted(-1, -1, 1, 1), Qt::white);
-        SchemaText(painter_, label.at.x(), label.at.y(), label.text);
-        written << label;
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    QRect box;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 0 && (line[x] | 0xFF000000u) != 0xFFFFFFFFu)
+                box |= QRect(x, y, 1, 1);
     }
-    return written;
+    return box;
+}
+
+bool TSchemaShape::IsPipe() const
+{
+    return box.isNull() && radius == 0 && !lines.isEmpty();
+}
+
+double TSchemaShape::Distance(const QPointF& p) const
+{
+    double d = box.isNull() ? std::numeric_limits<double>::max() : SchemaBoxDistance(p, box);
+    for (const QLineF& line : lines)
+        d = std::min(d, std::max(0.0, SegmentDistance(p, line) - radius));
+    return d;
+}
+
+QRectF TSchemaShape::Bounds() const
+{
+    QRectF bounds = box;
+    for (const QLineF& line : lines)
+        bounds |= QRectF(line.p1(), line.p2()).normalized().adjusted(-radius, -radius, radius, radius);
+    return bounds;
+}
+
+bool TSchemaShape::Meets(const QRectF& r) const
+{
+    if (!box.isNull() && box.intersects(r))
+        return true;
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const QLineF& line) {
+        return radius > 0 ? SchemaBoxDistance(line.p1(), r) < radius : SegmentMeets(line, r);
+    });
+}
+
+bool TSchemaShape::EndsOn(const TSchemaShape& other) const
+{
+    // A curve ends a little beyond its node; a tank's pipe starts at its middle.
+    constexpr double kSlack = 3;
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const QLineF& line) {
+        return other.Distance(line.p1()) <= kSlack || other.Distance(line.p2()) <= kSlack;
+    });
 }
 
 QPen SchemaPen(bool selected)

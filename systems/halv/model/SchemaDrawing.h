@@ -1,42 +1,37 @@
 #pragma once
 // Small drawing helpers of the Halv system schematic (QPainter, pixels).
 #include <QColor>
+#include <QLineF>
 #include <QPainter>
-
-#include <QList>
 #include <QRect>
+#include <QVector>
 
 // Text with its top-left corner at (x, y), as the schematic places labels.
 void SchemaText(QPainter& painter, int x, int y, const QString& text);
 
-// A label as written: its text, the top-left corner of its line and the
-// box of its ink.
-struct TSchemaLabel {
-    QString text;
-    QPoint at;
-    QRect ink;
-};
+// Pixels from a point to a box, 0 inside it.
+double SchemaBoxDistance(const QPointF& p, const QRectF& box);
 
-// The labels of one drawing of the schematic. With the 30 px rows they
-// would run into each other and into the symbols, so each is written at
-// the nearest place, within about a row, where it meets no other ink; where
-// there is none, at the place that covers the least of the drawing, on
-// white. Labels never meet each other; node and tank labels come first.
-class TSchemaLabels {
-public:
-    explicit TSchemaLabels(QPainter& painter) : painter_(painter) {}
+// The box of a picture's pixels that are neither white nor transparent.
+QRect SchemaInkBox(const QImage& picture);
 
-    void AddNode(int x, int y, const QString& text) { Add(nodes_, x, y, text); }
-    void AddPipe(int x, int y, const QString& text) { Add(pipes_, x, y, text); }
-    // Places the labels around the drawing without them (white paper) and
-    // writes them; returns them as written.
-    QList<TSchemaLabel> Write(const QImage& drawing);
+// What a drawn element covers, as its labels see it: a pipe is a line (a
+// curved one a chain of lines), a node a disc (a line of no length with a
+// radius), a tank or a pump a box.
+struct TSchemaShape {
+    QVector<QLineF> lines;
+    double radius = 0;
+    QRectF box;
 
-private:
-    void Add(QList<TSchemaLabel>& list, int x, int y, const QString& text);
-
-    QPainter& painter_;
-    QList<TSchemaLabel> nodes_, pipes_;
+    bool IsPipe() const;
+    // Pixels from the point to the element, 0 on it.
+    double Distance(const QPointF& p) const;
+    // A box around all of the element.
+    QRectF Bounds() const;
+    // Whether the element reaches into the rectangle.
+    bool Meets(const QRectF& r) const;
+    // Whether one of its lines ends on the other element (a node's pipes).
+    bool EndsOn(const TSchemaShape& other) const;
 };
 
 // Pen width and brush of the painter are restored when this goes.

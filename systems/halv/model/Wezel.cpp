@@ -2,7 +2,7 @@
 
 #include "ClassRegistry.h"
 #include "PPZ_HalvZad.h"
-#include "SchemaDrawing.h"
+#include "SchemaLabels.h"
 
 namespace {
 const TClassRegistration<TWezel> registerWezel;
@@ -30,7 +30,7 @@ double TWezel::HeadCurveAt(double q) const
 void TWezel::Draw(QPainter& painter, TSchemaLabels& labels, int x, int y, const QString& label) const
 {
     TSchemaPenScope scope(painter);
-    labels.AddNode(x - 10, y - 18, label);
+    labels.AddNode({x, y}, 5, {x - 10, y - 18}, label);
     painter.setPen(SchemaPen(Selected));
     painter.setBrush(Qt::red);
     painter.drawEllipse(QPoint(x, y), 5, 5);

@@ -1,7 +1,7 @@
 #include "Zbiornik.h"
 
 #include "ClassRegistry.h"
-#include "SchemaDrawing.h"
+#include "SchemaLabels.h"
 
 namespace {
 const TClassRegistration<TZbiornik> registerZbiornik;
@@ -17,7 +17,7 @@ TZbiornik::~TZbiornik()
 void TZbiornik::Draw(QPainter& painter, TSchemaLabels& labels, int x, int y, const QString& label) const
 {
     TSchemaPenScope scope(painter);
-    labels.AddNode(x - 10, y - 20, label);
+    labels.AddTank(QRect(QPoint(x - 5, y - 8), QPoint(x + 5, y + 5)), {x - 10, y - 20}, label);
     painter.fillRect(QRect(QPoint(x - 5, y - 5), QPoint(x + 5, y + 5)), QColor(0, 255, 255));
     painter.setPen(SchemaPen(Selected));
     const QPoint outline[] = {{x - 5, y - 8}, {x - 5, y + 5}, {x + 5, y + 5}, {x + 5, y - 8}};

@@ -521,9 +521,9 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
     if (texts != asked)
         return QStringLiteral("written %1 of %2 labels").arg(texts.size()).arg(asked.size());
     for (qsizetype i = 0; i < written.size(); ++i) {
-        const QRect room = written[i].ink.adjusted(-1, -1, 1, 1);
-        if (!labelled.rect().contains(room))
+        if (!labelled.rect().contains(written[i].ink))
             return written[i].text + QStringLiteral(" leaves the picture");
+        const QRect room = written[i].ink.adjusted(-1, -1, 1, 1) & labelled.rect();
         for (qsizetype j = i + 1; j < written.size(); ++j)
             if (room.intersects(written[j].ink))
                 return written[i].text + QStringLiteral(" meets ") + written[j].text;
@@ -543,12 +543,131 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
     return {};
 }
 
+// An element of the schematic as the layout rules place it: a pipe's
+// line (a curve as a chain of lines), a node's disc, a tank's or pump's
+// box; with the place its label is asked to start at.
+struct TDrawnElement {
+    QVector<QLineF> lines;
+    double radius = 0;
+    QRectF box;
+    QPoint home{-1000, -1000};
+    bool pipe = false;
+
+    double Distance(const QPointF& p) const
+    {
+        double d = box.isNull() ? 1e9 : std::hypot(std::max({box.left() - p.x(), 0.0, p.x() - box.right()}),
+                                                    std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()}));
+        for (const QLineF& l : lines) {
+            const QPointF v = l.p2() - l.p1();
+            const double len2 = QPointF::dotProduct(v, v);
+            const double t = len2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), v) / len2, 0.0, 1.0) : 0.0;
+            const QPointF off = p - (l.p1() + t * v);
+            d = std::min(d, std::max(0.0, std::hypot(off.x(), off.y()) - radius));
+        }
+        return d;
+    }
+    // A pipe ending on this node or tank (a curve ends 2 px beyond it).
+    bool IsPipeOf(const TDrawnElement& pipeElement) const
+    {
+        return pipeElement.pipe && std::any_of(pipeElement.lines.cbegin(), pipeElement.lines.cend(), [&](const QLineF& l) {
+                   return Distance(l.p1()) <= 3 || Distance(l.p2()) <= 3;
+               });
+    }
+};
+
+TDrawnElement Disc(int x, int y)
+{
+    return {{QLineF(x, y, x, y)}, 5, {}, {x - 10, y - 18}};
+}
+
+TDrawnElement Tank(int x, int y)
+{
+    return {{}, 0, QRectF(QPointF(x - 5, y - 8), QPointF(x + 5, y + 5)), {x - 10, y - 20}};
+}
+
+TDrawnElement Pipe(QPoint a, QPoint b)
+{
+    return {{QLineF(a, b)}, 0, {}, {a.x() + 12, a.y() + qRound((b.y() - a.y()) / 4.0) - 15}, true};
+}
+
+// Every element of the schematic of z, from its layout rules.
+QVector<TDrawnElement> DrawnElements(const TPPZ_HalvZad& z)
+{
+    const int dx = z.SchemaDX, ymid = z.SchemaYMid(), x0 = z.SchemaX0;
+    const bool submersible = z.Montaz == TPPZ_HalvZad::mZatAuto;
+    const int w2 = x0 + (submersible ? 1 : 2) * dx;
+    QVector<TDrawnElement> all;
+    for (int i = 0; i < z.UnitCount(); ++i) {
+        const int y = z.SchemaY0 + i * z.SchemaDY;
+        const int pumpX = submersible ? x0 : x0 + dx;
+        QRect pump = SchemaInkBox(z.PumpImage).translated(pumpX + 5, y - z.PumpImage.height() / 2);
+        if (!z.Unit(i)->GetPompU()->Open)
+            pump |= QRect(QPoint(pumpX + 18, y - 12), QPoint(pumpX + 42, y + 12));
+        all << TDrawnElement{{}, 0, QRectF(pump)};
+        all << Tank(x0, y);
+        if (!submersible)
+            all << Pipe({x0, y}, {x0 + dx, y}) << Disc(x0 + dx, y);
+        all << Disc(w2, y) << Pipe({w2, y}, {w2 + dx, ymid});
+    }
+    const int x = w2 + dx;
+    all << Disc(x, ymid) << Pipe({x, ymid}, {x + dx, ymid}) << Disc(x + dx, ymid);
+    if (z.LiRurTlocz == TPPZ_HalvZad::tJednaR) {
+        all << Pipe({x + dx, ymid}, {x + 2 * dx, ymid});
+    } else {
+        TDrawnElement ellipse;
+        ellipse.pipe = true;
+        const QRectF round(QPointF(x + dx - 2, ymid - 14), QPointF(x + 2 * dx + 2, ymid + 14));
+        QPointF last;
+        for (int k = 0; k <= 64; ++k) {
+            const double a = k * 2 * M_PI / 64;
+            const QPointF p(round.center().x() + round.width() / 2 * std::cos(a),
+                            round.center().y() - round.height() / 2 * std::sin(a));
+            if (k > 0)
+                ellipse.lines << QLineF(last, p);
+            last = p;
+        }
+        all << ellipse;
+    }
+    all << Disc(x + 2 * dx, ymid) << Pipe({x + 2 * dx, ymid}, {x + 3 * dx, ymid}) << Tank(x + 3 * dx, ymid);
+    return all;
+}
+
+// The first label whose middle lies as near another symbol as its own
+// element, or as near another pipe as its element or the pipes ending on
+// its node or tank; or nothing.
+QString NearnessFault(const QList<TSchemaLabel>& written, const QVector<TDrawnElement>& elements)
+{
+    for (const TSchemaLabel& label : written) {
+        const auto own = std::find_if(elements.cbegin(), elements.cend(),
+                                      [&](const TDrawnElement& e) { return e.home == label.home; });
+        if (own == elements.cend())
+            return label.text + QStringLiteral(" belongs to no element");
+        const QPointF middle = QRectF(label.ink).center();
+        const double byElement = own->Distance(middle);
+        double byOwnPipes = byElement;
+        for (const TDrawnElement& e : elements)
+            if (!own->pipe && own->IsPipeOf(e))
+                byOwnPipes = std::min(byOwnPipes, e.Distance(middle));
+        for (const TDrawnElement& e : elements) {
+            if (&e == &*own || (!own->pipe && own->IsPipeOf(e)))
+                continue;
+            const double mine = e.pipe ? byOwnPipes : byElement;
+            if (mine >= e.Distance(middle))
+                return QStringLiteral("%1 at %2, %3 stands %4 px from its own element, %5 px from another")
+                    .arg(label.text).arg(middle.x()).arg(middle.y()).arg(mine).arg(e.Distance(middle));
+        }
+    }
+    return {};
+}
+
 } // namespace
 
-// Guards the mend: labels of the 30 px rows met and pipe labels were left
-// out. Every label is now written, apart from every other label and from
-// the symbols and lines, at the schematic's own font and smallest size.
-TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartFromOthersForOneToTenUnitsAndEveryKind)
+// Guards the mends: labels of the 30 px rows met and pipe labels were left
+// out; then, with 8 units, labels moved beside the next row's element.
+// Every label is now written, apart from every other label and from the
+// symbols and lines, nearer its own element than any other, at the
+// schematic's own font and smallest size.
+TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartFromOthersAndNearestItsElementForOneToTenUnitsAndEveryKind)
 {
     THalvSchemaView* view = form->Schemat->Schema;
     const QFont font = view->font();
@@ -574,7 +693,9 @@ TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartFromOthersForOneToTenUnitsAn
                         task->NodeLabelKind = node;
                         task->PipeLabelKind = pipe;
                         const QList<TSchemaLabel> written = DrawnSchema(*task, font, labelled);
-                        const QString fault = LabelFault(written, AskedLabels(*task), labelled, bare, font);
+                        QString fault = LabelFault(written, AskedLabels(*task), labelled, bare, font);
+                        if (fault.isEmpty())
+                            fault = NearnessFault(written, DrawnElements(*task));
                         if (!fault.isEmpty())
                             faults << QStringLiteral("%1 units, mounting %2, %3 pipes, kinds %4/%5: %6")
                                           .arg(units).arg(int(montaz)).arg(int(pipes) + 1).arg(node).arg(pipe)
@@ -615,3 +736,5 @@ TEST_F(HalvUniWindow, PumpChartWritesTheNpshScaleRightOfTheGrid)
     EXPECT_GT(scale.left(), gridRight + 1);
     EXPECT_LT(scale.right(), size.width() - 1);
 }
+
+

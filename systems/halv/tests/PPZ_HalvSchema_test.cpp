@@ -153,25 +153,19 @@ TEST(PPZ_HalvSchema, DrawsOnAnImageAndIntoSvg)
 
 namespace {
 
-// The schematic's ink, on white, with the given label kinds.
-QImage SchemaInk(TPPZ_HalvZad& task, int nodeKind, int pipeKind)
+// The pixels of a written label's text alone on white.
+QVector<QPoint> TextPixels(const TSchemaLabel& label, const QSize& size)
 {
-    task.NodeLabelKind = nodeKind;
-    task.PipeLabelKind = pipeKind;
-    QImage image(420, 140, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    task.DrawSchema(painter);
-    return image;
-}
-
-// Pixels a label adds to the drawing without labels.
-QVector<QPoint> LabelPixels(const QImage& labelled, const QImage& bare)
-{
+    QImage alone(size, QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        SchemaText(painter, label.at.x(), label.at.y(), label.text);
+    }
     QVector<QPoint> pixels;
-    for (int y = 0; y < bare.height(); ++y)
-        for (int x = 0; x < bare.width(); ++x)
-            if (labelled.pixel(x, y) != bare.pixel(x, y))
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (alone.pixel(x, y) != QColor(Qt::white).rgb())
                 pixels << QPoint(x, y);
     return pixels;
 }
@@ -179,17 +173,24 @@ QVector<QPoint> LabelPixels(const QImage& labelled, const QImage& bare)
 } // namespace
 
 // Guards the mend: with the 30 px rows a pipe's label ran into the label of
-// the node it leaves ("W2_1" and "R3_1"). Node labels come first; a pipe's
-// label is written only where it touches none.
+// the node it leaves ("W2_1" and "R3_1"). No pixel of a pipe's label
+// touches one of a node's label.
 TEST(PPZ_HalvSchema, PipeLabelsNeverTouchNodeLabels)
 {
     TPPZ_HalvZad task;
     task.Montaz = TPPZ_HalvZad::mSuchPoz;
     for (int i = 0; i < 3; ++i)
         task.AddUnit();
-    const QImage bare = SchemaInk(task, 0, 0), nodesOnly = SchemaInk(task, 1, 0);
-    const QVector<QPoint> nodes = LabelPixels(nodesOnly, bare);
-    const QVector<QPoint> pipes = LabelPixels(SchemaInk(task, 1, 1), nodesOnly);
+    task.NodeLabelKind = task.PipeLabelKind = 1;
+    QImage image(420, 140, QImage::Format_RGB32);
+    QList<TSchemaLabel> written;
+    {
+        QPainter painter(&image);
+        written = task.DrawSchema(painter);
+    }
+    QVector<QPoint> nodes, pipes;
+    for (const TSchemaLabel& label : written)
+        (label.text.startsWith(u'R') ? pipes : nodes) << TextPixels(label, image.size());
     ASSERT_FALSE(nodes.isEmpty());
     ASSERT_FALSE(pipes.isEmpty()) << "the suction pipes' labels have room";
     int touching = 0;

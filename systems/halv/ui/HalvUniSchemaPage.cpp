@@ -20,6 +20,10 @@ THalvSchemaView::THalvSchemaView(TPPZ_HalvForm* form, QWidget* parent) : QWidget
     setObjectName(QStringLiteral("Schema"));
     setToolTip(QStringLiteral("Kliknij 1x aby wskazać obiekt.  Kliknij 2x aby dodać element rurociągu "));
     setMinimumSize(sizeHint());
+    // A drawing's small type: a value fits between the symbols of its row.
+    QFont type(QStringLiteral("Arial"));
+    type.setPixelSize(10);
+    setFont(type);
 }
 
 void THalvSchemaView::paintEvent(QPaintEvent*)
