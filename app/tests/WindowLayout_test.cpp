@@ -51,6 +51,19 @@
 #include "SysUtils.h"
 #include "TankDrawingView.h"
 #include "WQ_Dane.h"
+#include "hydraulics/ElemUnit.h"
+#include "hydraulics/KopZadU.h"
+#include "pipeline/KopFormFrm.h"
+#include "pipeline/r_opor.h"
+#include "SiecZbMainForm.h"
+#include "SiecZbPages.h"
+#include "SiecZbRura.h"
+#include "SiecZbWezel.h"
+#include "SiecZbZad.h"
+#include "ZHRDaneTab.h"
+#include "ZHRSymTab.h"
+#include "ZHRVelmZadForm.h"
+#include "ZHRZadForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,6 +103,23 @@ bool OpensNoWindow(const QString& caption)
 // Checks a window as it opened (the road's name, the window's title).
 using TWindowCheck = std::function<void(QWidget*, const QString&)>;
 
+// What a road does in a modal window before it is checked (a button that
+// grows the window pressed); nothing when empty.
+std::function<void(QWidget*)>& PrepareModal()
+{
+    static std::function<void(QWidget*)> prepare;
+    return prepare;
+}
+
+// Sets what the road does in its modal windows while it lives.
+class TModalPreparation {
+public:
+    explicit TModalPreparation(std::function<void(QWidget*)> prepare) { PrepareModal() = std::move(prepare); }
+    ~TModalPreparation() { PrepareModal() = {}; }
+    TModalPreparation(const TModalPreparation&) = delete;
+    TModalPreparation& operator=(const TModalPreparation&) = delete;
+};
+
 // The modal windows that come up while a road runs are checked and closed,
 // so no road stops the test.
 class TModalCheck : public QObject {
@@ -115,6 +145,8 @@ private:
         busy_ = true;
         last_ = modal;
         stuck_ = 0;
+        if (PrepareModal())
+            PrepareModal()(modal);
         check_(modal, road_ + QStringLiteral(" > ") + modal->windowTitle());
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
@@ -215,7 +247,7 @@ protected:
     {
         SampleMainWindowTest::SetUp();
         if (window)
-            ASSERT_EQ(window->frameGeometry().size().boundedTo(kDesignScreen), window->frameGeometry().size());
+            ASSERT_EQ(window->frameGeometry().size().boundedTo(TestScreen()), window->frameGeometry().size());
     }
 
     void TearDown() override
@@ -265,6 +297,7 @@ protected:
             return;
         frame->showMaximized();
         Settle();
+        faults += SizeFaults(w, name + QStringLiteral(" (maximised)"));
         faults += LayoutFaultsOfAllPages(w, name + QStringLiteral(" (maximised)"));
         frame->showNormal();
         Settle();
@@ -545,6 +578,64 @@ template <class Go> void InHalv(TTarsilGlowneOkno* w, Go go)
     }
 }
 
+TZHRZadForm* Zorv(TTarsilGlowneOkno* w)
+{
+    return StationFromMenu<TZHRZadForm>(w, "Zestaw hydroforowy  - ZORV");
+}
+
+TZHRVelmZadForm* VelmSet(TTarsilGlowneOkno* w)
+{
+    return StationFromMenu<TZHRVelmZadForm>(w, "Zestaw hydroforowy - VELM");
+}
+
+// A Velm set's "Dane" button pressed.
+void VelmSetButton(TTarsilGlowneOkno* w, const char* caption)
+{
+    if (TZHRVelmZadForm* form = VelmSet(w))
+        if (QPushButton* button = form->Dane->ButtonOf(QString::fromUtf8(caption)))
+            QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A recorder of the Zorv set's simulation tab switched on.
+void ZorvRecorder(TTarsilGlowneOkno* w, QCheckBox* TZHRSymTab::*box)
+{
+    if (TZHRZadForm* form = Zorv(w)) {
+        form->PageControl->setCurrentWidget(form->Symulacja);
+        (form->Symulacja->*box)->setChecked(true);
+    }
+}
+
+// The pipeline window ("KOP") with one straight pipe on its list.
+TRura* KopWithAPipe(TTarsilGlowneOkno* w)
+{
+    auto* form = qobject_cast<TRura*>(OpenTaskWindow(w, QStringLiteral("KOP")));
+    if (!form || !form->Kop())
+        return nullptr;
+    auto* pipe = new TColWElem;
+    pipe->SetNazwa(QStringLiteral("Rura"));
+    pipe->Setl(50);
+    pipe->Setd(0.1);
+    pipe->Setk(0.0001);
+    form->Kop()->ElList()->Add(pipe);
+    form->Kop()->Changed();
+    form->RefreshView();
+    return form;
+}
+
+// The sewer network window with one pipe from the collector, selected.
+TSiecZbMainForm* SewerWithAPipe(TTarsilGlowneOkno* w)
+{
+    auto* form = qobject_cast<TSiecZbMainForm*>(OpenTaskWindow(w, QStringLiteral("Sieć zbiorcza")));
+    if (!form || !form->Task())
+        return nullptr;
+    form->ShowMessage = [](const QString&) {};
+    TSiecZbZad* task = form->Task();
+    TSiecZbRura* pipe = task->AddBranch(task->Root(), task->Root()->X + 50, task->Root()->Y + 60);
+    form->RefreshView();
+    form->SelectElement(pipe);
+    return form;
+}
+
 const TRoad kRoads[] = {
     {"Karta pompy z przeglądarki",
      [](TTarsilGlowneOkno* w) {
@@ -745,6 +836,51 @@ const TRoad kRoads[] = {
              return;
          found->Grid->setCurrentIndex(found->Grid->model()->index(0, 0));
          QTest::mouseClick(found->ButPokaz, Qt::LeftButton);
+     }},
+    // The pressure sets' own windows, beside their task window.
+    {"Zestaw hydroforowy ZORV > Symulacja > Monitor",
+     [](TTarsilGlowneOkno* w) { ZorvRecorder(w, &TZHRSymTab::MonitorCB); }},
+    {"Zestaw hydroforowy ZORV > Symulacja > Oscyloskop",
+     [](TTarsilGlowneOkno* w) { ZorvRecorder(w, &TZHRSymTab::OscyloskopCB); }},
+    {"Zestaw hydroforowy ZORV > Rozbiór",
+     [](TTarsilGlowneOkno* w) {
+         if (TZHRZadForm* form = Zorv(w))
+             form->Dane->OpenEditor(QStringLiteral("Rozbiór"));
+     }},
+    {"Zestaw hydroforowy ZORV > Pole pracy układu",
+     [](TTarsilGlowneOkno* w) {
+         if (TZHRZadForm* form = Zorv(w))
+             form->Dane->OpenPolePracy();
+     }},
+    {"Zestaw hydroforowy VELM > Opory ssania", [](TTarsilGlowneOkno* w) { VelmSetButton(w, "Opory ssania"); }},
+    {"Zestaw hydroforowy VELM > Rozbiór", [](TTarsilGlowneOkno* w) { VelmSetButton(w, "Rozbiór"); }},
+    {"Zestaw hydroforowy VELM > Pole pracy układu",
+     [](TTarsilGlowneOkno* w) { VelmSetButton(w, "Pole pracy układu"); }},
+    // The pipeline window's element editor, grown by its chart, and its
+    // report's preview.
+    {"KOP > Polska Norma > Wykres",
+     [](TTarsilGlowneOkno* w) {
+         auto* form = qobject_cast<TRura*>(OpenTaskWindow(w, QStringLiteral("KOP")));
+         if (!form)
+             return;
+         const TModalPreparation chart([](QWidget* modal) {
+             if (auto* editor = qobject_cast<TDodajFormulaElemForm*>(modal)) {
+                 QTest::mouseClick(editor->WykresBtn, Qt::LeftButton);
+                 Settle();
+             }
+         });
+         form->AddFormula(0);
+     }},
+    {"KOP > Podgląd",
+     [](TTarsilGlowneOkno* w) {
+         if (TRura* form = KopWithAPipe(w))
+             form->PodgladClick();
+     }},
+    // The sewer network's pipe window.
+    {"Sieć zbiorcza > Rura > Opory",
+     [](TTarsilGlowneOkno* w) {
+         if (TSiecZbMainForm* form = SewerWithAPipe(w))
+             QTest::mouseClick(form->PipePage->OporyBtn, Qt::LeftButton);
      }},
 };
 

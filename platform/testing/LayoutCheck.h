@@ -11,8 +11,13 @@
 class QMainWindow;
 class QWidget;
 
-// The screen the program's windows must fit.
+// The screens the program's windows must fit: the desktop screen the
+// program is made for and the commonest laptop screen.
 inline constexpr QSize kDesignScreen(1600, 1000);
+inline constexpr QSize kLaptopScreen(1366, 768);
+// The screen a test program runs on: kDesignScreen, or the size the
+// environment names in TARSIL_TEST_SCREEN ("1366x768").
+QSize TestScreen();
 // A widget that elides its text on purpose says so by this property (true).
 inline constexpr char kElidesTextProperty[] = "elidesText";
 
@@ -27,11 +32,15 @@ QStringList LayoutFaultsOfAllPages(QWidget* window, const QString& windowName);
 // tool bars.
 QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString& windowName);
 
+// A window larger than its work area (the MDI area's viewport for a child,
+// else the screen): maximised, it is reached only through scroll bars.
+QStringList SizeFaults(QWidget* window, const QString& windowName);
+
 // Pages of the window cut by a scroll area although the window, grown by
 // what they miss, would still lie inside the work area (the screen, or the
 // MDI area's viewport for a child): a window as first opened has no such page.
 QStringList CutPageFaults(QWidget* window, const QString& windowName);
 
-// Gives the offscreen platform one screen of kDesignScreen size; call it
+// Gives the offscreen platform one screen of TestScreen() size; call it
 // before the application object is made (from a static initialiser).
 void UseDesignScreenOffscreen();

@@ -1,15 +1,15 @@
 #include "WindowPlace.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,22 +21,69 @@ QMargins OwnFrameMargins(const QWidget* w)
                     frame.bottom() - inner.bottom());
 }
 
-// A window's frame margins; before the window manager has framed it, those
-// of the main window, whose frame it will get.
-QMargins FrameMargins(const QWidget* window, const QWidget* mainWindow)
+bool Frameless(const QWidget* w)
 {
-    const QMargins own = OwnFrameMargins(window);
-    return own.isNull() && mainWindow ? OwnFrameMargins(mainWindow) : own;
+    return w->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-// Moves a window so that its frame, with those margins, starts at corner.
-// Before the window manager frames it, a window is placed by its inside:
-// the frame is put round it where it stands.
-void MoveFrame(QWidget* window, const QPoint& corner, const QMargins& margins)
+// Whether the window manager has told the window its frame.
+bool FrameKnown(const QWidget* w)
 {
-    const QPoint to = OwnFrameMargins(window).isNull() ? corner + QPoint(margins.left(), margins.top()) : corner;
-    if (to != window->pos())
-        window->move(to);
+    return Frameless(w) || !OwnFrameMargins(w).isNull();
+}
+
+bool IsNormal(const QWidget* w)
+{
+    return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// The frame margins of the last ordinary (not maximised) window framed: a
+// maximised main window may lack the side and bottom borders others get.
+QMargins& LearnedMargins()
+{
+    static QMargins margins;
+    return margins;
+}
+
+void Learn(const QWidget* w)
+{
+    if (!Frameless(w) && IsNormal(w) && !OwnFrameMargins(w).isNull())
+        LearnedMargins() = OwnFrameMargins(w);
+}
+
+// The window's frame margins; before the window manager has framed it,
+// those an ordinary window of the program got, else any framed window's.
+QMargins ExpectedMargins(const QWidget* window)
+{
+    if (FrameKnown(window))
+        return OwnFrameMargins(window);
+    if (!LearnedMargins().isNull())
+        return LearnedMargins();
+    QMargins any;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == window || !top->isVisible() || Frameless(top) || OwnFrameMargins(top).isNull())
+            continue;
+        if (IsNormal(top)) {
+            Learn(top);
+            return LearnedMargins();
+        }
+        any = OwnFrameMargins(top);
+    }
+    return any;
+}
+
+// The size a window's frame may not go below: what its contents need.
+QSize LeastFrame(const QWidget* window)
+{
+    const QMargins m = ExpectedMargins(window);
+    return window->minimumSizeHint().expandedTo(window->minimumSize()).grownBy(m).expandedTo(QSize(0, 0));
+}
+
+// The size a window's frame may be made smaller to, to open beside its
+// owner: what its layout asks for, below which its fields would be cut.
+QSize WantedFrame(const QWidget* window)
+{
+    return window->sizeHint().grownBy(ExpectedMargins(window)).expandedTo(LeastFrame(window));
 }
 
 // The frame of a window, an MDI child's in screen coordinates.
@@ -44,7 +91,7 @@ QRect GlobalFrame(const QWidget* w)
 {
     if (auto* sub = qobject_cast<const QMdiSubWindow*>(w); sub && sub->parentWidget())
         return QRect(sub->parentWidget()->mapToGlobal(sub->pos()), sub->size());
-    return w->frameGeometry();
+    return FrameOf(w);
 }
 
 QMdiSubWindow* SubWindowOf(const QWidget* w)
@@ -81,6 +128,26 @@ bool IsPlacedWindow(const QWidget* w)
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
+// A size the user is dragging is the user's.
+bool UserDragging()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+// A child grown by its own code past the area's viewport is moved back,
+// shrunk where it must be, not below what its fields need.
+void KeepChildInside(QMdiSubWindow* sub)
+{
+    QMdiArea* area = sub->mdiArea();
+    if (!area || !sub->isVisible() || !IsNormal(sub))
+        return;
+    const QRect viewport = area->viewport()->rect();
+    if (!viewport.contains(sub->geometry()))
+        sub->setGeometry(Inside(sub->geometry(), viewport, sub->minimumSizeHint()));
+}
+
+const char kKeepQueued[] = "tarsilKeepQueued";
+
 } // namespace
 
 QRect Inside(QRect r, const QRect& area, const QSize& least)
@@ -112,18 +179,20 @@ void FitMdiChild(QMdiSubWindow* sub, bool maximise)
     QMdiArea* area = sub->mdiArea();
     if (!area || sub->isMinimized())
         return;
+    const QRect viewport = area->viewport()->rect();
     // Only the child the user works in: maximising one behind would
     // activate it over the window opened after it.
     if (sub->isMaximized() || (maximise && sub == area->currentSubWindow())) {
         // A window sized by its own code after it was maximised stays
         // maximised in name only: frameless, at its own size, in a corner.
-        if (sub->geometry() != area->viewport()->rect()) {
+        // One whose fields need more than the area keeps their size.
+        const QRect maximised(viewport.topLeft(), viewport.size().expandedTo(sub->minimumSizeHint()));
+        if (sub->geometry() != maximised) {
             sub->showNormal();
             sub->showMaximized();
         }
         return;
     }
-    const QRect viewport = area->viewport()->rect();
     QRect wanted = sub->geometry();
     // Grown to show its pages whole where the area has room for that.
     if (const QSize grown = wanted.size() + MissingPageSize(sub); grown.boundedTo(viewport.size()) == grown)
@@ -133,66 +202,169 @@ void FitMdiChild(QMdiSubWindow* sub, bool maximise)
         sub->setGeometry(fitted);
 }
 
-void KeepInWorkArea(QWidget* window, const QMdiArea* area)
+void FitPagesLater(QWidget* w)
 {
-    const QMargins margins = FrameMargins(window, area ? area->window() : nullptr);
-    const QRect frame = window->geometry().marginsAdded(margins);
-    const QRect placed = Inside(frame, WorkArea(area), window->minimumSizeHint().grownBy(margins));
-    if (placed.size() != frame.size())
-        window->resize(placed.marginsRemoved(margins).size());
-    MoveFrame(window, placed.topLeft(), margins);
+    if (QMdiSubWindow* sub = SubWindowOf(w))
+        QTimer::singleShot(0, sub, [sub] { FitMdiChild(sub); });
 }
 
-QRect Beside(const QRect& frame, const QRect& owner, const QRect& area)
+QRect FrameOf(const QWidget* window)
 {
-    const QPoint places[] = {{owner.right() + 1, owner.top()},
-                             {owner.left() - frame.width(), owner.top()},
-                             {owner.left(), owner.bottom() + 1},
-                             {owner.left(), owner.top() - frame.height()}};
-    for (const QPoint& p : places)
-        if (area.contains(QRect(p, frame.size())))
-            return QRect(p, frame.size());
-    return Inside(QRect(places[0], frame.size()), area);
+    return window->geometry().marginsAdded(ExpectedMargins(window));
+}
+
+void SetFrame(QWidget* window, const QRect& frame)
+{
+    const QRect inside = frame.marginsRemoved(ExpectedMargins(window));
+    if (inside != window->geometry())
+        window->setGeometry(inside);
+}
+
+void KeepInWorkArea(QWidget* window, const QMdiArea* area)
+{
+    if (!IsNormal(window))
+        return;
+    SetFrame(window, Inside(FrameOf(window), WorkArea(area), LeastFrame(window)));
+}
+
+QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least)
+{
+    const QSize size = frame.size();
+    least = least.isEmpty() ? size : least.boundedTo(size);
+    // The room on each side of owner, in the order the sides are tried.
+    const std::array<QRect, 4> rooms = {
+        QRect(QPoint(owner.right() + 1, area.top()), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(owner.left() - 1, area.bottom())),
+        QRect(QPoint(area.left(), owner.bottom() + 1), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(area.right(), owner.top() - 1)),
+    };
+    // A window of size s on side i: along owner's top or left edge.
+    const auto on = [&](std::size_t i, QSize s) {
+        const QPoint corners[] = {{owner.right() + 1, owner.top()},
+                                  {owner.left() - s.width(), owner.top()},
+                                  {owner.left(), owner.bottom() + 1},
+                                  {owner.left(), owner.top() - s.height()}};
+        return QRect(corners[i], s);
+    };
+    const auto fits = [](QSize s, const QRect& room) {
+        return room.width() >= s.width() && room.height() >= s.height();
+    };
+    for (std::size_t i = 0; i < rooms.size(); ++i)
+        if (fits(size, rooms[i]))
+            return Inside(on(i, size), rooms[i]);
+    QRect best;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const QSize s = size.boundedTo(rooms[i].size());
+        if (fits(least, rooms[i]) && s.width() * s.height() > best.width() * best.height())
+            best = Inside(on(i, s), rooms[i]);
+    }
+    if (!best.isNull())
+        return best;
+    const auto covered = [&owner](const QRect& r) {
+        const QRect both = r.intersected(owner);
+        return qint64(both.width()) * both.height();
+    };
+    best = Inside(on(0, size), area);
+    for (const QSize s : {size, least})
+        for (std::size_t i = 0; i < rooms.size(); ++i)
+            if (const QRect r = Inside(on(i, s), area); covered(r) < covered(best))
+                best = r;
+    return best;
 }
 
 TWindowPlacer::TWindowPlacer(QMdiArea* area) : QObject(area), area_(area) {}
 
 bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() != QEvent::Show || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea() == area_) {
-        // Queued: the code that shows a child sizes it and loads its place
-        // right after.
-        const bool maximise = OpensMaximized(sub);
-        QTimer::singleShot(0, sub, [sub, maximise] { FitMdiChild(sub, maximise); });
-        return false;
+    const QEvent::Type type = e->type();
+    if (!awaited_.isEmpty() && w->isWindow()
+        && (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide))
+        Framed(w);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w);
+    if (sub && sub->mdiArea() != area_)
+        sub = nullptr;
+    if (type == QEvent::Show) {
+        if (sub) {
+            // Queued: the code that shows a child sizes it and loads its
+            // place right after.
+            const bool maximise = OpensMaximized(sub);
+            QTimer::singleShot(0, sub, [sub, maximise] { FitMdiChild(sub, maximise); });
+        } else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w)) {
+            PlaceTopLevel(w);
+        }
+    } else if (type == QEvent::Resize && w->isVisible() && IsNormal(w) && !UserDragging()) {
+        // A window its own code grew is kept inside the work area.
+        if (sub)
+            QTimer::singleShot(0, sub, [sub] { KeepChildInside(sub); });
+        else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w))
+            KeepLater(w);
     }
-    if (w->isWindow() && w != area_->window() && IsPlacedWindow(w))
-        PlaceTopLevel(w);
     return false;
 }
 
 void TWindowPlacer::PlaceTopLevel(QWidget* window)
 {
-    if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window)) {
-        const QMargins margins = FrameMargins(window, area_->window());
-        const QRect frame = window->geometry().marginsAdded(margins);
-        const QWidget* owner = OwnerOf(window);
-        const QRect work = WorkArea(area_);
-        QRect placed = frame;
-        placed.moveCenter(work.center());
-        if (owner)
-            placed = Beside(frame, GlobalFrame(owner), work);
-        MoveFrame(window, placed.topLeft(), margins);
+    const QRect work = WorkArea(area_);
+    QRect placed;
+    if (window->isMaximized()) {
+        // Maximised over the whole screen it would hide the main window's
+        // menus and bars: it fills the work area instead.
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        placed = work;
+    } else if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window)) {
+        const QRect frame = FrameOf(window);
+        if (const QWidget* owner = OwnerOf(window)) {
+            placed = Beside(frame, GlobalFrame(owner), work, WantedFrame(window));
+        } else {
+            placed = frame;
+            placed.moveCenter(work.center());
+        }
     }
+    if (!placed.isNull())
+        SetFrame(window, placed);
+    if (!FrameKnown(window))
+        awaited_.append({window, placed, window->geometry()});
     // A dialog centres itself and a window may load its saved place while
     // it is being shown: the work area has the last word.
+    KeepLater(window);
+}
+
+// Once the window manager has framed a window, its frame is known: where
+// the guess of its margins was wrong, the placer's place is set again, and
+// the window is kept inside the work area.
+void TWindowPlacer::Framed(QWidget* window)
+{
+    awaited_.removeIf([](const TAwaited& a) { return a.window.isNull(); });
+    const auto it = std::find_if(awaited_.begin(), awaited_.end(), [window](const TAwaited& a) {
+        return a.window == window;
+    });
+    if (it == awaited_.end() || (!FrameKnown(window) && window->isVisible()))
+        return;
+    const TAwaited placed = *it;
+    awaited_.erase(it);
+    if (!window->isVisible())
+        return;
+    Learn(window);
+    if (!placed.frame.isNull() && window->geometry() == placed.inside)
+        SetFrame(window, placed.frame);
+    KeepInWorkArea(window, area_);
+}
+
+void TWindowPlacer::KeepLater(QWidget* window)
+{
+    if (window->property(kKeepQueued).toBool())
+        return;
+    window->setProperty(kKeepQueued, true);
     QPointer<QWidget> shown = window;
     QPointer<QMdiArea> area = area_;
     QTimer::singleShot(0, window, [shown, area] {
-        if (shown && shown->isVisible())
+        if (!shown)
+            return;
+        shown->setProperty(kKeepQueued, false);
+        if (shown->isVisible())
             KeepInWorkArea(shown, area);
     });
 }
