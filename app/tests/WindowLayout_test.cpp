@@ -51,6 +51,8 @@
 #include "SysUtils.h"
 #include "TankDrawingView.h"
 #include "WQ_Dane.h"
+#include "WindowPlace.h"
+#include "XanDataMU.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "pipeline/KopFormFrm.h"
@@ -323,8 +325,14 @@ protected:
         Settle();
     }
 
+    // A road by its name and how a user goes it.
+    struct TTakenRoad {
+        QString name;
+        std::function<void()> go;
+    };
+
     // Every entry of the menu and its sub-menus that opens something.
-    void VisitMenu(QMenu* menu, const QString& road)
+    static void MenuRoads(QMenu* menu, const QString& road, QList<TTakenRoad>& roads)
     {
         Q_EMIT menu->aboutToShow();
         for (QAction* a : menu->actions()) {
@@ -332,10 +340,92 @@ protected:
                 continue;
             const QString here = road + QStringLiteral(" > ") + a->text().remove(u'&');
             if (a->menu())
-                VisitMenu(a->menu(), here);
+                MenuRoads(a->menu(), here, roads);
             else if (a->isEnabled()) // a task whose module is not in yet stays off
-                Visit(here, [a] { a->trigger(); });
+                roads.append({here, [a] { a->trigger(); }});
         }
+    }
+
+    // Every entry of the menus and tool bars that opens something.
+    static QList<TTakenRoad> MenuAndToolBarRoads()
+    {
+        QList<TTakenRoad> roads;
+        for (QAction* top : window->menuBar()->actions())
+            if (top->menu() && top->isVisible())
+                MenuRoads(top->menu(), top->text().remove(u'&'), roads);
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            for (QToolButton* button : bar->findChildren<QToolButton*>())
+                // The makers' buttons switch a database on and off; they open nothing.
+                if (button->isVisible() && button->isEnabled() && !button->isCheckable()
+                    && button->objectName() != u"qt_toolbar_ext_button")
+                    roads.append({bar->objectName() + QStringLiteral(" > ") + button->text(), [button] { button->click(); }});
+        return roads;
+    }
+
+    // The roads inside other windows.
+    static QList<TTakenRoad> InnerRoads();
+
+    // Windows that keep their place: task windows and the pump buffer.
+    static bool KeepsPlace(const QWidget* w)
+    {
+        return qobject_cast<const TZadForm*>(w) || qobject_cast<const TPmpBuforForm*>(w);
+    }
+
+    static QString PlaceText(const QRect& r)
+    {
+        return QStringLiteral("%1x%2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    }
+
+    // Where a window lies: an MDI child's frame in its area, another
+    // window's frame and inside on the screen.
+    static QString PlaceOf(const QWidget* w)
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            return PlaceText(sub->geometry());
+        return PlaceText(w->frameGeometry()) + QStringLiteral(", inside ") + PlaceText(w->geometry());
+    }
+
+    // Moves a window a little, as a user drags it, where it stays whole
+    // inside the room it may take.
+    static void Drag(QWidget* w)
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QWidget* frame = sub ? static_cast<QWidget*>(sub) : w;
+        const QRect room = sub ? sub->mdiArea()->viewport()->rect() : WorkArea(window->MdiClient);
+        const QRect place = sub ? sub->geometry() : w->frameGeometry();
+        const auto step = [](int low, int high, int roomLow, int roomHigh, int by) {
+            return high + by <= roomHigh ? by : low - by >= roomLow ? -by : 0;
+        };
+        frame->move(frame->pos()
+                    + QPoint(step(place.left(), place.right(), room.left(), room.right(), 13),
+                             step(place.top(), place.bottom(), room.top(), room.bottom(), 11)));
+        Settle();
+    }
+
+    // Goes a road and closes what it opened; the place of each window that
+    // keeps one, by its class, dragged first when drag is set.
+    QMap<QString, QString> PlacesOpened(const TTakenRoad& road, bool drag)
+    {
+        QMap<QString, QString> places;
+        const auto take = [&](QWidget* w) {
+            if (!KeepsPlace(w))
+                return;
+            if (drag)
+                Drag(w);
+            places.insert(QString::fromLatin1(w->metaObject()->className()), PlaceOf(w));
+        };
+        QString name = road.name;
+        TModalCheck modals(name, [&](QWidget* w, const QString&) { take(w); });
+        road.go();
+        Settle();
+        for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
+            if (sub->isVisible() && sub->widget())
+                take(sub->widget());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != window)
+                take(top);
+        CloseAll();
+        return places;
     }
 
     void ExpectNoFaults()
@@ -886,25 +976,75 @@ const TRoad kRoads[] = {
 
 } // namespace
 
+QList<WindowLayout::TTakenRoad> WindowLayout::InnerRoads()
+{
+    QList<TTakenRoad> roads;
+    for (const TRoad& road : kRoads)
+        roads.append({QString::fromUtf8(road.name), [&road] { road.go(window); }});
+    return roads;
+}
+
 TEST_F(WindowLayout, MainWindowAndEveryWindowItsMenusAndToolBarsOpen)
 {
     firstOpened = true;
     faults += LayoutFaults(window, QStringLiteral("Tarsil"));
-    for (QAction* top : window->menuBar()->actions())
-        if (top->menu() && top->isVisible())
-            VisitMenu(top->menu(), top->text().remove(u'&'));
-    for (QToolBar* bar : window->findChildren<QToolBar*>())
-        for (QToolButton* button : bar->findChildren<QToolButton*>())
-            // The makers' buttons switch a database on and off; they open nothing.
-            if (button->isVisible() && button->isEnabled() && !button->isCheckable()
-                && button->objectName() != u"qt_toolbar_ext_button")
-                Visit(bar->objectName() + QStringLiteral(" > ") + button->text(), [button] { button->click(); });
+    for (const TTakenRoad& road : MenuAndToolBarRoads())
+        Visit(road.name, road.go);
     ExpectNoFaults();
 }
 
 TEST_F(WindowLayout, EveryWindowReachedInsideAnother)
 {
-    for (const TRoad& road : kRoads)
-        Visit(QString::fromUtf8(road.name), [&road, this] { road.go(window); });
+    for (const TTakenRoad& road : InnerRoads())
+        Visit(road.name, road.go);
     ExpectNoFaults();
+}
+
+// Guards the mend: a window that keeps its place opened a title bar higher,
+// and a pixel further left, at every opening, its saved place losing the
+// frame the window manager put round it. Every class of window that keeps
+// its place, dragged once by the user, opens there ten times after.
+TEST_F(WindowLayout, EveryWindowThatKeepsItsPlaceOpensWhereItWasLeft)
+{
+    constexpr int kOpenings = 10;
+    TTarslDataModule module; // the savers' keys, as the program has them
+    QStringList seen;
+    for (const TTakenRoad& road : MenuAndToolBarRoads() + InnerRoads()) {
+        QMap<QString, QString> left = PlacesOpened(road, true);
+        for (const QString& known : std::as_const(seen))
+            left.remove(known);
+        if (left.isEmpty())
+            continue;
+        seen += left.keys();
+        for (int i = 0; i < kOpenings; ++i) {
+            const QMap<QString, QString> again = PlacesOpened(road, false);
+            for (auto it = left.cbegin(); it != left.cend(); ++it)
+                if (again.value(it.key()) != it.value())
+                    faults << road.name + QStringLiteral(": %1 left at %2 opens at %3 the %4. time")
+                                              .arg(it.key(), it.value(), again.value(it.key()))
+                                              .arg(i + 1);
+        }
+    }
+    // The buffer window is made at each start of the program and let go by
+    // the main window as it ends.
+    QString left;
+    for (int run = 0; run <= kOpenings; ++run) {
+        auto* buffer = new TPmpBuforForm;
+        window->SetPmpBuforForm(buffer);
+        window->ShowBufPomp->trigger();
+        Settle();
+        QMdiSubWindow* frame = buffer->MdiSubWindow();
+        if (run == 0)
+            Drag(buffer);
+        if (run == 0)
+            left = PlaceOf(buffer);
+        else if (PlaceOf(buffer) != left)
+            faults << QStringLiteral("Bufor pomp left at %1 opens at %2 the %3. time").arg(left, PlaceOf(buffer)).arg(run);
+        buffer->setParent(nullptr);
+        delete frame;
+        delete buffer;
+    }
+    window->SetPmpBuforForm(pmpBuforForm);
+    std::cout << "[ classes  ] " << seen.size() << " keep their place\n";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }

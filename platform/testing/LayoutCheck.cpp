@@ -464,7 +464,7 @@ QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString&
     QList<const QWidget*> bars;
     if (main->menuWidget())
         bars << main->menuWidget();
-    for (const QToolBar* bar : main->findChildren<QToolBar*>())
+    for (const QToolBar* bar : main->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
         bars << bar;
     for (const QWidget* bar : bars)
         if (bar->isVisible() && QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).intersects(frame)) {
