@@ -86,6 +86,16 @@ TEST(WindowPlace, BesideShrinksToTheRoomOfASideButNotBelowWhatItsContentsNeed)
         EXPECT_EQ(Beside(QRect(0, 0, 900, 640), owner, area, c.least), c.expected) << c.name;
 }
 
+// Guards the mend: the oscilloscope opened over the monitor, both beside
+// their task window; a second helper keeps off the first where it can.
+TEST(WindowPlace, BesideKeepsOffTheOtherWindowsOpenBesideTheOwner)
+{
+    const QRect area(0, 100, 1600, 900);
+    const QRect owner(0, 100, 990, 540);
+    const QRect monitor(990, 100, 610, 480);
+    EXPECT_EQ(Beside(QRect(0, 0, 560, 480), owner, area, QSize(420, 360), {monitor}), QRect(990, 580, 560, 420));
+}
+
 // A main window with an MDI area on the design screen.
 struct TMainWithArea {
     TMainWithArea()

@@ -9,7 +9,7 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
-#include <array>
+#include <tuple>
 
 namespace {
 
@@ -80,10 +80,10 @@ QSize LeastFrame(const QWidget* window)
 }
 
 // The size a window's frame may be made smaller to, to open beside its
-// owner: what its layout asks for, below which its fields would be cut.
-QSize WantedFrame(const QWidget* window)
+// owner: a third off each way, never below what its contents need.
+QSize BesideFrame(const QWidget* window)
 {
-    return window->sizeHint().grownBy(ExpectedMargins(window)).expandedTo(LeastFrame(window));
+    return (FrameOf(window).size() * 2 / 3).expandedTo(LeastFrame(window));
 }
 
 // The frame of a window, an MDI child's in screen coordinates.
@@ -148,7 +148,53 @@ void KeepChildInside(QMdiSubWindow* sub)
 
 const char kKeepQueued[] = "tarsilKeepQueued";
 
+int& Arrangements()
+{
+    static int running = 0;
+    return running;
+}
+
+qint64 Covered(const QRect& r, const QRect& by)
+{
+    const QRect both = r.intersected(by);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// The room in area right of anchor, left of it, below it or above it.
+QRect RoomBeside(const QRect& anchor, int side, const QRect& area)
+{
+    const QRect rooms[] = {
+        QRect(QPoint(anchor.right() + 1, area.top()), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(anchor.left() - 1, area.bottom())),
+        QRect(QPoint(area.left(), anchor.bottom() + 1), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(area.right(), anchor.top() - 1)),
+    };
+    return rooms[side];
+}
+
+// A window of size s on that side of anchor, along its top or left edge,
+// or along its far edge (bottom or right): inside the room there where it
+// fits, else inside area.
+QRect PlaceBeside(const QRect& anchor, int side, QSize s, bool far, const QRect& area)
+{
+    const int top = far ? anchor.bottom() + 1 - s.height() : anchor.top();
+    const int left = far ? anchor.right() + 1 - s.width() : anchor.left();
+    const QPoint corners[] = {{anchor.right() + 1, top},
+                              {anchor.left() - s.width(), top},
+                              {left, anchor.bottom() + 1},
+                              {left, anchor.top() - s.height()}};
+    const QRect room = RoomBeside(anchor, side, area);
+    const bool fits = room.width() >= s.width() && room.height() >= s.height();
+    return Inside(QRect(corners[side], s), fits ? room : area);
+}
+
 } // namespace
+
+TChildArrangement::TChildArrangement() { ++Arrangements(); }
+
+TChildArrangement::~TChildArrangement() { --Arrangements(); }
+
+bool TChildArrangement::Running() { return Arrangements() > 0; }
 
 QRect Inside(QRect r, const QRect& area, const QSize& least)
 {
@@ -227,52 +273,37 @@ void KeepInWorkArea(QWidget* window, const QMdiArea* area)
     SetFrame(window, Inside(FrameOf(window), WorkArea(area), LeastFrame(window)));
 }
 
-QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least)
+QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least, const QList<QRect>& others)
 {
     const QSize size = frame.size();
     least = least.isEmpty() ? size : least.boundedTo(size);
-    // The room on each side of owner, in the order the sides are tried.
-    const std::array<QRect, 4> rooms = {
-        QRect(QPoint(owner.right() + 1, area.top()), area.bottomRight()),
-        QRect(area.topLeft(), QPoint(owner.left() - 1, area.bottom())),
-        QRect(QPoint(area.left(), owner.bottom() + 1), area.bottomRight()),
-        QRect(area.topLeft(), QPoint(area.right(), owner.top() - 1)),
-    };
-    // A window of size s on side i: along owner's top or left edge.
-    const auto on = [&](std::size_t i, QSize s) {
-        const QPoint corners[] = {{owner.right() + 1, owner.top()},
-                                  {owner.left() - s.width(), owner.top()},
-                                  {owner.left(), owner.bottom() + 1},
-                                  {owner.left(), owner.top() - s.height()}};
-        return QRect(corners[i], s);
-    };
-    const auto fits = [](QSize s, const QRect& room) {
-        return room.width() >= s.width() && room.height() >= s.height();
-    };
-    for (std::size_t i = 0; i < rooms.size(); ++i)
-        if (fits(size, rooms[i]))
-            return Inside(on(i, size), rooms[i]);
+    QList<QRect> anchors{owner};
+    anchors += others;
     QRect best;
-    for (std::size_t i = 0; i < rooms.size(); ++i) {
-        const QSize s = size.boundedTo(rooms[i].size());
-        if (fits(least, rooms[i]) && s.width() * s.height() > best.width() * best.height())
-            best = Inside(on(i, s), rooms[i]);
-    }
-    if (!best.isNull())
-        return best;
-    const auto covered = [&owner](const QRect& r) {
-        const QRect both = r.intersected(owner);
-        return qint64(both.width()) * both.height();
-    };
-    best = Inside(on(0, size), area);
-    for (const QSize s : {size, least})
-        for (std::size_t i = 0; i < rooms.size(); ++i)
-            if (const QRect r = Inside(on(i, s), area); covered(r) < covered(best))
-                best = r;
+    std::tuple<qint64, qint64, qint64> bestScore;
+    for (const QRect& anchor : anchors)
+        for (int side = 0; side < 4; ++side)
+            for (const QSize s : {size, size.boundedTo(RoomBeside(anchor, side, area).size()), least})
+                for (const bool far : {false, true}) {
+                    if (s.boundedTo(least) != least)
+                        continue;
+                    const QRect r = PlaceBeside(anchor, side, s, far, area);
+                    qint64 coveredOthers = 0;
+                    for (const QRect& other : others)
+                        coveredOthers += Covered(r, other);
+                    const std::tuple score(Covered(r, owner), coveredOthers, -qint64(r.width()) * r.height());
+                    if (best.isNull() || score < bestScore) {
+                        best = r;
+                        bestScore = score;
+                    }
+                }
     return best;
 }
 
-TWindowPlacer::TWindowPlacer(QMdiArea* area) : QObject(area), area_(area) {}
+TWindowPlacer::TWindowPlacer(QMdiArea* area) : QObject(area), area_(area)
+{
+    connect(area, &QMdiArea::subWindowActivated, this, &TWindowPlacer::StackHelpers);
+}
 
 bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
 {
@@ -283,6 +314,8 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
     if (!awaited_.isEmpty() && w->isWindow()
         && (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide))
         Framed(w);
+    if (type == QEvent::WindowActivate && w == area_->window())
+        StackHelpers();
     auto* sub = qobject_cast<QMdiSubWindow*>(w);
     if (sub && sub->mdiArea() != area_)
         sub = nullptr;
@@ -297,7 +330,7 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
         }
     } else if (type == QEvent::Resize && w->isVisible() && IsNormal(w) && !UserDragging()) {
         // A window its own code grew is kept inside the work area.
-        if (sub)
+        if (sub && !TChildArrangement::Running())
             QTimer::singleShot(0, sub, [sub] { KeepChildInside(sub); });
         else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w))
             KeepLater(w);
@@ -317,7 +350,7 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window)
     } else if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window)) {
         const QRect frame = FrameOf(window);
         if (const QWidget* owner = OwnerOf(window)) {
-            placed = Beside(frame, GlobalFrame(owner), work, WantedFrame(window));
+            placed = Beside(frame, GlobalFrame(owner), work, BesideFrame(window), HelpersOf(owner, window));
         } else {
             placed = frame;
             placed.moveCenter(work.center());
@@ -367,6 +400,33 @@ void TWindowPlacer::KeepLater(QWidget* window)
         if (shown->isVisible())
             KeepInWorkArea(shown, area);
     });
+}
+
+// Windows opened from a task window come forward with it, over the main
+// window, and go behind it when the user turns to another child: they
+// stay on top only while the user works with them or their task window.
+void TWindowPlacer::StackHelpers()
+{
+    const QMdiSubWindow* active = area_->activeSubWindow();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top == area_->window() || !IsPlacedWindow(top) || top->isModal()
+            || !top->parentWidget())
+            continue;
+        if (const QMdiSubWindow* owner = SubWindowOf(top->parentWidget()); owner == active)
+            top->raise();
+        else if (owner)
+            top->lower();
+    }
+}
+
+// The frames of the other windows open beside owner.
+QList<QRect> TWindowPlacer::HelpersOf(const QWidget* owner, const QWidget* window) const
+{
+    QList<QRect> helpers;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top != window && top->isVisible() && IsPlacedWindow(top) && top != area_->window() && OwnerOf(top) == owner)
+            helpers << FrameOf(top);
+    return helpers;
 }
 
 // The window a secondary window was opened from: the MDI child or window

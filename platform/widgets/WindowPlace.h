@@ -6,6 +6,7 @@
 // Every window, as it opens and after it grows, lies inside the work area.
 #include <QObject>
 #include <QPointer>
+#include <QList>
 #include <QRect>
 
 class QMdiArea;
@@ -45,17 +46,34 @@ void SetFrame(QWidget* window, const QRect& frame);
 // its contents need.
 void KeepInWorkArea(QWidget* window, const QMdiArea* area);
 
-// frame placed beside owner, inside area: right of it, else left, else
-// below, else above, at its size; else shrunk, not below least (its size
-// when least is empty), to the side with most room; else where it covers
-// the least of owner.
-QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least = {});
+// frame placed beside owner, inside area: where it covers least of owner,
+// then least of others (other windows open beside owner), then is largest,
+// then comes first of: right of owner, left of it, below it, above it, and
+// the same beside each of others, each at its size, made smaller to the
+// room on that side, or at least (its size when least is empty), along the
+// top or left edge of the window it stands beside, else along its far edge.
+QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least = {},
+             const QList<QRect>& others = {});
+
+// While one lives, children placed by their area's own arrangement
+// (cascade, tiles) stay where it puts them, also those that reach past the
+// area (which then scrolls to them).
+class TChildArrangement {
+public:
+    TChildArrangement();
+    ~TChildArrangement();
+    TChildArrangement(const TChildArrangement&) = delete;
+    TChildArrangement& operator=(const TChildArrangement&) = delete;
+    static bool Running();
+};
 
 // Places every window of the program as it is first shown: MDI children of
 // area are fitted; other windows not moved by their own code open beside the
 // window they were opened from (their parent's, else the active child), one
 // opened maximised fills the work area; all keep inside the work area, again
-// once the window manager has framed them and whenever they grow.
+// once the window manager has framed them and whenever they grow. Windows
+// opened from a task window come forward with it and go behind the main
+// window when the user turns to another child.
 class TWindowPlacer : public QObject {
 public:
     explicit TWindowPlacer(QMdiArea* area);
@@ -67,6 +85,8 @@ private:
     void PlaceTopLevel(QWidget* window);
     void Framed(QWidget* window);
     void KeepLater(QWidget* window);
+    void StackHelpers();
+    QList<QRect> HelpersOf(const QWidget* owner, const QWidget* window) const;
     QWidget* OwnerOf(const QWidget* window) const;
 
     QMdiArea* area_;

@@ -219,7 +219,8 @@ TZHRMonitorForm::TZHRMonitorForm(QWidget* owner) : TVuxForm(owner)
     side->addLayout(scales);
     side->addStretch();
     View = new TZHRMonitorView(this, Boxes);
-    View->setMinimumSize(520, 360);
+    // Small enough to open beside its task window on a desktop screen.
+    View->setMinimumSize(380, 300);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(View, 1);
     layout->addLayout(side);

@@ -31,6 +31,7 @@ QList<QMdiSubWindow*> TMdiClient::NormalChildren()
 
 void TMdiClient::CascadeSubWindows()
 {
+    const TChildArrangement arranging;
     const QList<QMdiSubWindow*> children = NormalChildren();
     if (children.isEmpty())
         return;
@@ -49,6 +50,7 @@ void TMdiClient::CascadeSubWindows()
 
 void TMdiClient::TileSubWindows()
 {
+    const TChildArrangement arranging;
     QList<QMdiSubWindow*> children = NormalChildren();
     if (children.isEmpty())
         return;
@@ -60,17 +62,17 @@ void TMdiClient::TileSubWindows()
         return sub->minimumSizeHint().boundedTo(tile) != sub->minimumSizeHint();
     };
     std::stable_partition(children.begin(), children.end(), needsMore);
+    // Each child at its tile's corner, its title bar in view; one that
+    // needs more than its tile reaches past it, lower in the stack than the
+    // children right of it and below it.
     for (int i = 0; i < children.size(); ++i) {
         QMdiSubWindow* sub = children[i];
-        const QRect place(viewport.topLeft() + QPoint((i % columns) * tile.width(), (i / columns) * tile.height()),
-                          tile);
-        sub->setGeometry(Inside(place, viewport, sub->minimumSizeHint()));
-    }
-    std::stable_sort(children.begin(), children.end(), [](const QMdiSubWindow* a, const QMdiSubWindow* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
-    for (QMdiSubWindow* sub : children)
+        const QPoint corner = viewport.topLeft() + QPoint((i % columns) * tile.width(), (i / columns) * tile.height());
+        const QSize room(viewport.right() + 1 - corner.x(), viewport.bottom() + 1 - corner.y());
+        const QSize least = sub->minimumSizeHint();
+        sub->setGeometry(QRect(corner, tile.expandedTo(least).boundedTo(room).expandedTo(least)));
         sub->raise();
+    }
 }
 
 void TMdiClient::SetPicture(const QImage& picture)

@@ -13,10 +13,11 @@ public:
     // each a title bar lower and to the right of the one behind it, so that
     // every title bar shows; a child keeps its size where the area has room.
     void CascadeSubWindows();
-    // Tiles the children, each kept whole inside the area at least at the
-    // size its contents need. Children that need more than a tile take the
-    // first tiles; children lower in the area lie above those higher up, so
-    // that a child grown past its tile covers no title bar.
+    // Tiles the children, each at its tile's corner, at least at the size
+    // its contents need (the area scrolls to one that reaches past it).
+    // Children that need more than a tile take the first tiles; those to
+    // the right and below lie above them, so that a child grown past its
+    // tile covers no title bar.
     void TileSubWindows();
 
     // A null image means no background.
