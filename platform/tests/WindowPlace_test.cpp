@@ -96,6 +96,19 @@ TEST(WindowPlace, BesideKeepsOffTheOtherWindowsOpenBesideTheOwner)
     EXPECT_EQ(Beside(QRect(0, 0, 560, 480), owner, area, QSize(420, 360), {monitor}), QRect(990, 580, 560, 420));
 }
 
+// Guards the mend: on a laptop's screen, with no room beside its task
+// window, a helper covered the task window's edits; it covers as little of
+// its controls as it can, before as little of the window.
+TEST(WindowPlace, BesideWithoutRoomCoversTheOwnersControlsLeast)
+{
+    const QRect area(0, 100, 1366, 668);
+    const QRect owner(0, 100, 900, 650);
+    const QRect edit(800, 350, 80, 25);
+    const QRect frame(0, 0, 544, 368);
+    EXPECT_EQ(Beside(frame, owner, area, {}, {}, {}), QRect(822, 100, 544, 368));
+    EXPECT_EQ(Beside(frame, owner, area, {}, {}, {edit}), QRect(822, 382, 544, 368));
+}
+
 // A main window with an MDI area on the design screen.
 struct TMainWithArea {
     TMainWithArea()

@@ -1,8 +1,14 @@
 #include "WindowPlace.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -126,6 +132,20 @@ bool IsPlacedWindow(const QWidget* w)
 {
     const Qt::WindowType type = w->windowType();
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
+// Where the window's controls lie on the screen: what the user types into,
+// picks and presses.
+QList<QRect> ControlsOf(const QWidget* window)
+{
+    QList<QRect> controls;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible()
+            && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
+                || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+                || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w)))
+            controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return controls;
 }
 
 // A size the user is dragging is the user's.
@@ -273,14 +293,15 @@ void KeepInWorkArea(QWidget* window, const QMdiArea* area)
     SetFrame(window, Inside(FrameOf(window), WorkArea(area), LeastFrame(window)));
 }
 
-QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least, const QList<QRect>& others)
+QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least, const QList<QRect>& others,
+             const QList<QRect>& controls)
 {
     const QSize size = frame.size();
     least = least.isEmpty() ? size : least.boundedTo(size);
     QList<QRect> anchors{owner};
     anchors += others;
     QRect best;
-    std::tuple<qint64, qint64, qint64> bestScore;
+    std::tuple<qint64, qint64, qint64, qint64> bestScore;
     for (const QRect& anchor : anchors)
         for (int side = 0; side < 4; ++side)
             for (const QSize s : {size, size.boundedTo(RoomBeside(anchor, side, area).size()), least})
@@ -288,10 +309,13 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
                     if (s.boundedTo(least) != least)
                         continue;
                     const QRect r = PlaceBeside(anchor, side, s, far, area);
-                    qint64 coveredOthers = 0;
+                    qint64 coveredOthers = 0, coveredControls = 0;
                     for (const QRect& other : others)
                         coveredOthers += Covered(r, other);
-                    const std::tuple score(Covered(r, owner), coveredOthers, -qint64(r.width()) * r.height());
+                    for (const QRect& control : controls)
+                        coveredControls += Covered(r, control);
+                    const std::tuple score(coveredControls, Covered(r, owner), coveredOthers,
+                                           -qint64(r.width()) * r.height());
                     if (best.isNull() || score < bestScore) {
                         best = r;
                         bestScore = score;
@@ -350,7 +374,8 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window)
     } else if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window)) {
         const QRect frame = FrameOf(window);
         if (const QWidget* owner = OwnerOf(window)) {
-            placed = Beside(frame, GlobalFrame(owner), work, BesideFrame(window), HelpersOf(owner, window));
+            placed = Beside(frame, GlobalFrame(owner), work, BesideFrame(window), HelpersOf(owner, window),
+                            ControlsOf(owner));
         } else {
             placed = frame;
             placed.moveCenter(work.center());

@@ -46,14 +46,15 @@ void SetFrame(QWidget* window, const QRect& frame);
 // its contents need.
 void KeepInWorkArea(QWidget* window, const QMdiArea* area);
 
-// frame placed beside owner, inside area: where it covers least of owner,
-// then least of others (other windows open beside owner), then is largest,
+// frame placed beside owner, inside area: where it covers least of the
+// owner's controls, then least of owner, then least of others (other
+// windows open beside owner), then is largest,
 // then comes first of: right of owner, left of it, below it, above it, and
 // the same beside each of others, each at its size, made smaller to the
 // room on that side, or at least (its size when least is empty), along the
 // top or left edge of the window it stands beside, else along its far edge.
 QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least = {},
-             const QList<QRect>& others = {});
+             const QList<QRect>& others = {}, const QList<QRect>& controls = {});
 
 // While one lives, children placed by their area's own arrangement
 // (cascade, tiles) stay where it puts them, also those that reach past the
