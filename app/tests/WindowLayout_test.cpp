@@ -1,11 +1,14 @@
 // Every window the main window reaches, opened on the sample data at the
-// size and place a user gets inside the main window of a 1600x1000 screen,
+// size and place a user gets inside the main window of a 1600x1000 screen
+// (and, run again by CTest, of a 1366x768 laptop screen: TestScreen()),
 // and again maximised, shows its texts whole, keeps its widgets apart, gives
 // its edits and buttons the height of their font, lies inside the work area
-// and off the main window's bars, shows no "***" and, as the menus first
-// open it, no page cut by its scroll bars while the work area has room
-// (LayoutCheck.h). Every entry of the menus and tool bars is opened, on
-// every page; the roads below them are in a table.
+// and off the main window's bars, is no larger than its work area, has every
+// control in reach, shows no "***" and, as the menus first open it, no page
+// cut by its scroll bars while the work area has room (LayoutCheck.h). Every
+// entry of the menus and tool bars is opened, on every page; the roads below
+// them are in a table. Every window that keeps its place opens where it was
+// left.
 #include "AktProdPompForm.h"
 #include "ApplicationIdle.h"
 #include "browser/PrzegBrwNoMDI.h"

@@ -1,22 +1,21 @@
 #pragma once
 // What a user sees wrong in a window's layout: a text wider than its place,
 // visible sibling widgets lying over each other, an edit or button lower than
-// its font, a tool bar whose buttons hide behind its overflow arrow, a window
-// larger than the screen the program is made for, and "***" (a text missing
-// from the language table) on screen. Each fault names
-// the window and the widget.
+// its font, a control partly out of view where no scroll bar brings it in, a
+// tool bar whose buttons hide behind its overflow arrow, a window larger than
+// the screen, and "***" (a text missing from the language table) on screen.
+// Each fault names the window and the widget.
 #include <QSize>
 #include <QStringList>
 
 class QMainWindow;
 class QWidget;
 
-// The screens the program's windows must fit: the desktop screen the
-// program is made for and the commonest laptop screen.
+// The screen the program is made for.
 inline constexpr QSize kDesignScreen(1600, 1000);
-inline constexpr QSize kLaptopScreen(1366, 768);
 // The screen a test program runs on: kDesignScreen, or the size the
-// environment names in TARSIL_TEST_SCREEN ("1366x768").
+// environment names in TARSIL_TEST_SCREEN (the layout test runs again on
+// "1366x768", the commonest laptop screen).
 QSize TestScreen();
 // A widget that elides its text on purpose says so by this property (true).
 inline constexpr char kElidesTextProperty[] = "elidesText";

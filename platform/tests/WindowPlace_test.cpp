@@ -135,6 +135,15 @@ struct TMainWithArea {
         return sub;
     }
 
+    // A top-level window its own code puts at place, shown.
+    static void ShowAt(QWidget& window, const QRect& place)
+    {
+        window.resize(place.size());
+        window.move(place.topLeft());
+        window.show();
+        Settle();
+    }
+
     QMainWindow main;
     QMdiArea* area = new QMdiArea;
     TWindowPlacer* placer = new TWindowPlacer(area);
@@ -248,10 +257,7 @@ TEST(WindowPlace, WindowMovedByItsOwnCodeIsOnlyKeptOffTheBars)
     TMainWithArea w;
     qApp->installEventFilter(w.placer);
     QWidget window(nullptr, Qt::Window);
-    window.resize(300, 200);
-    window.move(2, 40);
-    window.show();
-    Settle();
+    w.ShowAt(window, {2, 40, 300, 200});
     EXPECT_EQ(window.frameGeometry().left(), 2);
     EXPECT_EQ(window.frameGeometry().top(), WorkArea(w.area).top());
 }
@@ -276,10 +282,7 @@ TEST(WindowPlace, WindowGrownByItsOwnCodeIsKeptInsideTheWorkArea)
     TMainWithArea w;
     qApp->installEventFilter(w.placer);
     QWidget editor(nullptr, Qt::Window);
-    editor.resize(400, 300);
-    editor.move(300, 500);
-    editor.show();
-    Settle();
+    w.ShowAt(editor, {300, 500, 400, 300});
     editor.resize(400, 700);
     Settle();
     EXPECT_TRUE(WorkArea(w.area).contains(editor.frameGeometry())) << editor.frameGeometry().bottom();
