@@ -1,5 +1,6 @@
 #include "ZHRPkForm.h"
 
+#include "DbgEx.h"
 #include "Diagram.h"
 #include "DiagFunction.h"
 #include "TypedNumber.h"
@@ -64,6 +65,7 @@ void TZHRPkForm::Bind(TZHRZad* task)
     setWindowTitle(windowTitle());
     YCaptionLab->setText(YCaption());
     Grid->setHorizontalHeaderLabels({QStringLiteral("Godz."), GetColumnTitle()});
+    Grid->setColumnWidth(0, std::max(Grid->columnWidth(0), HeaderTitleWidth(Grid->horizontalHeader(), 0)));
     if (!Editable())
         Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetZadanie(task);

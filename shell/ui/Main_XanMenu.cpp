@@ -246,7 +246,7 @@ void TTarsilGlowneOkno::CreateToolsMenus()
 void TTarsilGlowneOkno::CreateWindowMenu()
 {
     mnuOkno = MakeMenu(this, "mnuOkno", QStringLiteral("Okno"));
-    mnuOkno->addAction(QStringLiteral("Kaskada"), MdiClient, &QMdiArea::cascadeSubWindows);
+    mnuOkno->addAction(QStringLiteral("Kaskada"), MdiClient, &TMdiClient::CascadeSubWindows);
     mnuOkno->addAction(QStringLiteral("Kafle"), MdiClient, &TMdiClient::TileSubWindows);
     connect(mnuOkno, &QMenu::aboutToShow, this, &TTarsilGlowneOkno::FillWindowMenu);
     FillWindowMenu();

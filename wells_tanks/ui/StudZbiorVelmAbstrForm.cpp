@@ -1,6 +1,7 @@
 #include "ProjectName.h"
 #include "StudZbiorVelmAbstrForm.h"
 
+#include "FitPicture.h"
 #include "Settings.h"
 #include "SysUtils.h"
 #include "TypedNumber.h"
@@ -91,7 +92,8 @@ void TStudZbiorVelmAbstrForm::CreateDaneTab()
     KopBtn->setObjectName(QStringLiteral("KopBtn"));
     KopBtn->setToolTip(QStringLiteral("Kalkulator Oporów Przepływu"));
     connect(KopBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::KopBtnClick);
-    DaneImg = new QLabel(DaneTab);
+    // The schematic gives way where the screen is low.
+    DaneImg = new TFitPicture(DaneTab);
     DaneImg->setObjectName(QStringLiteral("DaneImg"));
     DaneImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const struct {

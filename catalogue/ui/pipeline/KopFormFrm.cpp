@@ -11,6 +11,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,8 +115,17 @@ void TDodajFormulaElemForm::BuildChart()
     chart->addWidget(CharDiag, 1);
     chart->addWidget(hide, 0, Qt::AlignRight);
     CharPanel->hide();
+    // The chart comes out beside the data: below it, it grew the window
+    // past the bottom of a laptop's screen.
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    layout->addWidget(CharPanel, 1);
+    auto* data = new QVBoxLayout;
+    while (QLayoutItem* item = layout->takeAt(0))
+        data->addItem(item);
+    data->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(data);
+    columns->addWidget(CharPanel, 1);
+    layout->addLayout(columns, 1);
     layout->addWidget(ButtonRow());
 }
 
@@ -192,5 +202,7 @@ void TDodajFormulaElemForm::WykresClick()
     LambdaFun->SetYRange(0, CurveLambda(kReFirst));
     CharPanel->show();
     CharPanel->raise();
+    // Wide enough for the data beside the chart, not only for the least of each.
+    resize(size().expandedTo(sizeHint()));
     CharDiag->Repaint();
 }

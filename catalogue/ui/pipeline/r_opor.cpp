@@ -106,6 +106,8 @@ TRura::TRura(QWidget* parent) : TZadForm(parent)
     BuildPopups();
     BuildSaver();
     BuildDragDrop();
+    // Once every list the filter looks at is made.
+    SumPanel->installEventFilter(this);
     resize(900, 640);
 }
 
@@ -211,7 +213,6 @@ void TRura::resizeEvent(QResizeEvent* e)
     QWidget* down = ProdLogoPanel->parentWidget();
     const int side = qMax(0, qMin(down->width(), down->height()) - 4);
     ProdLogoPanel->setGeometry((down->width() - side) / 2, down->height() - side - 2, side, side);
-    PlaceSumEdits();
 }
 
 bool TRura::event(QEvent* e)

@@ -74,6 +74,9 @@ THalvDataTab::THalvDataTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), 
     AddEdits();
     AddButtons();
     CreatePanels(content);
+    // Room for the panels where they come out, their toggles whole.
+    const QRect panels = content->childrenRect();
+    content->setMinimumSize(content->minimumSize().expandedTo(QSize(panels.right() + 1, panels.bottom() + 1)));
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
     for (QLabel* picture : {Section->Image_Studnia, Section->Image_kolT, Section->Image_Prost, Section->Image_Lewar,

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,10 @@ QWidget* THalvUniOpisPanel::CreateOpisy()
     page->setObjectName(QStringLiteral("Opisy"));
     auto* column = new QVBoxLayout(page);
     Title(page, column)->setText(QStringLiteral("Ustawienia wyświetlania"));
+    // The two groups side by side: one above the other made the window
+    // taller than a laptop's screen.
+    auto* groups = new QHBoxLayout;
+    column->addLayout(groups);
     const auto group = [&](const QString& title, const QStringList& texts, const QStringList& hints) {
         auto* box = new QGroupBox(title, page);
         auto* layout = new QVBoxLayout(box);
@@ -84,7 +89,8 @@ QWidget* THalvUniOpisPanel::CreateOpisy()
             buttons->addButton(b, i);
             layout->addWidget(b);
         }
-        column->addWidget(box);
+        layout->addStretch(1);
+        groups->addWidget(box);
         return buttons;
     };
     NodeKinds = group(QStringLiteral("Węzeł"),
