@@ -655,7 +655,9 @@ private:
             RefreshZbiornikTab();
             t->HdopRecz = t->Hdop;
         });
-        box->setVisible(EditableStack());
+        // Shown by its parent; showing it before it has one would open it as a window of its own.
+        if (!EditableStack())
+            box->hide();
         return box;
     }
 
