@@ -235,6 +235,7 @@ void TStoczYorvZadForm::EditQwAccept(bool& accept)
     accept = true;
     if (TStoczYorvZad* task = GetTask()) {
         task->SetQw(EditQw->Value());
+        task->SetModified(true);
         UpdateDiagram();
     }
 }
@@ -244,6 +245,7 @@ void TStoczYorvZadForm::EditHwAccept(bool& accept)
     accept = true;
     if (TStoczYorvZad* task = GetTask()) {
         task->SetHw(EditHw->Value());
+        task->SetModified(true);
         UpdateDiagram();
     }
 }
