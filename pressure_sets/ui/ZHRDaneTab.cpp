@@ -41,6 +41,9 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form, bool grouped) : QWidget(form), form_
     HzsEd = new QLineEdit(this);
     HztEd = new QLineEdit(this);
     HzMaxEd = new QLineEdit(this);
+    HzsEd->setObjectName(QStringLiteral("HzsEd"));
+    HztEd->setObjectName(QStringLiteral("HztEd"));
+    HzMaxEd->setObjectName(QStringLiteral("HzMaxEd"));
     HzMaxEd->setReadOnly(true);
     // Shown only: in the window's colour, without a cursor.
     HzMaxEd->setFocusPolicy(Qt::NoFocus);

@@ -37,6 +37,7 @@ TSiecZbPlanPage::TSiecZbPlanPage(QWidget* parent) : QWidget(parent)
     data->addWidget(EditCisnKol, 1, 0, 1, 2);
     data->addWidget(CisnUnit, 1, 2);
     EditRzOdn = AddFieldRow(data, 2, QStringLiteral("Rz &odn"), QStringLiteral("[m]"), 2, this);
+    EditRzOdn->setObjectName(QStringLiteral("EditRzOdn"));
     layout->addLayout(data);
     RysujMape = new QCheckBox(QStringLiteral("Rysuj &mape"), this);
     OpcjeBtn = new QPushButton(QStringLiteral("Op&cje..."), this);
