@@ -1,14 +1,15 @@
 #include "ProjectName.h"
 #include "StudZbiorVelmAbstrForm.h"
 
+#include "NumberEdit.h"
 #include "Settings.h"
 #include "SysUtils.h"
-#include "TypedNumber.h"
 #include "StudZbVelmSymul.h"
 #include "StudVelmPompyZnalezForm.h"
 #include "SymulDrawer.h"
 #include "SymulPaintBox.h"
 #include "StudZbiorVelmAbstrZad.h"
+#include "VelmPanels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +71,7 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     SaveZadDialog->setNameFilters({QStringLiteral("pliki zadań (*.tbz)"), QStringLiteral("wszystkie plik (*.*)")});
     SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));
     PageControl->setCurrentWidget(DaneTab);
+    DeclareVelmFields(this); // the edits every Velm window has; each window declares its own after
 }
 
 void TStudZbiorVelmAbstrForm::CreateDaneTab()
@@ -433,7 +435,7 @@ bool TStudZbiorVelmAbstrForm::AcceptSymCzas(double minutes)
 void TStudZbiorVelmAbstrForm::EditNSymCzasAccept()
 {
     double minutes = 0;
-    if (TryStrToFloatTyped(EditNSymCzas->text(), minutes) && AcceptSymCzas(minutes))
+    if (AcceptNumberEdit(EditNSymCzas, minutes) && AcceptSymCzas(minutes))
         return;
     TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
     EditNSymCzas->setText(QString::number(symul ? symul->GetEndTime() / 60 : kDefaultSymCzas));
