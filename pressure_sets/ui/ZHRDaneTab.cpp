@@ -2,7 +2,7 @@
 
 #include "card/CardData.h"
 #include "hydraulics/KopZadU.h"
-#include "TypedNumber.h"
+#include "NumberEdit.h"
 #include "ZHRUi.h"
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
@@ -52,6 +52,8 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form, bool grouped) : QWidget(form), form_
     HzMaxEd->setPalette(shown);
     for (QLineEdit* e : {HzsEd, HztEd, HzMaxEd})
         e->setMaximumWidth(90);
+    SetNumberField(HzsEd, {QStringLiteral("Hzs [m]"), -FieldRange::kHeight, FieldRange::kHeight});
+    SetNumberField(HztEd, {QStringLiteral("Hzt [m]"), -FieldRange::kHeight, FieldRange::kHeight});
     connect(HzsEd, &QLineEdit::editingFinished, this, [this] { HeightEdited(HzsEd, true); });
     connect(HztEd, &QLineEdit::editingFinished, this, [this] { HeightEdited(HztEd, false); });
     HzsLab = new QLabel(QStringLiteral("Hzs [m]"), this);
@@ -134,7 +136,7 @@ void TZHRDaneTab::HeightEdited(QLineEdit* edit, bool suction)
 {
     TZHRZad* task = form_->Task();
     double value = 0;
-    if (!task || form_->IsUpdating() || !TryStrToFloatTyped(edit->text(), value))
+    if (!task || form_->IsUpdating() || !AcceptNumberEdit(edit, value))
         return;
     if (suction)
         task->SetHzs(value);
