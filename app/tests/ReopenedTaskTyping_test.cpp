@@ -54,15 +54,6 @@ const TTypingCase kCases[] = {
 
 class ReopenedTaskTyping : public SampleMainWindowTest, public ::testing::WithParamInterface<TTypingCase> {};
 
-// Brings the pages holding the edit to the front, as the user's click on
-// their tabs does.
-void ShowPageOf(QWidget* edit)
-{
-    for (QWidget* page = edit; page->parentWidget(); page = page->parentWidget())
-        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
-            stack->setCurrentWidget(page);
-}
-
 QLineEdit* Edit(QWidget* form, const char* name)
 {
     QLineEdit* edit = form ? form->findChild<QLineEdit*>(QString::fromLatin1(name)) : nullptr;
@@ -92,6 +83,7 @@ TEST_P(ReopenedTaskTyping, ReopenedTaskTakesTypedValueRecalculatesAndAsksOnClose
 
     auto* made = qobject_cast<TZadForm*>(OpenTaskWindow(window, QString::fromUtf8(c.caption)));
     ASSERT_TRUE(made && made->Zadanie());
+    ChooseFirstKind(made);
     QLineEdit* edit = Edit(made, c.edit);
     ASSERT_TRUE(edit);
     TypeAsUser(edit, QString::fromLatin1(c.first));

@@ -11,9 +11,13 @@
 #include <QCompleter>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -70,6 +74,22 @@ void CloseTaskWindows(TTarsilGlowneOkno* window)
     window->MdiClient->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void ChooseFirstKind(QWidget* form)
+{
+    if (auto* kind = form->findChild<QLabel*>(QStringLiteral("LabMontSciekowa")); kind && kind->isVisible())
+        QTest::mouseClick(kind, Qt::LeftButton);
+    else if (auto* kind = form->findChild<QToolButton*>(QStringLiteral("MontazBtn1")); kind && kind->isVisible())
+        kind->click();
+}
+
+void ShowPageOf(QWidget* widget)
+{
+    for (QWidget* page = widget; page->parentWidget(); page = page->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+            if (qobject_cast<QTabWidget*>(stack->parentWidget()))
+                stack->setCurrentWidget(page);
 }
 
 void TypeInto(QLineEdit* edit, const QString& text)

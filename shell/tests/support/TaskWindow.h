@@ -15,6 +15,12 @@ QWidget* OpenTaskWindow(TTarsilGlowneOkno* window, const QString& caption);
 // Closes every task window unasked (their tasks count as saved) and lets
 // the tasks go.
 void CloseTaskWindows(TTarsilGlowneOkno* window);
+// A window that first asks what kind of station to build takes the user's
+// click on its first kind; other windows are left as they are.
+void ChooseFirstKind(QWidget* form);
+// Brings the tab pages holding widget to the front, as the user's clicks on
+// their tabs do; pages a window turns itself stay as they are.
+void ShowPageOf(QWidget* widget);
 // Types text into edit with the focus, as a user does, and leaves it.
 void TypeInto(QLineEdit* edit, const QString& text);
 
