@@ -262,7 +262,7 @@ bool TEditN::DoAccept()
         return true;
     QScopedValueRollback guard(accepting_, true);
     double number = 0;
-    if (HasNumberField(this) && !AcceptNumberEdit(this, number))
+    if (HasNumberField(this) && !AcceptNumberEdit(this, number, OnRestored))
         return false; // told, and the old value is back
     const QString problem = CheckEntry();
     if (!problem.isEmpty()) {

@@ -76,6 +76,10 @@ public:
     bool DoAccept();
 
     TAcceptEvent OnAccept;
+    // Runs when a number the edit's field refused has given way to the old
+    // value, before the message box: a window that follows the typing takes
+    // the old value back.
+    std::function<void()> OnRestored;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

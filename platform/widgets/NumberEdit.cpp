@@ -1,3 +1,4 @@
+#include "NumberEdit.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -113,4 +114,3 @@ void SetCheckedNumberField(QLineEdit* edit, const TNumberField& field)
     });
 }
 
-#include "NumberEdit.h"
