@@ -2,14 +2,15 @@
 #include "StudZbiorVelmAbstrForm.h"
 
 #include "FitPicture.h"
+#include "NumberEdit.h"
 #include "Settings.h"
 #include "SysUtils.h"
-#include "TypedNumber.h"
 #include "StudZbVelmSymul.h"
 #include "StudVelmPompyZnalezForm.h"
 #include "SymulDrawer.h"
 #include "SymulPaintBox.h"
 #include "StudZbiorVelmAbstrZad.h"
+#include "VelmPanels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,6 +72,7 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     SaveZadDialog->setNameFilters({QStringLiteral("pliki zadań (*.tbz)"), QStringLiteral("wszystkie plik (*.*)")});
     SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));
     PageControl->setCurrentWidget(DaneTab);
+    DeclareVelmFields(this); // the edits every Velm window has; each window declares its own after
 }
 
 void TStudZbiorVelmAbstrForm::CreateDaneTab()
@@ -435,7 +437,7 @@ bool TStudZbiorVelmAbstrForm::AcceptSymCzas(double minutes)
 void TStudZbiorVelmAbstrForm::EditNSymCzasAccept()
 {
     double minutes = 0;
-    if (TryStrToFloatTyped(EditNSymCzas->text(), minutes) && AcceptSymCzas(minutes))
+    if (AcceptNumberEdit(EditNSymCzas, minutes) && AcceptSymCzas(minutes))
         return;
     TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
     EditNSymCzas->setText(QString::number(symul ? symul->GetEndTime() / 60 : kDefaultSymCzas));

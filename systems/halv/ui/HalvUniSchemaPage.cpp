@@ -141,15 +141,19 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
     TPPZ_HalvForm* form = form_;
     const auto z = [form] { return form->Zad(); };
     form->BindStationData(EditQwp, EditRzS, EditRzT);
+    using namespace FieldRange;
     form->BindEdit(
-        EditRzDna, [z] { return z()->Rz_odniesienia; }, [z](double v) { z()->Rz_odniesienia = v; }, 2);
+        EditRzDna, {"Rzędna dna [m]", -kOrdinate, kOrdinate}, [z] { return z()->Rz_odniesienia; },
+        [z](double v) { z()->Rz_odniesienia = v; }, 2);
     form->BindEdit(
-        EditTemp, [z] { return z()->GetTemp(); }, [z](double v) { z()->SetTemp(v); }, 0);
+        EditTemp, {"Temperatura wody [°C]", kLiquidTemperatureMin, kLiquidTemperatureMax}, [z] { return z()->GetTemp(); }, [z](double v) { z()->SetTemp(v); },
+        0);
     form->BindEdit(
-        EditPbar, [z] { return z()->Pbar; }, [z](double v) { z()->Pbar = v; }, 0);
+        EditPbar, {"Ciśnienie atmosferyczne [hPa]", 500, 1100}, [z] { return z()->Pbar; },
+        [z](double v) { z()->Pbar = v; }, 0);
     // The pump's elevation is also its inlet node's.
     form->BindEdit(
-        EditRzPompy, [z] { return z()->SelectedUnit()->RzPompy; },
+        EditRzPompy, {"Rzędna pompy [m]", -kOrdinate, kOrdinate}, [z] { return z()->SelectedUnit()->RzPompy; },
         [z](double v) {
             z()->SelectedUnit()->RzPompy = v;
             z()->SelectedUnit()->GetW1()->Rz_wezla = v;
