@@ -1,6 +1,7 @@
 // The stand-alone preview window: registration, page and zoom controls,
 // Ctrl + wheel zoom and closing.
 #include "ModalAnswers.h"
+#include "PrintToPdf.h"
 #include "PrinterSetupDialog.h"
 #include "QRBand.h"
 #include "QRPreview.h"
@@ -78,13 +79,7 @@ TEST(RCPreview, DrukujPrintsWhereTheSetUpChose)
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("podglad.pdf"));
-    TModalAnswers answers({[&](QWidget* w) {
-        auto* setup = qobject_cast<TPrinterSetupDialog*>(w);
-        ASSERT_NE(setup, nullptr);
-        setup->PrinterCombo->setCurrentIndex(setup->PrinterCombo->count() - 1);
-        setup->PdfFileEdit->setText(pdf);
-        setup->accept();
-    }});
+    TModalAnswers answers({PrintToPdf(pdf)});
     QTest::mouseClick(form.PrintBtn, Qt::LeftButton);
     printer.setOutputFileName(file);
     printer.setOutputFormat(format);

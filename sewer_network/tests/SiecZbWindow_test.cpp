@@ -31,6 +31,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "ModalAnswers.h"
+#include "PrintToPdf.h"
 #include "PdfText.h"
 #include "PompaDragObject.h"
 #include "SampleMainWindow.h"
@@ -664,13 +665,7 @@ TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
     ASSERT_NE(preview, nullptr);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("siec.pdf"));
-    TModalAnswers answers({[&](QWidget* w) {
-        auto* setup = qobject_cast<TPrinterSetupDialog*>(w);
-        ASSERT_NE(setup, nullptr);
-        setup->PrinterCombo->setCurrentIndex(setup->PrinterCombo->count() - 1);
-        setup->PdfFileEdit->setText(pdf);
-        setup->accept();
-    }});
+    TModalAnswers answers({PrintToPdf(pdf)});
     QTest::mouseClick(preview->PrintBtn, Qt::LeftButton);
     EXPECT_TRUE(answers.AllGiven());
     const QString text = PdfText(pdf);
