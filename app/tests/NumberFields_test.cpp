@@ -8,6 +8,8 @@
 #include "CoZorvZadMainForm.h"
 #include "DorvDataTab.h"
 #include "FlowUnits.h"
+#include "filters/FiltZadFrmU.h"
+#include "overlay/PrzeglCharSkladU.h"
 #include "HalvDataTab.h"
 #include "Main_Xan.h"
 #include "ModalAnswers.h"
@@ -43,6 +45,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QLineEdit>
 #include <QMenu>
@@ -451,6 +454,27 @@ const TDialogRoad kDialogRoads[] = {
      },
      {"TSiecZbOptionsForm", "TSiecZbUstUCSForm"},
      LoadSampleMap},
+    {"Pompy do ścieków > Tolerancja",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         for (QAction* entry : w->mnuDoborAktywny->actions())
+             if (entry->text().startsWith(QStringLiteral("Pompy do ścieków"))) {
+                 entry->trigger();
+                 if (auto* form = qobject_cast<TFiltrPompForm*>(w->ActiveChildForm()))
+                     form->sbtnZakres->click();
+                 break;
+             }
+         return nullptr;
+     },
+     {"TFiltOptForm"}},
+    {"Nakładarka charakterystyk > Dodaj rurociąg",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         w->ShowSkladChar->trigger();
+         const auto overlays = w->findChildren<TPrzeglCharSklad*>();
+         if (!overlays.isEmpty())
+             overlays.last()->NewKopAction->trigger();
+         return nullptr;
+     },
+     {"TPChSklKopEditForm"}},
     {"Sieć zbiorcza > węzeł",
      [](TTarsilGlowneOkno* w) -> QWidget* {
          TSiecZbMainForm* form = SewerNetwork(w, false);
