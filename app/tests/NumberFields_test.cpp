@@ -3,24 +3,50 @@
 // refused when the field cannot take what the edit then holds, with the
 // field's message naming it and its range; the edit and the task keep the
 // old value. A field that takes negative values takes "-5"; keys an edit
-// drops leave it as it was.
+// drops leave it as it was. The dialogs a task window opens are held alike,
+// each reached by the user's road from its window.
+#include "CoZorvZadMainForm.h"
+#include "DorvDataTab.h"
 #include "FlowUnits.h"
+#include "filters/FiltZadFrmU.h"
+#include "overlay/PrzeglCharSkladU.h"
+#include "HalvDataTab.h"
 #include "Main_Xan.h"
 #include "ModalAnswers.h"
 #include "NumberEdit.h"
+#include "PPS_HalvFormU.h"
+#include "PPS_KvzForm.h"
+#include "PrzeplywFoTV.h"
 #include "SampleMainWindow.h"
+#include "SiecZbMainForm.h"
+#include "SiecZbOptionsForm.h"
+#include "SiecZbPages.h"
+#include "SiecZbPompow.h"
+#include "SiecZbRura.h"
+#include "SiecZbWezel.h"
+#include "SiecZbZad.h"
 #include "TaskLauncher.h"
 #include "TaskWindow.h"
 #include "ZHRDaneTab.h"
 #include "ZHRPkForm.h"
 #include "ZHRZad.h"
+#include "WQ_Dane.h"
 #include "ZHRZadForm.h"
 #include "ZadFrmU.h"
 #include "ZadU.h"
+#include "pipeline/r_opor.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaProperty>
@@ -28,6 +54,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -35,7 +62,7 @@ namespace {
 const char* const kInputs[] = {"1e400", "-5", "nan", "abc"};
 
 // Edits of names and descriptions: text, not numbers.
-const QStringList kTextEdits{"EditOpiOpiWez", "EditOpiOpiRur", "EditOpiOpiZb", "EditNazwa", "NazwaEd"};
+const QStringList kTextEdits{"EditOpiOpiWez", "EditOpiOpiRur", "EditOpiOpiZb", "EditNazwa", "NazwaEd", "edNazwa"};
 
 class NumberFields : public SampleMainWindowTest {
 protected:
@@ -181,6 +208,309 @@ TEST_F(NumberFields, PressureSetHourTablesRefuseValuesTheyCannotTake)
         }
         CloseTaskWindows(window);
     }
+}
+
+// The dialogs a road brings up, as they come: each dialog's number edits
+// typed into, the refusals' message boxes read and closed, and the dialog
+// closed once checked. A dialog opened from a dialog is checked in turn.
+struct TDialogChecks {
+    std::function<void(QWidget*)> prepare; // what the road does in a dialog first
+    QList<QPointer<QWidget>> seen;
+    QStringList messages;
+    QStringList dialogs; // the classes of the dialogs checked
+    int checked = 0;     // the refusals checked
+};
+
+void CheckNumberEdits(QWidget* form, TDialogChecks& checks);
+
+class TDialogPoller : public QObject {
+public:
+    explicit TDialogPoller(TDialogChecks& checks) : checks_(checks)
+    {
+        timer_.setInterval(5);
+        connect(&timer_, &QTimer::timeout, this, &TDialogPoller::Poll);
+        timer_.start();
+    }
+
+private:
+    void Poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            checks_.messages << box->text();
+            box->close();
+            return;
+        }
+        if (checks_.seen.contains(modal))
+            return;
+        checks_.seen << modal;
+        {
+            TDialogPoller nested(checks_); // this one's timer waits while it checks
+            if (checks_.prepare)
+                checks_.prepare(modal);
+            CheckNumberEdits(modal, checks_);
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
+
+    TDialogChecks& checks_;
+    QTimer timer_;
+};
+
+void CheckNumberEdits(QWidget* form, TDialogChecks& checks)
+{
+    const QString kind = QString::fromLatin1(form->metaObject()->className());
+    SCOPED_TRACE(kind.toStdString());
+    checks.dialogs << kind;
+    for (QLineEdit* edit : NumberEditsOf(form)) {
+        SCOPED_TRACE(NameOf(edit).toStdString());
+        ASSERT_TRUE(HasNumberField(edit)) << "a number edit without its field";
+        for (const char* input : kInputs) {
+            SCOPED_TRACE(input);
+            ShowPageOf(edit);
+            const TNumberField field = NumberFieldOf(edit);
+            EXPECT_FALSE(field.caption.isEmpty());
+            const QString before = edit->text();
+            const qsizetype told = checks.messages.size();
+            const QString typed = TypeAndLeave(edit, QString::fromLatin1(input));
+            double value = 0;
+            if (typed == before || ReadNumberField(typed, field, value))
+                continue;
+            ASSERT_GT(checks.messages.size(), told);
+            EXPECT_EQ(checks.messages.at(told).toStdString(), NumberFieldMessage(field).toStdString());
+            EXPECT_EQ(edit->text().toStdString(), before.toStdString());
+            ++checks.checked;
+        }
+    }
+}
+
+// The task window of that caption, its first kind chosen.
+template <class Form> Form* TaskWindowOf(TTarsilGlowneOkno* window, const char* caption)
+{
+    QWidget* form = OpenTaskWindow(window, QString::fromUtf8(caption));
+    if (form)
+        ChooseFirstKind(form);
+    return qobject_cast<Form*>(form);
+}
+
+// Types into the window's edits of those names, as a user does.
+void TypeData(QWidget* form, const QList<std::pair<const char*, const char*>>& values)
+{
+    for (const auto& [name, text] : values)
+        if (auto* edit = form->findChild<QLineEdit*>(QString::fromLatin1(name))) {
+            ShowPageOf(edit);
+            TypeInto(edit, QString::fromLatin1(text));
+        }
+}
+
+// The pipeline window's fittings of that group, the first of them added.
+void AddFitting(TTarsilGlowneOkno* window, const char* group)
+{
+    auto* form = TaskWindowOf<TRura>(window, "KOP");
+    if (!form)
+        return;
+    for (QTreeWidgetItemIterator it(form->TreeOutLn); *it; ++it)
+        if ((*it)->text(0) == QString::fromUtf8(group)) {
+            form->TreeClick(*it);
+            form->AddFromDB();
+            return;
+        }
+}
+
+// The sewer network with a branch from the collector and a station into
+// the branch's node; the element of that kind selected (a station or the node).
+TSiecZbMainForm* SewerNetwork(TTarsilGlowneOkno* window, bool selectStation)
+{
+    auto* form = TaskWindowOf<TSiecZbMainForm>(window, "Sieć zbiorcza");
+    if (!form || !form->Task())
+        return nullptr;
+    form->ShowMessage = [](const QString&) {};
+    TSiecZbZad* task = form->Task();
+    TSiecZbWezel* node = task->AddBranch(task->Root(), task->Root()->X + 50, task->Root()->Y + 60)->Inlet();
+    TSiecZbPompow* station = task->AddStation(node);
+    form->RefreshView();
+    form->SelectElement(selectStation ? static_cast<TSiecZbElemAbstr*>(station) : node);
+    return form;
+}
+
+// A road from the main window to a task window's dialog: go takes it and
+// gives the window it left to check when that is no modal dialog; reached
+// names the classes of the windows the road must reach.
+struct TDialogRoad {
+    const char* name;
+    std::function<QWidget*(TTarsilGlowneOkno*)> go;
+    QStringList reached;
+    std::function<void(QWidget*)> prepare = {};
+};
+
+// The dialog's sizes given by hand: their "domyślna" boxes cleared.
+void SizesByHand(QWidget* dialog)
+{
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        if (box->text() == u"domyślna" && box->isChecked())
+            box->click();
+}
+
+// A category of the inflow calculator added: its details dialog, with the
+// demand and its factors typed by the user.
+void AddInflowCategory(QWidget* dialog)
+{
+    if (auto* calculator = qobject_cast<TFormNaplywSciekow*>(dialog))
+        for (QTreeWidgetItemIterator it(calculator->TreeView1); *it; ++it)
+            if ((*it)->text(0).contains(QStringLiteral("Mieszkanie z łazienką"))) {
+                calculator->TreeView1->setCurrentItem(*it);
+                calculator->DodajClick();
+                return;
+            }
+}
+
+// The network options' "Wczytaj..." given the sample map: it asks for the
+// map's origin.
+void LoadSampleMap(QWidget* dialog)
+{
+    if (auto* options = qobject_cast<TSiecZbOptionsForm*>(dialog)) {
+        options->AskMapFile = [] { return QStringLiteral(TARSIL_BINARY_DIR "/app/Archiwum/Mapa_sieci.dxf"); };
+        options->WczytajBtn->click();
+    }
+}
+
+const TDialogRoad kDialogRoads[] = {
+    {"KOP > Zasuwy > element bazy",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         AddFitting(w, "Zasuwy");
+         return nullptr;
+     },
+     {"TDodajElemForm"}},
+    {"KOP > Trójniki > element nie podlegający obliczeniom",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         AddFitting(w, "Trójniki");
+         return nullptr;
+     },
+     {"TDodajDummyElemForm"}},
+    {"KOP > formuły",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         if (auto* form = TaskWindowOf<TRura>(w, "KOP"))
+             for (int row = 0; row < form->SiatkaFormul->rowCount(); ++row)
+                 form->AddFormula(row);
+         return nullptr;
+     },
+     {"TPNForm", "TOporMiejscEdForm", "TDodajFormulaElemForm"}},
+    {"KOP > Wykres oporu",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         if (auto* form = TaskWindowOf<TRura>(w, "KOP"))
+             form->DiagDblClick();
+         return nullptr;
+     },
+     {"TDiagForm"}},
+    {"Układ CO - ZORV > Wymagana moc cieplna kotła",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         if (auto* form = TaskWindowOf<TCoZorvMForm>(w, "Układ  CO - ZORV"))
+             form->btnPiec->click();
+         return nullptr;
+     },
+     {"TPiecForm"}},
+    {"KESTROL QZK > Zbiornik > Właściwości rysunku",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         auto* form = TaskWindowOf<TPPS_KvzForm>(w, "Przepompownia ścieków KESTROL typ QZK");
+         if (!form)
+             return nullptr;
+         TypeData(form, {{"EditRz_terenu", "100"}, {"EditRz_dopl", "98"}, {"EditRz_tlocz", "99"},
+                         {"EditRz_kol", "104"}, {"EditQs", "10"}});
+         form->SetAutomatic(false);
+         form->PPS_PageControl->setCurrentWidget(form->ZbiornikPage);
+         form->BtnWlasciwosci->click();
+         return nullptr;
+     },
+     {"TPPS_KvzWlascRysZbForm"}, SizesByHand},
+    {"HALVORN > Kalkulator dopływu",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         auto* form = TaskWindowOf<TPPS_HalvForm>(w, "Przepompownia HALVORN");
+         if (!form)
+             return nullptr;
+         form->Dane->RunInflowDialog = [](QWidget& dialog) { return static_cast<QDialog&>(dialog).exec(); };
+         form->Dane->BQs->click();
+         return nullptr;
+     },
+     {"TFormNaplywSciekow", "TNaplywSciekow"}, AddInflowCategory},
+    {"DORVENT > Kalkulator dopływu",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         if (auto* form = TaskWindowOf<TDaneDorvent>(w, "Przepompownia DORVENT"))
+             form->DataTab->BQs->click();
+         return nullptr;
+     },
+     {"TFormNaplywSciekow", "TNaplywSciekow"}, AddInflowCategory},
+    {"Sieć zbiorcza > Opcje > Zmień...",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         if (TSiecZbMainForm* form = SewerNetwork(w, false)) {
+             form->SelectElement(nullptr); // the plan's page and its "Opcje"
+             form->PlanPage->OpcjeBtn->click();
+         }
+         return nullptr;
+     },
+     {"TSiecZbOptionsForm", "TSiecZbUstUCSForm"},
+     LoadSampleMap},
+    {"Pompy do ścieków > Tolerancja",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         for (QAction* entry : w->mnuDoborAktywny->actions())
+             if (entry->text().startsWith(QStringLiteral("Pompy do ścieków"))) {
+                 entry->trigger();
+                 if (auto* form = qobject_cast<TFiltrPompForm*>(w->ActiveChildForm()))
+                     form->sbtnZakres->click();
+                 break;
+             }
+         return nullptr;
+     },
+     {"TFiltOptForm"}},
+    {"Nakładarka charakterystyk > Dodaj rurociąg",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         w->ShowSkladChar->trigger();
+         const auto overlays = w->findChildren<TPrzeglCharSklad*>();
+         if (!overlays.isEmpty())
+             overlays.last()->NewKopAction->trigger();
+         return nullptr;
+     },
+     {"TPChSklKopEditForm"}},
+    {"Sieć zbiorcza > węzeł",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         TSiecZbMainForm* form = SewerNetwork(w, false);
+         return form ? form->NodePage : nullptr;
+     },
+     {"TSiecZbNodePage"}},
+    {"Sieć zbiorcza > pompownia",
+     [](TTarsilGlowneOkno* w) -> QWidget* {
+         TSiecZbMainForm* form = SewerNetwork(w, true);
+         return form ? form->StationPage : nullptr;
+     },
+     {"TSiecZbStationPage"}},
+};
+
+TEST_F(NumberFields, EveryDialogOfATaskWindowRefusesValuesItsNumberEditsCannotTake)
+{
+    const TUserScreenSize screen(window);
+    int checked = 0;
+    for (const TDialogRoad& road : kDialogRoads) {
+        SCOPED_TRACE(road.name);
+        TDialogChecks checks;
+        checks.prepare = road.prepare;
+        {
+            TDialogPoller poller(checks);
+            if (QWidget* left = road.go(window)) {
+                checks.seen << left;
+                CheckNumberEdits(left, checks);
+            }
+        }
+        for (const QString& kind : road.reached)
+            EXPECT_TRUE(checks.dialogs.contains(kind)) << kind.toStdString() << " not reached";
+        EXPECT_GT(checks.checked, 0) << "no refusal met";
+        checked += checks.checked;
+        CloseTaskWindows(window);
+    }
+    EXPECT_GT(checked, 50);
 }
 
 } // namespace

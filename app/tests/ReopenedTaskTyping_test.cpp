@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <cctype>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -51,6 +52,12 @@ const TTypingCase kCases[] = {
     {"Przepompownia HALVORN", "EditQs", "7", "12", "Qs", 12, ""},
     {"Sieć zbiorcza", "EditRzOdn", "7", "12", "RzOdn", 12, ""},
 };
+
+// The case as ctest lists it: the task kind and the edit typed into.
+void PrintTo(const TTypingCase& c, std::ostream* os)
+{
+    *os << c.caption << " / " << c.edit;
+}
 
 class ReopenedTaskTyping : public SampleMainWindowTest, public ::testing::WithParamInterface<TTypingCase> {};
 

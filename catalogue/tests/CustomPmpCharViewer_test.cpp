@@ -1,6 +1,8 @@
 // The curve viewers: zooming one diagram and back, the printed page's
 // rectangle in portrait and landscape, and the multi-pump viewer's counts.
 #include "CustomPmpCharViewer.h"
+#include "ModalAnswers.h"
+#include "NumberEdit.h"
 #include "pump/WieloPompa.h"
 #include "WPmpCharViewer.h"
 
@@ -64,7 +66,11 @@ TEST(WPmpCharViewer, CountsAboveZeroAndFamiliesWithinTheCounts)
     EXPECT_FALSE(viewer.WyswHSEditAccept(2));   // one in series
     EXPECT_TRUE(viewer.SzerEditAccept(2));
     EXPECT_TRUE(viewer.WyswPSEditAccept(2));
-    viewer.RownEdit->setText(QStringLiteral("0"));
+    TModalAnswers refusals({});
+    viewer.RownEdit->selectAll();
+    viewer.RownEdit->insert(QStringLiteral("0")); // as typed
     Q_EMIT viewer.RownEdit->editingFinished();
     EXPECT_EQ(viewer.RownEdit->text(), QStringLiteral("1"));   // refused: the edit goes back
+    EXPECT_EQ(refusals.Messages,
+              QStringList{QStringLiteral("Wartość pola „Równolegle” musi leżeć w przedziale od 1 do 100.")});
 }

@@ -67,6 +67,31 @@ TEST_F(DBMotorsTest, PlainMotorWithItsDetailsAndMass)
     EXPECT_TRUE(db.GetA()->FieldByName("QnJedn")->IsNull());   // not filled for motors
 }
 
+// Guards the mend: a grid reads every row while the linked table G stands
+// on the current motor, and every row showed the current motor's mass.
+TEST_F(DBMotorsTest, EveryRowReadsItsOwnMassWhileAnotherIsCurrent)
+{
+    TDBMotors db(nullptr, Maker());
+    const struct {
+        const char* name;
+        double masa;
+    } expected[] = {{"S1", 52.5}, {"S2", 30.0}, {"S3", 52.5}, {"S4", 7.5}};
+    for (const char* current : {"S1", "S2", "S4"}) {
+        GoTo(db, current);
+        TDataSet* a = db.GetA();
+        a->DisableControls();   // as a grid walks the rows
+        a->First();
+        for (const auto& row : expected) {
+            ASSERT_FALSE(a->Eof());
+            EXPECT_EQ(Text(a, "NAZWA"), row.name);
+            EXPECT_NEAR(a->FieldByName("MASA")->AsFloat(), row.masa, 1e-9) << row.name << " while " << current
+                                                                           << " is current";
+            a->Next();
+        }
+        a->EnableControls();
+    }
+}
+
 TEST_F(DBMotorsTest, FindFieldByTableLetter)
 {
     TDBMotors db(nullptr, Maker());

@@ -1,16 +1,25 @@
 #include "FreqFormU.h"
 
 #include "EditN.h"
+#include "NumberEdit.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
-const QString kRefused = QStringLiteral("BŁĄD !\rNiespełniony warunek:\r");
+// A supply frequency [Hz] and a speed [1/min] no motor passes.
+constexpr double kMaxFrequency = 1000;
+constexpr double kMaxSpeed = 100000;
+
+// The field of a frequency or speed edit; a refusal names the condition
+// the value failed, the message's CR line breaks as Qt's labels break lines.
+TNumberField FreqField(const QString& caption, double max, bool zeroAllowed, const QString& condition)
+{
+    return {caption, 0, max, !zeroAllowed,
+            QStringLiteral("BŁĄD !\rNiespełniony warunek:\r%1").arg(condition).replace(u'\r', u'\n')};
+}
 
 // b·x/a, 0 when a is 0 (no nominal value entered yet).
 double Proportion(double b, double x, double a)
@@ -71,34 +80,33 @@ void TFreqCalcForm::CreateLayout()
 
 void TFreqCalcForm::HookAccepts()
 {
-    CzestNomEdit->OnAccept = [this](QObject*, bool& accept) {
-        AcceptValue(CzestNomEdit, accept, false, QStringLiteral("Częstotlowość nominalna > 0"), CzestNom, true);
+    const struct {
+        TEditN* edit;
+        TNumberField field;
+        double TFreqCalcForm::*value;
+        bool fromFrequency;
+    } edits[] = {
+        {CzestNomEdit, FreqField(QStringLiteral("Częstotliwość nominalna [Hz]"), kMaxFrequency, false,
+                                 QStringLiteral("Częstotlowość nominalna > 0")),
+         &TFreqCalcForm::CzestNom, true},
+        {ObrNomEdit, FreqField(QStringLiteral("Obroty nominalne [obr/min]"), kMaxSpeed, false,
+                               QStringLiteral("Obroty nominalne > 0")),
+         &TFreqCalcForm::ObrNom, true},
+        {CzestWymEdit, FreqField(QStringLiteral("Częstotliwość wymagana [Hz]"), kMaxFrequency, true,
+                                 QStringLiteral("Częstotlowość wymagana >= 0")),
+         &TFreqCalcForm::CzestWym, true},
+        {ObrWymEdit, FreqField(QStringLiteral("Obroty wymagane [obr/min]"), kMaxSpeed, true,
+                               QStringLiteral("Obroty wymagane >= 0")),
+         &TFreqCalcForm::ObrWym, false},
     };
-    ObrNomEdit->OnAccept = [this](QObject*, bool& accept) {
-        AcceptValue(ObrNomEdit, accept, false, QStringLiteral("Obroty nominalne > 0"), ObrNom, true);
-    };
-    CzestWymEdit->OnAccept = [this](QObject*, bool& accept) {
-        AcceptValue(CzestWymEdit, accept, true, QStringLiteral("Częstotlowość wymagana >= 0"), CzestWym, true);
-    };
-    ObrWymEdit->OnAccept = [this](QObject*, bool& accept) {
-        AcceptValue(ObrWymEdit, accept, true, QStringLiteral("Obroty wymagane >= 0"), ObrWym, false);
-    };
-}
-
-void TFreqCalcForm::AcceptValue(const TEditN* edit, bool& accept, bool zeroAllowed, const QString& condition,
-                                double& field, bool fromFrequency)
-{
-    const double value = edit->AsFloat();
-    if (zeroAllowed ? value >= 0 : value > 0) {
-        field = value;
-        Recalc(fromFrequency);
-        return;
+    // The field refuses what it cannot take before the edit accepts.
+    for (const auto& e : edits) {
+        SetNumberField(e.edit, e.field);
+        e.edit->OnAccept = [this, edit = e.edit, value = e.value, fromFrequency = e.fromFrequency](QObject*, bool&) {
+            this->*value = edit->AsFloat();
+            Recalc(fromFrequency);
+        };
     }
-    // The message's CR line breaks as Qt's labels break lines.
-    const QString text = QString(kRefused + condition).replace(u'\r', u'\n');
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
-    box.exec();
-    accept = false;
 }
 
 bool TFreqCalcForm::Execute()

@@ -44,10 +44,7 @@ public:
 private:
     TEditN* MakeEdit(int precision);
     void CreateLayout();
+    // Each edit takes a value its field can take into its value and
+    // recomputes; its field refuses any other, naming the failed condition.
     void HookAccepts();
-    // Takes the edit's value into field when it is > 0 (or >= 0 when
-    // zeroAllowed) and recomputes; otherwise tells the user which condition
-    // failed and refuses it.
-    void AcceptValue(const TEditN* edit, bool& accept, bool zeroAllowed, const QString& condition,
-                     double& field, bool fromFrequency);
 };

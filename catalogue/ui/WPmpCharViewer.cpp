@@ -3,28 +3,40 @@
 #include "curvekinds/WPFuncDiag.h"
 #include "pump/WieloPompaFuncCharData.h"
 #include "DiagFunction.h"
+#include "NumberEdit.h"
 #include "pump/WieloPompa.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+// More pumps than any set holds in parallel or in series.
+constexpr int kMostPumps = 100;
+
+} // namespace
 
 TWPmpCharViewer::TWPmpCharViewer(QWidget* parent) : TCustomPmpCharViewer(parent), wielo_(new TWieloPompa)
 {
     auto* right = static_cast<QBoxLayout*>(static_cast<QHBoxLayout*>(layout())->itemAt(1)->layout());
     auto* counts = new QFormLayout;
-    RownEdit = AddEdit(counts, "&Równolegle", &TWPmpCharViewer::RownEditAccept);
-    SzerEdit = AddEdit(counts, "&Szeregowo", &TWPmpCharViewer::SzerEditAccept);
-    auto* from = new QGroupBox(QStringLiteral("Wyświetlaj od"), this);
+    const auto most = [] { return kMostPumps; };
+    RownEdit = AddEdit(counts, {}, "&Równolegle", &TWPmpCharViewer::RownEditAccept, most);
+    SzerEdit = AddEdit(counts, {}, "&Szeregowo", &TWPmpCharViewer::SzerEditAccept, most);
+    const QString fromCaption = QStringLiteral("Wyświetlaj od");
+    auto* from = new QGroupBox(fromCaption, this);
     auto* fromLayout = new QFormLayout(from);
-    WyswHREdit = AddEdit(fromLayout, "H Równ:", &TWPmpCharViewer::WyswHREditAccept);
-    WyswHSEdit = AddEdit(fromLayout, "H Szer:", &TWPmpCharViewer::WyswHSEditAccept);
-    WyswPREdit = AddEdit(fromLayout, "P Równ:", &TWPmpCharViewer::WyswPREditAccept);
-    WyswPSEdit = AddEdit(fromLayout, "P Szer:", &TWPmpCharViewer::WyswPSEditAccept);
-    WyswNPSHREdit = AddEdit(fromLayout, "NPSH Równ:", &TWPmpCharViewer::WyswNPSHREditAccept);
-    WyswETAREdit = AddEdit(fromLayout, "ETA Równ:", &TWPmpCharViewer::WyswETAREditAccept);
+    const auto parallel = [this] { return wielo_->ParallelCount(); };
+    const auto series = [this] { return wielo_->SeriesCount(); };
+    WyswHREdit = AddEdit(fromLayout, fromCaption, "H Równ:", &TWPmpCharViewer::WyswHREditAccept, parallel);
+    WyswHSEdit = AddEdit(fromLayout, fromCaption, "H Szer:", &TWPmpCharViewer::WyswHSEditAccept, series);
+    WyswPREdit = AddEdit(fromLayout, fromCaption, "P Równ:", &TWPmpCharViewer::WyswPREditAccept, parallel);
+    WyswPSEdit = AddEdit(fromLayout, fromCaption, "P Szer:", &TWPmpCharViewer::WyswPSEditAccept, series);
+    WyswNPSHREdit = AddEdit(fromLayout, fromCaption, "NPSH Równ:", &TWPmpCharViewer::WyswNPSHREditAccept, parallel);
+    WyswETAREdit = AddEdit(fromLayout, fromCaption, "ETA Równ:", &TWPmpCharViewer::WyswETAREditAccept, parallel);
     right->insertLayout(1, counts);
     right->insertWidget(2, from);
 }
@@ -35,16 +47,25 @@ TWPmpCharViewer::~TWPmpCharViewer()
     delete wielo_;
 }
 
-QLineEdit* TWPmpCharViewer::AddEdit(QLayout* layout, const char* caption, bool (TWPmpCharViewer::*accept)(int))
+QLineEdit* TWPmpCharViewer::AddEdit(QLayout* layout, const QString& group, const char* caption,
+                                    bool (TWPmpCharViewer::*accept)(int), std::function<int()> most)
 {
     auto* edit = new QLineEdit(QStringLiteral("1"), this);
-    edit->setValidator(new QIntValidator(edit));
+    // Digits only; an emptied edit is left to its field to refuse.
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     edit->setMaximumWidth(50);
+    QString name = QString::fromUtf8(caption).remove(u'&').remove(u':');
+    if (!group.isEmpty())
+        name = group + QStringLiteral(": ") + name;
+    SetNumberField(edit, [name, most = std::move(most)] { return TNumberField{name, 1, double(most())}; });
     static_cast<QFormLayout*>(layout)->addRow(QString::fromUtf8(caption), edit);
     // A refused value goes back to the one in force.
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, accept] {
         const QString before = edit->property("accepted").toString();
-        if ((this->*accept)(edit->text().toInt()))
+        double value = 0;
+        if (!AcceptNumberEdit(edit, value))
+            return;
+        if ((this->*accept)(int(value)))
             edit->setProperty("accepted", edit->text());
         else
             edit->setText(before.isEmpty() ? QStringLiteral("1") : before);

@@ -3,6 +3,8 @@
 // series, with the counts and the first member of each family shown.
 #include "CustomPmpCharViewer.h"
 
+#include <functional>
+
 class QLineEdit;
 class TWieloPompa;
 class TWPFuncDiag;
@@ -39,7 +41,10 @@ public:
     QLineEdit* WyswETAREdit;
 
 private:
-    QLineEdit* AddEdit(QLayout* layout, const char* caption, bool (TWPmpCharViewer::*accept)(int));
+    // An integer edit under caption; its field takes 1 to most(), named
+    // after the group it sits in (group empty: the caption alone).
+    QLineEdit* AddEdit(QLayout* layout, const QString& group, const char* caption, bool (TWPmpCharViewer::*accept)(int),
+                       std::function<int()> most);
     // The first member of a family; refused outside 1..count.
     bool SetFrom(TWPFuncDiag* drawer, int value, int count, bool series);
 

@@ -253,10 +253,18 @@ TEST_F(CoZorvWindow, SectionsOnUkladTakeTheFlowAndRefuseLargerShares)
     form->btnDodaj->click();
     ASSERT_EQ(task->Dzialki().Count(), 3);
     EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 80);
-    grid->item(2, 1)->setText(QStringLiteral("90"));  // more than the section before
-    EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 80);
-    grid->item(2, 2)->setText(F(task->Dzialki().Dzialka(1)->Qobl() * 2));
-    EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 80);
+    {
+        TModalAnswers refusals({});
+        const QString share = grid->item(2, 1)->text();
+        grid->item(2, 1)->setText(QStringLiteral("90"));  // more than the section before
+        EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 80);
+        EXPECT_EQ(grid->item(2, 1)->text(), share);
+        grid->item(2, 2)->setText(F(task->Dzialki().Dzialka(1)->Qobl() * 2));
+        EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 80);
+        ASSERT_EQ(refusals.Messages.size(), 2);
+        EXPECT_TRUE(refusals.Messages[0].startsWith(QStringLiteral("Wartość pola „Procent Q działki 2” musi być")));
+        EXPECT_TRUE(refusals.Messages[1].startsWith(QStringLiteral("Wartość pola „Qobl [m3/h] działki 2”")));
+    }
     grid->item(2, 1)->setText(QStringLiteral("40"));
     EXPECT_EQ(task->Dzialki().Dzialka(2)->ProcentQ, 40);
     while (task->Dzialki().Count() < TCoZorvZad::kMaxDzialek)

@@ -4,6 +4,7 @@
 #include "CoTempWForm.h"
 #include "CoTempZForm.h"
 #include "CoZorvZadU.h"
+#include "NumberEdit.h"
 #include "SysUtils.h"
 
 #include <QButtonGroup>
@@ -14,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,13 +80,22 @@ QButtonGroup* Radios(QGroupBox* box, const QStringList& items)
 
 QString Plain(double v) { return FloatToStr(v); }
 
+// Design air temperatures [°C] and heated areas [m2] beyond any house.
+constexpr double kAirTemperature = 60;
+constexpr double kMaxArea = 1e6;
+
+// The dialog's edits refuse in its own words.
+TNumberField PiecField(const QString& caption, double min, double max)
+{
+    return {caption, min, max, false, QStringLiteral("Błędny format liczby")};
+}
+
 } // namespace
 
 TPiecForm::TPiecForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PiecForm"));
     setWindowTitle(QStringLiteral("Wymagana moc cieplna kotła"));
-    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Błąd"), text); };
     ExecDialog = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateChoices());
@@ -144,6 +153,9 @@ QWidget* TPiecForm::CreateValues()
     edTwew = edit("edTwew");
     edTzew = edit("edTzew");
     edA = edit("edA");
+    SetNumberField(edTwew, PiecField(QStringLiteral("Ti [°C]"), -kAirTemperature, kAirTemperature));
+    SetNumberField(edTzew, PiecField(QStringLiteral("Te [°C]"), -kAirTemperature, kAirTemperature));
+    SetNumberField(edA, PiecField(QStringLiteral("A [m2]"), 0, kMaxArea));
     btnTwew = new QPushButton(QStringLiteral("Twew"));
     btnTzew = new QPushButton(QStringLiteral("Tzew"));
     labK = new QLabel;
@@ -249,13 +261,7 @@ void TPiecForm::showEvent(QShowEvent* e)
 
 void TPiecForm::EditExit(QLineEdit* edit, double& value)
 {
-    double v = 0;
-    if (TryStrToFloat(edit->text().trimmed(), v)) {
-        value = v;
-    } else {
-        ShowMessage(QStringLiteral("Błędny format liczby"));
-        edit->setText(Plain(value));
-    }
+    AcceptNumberEdit(edit, value); // a refused text leaves value and shows it again
     Recompute();
 }
 

@@ -27,8 +27,6 @@ public:
     void BtnTwewClick();
     void BtnTzewClick();
 
-    // Messages to the user (a message box; tests replace it).
-    std::function<void(const QString& text)> ShowMessage;
     // Runs a temperature dialog; tests replace it. True on OK.
     std::function<bool(QDialog& dialog)> ExecDialog;
 

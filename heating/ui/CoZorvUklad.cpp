@@ -4,6 +4,7 @@
 
 #include "CoZorvRysunki.h"
 #include "hydraulics/KopZadU.h"
+#include "NumberEdit.h"
 #include "PaintBox.h"
 #include "search/MdiSibling.h"
 #include "SysUtils.h"
@@ -146,23 +147,37 @@ void TCoZorvMForm::RefreshUklad()
     Uklad->update();
 }
 
+TNumberField TCoZorvMForm::SiatkaField(const TListaDzialek& list, int row, int column) const
+{
+    const QString section = QStringLiteral(" działki %1").arg(row);
+    if (column == 1)
+        return {QStringLiteral("Procent Q") + section, 0, list.Dzialka(row - 1)->ProcentQ, true};
+    if (row == 0)
+        return {QStringLiteral("Qobl [m3/h]") + section, 0, FieldRange::kFlow, true};
+    return {QStringLiteral("Qobl [m3/h]") + section, 0, list.Dzialka(row - 1)->Qobl()};
+}
+
 void TCoZorvMForm::SiatkaChanged(QTableWidgetItem* item)
 {
     TCoZorvZad* task = Task();
-    double x = 0;
-    if (!task || busy_ || !TryStrToFloat(item->text().trimmed(), x))
+    if (!task || busy_)
         return;
-    DataChanged();
     TListaDzialek& list = task->Dzialki();
     const int row = item->row();
     if (row >= list.Count())
         return;
+    double x = 0;
+    if (!AcceptNumberText(this, item->text(), SiatkaField(list, row, item->column()), x)) {
+        RefreshUklad(); // the cell shows the section's value again
+        return;
+    }
+    DataChanged();
     TDzialka* dzialka = list.Dzialka(row);
-    if (item->column() == 1 && row >= 1 && x > 0 && x <= list.Dzialka(row - 1)->ProcentQ)
+    if (item->column() == 1)
         dzialka->ProcentQ = x;
-    else if (item->column() == 2 && row == 0 && x > 0)
+    else if (row == 0)
         task->QwDok = x;
-    else if (item->column() == 2 && row >= 1 && x <= list.Dzialka(row - 1)->Qobl())
+    else
         dzialka->SetQobl(x);
     task->SetModified(true);
     RefreshUklad();

@@ -175,6 +175,9 @@ private:
     void PlaceNaczynie(bool zamkniete);
     void FillUkladRow(int row, TDzialka& dzialka);
     void SiatkaChanged(QTableWidgetItem* item);
+    // What an editable cell of the sections' grid can take: a share or a
+    // flow up to the section before's (the first section's flow above 0).
+    TNumberField SiatkaField(const TListaDzialek& list, int row, int column) const;
     void SetCell(QTableWidget* grid, int row, int col, const QString& text, bool editable = false);
     void ShowPompa(TCoZorvZad& task, TPompa* pump, double& qr);
     void ShowSections(TCoZorvZad& task, TPompa* pump, double qr);

@@ -51,8 +51,10 @@ void TDBMotors::CalcFieldsA()
     TField* masa = TableA()->FindField(QStringLiteral("MASA"));
     if (!masa || masa->FieldKind() != fkCalculated)
         return;
-    const TTable* g = TableG();
-    const TField* gMasa = g && g->Active() && !g->IsEmpty() ? g->FindField(QStringLiteral("MASA")) : nullptr;
+    // Each row reads its own dimension record: the linked table G stands on
+    // the current motor while a grid reads the others.
+    const TTable* g = RowDetail(lkG);
+    const TField* gMasa = g ? g->FindField(QStringLiteral("MASA")) : nullptr;
     masa->SetValue(gMasa ? gMasa->AsFloat() : 0.0);
 }
 

@@ -28,21 +28,22 @@ void WriteMotorMaker(const QString& dir, const QString& ident)
                            {"H_ID", h},    {"M_ID", mId},   {"OBJ_ID", "E3F"}};
     };
     MakeTable(path(a), defs,
-              std::vector<QVariantMap>{motor("S1", "H1", "G1", "M1"), motor("S2", "@7", "G1", "M2"),
-                                       motor("S3", "$M", "G1", "@8"), motor("S4", "$", "G1", "M1")});
+              std::vector<QVariantMap>{motor("S1", "H1", "G1", "M1"), motor("S2", "@7", "G2", "M2"),
+                                       motor("S3", "$M", "G1", "@8"), motor("S4", "$", "@9", "M1")});
     MakeTable(path(m), {{"M_ID", ftString, 8}, {"M_PZN", ftFloat, 8, 2}, {"PRAD", ftFloat, 8, 2}},
               {{"M1", 4.0, 10.5}, {"M2", 1.5, 3.2}});
     MakeTable(path("siln_h.dbf"), {{"H_ID", ftString, 8}, {"H_MET", ftString, 4}, {"NR", ftInteger}},
               {{"H1", "SZ", 1}, {"HA", "SZ", 2}, {"HB", "SZ", 3}});
     MakeTable(path("siln_g.dbf"), {{"G_ID", ftString, 8}, {"G_Met", ftString, 8}, {"MASA", ftFloat, 8, 1}},
-              {{"G1", "SILNIK", 52.5}});
+              {{"G1", "SILNIK", 52.5}, {"G2", "SILNIK", 30.0}, {"G3", "SILNIK", 7.5}});
     MakeTable(path("siln_t.dbf"), {{"TYP_ID", ftString, 8}, {"OPIS", ftString, 8}, {"GRUPA", ftString, 20}},
               {{"E3F", "O3", "X/Y/Z"}, {"E1F", "O1", "/X"}});
     MakeTable(path("siln_b.dbf"), {{"ID", ftString, 8}}, {{"F3"}});
     MakeTable(path("siln_war.dbf"),
               {{"ID", ftString, 8}, {"H_ID", ftString, 8}, {"G_ID", ftString, 8}, {"M_ID", ftString, 8},
                {"TYP_ID", ftString, 8}},
-              {{"@7", "HA", "", "", ""}, {"@7", "HB", "", "", ""}, {"@8", "HB", "", "M2", ""}});
+              {{"@7", "HA", "", "", ""}, {"@7", "HB", "", "", ""}, {"@8", "HB", "", "M2", ""},
+               {"@9", "", "G3", "", ""}});
     std::vector<TFieldDef> links(defs.begin(), defs.begin() + 8);
     links.push_back({"LINK", ftString, 40});
     MakeTable(path("siln_l.dbf"), links, std::vector<QVariantList>{});

@@ -16,10 +16,10 @@
 #include "Exception.h"
 #include "FlowUnits.h"
 #include "IPumpCharSel.h"
+#include "NumberEdit.h"
 #include "pump/Pompa.h"
 #include "pump/PumpCardRules.h"
 #include "SysUtils.h"
-#include "TypedNumber.h"
 #include "WPmpCharViewer.h"
 
 #include <QCheckBox>
@@ -111,6 +111,7 @@ QWidget* TCardCharakterystyka::CreatePanel(QWidget* page)
     CalcQEd->setObjectName(QStringLiteral("CalcQEd"));
     CalcQEd->SetEditType(TEditN::etFloat);
     CalcQEd->SetPrecision(3);
+    SetNumberField(CalcQEd, {QStringLiteral("Q [m3/h]"), 0, FieldRange::kFlow});
     form->addRow(QStringLiteral("&Q = "), CalcQEd);
     const auto readOnly = [this, form](const QString& caption) {
         auto* edit = new QLineEdit(CalcPanel);
@@ -311,7 +312,7 @@ void TCardCharakterystyka::CalcQEdChange()
     if (!data)
         return;
     double q = 0;
-    if (!TryStrToFloatTyped(CalcQEd->text(), q))
+    if (!ReadNumberField(CalcQEd->text(), NumberFieldOf(CalcQEd), q))
         return;
     CalcHEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetH(q)));
     CalcPEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetP(q)));

@@ -17,13 +17,13 @@
 #include "Exception.h"
 #include "Field.h"
 #include "FreqFormU.h"
+#include "NumberEdit.h"
 #include "hydraulics/CieczPrzelU.h"
 #include "hydraulics/Ciecze.h"
 #include "pump/Pompa.h"
 #include "pump/PumpCardRules.h"
 #include "pump/RegTools.h"
 #include "SysUtils.h"
-#include "TypedNumber.h"
 #include "Table.h"
 #include "ZxMath.h"
 
@@ -62,11 +62,15 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& tex
     return button;
 }
 
-// The edit's number, 0 when it holds none.
+// A density [kg/m3] and a kinematic viscosity [cSt] no liquid reaches.
+constexpr double kMaxDensity = 25000;
+constexpr double kMaxViscosity = 1e6;
+
+// The edit's number, 0 when its field cannot take what it holds.
 double ValueOf(const TEditN* edit)
 {
     double value = 0;
-    return TryStrToFloatTyped(edit->text(), value) ? value : 0;
+    return ReadNumberField(edit->text(), NumberFieldOf(edit), value) ? value : 0;
 }
 
 void SetValue(TEditN* edit, double value, int decimals)
@@ -155,6 +159,11 @@ QGroupBox* TCardPrzeliczenia::CreatePumpGroup(QWidget* page)
     PrzSredWymEd = NewFloatEdit(group, "PrzSredWymEd", 1);
     edCharPrzelDopasQ = NewFloatEdit(group, "edCharPrzelDopasQ", 2);
     edCharPrzelDopasH = NewFloatEdit(group, "edCharPrzelDopasH", 2);
+    // The limits of the pump's own diameters and liquids are checked on accepting, with their own words.
+    SetNumberField(PrzObrWymEd, {QStringLiteral("Obroty [obr/min]"), 0, 100000});
+    SetNumberField(PrzSredWymEd, {QStringLiteral("Średnica [mm]"), 0, FieldRange::kDiameter});
+    SetNumberField(edCharPrzelDopasQ, {QStringLiteral("Dopasuj na Q [m3/h]"), 0, FieldRange::kFlow});
+    SetNumberField(edCharPrzelDopasH, {QStringLiteral("Dopasuj na H [m]"), 0, FieldRange::kHeight});
 
     auto* grid = new QGridLayout(group);
     grid->addWidget(SaveToUserBtn, 0, 0, 1, 4);
@@ -202,6 +211,10 @@ QGroupBox* TCardPrzeliczenia::CreateLiquidGroup(QWidget* page)
                                 QStringLiteral("<wybór cieczy z bazy>")});
     PrzGestEd = NewFloatEdit(group, "PrzGestEd", 1);
     PrzLepEd = NewFloatEdit(group, "PrzLepEd", 3);
+    SetNumberField(PrzCieczTempEd, {QStringLiteral("Temp [°C]"), FieldRange::kLiquidTemperatureMin,
+                                    FieldRange::kLiquidTemperatureMax});
+    SetNumberField(PrzGestEd, {QStringLiteral("Gęstość [kg/m3]"), 0, kMaxDensity, true});
+    SetNumberField(PrzLepEd, {QStringLiteral("Lepkość [cSt]"), 0, kMaxViscosity, true});
     LepkMetodaCombo = new QComboBox(group);
     LepkMetodaCombo->setObjectName(QStringLiteral("LepkMetodaCombo"));
     LepkMetodaCombo->addItems({QStringLiteral("wg Instytutu Hydrauliki NY"), QStringLiteral("wg Trevaskiego")});

@@ -1,6 +1,7 @@
 #include "filters/FiltOptForm.h"
 
 #include "EditN.h"
+#include "search/ZakWyszF.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -33,14 +34,7 @@ TFiltOptForm::TFiltOptForm(QWidget* parent) : QDialog(parent)
     edQMax = FactorEdit(group, "edQMax");
     edHMin = FactorEdit(group, "edHMin");
     edHMax = FactorEdit(group, "edHMax");
-    const auto row = [&](int r, TEditN* low, const char* text, TEditN* high, const char* tail) {
-        g->addWidget(low, r, 0);
-        g->addWidget(new QLabel(QString::fromUtf8(text), group), r, 1);
-        g->addWidget(high, r, 2);
-        g->addWidget(new QLabel(QString::fromUtf8(tail), group), r, 3);
-    };
-    row(0, edQMin, "* Qw < Qr <", edQMax, "* Qw");
-    row(1, edHMin, "* Hw < Hr <", edHMax, "* Hw");
+    AddToleranceRows(g, edQMin, edQMax, edHMin, edHMax);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("OKBtn"));
     buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);

@@ -9,6 +9,8 @@
 #include "filters/KonstrForm.h"
 #include "filters/TypyForm.h"
 #include "filters/ZastosForm.h"
+#include "FlowUnits.h"
+#include "NumberEdit.h"
 #include "ObjView.h"
 #include "search/PmpZnalFrm.h"
 
@@ -145,6 +147,16 @@ QWidget* TFiltrPompForm::CreateCriteriaColumn()
     Q_Edit->setObjectName(QStringLiteral("Q_Edit"));
     H_Edit->setObjectName(QStringLiteral("H_Edit"));
     TempEdit->setObjectName(QStringLiteral("TempEdit"));
+    // An empty edit sets no criterion; the ranges the kept pumps allow are
+    // checked on accepting, with their own words.
+    SetNumberField(Q_Edit, [] {
+        TNumberField field = FlowField(QStringLiteral("Q"));
+        field.emptyIsZero = true;
+        return field;
+    });
+    SetNumberField(H_Edit, {QStringLiteral("H [m]"), 0, FieldRange::kHeight, false, {}, true});
+    SetNumberField(TempEdit, {QStringLiteral("T [°C]"), FieldRange::kLiquidTemperatureMin,
+                              FieldRange::kLiquidTemperatureMax, false, {}, true});
     ZastBtn->setObjectName(QStringLiteral("ZastBtn"));
     KonstrBtn->setObjectName(QStringLiteral("KonstrBtn"));
     TypyBtn->setObjectName(QStringLiteral("TypyBtn"));

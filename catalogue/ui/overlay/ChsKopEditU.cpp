@@ -2,6 +2,7 @@
 
 #include "EditN.h"
 #include "hydraulics/KopZadU.h"
+#include "NumberEdit.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -22,6 +23,7 @@ TPChSklKopEditForm::TPChSklKopEditForm(QWidget* parent) : QDialog(parent)
     ednHg->SetEditType(TEditN::etFloat);
     ednHg->SetFloatFormat(TEditN::ffFixed);
     ednHg->SetDigits(2);
+    SetNumberField(ednHg, {QStringLiteral("Hg [m]"), -FieldRange::kHeight, FieldRange::kHeight});
     bbtnEdycja = new QPushButton(QStringLiteral("Edycja"), this);
     bbtnEdycja->setObjectName(QStringLiteral("bbtnEdycja"));
     connect(bbtnEdycja, &QPushButton::clicked, this, &TPChSklKopEditForm::bbtnEdycjaClick);

@@ -2,6 +2,7 @@
 
 #include "EditN.h"
 #include "hydraulics/Ciecze.h"
+#include "NumberEdit.h"
 #include "opor.h"
 #include "pipeline/PipelineUi.h"
 #include "SysUtils.h"
@@ -16,7 +17,6 @@
 
 namespace {
 const TElemFormRegistration<TDodajElemForm> DodajElemFormRegistration("TDodajElemForm");
-const QString kBadData = QStringLiteral("Zle wprowadzone dane!! ");
 }
 
 TDodajElemForm::TDodajElemForm(QWidget* parent) : TElemAbstPrzeplFrm(parent)
@@ -35,6 +35,7 @@ TDodajElemForm::TDodajElemForm(QWidget* parent) : TElemAbstPrzeplFrm(parent)
     WspStratEdit = show(QStringLiteral("Współczynik strat :"), "WspStratEdit");
     CenaEdit = show(QStringLiteral("Cena :"), "CenaEdit");
     LenEdit = NumberEdit(this, QStringLiteral("LenEdit"));
+    SetNumberField(LenEdit, ElementCountField(QStringLiteral("Sztuk/Długość")));
     form->addRow(QStringLiteral("Sztuk/Długość"), LenEdit);
     connect(LenEdit, &QLineEdit::textEdited, this, [this] { LenEditChange(); });
 
@@ -90,27 +91,22 @@ void TDodajElemForm::Fill()
     ReEdit->setText(FormatFloat(QStringLiteral("0.0"), re));
 }
 
-std::optional<double> TDodajElemForm::TypedLength()
-{
-    try {
-        return LenEdit->text().trimmed().isEmpty() ? 1.0 : StrToFloat(LenEdit->text());
-    } catch (const EConvertError&) {
-        ShowBadData(this, kBadData);
-        LenEdit->clear();
-        return std::nullopt;
-    }
-}
-
 void TDodajElemForm::LenEditChange()
 {
-    length_ = TypedLength().value_or(1);
+    // A number being typed that the field cannot take yet leaves the length.
+    if (LenEdit->text().trimmed().isEmpty())
+        length_ = 1;
+    else
+        ReadNumberField(LenEdit->text(), NumberFieldOf(LenEdit), length_);
 }
 
 void TDodajElemForm::accept()
 {
-    const std::optional<double> typed = TypedLength();
+    double length = 0;
+    if (!AcceptNumberEdit(LenEdit, length))
+        return;
     if (Element())
-        Element()->Setl(typed.value_or(0));
+        Element()->Setl(length);
     TElemAbstPrzeplFrm::accept();
 }
 

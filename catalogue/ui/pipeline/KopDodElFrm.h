@@ -35,9 +35,8 @@ protected:
 
 private:
     void Fill();
+    // The length "Przeglądaj" shows: the typed number, 1 for an empty edit.
     void LenEditChange();
-    // The edit's number; a bad text: the message, an empty edit, nullopt.
-    std::optional<double> TypedLength();
 
     double length_ = 1;
 };

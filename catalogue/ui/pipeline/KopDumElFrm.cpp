@@ -1,6 +1,7 @@
 #include "pipeline/KopDumElFrm.h"
 
 #include "EditN.h"
+#include "NumberEdit.h"
 #include "pipeline/PipelineUi.h"
 #include "SysUtils.h"
 
@@ -17,6 +18,7 @@ TDodajDummyElemForm::TDodajDummyElemForm(QWidget* parent) : TElemAbstPrzeplFrm(p
     auto* form = new QFormLayout(this);
     NazwaEd = ShowRow(this, form, QStringLiteral("Nazwa:"), QStringLiteral("NazwaEd"));
     IloscEd = NumberEdit(this, QStringLiteral("IloscEd"));
+    SetNumberField(IloscEd, ElementCountField(QStringLiteral("Ilość")));
     form->addRow(QStringLiteral("Ilość"), IloscEd);
     form->addRow(ButtonRow());
 }
@@ -32,12 +34,10 @@ void TDodajDummyElemForm::SetElement(TElemAbstract* Element)
 
 void TDodajDummyElemForm::accept()
 {
-    try {
-        if (Element())
-            Element()->Setl(StrToFloat(IloscEd->text()));
-    } catch (const EConvertError&) {
-        ShowBadData(this, QStringLiteral("Zle wprowadzone dane!! "));
+    double count = 0;
+    if (!AcceptNumberEdit(IloscEd, count))
         return;
-    }
+    if (Element())
+        Element()->Setl(count);
     TElemAbstPrzeplFrm::accept();
 }

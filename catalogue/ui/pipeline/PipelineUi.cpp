@@ -9,7 +9,6 @@
 #include "ZxMath.h"
 
 #include <QFormLayout>
-#include <QMessageBox>
 #include <memory>
 
 QString FormatOrBrak(const std::function<double()>& value, const QString& mask)
@@ -70,9 +69,9 @@ void SetFieldColor(QWidget* field, const QColor& color)
     field->setPalette(palette);
 }
 
-void ShowBadData(QWidget* parent, const QString& text)
+TNumberField ElementCountField(const QString& caption)
 {
-    QMessageBox::critical(parent, QStringLiteral("Błąd"), text, QMessageBox::Ok);
+    return {caption, 0, FieldRange::kLength, false, QStringLiteral("Zle wprowadzone dane!! ")};
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 // Small pieces the pipeline windows share.
+#include "NumberField.h"
+
 #include <QColor>
 #include <QString>
 #include <functional>
@@ -34,8 +36,9 @@ QLineEdit* ShowEdit(QWidget* parent, const QString& name);
 // A read-only value field as a labelled row of form.
 QLineEdit* ShowRow(QWidget* parent, QFormLayout* form, const QString& label, const QString& name);
 void SetFieldColor(QWidget* field, const QColor& color);
-// The error box of the editors and the pipeline window.
-void ShowBadData(QWidget* parent, const QString& text);
+// A count or length of the database and dummy element editors: a refusal
+// says their own "Zle wprowadzone dane!! ".
+TNumberField ElementCountField(const QString& caption);
 
 // A white diagram with a dotted grid of xCells by yCells cells.
 TDiagram* MakeDiagram(QWidget* parent, const QString& name, int xCells, int yCells);

@@ -5,6 +5,7 @@
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "EditN.h"
+#include "NumberEdit.h"
 #include "pipeline/PipelineUi.h"
 #include "SysUtils.h"
 
@@ -28,9 +29,11 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     DiagDescrTitle = AddLabel(&items_, Diag, QStringLiteral("Wykres strat"), 45, 98);
 
     QLab = new QLabel(QStringLiteral("&Q ="), this);
-    QEd = NumberEdit(this, QStringLiteral("QEd"));
+    auto* qEdit = NumberEdit(this, QStringLiteral("QEd"));
+    QEd = qEdit;
+    SetNumberField(QEd, {QStringLiteral("Q [m3/h]"), 0, FieldRange::kFlow});
     QLab->setBuddy(QEd);
-    connect(QEd, &QLineEdit::returnPressed, this, [this] { QEdEnter(); });
+    qEdit->OnAccept = [this](QObject*, bool&) { QEdEnter(); };
     HLab = new QLabel(QStringLiteral("H ="), this);
     HValLab = new QLabel(this);
     HValLab->setObjectName(QStringLiteral("HValLab"));
@@ -77,7 +80,9 @@ void TDiagForm::SuwakChange(int position)
 
 void TDiagForm::QEdEnter()
 {
-    SetQ(StrToFloatDef(QEd->text(), Q()), fromEdit);
+    double q = 0;
+    if (AcceptNumberEdit(QEd, q))
+        SetQ(q, fromEdit);
 }
 
 void TDiagForm::resizeEvent(QResizeEvent* e)

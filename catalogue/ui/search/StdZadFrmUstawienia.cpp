@@ -84,11 +84,6 @@ QWidget* TStdZadForm::CreateTolerancePanel()
     HMin1 = FactorEdit(tolerance, "HMin1", "0.5");
     HMax1 = FactorEdit(tolerance, "HMax1", "1.5");
     AddToleranceRows(g, QMin, QMax, HMin1, HMax1);
-    using namespace FieldRange;
-    SetCheckedNumberField(QMin, {QStringLiteral("Tolerancja Qw dolna"), kToleranceMin, kToleranceMax});
-    SetCheckedNumberField(QMax, {QStringLiteral("Tolerancja Qw górna"), kToleranceMin, kToleranceMax});
-    SetCheckedNumberField(HMin1, {QStringLiteral("Tolerancja Hw dolna"), kToleranceMin, kToleranceMax});
-    SetCheckedNumberField(HMax1, {QStringLiteral("Tolerancja Hw górna"), kToleranceMin, kToleranceMax});
     auto* units = new QGroupBox(QStringLiteral("Jednostki wydajności [ Q ]"), panel);
     auto* u = new QVBoxLayout(units);
     RadioJedQ = new QButtonGroup(this);

@@ -1,5 +1,6 @@
 #include "search/ZakWyszF.h"
 
+#include "NumberEdit.h"
 #include "SysUtils.h"
 
 #include <QDialogButtonBox>
@@ -19,6 +20,11 @@ void AddToleranceRows(QGridLayout* grid, QLineEdit* qMin, QLineEdit* qMax, QLine
     };
     row(0, qMin, "* Qw < Qr <", qMax, "* Qw");
     row(1, hMin, "* Hw < Hr <", hMax, "* Hw");
+    using namespace FieldRange;
+    SetCheckedNumberField(qMin, {QStringLiteral("Tolerancja Qw dolna"), kToleranceMin, kToleranceMax});
+    SetCheckedNumberField(qMax, {QStringLiteral("Tolerancja Qw górna"), kToleranceMin, kToleranceMax});
+    SetCheckedNumberField(hMin, {QStringLiteral("Tolerancja Hw dolna"), kToleranceMin, kToleranceMax});
+    SetCheckedNumberField(hMax, {QStringLiteral("Tolerancja Hw górna"), kToleranceMin, kToleranceMax});
 }
 
 TRangeSearchForm::TRangeSearchForm(QWidget* parent) : QDialog(parent)

@@ -13,7 +13,7 @@ public:
 
     // Modal; true when closed with OK.
     bool Execute();
-    // The edit's text as a number; EConvertError for a text that is none.
+    // The edit's factor; EConvertError for a text that is no number.
     double GetQMin() const;
     double GetQMax() const;
     double GetHMin() const;
@@ -37,5 +37,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 };
 
-// The two rows "low * Qw < Qr < high * Qw" and the same for H, from row 0.
+// The two rows "low * Qw < Qr < high * Qw" and the same for H, from row 0;
+// each factor refuses, as it is left, a value no tolerance takes.
 void AddToleranceRows(QGridLayout* grid, QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax);

@@ -23,6 +23,9 @@ QString General(double v, int digits)
     return QString::number(v, 'g', digits).replace(u'.', FormatSettings().DecimalSeparator);
 }
 
+// More units than any category's inflow counts.
+constexpr double kMaxIlosc = 1e6;
+
 int CountOf(const QLineEdit* edit)
 {
     bool ok = false;
@@ -93,6 +96,8 @@ TNaplywSciekow::TNaplywSciekow(QWidget* owner, TTablicaRec* row)
     SetCheckedNumberField(Zapotrzebowanie, {QStringLiteral("Zapotrzebowanie [l/dobę]"), 0, 1e7});
     SetCheckedNumberField(WDobowy, {QStringLiteral("Współczynnik nierównomierności dobowej"), 0, 100});
     SetCheckedNumberField(WGodzinowy, {QStringLiteral("Współczynnik nierównomierności godzinowej"), 0, 100});
+    Ilosc->setObjectName(QStringLiteral("Ilosc"));
+    SetCheckedNumberField(Ilosc, {QStringLiteral("Ilość"), 0, kMaxIlosc});
     LIlosc = new QLabel(QStringLiteral("Ilość:"), this);
     form->addRow(QStringLiteral("Zapotrzebowanie:"), Zapotrzebowanie);
     auto* perDay = new QLabel(QStringLiteral("l/dobę"), this);

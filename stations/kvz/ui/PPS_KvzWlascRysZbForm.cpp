@@ -1,6 +1,7 @@
 #include "PPS_KvzWlascRysZbForm.h"
 
 #include "EditN.h"
+#include "NumberEdit.h"
 #include "PPS_KvzZad.h"
 #include "PPS_KvzZbiornik.h"
 
@@ -16,6 +17,10 @@
 #include <cmath>
 
 namespace {
+
+// A size on the tank drawing [mm] beyond any tank; a given size is above 0,
+// as 0 means "domyślna".
+constexpr double kMaxDrawingSize = 10000;
 
 // The sketch beside the editors: a dimension line with its arrows, text
 // and the distance to the next one.
@@ -51,6 +56,9 @@ TPPS_KvzWlascRysZbForm::TPPS_KvzWlascRysZbForm(QWidget* parent) : QDialog(parent
     AddSize(grid, 2, QStringLiteral(" Odległość między\n wymiarami"), edOdlWym, chkDefOdlWym);
     sizes_ = {{edHTxt, chkDefHTxt, "RysZ_HTxt"}, {edHGrot, chkDefHGrot, "RysZ_HGrot"},
               {edOdlWym, chkDefOdlWym, "RysZ_OdlWym"}};
+    edHTxt->setObjectName(QStringLiteral("edHTxt"));
+    edHGrot->setObjectName(QStringLiteral("edHGrot"));
+    edOdlWym->setObjectName(QStringLiteral("edOdlWym"));
     for (const TSize& s : sizes_) {
         connect(s.automatic, &QCheckBox::clicked, this, [this, &s] { DefaultClicked(s); });
         s.edit->OnAccept = [this](QObject* sender, bool&) {
@@ -98,6 +106,7 @@ void TPPS_KvzWlascRysZbForm::AddSize(QGridLayout* grid, int row, const QString& 
     edit->SetDigits(2);
     edit->SetAsFloat(0);
     edit->setEnabled(false);
+    SetNumberField(edit, {QString(label).simplified() + QStringLiteral(" [mm]"), 0, kMaxDrawingSize, true});
     automatic = new QCheckBox(QStringLiteral("domyślna"));
     automatic->setChecked(true);
     grid->addWidget(new QLabel(label), row, 0);
