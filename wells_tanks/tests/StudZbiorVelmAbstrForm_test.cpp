@@ -131,7 +131,7 @@ TEST_F(VelmBaseWindowTest, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
         QTest::mouseClick(form_.SzukajBtn, Qt::LeftButton);
         ASSERT_NE(form_.ZnalezPompForm, nullptr);
         EXPECT_EQ(task_.GetPompaCount(), 0);
-        const QString shown = form_.ZnalezPompForm->StatusBar->currentMessage();
+        const QString shown = form_.ZnalezPompForm->PowodLab->text();
         EXPECT_TRUE(shown.startsWith(c.headline) && shown.contains(c.reason)) << shown.toStdString();
     }
 }
