@@ -1,8 +1,8 @@
 #include "FreqFormU.h"
 
 #include "EditN.h"
+#include "ProgramTitle.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -96,7 +96,7 @@ void TFreqCalcForm::AcceptValue(const TEditN* edit, bool& accept, bool zeroAllow
     }
     // The message's CR line breaks as Qt's labels break lines.
     const QString text = QString(kRefused + condition).replace(u'\r', u'\n');
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle(), text, QMessageBox::Ok, this);
     box.exec();
     accept = false;
 }

@@ -349,6 +349,24 @@ TEST_F(VelmBaseWindowTest, SimulationTimeIsAtLeastTenMinutes)
     }
 }
 
+// Guards the mend: boxes made without a title showed the executable's name
+// "tarsil"; a refused number says "Błąd", a plain message the program's caption.
+TEST_F(VelmBaseWindowTest, MessageBoxesCarryBladOrTheProgramsCaption)
+{
+    const struct {
+        QLineEdit* edit;
+        const char* typed;
+        const char* title;
+    } cases[] = {{form_.QTolMinEdit, "abc", "Błąd"}, {form_.EditNSymCzas, "5", "Tarsil"}};
+    for (const auto& c : cases) {
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        c.edit->setText(QLatin1String(c.typed));
+        c.edit->setModified(true);
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        EXPECT_EQ(answers.Titles, QStringList{QString::fromUtf8(c.title)}) << c.typed;
+    }
+}
+
 TEST_F(VelmBaseWindowTest, NanAndInfinityAreRefusedByTheOptionsAndTheRunLength)
 {
     for (const QString& text : NonFiniteTexts()) {

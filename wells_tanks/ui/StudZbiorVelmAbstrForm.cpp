@@ -1,6 +1,7 @@
 #include "ProjectName.h"
 #include "StudZbiorVelmAbstrForm.h"
 
+#include "ProgramTitle.h"
 #include "Settings.h"
 #include "SysUtils.h"
 #include "TypedNumber.h"
@@ -420,7 +421,7 @@ TSaveQuestion TStudZbiorVelmAbstrForm::SaveQuestion() const
 bool TStudZbiorVelmAbstrForm::AcceptSymCzas(double minutes)
 {
     if (minutes < kMinSymCzas) {
-        QMessageBox::information(this, QString(), QStringLiteral("Minimalny czas 10 min"));
+        QMessageBox::information(this, ProgramTitle(), QStringLiteral("Minimalny czas 10 min"));
         return false;
     }
     if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
@@ -513,6 +514,6 @@ bool TStudZbiorVelmAbstrForm::CheckNonNegative(QWidget* parent, double value)
 {
     if (value >= 0)
         return true;
-    QMessageBox::warning(parent, QString(), QStringLiteral("Wartość nie może być ujemna"));
+    QMessageBox::warning(parent, QStringLiteral("Błąd"), QStringLiteral("Wartość nie może być ujemna"));
     return false;
 }

@@ -32,7 +32,7 @@ QLineEdit* TStudZbiorVelmAbstrForm::AddNumberEdit(QWidget* page, const char* nam
         if (TryStrToFloatTyped(edit->text(), value))
             (task->*setter)(value * scale);
         else
-            QMessageBox::warning(this, QString(), QStringLiteral("Niepoprawna liczba: %1").arg(edit->text()));
+            QMessageBox::warning(this, QStringLiteral("Błąd"), QStringLiteral("Niepoprawna liczba: %1").arg(edit->text()));
         RefreshView();
     });
     return edit;

@@ -8,11 +8,12 @@
 #include "fitting/StoczYorvPmpZnalFormU.h"
 #include "IniFile.h"
 #include "overlays/PntDiagFun.h"
+#include "ProgramTitle.h"
 #include "Settings.h"
 #include "SysUtils.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -53,7 +54,7 @@ TStoczYorvZadForm::TStoczYorvZadForm(QWidget* parent) : TZadForm(parent), items_
 {
     setObjectName(QStringLiteral("StoczYorvZadForm"));
     setWindowTitle(QStringLiteral("Dobór pomp z dopasowaniem"));
-    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, QApplication::applicationName(), text); };
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
     zadCaptionTemplate_ = QStringLiteral("Zadanie: Dobór pomp z dopasowaniem; Project: %s");
     nonameCaptionTemplate_ = QStringLiteral("Zadanie: Dobór pomp z dopasowaniem");
     Zakladki = new QTabWidget(this);
