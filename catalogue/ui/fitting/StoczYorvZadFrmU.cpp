@@ -304,10 +304,14 @@ QWidget* TStoczYorvZadForm::CreateDoborPompSheet()
     QwLab = new QLabel(page);
     QwLab->setObjectName(QStringLiteral("QwLab"));
     top->addWidget(QwLab);
+    // The units the duty point's edits give.
+    top->addWidget(new QLabel(QStringLiteral("[m3/h]"), page));
+    top->addSpacing(12);
     top->addWidget(new QLabel(QStringLiteral("Hw ="), page));
     HwLab = new QLabel(page);
     HwLab->setObjectName(QStringLiteral("HwLab"));
     top->addWidget(HwLab);
+    top->addWidget(new QLabel(QStringLiteral("[ m ]"), page));
     top->addStretch(1);
     SzukajBtn = new QPushButton(QStringLiteral("Szukaj"), page);
     SzukajBtn->setObjectName(QStringLiteral("SzukajBtn"));
