@@ -1,11 +1,14 @@
 // Every window the main window reaches, opened on the sample data at the
-// size and place a user gets inside the main window of a 1600x1000 screen,
+// size and place a user gets inside the main window of a 1600x1000 screen
+// (and, run again by CTest, of a 1366x768 laptop screen: TestScreen()),
 // and again maximised, shows its texts whole, keeps its widgets apart, gives
 // its edits and buttons the height of their font, lies inside the work area
-// and off the main window's bars, shows no "***" and, as the menus first
-// open it, no page cut by its scroll bars while the work area has room
-// (LayoutCheck.h). Every entry of the menus and tool bars is opened, on
-// every page; the roads below them are in a table.
+// and off the main window's bars, is no larger than its work area, has every
+// control in reach, shows no "***" and, as the menus first open it, no page
+// cut by its scroll bars while the work area has room (LayoutCheck.h). Every
+// entry of the menus and tool bars is opened, on every page; the roads below
+// them are in a table. Every window that keeps its place opens where it was
+// left.
 #include "AktProdPompForm.h"
 #include "ApplicationIdle.h"
 #include "browser/PrzegBrwNoMDI.h"
@@ -53,6 +56,21 @@
 #include "SysUtils.h"
 #include "TankDrawingView.h"
 #include "WQ_Dane.h"
+#include "WindowPlace.h"
+#include "XanDataMU.h"
+#include "hydraulics/ElemUnit.h"
+#include "hydraulics/KopZadU.h"
+#include "pipeline/KopFormFrm.h"
+#include "pipeline/r_opor.h"
+#include "SiecZbMainForm.h"
+#include "SiecZbPages.h"
+#include "SiecZbRura.h"
+#include "SiecZbWezel.h"
+#include "SiecZbZad.h"
+#include "ZHRDaneTab.h"
+#include "ZHRSymTab.h"
+#include "ZHRVelmZadForm.h"
+#include "ZHRZadForm.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -92,6 +110,23 @@ bool OpensNoWindow(const QString& caption)
 // Checks a window as it opened (the road's name, the window's title).
 using TWindowCheck = std::function<void(QWidget*, const QString&)>;
 
+// What a road does in a modal window before it is checked (a button that
+// grows the window pressed); nothing when empty.
+std::function<void(QWidget*)>& PrepareModal()
+{
+    static std::function<void(QWidget*)> prepare;
+    return prepare;
+}
+
+// Sets what the road does in its modal windows while it lives.
+class TModalPreparation {
+public:
+    explicit TModalPreparation(std::function<void(QWidget*)> prepare) { PrepareModal() = std::move(prepare); }
+    ~TModalPreparation() { PrepareModal() = {}; }
+    TModalPreparation(const TModalPreparation&) = delete;
+    TModalPreparation& operator=(const TModalPreparation&) = delete;
+};
+
 // The modal windows that come up while a road runs are checked and closed,
 // so no road stops the test.
 class TModalCheck : public QObject {
@@ -117,6 +152,8 @@ private:
         busy_ = true;
         last_ = modal;
         stuck_ = 0;
+        if (PrepareModal())
+            PrepareModal()(modal);
         check_(modal, road_ + QStringLiteral(" > ") + modal->windowTitle());
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
@@ -217,7 +254,7 @@ protected:
     {
         SampleMainWindowTest::SetUp();
         if (window)
-            ASSERT_EQ(window->frameGeometry().size().boundedTo(kDesignScreen), window->frameGeometry().size());
+            ASSERT_EQ(window->frameGeometry().size().boundedTo(TestScreen()), window->frameGeometry().size());
     }
 
     void TearDown() override
@@ -267,6 +304,7 @@ protected:
             return;
         frame->showMaximized();
         Settle();
+        faults += SizeFaults(w, name + QStringLiteral(" (maximised)"));
         faults += LayoutFaultsOfAllPages(w, name + QStringLiteral(" (maximised)"));
         frame->showNormal();
         Settle();
@@ -292,8 +330,14 @@ protected:
         Settle();
     }
 
+    // A road by its name and how a user goes it.
+    struct TTakenRoad {
+        QString name;
+        std::function<void()> go;
+    };
+
     // Every entry of the menu and its sub-menus that opens something.
-    void VisitMenu(QMenu* menu, const QString& road)
+    static void MenuRoads(QMenu* menu, const QString& road, QList<TTakenRoad>& roads)
     {
         Q_EMIT menu->aboutToShow();
         for (QAction* a : menu->actions()) {
@@ -301,10 +345,92 @@ protected:
                 continue;
             const QString here = road + QStringLiteral(" > ") + a->text().remove(u'&');
             if (a->menu())
-                VisitMenu(a->menu(), here);
+                MenuRoads(a->menu(), here, roads);
             else if (a->isEnabled()) // a task whose module is not in yet stays off
-                Visit(here, [a] { a->trigger(); });
+                roads.append({here, [a] { a->trigger(); }});
         }
+    }
+
+    // Every entry of the menus and tool bars that opens something.
+    static QList<TTakenRoad> MenuAndToolBarRoads()
+    {
+        QList<TTakenRoad> roads;
+        for (QAction* top : window->menuBar()->actions())
+            if (top->menu() && top->isVisible())
+                MenuRoads(top->menu(), top->text().remove(u'&'), roads);
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            for (QToolButton* button : bar->findChildren<QToolButton*>())
+                // The makers' buttons switch a database on and off; they open nothing.
+                if (button->isVisible() && button->isEnabled() && !button->isCheckable()
+                    && button->objectName() != u"qt_toolbar_ext_button")
+                    roads.append({bar->objectName() + QStringLiteral(" > ") + button->text(), [button] { button->click(); }});
+        return roads;
+    }
+
+    // The roads inside other windows.
+    static QList<TTakenRoad> InnerRoads();
+
+    // Windows that keep their place: task windows and the pump buffer.
+    static bool KeepsPlace(const QWidget* w)
+    {
+        return qobject_cast<const TZadForm*>(w) || qobject_cast<const TPmpBuforForm*>(w);
+    }
+
+    static QString PlaceText(const QRect& r)
+    {
+        return QStringLiteral("%1x%2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    }
+
+    // Where a window lies: an MDI child's frame in its area, another
+    // window's frame and inside on the screen.
+    static QString PlaceOf(const QWidget* w)
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            return PlaceText(sub->geometry());
+        return PlaceText(w->frameGeometry()) + QStringLiteral(", inside ") + PlaceText(w->geometry());
+    }
+
+    // Moves a window a little, as a user drags it, where it stays whole
+    // inside the room it may take.
+    static void Drag(QWidget* w)
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        QWidget* frame = sub ? static_cast<QWidget*>(sub) : w;
+        const QRect room = sub ? sub->mdiArea()->viewport()->rect() : WorkArea(window->MdiClient);
+        const QRect place = sub ? sub->geometry() : w->frameGeometry();
+        const auto step = [](int low, int high, int roomLow, int roomHigh, int by) {
+            return high + by <= roomHigh ? by : low - by >= roomLow ? -by : 0;
+        };
+        frame->move(frame->pos()
+                    + QPoint(step(place.left(), place.right(), room.left(), room.right(), 13),
+                             step(place.top(), place.bottom(), room.top(), room.bottom(), 11)));
+        Settle();
+    }
+
+    // Goes a road and closes what it opened; the place of each window that
+    // keeps one, by its class, dragged first when drag is set.
+    QMap<QString, QString> PlacesOpened(const TTakenRoad& road, bool drag)
+    {
+        QMap<QString, QString> places;
+        const auto take = [&](QWidget* w) {
+            if (!KeepsPlace(w))
+                return;
+            if (drag)
+                Drag(w);
+            places.insert(QString::fromLatin1(w->metaObject()->className()), PlaceOf(w));
+        };
+        QString name = road.name;
+        TModalCheck modals(name, [&](QWidget* w, const QString&) { take(w); });
+        road.go();
+        Settle();
+        for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
+            if (sub->isVisible() && sub->widget())
+                take(sub->widget());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != window)
+                take(top);
+        CloseAll();
+        return places;
     }
 
     void ExpectNoFaults()
@@ -547,6 +673,64 @@ template <class Go> void InHalv(TTarsilGlowneOkno* w, Go go)
     }
 }
 
+TZHRZadForm* Zorv(TTarsilGlowneOkno* w)
+{
+    return StationFromMenu<TZHRZadForm>(w, "Zestaw hydroforowy  - ZORV");
+}
+
+TZHRVelmZadForm* VelmSet(TTarsilGlowneOkno* w)
+{
+    return StationFromMenu<TZHRVelmZadForm>(w, "Zestaw hydroforowy - VELM");
+}
+
+// A Velm set's "Dane" button pressed.
+void VelmSetButton(TTarsilGlowneOkno* w, const char* caption)
+{
+    if (TZHRVelmZadForm* form = VelmSet(w))
+        if (QPushButton* button = form->Dane->ButtonOf(QString::fromUtf8(caption)))
+            QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A recorder of the Zorv set's simulation tab switched on.
+void ZorvRecorder(TTarsilGlowneOkno* w, QCheckBox* TZHRSymTab::*box)
+{
+    if (TZHRZadForm* form = Zorv(w)) {
+        form->PageControl->setCurrentWidget(form->Symulacja);
+        (form->Symulacja->*box)->setChecked(true);
+    }
+}
+
+// The pipeline window ("KOP") with one straight pipe on its list.
+TRura* KopWithAPipe(TTarsilGlowneOkno* w)
+{
+    auto* form = qobject_cast<TRura*>(OpenTaskWindow(w, QStringLiteral("KOP")));
+    if (!form || !form->Kop())
+        return nullptr;
+    auto* pipe = new TColWElem;
+    pipe->SetNazwa(QStringLiteral("Rura"));
+    pipe->Setl(50);
+    pipe->Setd(0.1);
+    pipe->Setk(0.0001);
+    form->Kop()->ElList()->Add(pipe);
+    form->Kop()->Changed();
+    form->RefreshView();
+    return form;
+}
+
+// The sewer network window with one pipe from the collector, selected.
+TSiecZbMainForm* SewerWithAPipe(TTarsilGlowneOkno* w)
+{
+    auto* form = qobject_cast<TSiecZbMainForm*>(OpenTaskWindow(w, QStringLiteral("Sieć zbiorcza")));
+    if (!form || !form->Task())
+        return nullptr;
+    form->ShowMessage = [](const QString&) {};
+    TSiecZbZad* task = form->Task();
+    TSiecZbRura* pipe = task->AddBranch(task->Root(), task->Root()->X + 50, task->Root()->Y + 60);
+    form->RefreshView();
+    form->SelectElement(pipe);
+    return form;
+}
+
 const TRoad kRoads[] = {
     {"Karta pompy z przeglądarki",
      [](TTarsilGlowneOkno* w) {
@@ -767,29 +951,124 @@ const TRoad kRoads[] = {
          found->Grid->setCurrentIndex(found->Grid->model()->index(0, 0));
          QTest::mouseClick(found->ButPokaz, Qt::LeftButton);
      }},
+    // The pressure sets' own windows, beside their task window.
+    {"Zestaw hydroforowy ZORV > Symulacja > Monitor",
+     [](TTarsilGlowneOkno* w) { ZorvRecorder(w, &TZHRSymTab::MonitorCB); }},
+    {"Zestaw hydroforowy ZORV > Symulacja > Oscyloskop",
+     [](TTarsilGlowneOkno* w) { ZorvRecorder(w, &TZHRSymTab::OscyloskopCB); }},
+    {"Zestaw hydroforowy ZORV > Rozbiór",
+     [](TTarsilGlowneOkno* w) {
+         if (TZHRZadForm* form = Zorv(w))
+             form->Dane->OpenEditor(QStringLiteral("Rozbiór"));
+     }},
+    {"Zestaw hydroforowy ZORV > Pole pracy układu",
+     [](TTarsilGlowneOkno* w) {
+         if (TZHRZadForm* form = Zorv(w))
+             form->Dane->OpenPolePracy();
+     }},
+    {"Zestaw hydroforowy VELM > Opory ssania", [](TTarsilGlowneOkno* w) { VelmSetButton(w, "Opory ssania"); }},
+    {"Zestaw hydroforowy VELM > Rozbiór", [](TTarsilGlowneOkno* w) { VelmSetButton(w, "Rozbiór"); }},
+    {"Zestaw hydroforowy VELM > Pole pracy układu",
+     [](TTarsilGlowneOkno* w) { VelmSetButton(w, "Pole pracy układu"); }},
+    // The pipeline window's element editor, grown by its chart, and its
+    // report's preview.
+    {"KOP > Polska Norma > Wykres",
+     [](TTarsilGlowneOkno* w) {
+         auto* form = qobject_cast<TRura*>(OpenTaskWindow(w, QStringLiteral("KOP")));
+         if (!form)
+             return;
+         const TModalPreparation chart([](QWidget* modal) {
+             if (auto* editor = qobject_cast<TDodajFormulaElemForm*>(modal)) {
+                 QTest::mouseClick(editor->WykresBtn, Qt::LeftButton);
+                 Settle();
+             }
+         });
+         form->AddFormula(0);
+     }},
+    {"KOP > Podgląd",
+     [](TTarsilGlowneOkno* w) {
+         if (TRura* form = KopWithAPipe(w))
+             form->PodgladClick();
+     }},
+    // The sewer network's pipe window.
+    {"Sieć zbiorcza > Rura > Opory",
+     [](TTarsilGlowneOkno* w) {
+         if (TSiecZbMainForm* form = SewerWithAPipe(w))
+             QTest::mouseClick(form->PipePage->OporyBtn, Qt::LeftButton);
+     }},
 };
 
 } // namespace
+
+QList<WindowLayout::TTakenRoad> WindowLayout::InnerRoads()
+{
+    QList<TTakenRoad> roads;
+    for (const TRoad& road : kRoads)
+        roads.append({QString::fromUtf8(road.name), [&road] { road.go(window); }});
+    return roads;
+}
 
 TEST_F(WindowLayout, MainWindowAndEveryWindowItsMenusAndToolBarsOpen)
 {
     firstOpened = true;
     faults += LayoutFaults(window, QStringLiteral("Tarsil"));
-    for (QAction* top : window->menuBar()->actions())
-        if (top->menu() && top->isVisible())
-            VisitMenu(top->menu(), top->text().remove(u'&'));
-    for (QToolBar* bar : window->findChildren<QToolBar*>())
-        for (QToolButton* button : bar->findChildren<QToolButton*>())
-            // The makers' buttons switch a database on and off; they open nothing.
-            if (button->isVisible() && button->isEnabled() && !button->isCheckable()
-                && button->objectName() != u"qt_toolbar_ext_button")
-                Visit(bar->objectName() + QStringLiteral(" > ") + button->text(), [button] { button->click(); });
+    for (const TTakenRoad& road : MenuAndToolBarRoads())
+        Visit(road.name, road.go);
     ExpectNoFaults();
 }
 
 TEST_F(WindowLayout, EveryWindowReachedInsideAnother)
 {
-    for (const TRoad& road : kRoads)
-        Visit(QString::fromUtf8(road.name), [&road, this] { road.go(window); });
+    for (const TTakenRoad& road : InnerRoads())
+        Visit(road.name, road.go);
     ExpectNoFaults();
+}
+
+// Guards the mend: a window that keeps its place opened a title bar higher,
+// and a pixel further left, at every opening, its saved place losing the
+// frame the window manager put round it. Every class of window that keeps
+// its place, dragged once by the user, opens there ten times after.
+TEST_F(WindowLayout, EveryWindowThatKeepsItsPlaceOpensWhereItWasLeft)
+{
+    constexpr int kOpenings = 10;
+    TTarslDataModule module; // the savers' keys, as the program has them
+    QStringList seen;
+    for (const TTakenRoad& road : MenuAndToolBarRoads() + InnerRoads()) {
+        QMap<QString, QString> left = PlacesOpened(road, true);
+        for (const QString& known : std::as_const(seen))
+            left.remove(known);
+        if (left.isEmpty())
+            continue;
+        seen += left.keys();
+        for (int i = 0; i < kOpenings; ++i) {
+            const QMap<QString, QString> again = PlacesOpened(road, false);
+            for (auto it = left.cbegin(); it != left.cend(); ++it)
+                if (again.value(it.key()) != it.value())
+                    faults << road.name + QStringLiteral(": %1 left at %2 opens at %3 the %4. time")
+                                              .arg(it.key(), it.value(), again.value(it.key()))
+                                              .arg(i + 1);
+        }
+    }
+    // The buffer window is made at each start of the program and let go by
+    // the main window as it ends.
+    QString left;
+    for (int run = 0; run <= kOpenings; ++run) {
+        auto* buffer = new TPmpBuforForm;
+        window->SetPmpBuforForm(buffer);
+        window->ShowBufPomp->trigger();
+        Settle();
+        QMdiSubWindow* frame = buffer->MdiSubWindow();
+        if (run == 0)
+            Drag(buffer);
+        if (run == 0)
+            left = PlaceOf(buffer);
+        else if (PlaceOf(buffer) != left)
+            faults << QStringLiteral("Bufor pomp left at %1 opens at %2 the %3. time").arg(left, PlaceOf(buffer)).arg(run);
+        buffer->setParent(nullptr);
+        delete frame;
+        delete buffer;
+    }
+    window->SetPmpBuforForm(pmpBuforForm);
+    std::cout << "[ classes  ] " << seen.size() << " keep their place\n";
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }

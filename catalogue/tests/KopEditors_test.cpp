@@ -11,6 +11,7 @@
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/ElemUnit.h"
 #include "makers/Producenci.h"
+#include "ModalAnswers.h"
 #include "pipeline/ArmElFrm.h"
 #include "pipeline/KopDodElFrm.h"
 #include "pipeline/KopDumElFrm.h"
@@ -23,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -50,6 +52,14 @@ void Type(QLineEdit* edit, const QString& text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+// Presses Enter in edit and answers OK: the messages shown.
+QStringList EnterAnsweringOk(QLineEdit* edit)
+{
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    QTest::keyClick(edit, Qt::Key_Return);
+    return answers.Messages;
 }
 
 TEST(KopEditors, DatabaseElementOpensWithOneAndTakesTheTypedLength)
@@ -119,6 +129,37 @@ TEST(KopEditors, PNEditorWithoutDiameterComputesNothingThatNeedsIt)
     EXPECT_EQ(pipe.d(), 0);
 }
 
+TEST(KopEditors, FormulaEditorRefusesWhatItsFieldsCannotTakeAndGivesTheElementItsValueBack)
+{
+    TWater water;
+    struct Case {
+        const char* typed;
+        double followed; // d the text before the last character gives [m]; emptied is 0
+    };
+    const Case cases[] = {{"1e400", 10}, {"-5", 0}, {"20000", 2}, {"1e-", 0.001}};
+    for (const Case& c : cases) {
+        TNikElem pipe;
+        pipe.Setd(0.1);
+        pipe.Setl(10);
+        pipe.Setk(0.000125);
+        auto form = EditorOf<TDodajFormulaElemForm>(pipe, water.flow);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        form->DEd->setFocus();
+        const QString typed = QLatin1String(c.typed);
+        Type(form->DEd, typed.chopped(1));
+        EXPECT_DOUBLE_EQ(pipe.d(), c.followed) << c.typed;
+        QTest::keyClicks(form->DEd, typed.right(1));
+        EXPECT_DOUBLE_EQ(pipe.d(), c.followed) << c.typed; // the refused number never reaches it
+        EXPECT_EQ(EnterAnsweringOk(form->DEd),
+                  QStringList{QStringLiteral("Wartość pola „Średnica wewnętrzna rury d [mm]” musi leżeć w przedziale od 0 do 10000.")})
+            << c.typed;
+        EXPECT_EQ(form->DEd->text(), FormatFloat("0.00", 100)) << c.typed;
+        EXPECT_DOUBLE_EQ(pipe.d(), 0.1) << c.typed;
+        EXPECT_EQ(form->ChrWzglEd->text(), FormatFloat("0.00000", 0.00125)) << c.typed;
+    }
+}
+
 TEST(KopEditors, ClosingTheEditorOfANewElementFreesIt)
 {
     TNikElem pipe;
@@ -160,6 +201,41 @@ TEST(KopEditors, LocalResistanceEditorShowsTheWorkedLoss)
     Type(form->edIlosc, QStringLiteral("4"));
     form->OKBtn->click();
     EXPECT_EQ(opor.l(), 4);
+}
+
+TEST(KopEditors, LocalResistanceEditorRefusesWhatItsFieldsCannotTakeAndKeepsTheElement)
+{
+    TWater water;
+    struct Case {
+        const char* edit;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"edLamda", "1e400", "Wartość pola „Współczynnik z” musi leżeć w przedziale od 0 do 1000."},
+        {"edD", "-5", "Wartość pola „Średnica D [mm]” musi leżeć w przedziale od 0 do 10000."},
+        {"edIlosc", "2e5", "Wartość pola „Ilość” musi leżeć w przedziale od 0 do 100000."},
+    };
+    for (const Case& c : cases) {
+        TOporMiejscowyFormula opor;
+        opor.SetLambdaVal(0.5);
+        opor.Setd(0.1);
+        opor.Setl(2);
+        auto form = EditorOf<TOporMiejscEdForm>(opor, water.flow);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        auto* edit = form->findChild<TEditN*>(QLatin1String(c.edit));
+        ASSERT_NE(edit, nullptr) << c.edit;
+        const QString shown = edit->text();
+        edit->setFocus();
+        Type(edit, QLatin1String(c.typed));
+        EXPECT_EQ(EnterAnsweringOk(edit), QStringList{QString::fromUtf8(c.message)}) << c.edit;
+        EXPECT_EQ(edit->text(), shown) << c.edit;
+        EXPECT_EQ(opor.LambdaVal(), 0.5) << c.edit;
+        EXPECT_EQ(opor.d(), 0.1) << c.edit;
+        EXPECT_EQ(opor.l(), 2) << c.edit;
+        EXPECT_NEAR(form->edDH->AsFloat(), 0.083, 1e-3) << c.edit;
+    }
 }
 
 class ArmElemViewTest : public ::testing::Test {

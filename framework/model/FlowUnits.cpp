@@ -80,3 +80,8 @@ void BroadcastUnitsChanged(QObject* window)
             BroadcastUnitsChanged(child);
     }
 }
+
+TNumberField FlowField(const QString& name)
+{
+    return {name + u' ' + GetFlowUnitLabel(), 0, FieldRange::kFlow};
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The unit in which flows are shown and entered. The pump model keeps every
 // flow in m3/h; a value is converted only at the window's edge.
+#include "NumberField.h"
+
 #include <QString>
 
 class QObject;
@@ -21,6 +23,9 @@ double FlowUnitToM3h(double q);
 QString FlowToStr(double qM3h);
 // The label of the current unit, brackets included.
 QString GetFlowUnitLabel();
+// The number field of a flow edit named name ("Qs"): its caption in the
+// current unit, from 0 to FieldRange::kFlow of that unit.
+TNumberField FlowField(const QString& name);
 // Sends WM_UNITSCHANGED to every descendant window of window (children,
 // their children and so on).
 void BroadcastUnitsChanged(QObject* window);

@@ -68,6 +68,28 @@ TEST(VuxForm, PlaceOfAnMdiChildIsItsFrames)
     EXPECT_EQ(form->property("Width").toInt(), 338);
 }
 
+// Guards the mend: a top-level window's place was read as its frame and set
+// through move(), which places the inside of a window the window manager has
+// not framed yet, so a window that kept its place opened a title bar higher
+// at every opening. The place is the inside, set and read alike, before and
+// after the window is shown.
+TEST(VuxForm, PlaceOfATopLevelWindowIsItsInsideBeforeAndAfterItIsShown)
+{
+    for (const bool shownFirst : {false, true}) {
+        TVuxForm form;
+        form.resize(300, 200);
+        if (shownFirst)
+            form.show();
+        form.setProperty("Left", 240);
+        form.setProperty("Top", 180);
+        form.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.geometry(), QRect(240, 180, 300, 200)) << shownFirst;
+        EXPECT_EQ(form.property("Left").toInt(), 240) << shownFirst;
+        EXPECT_EQ(form.property("Top").toInt(), 180) << shownFirst;
+    }
+}
+
 TEST(VuxForm, CloseActionsOfAWindow)
 {
     struct Case {

@@ -45,6 +45,15 @@ QWidget* TVuxForm::Frame() const
     return const_cast<TVuxForm*>(this);
 }
 
+void TVuxForm::MoveTo(const QPoint& place)
+{
+    QWidget* frame = Frame();
+    // move() would place a top-level window's frame once it is known and
+    // its inside before: the two differ until the window manager frames it.
+    if (frame->geometry().topLeft() != place)
+        frame->setGeometry(QRect(place, frame->size()));
+}
+
 void TVuxForm::setVisible(bool visible)
 {
     QWidget::setVisible(visible);

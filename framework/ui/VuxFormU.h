@@ -19,7 +19,9 @@ public:
 private:
     Q_PROPERTY(TCloseAction DefaultCloseAction READ DefaultCloseAction WRITE SetDefaultCloseAction)
     // The window's place as the property savers name it; an MDI child's is
-    // that of its frame in the MDI area.
+    // that of its frame in the MDI area, a top-level window's that of its
+    // inside, which stays where it is put whether or not the window manager
+    // has framed the window yet (its frame would creep by its margins).
     Q_PROPERTY(int Left READ Left WRITE SetLeft STORED false)
     Q_PROPERTY(int Top READ Top WRITE SetTop STORED false)
     Q_PROPERTY(int Width READ Width WRITE SetWidth STORED false)
@@ -34,12 +36,12 @@ public:
     TCloseAction DefaultCloseAction() const { return defaultCloseAction_; }
     void SetDefaultCloseAction(TCloseAction value) { defaultCloseAction_ = value; }
 
-    int Left() const { return Frame()->x(); }
-    int Top() const { return Frame()->y(); }
+    int Left() const { return Frame()->geometry().x(); }
+    int Top() const { return Frame()->geometry().y(); }
     int Width() const { return Frame()->width(); }
     int Height() const { return Frame()->height(); }
-    void SetLeft(int value) { Frame()->move(value, Top()); }
-    void SetTop(int value) { Frame()->move(Left(), value); }
+    void SetLeft(int value) { MoveTo(QPoint(value, Top())); }
+    void SetTop(int value) { MoveTo(QPoint(Left(), value)); }
     void SetWidth(int value) { Frame()->resize(value, Height()); }
     void SetHeight(int value) { Frame()->resize(Width(), value); }
 
@@ -67,6 +69,8 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // Moves the place named by Left and Top.
+    void MoveTo(const QPoint& place);
     void closeEvent(QCloseEvent* e) override;
 
 private:

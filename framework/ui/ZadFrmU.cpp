@@ -141,8 +141,8 @@ void TZadForm::SaverSaveProperty(TFormSaver*, const QString& path, QVariant&, TP
 // for each of its properties.
 void TZadForm::SavePlace()
 {
-    if (!placeLoaded_)
-        return; // never shown: no place of the user's to keep
+    if (!placeLoaded_ || Frame()->isMinimized())
+        return; // never shown: no place of the user's to keep; an icon's is none
     for (const QString& path : Saver->Properties()) {
         QVariant value;
         bool allow = true;
@@ -232,6 +232,9 @@ void TZadForm::FormActivate() {}
 
 bool TZadForm::event(QEvent* e)
 {
+    // A window closed by hiding, kept for later, keeps its place now.
+    if (e->type() == QEvent::Hide)
+        SavePlace();
     if (e->type() == QEvent::ParentChange)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             connect(sub, &QMdiSubWindow::aboutToActivate, this, &TZadForm::FormActivate, Qt::UniqueConnection);

@@ -15,6 +15,8 @@
 #include "LayoutCheck.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "ModalAnswers.h"
+#include "NumberEdit.h"
 #include "PdfText.h"
 #include "pump/Pompa.h"
 #include "RaportCoZORVU.h"
@@ -31,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -137,9 +140,9 @@ TEST_F(CoZorvWindow, TemperaturesAndBoilerOutputGiveTheApproximateDuty)
     Type(form->edTpo, QStringLiteral("45"));
     EXPECT_EQ(task->T_po, 45);
     EXPECT_EQ(task->Temp, 45);
-    shown.clear();
+    TModalAnswers refusal({Press(QMessageBox::Ok)});
     Type(form->edMocKotla, QStringLiteral("1-2"));
-    EXPECT_EQ(shown.size(), 1); // the conversion error
+    EXPECT_EQ(refusal.Messages, QStringList{NumberFieldMessage(NumberFieldOf(form->edMocKotla))});
     EXPECT_EQ(task->MocCieplna, 10);
 }
 

@@ -6,6 +6,7 @@
 #include "CoZorvPiecForm.h"
 #include "CoZorvRysunki.h"
 #include "DecimalKeys.h"
+#include "NumberEdit.h"
 #include "PaintBox.h"
 #include "SysUtils.h"
 
@@ -58,8 +59,8 @@ QWidget* TCoZorvMForm::CreateDanePage()
     edPnaczynia = NewEdit("edPnaczynia", QString());
     HnBox = LabelledEdit(Instalacja, QStringLiteral("Hn [m]"), edHnaczynia);
     PnBox = LabelledEdit(Instalacja, QStringLiteral("Pn [MPa]"), edPnaczynia);
-    BindEdit(edHnaczynia, [this](double v) { Task()->H_NW = v; });
-    BindEdit(edPnaczynia, [this](double v) { Task()->P_NW = v; });
+    BindEdit(edHnaczynia, {"Hn [m]", -FieldRange::kHeight, FieldRange::kHeight}, [this](double v) { Task()->H_NW = v; });
+    BindEdit(edPnaczynia, {"Pn [MPa]", 0, FieldRange::kPressureMPa}, [this](double v) { Task()->P_NW = v; });
     grid->addWidget(Instalacja, 1, 0);
     grid->addWidget(CreateDaneEdits(), 1, 1);
     grid->addWidget(CreateParametry(), 2, 0, 1, 2);
@@ -125,12 +126,14 @@ QWidget* TCoZorvMForm::CreateDaneEdits()
     }
     grid->addWidget(rgNaczynie, r, 0, 1, 3);
     grid->setRowStretch(r + 1, 1);
-    BindEdit(edTza, [this](double v) { TzaExit(v); });
-    BindEdit(edTpo, [this](double v) { TpoExit(v); });
-    BindEdit(edHzlad, [this](double v) { Task()->H_zlad = v; });
-    BindEdit(edHpompy, [this](double v) { Task()->Hpompy = v; });
-    BindEdit(edSumaL, [this](double v) { Task()->SumaL = v; });
-    BindEdit(edPb, [this](double v) { Task()->Pbar = v; });
+    using namespace FieldRange;
+    BindEdit(edTza, {"Tza [°C]", 0, 150}, [this](double v) { TzaExit(v); });
+    BindEdit(edTpo, {"Tpo [°C]", 0, 150}, [this](double v) { TpoExit(v); });
+    BindEdit(edHzlad, {"Hg [m]", -kHeight, kHeight}, [this](double v) { Task()->H_zlad = v; });
+    BindEdit(edHpompy, {"Hp [m]", -kHeight, kHeight}, [this](double v) { Task()->Hpompy = v; });
+    BindEdit(edSumaL, {"Suma L [m]", 0, kLength}, [this](double v) { Task()->SumaL = v; });
+    BindEdit(edPb, {"Pb [hPa]", 500, 1100}, [this](double v) { Task()->Pbar = v; });
+    SetNumberField(edMocKotla, {"Moc kotla [kW]", 0, kPower});
     connect(edMocKotla, &QLineEdit::editingFinished, this, &TCoZorvMForm::MocKotlaExit);
     connect(NaczGroup, &QButtonGroup::idClicked, this, &TCoZorvMForm::NaczynieClick);
     connect(btnPiec, &QPushButton::clicked, this, &TCoZorvMForm::BtnPiecClick);
@@ -213,8 +216,9 @@ void TCoZorvMForm::PlaceNaczynie(bool zamkniete)
 }
 
 // Only text the user changed since the last refresh is taken.
-void TCoZorvMForm::BindEdit(QLineEdit* edit, const std::function<void(double)>& store)
+void TCoZorvMForm::BindEdit(QLineEdit* edit, const TNumberField& field, const std::function<void(double)>& store)
 {
+    SetNumberField(edit, field);
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, store] { EditExit(edit, store); });
 }
 
@@ -224,10 +228,8 @@ void TCoZorvMForm::EditExit(QLineEdit* edit, const std::function<void(double)>& 
     if (!Task() || busy_ || !edit->isModified())
         return;
     edit->setModified(false);
-    if (!TryStrToFloat(edit->text().trimmed(), value)) {
-        RefreshView();
+    if (!AcceptNumberEdit(edit, value))
         return;
-    }
     DataChanged();
     store(value);
     Task()->Changed();
@@ -258,15 +260,12 @@ void TCoZorvMForm::MocKotlaExit()
     if (!Task() || busy_ || !edMocKotla->isModified())
         return;
     edMocKotla->setModified(false);
-    try {
-        const double value = StrToFloat(edMocKotla->text().trimmed());
-        DataChanged();
-        Task()->MocCieplna = value;
-        Task()->Changed();
-    } catch (const Exception& e) {
-        ShowMessage(e.Message(), QStringLiteral("Błąd"));
-        RefreshView();
-    }
+    double value = 0;
+    if (!AcceptNumberEdit(edMocKotla, value))
+        return;
+    DataChanged();
+    Task()->MocCieplna = value;
+    Task()->Changed();
 }
 
 void TCoZorvMForm::NaczynieClick(int index)

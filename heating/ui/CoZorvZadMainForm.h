@@ -5,6 +5,7 @@
 // ("Wyniki"), the circuit split into sections ("Układ"), the search
 // options and the report.
 #include "CoZorvZadU.h"
+#include "NumberField.h"
 #include "ZadFrmU.h"
 
 #include <QPointer>
@@ -164,7 +165,7 @@ private:
     QWidget* CreateUkladPage();
     QWidget* CreateOpcjePage();
     QLineEdit* NewEdit(const char* name, const QString& hint);
-    void BindEdit(QLineEdit* edit, const std::function<void(double)>& store);
+    void BindEdit(QLineEdit* edit, const TNumberField& field, const std::function<void(double)>& store);
     void EditExit(QLineEdit* edit, const std::function<void(double)>& store);
     void TzaExit(double value);
     void TpoExit(double value);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -124,6 +125,7 @@ public:
 
     void Check(QWidget* root)
     {
+        root_ = root;
         CheckWindowSize(root);
         CheckTree(root);
     }
@@ -138,12 +140,13 @@ private:
         if (auto* sub = qobject_cast<QMdiSubWindow*>(root->parentWidget()))
             frame = sub;
         const QSize size = frame->isWindow() ? frame->frameGeometry().size() : frame->size();
-        if (size.width() > kDesignScreen.width() || size.height() > kDesignScreen.height())
+        const QSize screen = TestScreen();
+        if (size.width() > screen.width() || size.height() > screen.height())
             Fault(QStringLiteral("window is %1x%2, larger than %3x%4")
                       .arg(size.width())
                       .arg(size.height())
-                      .arg(kDesignScreen.width())
-                      .arg(kDesignScreen.height()));
+                      .arg(screen.width())
+                      .arg(screen.height()));
         Missing(root, root->windowTitle());
         if (auto* main = qobject_cast<QMainWindow*>(root))
             if (QMenuBar* bar = main->menuWidget() ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr)
@@ -180,8 +183,10 @@ private:
         else if (auto* combo = qobject_cast<QComboBox*>(w))
             Missing(combo, combo->currentText());
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
-            || qobject_cast<QAbstractSpinBox*>(w))
+            || qobject_cast<QAbstractSpinBox*>(w)) {
             CheckHeight(w);
+            CheckReach(w);
+        }
         if (auto* view = qobject_cast<QAbstractItemView*>(w))
             CheckCells(view);
     }
@@ -347,6 +352,38 @@ private:
         }
     }
 
+    // A control the user cannot bring into view whole: lying past the edge
+    // of a parent, up to the window, that does not scroll it into view.
+    void CheckReach(QWidget* control)
+    {
+        if (qobject_cast<QAbstractSpinBox*>(control->parentWidget())
+            || qobject_cast<QComboBox*>(control->parentWidget()))
+            return; // their own edit
+        QRect seen = control->rect();
+        for (QWidget* w = control; w != root_ && !w->isWindow(); w = w->parentWidget()) {
+            QWidget* parent = w->parentWidget();
+            seen.translate(w->pos());
+            // A widget masking out part of itself hides its controls there
+            // on purpose (a panel slid away, its toggle left in view).
+            if (!parent->mask().isEmpty() && !parent->mask().intersects(seen))
+                return;
+            // A scroll area's page is brought into view by its scroll bars:
+            // at best the control stands at the viewport's corner.
+            if (auto* scroll = qobject_cast<QAbstractScrollArea*>(parent->parentWidget());
+                scroll && scroll->viewport() == parent && !seen.isEmpty())
+                seen = QRect(QPoint(), seen.size().boundedTo(parent->size()));
+            else
+                seen = seen.intersected(parent->rect());
+        }
+        if (seen.width() < control->width() - kTouch || seen.height() < control->height() - kTouch)
+            Fault(Describe(control, Text(control))
+                  + QStringLiteral(" shows %1x%2 of its %3x%4 and no scroll bar brings the rest into view")
+                        .arg(seen.width())
+                        .arg(seen.height())
+                        .arg(control->width())
+                        .arg(control->height()));
+    }
+
     void CheckHeight(QWidget* w)
     {
         const int font = w->fontMetrics().height();
@@ -454,6 +491,7 @@ private:
     }
 
     QString window_;
+    QWidget* root_ = nullptr;
 };
 
 void Settle()
@@ -520,7 +558,7 @@ QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString&
     QList<const QWidget*> bars;
     if (main->menuWidget())
         bars << main->menuWidget();
-    for (const QToolBar* bar : main->findChildren<QToolBar*>())
+    for (const QToolBar* bar : main->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
         bars << bar;
     for (const QWidget* bar : bars)
         if (bar->isVisible() && QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()).intersects(frame)) {
@@ -528,6 +566,32 @@ QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString&
             break;
         }
     return faults;
+}
+
+QSize TestScreen()
+{
+    const QStringList wh = QString::fromLocal8Bit(qgetenv("TARSIL_TEST_SCREEN")).split(u'x');
+    if (wh.size() == 2 && wh[0].toInt() > 0 && wh[1].toInt() > 0)
+        return QSize(wh[0].toInt(), wh[1].toInt());
+    return kDesignScreen;
+}
+
+QStringList SizeFaults(QWidget* window, const QString& windowName)
+{
+    QSize size = window->frameGeometry().size();
+    QSize room = window->screen() ? window->screen()->availableGeometry().size() : TestScreen();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea()) {
+        size = sub->size();
+        room = sub->mdiArea()->viewport()->size();
+    }
+    if (size.boundedTo(room) == size)
+        return {};
+    return {windowName
+            + QStringLiteral(": window is %1x%2, larger than its work area %3x%4")
+                  .arg(size.width())
+                  .arg(size.height())
+                  .arg(room.width())
+                  .arg(room.height())};
 }
 
 void UseDesignScreenOffscreen()
@@ -540,8 +604,8 @@ void UseDesignScreenOffscreen()
         return;
     file.write(QStringLiteral(R"({"screens": [{"name": "design", "x": 0, "y": 0, "width": %1, "height": %2,)"
                               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                   .arg(kDesignScreen.width())
-                   .arg(kDesignScreen.height())
+                   .arg(TestScreen().width())
+                   .arg(TestScreen().height())
                    .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());

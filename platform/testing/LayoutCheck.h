@@ -2,18 +2,22 @@
 // What a user sees wrong in a window's layout: a text wider than its place
 // (a list, tree or table cell's too),
 // visible sibling widgets lying over each other, an edit or button lower than
-// its font, a tool bar whose buttons hide behind its overflow arrow, a window
-// larger than the screen the program is made for, and "***" (a text missing
-// from the language table) on screen. Each fault names
-// the window and the widget.
+// its font, a control partly out of view where no scroll bar brings it in, a
+// tool bar whose buttons hide behind its overflow arrow, a window larger than
+// the screen, and "***" (a text missing from the language table) on screen.
+// Each fault names the window and the widget.
 #include <QSize>
 #include <QStringList>
 
 class QMainWindow;
 class QWidget;
 
-// The screen the program's windows must fit.
+// The screen the program is made for.
 inline constexpr QSize kDesignScreen(1600, 1000);
+// The screen a test program runs on: kDesignScreen, or the size the
+// environment names in TARSIL_TEST_SCREEN (the layout test runs again on
+// "1366x768", the commonest laptop screen).
+QSize TestScreen();
 // A widget that elides its text on purpose says so by this property (true).
 inline constexpr char kElidesTextProperty[] = "elidesText";
 
@@ -28,11 +32,15 @@ QStringList LayoutFaultsOfAllPages(QWidget* window, const QString& windowName);
 // tool bars.
 QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString& windowName);
 
+// A window larger than its work area (the MDI area's viewport for a child,
+// else the screen): maximised, it is reached only through scroll bars.
+QStringList SizeFaults(QWidget* window, const QString& windowName);
+
 // Pages of the window cut by a scroll area although the window, grown by
 // what they miss, would still lie inside the work area (the screen, or the
 // MDI area's viewport for a child): a window as first opened has no such page.
 QStringList CutPageFaults(QWidget* window, const QString& windowName);
 
-// Gives the offscreen platform one screen of kDesignScreen size; call it
+// Gives the offscreen platform one screen of TestScreen() size; call it
 // before the application object is made (from a static initialiser).
 void UseDesignScreenOffscreen();

@@ -55,13 +55,58 @@ TEST(WindowPlace, BesideTakesTheFirstSideWithRoom)
         QPoint expected;
     } cases[] = {
         {"right", {100, 150, 600, 500}, {700, 150}},
+        {"right, moved up to stay on the screen", {100, 750, 600, 200}, {700, 700}},
         {"left", {1000, 150, 500, 500}, {600, 150}},
         {"below", {200, 100, 1300, 500}, {200, 600}},
         {"above", {200, 500, 1300, 500}, {200, 200}},
-        {"no side: at the right edge, its top kept", {100, 150, 1450, 800}, {1200, 150}},
+        {"no side: where it covers least of its owner", {100, 150, 1450, 800}, {0, 150}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Beside(QRect(QPoint(), size), c.owner, area), QRect(c.expected, size)) << c.name;
+}
+
+// Guards the mend: a helper window too large for the room beside its task
+// window was pushed over it, covering its buttons; it is made smaller, as
+// far as its contents let it, to open beside the task window.
+TEST(WindowPlace, BesideShrinksToTheRoomOfASideButNotBelowWhatItsContentsNeed)
+{
+    const QRect area(0, 100, 1600, 900);
+    const QRect owner(0, 100, 1000, 650);
+    const struct {
+        const char* name;
+        QSize least;
+        QRect expected;
+    } cases[] = {
+        {"narrower, right of its owner", {500, 300}, {1000, 100, 600, 640}},
+        {"too wide for the right: lower, below its owner", {700, 200}, {0, 750, 900, 250}},
+        {"no side has room for its contents: at their size, covering least of its owner", {700, 600},
+         {900, 100, 700, 600}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Beside(QRect(0, 0, 900, 640), owner, area, c.least), c.expected) << c.name;
+}
+
+// Guards the mend: the oscilloscope opened over the monitor, both beside
+// their task window; a second helper keeps off the first where it can.
+TEST(WindowPlace, BesideKeepsOffTheOtherWindowsOpenBesideTheOwner)
+{
+    const QRect area(0, 100, 1600, 900);
+    const QRect owner(0, 100, 990, 540);
+    const QRect monitor(990, 100, 610, 480);
+    EXPECT_EQ(Beside(QRect(0, 0, 560, 480), owner, area, QSize(420, 360), {monitor}), QRect(990, 580, 560, 420));
+}
+
+// Guards the mend: on a laptop's screen, with no room beside its task
+// window, a helper covered the task window's edits; it covers as little of
+// its controls as it can, before as little of the window.
+TEST(WindowPlace, BesideWithoutRoomCoversTheOwnersControlsLeast)
+{
+    const QRect area(0, 100, 1366, 668);
+    const QRect owner(0, 100, 900, 650);
+    const QRect edit(800, 350, 80, 25);
+    const QRect frame(0, 0, 544, 368);
+    EXPECT_EQ(Beside(frame, owner, area, {}, {}, {}), QRect(822, 100, 544, 368));
+    EXPECT_EQ(Beside(frame, owner, area, {}, {}, {edit}), QRect(822, 382, 544, 368));
 }
 
 // A main window with an MDI area on the design screen.
@@ -88,6 +133,15 @@ struct TMainWithArea {
         sub->setGeometry(place);
         Settle();
         return sub;
+    }
+
+    // A top-level window its own code puts at place, shown.
+    static void ShowAt(QWidget& window, const QRect& place)
+    {
+        window.resize(place.size());
+        window.move(place.topLeft());
+        window.show();
+        Settle();
     }
 
     QMainWindow main;
@@ -203,12 +257,78 @@ TEST(WindowPlace, WindowMovedByItsOwnCodeIsOnlyKeptOffTheBars)
     TMainWithArea w;
     qApp->installEventFilter(w.placer);
     QWidget window(nullptr, Qt::Window);
-    window.resize(300, 200);
-    window.move(2, 40);
-    window.show();
-    Settle();
+    w.ShowAt(window, {2, 40, 300, 200});
     EXPECT_EQ(window.frameGeometry().left(), 2);
     EXPECT_EQ(window.frameGeometry().top(), WorkArea(w.area).top());
+}
+
+// Guards the mend: a report preview opened maximised over the whole screen,
+// the main window's menus under it; it fills the work area below them.
+TEST(WindowPlace, WindowOpenedMaximisedFillsTheWorkAreaOffTheBars)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QWidget preview(nullptr, Qt::Window);
+    preview.showMaximized();
+    Settle();
+    EXPECT_FALSE(preview.isMaximized());
+    EXPECT_EQ(preview.frameGeometry(), WorkArea(w.area));
+}
+
+// Guards the mend: a dialog that grew downward when it showed a chart ran
+// past the bottom of the screen, its buttons out of reach.
+TEST(WindowPlace, WindowGrownByItsOwnCodeIsKeptInsideTheWorkArea)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QWidget editor(nullptr, Qt::Window);
+    w.ShowAt(editor, {300, 500, 400, 300});
+    editor.resize(400, 700);
+    Settle();
+    EXPECT_TRUE(WorkArea(w.area).contains(editor.frameGeometry())) << editor.frameGeometry().bottom();
+    EXPECT_EQ(editor.height(), 700);
+}
+
+TEST(WindowPlace, ChildGrownByItsOwnCodePastTheAreaIsMovedBack)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* sub = w.Child({900, 300, 400, 300});
+    sub->resize(900, 500);
+    Settle();
+    EXPECT_TRUE(w.area->viewport()->rect().contains(sub->geometry())) << sub->geometry().right();
+    EXPECT_EQ(sub->size(), QSize(900, 500));
+}
+
+// Guards the mend: a child whose fields need more than the area, opened
+// while another was maximised, was maximised again at every turn of the
+// event loop, which then never rested.
+TEST(WindowPlace, ChildLargerThanTheAreaOpenedWhileAnotherIsMaximisedIsMaximisedOnce)
+{
+    TMainWithArea w;
+    w.main.setGeometry(0, 0, 800, 500);
+    Settle();
+    qApp->installEventFilter(w.placer);
+    w.Child({0, 0, 300, 200})->showMaximized();
+    Settle();
+    auto* form = new QWidget;
+    form->setMinimumSize(900, 700);
+    QMdiSubWindow* sub = w.area->addSubWindow(form);
+    struct TShows : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::Show;
+            return false;
+        }
+    } shows;
+    sub->installEventFilter(&shows);
+    sub->show();
+    w.area->setActiveSubWindow(sub);
+    for (int i = 0; i < 10; ++i)
+        Settle();
+    EXPECT_TRUE(sub->isMaximized());
+    EXPECT_LE(shows.count, 2);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "EditN.h"
 
 #include "FloatDigits.h"
+#include "NumberEdit.h"
 #include "SysUtils.h"
 
 #include <QFocusEvent>
@@ -260,6 +261,9 @@ bool TEditN::DoAccept()
     if (isReadOnly() || accepting_)
         return true;
     QScopedValueRollback guard(accepting_, true);
+    double number = 0;
+    if (HasNumberField(this) && !AcceptNumberEdit(this, number, OnRestored))
+        return false; // told, and the old value is back
     const QString problem = CheckEntry();
     if (!problem.isEmpty()) {
         Refuse(problem);

@@ -5,7 +5,8 @@
 // the entry: a text that is no value of the type, or an empty required
 // edit, is reported in a message box and refused; otherwise OnAccept
 // decides. A refused entry keeps its text and the focus, so nothing typed
-// is lost.
+// is lost; but an edit with a number field (NumberEdit.h) reads through it
+// first, and a number the field cannot take brings the old value back.
 #include <QColor>
 #include <QDate>
 #include <QLineEdit>
@@ -75,6 +76,10 @@ public:
     bool DoAccept();
 
     TAcceptEvent OnAccept;
+    // Runs when a number the edit's field refused has given way to the old
+    // value, before the message box: a window that follows the typing takes
+    // the old value back.
+    std::function<void()> OnRestored;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

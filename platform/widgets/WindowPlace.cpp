@@ -1,15 +1,21 @@
 #include "WindowPlace.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -21,22 +27,69 @@ QMargins OwnFrameMargins(const QWidget* w)
                     frame.bottom() - inner.bottom());
 }
 
-// A window's frame margins; before the window manager has framed it, those
-// of the main window, whose frame it will get.
-QMargins FrameMargins(const QWidget* window, const QWidget* mainWindow)
+bool Frameless(const QWidget* w)
 {
-    const QMargins own = OwnFrameMargins(window);
-    return own.isNull() && mainWindow ? OwnFrameMargins(mainWindow) : own;
+    return w->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-// Moves a window so that its frame, with those margins, starts at corner.
-// Before the window manager frames it, a window is placed by its inside:
-// the frame is put round it where it stands.
-void MoveFrame(QWidget* window, const QPoint& corner, const QMargins& margins)
+// Whether the window manager has told the window its frame.
+bool FrameKnown(const QWidget* w)
 {
-    const QPoint to = OwnFrameMargins(window).isNull() ? corner + QPoint(margins.left(), margins.top()) : corner;
-    if (to != window->pos())
-        window->move(to);
+    return Frameless(w) || !OwnFrameMargins(w).isNull();
+}
+
+bool IsNormal(const QWidget* w)
+{
+    return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+// The frame margins of the last ordinary (not maximised) window framed: a
+// maximised main window may lack the side and bottom borders others get.
+QMargins& LearnedMargins()
+{
+    static QMargins margins;
+    return margins;
+}
+
+void Learn(const QWidget* w)
+{
+    if (!Frameless(w) && IsNormal(w) && !OwnFrameMargins(w).isNull())
+        LearnedMargins() = OwnFrameMargins(w);
+}
+
+// The window's frame margins; before the window manager has framed it,
+// those an ordinary window of the program got, else any framed window's.
+QMargins ExpectedMargins(const QWidget* window)
+{
+    if (FrameKnown(window))
+        return OwnFrameMargins(window);
+    if (!LearnedMargins().isNull())
+        return LearnedMargins();
+    QMargins any;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top == window || !top->isVisible() || Frameless(top) || OwnFrameMargins(top).isNull())
+            continue;
+        if (IsNormal(top)) {
+            Learn(top);
+            return LearnedMargins();
+        }
+        any = OwnFrameMargins(top);
+    }
+    return any;
+}
+
+// The size a window's frame may not go below: what its contents need.
+QSize LeastFrame(const QWidget* window)
+{
+    const QMargins m = ExpectedMargins(window);
+    return window->minimumSizeHint().expandedTo(window->minimumSize()).grownBy(m).expandedTo(QSize(0, 0));
+}
+
+// The size a window's frame may be made smaller to, to open beside its
+// owner: a third off each way, never below what its contents need.
+QSize BesideFrame(const QWidget* window)
+{
+    return (FrameOf(window).size() * 2 / 3).expandedTo(LeastFrame(window));
 }
 
 // The frame of a window, an MDI child's in screen coordinates.
@@ -44,7 +97,7 @@ QRect GlobalFrame(const QWidget* w)
 {
     if (auto* sub = qobject_cast<const QMdiSubWindow*>(w); sub && sub->parentWidget())
         return QRect(sub->parentWidget()->mapToGlobal(sub->pos()), sub->size());
-    return w->frameGeometry();
+    return FrameOf(w);
 }
 
 QMdiSubWindow* SubWindowOf(const QWidget* w)
@@ -81,7 +134,87 @@ bool IsPlacedWindow(const QWidget* w)
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
+// Where the window's controls lie on the screen: what the user types into,
+// picks and presses.
+QList<QRect> ControlsOf(const QWidget* window)
+{
+    QList<QRect> controls;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible()
+            && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
+                || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+                || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w)))
+            controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return controls;
+}
+
+// A size the user is dragging is the user's.
+bool UserDragging()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+// A child grown by its own code past the area's viewport is moved back,
+// shrunk where it must be, not below what its fields need.
+void KeepChildInside(QMdiSubWindow* sub)
+{
+    QMdiArea* area = sub->mdiArea();
+    if (!area || !sub->isVisible() || !IsNormal(sub))
+        return;
+    const QRect viewport = area->viewport()->rect();
+    if (!viewport.contains(sub->geometry()))
+        sub->setGeometry(Inside(sub->geometry(), viewport, sub->minimumSizeHint()));
+}
+
+const char kKeepQueued[] = "tarsilKeepQueued";
+
+int& Arrangements()
+{
+    static int running = 0;
+    return running;
+}
+
+qint64 Covered(const QRect& r, const QRect& by)
+{
+    const QRect both = r.intersected(by);
+    return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+// The room in area right of anchor, left of it, below it or above it.
+QRect RoomBeside(const QRect& anchor, int side, const QRect& area)
+{
+    const QRect rooms[] = {
+        QRect(QPoint(anchor.right() + 1, area.top()), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(anchor.left() - 1, area.bottom())),
+        QRect(QPoint(area.left(), anchor.bottom() + 1), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(area.right(), anchor.top() - 1)),
+    };
+    return rooms[side];
+}
+
+// A window of size s on that side of anchor, along its top or left edge,
+// or along its far edge (bottom or right): inside the room there where it
+// fits, else inside area.
+QRect PlaceBeside(const QRect& anchor, int side, QSize s, bool far, const QRect& area)
+{
+    const int top = far ? anchor.bottom() + 1 - s.height() : anchor.top();
+    const int left = far ? anchor.right() + 1 - s.width() : anchor.left();
+    const QPoint corners[] = {{anchor.right() + 1, top},
+                              {anchor.left() - s.width(), top},
+                              {left, anchor.bottom() + 1},
+                              {left, anchor.top() - s.height()}};
+    const QRect room = RoomBeside(anchor, side, area);
+    const bool fits = room.width() >= s.width() && room.height() >= s.height();
+    return Inside(QRect(corners[side], s), fits ? room : area);
+}
+
 } // namespace
+
+TChildArrangement::TChildArrangement() { ++Arrangements(); }
+
+TChildArrangement::~TChildArrangement() { --Arrangements(); }
+
+bool TChildArrangement::Running() { return Arrangements() > 0; }
 
 QRect Inside(QRect r, const QRect& area, const QSize& least)
 {
@@ -112,18 +245,20 @@ void FitMdiChild(QMdiSubWindow* sub, bool maximise)
     QMdiArea* area = sub->mdiArea();
     if (!area || sub->isMinimized())
         return;
+    const QRect viewport = area->viewport()->rect();
     // Only the child the user works in: maximising one behind would
     // activate it over the window opened after it.
     if (sub->isMaximized() || (maximise && sub == area->currentSubWindow())) {
         // A window sized by its own code after it was maximised stays
         // maximised in name only: frameless, at its own size, in a corner.
-        if (sub->geometry() != area->viewport()->rect()) {
+        // One whose fields need more than the area keeps their size.
+        const QRect maximised(viewport.topLeft(), viewport.size().expandedTo(sub->minimumSizeHint()));
+        if (sub->geometry() != maximised) {
             sub->showNormal();
             sub->showMaximized();
         }
         return;
     }
-    const QRect viewport = area->viewport()->rect();
     QRect wanted = sub->geometry();
     // Grown to show its pages whole where the area has room for that.
     if (const QSize grown = wanted.size() + MissingPageSize(sub); grown.boundedTo(viewport.size()) == grown)
@@ -133,68 +268,190 @@ void FitMdiChild(QMdiSubWindow* sub, bool maximise)
         sub->setGeometry(fitted);
 }
 
+void FitPagesLater(QWidget* w)
+{
+    if (QMdiSubWindow* sub = SubWindowOf(w))
+        QTimer::singleShot(0, sub, [sub] { FitMdiChild(sub); });
+}
+
+QRect FrameOf(const QWidget* window)
+{
+    return window->geometry().marginsAdded(ExpectedMargins(window));
+}
+
+void SetFrame(QWidget* window, const QRect& frame)
+{
+    const QRect inside = frame.marginsRemoved(ExpectedMargins(window));
+    if (inside != window->geometry())
+        window->setGeometry(inside);
+}
+
 void KeepInWorkArea(QWidget* window, const QMdiArea* area)
 {
-    const QMargins margins = FrameMargins(window, area ? area->window() : nullptr);
-    const QRect frame = window->geometry().marginsAdded(margins);
-    const QRect placed = Inside(frame, WorkArea(area), window->minimumSizeHint().grownBy(margins));
-    if (placed.size() != frame.size())
-        window->resize(placed.marginsRemoved(margins).size());
-    MoveFrame(window, placed.topLeft(), margins);
+    if (!IsNormal(window))
+        return;
+    SetFrame(window, Inside(FrameOf(window), WorkArea(area), LeastFrame(window)));
 }
 
-QRect Beside(const QRect& frame, const QRect& owner, const QRect& area)
+QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least, const QList<QRect>& others,
+             const QList<QRect>& controls)
 {
-    const QPoint places[] = {{owner.right() + 1, owner.top()},
-                             {owner.left() - frame.width(), owner.top()},
-                             {owner.left(), owner.bottom() + 1},
-                             {owner.left(), owner.top() - frame.height()}};
-    for (const QPoint& p : places)
-        if (area.contains(QRect(p, frame.size())))
-            return QRect(p, frame.size());
-    return Inside(QRect(places[0], frame.size()), area);
+    const QSize size = frame.size();
+    least = least.isEmpty() ? size : least.boundedTo(size);
+    QList<QRect> anchors{owner};
+    anchors += others;
+    QRect best;
+    std::tuple<qint64, qint64, qint64, qint64> bestScore;
+    for (const QRect& anchor : anchors)
+        for (int side = 0; side < 4; ++side)
+            for (const QSize s : {size, size.boundedTo(RoomBeside(anchor, side, area).size()), least})
+                for (const bool far : {false, true}) {
+                    if (s.boundedTo(least) != least)
+                        continue;
+                    const QRect r = PlaceBeside(anchor, side, s, far, area);
+                    qint64 coveredOthers = 0, coveredControls = 0;
+                    for (const QRect& other : others)
+                        coveredOthers += Covered(r, other);
+                    for (const QRect& control : controls)
+                        coveredControls += Covered(r, control);
+                    const std::tuple score(coveredControls, Covered(r, owner), coveredOthers,
+                                           -qint64(r.width()) * r.height());
+                    if (best.isNull() || score < bestScore) {
+                        best = r;
+                        bestScore = score;
+                    }
+                }
+    return best;
 }
 
-TWindowPlacer::TWindowPlacer(QMdiArea* area) : QObject(area), area_(area) {}
+TWindowPlacer::TWindowPlacer(QMdiArea* area) : QObject(area), area_(area)
+{
+    connect(area, &QMdiArea::subWindowActivated, this, &TWindowPlacer::StackHelpers);
+}
 
 bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() != QEvent::Show || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto* w = static_cast<QWidget*>(watched);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->mdiArea() == area_) {
-        // Queued: the code that shows a child sizes it and loads its place
-        // right after.
-        const bool maximise = OpensMaximized(sub);
-        QTimer::singleShot(0, sub, [sub, maximise] { FitMdiChild(sub, maximise); });
-        return false;
+    const QEvent::Type type = e->type();
+    if (!awaited_.isEmpty() && w->isWindow()
+        && (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide))
+        Framed(w);
+    if (type == QEvent::WindowActivate && w == area_->window())
+        StackHelpers();
+    auto* sub = qobject_cast<QMdiSubWindow*>(w);
+    if (sub && sub->mdiArea() != area_)
+        sub = nullptr;
+    if (type == QEvent::Show) {
+        if (sub) {
+            // Queued: the code that shows a child sizes it and loads its
+            // place right after.
+            const bool maximise = OpensMaximized(sub);
+            QTimer::singleShot(0, sub, [sub, maximise] { FitMdiChild(sub, maximise); });
+        } else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w)) {
+            PlaceTopLevel(w);
+        }
+    } else if (type == QEvent::Resize && w->isVisible() && IsNormal(w) && !UserDragging()) {
+        // A window its own code grew is kept inside the work area.
+        if (sub && !TChildArrangement::Running())
+            QTimer::singleShot(0, sub, [sub] { KeepChildInside(sub); });
+        else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w))
+            KeepLater(w);
     }
-    if (w->isWindow() && w != area_->window() && IsPlacedWindow(w))
-        PlaceTopLevel(w);
     return false;
 }
 
 void TWindowPlacer::PlaceTopLevel(QWidget* window)
 {
-    if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window)) {
-        const QMargins margins = FrameMargins(window, area_->window());
-        const QRect frame = window->geometry().marginsAdded(margins);
-        const QWidget* owner = OwnerOf(window);
-        const QRect work = WorkArea(area_);
-        QRect placed = frame;
-        placed.moveCenter(work.center());
-        if (owner)
-            placed = Beside(frame, GlobalFrame(owner), work);
-        MoveFrame(window, placed.topLeft(), margins);
+    const QRect work = WorkArea(area_);
+    QRect placed;
+    if (window->isMaximized()) {
+        // Maximised over the whole screen it would hide the main window's
+        // menus and bars: it fills the work area instead.
+        window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+        placed = work;
+    } else if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window)) {
+        const QRect frame = FrameOf(window);
+        if (const QWidget* owner = OwnerOf(window)) {
+            placed = Beside(frame, GlobalFrame(owner), work, BesideFrame(window), HelpersOf(owner, window),
+                            ControlsOf(owner));
+        } else {
+            placed = frame;
+            placed.moveCenter(work.center());
+        }
     }
+    if (!placed.isNull())
+        SetFrame(window, placed);
+    if (!FrameKnown(window))
+        awaited_.append({window, placed, window->geometry()});
     // A dialog centres itself and a window may load its saved place while
     // it is being shown: the work area has the last word.
+    KeepLater(window);
+}
+
+// Once the window manager has framed a window, its frame is known: where
+// the guess of its margins was wrong, the placer's place is set again, and
+// the window is kept inside the work area.
+void TWindowPlacer::Framed(QWidget* window)
+{
+    awaited_.removeIf([](const TAwaited& a) { return a.window.isNull(); });
+    const auto it = std::find_if(awaited_.begin(), awaited_.end(), [window](const TAwaited& a) {
+        return a.window == window;
+    });
+    if (it == awaited_.end() || (!FrameKnown(window) && window->isVisible()))
+        return;
+    const TAwaited placed = *it;
+    awaited_.erase(it);
+    if (!window->isVisible())
+        return;
+    Learn(window);
+    if (!placed.frame.isNull() && window->geometry() == placed.inside)
+        SetFrame(window, placed.frame);
+    KeepInWorkArea(window, area_);
+}
+
+void TWindowPlacer::KeepLater(QWidget* window)
+{
+    if (window->property(kKeepQueued).toBool())
+        return;
+    window->setProperty(kKeepQueued, true);
     QPointer<QWidget> shown = window;
     QPointer<QMdiArea> area = area_;
     QTimer::singleShot(0, window, [shown, area] {
-        if (shown && shown->isVisible())
+        if (!shown)
+            return;
+        shown->setProperty(kKeepQueued, false);
+        if (shown->isVisible())
             KeepInWorkArea(shown, area);
     });
+}
+
+// Windows opened from a task window come forward with it, over the main
+// window, and go behind it when the user turns to another child: they
+// stay on top only while the user works with them or their task window.
+void TWindowPlacer::StackHelpers()
+{
+    const QMdiSubWindow* active = area_->activeSubWindow();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top == area_->window() || !IsPlacedWindow(top) || top->isModal()
+            || !top->parentWidget())
+            continue;
+        if (const QMdiSubWindow* owner = SubWindowOf(top->parentWidget()); owner == active)
+            top->raise();
+        else if (owner)
+            top->lower();
+    }
+}
+
+// The frames of the other windows open beside owner.
+QList<QRect> TWindowPlacer::HelpersOf(const QWidget* owner, const QWidget* window) const
+{
+    QList<QRect> helpers;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top != window && top->isVisible() && IsPlacedWindow(top) && top != area_->window() && OwnerOf(top) == owner)
+            helpers << FrameOf(top);
+    return helpers;
 }
 
 // The window a secondary window was opened from: the MDI child or window

@@ -3,7 +3,10 @@
 // area: its children lie whole inside it, and top-level windows keep off the
 // menu and tool bars above it. A secondary window opens beside the window it
 // was opened from; a child opened while another is maximised is maximised.
+// Every window, as it opens and after it grows, lies inside the work area.
 #include <QObject>
+#include <QPointer>
+#include <QList>
 #include <QRect>
 
 class QMdiArea;
@@ -26,18 +29,52 @@ QRect WorkArea(const QMdiArea* area);
 // into the area's viewport, never below the size its fields need.
 void FitMdiChild(QMdiSubWindow* sub, bool maximise = false);
 
-// A top-level window's frame inside the work area; a frame not yet known
-// (the window not yet mapped) is taken as wide as the main window's.
+// After a window turned to pages it did not show before: once their layout
+// is done, an MDI child grows to show them whole where the area has room.
+void FitPagesLater(QWidget* w);
+
+// A top-level window's frame. Before the window manager has framed it, its
+// inside grown by the margins the program's framed windows have.
+QRect FrameOf(const QWidget* window);
+
+// Puts a top-level window's frame at frame by setting its inside, which
+// the window manager keeps where it is put whether it has framed the
+// window yet or not.
+void SetFrame(QWidget* window, const QRect& frame);
+
+// A top-level window's frame inside the work area, never shrunk below what
+// its contents need.
 void KeepInWorkArea(QWidget* window, const QMdiArea* area);
 
-// frame placed right of owner, else left, else below, else above it, the
-// first place whole inside area; else the nearest place inside area.
-QRect Beside(const QRect& frame, const QRect& owner, const QRect& area);
+// frame placed beside owner, inside area: where it covers least of the
+// owner's controls, then least of owner, then least of others (other
+// windows open beside owner), then is largest,
+// then comes first of: right of owner, left of it, below it, above it, and
+// the same beside each of others, each at its size, made smaller to the
+// room on that side, or at least (its size when least is empty), along the
+// top or left edge of the window it stands beside, else along its far edge.
+QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least = {},
+             const QList<QRect>& others = {}, const QList<QRect>& controls = {});
+
+// While one lives, children placed by their area's own arrangement
+// (cascade, tiles) stay where it puts them, also those that reach past the
+// area (which then scrolls to them).
+class TChildArrangement {
+public:
+    TChildArrangement();
+    ~TChildArrangement();
+    TChildArrangement(const TChildArrangement&) = delete;
+    TChildArrangement& operator=(const TChildArrangement&) = delete;
+    static bool Running();
+};
 
 // Places every window of the program as it is first shown: MDI children of
 // area are fitted; other windows not moved by their own code open beside the
-// window they were opened from (their parent's, else the active child); all
-// keep inside the work area.
+// window they were opened from (their parent's, else the active child), one
+// opened maximised fills the work area; all keep inside the work area, again
+// once the window manager has framed them and whenever they grow. Windows
+// opened from a task window come forward with it and go behind the main
+// window when the user turns to another child.
 class TWindowPlacer : public QObject {
 public:
     explicit TWindowPlacer(QMdiArea* area);
@@ -47,7 +84,19 @@ protected:
 
 private:
     void PlaceTopLevel(QWidget* window);
+    void Framed(QWidget* window);
+    void KeepLater(QWidget* window);
+    void StackHelpers();
+    QList<QRect> HelpersOf(const QWidget* owner, const QWidget* window) const;
     QWidget* OwnerOf(const QWidget* window) const;
 
     QMdiArea* area_;
+    // Windows shown before the window manager framed them, each with the
+    // frame the placer gave it (null when their own code placed them).
+    struct TAwaited {
+        QPointer<QWidget> window;
+        QRect frame;
+        QRect inside;
+    };
+    QList<TAwaited> awaited_;
 };

@@ -36,10 +36,11 @@
 #include "DiagFunction.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
-#include "ModalAnswers.h"
 #include "NonFiniteTexts.h"
 #include "PdfText.h"
 #include "ChartExport.h"
+#include "ModalAnswers.h"
+#include "NumberEdit.h"
 #include "QRPrinter.h"
 #include "RaportZHR.h"
 #include "SampleMainWindow.h"
@@ -212,10 +213,14 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     EXPECT_LE(form->Frame()->width(), 1600);
     EXPECT_LE(form->Frame()->height(), 1000);
 
-    // Data: heights typed, a text that is no number ignored.
+    // Data: heights typed, a text that is no number refused with the field's message.
     Type(form->Dane->HzsEd, QStringLiteral("2,5"));
     Type(form->Dane->HztEd, QStringLiteral("12"));
-    Type(form->Dane->HztEd, QStringLiteral("dwanaście"));
+    {
+        TModalAnswers refusal({Press(QMessageBox::Ok)});
+        Type(form->Dane->HztEd, QStringLiteral("dwanaście"));
+        EXPECT_EQ(refusal.Messages, QStringList{NumberFieldMessage(NumberFieldOf(form->Dane->HztEd))});
+    }
     EXPECT_DOUBLE_EQ(task->GetHzs(), 2.5);
     EXPECT_DOUBLE_EQ(task->GetHzt(), 12);
     EXPECT_TRUE(task->Modified());
@@ -481,7 +486,7 @@ TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(task->Modified());
 }
 
-TEST_F(ZHRWindow, NanAndInfinityInTheHeightsAndHourTablesAreIgnored)
+TEST_F(ZHRWindow, NanAndInfinityInTheHeightsAndHourTablesAreRefused)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
     ASSERT_NE(form, nullptr);
@@ -493,6 +498,7 @@ TEST_F(ZHRWindow, NanAndInfinityInTheHeightsAndHourTablesAreIgnored)
     ASSERT_NE(pks, nullptr);
     pks->Grid->item(0, 1)->setText(QStringLiteral("0.3"));
     const double pks1 = task->Pks(1);
+    TModalAnswers refusals({}); // each refusal's message closed
     for (const QString& text : NonFiniteTexts()) {
         Type(form->Dane->HzsEd, text);
         Type(form->Dane->HztEd, text);
@@ -502,6 +508,7 @@ TEST_F(ZHRWindow, NanAndInfinityInTheHeightsAndHourTablesAreIgnored)
         EXPECT_DOUBLE_EQ(task->Pks(1), pks1) << text.toStdString();
         EXPECT_EQ(Cell(pks->Grid, 0, 1), QStringLiteral("0.3000"));
     }
+    EXPECT_EQ(refusals.Messages.size(), 3 * NonFiniteTexts().size());
 }
 
 TEST_F(ZHRWindow, ReportWithoutSetsAndBeforeTheCalculation)

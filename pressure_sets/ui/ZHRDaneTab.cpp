@@ -2,7 +2,7 @@
 
 #include "card/CardData.h"
 #include "hydraulics/KopZadU.h"
-#include "TypedNumber.h"
+#include "NumberEdit.h"
 #include "ZHRUi.h"
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
@@ -41,6 +41,9 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form, bool grouped) : QWidget(form), form_
     HzsEd = new QLineEdit(this);
     HztEd = new QLineEdit(this);
     HzMaxEd = new QLineEdit(this);
+    HzsEd->setObjectName(QStringLiteral("HzsEd"));
+    HztEd->setObjectName(QStringLiteral("HztEd"));
+    HzMaxEd->setObjectName(QStringLiteral("HzMaxEd"));
     HzMaxEd->setReadOnly(true);
     // Shown only: in the window's colour, without a cursor.
     HzMaxEd->setFocusPolicy(Qt::NoFocus);
@@ -49,6 +52,8 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form, bool grouped) : QWidget(form), form_
     HzMaxEd->setPalette(shown);
     for (QLineEdit* e : {HzsEd, HztEd, HzMaxEd})
         e->setMaximumWidth(90);
+    SetNumberField(HzsEd, {QStringLiteral("Hzs [m]"), -FieldRange::kHeight, FieldRange::kHeight});
+    SetNumberField(HztEd, {QStringLiteral("Hzt [m]"), -FieldRange::kHeight, FieldRange::kHeight});
     connect(HzsEd, &QLineEdit::editingFinished, this, [this] { HeightEdited(HzsEd, true); });
     connect(HztEd, &QLineEdit::editingFinished, this, [this] { HeightEdited(HztEd, false); });
     HzsLab = new QLabel(QStringLiteral("Hzs [m]"), this);
@@ -131,7 +136,7 @@ void TZHRDaneTab::HeightEdited(QLineEdit* edit, bool suction)
 {
     TZHRZad* task = form_->Task();
     double value = 0;
-    if (!task || form_->IsUpdating() || !TryStrToFloatTyped(edit->text(), value))
+    if (!task || form_->IsUpdating() || !AcceptNumberEdit(edit, value))
         return;
     if (suction)
         task->SetHzs(value);

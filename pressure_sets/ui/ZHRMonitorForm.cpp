@@ -181,7 +181,9 @@ void TZHRMonitorView::DrawStep(QPainter& p, QSize size, int i)
 
 TZHRMonitorForm::TZHRMonitorForm(QWidget* owner) : TVuxForm(owner)
 {
-    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    // Owned by the task window, so above the main window; a window the user
+    // turns to later comes above it, and other programs' windows too.
+    setWindowFlags(Qt::Window);
     setWindowTitle(QStringLiteral("Monitor"));
     const QStringList captions{"Liczba pomp", "Ciśnienie Pks", "Wysokość ssania Hs", "Ciśnienie Pkt",
                                "Wyso. tłoczenia Ht", "Wyso. podnoszenia Hw", "Rozbiór Qw     ",
@@ -189,6 +191,8 @@ TZHRMonitorForm::TZHRMonitorForm(QWidget* owner) : TVuxForm(owner)
                                "Ciśnienie tłoczenia Ptr", "Sprawność zestawu", "Moc na wale pomp",
                                "Prędkość przetwornicy"};
     auto* side = new QVBoxLayout;
+    boxGrid_ = new QGridLayout;
+    side->addLayout(boxGrid_);
     for (const QString& c : captions) {
         auto* box = new QCheckBox(c, this);
         box->setChecked(true);
@@ -198,8 +202,8 @@ TZHRMonitorForm::TZHRMonitorForm(QWidget* owner) : TVuxForm(owner)
                 View->Clear(), View->Extend();
         });
         Boxes << box;
-        side->addWidget(box);
     }
+    SetBoxColumns(1);
     auto* scales = new QGridLayout;
     const auto scaleRow = [&](int row, const QString& unit) {
         scales->addWidget(new QLabel(QStringLiteral("1 dz = ") + unit, this), row, 0);
@@ -215,11 +219,21 @@ TZHRMonitorForm::TZHRMonitorForm(QWidget* owner) : TVuxForm(owner)
     side->addLayout(scales);
     side->addStretch();
     View = new TZHRMonitorView(this, Boxes);
-    View->setMinimumSize(520, 360);
+    // Small enough to open beside its task window on a desktop screen.
+    View->setMinimumSize(380, 300);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(View, 1);
     layout->addLayout(side);
     resize(820, 480);
+}
+
+void TZHRMonitorForm::SetBoxColumns(int columns)
+{
+    const int rows = (int(Boxes.size()) + columns - 1) / columns;
+    for (int i = 0; i < Boxes.size(); ++i) {
+        boxGrid_->removeWidget(Boxes[i]);
+        boxGrid_->addWidget(Boxes[i], i % rows, i / rows);
+    }
 }
 
 void TZHRMonitorForm::Bind(TZHRZad* task)
@@ -383,7 +397,8 @@ void TZHROscPanel::paintEvent(QPaintEvent*)
 
 TZHROscForm::TZHROscForm(QWidget* owner) : TVuxForm(owner)
 {
-    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    // Owned as the monitor is.
+    setWindowFlags(Qt::Window);
     setWindowTitle(QStringLiteral("Oscyloskop"));
     Panel = new TZHROscPanel(this);
     View = Panel->View;

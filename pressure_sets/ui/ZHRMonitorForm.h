@@ -11,6 +11,7 @@
 #include <QVector>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 struct TZHRZadSymSnapshot;
 
@@ -119,6 +120,9 @@ public:
     // Sets the scales and the boxes when a day starts, then extends.
     void RefreshView() override;
     void Clear();
+    // The check boxes in that many columns, read down each (one at first):
+    // a monitor set into a window of other panes is lower in two.
+    void SetBoxColumns(int columns);
 
     TZHRMonitorView* View;
     QVector<QCheckBox*> Boxes;   // in the order of the recorded quantities
@@ -130,6 +134,7 @@ public:
 private:
     void SetScales();
 
+    QGridLayout* boxGrid_;
     QPointer<TZHRZad> task_;
     int scaledGeneration_ = -1;
 };

@@ -1,8 +1,9 @@
 #include "ZHRPkForm.h"
 
+#include "DbgEx.h"
 #include "Diagram.h"
 #include "DiagFunction.h"
-#include "TypedNumber.h"
+#include "NumberEdit.h"
 #include "ZHRUi.h"
 #include "ZHRVelmZad.h"
 #include "ZHRZad.h"
@@ -64,6 +65,7 @@ void TZHRPkForm::Bind(TZHRZad* task)
     setWindowTitle(windowTitle());
     YCaptionLab->setText(YCaption());
     Grid->setHorizontalHeaderLabels({QStringLiteral("Godz."), GetColumnTitle()});
+    Grid->setColumnWidth(0, std::max(Grid->columnWidth(0), HeaderTitleWidth(Grid->horizontalHeader(), 0)));
     if (!Editable())
         Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetZadanie(task);
@@ -96,11 +98,16 @@ void TZHRPkForm::CellEdited(QTableWidgetItem* item)
 {
     if (IsUpdating() || !Task() || item->column() != 1)
         return;
-    double value = 0;
-    if (Editable() && TryStrToFloatTyped(item->text(), value))
-        SetHourValue(item->row() + 1, value);
-    // A derived quantity or a text that is no number shows the stored value.
+    const int hour = item->row() + 1;
+    const QString typed = item->text();
+    // The stored value shows again before any message: a derived quantity,
+    // or a value refused, keeps it.
     RefreshView();
+    double value = 0;
+    if (Editable() && AcceptNumberText(this, typed, HourField(), value)) {
+        SetHourValue(hour, value);
+        RefreshView();
+    }
     Task()->RefreshForm();
 }
 
@@ -115,6 +122,7 @@ public:
     double GetValueAt(double t) override { return HeadToMPa(Task()->GetPksAt(t)); }
     void SetHourValue(int h, double v) override { Task()->GetPks()->SetItem(h, MPaToHead(v)); }
     QString GetColumnTitle() const override { return QStringLiteral("Pks [MPa]"); }
+    TNumberField HourField() const override { return {GetColumnTitle(), -0.1, FieldRange::kPressureMPa}; }
     double GetMaxY() override { return HeadToMPa(Task()->MaxPressure()); }
     QString GetValueFormat() const override { return QStringLiteral("0.0000"); }
     QString YCaption() const override { return QStringLiteral("Ciśnienie kolektora ssawnego    Pks [MPa]"); }
@@ -127,6 +135,7 @@ public:
     double GetValueAt(double t) override { return HeadToMPa(Task()->GetPktAt(t)); }
     void SetHourValue(int h, double v) override { Task()->GetPkt()->SetItem(h, MPaToHead(v)); }
     QString GetColumnTitle() const override { return QStringLiteral("Pkt [MPa]"); }
+    TNumberField HourField() const override { return {GetColumnTitle(), 0, FieldRange::kPressureMPa}; }
     double GetMaxY() override { return HeadToMPa(Task()->MaxPressure()); }
     QString GetValueFormat() const override { return QStringLiteral("0.0000"); }
     QString YCaption() const override { return QStringLiteral("Ciśnienie kolektora tłocznego  Pkt [MPa]"); }
@@ -139,6 +148,7 @@ public:
     double GetValueAt(double t) override { return Task()->GetQsAt(t); }
     void SetHourValue(int h, double v) override { Task()->GetQs()->SetItem(h, v); }
     QString GetColumnTitle() const override { return QStringLiteral("Q [m3/h]"); }
+    TNumberField HourField() const override { return {QStringLiteral("Rozbiór Q [m3/h]"), 0, FieldRange::kFlow}; }
     double GetMaxY() override { return Task()->MaxQ(); }
     QString YCaption() const override { return QStringLiteral("Rozbiór      Q [m3/h]"); }
 };

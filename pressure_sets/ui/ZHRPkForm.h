@@ -3,6 +3,7 @@
 // hours 1..24 and a curve over the day. Pks, Pkt and the flow drawn off are
 // edited here; the suction, discharge and pump heads are only shown.
 #include "Component.h"
+#include "NumberField.h"
 #include "ZadFrmU.h"
 
 class QLabel;
@@ -27,6 +28,11 @@ public:
     // Ignored where the quantity is derived.
     virtual void SetHourValue(int hour, double value) = 0;
     virtual QString GetColumnTitle() const = 0;
+    // The values an hour's cell takes.
+    virtual TNumberField HourField() const
+    {
+        return {GetColumnTitle(), -FieldRange::kHeight, FieldRange::kHeight};
+    }
     virtual double GetMaxY() = 0;
     virtual QString GetValueFormat() const { return QStringLiteral("0.00"); }
     virtual bool Editable() const { return true; }

@@ -124,6 +124,9 @@ TZHRVelmZadForm::TZHRVelmZadForm(QWidget* parent)
     Symulacja->Schemat->installEventFilter(this);
     Monitor = new TZHRMonitorForm(Symulacja);
     Monitor->setWindowFlags(Qt::Widget);
+    // Its switches in one column would make the window taller than a
+    // laptop's screen.
+    Monitor->SetBoxColumns(2);
     Oscyloskop = new TZHROscForm(Symulacja);
     Oscyloskop->setWindowFlags(Qt::Widget);
     Oscyloskop->SetDivisions(5);

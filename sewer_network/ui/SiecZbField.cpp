@@ -1,5 +1,6 @@
 #include "SiecZbField.h"
 
+#include "NumberEdit.h"
 #include "SysUtils.h"
 
 #include <QApplication>
@@ -34,8 +35,9 @@ void TSiecZbField::Commit()
         return;
     setModified(false);
     double value = 0;
-    if (!TryStrToFloat(text().trimmed().replace(u'.', FormatSettings().DecimalSeparator), value)
-        || (OnAccept && !OnAccept(value))) {
+    if (!AcceptNumberEdit(this, value))
+        return;
+    if (OnAccept && !OnAccept(value)) {
         SetValue(value_);
         return;
     }
@@ -47,6 +49,8 @@ TSiecZbField* AddFieldRow(QGridLayout* grid, int row, const QString& caption, co
 {
     auto* label = new QLabel(caption, parent);
     auto* field = new TSiecZbField(decimals, parent);
+    // Coordinates and ordinates of a network, either side of 0; sizes say their own range.
+    SetNumberField(field, {QString(caption).remove(u'&').trimmed() + u' ' + unit, -kSiecZbCoordinate, kSiecZbCoordinate});
     label->setBuddy(field);
     grid->addWidget(label, row, 0);
     grid->addWidget(field, row, 1);

@@ -9,6 +9,10 @@
 class QGridLayout;
 class QLabel;
 
+// The reach of a network's coordinates [m]: a map in a national grid lies
+// millions of metres from its origin.
+constexpr double kSiecZbCoordinate = 1e7;
+
 class TSiecZbField : public QLineEdit {
     Q_OBJECT
 public:
@@ -29,6 +33,7 @@ private:
     int decimals_;
 };
 
-// One row of a grid: caption, field, unit label (may be empty).
+// One row of a grid: caption, field, unit label (may be empty). The field
+// takes coordinates either side of 0 under the caption with its unit.
 TSiecZbField* AddFieldRow(QGridLayout* grid, int row, const QString& caption, const QString& unit, int decimals,
                           QWidget* parent);

@@ -5,6 +5,7 @@
 #include "SiecZbUstUCSForm.h"
 #include "TextFile.h"
 #include "dxf/DXFDraws.h"
+#include "NumberEdit.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -68,6 +69,13 @@ QWidget* TSiecZbOptionsForm::CreatePlanPage()
     EditMaxGr = AddFieldRow(grid, 10, QStringLiteral("Maksym. grubość linii"), QStringLiteral("[m]"), 2, sizes);
     EditMaxGr->setToolTip(QStringLiteral("Maksymalna grubość linii w wynikach"));
     EditFontWys = AddFieldRow(grid, 11, QStringLiteral("Wysokość czcionek"), QStringLiteral("[m]"), 2, sizes);
+    // Sizes on the plan, as against its coordinates, are above 0.
+    for (auto [edit, caption] : {std::pair{EditPmpwSzer, "Szerokość pompowni [m]"},
+                                 std::pair{EditPmpwWys, "Wysokość pompowni [m]"},
+                                 std::pair{EditWezR, "Promień węzła [m]"},
+                                 std::pair{EditMaxGr, "Maksym. grubość linii [m]"},
+                                 std::pair{EditFontWys, "Wysokość czcionek [m]"}})
+        SetNumberField(edit, {QString::fromUtf8(caption), 0, FieldRange::kLength, true});
     layout->addWidget(sizes);
     auto* gridBox = new QGroupBox(QStringLiteral("Siatka"), page);
     auto* g = new QGridLayout(gridBox);
@@ -76,6 +84,8 @@ QWidget* TSiecZbOptionsForm::CreatePlanPage()
     g->addWidget(new QLabel(QStringLiteral("Odległości"), gridBox), 1, 0);
     EditSiatX = AddFieldRow(g, 2, QStringLiteral("w poziomie"), QStringLiteral("[m]"), 2, gridBox);
     EditSiatY = AddFieldRow(g, 3, QStringLiteral("w pionie"), QStringLiteral("[m]"), 2, gridBox);
+    SetNumberField(EditSiatX, {QStringLiteral("Odległość siatki w poziomie [m]"), 0, FieldRange::kLength, true});
+    SetNumberField(EditSiatY, {QStringLiteral("Odległość siatki w pionie [m]"), 0, FieldRange::kLength, true});
     SiatRown = new QCheckBox(QStringLiteral("równe"), gridBox);
     g->addWidget(SiatRown, 4, 0, 1, 3);
     g->setRowStretch(5, 1);

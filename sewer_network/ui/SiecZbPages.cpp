@@ -1,5 +1,6 @@
 #include "SiecZbPages.h"
 
+#include "NumberEdit.h"
 #include "SiecZbField.h"
 #include "SiecZbWezel.h"
 #include "SiecZbZad.h"
@@ -34,9 +35,15 @@ TSiecZbPlanPage::TSiecZbPlanPage(QWidget* parent) : QWidget(parent)
     CisnUnit = new QComboBox(this);
     CisnUnit->addItems({QStringLiteral("[m]"), QStringLiteral("[MPa]")});
     CisnUnit->setCurrentIndex(1);
+    SetNumberField(EditCisnKol, [this] {
+        return CisnUnit->currentIndex() == 0
+            ? TNumberField{QStringLiteral("Ciśnienie w kolektorze [m]"), -FieldRange::kHeight, FieldRange::kHeight}
+            : TNumberField{QStringLiteral("Ciśnienie w kolektorze [MPa]"), -0.1, FieldRange::kPressureMPa};
+    });
     data->addWidget(EditCisnKol, 1, 0, 1, 2);
     data->addWidget(CisnUnit, 1, 2);
     EditRzOdn = AddFieldRow(data, 2, QStringLiteral("Rz &odn"), QStringLiteral("[m]"), 2, this);
+    EditRzOdn->setObjectName(QStringLiteral("EditRzOdn"));
     layout->addLayout(data);
     RysujMape = new QCheckBox(QStringLiteral("Rysuj &mape"), this);
     OpcjeBtn = new QPushButton(QStringLiteral("Op&cje..."), this);
@@ -105,6 +112,7 @@ TSiecZbNodeFields::TSiecZbNodeFields(const QString& levelCaption, QWidget* paren
     grid->setContentsMargins(0, 0, 0, 0);
     auto* name = new QLabel(QStringLiteral("&Nazwa"), this);
     EditNazwa = new QLineEdit(this);
+    EditNazwa->setObjectName(QStringLiteral("EditNazwa"));
     name->setBuddy(EditNazwa);
     grid->addWidget(name, 0, 0);
     grid->addWidget(EditNazwa, 0, 1, 1, 2);
@@ -177,6 +185,8 @@ TSiecZbNodePage::TSiecZbNodePage(QWidget* parent) : QWidget(parent)
     grid->addWidget(new QLabel(QStringLiteral("H ciśnienia\nwzgl. rzędnej odniesienia"), Wyniki), 3, 0, 1, 3);
     EditHCisn = AddFieldRow(grid, 4, QString(), QStringLiteral("[m]"), 3, Wyniki);
     EditPrzeplyw = AddFieldRow(grid, 5, QStringLiteral("Przepływ"), QStringLiteral("[m3/h]"), 2, Wyniki);
+    SetNumberField(EditCisnM, {QStringLiteral("Ciśnienie w węźle [m]"), -FieldRange::kHeight, FieldRange::kHeight});
+    SetNumberField(EditCisnMPa, {QStringLiteral("Ciśnienie w węźle [MPa]"), -0.1, FieldRange::kPressureMPa});
     layout->addWidget(Wyniki);
     layout->addStretch();
     for (TSiecZbField* f : {EditHCisn, EditPrzeplyw})

@@ -159,6 +159,7 @@ TSiecZbPipePage::TSiecZbPipePage(QWidget* parent) : QWidget(parent)
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Nazwa"), this), 0, 0);
     EditNazwa = new QLineEdit(this);
+    EditNazwa->setObjectName(QStringLiteral("EditNazwa"));
     grid->addWidget(EditNazwa, 0, 1, 1, 2);
     EditDlOdcinka = AddFieldRow(grid, 1, QStringLiteral("Dł odcinka"), QStringLiteral("[m]"), 2, this);
     EditDlRur = AddFieldRow(grid, 2, QStringLiteral("Dł rur"), QStringLiteral("[m]"), 2, this);

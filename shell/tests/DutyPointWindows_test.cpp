@@ -16,6 +16,8 @@
 #include "InitProgram.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "ModalAnswers.h"
+#include "NumberEdit.h"
 #include "pump/Pompa.h"
 #include "search/MdiSibling.h"
 #include "search/PmpZnalFrm.h"
@@ -27,6 +29,7 @@
 #include "SysUtils.h"
 #include "TaskLauncher.h"
 
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -112,7 +115,9 @@ TEST_F(DutyPointWindowsTest, NewTaskShowsTheDutyPointAndTakesItInLitresPerSecond
     EXPECT_EQ(form->LabelQwJed->text(), QStringLiteral("[l/s]"));
     Type(form->QwEd, QStringLiteral("10"));
     EXPECT_NEAR(task->GetQw(), 36, 1e-9);
-    Type(form->HwEd, QStringLiteral("x"));   // not a number: the task keeps its value
+    TModalAnswers refusal({Press(QMessageBox::Ok)});
+    Type(form->HwEd, QStringLiteral("x"));   // not a number: refused, the task keeps its value
+    EXPECT_EQ(refusal.Messages, QStringList{NumberFieldMessage(NumberFieldOf(form->HwEd))});
     EXPECT_DOUBLE_EQ(task->GetHw(), 10);
     EXPECT_EQ(form->HwEd->text(), QStringLiteral("10"));
     task->SetModified(false);
@@ -324,7 +329,11 @@ TEST_F(DutyPointWindowsTest, SettingsPageKeepsBadFactorsAndListsFollowTheirAnyBo
     EXPECT_EQ(form->TrackBarDELTA->value(), 20);
     EXPECT_EQ(form->TrackBarETA->value(), 80);
     form->QMin->setText(QStringLiteral("0"));
-    form->PageControlNaPunkt->setCurrentWidget(form->TabSheetPunkt);
+    {
+        TModalAnswers refusal({Press(QMessageBox::Ok)});
+        form->PageControlNaPunkt->setCurrentWidget(form->TabSheetPunkt);
+        EXPECT_EQ(refusal.Messages, QStringList{NumberFieldMessage(NumberFieldOf(form->QMin))});
+    }
     EXPECT_EQ(form->PageControlNaPunkt->currentWidget(), form->TabSheetUstawienia);
     form->QMin->setText(FormatFloat("0.00", 0.7));
     form->PageControlNaPunkt->setCurrentWidget(form->TabSheetPunkt);

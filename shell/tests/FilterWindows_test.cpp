@@ -243,9 +243,10 @@ TEST_F(FilterWindowsTest, PokazShowsTheKeptPumpsInTheFoundPumpsWindow)
     form->close();
 }
 
-// Guards the mend: the list was a plain top-level window that fell behind
-// the main window.
-TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindow)
+// Guards the mends: the list was a plain top-level window that fell behind
+// the main window, then a tool window that stayed above every window opened
+// after it; it is an owned window, above its owner only.
+TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindowOnly)
 {
     TFiltrPompForm* form = OpenSewageFilter();
     ASSERT_NE(form, nullptr);
@@ -253,7 +254,8 @@ TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindow)
     QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
     ASSERT_NE(form->ZnalezForm, nullptr);
     EXPECT_TRUE(form->ZnalezForm->isWindow());
-    EXPECT_EQ(form->ZnalezForm->windowType(), Qt::Tool);
+    EXPECT_EQ(form->ZnalezForm->windowType(), Qt::Window);
+    EXPECT_FALSE(form->ZnalezForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ASSERT_NE(form->ZnalezForm->windowHandle(), nullptr);
     EXPECT_EQ(form->ZnalezForm->windowHandle()->transientParent(), window->windowHandle());
     form->close();

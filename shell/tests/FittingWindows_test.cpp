@@ -11,14 +11,17 @@
 #include "fitting/StoczYorvPmpZnalFormU.h"
 #include "fitting/StoczYorvZadFrmU.h"
 #include "Main_Xan.h"
+#include "ModalAnswers.h"
 #include "motors/MotorElektr.h"
 #include "motors/MotorFormU.h"
+#include "NumberEdit.h"
 #include "pump/Pompa.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "SysUtils.h"
 #include "TaskLauncher.h"
 
+#include <QMessageBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -209,7 +212,11 @@ TEST_F(FittingWindowsTest, MotorPageDeratesAndListsTheMotorsInRange)
     EXPECT_TRUE(form->MinMPnEdit->isEnabled());
     const double before = task->GetMinMPnFak();
     form->MinMPnEdit->setText(QStringLiteral("-1"));
-    EXPECT_FALSE(form->MinMPnEdit->DoAccept());
+    {
+        TModalAnswers refusal({Press(QMessageBox::Ok)});
+        EXPECT_FALSE(form->MinMPnEdit->DoAccept());
+        EXPECT_EQ(refusal.Messages, QStringList{NumberFieldMessage(NumberFieldOf(form->MinMPnEdit))});
+    }
     EXPECT_EQ(task->GetMinMPnFak(), before);
 
     // A wide user range lists motors, each within it.

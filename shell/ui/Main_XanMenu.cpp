@@ -4,6 +4,7 @@
 #include "buffer/PmpBufFrm.h"
 #include "CieczeFrm.h"
 #include "ExceptionBox.h"
+#include "FileDialogCompleter.h"
 #include "HelpRouting.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
@@ -246,7 +247,7 @@ void TTarsilGlowneOkno::CreateToolsMenus()
 void TTarsilGlowneOkno::CreateWindowMenu()
 {
     mnuOkno = MakeMenu(this, "mnuOkno", QStringLiteral("Okno"));
-    mnuOkno->addAction(QStringLiteral("Kaskada"), MdiClient, &QMdiArea::cascadeSubWindows);
+    mnuOkno->addAction(QStringLiteral("Kaskada"), MdiClient, &TMdiClient::CascadeSubWindows);
     mnuOkno->addAction(QStringLiteral("Kafle"), MdiClient, &TMdiClient::TileSubWindows);
     connect(mnuOkno, &QMenu::aboutToShow, this, &TTarsilGlowneOkno::FillWindowMenu);
     FillWindowMenu();
@@ -301,6 +302,9 @@ void TTarsilGlowneOkno::OtworzClick()
     dialog.setDefaultSuffix(QStringLiteral("tbz"));
     dialog.setDirectory(ProgramDir + QStringLiteral("Archiwum"));
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // Its name completer's pop-up, left open, would swallow the main
+    // window's activation while the task loads.
+    CloseCompleterWithDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try {

@@ -4,6 +4,8 @@
 
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
 {
@@ -14,12 +16,63 @@ TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+QList<QMdiSubWindow*> TMdiClient::NormalChildren()
+{
+    QList<QMdiSubWindow*> children;
+    for (QMdiSubWindow* sub : subWindowList(QMdiArea::StackingOrder)) {
+        if (!sub->isVisible() || sub->isMinimized())
+            continue;
+        if (sub->isMaximized())
+            sub->showNormal();
+        children << sub;
+    }
+    return children;
+}
+
+void TMdiClient::CascadeSubWindows()
+{
+    const TChildArrangement arranging;
+    const QList<QMdiSubWindow*> children = NormalChildren();
+    if (children.isEmpty())
+        return;
+    const QRect viewport = this->viewport()->rect();
+    // One step is a title bar with the frame above it.
+    const int step = std::max(children.first()->widget() ? children.first()->widget()->y() : 0, 16);
+    const int rows = std::max(1, (viewport.height() - 4 * step) / step);
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* sub = children[i];
+        const QPoint corner(viewport.left() + i * step, viewport.top() + (i % rows) * step);
+        const QSize room(viewport.right() + 1 - corner.x(), viewport.bottom() + 1 - corner.y());
+        sub->setGeometry(QRect(corner, sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint())));
+        sub->raise();
+    }
+}
+
 void TMdiClient::TileSubWindows()
 {
-    tileSubWindows();
-    for (QMdiSubWindow* sub : subWindowList())
-        if (sub->isVisible())
-            FitMdiChild(sub);
+    const TChildArrangement arranging;
+    QList<QMdiSubWindow*> children = NormalChildren();
+    if (children.isEmpty())
+        return;
+    const QRect viewport = this->viewport()->rect();
+    const int columns = int(std::ceil(std::sqrt(double(children.size()))));
+    const int rows = (int(children.size()) + columns - 1) / columns;
+    const QSize tile(viewport.width() / columns, viewport.height() / rows);
+    const auto needsMore = [tile](const QMdiSubWindow* sub) {
+        return sub->minimumSizeHint().boundedTo(tile) != sub->minimumSizeHint();
+    };
+    std::stable_partition(children.begin(), children.end(), needsMore);
+    // Each child at its tile's corner, its title bar in view; one that
+    // needs more than its tile reaches past it, lower in the stack than the
+    // children right of it and below it.
+    for (int i = 0; i < children.size(); ++i) {
+        QMdiSubWindow* sub = children[i];
+        const QPoint corner = viewport.topLeft() + QPoint((i % columns) * tile.width(), (i / columns) * tile.height());
+        const QSize room(viewport.right() + 1 - corner.x(), viewport.bottom() + 1 - corner.y());
+        const QSize least = sub->minimumSizeHint();
+        sub->setGeometry(QRect(corner, tile.expandedTo(least).boundedTo(room).expandedTo(least)));
+        sub->raise();
+    }
 }
 
 void TMdiClient::SetPicture(const QImage& picture)

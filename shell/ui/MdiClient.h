@@ -9,8 +9,15 @@ class TMdiClient : public QMdiArea {
 public:
     explicit TMdiClient(QWidget* parent = nullptr);
 
-    // Tiles the children, each then kept whole inside the area at least at
-    // the size its contents need, so none lies past the area's edge.
+    // Cascades the children in their stacking order, the front one last,
+    // each a title bar lower and to the right of the one behind it, so that
+    // every title bar shows; a child keeps its size where the area has room.
+    void CascadeSubWindows();
+    // Tiles the children, each at its tile's corner, at least at the size
+    // its contents need (the area scrolls to one that reaches past it).
+    // Children that need more than a tile take the first tiles; those to
+    // the right and below lie above them, so that a child grown past its
+    // tile covers no title bar.
     void TileSubWindows();
 
     // A null image means no background.
@@ -23,5 +30,9 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The visible children that are not minimised, in stacking order, each
+    // shown normal.
+    QList<QMdiSubWindow*> NormalChildren();
+
     QImage picture_;
 };

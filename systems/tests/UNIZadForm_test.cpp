@@ -16,6 +16,8 @@
 #include "LayoutCheck.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "ModalAnswers.h"
+#include "NumberEdit.h"
 #include "opor.h"
 #include "PaintBox.h"
 #include "PdfText.h"
@@ -134,10 +136,12 @@ TEST_F(UNIZadWindow, UntouchedEditsCommitNothing)
         Q_EMIT edit->editingFinished();
     EXPECT_EQ(task->Hzs, 1.234);
     EXPECT_EQ(task->Temp, 18.456);
-    Type(form->QwEdit, QStringLiteral("-3"));  // not positive: ignored
+    TModalAnswers refusals({}); // each refusal's message closed
+    Type(form->QwEdit, QStringLiteral("-3"));  // not positive: refused
     EXPECT_EQ(task->GetQw(), 10);
-    Type(form->TempEdit, QStringLiteral("abc"));  // no number: ignored
+    Type(form->TempEdit, QStringLiteral("abc"));  // no number: its keys are dropped
     EXPECT_EQ(task->Temp, 18.456);
+    EXPECT_EQ(refusals.Messages, QStringList{NumberFieldMessage(NumberFieldOf(form->QwEdit))});
 }
 
 // Work in another window (the search, a pipeline) changes the task: the

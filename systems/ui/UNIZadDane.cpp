@@ -4,6 +4,7 @@
 #include "UNIZadMainForm.h"
 
 #include "DecimalKeys.h"
+#include "NumberEdit.h"
 #include "PaintBox.h"
 #include "pipeline/KopWindowModal.h"
 #include "SysUtils.h"
@@ -89,10 +90,11 @@ QWidget* TUNIZadForm::CreateSchemat()
     PztBox = LabelledEdit(QStringLiteral("Pzt [MPa]"), PztEdit);
     for (QWidget* box : {HzsBox, HztBox, PzsBox, PztBox})
         box->setParent(Schemat);
-    BindEdit(HzsEdit, [this](double v) { Task()->Hzs = v; });
-    BindEdit(HztEdit, [this](double v) { Task()->Hzt = v; });
-    BindEdit(PzsEdit, [this](double v) { Task()->Pzs = v; });
-    BindEdit(PztEdit, [this](double v) { Task()->Pzt = v; });
+    using namespace FieldRange;
+    BindEdit(HzsEdit, {"Hzs [m]", -kHeight, kHeight}, [this](double v) { Task()->Hzs = v; });
+    BindEdit(HztEdit, {"Hzt [m]", -kHeight, kHeight}, [this](double v) { Task()->Hzt = v; });
+    BindEdit(PzsEdit, {"Pzs [MPa]", -0.1, kPressureMPa}, [this](double v) { Task()->Pzs = v; });
+    BindEdit(PztEdit, {"Pzt [MPa]", -0.1, kPressureMPa}, [this](double v) { Task()->Pzt = v; });
     return Schemat;
 }
 
@@ -128,10 +130,12 @@ QWidget* TUNIZadForm::CreateDataGroup()
         ++r;
     }
     form->setRowStretch(r, 1);
-    BindEdit(TempEdit, [this](double v) { Task()->SetTemp(v); });
-    BindEdit(PbEdit, [this](double v) { Task()->Pbar = v; });
-    BindEdit(HssEdit, [this](double v) { Task()->SetHss(v); });
-    BindEdit(HstEdit, [this](double v) { Task()->SetHst(v); });
+    using namespace FieldRange;
+    BindEdit(TempEdit, {"t [°C]", kLiquidTemperatureMin, kLiquidTemperatureMax}, [this](double v) { Task()->SetTemp(v); });
+    BindEdit(PbEdit, {"Pb [hPa]", 500, 1100}, [this](double v) { Task()->Pbar = v; });
+    BindEdit(HssEdit, {"Hss [m]", 0, kHeight}, [this](double v) { Task()->SetHss(v); });
+    BindEdit(HstEdit, {"Hst [m]", 0, kHeight}, [this](double v) { Task()->SetHst(v); });
+    SetNumberField(QwEdit, {"Qw [m3/h]", 0, kFlow, true});
     connect(QwEdit, &QLineEdit::editingFinished, this, &TUNIZadForm::QwEditExit);
     connect(HssBtn, &QPushButton::clicked, this, [this] { KopBtnClick(true); });
     connect(HstBtn, &QPushButton::clicked, this, [this] { KopBtnClick(false); });
@@ -226,11 +230,18 @@ void TUNIZadForm::PlaceSchematEdits()
 
 // Only the user's typing commits: a refresh rewrites the texts without
 // marking them modified, so their rounded values never reach the task.
-void TUNIZadForm::BindEdit(QLineEdit* edit, const std::function<void(double)>& store)
+// What is typed is taken as it is typed when the field can take it; a
+// value refused as the edit is left brings the old one back, to the task
+// as well.
+void TUNIZadForm::BindEdit(QLineEdit* edit, const TNumberField& field, const std::function<void(double)>& store)
 {
+    SetNumberField(edit, field);
     connect(edit, &QLineEdit::textEdited, this, [this, edit, store] { CommitEdit(edit, store); });
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, store] {
-        if (edit->isModified())
+        if (!edit->isModified())
+            return;
+        double value = 0;
+        if (AcceptNumberEdit(edit, value, [this, edit, store] { CommitEdit(edit, store); }))
             CommitEdit(edit, store);
     });
 }
@@ -238,7 +249,7 @@ void TUNIZadForm::BindEdit(QLineEdit* edit, const std::function<void(double)>& s
 void TUNIZadForm::CommitEdit(QLineEdit* edit, const std::function<void(double)>& store)
 {
     double value = 0;
-    if (!Task() || busy_ || !TryStrToFloat(edit->text().trimmed(), value))
+    if (!Task() || busy_ || !ReadNumberField(edit->text(), NumberFieldOf(edit), value))
         return;
     store(value);
     Task()->Changed();
@@ -250,7 +261,7 @@ void TUNIZadForm::QwEditExit()
     double value = 0;
     if (!task)
         return;
-    if (QwEdit->isModified() && TryStrToFloat(QwEdit->text().trimmed(), value) && value > 0) {
+    if (QwEdit->isModified() && AcceptNumberEdit(QwEdit, value)) {
         task->SetQw(value);
         task->Changed();
     }

@@ -3,6 +3,7 @@
 // a schematic with the derived heads and the available NPSH (blinking while
 // it is not positive), the suction and head charts, the Ancona diagram, the
 // standard search window and the report.
+#include "NumberField.h"
 #include "UNIZadU.h"
 #include "ZadFrmU.h"
 
@@ -132,7 +133,7 @@ private:
     QWidget* CreateAnconaPage();
     QLineEdit* NewEdit(const QString& name, const QString& hint);
     QWidget* LabelledEdit(const QString& caption, QLineEdit* edit);
-    void BindEdit(QLineEdit* edit, const std::function<void(double)>& store);
+    void BindEdit(QLineEdit* edit, const TNumberField& field, const std::function<void(double)>& store);
     void CommitEdit(QLineEdit* edit, const std::function<void(double)>& store);
     void QwEditExit();
     void KindClick(bool suction, int index);

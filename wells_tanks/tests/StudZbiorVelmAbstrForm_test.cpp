@@ -5,6 +5,7 @@
 #include "LayoutCheck.h"
 #include "ModalAnswers.h"
 #include "NonFiniteTexts.h"
+#include "NumberEdit.h"
 #include "PdfText.h"
 #include "QRPrinter.h"
 #include "Stud_ZbOtwVelmRaport.h"
@@ -209,7 +210,7 @@ TEST_F(VelmBaseWindowTest, OptionsShowAndWriteTolerancesWeightsCostAndPressure)
     form_.QTolMinEdit->clear();
     QTest::keyClicks(form_.QTolMinEdit, QStringLiteral("abc"));
     QTest::keyClick(form_.QTolMinEdit, Qt::Key_Return);
-    EXPECT_EQ(answers.Messages, QStringList{"Niepoprawna liczba: abc"});
+    EXPECT_EQ(answers.Messages, QStringList{NumberFieldMessage(NumberFieldOf(form_.QTolMinEdit))});
     EXPECT_EQ(task_.QTolMin, 0.95);
     EXPECT_EQ(form_.QTolMinEdit->text(), "0.95");
     form_.TrackBarETA->setValue(70);
@@ -370,17 +371,18 @@ TEST_F(VelmBaseWindowTest, MessageBoxesCarryBladOrTheProgramsCaption)
 TEST_F(VelmBaseWindowTest, NanAndInfinityAreRefusedByTheOptionsAndTheRunLength)
 {
     for (const QString& text : NonFiniteTexts()) {
-        TModalAnswers answers({Press(QMessageBox::Ok)});
+        TModalAnswers answers({Press(QMessageBox::Ok), Press(QMessageBox::Ok)});
         form_.QTolMinEdit->setText(text);
         form_.QTolMinEdit->setModified(true);
         QTest::keyClick(form_.QTolMinEdit, Qt::Key_Return);
-        EXPECT_EQ(answers.Messages, QStringList{QStringLiteral("Niepoprawna liczba: ") + text});
+        EXPECT_EQ(answers.Messages, QStringList{NumberFieldMessage(NumberFieldOf(form_.QTolMinEdit))});
         EXPECT_EQ(task_.QTolMin, 0.95) << text.toStdString();
         // An endless run would never end.
         form_.EditNSymCzas->setText(text);
         QTest::keyClick(form_.EditNSymCzas, Qt::Key_Return);
         EXPECT_EQ(task_.GetSymul()->GetEndTime(), 1800) << text.toStdString();
         EXPECT_EQ(form_.EditNSymCzas->text(), "30");
+        EXPECT_EQ(answers.Messages.size(), 2);
     }
 }
 

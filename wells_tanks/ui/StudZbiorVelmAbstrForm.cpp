@@ -1,15 +1,17 @@
 #include "ProjectName.h"
 #include "StudZbiorVelmAbstrForm.h"
 
+#include "FitPicture.h"
+#include "NumberEdit.h"
 #include "ProgramTitle.h"
 #include "Settings.h"
 #include "SysUtils.h"
-#include "TypedNumber.h"
 #include "StudZbVelmSymul.h"
 #include "StudVelmPompyZnalezForm.h"
 #include "SymulDrawer.h"
 #include "SymulPaintBox.h"
 #include "StudZbiorVelmAbstrZad.h"
+#include "VelmPanels.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,6 +73,7 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     SaveZadDialog->setNameFilters({QStringLiteral("pliki zadań (*.tbz)"), QStringLiteral("wszystkie plik (*.*)")});
     SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));
     PageControl->setCurrentWidget(DaneTab);
+    DeclareVelmFields(this); // the edits every Velm window has; each window declares its own after
 }
 
 void TStudZbiorVelmAbstrForm::CreateDaneTab()
@@ -92,7 +95,8 @@ void TStudZbiorVelmAbstrForm::CreateDaneTab()
     KopBtn->setObjectName(QStringLiteral("KopBtn"));
     KopBtn->setToolTip(QStringLiteral("Kalkulator Oporów Przepływu"));
     connect(KopBtn, &QPushButton::clicked, this, &TStudZbiorVelmAbstrForm::KopBtnClick);
-    DaneImg = new QLabel(DaneTab);
+    // The schematic gives way where the screen is low.
+    DaneImg = new TFitPicture(DaneTab);
     DaneImg->setObjectName(QStringLiteral("DaneImg"));
     DaneImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const struct {
@@ -434,7 +438,7 @@ bool TStudZbiorVelmAbstrForm::AcceptSymCzas(double minutes)
 void TStudZbiorVelmAbstrForm::EditNSymCzasAccept()
 {
     double minutes = 0;
-    if (TryStrToFloatTyped(EditNSymCzas->text(), minutes) && AcceptSymCzas(minutes))
+    if (AcceptNumberEdit(EditNSymCzas, minutes) && AcceptSymCzas(minutes))
         return;
     TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
     EditNSymCzas->setText(QString::number(symul ? symul->GetEndTime() / 60 : kDefaultSymCzas));

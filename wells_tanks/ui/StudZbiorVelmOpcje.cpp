@@ -1,8 +1,9 @@
 // The "Opcje" tab of the Velm sets' window.
 #include "StudZbiorVelmAbstrForm.h"
+
+#include "NumberEdit.h"
 #include "StudZbiorVelmAbstrZad.h"
 #include "SysUtils.h"
-#include "TypedNumber.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,10 +30,9 @@ QLineEdit* TStudZbiorVelmAbstrForm::AddNumberEdit(QWidget* page, const char* nam
             return;
         edit->setModified(false);
         double value = 0;
-        if (TryStrToFloatTyped(edit->text(), value))
-            (task->*setter)(value * scale);
-        else
-            QMessageBox::warning(this, QStringLiteral("Błąd"), QStringLiteral("Niepoprawna liczba: %1").arg(edit->text()));
+        if (!AcceptNumberEdit(edit, value))
+            return;
+        (task->*setter)(value * scale);
         RefreshView();
     });
     return edit;

@@ -103,6 +103,7 @@ TStud_ZbCisnVelmForm::TStud_ZbCisnVelmForm(QWidget* parent) : TStudVelmAbstrForm
     // Ordinates here in metres to the centimetre.
     Rz_wod_Edit->SetFloatFormat(TEditN::ffFixed);
     Rz_wod_Edit->SetDigits(2);
+    DeclareVelmFields(this);
 }
 
 TStud_ZbCisnVelmZad* TStud_ZbCisnVelmForm::GetCisnZad() const

@@ -73,6 +73,7 @@ TStud_ZbOtwVelmForm::TStud_ZbOtwVelmForm(QWidget* parent) : TStudVelmAbstrForm(p
     CreateTankResults();
     CreateSymulacja();
     LoadDaneImage(QStringLiteral("VelmStudZbOtw.bmp"));
+    DeclareVelmFields(this);
 }
 
 TStud_ZbOtwVelmZad* TStud_ZbOtwVelmForm::GetOtwZad() const { return qobject_cast<TStud_ZbOtwVelmZad*>(Zadanie()); }

@@ -1,9 +1,10 @@
 #include "VelmChannels.h"
 
 #include "EditN.h"
+#include "NumberEdit.h"
 #include "StudZbiorVelmAbstrForm.h"
-#include "VelmPanels.h"
 #include "SymulDrawer.h"
+#include "VelmPanels.h"
 #include "ZxMath.h"
 
 #include <QCheckBox>
@@ -133,13 +134,18 @@ void TVelmChannelRows::AddRow(QGridLayout* grid, int i)
     if (row.Kind == TVelmRowKind::Value) {
         w.Start = MakeRowEdit(this, 0, row.StartDigits);
         w.Span = MakeRowEdit(this, row.InitialSpan, 8);
+        const QString unit = QString::fromUtf8(row.Unit).trimmed();
+        const QString caption = QString::fromUtf8(row.Caption) + (unit.isEmpty() ? QString() : u' ' + unit);
+        SetNumberField(w.Start, {caption + QStringLiteral(": początek skali"), -1e6, 1e6});
+        SetNumberField(w.Span, {caption + QStringLiteral(": zakres skali"), 0, 1e6});
         grid->addWidget(w.Start, gridRow, 2);
         grid->addWidget(w.Span, gridRow, 3);
         grid->addWidget(new QLabel(QString::fromUtf8(row.Unit), this), gridRow, 4);
         const auto apply = [this, i](QObject*, bool&) { ApplyRow(i); };
         w.Span->OnAccept = apply;
+        // A start followed as typed follows the old value back when a typed one is refused.
         if (row.StartOnChange)
-            connect(w.Start, &QLineEdit::textEdited, this, [this, i] { ApplyRow(i); });
+            connect(w.Start, &QLineEdit::textChanged, this, [this, i] { ApplyRow(i); });
         else
             w.Start->OnAccept = apply;
     }
@@ -171,8 +177,10 @@ void TVelmChannelRows::ApplyRow(int i)
     const int band = kBands - 1 - w.Band->currentIndex();
     double span = kAlarmSpan, start = 0;
     if (rows_.at(i).Kind == TVelmRowKind::Value) {
-        span = VelmNumberOf(w.Span);
-        start = VelmNumberOf(w.Start);
+        // Half-typed numbers, and those the scale cannot take, leave it as it was.
+        if (!ReadNumberField(w.Span->text(), NumberFieldOf(w.Span), span) ||
+            !ReadNumberField(w.Start->text(), NumberFieldOf(w.Start), start))
+            return;
         if (QLatin1String(rows_.at(i).Unit) == QLatin1String("[kPa]")) {
             span *= 1000;
             start *= 1000;

@@ -1,13 +1,14 @@
-#include "VelmPanels.h"
 
 #include "EditN.h"
 #include "FormSaverU.h"
+#include "NumberEdit.h"
 #include "PipelineWindow.h"
 #include "StudZbiorVelmAbstrForm.h"
 #include "StudZbiorVelmAbstrZad.h"
 #include "SysUtils.h"
 #include "ZadFrmU.h"
 #include "pump/Pompa.h"
+#include "VelmPanels.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,13 +29,64 @@ const TVelmZbiornikTyp kVelmZbiorniki[15] = {
     {"25 [m3], 1.25 [MPa]", 5.93, 2.4},
 };
 
-double VelmNumberOf(const TEditN* edit)
+// The number edits of the Velm windows. The well's diameter and
+// permeability, the temperatures, the tanks' switch levels and the run's
+// length keep the checks and words of their own windows inside the range.
+void DeclareVelmFields(QWidget* form)
 {
-    try {
-        return edit->Value();
-    } catch (const std::exception&) {
-        return 0;
-    }
+    using namespace FieldRange;
+    const struct {
+        const char* name;
+        TNumberField field;
+    } fields[] = {
+        {"Rz_ter_Edit", {"Rz terenu [m]", -kOrdinate, kOrdinate}},
+        {"Qw_Edit", {"Qw [m3/h]", 0, kFlow}},
+        {"Rz_kolT_Edit", {"Rz kolT [m]", -kOrdinate, kOrdinate}},
+        {"P_kolT_Edit", {"P kolT [MPa]", 0, kPressureMPa}},
+        {"EditRzPompy", {"Rz pompy [m]", -kOrdinate, kOrdinate}},
+        {"Rz_wod_Edit", {"Rz wody [m]", -kOrdinate, kOrdinate}},
+        {"Rz_dna_Edit", {"Rz dna [m]", -kOrdinate, kOrdinate}},
+        {"D_stud_Edit", {"D wew. stud. [mm]", -kDiameter, kDiameter}},
+        {"Wsp_przep_Edit", {"k [m/d]", -10000, 10000}},
+        {"Q_ujecia_Edit", {"Q ujęcia [m3/h]", 0, kFlow}},
+        {"EditNDaneSstudni", {"S studni [m]", 0, kHeight}},
+        {"EditTemp", {"Temp [°C]", -100, 1000}},
+        {"EditNOpLuz", {"Luz pompa-studnia [%]", 0, 100}},
+        {"P_WylCisn_Edit", {"P max [MPa]", 0, kPressureMPa}},
+        {"P_ZalCisn_Edit", {"P min [MPa]", 0, kPressureMPa}},
+        {"EditNPoZb", {"Po [MPa]", 0, kPressureMPa}},
+        {"EditRz_troj", {"Rz trójnika [m]", -kOrdinate, kOrdinate}},
+        {"EditHdna", {"H dna [m]", 0, kHeight}},
+        {"EditNDanQz1", {"Qz1 [m3/h]", 0, kFlow}},
+        {"EditNDanQz2", {"Qz2 [m3/h]", 0, kFlow}},
+        {"EditNDanAzb1", {"A zbiornika 1 [m]", 0, kHeight}},
+        {"EditNDanBzb1", {"B zbiornika 1 [m]", 0, kHeight}},
+        {"EditNDanAzb2", {"A zbiornika 2 [m]", 0, kHeight}},
+        {"EditNDanBzb2", {"B zbiornika 2 [m]", 0, kHeight}},
+        {"EditNDanZ1max", {"Z1 max [m]", -kHeight, kHeight}},
+        {"EditNDanZ1min", {"Z1 min [m]", -kHeight, kHeight}},
+        {"EditNDanZ2max", {"Z2 max [m]", -kHeight, kHeight}},
+        {"EditNDanZ2min", {"Z2 min [m]", -kHeight, kHeight}},
+        {"EditNSterZ1max", {"Zmax zbiornika 1 [m]", -kHeight, kHeight}},
+        {"EditNSterZ1min", {"Zmin zbiornika 1 [m]", -kHeight, kHeight}},
+        {"EditNSterZ2max", {"Zmax zbiornika 2 [m]", -kHeight, kHeight}},
+        {"EditNSterZ2min", {"Zmin zbiornika 2 [m]", -kHeight, kHeight}},
+        {"EditNDanHwyl", {"H wylotu [m]", -kHeight, kHeight}},
+        {"EditNDanZpompy", {"Z pompy [m]", -kHeight, kHeight}},
+        {"EditNDanRz_wod", {"Rz wody [m]", -kOrdinate, kOrdinate}},
+        {"EditNDanZzb1", {"Zzb1 [m]", -kHeight, kHeight}},
+        {"EditNDanHgKolT", {"Zt [m]", -kHeight, kHeight}},
+        {"QTolMinEdit", {"Tolerancja Qw dolna", kToleranceMin, kToleranceMax}},
+        {"QTolMaxEdit", {"Tolerancja Qw górna", kToleranceMin, kToleranceMax}},
+        {"HTolMinEdit", {"Tolerancja Hw dolna", kToleranceMin, kToleranceMax}},
+        {"HTolMaxEdit", {"Tolerancja Hw górna", kToleranceMin, kToleranceMax}},
+        {"EditNKosztJed", {"Koszt energii [PLN/kWh]", 0, 1000}},
+        {"EditNOpPbar", {"Pb [hPa]", 0, 2000}},
+        {"EditNSymCzas", {"Czas symulacji [min]", -10080, 10080}},
+    };
+    for (const auto& f : fields)
+        if (auto* edit = form->findChild<QLineEdit*>(QLatin1String(f.name)))
+            SetNumberField(edit, f.field);
 }
 
 TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char* name, int digits, bool fixed,
@@ -58,6 +110,15 @@ TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char*
             form->RefreshView(); // the task's value again
     };
     return edit;
+}
+
+double VelmNumberOf(const TEditN* edit)
+{
+    try {
+        return edit->Value();
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 void ShowFixed2(QLineEdit* edit, double v) { edit->setText(FormatFloat(QStringLiteral("0.00"), v)); }

@@ -24,6 +24,9 @@ TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char*
                      std::function<bool(double)> store);
 // The edit's number; a text that is no number reads as 0, as an empty one.
 double VelmNumberOf(const TEditN* edit);
+// Gives the Velm window's number edits, found by their names, the values
+// they take; a window calls it once it has made all its edits.
+void DeclareVelmFields(QWidget* form);
 // Shows v in a read-only result field with two decimals.
 void ShowFixed2(QLineEdit* edit, double v);
 // The soil's permeability k [m/d] as results and reports show it: two

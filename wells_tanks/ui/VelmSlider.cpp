@@ -1,6 +1,7 @@
 #include "VelmSlider.h"
 
 #include "EditN.h"
+#include "NumberEdit.h"
 #include "StudZbiorVelmAbstrForm.h"
 
 #include <QGridLayout>
@@ -28,6 +29,7 @@ TVelmSlider::TVelmSlider(TVelmSliderDef def, QWidget* parent) : QWidget(parent),
         Edit->SetPrecision(def_.Digits);
     Edit->setMaximumWidth(80);
     Edit->setReadOnly(!def_.Editable);
+    SetNumberField(Edit, {def_.Caption, 0, 1e6});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Caption);

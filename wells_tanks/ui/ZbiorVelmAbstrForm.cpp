@@ -15,22 +15,25 @@
 
 namespace {
 
-// Rows of the shared data above the window's own column of fields; its
-// groups lie below them and the schematic, so that the window fits the
-// screen.
-constexpr int kFirstDaneRow = 6;
+// The window's own fields stand in a column of their own right of the shared
+// data, its groups below both and the schematic, so that the window fits a
+// laptop's screen.
+constexpr int kSharedRows = 6;
 constexpr int kGroupsRow = 20;
-constexpr int kColumns = 4; // fields, their edits, KOP, the schematic
+constexpr int kFieldColumn = 3;
+constexpr int kColumns = 6; // shared fields, their edits, KOP, own fields, their edits, the schematic
 
 } // namespace
 
 TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inflowEditable, QWidget* parent)
-    : TStudZbiorVelmAbstrForm(parent), daneRow_(kFirstDaneRow)
+    : TStudZbiorVelmAbstrForm(parent), daneRow_(0)
 {
-    DaneGrid->setRowStretch(kFirstDaneRow, 0);
+    DaneGrid->setRowStretch(kSharedRows, 0);
     DaneGrid->setRowStretch(kGroupsRow + 1, 1);
     DaneGrid->removeWidget(DaneImg);
     DaneGrid->addWidget(DaneImg, 0, kColumns - 1, kGroupsRow, 1);
+    DaneGrid->setColumnStretch(kFieldColumn, 0);
+    DaneGrid->setColumnStretch(kColumns - 1, 1);
     DaneZbior = new QWidget(DaneTab);
     DaneZbior->setObjectName(QStringLiteral("DaneZbior"));
     ZbiorGrid = new QGridLayout(DaneZbior);
@@ -50,8 +53,8 @@ TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inf
         GetZbiorZad()->SetTempProp(v);
         return true;
     });
-    DaneGrid->addWidget(new QLabel(QStringLiteral("Temp [°C]"), DaneTab), daneRow_, 0);
-    DaneGrid->addWidget(EditTemp, daneRow_++, 1);
+    DaneGrid->addWidget(new QLabel(QStringLiteral("Temp [°C]"), DaneTab), daneRow_, kFieldColumn);
+    DaneGrid->addWidget(EditTemp, daneRow_++, kFieldColumn + 1);
     EditNDanHg = AddDaneResult("Hg [m]", "EditNDanHg", QStringLiteral("Geometryczna wysokość podnoszenia"));
 
     GroupSterowanie = new QGroupBox(DaneZbior);
@@ -107,8 +110,8 @@ TEditN* TZbiorVelmAbstrForm::AddDaneEdit(const char* caption, const char* name, 
     auto* label = new QLabel(QString::fromUtf8(caption), DaneTab);
     label->setToolTip(hint);
     label->setBuddy(edit);
-    DaneGrid->addWidget(label, daneRow_, 0);
-    DaneGrid->addWidget(edit, daneRow_++, 1);
+    DaneGrid->addWidget(label, daneRow_, kFieldColumn);
+    DaneGrid->addWidget(edit, daneRow_++, kFieldColumn + 1);
     return edit;
 }
 
@@ -132,8 +135,8 @@ QLineEdit* TZbiorVelmAbstrForm::AddDaneResult(const char* caption, const char* n
     QLineEdit* edit = MakeResultField(DaneTab, name, hint);
     auto* label = new QLabel(QString::fromUtf8(caption), DaneTab);
     label->setToolTip(hint);
-    DaneGrid->addWidget(label, daneRow_, 0);
-    DaneGrid->addWidget(edit, daneRow_++, 1);
+    DaneGrid->addWidget(label, daneRow_, kFieldColumn);
+    DaneGrid->addWidget(edit, daneRow_++, kFieldColumn + 1);
     return edit;
 }
 

@@ -130,6 +130,7 @@ TZbiorVelmCisnForm::TZbiorVelmCisnForm(QWidget* parent) : TZbiorVelmAbstrForm(Lo
                              5, false, false});
     CreateChannels(ChartChannels(), ChannelRows());
     LoadDaneImage(QStringLiteral("VelmZbZbCisn.bmp"));
+    DeclareVelmFields(this);
 }
 
 TZbiorVelmCisnForm::~TZbiorVelmCisnForm()

@@ -93,6 +93,7 @@ TZbiorVelmOtwForm::TZbiorVelmOtwForm(QWidget* parent) : TZbiorVelmAbstrForm(kVel
     Zb2->OnFlowAccepted = [this] { Qz2Slider->UpdateScale(); };
     CreateChannels(ChartChannels(), ChannelRows());
     LoadDaneImage(QStringLiteral("VelmZbZbOtw.bmp"));
+    DeclareVelmFields(this);
 }
 
 TZbiorVelmOtwForm::~TZbiorVelmOtwForm() { delete Zb2; }

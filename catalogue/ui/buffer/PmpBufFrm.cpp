@@ -6,6 +6,8 @@
 #include "pump/PmpBufor.h"
 #include "XanDataMU.h"
 
+#include <QEvent>
+#include <QMdiSubWindow>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -61,13 +63,39 @@ TPmpBuforForm::TPmpBuforForm(QWidget* parent) : TPmpListViewForm(parent)
     FormSaver->SetProperties({QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
                               QStringLiteral("Height")});
     FormSaver->SetComponent(this);
-    FormSaver->Load();
 }
 
 TPmpBuforForm::~TPmpBuforForm()
 {
     BufferForms().removeOne(this);
-    FormSaver->Save();
+    if (isVisible())
+        SavePlace();
+}
+
+bool TPmpBuforForm::event(QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Show:
+        // The place is its frame's: before the window has one, it has none.
+        if (!placeLoaded_ && MdiSubWindow()) {
+            placeLoaded_ = true;
+            FormSaver->Load();
+        }
+        break;
+    case QEvent::Hide:
+    case QEvent::ParentAboutToChange:
+        SavePlace();
+        break;
+    default:
+        break;
+    }
+    return TPmpListViewForm::event(e);
+}
+
+void TPmpBuforForm::SavePlace()
+{
+    if (placeLoaded_ && MdiSubWindow() && !MdiSubWindow()->isMaximized() && !MdiSubWindow()->isMinimized())
+        FormSaver->Save();
 }
 
 void TPmpBuforForm::FormClose(QObject* sender, TCloseAction& action)

@@ -17,12 +17,20 @@ public:
 
     QToolButton* OpenBtn = nullptr;
     QToolButton* SaveBtn = nullptr;
-    // Keeps Left, Top, Width and Height.
+    // Keeps Left, Top, Width and Height of the window's MDI frame: read when
+    // it is first shown in its frame, stored whenever it is hidden or leaves
+    // its frame (the main window lets it go before it is freed).
     std::unique_ptr<TFormSaver> FormSaver;
 
 protected:
+    bool event(QEvent* e) override;
     void FormClose(QObject* sender, TCloseAction& action) override;
     void ListViewDragDrop(TPompaDragObject* drag, QPoint pos) override;
+
+private:
+    void SavePlace();
+
+    bool placeLoaded_ = false;
 };
 
 // Whether a pump drag may go into the buffer: any pump that does not come

@@ -9,6 +9,7 @@
 #include "EditN.h"
 #include "motors/MotorElektr.h"
 #include "motors/PompaMotor.h"
+#include "NumberEdit.h"
 #include "SysUtils.h"
 
 #include <QComboBox>
@@ -125,6 +126,8 @@ QWidget* TStoczYorvZadForm::CreateReferenceGroups()
         edit->SetPrecision(4);
         edit->setMaximumWidth(70);
     }
+    SetNumberField(MinMPnEdit, {QStringLiteral("Współczynnik zakresu Min"), 0, 100, true});
+    SetNumberField(MaxMPnEdit, {QStringLiteral("Współczynnik zakresu Max"), 0, 100, true});
     MinMPnEdit->OnAccept = [this](QObject*, bool& accept) { MinMPnEditAccept(accept); };
     MaxMPnEdit->OnAccept = [this](QObject*, bool& accept) { MaxMPnEditAccept(accept); };
     f->addWidget(new QLabel(QStringLiteral("Min"), factors));
@@ -247,20 +250,19 @@ void TStoczYorvZadForm::cmbRodzajOdniesianiaClick()
     RefreshView();
 }
 
+// The factors' fields refuse 0 and less.
 void TStoczYorvZadForm::MinMPnEditAccept(bool& accept)
 {
-    accept = MinMPnEdit->Value() > 0;
-    if (accept)
-        if (TStoczYorvZad* task = GetTask())
-            task->SetMinMPnFak(MinMPnEdit->Value());
+    accept = true;
+    if (TStoczYorvZad* task = GetTask())
+        task->SetMinMPnFak(MinMPnEdit->Value());
 }
 
 void TStoczYorvZadForm::MaxMPnEditAccept(bool& accept)
 {
-    accept = MaxMPnEdit->Value() > 0;
-    if (accept)
-        if (TStoczYorvZad* task = GetTask())
-            task->SetMaxMPnFak(MaxMPnEdit->Value());
+    accept = true;
+    if (TStoczYorvZad* task = GetTask())
+        task->SetMaxMPnFak(MaxMPnEdit->Value());
 }
 
 void TStoczYorvZadForm::trckMotTempOtChange()

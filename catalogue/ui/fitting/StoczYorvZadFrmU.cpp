@@ -7,6 +7,7 @@
 #include "EditN.h"
 #include "fitting/StoczYorvPmpZnalFormU.h"
 #include "IniFile.h"
+#include "NumberEdit.h"
 #include "overlays/PntDiagFun.h"
 #include "ProgramTitle.h"
 #include "Settings.h"
@@ -110,6 +111,10 @@ QWidget* TStoczYorvZadForm::CreateQHSheet()
     TempChk->setObjectName(QStringLiteral("TempChk"));
     edits->addWidget(TempChk, 3, 0, 1, 3);
     lv->addLayout(edits);
+    SetNumberField(EditQw, {QStringLiteral("Qw [m3/h]"), 0, FieldRange::kFlow});
+    SetNumberField(EditHw, {QStringLiteral("Hw [m]"), 0, FieldRange::kHeight});
+    SetNumberField(TempEd, {QStringLiteral("Temp [°C]"), FieldRange::kLiquidTemperatureMin,
+                            FieldRange::kLiquidTemperatureMax});
     EditQw->OnAccept = [this](QObject*, bool& accept) { EditQwAccept(accept); };
     EditHw->OnAccept = [this](QObject*, bool& accept) { EditHwAccept(accept); };
     TempEd->OnAccept = [this](QObject*, bool& accept) { TempEdAccept(accept); };
@@ -236,6 +241,7 @@ void TStoczYorvZadForm::EditQwAccept(bool& accept)
     accept = true;
     if (TStoczYorvZad* task = GetTask()) {
         task->SetQw(EditQw->Value());
+        task->SetModified(true);
         UpdateDiagram();
     }
 }
@@ -245,6 +251,7 @@ void TStoczYorvZadForm::EditHwAccept(bool& accept)
     accept = true;
     if (TStoczYorvZad* task = GetTask()) {
         task->SetHw(EditHw->Value());
+        task->SetModified(true);
         UpdateDiagram();
     }
 }

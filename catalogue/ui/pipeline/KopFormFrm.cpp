@@ -4,6 +4,7 @@
 #include "Diagram.h"
 #include "EditN.h"
 #include "hydraulics/Ciecze.h"
+#include "NumberEdit.h"
 #include "opor.h"
 #include "pipeline/PipelineUi.h"
 #include "SysUtils.h"
@@ -11,6 +12,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,25 +49,16 @@ void TDodajFormulaElemForm::BuildData()
     KEd = number(QStringLiteral("Chropowatość     k ="), "KEd", QStringLiteral("[mm]"));
     DEd = number(QStringLiteral("Śred. wew. rury   d ="), "DEd", QStringLiteral("[mm]"));
     LEd = number(QStringLiteral("Długość              L ="), "LEd", QStringLiteral("[m]"));
+    SetNumberField(KEd, {QStringLiteral("Chropowatość k [mm]"), 0, 100, false, {}, true});
+    SetNumberField(DEd, {QStringLiteral("Średnica wewnętrzna rury d [mm]"), 0, FieldRange::kDiameter, false, {}, true});
+    SetNumberField(LEd, {QStringLiteral("Długość L [m]"), 0, FieldRange::kLength, false, {}, true});
     NazwaEd = new QLineEdit(dane);
     NazwaEd->setObjectName(QStringLiteral("NazwaEd"));
     form->addRow(QStringLiteral("Nazwa"), NazwaEd);
 
-    connect(KEd, &QLineEdit::textEdited, this, [this] {
-        if (Formula())
-            Formula()->Setk(Number(KEd) / 1000);
-        Results();
-    });
-    connect(DEd, &QLineEdit::textEdited, this, [this] {
-        if (Formula())
-            Formula()->Setd(Number(DEd) / 1000);
-        Results();
-    });
-    connect(LEd, &QLineEdit::textEdited, this, [this] {
-        if (Formula())
-            Formula()->Setl(Number(LEd));
-        Results();
-    });
+    Follow(KEd, [](const TFormula& pipe) { return pipe.k() * 1000; }, [](TFormula& pipe, double k) { pipe.Setk(k / 1000); });
+    Follow(DEd, [](const TFormula& pipe) { return pipe.d() * 1000; }, [](TFormula& pipe, double d) { pipe.Setd(d / 1000); });
+    Follow(LEd, [](const TFormula& pipe) { return pipe.l(); }, [](TFormula& pipe, double l) { pipe.Setl(l); });
     connect(NazwaEd, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (Formula())
             Formula()->SetNazwa(text);
@@ -114,8 +107,17 @@ void TDodajFormulaElemForm::BuildChart()
     chart->addWidget(CharDiag, 1);
     chart->addWidget(hide, 0, Qt::AlignRight);
     CharPanel->hide();
+    // The chart comes out beside the data: below it, it grew the window
+    // past the bottom of a laptop's screen.
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
-    layout->addWidget(CharPanel, 1);
+    auto* data = new QVBoxLayout;
+    while (QLayoutItem* item = layout->takeAt(0))
+        data->addItem(item);
+    data->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(data);
+    columns->addWidget(CharPanel, 1);
+    layout->addLayout(columns, 1);
     layout->addWidget(ButtonRow());
 }
 
@@ -124,9 +126,20 @@ TFormula* TDodajFormulaElemForm::Formula() const
     return qobject_cast<TFormula*>(Element());
 }
 
-double TDodajFormulaElemForm::Number(const TEditN* edit)
+void TDodajFormulaElemForm::Follow(TEditN* edit, double (*get)(const TFormula&), void (*set)(TFormula&, double))
 {
-    return StrToFloatDef(edit->text().trimmed(), 0);
+    FollowNumberEdit(
+        edit,
+        [this, get]() -> std::optional<double> {
+            if (const TFormula* pipe = Formula())
+                return get(*pipe);
+            return std::nullopt;
+        },
+        [this, set](double value) {
+            if (TFormula* pipe = Formula())
+                set(*pipe, value);
+            Results();
+        });
 }
 
 void TDodajFormulaElemForm::SetElement(TElemAbstract* Element)
@@ -192,5 +205,7 @@ void TDodajFormulaElemForm::WykresClick()
     LambdaFun->SetYRange(0, CurveLambda(kReFirst));
     CharPanel->show();
     CharPanel->raise();
+    // Wide enough for the data beside the chart, not only for the least of each.
+    resize(size().expandedTo(sizeHint()));
     CharDiag->Repaint();
 }

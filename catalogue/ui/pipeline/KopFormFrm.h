@@ -46,13 +46,13 @@ protected:
     // Fills the results; an EMathError leaves the rest as it was.
     void Results();
     virtual void FillResults(TFormula& pipe, TCieczPlyw& flow);
-    // An empty or unfinished number reads as 0.
-    static double Number(const TEditN* edit);
 
 private:
     void BuildData();
     void BuildResults();
     void BuildChart();
+    // The element's value in edit (its field's unit) follows the typing.
+    void Follow(TEditN* edit, double (*get)(const TFormula&), void (*set)(TFormula&, double));
 
     TComponent items_;
 };

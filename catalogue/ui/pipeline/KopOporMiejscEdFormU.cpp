@@ -2,8 +2,8 @@
 
 #include "EditN.h"
 #include "hydraulics/Ciecze.h"
+#include "NumberEdit.h"
 #include "pipeline/PipelineUi.h"
-#include "SysUtils.h"
 #include "ZxMath.h"
 
 #include <QFormLayout>
@@ -41,11 +41,22 @@ TOporMiejscEdForm::TOporMiejscEdForm(QWidget* parent) : TElemAbstPrzeplFrm(paren
     form->addRow(QStringLiteral("Opór  dH [m]"), edDH);
     form->addRow(ButtonRow());
 
-    connect(edLamda, &QLineEdit::textEdited, this, [this] {
-        if (Opor())
-            Opor()->SetLambdaVal(StrToFloatDef(edLamda->text(), 0));
-        Recalc();
-    });
+    // An emptied field is 0.
+    SetNumberField(edLamda, {QStringLiteral("Współczynnik z"), 0, 1000, false, {}, true});
+    SetNumberField(edD, {QStringLiteral("Średnica D [mm]"), 0, FieldRange::kDiameter, false, {}, true});
+    SetNumberField(edIlosc, {QStringLiteral("Ilość"), 0, 1e5, false, {}, true});
+    FollowNumberEdit(
+        edLamda,
+        [this]() -> std::optional<double> {
+            if (const TOporMiejscowyFormula* opor = Opor())
+                return opor->LambdaVal();
+            return std::nullopt;
+        },
+        [this](double z) {
+            if (Opor())
+                Opor()->SetLambdaVal(z);
+            Recalc();
+        });
     edD->OnAccept = [this](QObject*, bool&) {
         if (Opor())
             Opor()->Setd(edD->AsFloat() / 1000);

@@ -4,11 +4,13 @@
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "EditN.h"
+#include "NumberEdit.h"
 #include "SysUtils.h"
 #include "ZxMath.h"
 
 #include <QFormLayout>
 #include <QMessageBox>
+#include <memory>
 
 QString FormatOrBrak(const std::function<double()>& value, const QString& mask)
 {
@@ -25,6 +27,24 @@ TEditN* NumberEdit(QWidget* parent, const QString& name)
     edit->setObjectName(name);
     edit->SetEditType(TEditN::etFloat);
     return edit;
+}
+
+void FollowNumberEdit(TEditN* edit, std::function<std::optional<double>()> get, std::function<void(double)> set)
+{
+    auto before = std::make_shared<std::optional<double>>();
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, get, set, before] {
+        if (!*before)
+            *before = get();
+        double value = 0;
+        if (ReadNumberField(edit->text(), NumberFieldOf(edit), value))
+            set(value);
+    });
+    edit->OnRestored = [set, before] {
+        if (*before)
+            set(**before);
+        before->reset();
+    };
+    edit->OnAccept = [before](QObject*, bool&) { before->reset(); };
 }
 
 QLineEdit* ShowEdit(QWidget* parent, const QString& name)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QFormLayout;
 class QLineEdit;
@@ -23,6 +24,11 @@ QString FormatOrBrak(const std::function<double()>& value, const QString& mask);
 // A number field: "." and "," type the decimal separator, other printable
 // characters than digits are dropped.
 TEditN* NumberEdit(QWidget* parent, const QString& name);
+// An element that follows the number typed into edit: set gets each value
+// the edit's field takes (half-typed numbers leave the element as it was),
+// and a refused value sets back what get gave before the typing (none while
+// the editor has no element).
+void FollowNumberEdit(TEditN* edit, std::function<std::optional<double>()> get, std::function<void(double)> set);
 // A read-only value field.
 QLineEdit* ShowEdit(QWidget* parent, const QString& name);
 // A read-only value field as a labelled row of form.

@@ -30,6 +30,11 @@ void TRura::BuildDragDrop()
 
 bool TRura::eventFilter(QObject* watched, QEvent* e)
 {
+    // the totals follow the panel's width once its layout has set it
+    if (watched == SumPanel && e->type() == QEvent::Resize) {
+        PlaceSumEdits();
+        return false;
+    }
     const bool fromDB = watched == Siatka->viewport();
     const bool fromFormulas = watched == SiatkaFormul->viewport();
     if ((fromDB || fromFormulas) && e->type() == QEvent::MouseButtonPress) {

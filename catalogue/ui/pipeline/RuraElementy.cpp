@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,7 @@ QWidget* TRura::BuildElements()
             DeleteElem(row);
     });
     connect(SiatkaO->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceSumEdits(); });
+    connect(SiatkaO->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceSumEdits(); });
 
     SumPanel = new QWidget(group);
     SumPanel->setObjectName(QStringLiteral("SumPanel"));
@@ -74,14 +76,17 @@ QWidget* TRura::BuildElements()
 
 void TRura::PlaceSumEdits()
 {
-    // the totals stand under the loss columns, their caption to the left
-    const int x4 = SiatkaO->columnViewportPosition(colDH) + SiatkaO->frameWidth();
-    const int x5 = SiatkaO->columnViewportPosition(colDP) + SiatkaO->frameWidth();
+    // the totals stand under the loss columns, their caption to the left;
+    // with those columns scrolled out of view, at the panel's right end
     const int x0 = SiatkaO->x() - SumPanel->x();
-    SumDHEdit->setGeometry(x0 + x4, 2, SiatkaO->columnWidth(colDH), 24);
-    SumDHkPaEdit->setGeometry(x0 + x5, 2, SiatkaO->columnWidth(colDP), 24);
+    const int w4 = SiatkaO->columnWidth(colDH);
+    const int w5 = SiatkaO->columnWidth(colDP);
+    const int x5 = std::min(x0 + SiatkaO->columnViewportPosition(colDP) + SiatkaO->frameWidth(), SumPanel->width() - w5);
+    const int x4 = std::min(x0 + SiatkaO->columnViewportPosition(colDH) + SiatkaO->frameWidth(), x5 - w4);
+    SumDHEdit->setGeometry(x4, 2, w4, 24);
+    SumDHkPaEdit->setGeometry(x5, 2, w5, 24);
     SumLab->adjustSize();
-    SumLab->move(qMax(0, x0 + x4 - SumLab->width() - 6), 6);
+    SumLab->move(qMax(0, x4 - SumLab->width() - 6), 6);
 }
 
 void TRura::FillGrid()

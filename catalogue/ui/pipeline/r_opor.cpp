@@ -9,6 +9,7 @@
 #include "MessageEvent.h"
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/ElemUnit.h"
+#include "NumberEdit.h"
 #include "pipeline/KopRaport.h"
 #include "pipeline/PipelineUi.h"
 #include "pipeline/SizePanel.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -106,6 +106,8 @@ TRura::TRura(QWidget* parent) : TZadForm(parent)
     BuildPopups();
     BuildSaver();
     BuildDragDrop();
+    // Once every list the filter looks at is made.
+    SumPanel->installEventFilter(this);
     resize(900, 640);
 }
 
@@ -146,6 +148,19 @@ QWidget* TRura::BuildLiquid()
     field(1, 3, QStringLiteral("Gęstość"), GestEd, QStringLiteral("[ kg/m3 ]"));
     field(2, 3, QStringLiteral("Lepkość"), LepEd, QStringLiteral("[ mm2/s ]"));
     field(3, 3, QStringLiteral("Prężność par"), PvEdit, QStringLiteral("[ Pa ]"));
+    // The flow and the liquid's temperature keep their windows' own words.
+    SetNumberField(QEdit, [] {
+        TNumberField field = FlowField(QStringLiteral("Q"));
+        field.message = QStringLiteral("Źle wprowadzone dane!! ");
+        field.emptyIsZero = true;
+        return field;
+    });
+    SetNumberField(TempEdit, [this] {
+        const double tMin = flow_ ? flow_->GetTMin() : FieldRange::kLiquidTemperatureMin;
+        const double tMax = flow_ ? flow_->GetTMax() : FieldRange::kLiquidTemperatureMax;
+        return TNumberField{QStringLiteral("Temperatura [°C]"), tMin, tMax, false,
+                            Format(QStringLiteral("Dopuszczalny zakres %.0f - %.0f"), tMin, tMax)};
+    });
     QEdit->OnAccept = [this](QObject*, bool&) { QEditExit(); };
     TempEdit->OnAccept = [this](QObject*, bool&) { TempEditExit(); };
     for (QLineEdit* shown : {GestEd, LepEd, PvEdit})
@@ -211,7 +226,6 @@ void TRura::resizeEvent(QResizeEvent* e)
     QWidget* down = ProdLogoPanel->parentWidget();
     const int side = qMax(0, qMin(down->width(), down->height()) - 4);
     ProdLogoPanel->setGeometry((down->width() - side) / 2, down->height() - side - 2, side, side);
-    PlaceSumEdits();
 }
 
 bool TRura::event(QEvent* e)
@@ -381,14 +395,7 @@ void TRura::QEditExit()
     if (!QEdit->isModified() || !flow_)
         return;
     typedEdit_ = QEdit;
-    try {
-        const QString text = QEdit->text().trimmed();
-        flow_->SetQm3h(FlowUnitToM3h(StrToFloat(text.isEmpty() ? QStringLiteral("0") : text)));
-    } catch (const Exception&) {
-        QMessageBox::critical(this, QStringLiteral("Błąd"), QStringLiteral("Źle wprowadzone dane!! "));
-        flow_->SetQ(0);
-        QEdit->clear();
-    }
+    flow_->SetQm3h(FlowUnitToM3h(QEdit->Value()));
     if (Kop())
         Kop()->SetQ(flow_->GetQ());
     RefreshView();
@@ -398,15 +405,8 @@ void TRura::TempEditExit()
 {
     if (!TempEdit->isModified() || !flow_)
         return;
-    const double t = StrToFloatDef(TempEdit->text(), flow_->GetT());
-    if (t < flow_->GetTMin() || t > flow_->GetTMax()) {
-        QMessageBox::warning(this, QStringLiteral("Uwaga"),
-                             Format(QStringLiteral("Dopuszczalny zakres %.0f - %.0f"), flow_->GetTMin(),
-                                    flow_->GetTMax()));
-        return;
-    }
     typedEdit_ = TempEdit;
-    flow_->SetT(t);
+    flow_->SetT(TempEdit->Value());
     RefreshView();
 }
 

@@ -110,8 +110,9 @@ TPompyZnalezFrm* TPompyZnalezFrm::CreateNoMDI(QWidget* parent)
 {
     auto* form = new TPompyZnalezFrm(parent);
     // Its own window, kept above the window that owns it, as an owned form
-    // is: a plain top-level one fell behind the main window.
-    form->setWindowFlags(Qt::Tool);
+    // is: a plain top-level one fell behind the main window. Not a tool
+    // window, which stays above every window opened after it.
+    form->setWindowFlags(Qt::Window);
     form->hide();
     return form;
 }

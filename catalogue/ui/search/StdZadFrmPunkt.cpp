@@ -7,6 +7,7 @@
 #include "DiagDescr.h"
 #include "DiagFunction.h"
 #include "FlowUnits.h"
+#include "NumberEdit.h"
 #include "overlays/PntDiagFun.h"
 #include "overlays/TolDiagFun.h"
 #include "SysUtils.h"
@@ -129,6 +130,9 @@ QWidget* TStdZadForm::CreateDutyPointPanel()
     row(0, "&Qw", QwEd, LabelQwJed);
     row(1, "&Hw", HwEd, new QLabel(QStringLiteral("[ m ]"), panel));
     row(2, "H&g", HgEd, new QLabel(QStringLiteral("[ m ]"), panel));
+    SetNumberField(QwEd, [] { return FlowField(QStringLiteral("Qw")); });
+    SetNumberField(HwEd, {QStringLiteral("Hw [m]"), 0, FieldRange::kHeight});
+    SetNumberField(HgEd, {QStringLiteral("Hg [m]"), -FieldRange::kHeight, FieldRange::kHeight});
     WatchEdit(this, QwEd, &TStdZadForm::QwEdChange, &TStdZadForm::QwEdExit);
     WatchEdit(this, HwEd, &TStdZadForm::HwEdChange, &TStdZadForm::HwEdExit);
     WatchEdit(this, HgEd, &TStdZadForm::HgEdChange, &TStdZadForm::HgEdExit);
@@ -210,9 +214,12 @@ void TStdZadForm::RuraFunValue(double x, double& y)
 
 // ---- duty-point edits ----
 
+// What is typed is taken as it is typed when the field can take it; a
+// value refused as the edit is left brings the old one back, to the task
+// as well.
 bool TStdZadForm::ReadEdit(QLineEdit* edit, double& value) const
 {
-    return !IsUpdating() && GetTask() && TryStrToFloat(edit->text().trimmed(), value);
+    return !IsUpdating() && GetTask() && ReadNumberField(edit->text(), NumberFieldOf(edit), value);
 }
 
 void TStdZadForm::QwEdChange()
@@ -248,7 +255,8 @@ void TStdZadForm::HgEdChange()
 void TStdZadForm::QwEdExit()
 {
     // An untouched edit shows a rounded flow: it must not become the task's.
-    if (QwEd->isModified())
+    double v = 0;
+    if (QwEd->isModified() && AcceptNumberEdit(QwEd, v, [this] { QwEdChange(); }))
         QwEdChange();
     RefreshView();
 }
@@ -256,13 +264,15 @@ void TStdZadForm::QwEdExit()
 void TStdZadForm::HwEdExit()
 {
     double v = 0;
-    if (ReadEdit(HwEd, v))
+    if (AcceptNumberEdit(HwEd, v, [this] { HwEdChange(); }) && ReadEdit(HwEd, v))
         GetTask()->SetHw(v);
     RefreshView();
 }
 
 void TStdZadForm::HgEdExit()
 {
+    double v = 0;
+    AcceptNumberEdit(HgEd, v, [this] { HgEdChange(); });
     HgEdChange();
     RefreshView();
 }

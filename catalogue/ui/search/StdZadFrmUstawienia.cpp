@@ -3,6 +3,7 @@
 #include "search/StdZadFrmU.h"
 
 #include "FlowUnits.h"
+#include "NumberEdit.h"
 #include "search/PumpProbeBox.h"
 #include "search/ZakWyszF.h"
 #include "SysUtils.h"
@@ -83,6 +84,11 @@ QWidget* TStdZadForm::CreateTolerancePanel()
     HMin1 = FactorEdit(tolerance, "HMin1", "0.5");
     HMax1 = FactorEdit(tolerance, "HMax1", "1.5");
     AddToleranceRows(g, QMin, QMax, HMin1, HMax1);
+    using namespace FieldRange;
+    SetCheckedNumberField(QMin, {QStringLiteral("Tolerancja Qw dolna"), kToleranceMin, kToleranceMax});
+    SetCheckedNumberField(QMax, {QStringLiteral("Tolerancja Qw górna"), kToleranceMin, kToleranceMax});
+    SetCheckedNumberField(HMin1, {QStringLiteral("Tolerancja Hw dolna"), kToleranceMin, kToleranceMax});
+    SetCheckedNumberField(HMax1, {QStringLiteral("Tolerancja Hw górna"), kToleranceMin, kToleranceMax});
     auto* units = new QGroupBox(QStringLiteral("Jednostki wydajności [ Q ]"), panel);
     auto* u = new QVBoxLayout(units);
     RadioJedQ = new QButtonGroup(this);
@@ -189,17 +195,13 @@ bool TStdZadForm::PageControlNaPunktChanging()
     if (!task)
         return true;
     double qMax = 0, qMin = 0, hMax = 0, hMin = 0;
-    if (!TryStrToFloat(QMax->text().trimmed(), qMax) || !TryStrToFloat(QMin->text().trimmed(), qMin)
-        || !TryStrToFloat(HMax1->text().trimmed(), hMax) || !TryStrToFloat(HMin1->text().trimmed(), hMin)) {
-        ShowMessage(QStringLiteral("Współczynnik tolerancji nie jest poprawną liczbą."));
+    if (!AcceptNumberEdit(QMax, qMax) || !AcceptNumberEdit(QMin, qMin) || !AcceptNumberEdit(HMax1, hMax) ||
+        !AcceptNumberEdit(HMin1, hMin))
         return false;
-    }
     task->SetQMaxTol(qMax);
     task->SetQMinTol(qMin);
     task->SetHMaxTol(hMax);
     task->SetHMinTol(hMin);
-    if (qMax <= 0 || qMin <= 0 || hMax <= 0 || hMin <= 0)
-        return false;
     RefreshView();
     return true;
 }

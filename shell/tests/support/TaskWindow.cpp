@@ -6,10 +6,55 @@
 #include "ShellFixture.h"
 #include "TaskLauncher.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
 #include <QtTest/QTest>
+
+namespace {
+
+void KeysAsUser(QWindow* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// Types the name into the open dialog once it is up, waits for its name
+// completer's pop-up as a user sees it, and presses Enter.
+void AnswerOpenDialog(const QString& fileName)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, fileName] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        // The user types once the dialog has the focus and shows the folder's files.
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        QTest::qWaitFor([files, dialog] {
+            return QApplication::activeWindow() == dialog && files &&
+                files->rowCount(files->index(dialog->directory().absolutePath())) > 0;
+        }, 2000);
+        KeysAsUser(dialog->windowHandle(), fileName);
+        QCompleter* completer = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->completer();
+        QTest::qWaitFor([completer] { return completer && completer->popup()->isVisible(); }, 2000);
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    timer->start();
+}
+
+} // namespace
 
 QWidget* OpenTaskWindow(TTarsilGlowneOkno* window, const QString& caption)
 {
@@ -31,6 +76,22 @@ void CloseTaskWindows(TTarsilGlowneOkno* window)
     QCoreApplication::processEvents();
 }
 
+void ChooseFirstKind(QWidget* form)
+{
+    if (auto* kind = form->findChild<QLabel*>(QStringLiteral("LabMontSciekowa")); kind && kind->isVisible())
+        QTest::mouseClick(kind, Qt::LeftButton);
+    else if (auto* kind = form->findChild<QToolButton*>(QStringLiteral("MontazBtn1")); kind && kind->isVisible())
+        kind->click();
+}
+
+void ShowPageOf(QWidget* widget)
+{
+    for (QWidget* page = widget; page->parentWidget(); page = page->parentWidget())
+        if (auto* stack = qobject_cast<QStackedWidget*>(page->parentWidget()))
+            if (qobject_cast<QTabWidget*>(stack->parentWidget()))
+                stack->setCurrentWidget(page);
+}
+
 void TypeInto(QLineEdit* edit, const QString& text)
 {
     QApplication::setActiveWindow(edit->window());
@@ -39,4 +100,56 @@ void TypeInto(QLineEdit* edit, const QString& text)
     QTest::keyClicks(edit, text);
     edit->clearFocus();
     Q_EMIT edit->editingFinished();
+}
+
+void TypeAsUser(QLineEdit* edit, const QString& text)
+{
+    QWidget* top = edit->window();
+    QWindow* window = top->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, {}, edit->mapTo(top, edit->rect().center()));
+    QTest::keyClick(window, Qt::Key_Home);
+    QTest::keyClick(window, Qt::Key_End, Qt::ShiftModifier);
+    KeysAsUser(window, text);
+    QTest::keyClick(window, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+QWidget* OpenThroughOtworz(TTarsilGlowneOkno* window, const QString& fileName)
+{
+    Q_EMIT window->mnuZadania->aboutToShow();
+    AnswerOpenDialog(fileName);
+    window->mnuOtworz->trigger();
+    QCoreApplication::processEvents();
+    return window->ActiveChildForm();
+}
+
+TWindowManagerStandIn::TWindowManagerStandIn(QWidget* mainWindow) : main_(mainWindow)
+{
+    qApp->installEventFilter(this);
+    // The user works in the program's window.
+    main_->windowHandle()->requestActivate();
+    QTest::qWaitFor([this] { return QApplication::activeWindow() == main_; }, 1000);
+}
+
+TWindowManagerStandIn::~TWindowManagerStandIn()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool TWindowManagerStandIn::eventFilter(QObject* watched, QEvent* e)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || !w->isWindow() || w == main_ || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+        return false;
+    if (e->type() == QEvent::Show) { // once it is on the screen
+        QTimer::singleShot(0, w, [w] {
+            if (w->isVisible() && w->windowHandle())
+                w->windowHandle()->requestActivate();
+        });
+    } else if (e->type() == QEvent::Hide && QGuiApplication::focusWindow() == w->windowHandle() &&
+               main_->isVisible()) {
+        main_->windowHandle()->requestActivate();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A module's task window as a user reaches it: its entry in the main
-// window's task menu, typing into its edits, closing every task window.
+// window's task menu, "Otwórz", typing into its edits, closing every task
+// window.
+#include <QObject>
 #include <QString>
 
 class QLineEdit;
@@ -13,5 +15,35 @@ QWidget* OpenTaskWindow(TTarsilGlowneOkno* window, const QString& caption);
 // Closes every task window unasked (their tasks count as saved) and lets
 // the tasks go.
 void CloseTaskWindows(TTarsilGlowneOkno* window);
+// A window that first asks what kind of station to build takes the user's
+// click on its first kind; other windows are left as they are.
+void ChooseFirstKind(QWidget* form);
+// Brings the tab pages holding widget to the front, as the user's clicks on
+// their tabs do; pages a window turns itself stay as they are.
+void ShowPageOf(QWidget* widget);
 // Types text into edit with the focus, as a user does, and leaves it.
 void TypeInto(QLineEdit* edit, const QString& text);
+
+// Clicks into edit, selects what it shows, types text and leaves it with
+// Tab, each as the window system's event reaching the edit's window: as a
+// user's hand gives them, nothing focused or activated for the user.
+void TypeAsUser(QLineEdit* edit, const QString& text);
+// "Zadania > Otwórz": the file's name typed into the file dialog, key by
+// key, then Enter; the window the task opened in (the active child).
+QWidget* OpenThroughOtworz(TTarsilGlowneOkno* window, const QString& fileName);
+
+// Stands in for the desktop's window manager while it lives, giving the
+// input focus at once: the main window has it first, a window shown over
+// the main window takes it, and when the window holding it goes away, the
+// main window gets it back.
+class TWindowManagerStandIn : public QObject {
+public:
+    explicit TWindowManagerStandIn(QWidget* mainWindow);
+    ~TWindowManagerStandIn() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QWidget* main_;
+};

@@ -3,6 +3,7 @@
 #include "PrzeplywFoTV.h"
 #include "PrzeplywSzczegolyForm.h"
 
+#include "ModalAnswers.h"
 #include "OutputFiles.h"
 #include "StationData.h"
 #include "SysUtils.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -142,4 +144,35 @@ TEST(NaplywSciekow, CountAboveTheLimitIsReportedAndCut)
     EXPECT_EQ(dom.Ilosc, 100);
     EXPECT_NEAR(dom.Q, 12.378, 1e-9);
     d.grab(); // paints the chart
+}
+
+TEST(NaplywSciekow, DemandAndFactorsRefuseValuesTheyCannotTakeAndKeepTheirOwn)
+{
+    TTablicaRec szkola("Szkoła", "", "uczniów", 25, 3, 2);
+    TNaplywSciekow d(nullptr, &szkola);
+    struct Case {
+        QLineEdit* edit;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {d.Zapotrzebowanie, "1e400", "Wartość pola „Zapotrzebowanie [l/dobę]” musi leżeć w przedziale od 0 do 10000000."},
+        {d.WDobowy, "-5", "Wartość pola „Współczynnik nierównomierności dobowej” musi leżeć w przedziale od 0 do 100."},
+        {d.WGodzinowy, "nan", "Wartość pola „Współczynnik nierównomierności godzinowej” musi leżeć w przedziale od 0 do 100."},
+    };
+    for (const Case& c : cases) {
+        const QString kept = c.edit->text();
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, QLatin1String(c.typed));
+        Q_EMIT c.edit->editingFinished();
+        EXPECT_EQ(answers.Messages, QStringList{QString::fromUtf8(c.message)}) << c.typed;
+        EXPECT_EQ(c.edit->text(), kept) << c.typed;
+    }
+    d.Ilosc->setText("240");
+    d.OKClick();
+    EXPECT_EQ(szkola.Zapotrzebowanie, 25);
+    EXPECT_EQ(szkola.NDobowe, 3);
+    EXPECT_EQ(szkola.NGodzinowe, 2);
+    EXPECT_NEAR(szkola.Q, 0.5, 1e-9); // 25 x 2 x 240 / 24000
 }

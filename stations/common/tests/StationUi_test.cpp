@@ -3,7 +3,9 @@
 #include "StationEdits.h"
 #include "StationUiRoutines.h"
 
+#include "ModalAnswers.h"
 #include "NonFiniteTexts.h"
+#include "NumberEdit.h"
 #include "Picture.h"
 #include "Settings.h"
 #include "SysUtils.h"
@@ -44,33 +46,37 @@ TEST(NumKeyPress, KeysOfANumericEdit)
     FormatSettings() = saved;
 }
 
-// A lenient edit takes any text that is no number, NaN and infinity
-// included, as 0; a strict one refuses it and stores nothing.
-TEST(StationEdits, NanAndInfinityNeverReachTheTask)
+// Every station edit reads through its number field: NaN, infinity, a text
+// that is no number and a value beyond the field's range never reach the
+// task; the user is told the field and its range, and the edit shows the
+// old value again.
+TEST(StationEdits, ValuesTheFieldCannotTakeNeverReachTheTask)
 {
-    QLineEdit lenientEdit, strictEdit;
-    double lenient = 5, strict = 5;
-    QStringList refused;
+    QLineEdit edit;
+    double value = 5;
     TStationEdits edits;
-    edits.Bind(&lenientEdit, [&] { return lenient; }, [&](double v) { lenient = v; }, 2, nullptr, nullptr);
-    edits.Bind(&strictEdit, [&] { return strict; }, [&](double v) { strict = v; }, 2, nullptr, nullptr);
-    edits.SetStrict(&strictEdit, [&](const QString& text) { refused << text; });
+    const TNumberField field{QStringLiteral("Qs [m3/h]"), 0, 100};
+    SetNumberField(&edit, field);
+    edits.Bind(&edit, [&] { return value; }, [&](double v) { value = v; }, 2, nullptr, nullptr);
+    edits.Fill();
+    const QString shown = edit.text();
+    const auto type = [&](const QString& text) {
+        edit.selectAll();
+        edit.insert(text); // as typed: the edit is modified
+    };
     QStringList texts = NonFiniteTexts();
-    texts << QStringLiteral("abc");
+    texts << QStringLiteral("abc") << QStringLiteral("-5") << QStringLiteral("100.5");
+    TModalAnswers answers(QList<TModalAnswers::TAnswer>(texts.size(), Press(QMessageBox::Ok)));
     for (const QString& text : texts) {
-        lenient = 5;
-        edits.Fill();
-        lenientEdit.setText(text);
-        strictEdit.setText(text);
-        EXPECT_TRUE(edits.Commit(&lenientEdit)) << text.toStdString();
-        EXPECT_EQ(lenient, 0) << text.toStdString();
-        EXPECT_FALSE(edits.Commit(&strictEdit)) << text.toStdString();
-        EXPECT_EQ(strict, 5) << text.toStdString();
+        type(text);
+        EXPECT_FALSE(edits.Commit(&edit)) << text.toStdString();
+        EXPECT_EQ(value, 5) << text.toStdString();
+        EXPECT_EQ(edit.text(), shown) << text.toStdString();
     }
-    EXPECT_EQ(refused, texts);
-    strictEdit.setText(QStringLiteral("7.5"));
-    EXPECT_TRUE(edits.Commit(&strictEdit));
-    EXPECT_EQ(strict, 7.5);
+    EXPECT_EQ(answers.Messages, QStringList(QList<QString>(texts.size(), NumberFieldMessage(field))));
+    type(QStringLiteral("7.5"));
+    EXPECT_TRUE(edits.Commit(&edit));
+    EXPECT_EQ(value, 7.5);
 }
 
 TEST(ProducerPictures, MissingFilesLeaveTheTargetAsItWas)

@@ -1,6 +1,7 @@
 #include "PrzeplywSzczegolyForm.h"
 
 #include "DialogButtons.h"
+#include "NumberEdit.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 #include "TablicaRec.h"
@@ -89,6 +90,9 @@ TNaplywSciekow::TNaplywSciekow(QWidget* owner, TTablicaRec* row)
     Jednostka = new QLabel(row->Jednostka, this);
     Ilosc = edit(false);
     Ilosc->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Ilosc));
+    SetCheckedNumberField(Zapotrzebowanie, {QStringLiteral("Zapotrzebowanie [l/dobę]"), 0, 1e7});
+    SetCheckedNumberField(WDobowy, {QStringLiteral("Współczynnik nierównomierności dobowej"), 0, 100});
+    SetCheckedNumberField(WGodzinowy, {QStringLiteral("Współczynnik nierównomierności godzinowej"), 0, 100});
     LIlosc = new QLabel(QStringLiteral("Ilość:"), this);
     form->addRow(QStringLiteral("Zapotrzebowanie:"), Zapotrzebowanie);
     auto* perDay = new QLabel(QStringLiteral("l/dobę"), this);

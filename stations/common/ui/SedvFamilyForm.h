@@ -18,7 +18,6 @@
 #include "StationFormParts.h"
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
-#include "TypedNumber.h"
 #include "TankChoiceDialog.h"
 #include "WetWellPanel.h"
 #include "ZadFrmU.h"
@@ -333,16 +332,19 @@ private:
         dolny->setEnabled(false);
         dg->addWidget(dolny, 1, 0);
         EditKat1 = new QLineEdit(QStringLiteral("180"));
+        EditKat1->setObjectName(QStringLiteral("EditKat1"));
         dg->addWidget(EditKat1, 1, 1);
         CheckBoxGora = new QCheckBox(QStringLiteral("Górny"));
         dg->addWidget(CheckBoxGora, 2, 0);
         EditKat2 = new QLineEdit(QStringLiteral("90"));
+        EditKat2->setObjectName(QStringLiteral("EditKat2"));
         dg->addWidget(EditKat2, 2, 1);
         cbDrd2 = new QComboBox;
         cbDrd2->addItems(StationForm::kDrd);
         cbDrd2->setToolTip(QStringLiteral("Średnica górnego rurociągu dopływowego"));
         dg->addWidget(cbDrd2, 2, 2);
         EditRzDop2 = new QLineEdit;
+        EditRzDop2->setObjectName(QStringLiteral("EditRzDop2"));
         dg->addWidget(EditRzDop2, 2, 3);
         SBKat = new QPushButton;
         SBKat->setObjectName(QStringLiteral("SBKat"));
@@ -351,15 +353,6 @@ private:
         QObject::connect(SBKat, &QPushButton::clicked, this, [this] { SBKatClick(); });
         dg->addWidget(SBKat, 1, 4, 2, 1);
         return doplyw;
-    }
-
-    void AutoOrManual(bool manualRecalc)
-    {
-        Task* task = GetTask();
-        if (task->AutomatycznyDoborZbiornika)
-            task->AutoDesign(true);
-        else if (manualRecalc)
-            task->FitHdopToZbiornik();
     }
 
     void ComboChanged(QComboBox* combo, qint32 Task::*field)
@@ -371,13 +364,6 @@ private:
         Committed();
     }
 
-    void Bind(QLineEdit* e, double Task::*field, int decimals, std::function<void()> followUp)
-    {
-        edits_.Bind(
-            e, [this, field] { return GetTask()->*field; }, [this, field](double v) { GetTask()->*field = v; },
-            decimals, std::move(followUp), [this] { Committed(); });
-    }
-
     void Show(QLineEdit* e, std::function<double()> get)
     {
         edits_.Bind(e, std::move(get), [](double) {}, 2, nullptr, nullptr);
@@ -385,39 +371,43 @@ private:
 
     void BindDane()
     {
+        using namespace FieldRange;
         const auto autoOnly = [this] { AutoOrManual(false); };
         const auto autoOrManual = [this] { AutoOrManual(true); };
         const auto manual = [this] { GetTask()->FitHdopToZbiornik(); };
-        Bind(Qs, &Task::Qs, 2, autoOnly);
-        Bind(Rz_terenu, &Task::Rz_terenu, 2, autoOrManual);
-        Bind(Rz_dopl, &Task::Rz_dopl, 2, autoOrManual);
-        Bind(Rz_tlocz, &Task::Rz_tlocz, 2, autoOrManual);
-        Bind(Rz_kol, &Task::Rz_kolt, 2, autoOnly);
-        Bind(Pzt, &Task::Pzt, 3, autoOnly);
-        Bind(HAlarm, &Task::Halarm, 2, manual);
-        Bind(HRet, &Task::HRet, 2, manual);
-        Bind(H2Edit, &Task::H2, 2, manual);
-        Bind(EditHnapl, &Task::Hdop, 2, [this] { GetTask()->HdopRecz = GetTask()->Hdop; });
-        Bind(EditRzAlarm, &Task::Rz_alarm, 2, [this] {
+        Bind(Qs, {"Qs [m3/h]", 0, kFlow}, &Task::Qs, 2, autoOnly);
+        Bind(Rz_terenu, {"Rz terenu [m]", -kOrdinate, kOrdinate}, &Task::Rz_terenu, 2, autoOrManual);
+        Bind(Rz_dopl, {"Rz dopływu [m]", -kOrdinate, kOrdinate}, &Task::Rz_dopl, 2, autoOrManual);
+        Bind(Rz_tlocz, {"Rz tłocz [m]", -kOrdinate, kOrdinate}, &Task::Rz_tlocz, 2, autoOrManual);
+        Bind(Rz_kol, {"Rz kol [m]", -kOrdinate, kOrdinate}, &Task::Rz_kolt, 2, autoOnly);
+        Bind(Pzt, {"Pkt [MPa]", 0, kPressureMPa}, &Task::Pzt, 3, autoOnly);
+        Bind(HAlarm, {"HAlarm [m]", 0, kHeight}, &Task::Halarm, 2, manual);
+        Bind(HRet, {"HRet [m]", 0, kHeight}, &Task::HRet, 2, manual);
+        Bind(H2Edit, {"H2 [m]", 0, kHeight}, &Task::H2, 2, manual);
+        Bind(EditHnapl, {"HNapł [m]", 0, kHeight}, &Task::Hdop, 2, [this] { GetTask()->HdopRecz = GetTask()->Hdop; });
+        Bind(EditRzAlarm, {"Rz Alarmowa [m]", -kOrdinate, kOrdinate}, &Task::Rz_alarm, 2, [this] {
             Task* t = GetTask();
             t->Hdop = t->Rz_dopl - t->Rz_alarm;
             t->Halarm = t->Rz_alarm - t->Rz_max;
         });
-        Bind(Rz_max, &Task::Rz_max, 2, [this] {
+        Bind(Rz_max, {"Rz Max [m]", -kOrdinate, kOrdinate}, &Task::Rz_max, 2, [this] {
             Task* t = GetTask();
             t->Halarm = t->Rz_alarm - t->Rz_max;
             t->HRet = t->Rz_max - t->Rz_min;
         });
-        Bind(Rz_min, &Task::Rz_min, 2, [this] { GetTask()->HRet = GetTask()->Rz_max - GetTask()->Rz_min; });
-        Bind(Rz_dna, &Task::Rz_dna, 2, [this] {
+        Bind(Rz_min, {"Rz Min [m]", -kOrdinate, kOrdinate}, &Task::Rz_min, 2,
+             [this] { GetTask()->HRet = GetTask()->Rz_max - GetTask()->Rz_min; });
+        Bind(Rz_dna, {"Rz dna zbiornika [m]", -kOrdinate, kOrdinate}, &Task::Rz_dna, 2, [this] {
             Task* t = GetTask();
             t->Hdop = t->Rz_dopl - (t->Rz_dna + t->GetHmin() + t->HRet + t->Halarm);
         });
-        Bind(EditQwp, &Task::Qwp, 2, nullptr);
-        Bind(EditRzDop2, &Task::Rz_dopl2, 2, autoOnly);
+        Bind(EditQwp, {"Qwp [m3/h]", 0, kFlow}, &Task::Qwp, 2, nullptr);
+        Bind(EditRzDop2, {"Rzędna dopływu górnego [m]", -kOrdinate, kOrdinate}, &Task::Rz_dopl2, 2, autoOnly);
+        SetNumberField(Hmin, {"HMin [m]", 0, kHeight});
         edits_.Bind(
             Hmin, [this] { return GetTask()->GetHmin(); }, [this](double v) { GetTask()->SetHmin(v); }, 2, manual,
             [this] { Committed(); });
+        SetNumberField(EditQw, {"Qw [m3/h]", 0, kFlow});
         edits_.Bind(
             EditQw, [this] { return GetTask()->GetQw(); }, [this](double v) { GetTask()->SetQw(v); }, 2, nullptr,
             [this] { Committed(); });
@@ -438,18 +428,37 @@ private:
             GetTask()->CzyDopl2 = on;
             Committed();
         });
-        BindAngle(EditKat1, &Task::KatNapl_1);
-        BindAngle(EditKat2, &Task::KatNapl_2);
+        BindAngle(EditKat1, "Kąt dopływu dolnego [°]", &Task::KatNapl_1);
+        BindAngle(EditKat2, "Kąt dopływu górnego [°]", &Task::KatNapl_2);
         QObject::connect(WlaczKOP, &QPushButton::clicked, this, [this] { OporyClick(); });
     }
 
 protected:
-    // Angles keep whole degrees (halves to the even neighbour).
-    void BindAngle(QLineEdit* e, double Task::*field)
+    void AutoOrManual(bool manualRecalc)
     {
+        Task* task = GetTask();
+        if (task->AutomatycznyDoborZbiornika)
+            task->AutoDesign(true);
+        else if (manualRecalc)
+            task->FitHdopToZbiornik();
+    }
+
+    void Bind(QLineEdit* e, const TNumberField& number, double Task::*field, int decimals,
+              std::function<void()> followUp)
+    {
+        SetNumberField(e, number);
+        edits_.Bind(
+            e, [this, field] { return GetTask()->*field; }, [this, field](double v) { GetTask()->*field = v; },
+            decimals, std::move(followUp), [this] { Committed(); });
+    }
+
+    // Angles keep whole degrees (halves to the even neighbour).
+    void BindAngle(QLineEdit* e, const char* caption, double Task::*field)
+    {
+        SetNumberField(e, {QString::fromUtf8(caption), -FieldRange::kAngle, FieldRange::kAngle});
         QObject::connect(e, &QLineEdit::editingFinished, this, [this, e, field] {
             double a = 0;
-            if (!TryStrToFloatTyped(e->text(), a) || IsUpdating() || std::nearbyint(a) == GetTask()->*field)
+            if (IsUpdating() || !AcceptNumberEdit(e, a) || std::nearbyint(a) == GetTask()->*field)
                 return;
             GetTask()->*field = std::nearbyint(a);
             Committed();
@@ -655,7 +664,9 @@ private:
             RefreshZbiornikTab();
             t->HdopRecz = t->Hdop;
         });
-        box->setVisible(EditableStack());
+        // Shown by its parent; showing it before it has one would open it as a window of its own.
+        if (!EditableStack())
+            box->hide();
         return box;
     }
 
@@ -759,23 +770,28 @@ private:
     {
         auto* page = new QWidget;
         auto* g = new QGridLayout(page);
-        const auto edit = [&](QLineEdit*& e, int row, int col, const char* label) {
+        const auto edit = [&](QLineEdit*& e, const char* name, int row, int col, const char* label) {
             e = new QLineEdit;
+            e->setObjectName(QLatin1String(name));
             g->addWidget(new QLabel(QString::fromUtf8(label)), row, col - 1);
             g->addWidget(e, row, col);
         };
         g->addWidget(new QLabel(QStringLiteral("Tolerancja")), 0, 0);
-        edit(QMin, 1, 1, "Qw *");
-        edit(QMax, 1, 3, "< Qr <");
-        edit(HMin1, 2, 1, "Hw *");
-        edit(HMax1, 2, 3, "< Hr <");
-        edit(H_Zamarzania, 3, 1, "Głębokość przemarzania [m]");
-        edit(EKosztJednostkowy, 4, 1, "Koszt jednostkowy energii [PLN]");
-        edit(EditQmin, 5, 1, "Minimalna wydajniść pompy [m3/h]");
-        edit(MaxWysZbParEdit, 6, 1, "Maksymalna wysokość zbiornika [m]");
+        edit(QMin, "QMin", 1, 1, "Qw *");
+        edit(QMax, "QMax", 1, 3, "< Qr <");
+        edit(HMin1, "HMin1", 2, 1, "Hw *");
+        edit(HMax1, "HMax1", 2, 3, "< Hr <");
+        edit(H_Zamarzania, "H_Zamarzania", 3, 1, "Głębokość przemarzania [m]");
+        edit(EKosztJednostkowy, "EKosztJednostkowy", 4, 1, "Koszt jednostkowy energii [PLN]");
+        edit(EditQmin, "EditQmin", 5, 1, "Minimalna wydajniść pompy [m3/h]");
+        edit(MaxWysZbParEdit, "MaxWysZbParEdit", 6, 1, "Maksymalna wysokość zbiornika [m]");
+        StationForm::CheckSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
+        SetCheckedNumberField(EditQmin, {QStringLiteral("Minimalna wydajność pompy [m3/h]"), 0, FieldRange::kFlow});
+        SetNumberField(MaxWysZbParEdit, {QStringLiteral("Maksymalna wysokość zbiornika [m]"), 0, 100});
         QObject::connect(MaxWysZbParEdit, &QLineEdit::editingFinished, this, [this] {
-            if (GetTask() && !IsUpdating()) {
-                GetTask()->HzbMax = StrToFloatZero(MaxWysZbParEdit->text());
+            double h = 0;
+            if (GetTask() && !IsUpdating() && AcceptNumberEdit(MaxWysZbParEdit, h)) {
+                GetTask()->HzbMax = h;
                 RefreshView();
             }
         });

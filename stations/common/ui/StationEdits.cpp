@@ -1,7 +1,6 @@
 #include "StationEdits.h"
 
 #include "StationRoutines.h"
-#include "TypedNumber.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -41,22 +40,14 @@ void TStationEdits::SetCompareDecimals(QLineEdit* edit, int decimals)
         b->compareDecimals = decimals;
 }
 
-void TStationEdits::SetStrict(QLineEdit* edit, std::function<void(const QString& text)> refuse)
-{
-    if (TBinding* b = Find(edit))
-        b->refuse = std::move(refuse);
-}
-
 bool TStationEdits::Commit(QLineEdit* edit)
 {
     TBinding* b = Find(edit);
     if (!b || edit->isReadOnly() || !edit->isEnabled() || edit->text() == b->shown)
         return false;
     double value = 0;
-    if (!b->refuse) {
-        value = StrToFloatZero(edit->text());
-    } else if (!TryStrToFloatTyped(edit->text(), value)) {
-        b->refuse(edit->text());
+    if (!AcceptNumberEdit(edit, value)) {
+        edit->setText(b->shown); // what the refresh put there, however the refused text came
         return false;
     }
     bool changed = false;

@@ -2,8 +2,11 @@
 // Numeric edits of the station windows bound to task values: filled with
 // their format by the window's refresh, and committed when the user leaves
 // them only when their text was changed since that refresh and the value
-// differs from the task's at 5 decimals (a text that is no number is 0, or,
-// in a strict edit, is refused and stores nothing).
+// differs from the task's at 5 decimals. What was typed is read through the
+// edit's number field (NumberEdit.h): a value the field cannot take is
+// refused and stores nothing.
+#include "NumberEdit.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -20,7 +23,6 @@ public:
         std::function<void()> followUp; // after a changed value was stored
         QString shown;                   // the text the refresh put there
         int compareDecimals = 5;         // the value counts as changed at these decimals
-        std::function<void(const QString& text)> refuse; // set for a strict edit
     };
 
     // Binds the edit; leaving it (or Enter) commits and then runs
@@ -29,8 +31,6 @@ public:
               std::function<void()> followUp, std::function<void()> afterCommit);
     // The edit's value counts as changed only at these decimals (5 unless set).
     void SetCompareDecimals(QLineEdit* edit, int decimals);
-    // A text of the edit that is no number goes to refuse and is not stored.
-    void SetStrict(QLineEdit* edit, std::function<void(const QString& text)> refuse);
     // Fills every edit from its value.
     void Fill();
     // Whether the edit's value was stored.

@@ -1,6 +1,7 @@
 #include "StationFormParts.h"
 
 #include "dxf/DXFDraws.h"
+#include "NumberEdit.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -94,6 +95,19 @@ QLabel* Value(QGridLayout* g, int row, int col, const QString& name)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(l, row, col);
     return l;
+}
+
+void CheckSearchOptions(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax, QLineEdit* frost,
+                        QLineEdit* energyPrice)
+{
+    using namespace FieldRange;
+    SetCheckedNumberField(qMin, {QStringLiteral("Tolerancja Qw dolna"), kToleranceMin, kToleranceMax});
+    SetCheckedNumberField(qMax, {QStringLiteral("Tolerancja Qw górna"), kToleranceMin, kToleranceMax});
+    SetCheckedNumberField(hMin, {QStringLiteral("Tolerancja Hw dolna"), kToleranceMin, kToleranceMax});
+    SetCheckedNumberField(hMax, {QStringLiteral("Tolerancja Hw górna"), kToleranceMin, kToleranceMax});
+    // A depth of 0 would fail every pump.
+    SetCheckedNumberField(frost, {QStringLiteral("Głębokość przemarzania [m]"), 0.01, 10});
+    SetCheckedNumberField(energyPrice, {QStringLiteral("Koszt jednostkowy energii [PLN]"), 0, 1000});
 }
 
 QGroupBox* ChoicePair(QWidget* parent, const char* title, QRadioButton*& first, const char* firstCaption,

@@ -25,6 +25,11 @@ void Colour(QWidget* w, const QColor& c);
 void Editable(QLineEdit* e, bool on);
 // A right-aligned value label named name at (row, col).
 QLabel* Value(QGridLayout* g, int row, int col, const QString& name);
+// The search options every station's "Opcje" shows: the tolerance factors
+// of Qw and Hw, the frost depth and the energy price, each refusing a value
+// it cannot take as the user leaves it.
+void CheckSearchOptions(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax, QLineEdit* frost,
+                        QLineEdit* energyPrice);
 
 // A framed choice of two radio buttons, first above second.
 QGroupBox* ChoicePair(QWidget* parent, const char* title, QRadioButton*& first, const char* firstCaption,

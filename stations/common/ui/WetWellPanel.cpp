@@ -1,6 +1,7 @@
 #include "WetWellPanel.h"
 
 #include "ChartExport.h"
+#include "NumberEdit.h"
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
 
@@ -151,7 +152,10 @@ QWidget* TWetWellPanel::BuildOptions()
     grid->addWidget(TrackBar, 2, 1);
     grid->addWidget(new QLabel(QStringLiteral("200%")), 2, 2);
     EditQsProcent = new QLineEdit(QStringLiteral("100"));
+    EditQsProcent->setObjectName(QStringLiteral("EditQsProcent"));
     EditQsProcent->setReadOnly(true);
+    // The bar keeps a typed percentage within its 20..200.
+    SetNumberField(EditQsProcent, {QStringLiteral("Dopływ [% Qs]"), 0, 1000});
     connect(EditQsProcent, &QLineEdit::editingFinished, this, &TWetWellPanel::EditQsProcentExit);
     grid->addWidget(EditQsProcent, 3, 1);
     Godzina = new QLabel(QStringLiteral("00:00"));
@@ -414,10 +418,9 @@ void TWetWellPanel::EditQsProcentExit()
 {
     if (EditQsProcent->isReadOnly())
         return;
-    bool ok = false;
-    const int percent = EditQsProcent->text().trimmed().toInt(&ok);
-    if (ok)
-        TrackBar->setValue(percent);
+    double percent = 0;
+    if (AcceptNumberEdit(EditQsProcent, percent))
+        TrackBar->setValue(qRound(percent));
     TrackBarChange();
 }
 

@@ -5,6 +5,7 @@
 #include "DorvPipelinePanel.h"
 #include "DorvRisersPanel.h"
 #include "DorvSchematic.h"
+#include "NumberEdit.h"
 #include "PPS_DorvZad.h"
 #include "PrzeplywFoTV.h"
 #include "StationFormParts.h"
@@ -27,44 +28,54 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     // The schematic lies over the pictures and behind the edits, which stand on its lines.
     BuildPictures();
     Schemat = new TDorvSchematic(this);
-    // Where each edit stands on the schematic, its caption and the caption's side.
+    // Where each edit stands on the schematic, its caption and the caption's side, and the
+    // values it takes (the caption with its unit and the range).
     enum TSide { Left, Right, Above };
+    using namespace FieldRange;
     const struct {
         int x, y;
         const char *name, *caption;
         TSide side;
         const char* hint;
+        const char* field;
+        double min, max;
     } edits[] = {
-        {40, 238, "Qs", "Qs", Left, "Maksymalny godzinowy dopływ ścieków"},
-        {40, 258, "QsLs", "[l/s]", Right, ""},
-        {289, 136, "Rz_terenu", "Rz terenu", Above, "Rzędna terenu"},
-        {28, 128, "Rz_pokrywy", "Rz pokrywy", Above, ""},
-        {384, 266, "Rz_dopl", "Rz dopływu", Right, "Rzędna dna króćca dopływu"},
-        {384, 228, "Rz_tlocz", "Rz tłocz", Right, "Rzędna osi króćca tłocznego"},
-        {663, 129, "Rz_kolt", "Rz odb", Above, "Rzędna wylotu rurociągu tłocznego"},
-        {560, 90, "Pzt", "P kol [MPa]", Above, "Ciśnienie w kolektorze tłocznym"},
-        {620, 90, "Rz_TloMax", "Rz lewara", Above, ""},
-        {310, 293, "Hdop", "H dopl", Left, ""},
-        {384, 291, "Rz_alarm", "Rz Alarm", Right, ""},
-        {310, 318, "HAlarm", "HAlarm", Left, "Wysokość alarmowa"},
-        {384, 316, "Rz_max", "Rz Max", Right, "Rzedna górnego poziomu sciekow"},
-        {310, 343, "HRet", "HRet", Left, "Wysokość retencyjna"},
-        {384, 341, "Rz_min", "Rz Min", Right, "Rzedna dolnego poziomu sciekow"},
-        {310, 368, "Hmin", "HMin", Left, "Minimalny poziom cieczy"},
-        {384, 366, "Rz_dna", "Rz dna", Right, "Rzedna dna zbiornika"},
-        {600, 275, "Qwp", "Qwp [m3/h]", Right, "Wymagana wydajność pompowni"},
-        {20, 200, "Hzb", "H zb", Above, "Wysokość zbiornika"},
-        {601, 324, "Qw", "Qw [m3/h]", Right, "Wymagana wydajność pompy"},
-        {600, 299, "Hw", "Hw [m]", Right, "Wymagana wysokość podnoszenia"},
-        {670, 225, "Hg", "Hg", Above, "Geometryczna wysokość podnoszenia"},
-        {480, 161, "Hst", "Hst", Right, "Wysokość strat ciśnienia na tloczeniu"},
-        {670, 90, "H_lewar", "H lewara", Above, ""},
-        {520, 376, "RzPosad", "Rz posadowienia", Above, ""},
-        {195, 212, "StrPionu", "Straty w pionie", Above, ""},
+        {40, 238, "Qs", "Qs", Left, "Maksymalny godzinowy dopływ ścieków", "Qs [m3/h]", 0, kFlow},
+        {40, 258, "QsLs", "[l/s]", Right, "", "Qs [l/s]", 0, kFlow},
+        {289, 136, "Rz_terenu", "Rz terenu", Above, "Rzędna terenu", "Rz terenu [m]", -kOrdinate, kOrdinate},
+        {28, 128, "Rz_pokrywy", "Rz pokrywy", Above, "", "Rz pokrywy [m]", -kOrdinate, kOrdinate},
+        {384, 266, "Rz_dopl", "Rz dopływu", Right, "Rzędna dna króćca dopływu", "Rz dopływu [m]", -kOrdinate,
+         kOrdinate},
+        {384, 228, "Rz_tlocz", "Rz tłocz", Right, "Rzędna osi króćca tłocznego", "Rz tłocz [m]", -kOrdinate,
+         kOrdinate},
+        {663, 129, "Rz_kolt", "Rz odb", Above, "Rzędna wylotu rurociągu tłocznego", "Rz odb [m]", -kOrdinate,
+         kOrdinate},
+        {560, 90, "Pzt", "P kol [MPa]", Above, "Ciśnienie w kolektorze tłocznym", "P kol [MPa]", 0, kPressureMPa},
+        {620, 90, "Rz_TloMax", "Rz lewara", Above, "", "Rz lewara [m]", -kOrdinate, kOrdinate},
+        {310, 293, "Hdop", "H dopl", Left, "", "H dopl [m]", 0, kHeight},
+        {384, 291, "Rz_alarm", "Rz Alarm", Right, "", "Rz Alarm [m]", -kOrdinate, kOrdinate},
+        {310, 318, "HAlarm", "HAlarm", Left, "Wysokość alarmowa", "HAlarm [m]", 0, kHeight},
+        {384, 316, "Rz_max", "Rz Max", Right, "Rzedna górnego poziomu sciekow", "Rz Max [m]", -kOrdinate, kOrdinate},
+        {310, 343, "HRet", "HRet", Left, "Wysokość retencyjna", "HRet [m]", 0, kHeight},
+        {384, 341, "Rz_min", "Rz Min", Right, "Rzedna dolnego poziomu sciekow", "Rz Min [m]", -kOrdinate, kOrdinate},
+        {310, 368, "Hmin", "HMin", Left, "Minimalny poziom cieczy", "HMin [m]", 0, kHeight},
+        {384, 366, "Rz_dna", "Rz dna", Right, "Rzedna dna zbiornika", "Rz dna [m]", -kOrdinate, kOrdinate},
+        {600, 275, "Qwp", "Qwp [m3/h]", Right, "Wymagana wydajność pompowni", "Qwp [m3/h]", 0, kFlow},
+        {20, 200, "Hzb", "H zb", Above, "Wysokość zbiornika", "", 0, 0},
+        {601, 324, "Qw", "Qw [m3/h]", Right, "Wymagana wydajność pompy", "", 0, 0},
+        {600, 299, "Hw", "Hw [m]", Right, "Wymagana wysokość podnoszenia", "", 0, 0},
+        {670, 225, "Hg", "Hg", Above, "Geometryczna wysokość podnoszenia", "", 0, 0},
+        {480, 161, "Hst", "Hst", Right, "Wysokość strat ciśnienia na tloczeniu", "", 0, 0},
+        {670, 90, "H_lewar", "H lewara", Above, "", "", 0, 0},
+        {520, 376, "RzPosad", "Rz posadowienia", Above, "", "", 0, 0},
+        {195, 212, "StrPionu", "Straty w pionie", Above, "", "", 0, 0},
     };
-    for (const auto& e : edits)
-        AddEdit(QPoint(e.x, e.y), QString::fromLatin1(e.name), QString::fromUtf8(e.caption), int(e.side),
-                QString::fromUtf8(e.hint));
+    for (const auto& e : edits) {
+        QLineEdit* edit = AddEdit(QPoint(e.x, e.y), QString::fromLatin1(e.name), QString::fromUtf8(e.caption),
+                                  int(e.side), QString::fromUtf8(e.hint));
+        if (*e.field) // the others only show values
+            SetNumberField(edit, {QString::fromUtf8(e.field), e.min, e.max});
+    }
     Edit("StrPionu")->setReadOnly(true);
     StationForm::Colour(Edit("StrPionu"), StationForm::Aqua());
     LabNazwaZbiornika = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "DorvTables.h"
 #include "InflowPlan.h"
+#include "NumberEdit.h"
 #include "PPS_DorvZad.h"
 #include "StationRoutines.h"
 #include "WQ_Dane.h"
@@ -39,6 +40,8 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
         EditKat[size_t(i)] = new QLineEdit(this);
         EditKat[size_t(i)]->setObjectName(QStringLiteral("EditKat%1").arg(i + 1));
         EditKat[size_t(i)]->setMaximumWidth(50);
+        SetNumberField(EditKat[size_t(i)], {QStringLiteral("Kąt: %1 [°]").arg(QString::fromUtf8(captions[i])),
+                                            -FieldRange::kAngle, FieldRange::kAngle});
         cbDrd[size_t(i)] = new QComboBox(this);
         cbDrd[size_t(i)]->setObjectName(QStringLiteral("cbDrd%1").arg(i + 1));
         for (int k = 0; k < 8; ++k)
@@ -85,8 +88,11 @@ void TDorvInflowsPanel::AngleExit(int pipe)
 {
     if (form_->IsUpdating() || !form_->HasLiveTask())
         return;
+    double typed = 0;
+    if (!AcceptNumberEdit(EditKat[size_t(pipe)], typed))
+        return;
     qint32* kat = Angles(*form_->Task())[size_t(pipe)];
-    const qint32 stored = InflowAngleStored(StrToFloatZero(EditKat[size_t(pipe)]->text()));
+    const qint32 stored = InflowAngleStored(typed);
     if (stored == *kat)
         return;
     *kat = stored;

@@ -239,6 +239,14 @@ QWidget* TDaneDorvent::BuildOptionsTab()
     HMin1 = edit(3, QStringLiteral("Tolerancja H min"));
     H_Zamarzania = edit(4, QStringLiteral("Głębokość przemarzania [m]"));
     EKosztJednostkowy = edit(5, QStringLiteral("Koszt energii [zł/kWh]"));
+    const struct {
+        QLineEdit* e;
+        const char* name;
+    } names[] = {{QMax, "QMax"}, {QMin, "QMin"}, {HMax1, "HMax1"}, {HMin1, "HMin1"}, {H_Zamarzania, "H_Zamarzania"},
+                 {EKosztJednostkowy, "EKosztJednostkowy"}};
+    for (const auto& n : names)
+        n.e->setObjectName(QLatin1String(n.name));
+    StationForm::CheckSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
     auto* domyslne = new QPushButton(QStringLiteral("Domyślne"), page);
     g->addWidget(domyslne, 6, 0);
     g->setRowStretch(7, 1);

@@ -16,6 +16,8 @@
 #include "PPS_HalvZbiornik.h"
 #include "RysFrm.h"
 #include "HalvPumpTab.h"
+#include "ModalAnswers.h"
+#include "NumberEdit.h"
 #include "PompaDragObject.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvSymulacja.h"
@@ -39,6 +41,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
@@ -121,11 +124,13 @@ TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
     }
     form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
     ASSERT_NE(form_->Symulacja->Symul(), nullptr);
-    // A typed percentage moves the bar, which keeps it within 20..200.
+    // A typed percentage moves the bar, which keeps it within 20..200; a
+    // text that is no number is refused with the field's message.
     const struct {
         const char* typed;
         int bar;
     } inflows[] = {{"300", 200}, {"50", 50}, {"abc", 50}, {"10", 20}};
+    TModalAnswers answers({Press(QMessageBox::Ok)});
     for (const auto& c : inflows) {
         panel->EditQsProcent->setText(QString::fromLatin1(c.typed));
         Q_EMIT panel->EditQsProcent->editingFinished();
@@ -134,6 +139,7 @@ TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
         EXPECT_EQ(panel->EditQsProcent->text(), QString::number(c.bar));
         EXPECT_EQ(panel->EditQsSym->text(), FormatFloat("0.00", M3hToFlowUnit(task_->Qs * c.bar / 100)));
     }
+    EXPECT_EQ(answers.Messages, QStringList{NumberFieldMessage(NumberFieldOf(panel->EditQsProcent))});
     EXPECT_EQ(panel->LabSymQs->text(), GetFlowUnitLabel());
     // START 2 and START 3 by the pump count.
     for (int pumps : {1, 2, 3}) {

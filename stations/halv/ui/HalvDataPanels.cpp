@@ -5,6 +5,7 @@
 #include "HalvTables.h"
 #include "HalvValueRows.h"
 #include "InflowPlan.h"
+#include "NumberEdit.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
 #include "PullOutPanel.h"
@@ -279,6 +280,10 @@ QWidget* THalvDataTab::CreateInflows(QWidget* page)
             cbDrd[i]->addItem(QString::number(d));
         EditRzDop[i] = new QLineEdit(box);
         EditRzDop[i]->setObjectName(QStringLiteral("EditRzDop%1").arg(i + 1));
+        SetNumberField(EditKat[i], {QStringLiteral("Kąt dopływu %1 [°]").arg(i + 1), -FieldRange::kAngle,
+                                    FieldRange::kAngle});
+        SetNumberField(EditRzDop[i], {QStringLiteral("Rzędna dopływu %1 [m]").arg(i + 1), -FieldRange::kOrdinate,
+                                      FieldRange::kOrdinate});
         for (QWidget* w : {static_cast<QWidget*>(EditKat[i]), static_cast<QWidget*>(cbDrd[i]),
                            static_cast<QWidget*>(EditRzDop[i])})
             w->setMaximumWidth(56);
@@ -321,9 +326,12 @@ void THalvDataTab::AngleExit(int pipe)
 {
     if (form_->Refreshing || !form_->HasLiveTask())
         return;
+    double typed = 0;
+    if (!AcceptNumberEdit(EditKat[pipe], typed))
+        return;
     Z& z = *form_->GetHalvZad();
     qint32* kat[] = {&z.Kat1, &z.Kat2, &z.Kat3};
-    *kat[pipe] = InflowAngleStored(StrToFloatZero(EditKat[pipe]->text()));
+    *kat[pipe] = InflowAngleStored(typed);
     Plan->Pipe(pipe).SetAngle(*kat[pipe]);
     form_->RefreshView();
 }
@@ -336,7 +344,9 @@ void THalvDataTab::InflowExit(int pipe)
     Z& z = *form_->GetHalvZad();
     qint32& item = pipe == 1 ? z.Drd2Item : z.Drd3Item;
     double& rz = pipe == 1 ? z.Rz_dopl2 : z.Rz_dopl3;
-    const double v = StrToFloatZero(EditRzDop[pipe]->text());
+    double v = 0;
+    if (!AcceptNumberEdit(EditRzDop[pipe], v))
+        return;
     bool changed = false;
     CheckChanged(5, changed, v, rz);
     if (!changed && cbDrd[pipe]->currentIndex() == item)

@@ -17,6 +17,7 @@
 #include "StationUiRoutines.h"
 #include "SysUtils.h"
 #include "hydraulics/KopZadU.h"
+#include "NumberEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -57,6 +58,26 @@ void Relevel(Z& z)
 
 const QSize kEdit(48, 18); // an elevation of three digits and two decimals
 
+// The values an edit of the schematic takes, named by its caption with the
+// unit: ordinates either side of 0, the collector's pressure, heights and
+// flows from 0.
+TNumberField FieldOf(const QString& name, QString caption, bool flow)
+{
+    using namespace FieldRange;
+    caption.remove(u'&');
+    caption.remove(u'=');
+    caption = caption.trimmed();
+    if (flow)
+        return FlowField(caption);
+    if (name == u"EditPzt")
+        return {caption, 0, kPressureMPa};
+    if (!caption.contains(u'['))
+        caption += QStringLiteral(" [m]");
+    if (name.startsWith(u"EditRz") || name.startsWith(u"Edit_Rz"))
+        return {caption, -kOrdinate, kOrdinate};
+    return {caption, 0, kHeight};
+}
+
 } // namespace
 
 THalvDataTab::THalvDataTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), form_(form)
@@ -74,6 +95,9 @@ THalvDataTab::THalvDataTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), 
     AddEdits();
     AddButtons();
     CreatePanels(content);
+    // Room for the panels where they come out, their toggles whole.
+    const QRect panels = content->childrenRect();
+    content->setMinimumSize(content->minimumSize().expandedTo(QSize(panels.right() + 1, panels.bottom() + 1)));
     scroll->setWidget(content);
     layout->addWidget(scroll, 1);
     for (QLabel* picture : {Section->Image_Studnia, Section->Image_kolT, Section->Image_Prost, Section->Image_Lewar,
@@ -102,8 +126,12 @@ void THalvDataTab::AddEdit(const char* name, const char* caption, const char* hi
     edits_.push_back({edit, label, std::move(get), std::move(set), std::move(rule), mode, flow, format});
     // A displayed value can be selected and copied, never typed over.
     edit->setReadOnly(mode == Display);
-    if (mode != Never && mode != Display)
+    if (mode != Never && mode != Display) {
+        SetNumberField(edit, [name = QString::fromLatin1(name), caption = QString::fromUtf8(caption), flow] {
+            return FieldOf(name, caption, flow);
+        });
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] { EditExit(edit); });
+    }
 }
 
 void THalvDataTab::AddEdits()
@@ -311,7 +339,9 @@ void THalvDataTab::EditExit(QLineEdit* edit)
     for (const TValueEdit& e : edits_) {
         if (e.edit != edit)
             continue;
-        double v = StrToFloatZero(edit->text());
+        double v = 0;
+        if (!AcceptNumberEdit(edit, v))
+            return;
         if (e.flow)
             v = FlowUnitToM3h(v);
         bool changed = false;

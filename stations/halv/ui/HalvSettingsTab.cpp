@@ -5,6 +5,7 @@
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
 #include "search/PumpProbeBox.h"
+#include "StationFormParts.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
@@ -69,6 +70,7 @@ THalvSettingsTab::THalvSettingsTab(TPPS_HalvForm* form, QWidget* page) : QObject
     auto* p = new QGridLayout(par);
     H_Zamarzania = NamedEdit(par, "H_Zamarzania", "");
     EKosztJednostkowy = NamedEdit(par, "EKosztJednostkowy", "");
+    StationForm::CheckSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
     p->addWidget(new QLabel(QStringLiteral("Głębokość przemarzania"), par), 0, 0);
     p->addWidget(H_Zamarzania, 0, 1);
     p->addWidget(new QLabel(QStringLiteral("[ m ]"), par), 0, 2);

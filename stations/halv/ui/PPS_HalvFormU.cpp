@@ -22,6 +22,7 @@
 #include "PPS_HalvZbiornik.h"
 #include "pump/Pompa.h"
 #include "StationUiRoutines.h"
+#include "WindowPlace.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -204,6 +205,8 @@ void TPPS_HalvForm::ChooseMontaz(int montaz)
     MarkModified();
     PageControlMontaz->setCurrentWidget(TabSheetMontPompownia);
     RefreshView();
+    // The window opened on the small choice of kinds.
+    FitPagesLater(this);
 }
 
 void TPPS_HalvForm::FormActivate()

@@ -34,6 +34,8 @@
 
 #include "Main_Xan.h"
 #include "MdiClient.h"
+#include "ModalAnswers.h"
+#include "NumberEdit.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskWindow.h"
@@ -310,9 +312,9 @@ TEST_F(KvzWindow, BottomThicknessAnglesAndDistancesRefuseTextThatIsNoNumber)
         EXPECT_NEAR(stored, QString::fromLatin1(e.typed).toDouble(), 1e-12) << e.typed;
         const QString shownText = e.edit->text();
         for (const QString& text : refused) {
-            shown.clear();
+            TModalAnswers refusal({Press(QMessageBox::Ok)});
             Type(e.edit, text);
-            EXPECT_EQ(shown, QStringList(QStringLiteral("'%1' nie jest poprawną liczbą").arg(text)))
+            EXPECT_EQ(refusal.Messages, QStringList(NumberFieldMessage(NumberFieldOf(e.edit))))
                 << e.edit->objectName().toStdString();
             EXPECT_EQ(e.value(), stored) << e.edit->objectName().toStdString() << " " << text.toStdString();
             EXPECT_EQ(e.edit->text(), shownText);

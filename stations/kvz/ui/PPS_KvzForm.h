@@ -175,13 +175,14 @@ private:
     QWidget* BuildDischarge();
     QWidget* BuildSettings();
     void BindDane();
-    void BindFlow(QLineEdit* e, double TPPS_KvzZad::*field, int compareDecimals, std::function<void()> followUp);
-    void Bind(QLineEdit* e, double TPPS_KvzZad::*field, int decimals, std::function<void()> followUp);
+    void BindFlow(QLineEdit* e, const char* name, double TPPS_KvzZad::*field, int compareDecimals,
+                  std::function<void()> followUp);
+    void Bind(QLineEdit* e, const TNumberField& number, double TPPS_KvzZad::*field, int decimals,
+              std::function<void()> followUp);
     void Show(QLineEdit* e, int decimals, std::function<double()> get);
     // Angles in whole degrees, distances to 0.01 m; the text is parsed strictly.
-    void BindStrict(QLineEdit* e, double TPPS_KvzZad::*field, int decimals);
+    void BindStrict(QLineEdit* e, const TNumberField& number, double TPPS_KvzZad::*field, int decimals);
     // The conversion error of a strict edit; the edits show the task again.
-    void RefuseNumber(const QString& text);
     void ComboChanged(QComboBox* combo, qint32 TPPS_KvzZad::*field);
     void ShowInflows();
     void ShowOutletKind();

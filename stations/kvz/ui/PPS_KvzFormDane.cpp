@@ -423,16 +423,19 @@ QWidget* TPPS_KvzForm::BuildSettings()
     return box;
 }
 
-void TPPS_KvzForm::Bind(QLineEdit* e, double TPPS_KvzZad::*field, int decimals, std::function<void()> followUp)
+void TPPS_KvzForm::Bind(QLineEdit* e, const TNumberField& number, double TPPS_KvzZad::*field, int decimals,
+                        std::function<void()> followUp)
 {
+    SetNumberField(e, number);
     edits_.Bind(
         e, [this, field] { return GetTask()->*field; }, [this, field](double v) { GetTask()->*field = v; }, decimals,
         std::move(followUp), [this] { Committed(); });
 }
 
-void TPPS_KvzForm::BindFlow(QLineEdit* e, double TPPS_KvzZad::*field, int compareDecimals,
+void TPPS_KvzForm::BindFlow(QLineEdit* e, const char* name, double TPPS_KvzZad::*field, int compareDecimals,
                             std::function<void()> followUp)
 {
+    SetNumberField(e, [name] { return FlowField(QString::fromLatin1(name)); });
     edits_.Bind(
         e, [this, field] { return M3hToFlowUnit(GetTask()->*field); },
         [this, field](double v) { GetTask()->*field = FlowUnitToM3h(v); }, 2, std::move(followUp),
@@ -446,14 +449,15 @@ void TPPS_KvzForm::Show(QLineEdit* e, int decimals, std::function<double()> get)
     edits_.Bind(e, std::move(get), [](double) {}, decimals, nullptr, nullptr);
 }
 
-void TPPS_KvzForm::BindStrict(QLineEdit* e, double TPPS_KvzZad::*field, int decimals)
+void TPPS_KvzForm::BindStrict(QLineEdit* e, const TNumberField& number, double TPPS_KvzZad::*field, int decimals)
 {
+    SetNumberField(e, number);
     connect(e, &QLineEdit::editingFinished, this, [this, e, field, decimals] {
         if (IsUpdating() || !GetTask() || e->isReadOnly() || !e->isEnabled())
             return;
         double typed = 0;
-        if (!TryStrToFloatTyped(e->text(), typed)) {
-            RefuseNumber(e->text());
+        if (!AcceptNumberEdit(e, typed)) {
+            RefreshView();
             return;
         }
         const double scale = std::pow(10.0, decimals);
@@ -465,12 +469,6 @@ void TPPS_KvzForm::BindStrict(QLineEdit* e, double TPPS_KvzZad::*field, int deci
         GetTask()->*field = v;
         Committed();
     });
-}
-
-void TPPS_KvzForm::RefuseNumber(const QString& text)
-{
-    ShowMessage(QStringLiteral("'%1' nie jest poprawną liczbą").arg(text), QStringLiteral("Błąd"));
-    RefreshView();
 }
 
 void TPPS_KvzForm::ComboChanged(QComboBox* combo, qint32 TPPS_KvzZad::*field)
@@ -490,8 +488,9 @@ void TPPS_KvzForm::BindDane()
         Recalculate();
         Riser();
     };
-    BindFlow(EditQs, &TPPS_KvzZad::Qs, 1, recalcRiser);
-    BindFlow(EditQwp, &TPPS_KvzZad::Qwp, 5, nullptr);
+    BindFlow(EditQs, "Qs", &TPPS_KvzZad::Qs, 1, recalcRiser);
+    BindFlow(EditQwp, "Qwp", &TPPS_KvzZad::Qwp, 5, nullptr);
+    SetNumberField(EditQw, [] { return FlowField(QStringLiteral("Qw")); });
     edits_.Bind(
         EditQw, [this] { return M3hToFlowUnit(GetTask()->GetQw()); },
         [this](double v) { GetTask()->SetQw(FlowUnitToM3h(v)); }, 2, nullptr, [this] { Committed(); });
@@ -500,15 +499,16 @@ void TPPS_KvzForm::BindDane()
     Show(EditHg, 2, [this] { return GetTask()->GetHg(); });
     Show(EditHgeo, 2, [this] { return GetTask()->GetHg(); });
     Show(EditHsw, 2, [this] { return GetTask()->GetHstWew(); });
-    Bind(EditHZbior, &TPPS_KvzZad::Hzb, 2, [this] {
+    Bind(EditHZbior, {"Hzb [m]", 0, FieldRange::kHeight}, &TPPS_KvzZad::Hzb, 2, [this] {
         TPPS_KvzZad* t = GetTask();
         t->Hdop = t->Rz_dopl - (t->GetGr_dna() + (t->Rz_terenu + t->H2 - t->Hzb) + t->GetHmin() + t->HRet + t->Halarm);
     });
-    Bind(EditRz_terenu, &TPPS_KvzZad::Rz_terenu, 2, recalcRiser);
-    Bind(EditH2, &TPPS_KvzZad::H2, 2, [this] {
+    Bind(EditRz_terenu, {"Rz terenu [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_terenu, 2, recalcRiser);
+    Bind(EditH2, {"H2 [m]", 0, FieldRange::kHeight}, &TPPS_KvzZad::H2, 2, [this] {
         GetTask()->CzyTeren = GetTask()->H2 > 0;
         Recalculate();
     });
+    SetNumberField(EditHmin, {QStringLiteral("Hmin [m]"), 0, FieldRange::kHeight});
     edits_.Bind(
         EditHmin, [this] { return GetTask()->GetHmin(); },
         [this](double v) {
@@ -516,35 +516,36 @@ void TPPS_KvzForm::BindDane()
             Recalculate();
         },
         2, nullptr, [this] { Committed(); });
-    Bind(EditHRet, &TPPS_KvzZad::HRet, 2, recalc);
-    Bind(EditHAlarm, &TPPS_KvzZad::Halarm, 2, recalc);
-    Bind(EditHnapl, &TPPS_KvzZad::Hdop, 2, recalc);
-    Bind(EditRz_dna, &TPPS_KvzZad::Rz_dna, 2, [this] {
+    Bind(EditHRet, {"HRet [m]", 0, FieldRange::kHeight}, &TPPS_KvzZad::HRet, 2, recalc);
+    Bind(EditHAlarm, {"Halarm [m]", 0, FieldRange::kHeight}, &TPPS_KvzZad::Halarm, 2, recalc);
+    Bind(EditHnapl, {"Hnapł [m]", 0, FieldRange::kHeight}, &TPPS_KvzZad::Hdop, 2, recalc);
+    Bind(EditRz_dna, {"Rz dna [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_dna, 2, [this] {
         TPPS_KvzZad* t = GetTask();
         t->Hdop = t->Rz_dopl - (t->Rz_dna + t->GetHmin() + t->HRet + t->Halarm);
         Recalculate();
     });
-    Bind(EditRz_min, &TPPS_KvzZad::Rz_min, 2, [this] {
+    Bind(EditRz_min, {"Rz min [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_min, 2, [this] {
         GetTask()->HRet = GetTask()->Rz_max - GetTask()->Rz_min;
         Recalculate();
     });
-    Bind(EditRz_max, &TPPS_KvzZad::Rz_max, 2, [this] {
+    Bind(EditRz_max, {"Rz max [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_max, 2, [this] {
         TPPS_KvzZad* t = GetTask();
         t->Halarm = t->Rz_alarm - t->Rz_max;
         t->HRet = t->Rz_max - t->Rz_min;
         Recalculate();
     });
-    Bind(EditRzAlarm, &TPPS_KvzZad::Rz_alarm, 2, [this] {
+    Bind(EditRzAlarm, {"Rz alarm [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_alarm, 2, [this] {
         TPPS_KvzZad* t = GetTask();
         t->Hdop = t->Rz_dopl - t->Rz_alarm;
         t->Halarm = t->Rz_alarm - t->Rz_max;
         Recalculate();
     });
-    Bind(EditRz_dopl, &TPPS_KvzZad::Rz_dopl, 2, recalcRiser);
-    Bind(EditRz_tlocz, &TPPS_KvzZad::Rz_tlocz, 2, recalcRiser);
-    Bind(EditRz_kol, &TPPS_KvzZad::Rz_kolt, 2, recalcRiser);
-    Bind(EditPzt, &TPPS_KvzZad::Pzt, 3, recalcRiser);
+    Bind(EditRz_dopl, {"Rz dopływu [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_dopl, 2, recalcRiser);
+    Bind(EditRz_tlocz, {"Rz tłocz [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_tlocz, 2, recalcRiser);
+    Bind(EditRz_kol, {"Rz wylotu [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_kolt, 2, recalcRiser);
+    Bind(EditPzt, {"Pkt [MPa]", 0, FieldRange::kPressureMPa}, &TPPS_KvzZad::Pzt, 3, recalcRiser);
     // A steel tank shows its foundation's height here, read only.
+    SetNumberField(EditGdna, {QStringLiteral("G dna [m]"), 0, FieldRange::kHeight});
     edits_.Bind(
         EditGdna, [this] { return GetTask()->TypZbStr.startsWith(QLatin1String("Stal")) ? GetTask()->FundGrub
                                                                                         : GetTask()->GetGr_dna(); },
@@ -553,9 +554,8 @@ void TPPS_KvzForm::BindDane()
             Recalculate();
         },
         2, nullptr, [this] { Committed(); });
-    edits_.SetStrict(EditGdna, [this](const QString& text) { RefuseNumber(text); });
-    Bind(EditRzMax, &TPPS_KvzZad::Rz_TloMax, 2, recalc);
-    Bind(EditDoLewara, &TPPS_KvzZad::DoLewara, 0, recalc);
+    Bind(EditRzMax, {"Rz lewara [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_TloMax, 2, recalc);
+    Bind(EditDoLewara, {"Do lewara [m]", 0, FieldRange::kLength}, &TPPS_KvzZad::DoLewara, 0, recalc);
     Show(EditZaLewarem, 0, [this] { return GetTask()->LengthAfterSiphon(); });
     Show(EditLtlocz, 0, [this] { return GetTask()->GetTloczDlug(); });
     Show(EditRz_posadowienia, 2, [this] { return GetTask()->FoundationLevel(); });
@@ -564,17 +564,19 @@ void TPPS_KvzForm::BindDane()
     // Inflows.
     Show(EditDrd1, 0, [this] { return GetTask()->GetInflowD1() * 1000; });
     Show(EditRzDop1, 2, [this] { return GetTask()->Rz_dopl; });
-    Bind(EditRzDop2, &TPPS_KvzZad::Rz_dopl2, 2, recalc);
-    Bind(EditRzDop3, &TPPS_KvzZad::Rz_dopl3, 2, recalc);
-    BindStrict(EditKat1, &TPPS_KvzZad::KatNapl_1, 0);
-    BindStrict(EditKat2, &TPPS_KvzZad::KatNapl_2, 0);
-    BindStrict(EditKat3, &TPPS_KvzZad::KatNapl_3, 0);
-    BindStrict(EditKatRozdziel, &TPPS_KvzZad::KatRozdziel, 0);
-    BindStrict(EditKatWentyl, &TPPS_KvzZad::KatWentyl, 0);
-    BindStrict(EditLrozdziel, &TPPS_KvzZad::LRozdziel, 2);
-    BindStrict(EditLwentyl, &TPPS_KvzZad::LWentyl, 2);
+    Bind(EditRzDop2, {"Rzędna dopływu 2 [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_dopl2, 2, recalc);
+    Bind(EditRzDop3, {"Rzędna dopływu 3 [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_dopl3, 2, recalc);
+    BindStrict(EditKat1, {"Kąt dopływu 1 [°]", -FieldRange::kAngle, FieldRange::kAngle}, &TPPS_KvzZad::KatNapl_1, 0);
+    BindStrict(EditKat2, {"Kąt dopływu 2 [°]", -FieldRange::kAngle, FieldRange::kAngle}, &TPPS_KvzZad::KatNapl_2, 0);
+    BindStrict(EditKat3, {"Kąt dopływu 3 [°]", -FieldRange::kAngle, FieldRange::kAngle}, &TPPS_KvzZad::KatNapl_3, 0);
+    BindStrict(EditKatRozdziel, {"Kąt rozdzielnicy [°]", -FieldRange::kAngle, FieldRange::kAngle}, &TPPS_KvzZad::KatRozdziel, 0);
+    BindStrict(EditKatWentyl, {"Kąt wentylacji [°]", -FieldRange::kAngle, FieldRange::kAngle}, &TPPS_KvzZad::KatWentyl, 0);
+    BindStrict(EditLrozdziel, {"Odległość rozdzielnicy [m]", 0, FieldRange::kLength}, &TPPS_KvzZad::LRozdziel, 2);
+    BindStrict(EditLwentyl, {"Odległość wentylacji [m]", 0, FieldRange::kLength}, &TPPS_KvzZad::LWentyl, 2);
     // Pipe lengths.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        SetNumberField(EditRuraIlosc[size_t(i)],
+                       {QStringLiteral("Długość rury %1 [m]").arg(i + 1), 0, FieldRange::kLength});
         edits_.Bind(
             EditRuraIlosc[size_t(i)], [this, i] { return GetTask()->GetRuraL(i + 1); },
             [this, i](double v) {
@@ -587,6 +589,7 @@ void TPPS_KvzForm::BindDane()
                 Riser();
             },
             0, nullptr, [this] { Committed(); });
+    }
     const auto combo = [this](QComboBox* c, qint32 TPPS_KvzZad::*field) {
         connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 [this, c, field] { ComboChanged(c, field); });

@@ -4,6 +4,7 @@
 #include "PPS_KvzForm.h"
 
 #include "FlowUnits.h"
+#include "NumberEdit.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 #include "search/PumpProbeBox.h"
@@ -82,6 +83,8 @@ QWidget* TPPS_KvzForm::BuildOpcje()
     row(0, "Głębokość przemarzania", H_Zamarzania, "[ m ]");
     row(1, "Koszt jednostkowy energii", EKosztJednostkowy, "[ PLN ]");
     row(2, "Gęstość betonu na fundament", EditRoBet, "[ kg/m3 ]");
+    StationForm::CheckSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
+    SetCheckedNumberField(EditRoBet, {QStringLiteral("Gęstość betonu na fundament [kg/m3]"), 0, 10000});
     CheckSterAutomat = new QCheckBox(QStringLiteral("Sterowanie automatyczne"));
     CheckSterAutomat->setObjectName(QStringLiteral("CheckSterAutomat"));
     p->addWidget(CheckSterAutomat, 3, 0, 1, 3);

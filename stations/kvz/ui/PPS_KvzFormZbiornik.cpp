@@ -104,8 +104,9 @@ QWidget* TPPS_KvzForm::BuildZbiornik()
     connect(BtnZapiszDxf, &QPushButton::clicked, this, [this] { SaveDxfClick(); });
     connect(BtnWlasciwosci, &QPushButton::clicked, this, [this] { WlasciwosciClick(); });
     const auto tankField = [this] { ShowTankData(); };
-    Bind(EditRz_wg, &TPPS_KvzZad::Rz_wg, 2, tankField);
-    Bind(EditMzb, &TPPS_KvzZad::Masa_Zb, 0, tankField);
+    Bind(EditRz_wg, {QStringLiteral("Rz wg [m]"), -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_wg,
+         2, tankField);
+    Bind(EditMzb, {QStringLiteral("M zb [kg]"), 0, 1e6}, &TPPS_KvzZad::Masa_Zb, 0, tankField);
     AskDxfFileName = [this] {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rysunek do pliku"), dxfFolder_,
                                             QStringLiteral("Rysunki AutoCAD (*.dxf);;Wszystkie pliki (*)"));

@@ -118,11 +118,13 @@ QWidget* TPPS_PelvForm::BuildExtra()
     CheckBoxGor3 = new QCheckBox(QStringLiteral("Górny 3"));
     DoplywGrid->addWidget(CheckBoxGor3, 3, 0);
     EditKat3 = new QLineEdit(QStringLiteral("270"));
+    EditKat3->setObjectName(QStringLiteral("EditKat3"));
     DoplywGrid->addWidget(EditKat3, 3, 1);
     cbDrd3 = new QComboBox;
     cbDrd3->addItems(StationForm::kDrd);
     DoplywGrid->addWidget(cbDrd3, 3, 2);
     EditRzDop3 = new QLineEdit;
+    EditRzDop3->setObjectName(QStringLiteral("EditRzDop3"));
     DoplywGrid->addWidget(EditRzDop3, 3, 3);
     labZaMalaSrednicaZb = new QLabel(QStringLiteral("Za mała średnica zbiornika"));
     LabOstrzSrednic = new QLabel(QStringLiteral("Średnica pionu niezgodna ze średnicą króćca pompy"));
@@ -146,7 +148,9 @@ QWidget* TPPS_PelvForm::BuildExtra()
         GetTask()->TypDrd3 = i;
         Committed();
     });
-    BindAngle(EditKat3, &TPPS_PelvZad::KatNapl_3);
+    BindAngle(EditKat3, "Kąt dopływu górnego 3 [°]", &TPPS_PelvZad::KatNapl_3);
+    Bind(EditRzDop3, {QStringLiteral("Rzędna dopływu górnego 3 [m]"), -FieldRange::kOrdinate, FieldRange::kOrdinate},
+         &TPPS_PelvZad::Rz_dopl3, 2, [this] { AutoOrManual(false); });
     return box;
 }
 
@@ -160,6 +164,9 @@ void TPPS_PelvForm::FillExtra()
     EditPionOpor->setText(StationForm::Fixed(t->GetPionLoss(v), 2, ""));
     CheckBoxGor3->setChecked(t->CzyDopl3);
     cbDrd3->setCurrentIndex(t->TypDrd3);
+    for (QWidget* w : {static_cast<QWidget*>(EditKat3), static_cast<QWidget*>(cbDrd3),
+                       static_cast<QWidget*>(EditRzDop3)})
+        w->setEnabled(t->CzyDopl3);
     StationForm::Colour(ComboDrt, t->GetPionDw() > t->GetDnTlocznego() ? QColor(255, 0, 0) : QColor());
     const TPompa* pump = t->GetSelectedPompa();
     const bool fixedRiser = t->AutomatycznyDoborZbiornika && pump;

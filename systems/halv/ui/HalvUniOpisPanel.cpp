@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,10 @@ QWidget* THalvUniOpisPanel::CreateOpisy()
     page->setObjectName(QStringLiteral("Opisy"));
     auto* column = new QVBoxLayout(page);
     Title(page, column)->setText(QStringLiteral("Ustawienia wyświetlania"));
+    // The two groups side by side: one above the other made the window
+    // taller than a laptop's screen.
+    auto* groups = new QHBoxLayout;
+    column->addLayout(groups);
     const auto group = [&](const QString& title, const QStringList& texts, const QStringList& hints) {
         auto* box = new QGroupBox(title, page);
         auto* layout = new QVBoxLayout(box);
@@ -84,7 +89,8 @@ QWidget* THalvUniOpisPanel::CreateOpisy()
             buttons->addButton(b, i);
             layout->addWidget(b);
         }
-        column->addWidget(box);
+        layout->addStretch(1);
+        groups->addWidget(box);
         return buttons;
     };
     NodeKinds = group(QStringLiteral("Węzeł"),
@@ -134,10 +140,13 @@ QWidget* THalvUniOpisPanel::CreateZbiornik()
     });
     TPPZ_HalvForm* f = form_;
     form_->BindEdit(
-        ZbRzLu, [f] { return f->Zad()->SelectedTank() ? f->Zad()->SelectedTank()->RzLu : 0; },
-        [f](double v) { f->Zad()->SelectedTank()->RzLu = v; }, 2);
+        ZbRzLu, {"Rzędna lustra wody [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, [f] { return f->Zad()->SelectedTank() ? f->Zad()->SelectedTank()->RzLu : 0; },
+        [f](double v) {
+            if (TZbiornik* tank = f->Zad()->SelectedTank())
+                tank->RzLu = v;
+        }, 2);
     form_->BindEdit(
-        ZbRzDna, [f] { return f->Zad()->Rz_odniesienia; }, [f](double v) { f->Zad()->Rz_odniesienia = v; }, 2);
+        ZbRzDna, {"Rzędna dna [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, [f] { return f->Zad()->Rz_odniesienia; }, [f](double v) { f->Zad()->Rz_odniesienia = v; }, 2);
     return page;
 }
 
@@ -205,9 +214,15 @@ QWidget* THalvUniOpisPanel::CreateWezel()
     TPPZ_HalvForm* f = form_;
     const auto node = [f] { return f->Zad()->SelectedNode(); };
     form_->BindEdit(
-        WezRz, [node] { return node() ? node()->Rz_wezla : 0; }, [node](double v) { node()->Rz_wezla = v; }, 2);
+        WezRz, {"Rzędna węzła [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, [node] { return node() ? node()->Rz_wezla : 0; }, [node](double v) {
+            if (node())
+                node()->Rz_wezla = v;
+        }, 2);
     form_->BindEdit(
-        WezRzTer, [node] { return node() ? node()->Rz_ter : 0; }, [node](double v) { node()->Rz_ter = v; }, 2);
+        WezRzTer, {"Rzędna terenu [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, [node] { return node() ? node()->Rz_ter : 0; }, [node](double v) {
+            if (node())
+                node()->Rz_ter = v;
+        }, 2);
     return page;
 }
 
@@ -245,7 +260,7 @@ QWidget* THalvUniOpisPanel::CreatePompa()
     });
     TPPZ_HalvForm* f = form_;
     form_->BindEdit(
-        PompRz, [f] { return f->Zad()->SelectedUnit()->RzPompy; },
+        PompRz, {"Rzędna pompy [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, [f] { return f->Zad()->SelectedUnit()->RzPompy; },
         [f](double v) { f->Zad()->SelectedUnit()->RzPompy = v; }, 2);
     return page;
 }

@@ -80,13 +80,13 @@ QWidget* THalvUniSchemaPage::CreateMontazTab(const char* title, const char* pict
     tab->setObjectName(QString::fromUtf8(title));
     auto* grid = new QGridLayout(tab);
     auto* image = new QLabel(tab);
-    image->setFixedSize(300, 200);
+    image->setFixedSize(240, 160);
     image->setScaledContents(true);
     LoadProducerImage(image, QString::fromLatin1(picture), QStringLiteral("Halv"));
     grid->addWidget(image, 0, 0);
     // The second delivery pipe drawn over the installation.
     Overlay[index] = new QLabel(tab);
-    Overlay[index]->setFixedSize(120, 40);
+    Overlay[index]->setFixedSize(96, 32);
     Overlay[index]->setScaledContents(true);
     LoadProducerImage(Overlay[index], QStringLiteral("RuraPodwojna.bmp"), QStringLiteral("Halv"));
     grid->addWidget(Overlay[index], 0, 0, Qt::AlignRight | Qt::AlignTop);
@@ -98,10 +98,12 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
 {
     auto* box = new QWidget(parent);
     auto* grid = new QGridLayout(box);
-    // Twelve rows above the schema: closer rows keep the window inside a
-    // 1600 x 1000 screen's work area.
+    // Twelve fields above the schema in two columns of six keep the window
+    // inside a laptop screen's work area.
+    constexpr int kRows = 6;
     grid->setVerticalSpacing(2);
-    int row = 0;
+    int count = 0;
+    QLabel* unitLabel = nullptr;
     const auto field = [&](const QString& caption, const char* name, const QString& unit, bool editable) {
         auto* e = new QLineEdit(box);
         e->setObjectName(QString::fromLatin1(name));
@@ -109,17 +111,18 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
         e->setReadOnly(!editable);
         e->setFixedWidth(90);
         auto* label = new QLabel(caption, box);
-        auto* unitLabel = new QLabel(unit, box);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(e, row, 1);
-        grid->addWidget(unitLabel, row, 2);
-        ++row;
+        unitLabel = new QLabel(unit, box);
+        const int row = count % kRows, column = count / kRows * 3;
+        grid->addWidget(label, row, column);
+        grid->addWidget(e, row, column + 1);
+        grid->addWidget(unitLabel, row, column + 2);
+        ++count;
         return e;
     };
     EditQwp = field(QStringLiteral("Wymagana wydajność pompowni"), "EditMontQwp", QString(), true);
-    LabQPompowni = qobject_cast<QLabel*>(grid->itemAtPosition(row - 1, 2)->widget());
+    LabQPompowni = unitLabel;
     EditQw = field(QStringLiteral("Wymagana wydajność pompy"), "EditMontQw", QString(), false);
-    LabQPompy = qobject_cast<QLabel*>(grid->itemAtPosition(row - 1, 2)->widget());
+    LabQPompy = unitLabel;
     EditRzS = field(QStringLiteral("Rzędna lustra wody na ssaniu"), "EditMontRzS", QStringLiteral("[m]"), true);
     EditRzT = field(QStringLiteral("Rzędna lustra wody na tłoczeniu"), "EditMontRzT", QStringLiteral("[m]"), true);
     EditRzDna = field(QStringLiteral("Rzędna dna"), "EditMontRzDna", QStringLiteral("[m]"), true);
@@ -132,21 +135,25 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
     EditHzs = field(QStringLiteral("Geometryczna wysokość na ssaniu"), "EditMontHzs", QStringLiteral("[m]"), false);
     NodeLabels = new QLabel(box);
     NodeLabels->setObjectName(QStringLiteral("NodeLabels"));
-    grid->addWidget(NodeLabels, row, 0, 1, 3);
-    grid->setRowStretch(row + 1, 1);
+    grid->addWidget(NodeLabels, kRows, 0, 1, 6);
+    grid->setRowStretch(kRows + 1, 1);
 
     TPPZ_HalvForm* form = form_;
     const auto z = [form] { return form->Zad(); };
     form->BindStationData(EditQwp, EditRzS, EditRzT);
+    using namespace FieldRange;
     form->BindEdit(
-        EditRzDna, [z] { return z()->Rz_odniesienia; }, [z](double v) { z()->Rz_odniesienia = v; }, 2);
+        EditRzDna, {"Rzędna dna [m]", -kOrdinate, kOrdinate}, [z] { return z()->Rz_odniesienia; },
+        [z](double v) { z()->Rz_odniesienia = v; }, 2);
     form->BindEdit(
-        EditTemp, [z] { return z()->GetTemp(); }, [z](double v) { z()->SetTemp(v); }, 0);
+        EditTemp, {"Temperatura wody [°C]", kLiquidTemperatureMin, kLiquidTemperatureMax}, [z] { return z()->GetTemp(); }, [z](double v) { z()->SetTemp(v); },
+        0);
     form->BindEdit(
-        EditPbar, [z] { return z()->Pbar; }, [z](double v) { z()->Pbar = v; }, 0);
+        EditPbar, {"Ciśnienie atmosferyczne [hPa]", 500, 1100}, [z] { return z()->Pbar; },
+        [z](double v) { z()->Pbar = v; }, 0);
     // The pump's elevation is also its inlet node's.
     form->BindEdit(
-        EditRzPompy, [z] { return z()->SelectedUnit()->RzPompy; },
+        EditRzPompy, {"Rzędna pompy [m]", -kOrdinate, kOrdinate}, [z] { return z()->SelectedUnit()->RzPompy; },
         [z](double v) {
             z()->SelectedUnit()->RzPompy = v;
             z()->SelectedUnit()->GetW1()->Rz_wezla = v;

@@ -247,21 +247,26 @@ void TPPZ_HalvForm::ShowRaport()
     ++RaportBuilds;
 }
 
-void TPPZ_HalvForm::BindEdit(QLineEdit* edit, std::function<double()> get, std::function<void(double)> set,
-                             int decimals)
+void TPPZ_HalvForm::BindEdit(QLineEdit* edit, const TNumberField& field, std::function<double()> get,
+                             std::function<void(double)> set, int decimals)
 {
+    SetNumberField(edit, field);
     edits_.Bind(edit, std::move(get), std::move(set), decimals, [this] { DataChanged(); }, {});
 }
 
 void TPPZ_HalvForm::BindStationData(QLineEdit* qwp, QLineEdit* rzS, QLineEdit* rzT)
 {
+    using namespace FieldRange;
     BindEdit(
-        qwp, [this] { return M3hToFlowUnit(Zad()->Qw_pompow); },
+        qwp, {}, [this] { return M3hToFlowUnit(Zad()->Qw_pompow); },
         [this](double v) { Zad()->Qw_pompow = FlowUnitToM3h(v); }, 2);
+    SetNumberField(qwp, [] { return FlowField(QStringLiteral("Q pompowni")); });
     BindEdit(
-        rzS, [this] { return Zad()->GetZbiornikS()->RzLu; }, [this](double v) { Zad()->GetZbiornikS()->RzLu = v; }, 2);
+        rzS, {"Rz S [m]", -kOrdinate, kOrdinate}, [this] { return Zad()->GetZbiornikS()->RzLu; },
+        [this](double v) { Zad()->GetZbiornikS()->RzLu = v; }, 2);
     BindEdit(
-        rzT, [this] { return Zad()->GetZbiornikT()->RzLu; }, [this](double v) { Zad()->GetZbiornikT()->RzLu = v; }, 2);
+        rzT, {"Rz T [m]", -kOrdinate, kOrdinate}, [this] { return Zad()->GetZbiornikT()->RzLu; },
+        [this](double v) { Zad()->GetZbiornikT()->RzLu = v; }, 2);
 }
 
 void TPPZ_HalvForm::Recalc()

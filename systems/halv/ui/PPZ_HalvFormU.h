@@ -47,7 +47,8 @@ public:
 
     // A number field bound to a task value: committed when it is left with
     // a changed text and value; then DataChanged.
-    void BindEdit(QLineEdit* edit, std::function<double()> get, std::function<void(double)> set, int decimals);
+    void BindEdit(QLineEdit* edit, const TNumberField& field, std::function<double()> get,
+                  std::function<void(double)> set, int decimals);
     // The station's flow (in the user's unit) and the two tank levels.
     void BindStationData(QLineEdit* qwp, QLineEdit* rzS, QLineEdit* rzT);
     // The task's required values; a refusal is shown.

@@ -1,0 +1,150 @@
+// The one strict reading of a number edit: a finite number inside its
+// field's range, refused otherwise with one message naming the field and
+// its range, the edit showing again the value it had before the typing.
+#include "EditN.h"
+#include "ModalAnswers.h"
+#include "NumberEdit.h"
+#include "NumberField.h"
+#include "SysUtils.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TNumberField kFlow{QStringLiteral("Qs [l/s]"), 0, 10000};
+
+TEST(NumberField, ReadsOnlyFiniteNumbersInsideTheRange)
+{
+    const struct {
+        const char* text;
+        TNumberField field;
+        bool read;
+        double value;
+    } cases[] = {
+        {"7,5", kFlow, true, 7.5},
+        {" 7.5 ", kFlow, true, 7.5},
+        {"0", kFlow, true, 0},
+        {"10000", kFlow, true, 10000},
+        {"10000.01", kFlow, false, 0},
+        {"-5", kFlow, false, 0},
+        {"-5", {QStringLiteral("Rz [m]"), -10000, 10000}, true, -5},
+        {"1e400", kFlow, false, 0},
+        {"1e-400", kFlow, true, 0}, // below the smallest double: 0
+        {"nan", kFlow, false, 0},
+        {"inf", kFlow, false, 0},
+        {"abc", kFlow, false, 0},
+        {"", kFlow, false, 0},
+        {"", {QStringLiteral("Q [m3/h]"), 0, 10, false, {}, true}, true, 0},
+        {"0", {QStringLiteral("D [mm]"), 0, 10, true}, false, 0},
+        {"0.5", {QStringLiteral("D [mm]"), 0, 10, true}, true, 0.5},
+    };
+    for (const auto& c : cases) {
+        double value = -1;
+        EXPECT_EQ(ReadNumberField(QString::fromLatin1(c.text), c.field, value), c.read) << c.text;
+        if (c.read)
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        else
+            EXPECT_EQ(value, -1) << c.text; // untouched
+    }
+}
+
+TEST(NumberField, TheMessageNamesTheFieldAndItsRangeOrSaysTheFieldsOwnWords)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().DecimalSeparator = u',';
+    EXPECT_EQ(NumberFieldMessage(kFlow), QStringLiteral("Wartość pola „Qs [l/s]” musi leżeć w przedziale od 0 do 10000."));
+    EXPECT_EQ(NumberFieldMessage({QStringLiteral("Rz [m]"), -0.5, 12.25}),
+              QStringLiteral("Wartość pola „Rz [m]” musi leżeć w przedziale od -0,5 do 12,25."));
+    EXPECT_EQ(NumberFieldMessage({QStringLiteral("D [mm]"), 0, 100, true}),
+              QStringLiteral("Wartość pola „D [mm]” musi być większa od 0 i nie większa niż 100."));
+    EXPECT_EQ(NumberFieldMessage({QStringLiteral("Q"), 0, 1, false, QStringLiteral("Źle wprowadzone dane!! ")}),
+              QStringLiteral("Źle wprowadzone dane!! "));
+    FormatSettings() = saved;
+}
+
+// Two edits of a window, driven with keys and Tab.
+class NumberEditTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto* layout = new QVBoxLayout(&window_);
+        first_ = new QLineEdit(&window_);
+        second_ = new QLineEdit(&window_);
+        layout->addWidget(first_);
+        layout->addWidget(second_);
+        SetNumberField(first_, kFlow);
+        first_->setText(QStringLiteral("12"));
+        QObject::connect(first_, &QLineEdit::editingFinished, first_, [this] {
+            double value = 0;
+            if (AcceptNumberEdit(first_, value, [this] { ++restored_; }))
+                accepted_ << value;
+        });
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    // After a message box the window manager activates the window again
+    // (the offscreen platform leaves that to us).
+    void TypeAndLeave(const QString& keys)
+    {
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+        first_->setFocus();
+        first_->selectAll();
+        QTest::keyClicks(first_, keys);
+        QTest::keyClick(first_, Qt::Key_Tab);
+    }
+
+    QWidget window_;
+    QLineEdit* first_ = nullptr;
+    QLineEdit* second_ = nullptr;
+    QList<double> accepted_;
+    int restored_ = 0;
+};
+
+TEST_F(NumberEditTest, ARefusedValueBringsBackWhatTheEditShowedBeforeTheTyping)
+{
+    const char* const refused[] = {"1e400", "-5", "nan", "abc"};
+    for (const char* keys : refused) {
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        TypeAndLeave(QString::fromLatin1(keys));
+        EXPECT_EQ(answers.Messages, QStringList{NumberFieldMessage(kFlow)}) << keys;
+        EXPECT_EQ(first_->text(), QStringLiteral("12")) << keys;
+    }
+    EXPECT_TRUE(accepted_.isEmpty());
+    EXPECT_EQ(restored_, 4); // the window took the old value back each time
+    TypeAndLeave(QStringLiteral("7"));
+    EXPECT_EQ(accepted_, QList<double>{7});
+    EXPECT_EQ(first_->text(), QStringLiteral("7"));
+}
+
+TEST_F(NumberEditTest, ATypedEditWithAFieldAcceptsThroughIt)
+{
+    TEditN edit(&window_);
+    edit.SetEditType(TEditN::etFloat);
+    SetNumberField(&edit, kFlow);
+    edit.SetValue(3);
+    int accepts = 0;
+    edit.OnAccept = [&accepts](QObject*, bool&) { ++accepts; };
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("-5"));
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    EXPECT_FALSE(edit.DoAccept());
+    EXPECT_EQ(answers.Messages, QStringList{NumberFieldMessage(kFlow)});
+    EXPECT_EQ(edit.text(), QStringLiteral("3"));
+    EXPECT_EQ(accepts, 0);
+    QTest::keyClicks(&edit, QStringLiteral("0"));
+    EXPECT_TRUE(edit.DoAccept());
+    EXPECT_EQ(accepts, 1);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// A number edit of a window declares its field (caption with unit, range)
+// once, and every reading of what the user typed into it goes through
+// AcceptNumberEdit: a number the field cannot take is refused with the
+// field's message, and the edit shows again the value it showed before the
+// user typed into it, so the task and the edit keep the old value.
+#include "NumberField.h"
+
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+// A field that follows the window, as a flow's unit or a range that hangs
+// on other values does.
+using TNumberFieldSource = std::function<TNumberField()>;
+
+void SetNumberField(QLineEdit* edit, const TNumberField& field);
+void SetNumberField(QLineEdit* edit, TNumberFieldSource field);
+bool HasNumberField(const QLineEdit* edit);
+// The edit's field as it is now; an edit without one takes any number.
+TNumberField NumberFieldOf(const QLineEdit* edit);
+// The typed number when the edit's field can take it; otherwise false,
+// after the message box and with the edit's old value shown again. A window
+// that takes values as they are typed gives restored, which takes the old
+// value back before the message box lets the window work again.
+bool AcceptNumberEdit(QLineEdit* edit, double& value, const std::function<void()>& restored = {});
+// The same for a number typed elsewhere (a table's cell): false after the
+// message box over parent; the caller shows the old value again.
+bool AcceptNumberText(QWidget* parent, const QString& text, const TNumberField& field, double& value);
+// Declares the field of an edit the window reads only later (a search's
+// tolerances): leaving it with a value the field cannot take refuses the
+// value at once, so the edit never holds one.
+void SetCheckedNumberField(QLineEdit* edit, const TNumberField& field);
