@@ -49,6 +49,8 @@
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
 #include "PPS_PelvForm.h"
+#include "PompPrzeglForm.h"
+#include "pump/Pompa.h"
 #include "PPS_SedvForm.h"
 #include "PrzeplywFoTV.h"
 #include "SysUtils.h"
@@ -825,10 +827,17 @@ const TRoad kRoads[] = {
      }},
     {"Nakładarka charakterystyk z pompą i rurociągiem",
      [](TTarsilGlowneOkno* w) {
+         MakerNode(w, QStringLiteral("HALV"), QStringLiteral("HLD"), true);
+         TPompPrzeglForm* browser = w->Browser();
+         TPompa* pump = browser ? browser->PumpOfCurrentRow(nullptr) : nullptr;
          w->ShowSkladChar->trigger();
          TPrzeglCharSklad* overlay = Child<TPrzeglCharSklad>(w);
          if (!overlay)
              return;
+         if (pump) {
+             overlay->Pumps().AddCopy(pump);
+             delete pump;
+         }
          overlay->ExecutePipelineDialog = [](TChSKopInfo*) { return false; };
          overlay->NewKopAction->trigger();
      }},
@@ -880,6 +889,18 @@ const TRoad kRoads[] = {
          InHalv(w, [](TPPS_HalvForm* form) {
              form->PageControl1->setCurrentWidget(form->TabDoborPompy);
              QTest::mouseClick(form->DoborPompy->SzukajBtn, Qt::LeftButton);
+         });
+     }},
+    {"HALVORN > Dobór pompy > Szukaj > Wybierz pompę",
+     [](TTarsilGlowneOkno* w) {
+         InHalv(w, [](TPPS_HalvForm* form) {
+             form->PageControl1->setCurrentWidget(form->TabDoborPompy);
+             QTest::mouseClick(form->DoborPompy->SzukajBtn, Qt::LeftButton);
+             TPP_PompyZnalezForm* found = form->FoundPumps;
+             if (!found || found->Grid->model()->rowCount() == 0)
+                 return;
+             found->Grid->setCurrentIndex(found->Grid->model()->index(0, 0));
+             QTest::mouseClick(found->ButWybierz, Qt::LeftButton);
          });
      }},
     {"HALVORN > Zbiornik > Rysunek",

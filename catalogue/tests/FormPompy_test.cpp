@@ -108,6 +108,9 @@ TEST_F(FormPompyTest, BrowserOpensTheCardOnItsNominalDataAndEveryPageShows)
     const TPompa* pump = card->Pompa();
     EXPECT_EQ(card->Parametry->LabQnKopia->text(), L(pump->GetQn()));
     EXPECT_EQ(card->Parametry->LabQJed->text(), QStringLiteral("[l/s]"));
+    // The nominal head and power with two decimals, as the flow above them.
+    EXPECT_EQ(card->Parametry->LabHn->text(), FormatFloat(QStringLiteral("0.00"), pump->GetHn()));
+    EXPECT_EQ(card->Parametry->LabPn->text(), FormatFloat(QStringLiteral("0.00"), pump->GetPn()));
     EXPECT_TRUE(card->Parametry->gbWymagane->isHidden());
     EXPECT_TRUE(card->Parametry->gbRzeczywiste->isHidden());
     EXPECT_GT(card->Parametry->ZastListBox->count(), 0);

@@ -18,10 +18,11 @@ class FreqCalc : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Message boxes are closed at once; their texts are kept.
+        // Message boxes are closed at once; their texts and titles are kept.
         QObject::connect(&boxCloser, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 messages << box->text();
+                titles << box->windowTitle();
                 box->done(0);
             }
         });
@@ -55,6 +56,7 @@ protected:
     TFreqCalcForm form;
     QTimer boxCloser;
     QStringList messages;
+    QStringList titles;
 };
 
 constexpr double kTol = 1e-9;
@@ -118,9 +120,11 @@ TEST_F(FreqCalc, OutOfRangeEntriesAreRefusedWithTheirCondition)
     Show();
     for (const Case& c : cases) {
         messages.clear();
+        titles.clear();
         Enter(form.*c.edit, c.value);
         ASSERT_EQ(messages.size(), 1) << c.condition.toStdString();
         EXPECT_EQ(messages[0], QStringLiteral("BŁĄD !\nNiespełniony warunek:\n") + c.condition);
+        EXPECT_EQ(titles, QStringList{QStringLiteral("Błąd")}); // as every refused number, not the executable's name
         EXPECT_NEAR(form.CzestNom, 50, kTol);
         EXPECT_NEAR(form.ObrNom, 2900, kTol);
         EXPECT_NEAR(form.CzestWym, 25, kTol);

@@ -1,8 +1,8 @@
 // The found-pumps windows on a task with pumps of known values: the empty
 // list, the energy column and its order, the score column that hides while
 // the list has no score and comes back, the chosen pump of the window with
-// the choose button, the drag threshold, why a search found nothing, and the
-// overlay drawers.
+// the choose button, the drag threshold, why a search found nothing, the
+// gauges at its end, and the overlay drawers.
 #include "CustomDiagram.h"
 #include "DiagFunction.h"
 #include "overlays/LiniaDiagFun.h"
@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
@@ -166,18 +167,24 @@ TEST_F(FoundPumpsTest, SmallMoveStartsNoDragAndSearchKeepsTheWindowOpen)
     task_.SetState(zspsWyniki);
 }
 
-TEST_F(FoundPumpsTest, AFinishedSearchWithoutPumpsSaysWhyInTheStatusBar)
+// Guards the mend: the reason stood in the status bar, one line cut at the
+// window's edge even maximised; it is wrapped in lines as wide as the list,
+// whole at any width, and the status bar says the search ended.
+TEST_F(FoundPumpsTest, AFinishedSearchWithoutPumpsSaysWhyWholeUnderTheList)
 {
-    const QString why = QStringLiteral("Nie znaleziono pomp. Odrzucone: za mała nadwyżka antykawitacyjna NPSH (2)");
+    const QString why = QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: "
+                                       "wymagana wydajność poza zakresem pompy (2)");
     const struct {
         const char* name;
         bool pump, rejected;
-        QString message;
+        QString reason;
     } cases[] = {
         {"nothing found, rows rejected", false, true, why},
-        {"nothing found, no row searched", false, false, QStringLiteral("Wyszukiwanie zakończone")},
-        {"pumps found", true, true, QStringLiteral("Wyszukiwanie zakończone")},
+        {"nothing found, no row searched", false, false, QString()},
+        {"pumps found", true, true, QString()},
     };
+    form_.resize(360, 400);
+    form_.show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         task_.PumpList.Clear();
@@ -186,13 +193,47 @@ TEST_F(FoundPumpsTest, AFinishedSearchWithoutPumpsSaysWhyInTheStatusBar)
             Fill({{"A", 0.5, 10, 2}});
         for (int i = 0; c.rejected && i < 2; ++i) {
             task_.Rejects.StartRow();
-            task_.Rejects.Note(rkNPSH);
+            task_.Rejects.Note(rkZakresQ);
             task_.Rejects.CountRow();
         }
         task_.SetState(zspsWyniki);
         form_.RefreshView();
-        EXPECT_EQ(form_.StatusBar->currentMessage(), c.message);
-        EXPECT_EQ(form_.StatusBar->toolTip(), c.message == why ? why : QString());
+        QApplication::processEvents();
+        EXPECT_EQ(form_.StatusBar->currentMessage(), QStringLiteral("Wyszukiwanie zakończone"));
+        EXPECT_EQ(form_.PowodLab->isVisible(), !c.reason.isEmpty());
+        if (c.reason.isEmpty())
+            continue;
+        EXPECT_EQ(form_.PowodLab->text(), c.reason);
+        EXPECT_TRUE(form_.PowodLab->wordWrap());
+        EXPECT_GE(form_.PowodLab->height(), form_.PowodLab->heightForWidth(form_.PowodLab->width()));
+    }
+    // A new search takes the old reason away.
+    task_.SetState(zspsPrzygotowania);
+    form_.RefreshView();
+    EXPECT_FALSE(form_.PowodLab->isVisible());
+    task_.SetState(zspsWyniki);
+}
+
+// Guards the mend: the gauges showed what the timer saw last, short of full
+// or empty after a search quicker than its tick; a search run to its end
+// fills them, one the user ended keeps where it stopped.
+TEST_F(FoundPumpsTest, GaugesAreFullAfterASearchRunToItsEndOnly)
+{
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended by the user" : "run to its end");
+        task_.TotalRows = 40;
+        task_.SetState(zspsPrzygotowania);
+        form_.RefreshView();
+        task_.SetState(zspsSzukanie);
+        form_.RefreshView();
+        form_.TotalProgressG->setValue(10);
+        form_.ProdProgressG->setValue(0);
+        if (ended)
+            form_.PrzerwijBtnClick();
+        task_.SetState(zspsWyniki);
+        form_.RefreshView();
+        EXPECT_EQ(form_.TotalProgressG->value(), ended ? 10 : form_.TotalProgressG->maximum());
+        EXPECT_EQ(form_.ProdProgressG->value(), ended ? 0 : form_.ProdProgressG->maximum());
     }
 }
 

@@ -14,9 +14,11 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -78,6 +80,7 @@ TCieczeForm::TCieczeForm(QWidget* parent) : QDialog(parent)
     CreateControls();
     CreateDiagramItems();
     OpenTable();
+    FitListPane();
 }
 
 TCieczeForm::~TCieczeForm()
@@ -235,6 +238,17 @@ void TCieczeForm::OpenTable()
     CieczeTab->AfterScroll = [this](TDataSet*) { ShowCurrentLiquid(); };
     CieczeTab->SetFiltered(true);
     CieczeTab->Open();
+}
+
+// The list's pane is as wide as its row numbers, names and scroll bar need,
+// so that no name is cut; the diagram gives up the rest.
+void TCieczeForm::FitListPane()
+{
+    const int list = 2 * DBGridEx1->frameWidth() + DBGridEx1->verticalHeader()->sizeHint().width()
+                     + DBGridEx1->columnWidth(0) + DBGridEx1->verticalScrollBar()->sizeHint().width();
+    const QList<int> sizes = Splitter1->sizes();
+    if (list > sizes[0])
+        Splitter1->setSizes({list, sizes[1] - (list - sizes[0])});
 }
 
 TCieczRodzaj* TCieczeForm::CreateCiecz(TComponent* AOwner)

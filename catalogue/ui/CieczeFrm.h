@@ -65,6 +65,7 @@ private:
     TDiagDescr* AddLabel(const QString& text, double x, const QColor& color);
     void FitRightMargin();
     void OpenTable();
+    void FitListPane();
     // Ciecz when its three start values can be computed, else nothing.
     void TakeLiquid(std::unique_ptr<TCieczRodzaj> kind);
     void FitXRange(double tMin, double tMax);

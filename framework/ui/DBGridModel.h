@@ -32,7 +32,6 @@ public:
     void SetColumns(const std::vector<TDBGridColumn>& columns);
     const std::vector<TDBGridColumn>& Columns() const { return columns_; }
     // Whether the columns were set rather than taken from the fields.
-    bool OwnColumns() const { return ownColumns_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 
 int HeaderTitleWidth(const QHeaderView* header, int section)
@@ -21,7 +22,19 @@ int HeaderTitleWidth(const QHeaderView* header, int section)
     for (const QString& line : title.split(u'\n'))
         widest = std::max(widest, fm.horizontalAdvance(line));
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    return widest + 2 * margin + 2;
+    int width = widest + 2 * margin + 2;
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section) {
+        // The arrow takes its room from the title's, as much as the style says.
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.state |= header->orientation() == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None;
+        option.orientation = header->orientation();
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+        option.rect = QRect(0, 0, width, header->height());
+        const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+        width += width - 2 * margin - label.width();
+    }
+    return width;
 }
 
 TDBGridEx::TDBGridEx(QWidget* parent) : QTableView(parent), model_(new TDBGridModel(this))
@@ -49,12 +62,10 @@ void TDBGridEx::SetColumns(const std::vector<TDBGridColumn>& columns)
 void TDBGridEx::ApplyColumnLayout()
 {
     const auto& columns = model_->Columns();
-    // Columns taken from the fields are as wide as their values too.
-    if (!model_->OwnColumns())
-        resizeColumnsToContents();
+    // No text cut: a column is at least as wide as its title and its values.
+    resizeColumnsToContents();
     for (size_t i = 0; i < columns.size(); ++i) {
-        // A title never cut: a column is at least as wide as its title.
-        const int fitted = model_->OwnColumns() ? 0 : columnWidth(int(i));
+        const int fitted = columnWidth(int(i));
         setColumnWidth(int(i), std::max({columns[i].Width, fitted, HeaderTitleWidth(horizontalHeader(), int(i))}));
         setColumnHidden(int(i), !columns[i].Visible);
     }

@@ -10,7 +10,8 @@
 
 class QHeaderView;
 
-// The width a header section needs to show its whole title.
+// The width a header section needs to show its whole title, beside its
+// sort arrow when it shows one.
 int HeaderTitleWidth(const QHeaderView* header, int section);
 
 class TDBGridEx : public QTableView {

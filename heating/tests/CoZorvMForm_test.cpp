@@ -337,7 +337,7 @@ TEST_F(CoZorvWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
         form->SzukajBtn->click();
         EXPECT_EQ(task->GetPompaCount(), 0);
         ASSERT_NE(form->ZnalezForm, nullptr);
-        const QString why = form->ZnalezForm->StatusBar->currentMessage();
+        const QString why = form->ZnalezForm->PowodLab->text();
         EXPECT_TRUE(why.startsWith(beyond) && why.contains(c.reason)) << why.toStdString();
         form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
     }

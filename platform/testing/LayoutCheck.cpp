@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -23,18 +24,21 @@
 #include <QRubberBand>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QStyleOptionButton>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
 const QString kMissingText = QStringLiteral("***");
-// Rows of an item view looked at for "***"; more are never on screen at once.
+// Rows of an item view looked at; more are never on screen at once.
 constexpr int kRowsLooked = 200;
 // Intersections this thin are frames touching, not widgets lying over others.
 constexpr int kTouch = 1;
@@ -81,6 +85,38 @@ int TextWidth(const QFontMetrics& fm, const QString& text)
 bool Elides(const QWidget* w)
 {
     return w->property(kElidesTextProperty).toBool();
+}
+
+// The view's own item option, as it paints its cells with.
+struct TViewOption : QAbstractItemView {
+    static QStyleOptionViewItem Of(const QAbstractItemView* view)
+    {
+        QStyleOptionViewItem option;
+        (view->*&TViewOption::initViewItemOption)(&option);
+        return option;
+    }
+};
+
+// The indexes a user can reach in the view: the rows under its root and,
+// in a tree, the rows under every expanded item; at most kRowsLooked.
+QModelIndexList ShownIndexes(const QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    const auto* tree = qobject_cast<const QTreeView*>(view);
+    QModelIndexList shown;
+    QModelIndexList parents{view->rootIndex()};
+    int rows = 0;
+    while (!parents.isEmpty() && rows < kRowsLooked) {
+        const QModelIndex parent = parents.takeFirst();
+        for (int r = 0; r < model->rowCount(parent) && rows < kRowsLooked; ++r, ++rows)
+            for (int c = 0; c < model->columnCount(parent); ++c) {
+                const QModelIndex index = model->index(r, c, parent);
+                shown << index;
+                if (c == 0 && tree && tree->isExpanded(index))
+                    parents << index;
+            }
+    }
+    return shown;
 }
 
 class TChecker {
@@ -171,8 +207,15 @@ private:
     {
         const QString text = label->text();
         Missing(label, text);
-        if (text.isEmpty() || label->wordWrap() || !label->pixmap().isNull())
+        if (text.isEmpty() || !label->pixmap().isNull())
             return;
+        if (label->wordWrap()) {
+            // Its lines need the height they take at its width.
+            const int need = label->heightForWidth(label->width());
+            if (need > label->height() && !Elides(label))
+                Fault(Describe(label, text) + QStringLiteral(" is %1 px high, its lines %2").arg(label->height()).arg(need));
+            return;
+        }
         const bool rich = label->textFormat() == Qt::RichText
             || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         const QFontMetrics fm = label->fontMetrics();
@@ -256,7 +299,6 @@ private:
             return;
         const bool across = header->orientation() == Qt::Horizontal;
         const int count = std::min(header->count(), across ? header->count() : 2000);
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         // The sections of selected rows or columns are drawn in bold.
         QFont font = header->font();
         font.setBold(font.bold() || header->highlightSections());
@@ -268,15 +310,30 @@ private:
             Missing(header, text);
             if (text.isEmpty())
                 continue;
-            const int room = across ? header->sectionSize(i) : header->width();
-            if (TextWidth(fm, text) + 2 * margin > room && !Elides(header)) {
+            const int room = HeaderLabelWidth(header, i);
+            if (TextWidth(fm, text) > room && !Elides(header)) {
                 Fault(Describe(header, text) + QStringLiteral(" section %1 needs %2 px, has %3")
                                                    .arg(i)
-                                                   .arg(TextWidth(fm, text) + 2 * margin)
+                                                   .arg(TextWidth(fm, text))
                                                    .arg(room));
                 return; // one per header is enough to find it
             }
         }
+    }
+
+    // The room the style leaves a section's title, less its sort arrow's.
+    static int HeaderLabelWidth(const QHeaderView* header, int section)
+    {
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        const bool across = header->orientation() == Qt::Horizontal;
+        option.state |= across ? QStyle::State_Horizontal : QStyle::State_None;
+        option.orientation = header->orientation();
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+            option.sortIndicator = QStyleOptionHeader::SortDown;
+        option.rect = across ? QRect(0, 0, header->sectionSize(section), header->height())
+                             : QRect(0, 0, header->width(), header->sectionSize(section));
+        return header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
     }
 
     void CheckTabs(QTabBar* tabs)
@@ -339,16 +396,53 @@ private:
         QAbstractItemModel* model = view->model();
         if (!model)
             return;
-        const int rows = std::min(model->rowCount(view->rootIndex()), kRowsLooked);
-        const int columns = model->columnCount(view->rootIndex());
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c) {
-                const QString text = model->index(r, c, view->rootIndex()).data().toString();
-                if (text.contains(kMissingText)) {
-                    Fault(Describe(view, text) + QStringLiteral(" shows \"***\" in row %1").arg(r));
-                    return;
-                }
+        const QModelIndexList shown = ShownIndexes(view);
+        for (const QModelIndex& index : shown) {
+            const QString text = index.data().toString();
+            if (text.contains(kMissingText)) {
+                Fault(Describe(view, text) + QStringLiteral(" shows \"***\" in row %1").arg(index.row()));
+                return;
             }
+        }
+        // Qt's own file dialog sizes its lists itself.
+        if (Elides(view) || qobject_cast<QFileDialog*>(view->window()))
+            return;
+        for (const QModelIndex& index : shown)
+            if (CutCell(view, index))
+                return; // one per view is enough to find it
+    }
+
+    // A cell whose text and icon the view cannot show whole: narrower than
+    // they are on one line, unless the view wraps them into the cell's
+    // height; a cell past the view's edge counts as cut where the view
+    // cannot scroll to it.
+    bool CutCell(QAbstractItemView* view, const QModelIndex& index)
+    {
+        const QString text = index.data().toString();
+        QRect room = view->visualRect(index);
+        if (text.isEmpty() || room.width() <= 0 || room.height() <= 0)
+            return false;
+        if (view->horizontalScrollBar()->maximum() == 0)
+            room.setRight(std::min(room.right(), view->viewport()->width() - 1));
+        QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
+        QStyleOptionViewItem option = TViewOption::Of(view);
+        const QSize line = delegate->sizeHint(option, index);
+        if (line.width() <= room.width())
+            return false;
+        if (option.features & QStyleOptionViewItem::WrapText) {
+            option.rect = room;
+            const QSize wrapped = delegate->sizeHint(option, index);
+            if (wrapped.width() <= room.width() && wrapped.height() <= room.height())
+                return false;
+        }
+        Fault(Describe(view, text) + QStringLiteral(" cuts row %1 column %2: needs %3x%4 px, has %5x%6")
+                                         .arg(index.row())
+                                         .arg(index.column())
+                                         .arg(line.width())
+                                         .arg(line.height())
+                                         .arg(room.width())
+                                         .arg(room.height()));
+        return true;
     }
 
     // Widgets meant to lie over others: MDI children, focus and rubber-band

@@ -22,8 +22,10 @@ void TModalAnswers::Poll()
     }
     last_ = modal;
     stuck_ = 0;
-    if (auto* box = qobject_cast<QMessageBox*>(modal))
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         Messages << box->text();
+        Titles << box->windowTitle();
+    }
     if (answers_.isEmpty())
         modal->close();
     else

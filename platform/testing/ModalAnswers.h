@@ -14,8 +14,9 @@ public:
     explicit TModalAnswers(QList<TAnswer> answers);
 
     bool AllGiven() const { return answers_.isEmpty(); }
-    // Texts of the message boxes met, answered or not.
+    // Texts and titles of the message boxes met, answered or not.
     QStringList Messages;
+    QStringList Titles;
 
 private:
     void Poll();

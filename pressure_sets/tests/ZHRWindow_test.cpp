@@ -370,7 +370,7 @@ TEST_F(ZHRWindow, ASearchThatFindsNoSetSaysWhyUnderTheEmptyList)
     form->Dobor->SzukajBtn->click();
     EXPECT_EQ(task->GetPompaCount(), 0);
     ASSERT_NE(form->Dobor->Znalezione, nullptr);
-    const QString shown = form->Dobor->Znalezione->StatusBar->currentMessage();
+    const QString shown = form->Dobor->Znalezione->PowodLab->text();
     EXPECT_TRUE(shown.startsWith(QStringLiteral(
                     "Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: wymagana wydajność "
                     "poza zakresem pompy (")))

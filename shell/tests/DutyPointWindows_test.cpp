@@ -310,11 +310,10 @@ TEST_F(DutyPointWindowsTest, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
     ASSERT_TRUE(form->ZnalezForm);
     EXPECT_EQ(form->GetTask()->GetPompaCount(), 0);
     EXPECT_EQ(form->ZnalezForm->LiczZnalEdit->text(), QStringLiteral("0"));
-    const QString why = form->ZnalezForm->StatusBar->currentMessage();
+    const QString why = form->ZnalezForm->PowodLab->text();
     EXPECT_TRUE(why.startsWith(
         QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: ")))
         << why.toStdString();
-    EXPECT_EQ(form->ZnalezForm->StatusBar->toolTip(), why);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     form->GetTask()->SetModified(false);
     form->close();

@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -114,6 +115,32 @@ TEST_F(FittingWindowsTest, SearchFromItsTabListsFittedPumpsWithTheirRegulation)
         EXPECT_LE(grid->index(row - 1, 9).data().toString().replace(',', '.').toDouble(),
                   grid->index(row, 9).data().toString().replace(',', '.').toDouble());
     EXPECT_EQ(task->GetSelectedPompa(), chosen);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    ForgetTaskChanges(window);
+    form->close();
+}
+
+// Guards the mends: a new task's own duty point (10 m3/h, 10 m) found no
+// pump, so a first search was empty; the search tab showed the point
+// without its units.
+TEST_F(FittingWindowsTest, TheFirstSearchOnTheTasksOwnDutyPointFindsPumpsShownWithUnits)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    TStoczYorvZad* task = form->GetTask();
+    EXPECT_DOUBLE_EQ(task->GetQw(), 10);
+    EXPECT_DOUBLE_EQ(task->GetHw(), 10);
+    form->Zakladki->setCurrentWidget(form->DoborPompSheet);
+    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+    EXPECT_GT(task->GetPompaCount(), 0);
+    // Each value with its unit right after it.
+    QStringList line;
+    QLayout* top = form->DoborPompSheet->layout()->itemAt(0)->layout();
+    ASSERT_NE(top, nullptr);
+    for (int i = 0; i < top->count(); ++i)
+        if (auto* label = qobject_cast<QLabel*>(top->itemAt(i)->widget()))
+            line << label->text().trimmed();
+    EXPECT_EQ(line, (QStringList{"Qw =", "10.00", "[m3/h]", "Hw =", "10.00", "[ m ]"}));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     ForgetTaskChanges(window);
     form->close();

@@ -5,11 +5,6 @@
 
 #include <QMessageBox>
 
-QString ProgramTitle()
-{
-    return QStringLiteral("Tarsil");
-}
-
 void ShowExceptionBox(QWidget* parent, const std::exception& e)
 {
     if (dynamic_cast<const EPrintCancelled*>(&e))

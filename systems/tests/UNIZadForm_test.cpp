@@ -374,7 +374,7 @@ TEST_F(UNIZadWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
         form->StdForm->StartSearchBtnClick();
         EXPECT_EQ(task->GetPompaCount(), 0);
         ASSERT_NE(form->StdForm->ZnalezForm, nullptr);
-        const QString why = form->StdForm->ZnalezForm->StatusBar->currentMessage();
+        const QString why = form->StdForm->ZnalezForm->PowodLab->text();
         EXPECT_TRUE(why.startsWith(c.headline) && why.contains(c.reason)) << why.toStdString();
         // The next case on a new task.
         task->SetModified(false);

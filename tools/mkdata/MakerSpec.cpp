@@ -195,7 +195,12 @@ MakerSpec Ovr()
 MakerSpec Yorv()
 {
     MakerSpec m = Maker("YORV", "Yorv", "YORV Automatyka Pompowa", 67);
-    m.series = {Regulated(CleanWater("YRN", "Pompy z regulacją obrotów YRN", "SZ"), PumpClass::RegN, false)};
+    // Small trimmed-impeller pumps: the fitted selection's first duty point
+    // (10 m3/h, 10 m) lies in their fields.
+    SeriesSpec yrd = Regulated(CleanWater("YRD", "Pompy z regulacją średnicy wirnika YRD", "SZ"), PumpClass::RegD, false);
+    yrd.outlets = {40, 50};
+    yrd.impellers = {100, 125};
+    m.series = {Regulated(CleanWater("YRN", "Pompy z regulacją obrotów YRN", "SZ"), PumpClass::RegN, false), yrd};
     return m;
 }
 

@@ -11,9 +11,11 @@
 #include "VelmPanels.h"
 #include "VelmSlider.h"
 #include "VelmWindowTest.h"
+#include "SysUtils.h"
 #include "pump/Pompa.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTableWidget>
@@ -195,6 +197,29 @@ TEST_F(StudZbCisnVelmWindow, OutletSliderScaleFollowsTheRequiredPressure)
     EXPECT_DOUBLE_EQ(slider->Scale(), 700000);
     EXPECT_EQ(slider->Track->value(), 100);
     EXPECT_DOUBLE_EQ(task->GetSymul()->P_kolT_Pa, 700000);
+}
+
+// The motor's speed shows in whole revolutions; the velocity past the
+// motor is a result field like those beside it, with its three decimals,
+// white on red only while the motor needs a shroud.
+TEST_F(StudZbCisnVelmWindow, ResultsShowTheMotorSpeedWholeAndTheVelocityAsAField)
+{
+    EnterWell();
+    ChooseFirstPump();
+    form->PageControl->setCurrentWidget(form->WynikiTab);
+    ASSERT_FALSE(task->WybranySilnik.isEmpty());
+    ASSERT_GT(task->NSilnika, 0);
+    EXPECT_EQ(form->PumpPanels->EditNSilnika->text(), QString::number(qRound(task->NSilnika)));
+    QLineEdit* v = form->Velocity->LabWynVopl;
+    QLineEdit* qr = form->PumpPanels->EditQr;
+    EXPECT_EQ(v->text(), FormatFloat(QStringLiteral("0.000"), task->GetVOplywuWybranej()));
+    EXPECT_TRUE(v->isReadOnly());
+    EXPECT_EQ(v->hasFrame(), qr->hasFrame());
+    EXPECT_EQ(v->parentWidget(), qr->parentWidget());
+    const bool plaszcz = task->NeedsPlaszcz();
+    EXPECT_EQ(v->palette().color(QPalette::Base), plaszcz ? QColor(Qt::red) : qr->palette().color(QPalette::Base));
+    EXPECT_EQ(v->palette().color(QPalette::Text), plaszcz ? QColor(Qt::white) : qr->palette().color(QPalette::Text));
+    EXPECT_EQ(form->Velocity->LabPlaszcz->isVisibleTo(form), plaszcz);
 }
 
 TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)

@@ -132,7 +132,7 @@ TEST_F(VelmBaseWindowTest, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
         QTest::mouseClick(form_.SzukajBtn, Qt::LeftButton);
         ASSERT_NE(form_.ZnalezPompForm, nullptr);
         EXPECT_EQ(task_.GetPompaCount(), 0);
-        const QString shown = form_.ZnalezPompForm->StatusBar->currentMessage();
+        const QString shown = form_.ZnalezPompForm->PowodLab->text();
         EXPECT_TRUE(shown.startsWith(c.headline) && shown.contains(c.reason)) << shown.toStdString();
     }
 }
@@ -347,6 +347,24 @@ TEST_F(VelmBaseWindowTest, SimulationTimeIsAtLeastTenMinutes)
         EXPECT_EQ(answers.Messages, c.refused ? QStringList{"Minimalny czas 10 min"} : QStringList{}) << c.typed;
         EXPECT_EQ(form_.EditNSymCzas->text(), c.refused ? "30" : c.typed) << c.typed;
         task_.GetSymul()->SetEndTime(1800);
+    }
+}
+
+// Guards the mend: boxes made without a title showed the executable's name
+// "tarsil"; a refused number says "Błąd", a plain message the program's caption.
+TEST_F(VelmBaseWindowTest, MessageBoxesCarryBladOrTheProgramsCaption)
+{
+    const struct {
+        QLineEdit* edit;
+        const char* typed;
+        const char* title;
+    } cases[] = {{form_.QTolMinEdit, "abc", "Błąd"}, {form_.EditNSymCzas, "5", "Tarsil"}};
+    for (const auto& c : cases) {
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        c.edit->setText(QLatin1String(c.typed));
+        c.edit->setModified(true);
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        EXPECT_EQ(answers.Titles, QStringList{QString::fromUtf8(c.title)}) << c.typed;
     }
 }
 

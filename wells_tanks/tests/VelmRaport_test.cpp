@@ -14,8 +14,11 @@
 #include "ZbiorVelmOtwRap.h"
 #include "ZbiorVelmOtwZad.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -76,6 +79,29 @@ protected:
     static QString After(const QString& page, const char* caption)
     {
         return PdfTextAfter(page, QString::fromUtf8(caption)).section(u' ', 0, 0);
+    }
+
+    // The words of the report's page with their left, right and top edges
+    // in points, as pdftotext places them.
+    struct TWord {
+        QString text;
+        double left, right, top;
+    };
+    std::vector<TWord> Words(TVelmRaport& report, TStudZbiorVelmAbstrZad& task)
+    {
+        report.SetZadanie(&task);
+        const QString pdf = dir_.filePath(QStringLiteral("velm.pdf"));
+        report.ExportToPdf(pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        static const QRegularExpression word(QStringLiteral(
+            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+        std::vector<TWord> words;
+        for (const auto& m : word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
+            words.push_back(
+                {m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
+        return words;
     }
 
     QTemporaryDir dir_;
@@ -172,5 +198,30 @@ TEST_F(VelmRaportTest, PermeabilityPrintsAtTheResultsPrecision)
         task.SetK_z_gruntu_md(c.kMd);
         TStud_ZbCisnVelmRaport report;
         EXPECT_EQ(After(Text(report, task), "Współ. K [m/d]"), QString::fromLatin1(c.shown)) << c.kMd;
+    }
+}
+
+// The pressure tank's name, as long as the tank list's names run, stands
+// clear of its caption: a gap between them and the whole name on the line.
+TEST_F(VelmRaportTest, TheTanksNameStandsClearOfItsCaption)
+{
+    const QString name = QStringLiteral("QRL.4, 0.1 [m3], 0.45 [MPa]");
+    for (const TSet& set : kSets) {
+        auto task = set.task();
+        if (!task->IsZbCisn())
+            continue;
+        SCOPED_TRACE(set.title);
+        auto report = set.report();
+        report->NazwaZbiornika = [name] { return name; };
+        EXPECT_EQ(PdfTextAfter(Text(*report, *task), QStringLiteral("Nazwa zbiornika")), name);
+        const std::vector<TWord> words = Words(*report, *task);
+        const auto word = [&words](const char* text) {
+            return std::find_if(words.begin(), words.end(), [text](const TWord& w) { return w.text == text; });
+        };
+        const auto caption = word("zbiornika"), value = word("QRL.4,");
+        ASSERT_NE(caption, words.end());
+        ASSERT_NE(value, words.end());
+        EXPECT_NEAR(value->top, caption->top, 2.0); // on the caption's line
+        EXPECT_GE(value->left - caption->right, 6.0) << "the name touches its caption";
     }
 }

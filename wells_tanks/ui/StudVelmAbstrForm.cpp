@@ -1,6 +1,7 @@
 #include "StudVelmAbstrForm.h"
 
 #include "EditN.h"
+#include "ProgramTitle.h"
 #include "StudVelmAbstrZad.h"
 #include "SysUtils.h"
 #include "VelmPanels.h"
@@ -111,7 +112,7 @@ void TStudVelmAbstrForm::CreateWellData()
     ComboDstud->setToolTip(QStringLiteral("Dostępne średnice studni"));
     D_stud_Edit = MakeVelmEdit(this, page, "D_stud_Edit", 8, false, [this, well](double v) {
         if (v <= 0) {
-            QMessageBox::information(this, QString(), QStringLiteral("Średnica studni musi być większa od 0"));
+            QMessageBox::information(this, ProgramTitle(), QStringLiteral("Średnica studni musi być większa od 0"));
             return false;
         }
         well()->SetD_stud_wew_mm(v);
@@ -124,7 +125,7 @@ void TStudVelmAbstrForm::CreateWellData()
     Wsp_przep_Combo->setToolTip(QStringLiteral("Wartości wsp.przepuszczalności"));
     Wsp_przep_Edit = MakeVelmEdit(this, page, "Wsp_przep_Edit", 7, false, [this, well](double v) {
         if (v <= 0) {
-            QMessageBox::information(this, QString(),
+            QMessageBox::information(this, ProgramTitle(),
                                      QStringLiteral("Współczynnik przepuszczlności musi być większy od 0"));
             return false;
         }

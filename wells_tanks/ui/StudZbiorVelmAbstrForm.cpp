@@ -3,6 +3,7 @@
 
 #include "FitPicture.h"
 #include "NumberEdit.h"
+#include "ProgramTitle.h"
 #include "Settings.h"
 #include "SysUtils.h"
 #include "StudZbVelmSymul.h"
@@ -424,7 +425,7 @@ TSaveQuestion TStudZbiorVelmAbstrForm::SaveQuestion() const
 bool TStudZbiorVelmAbstrForm::AcceptSymCzas(double minutes)
 {
     if (minutes < kMinSymCzas) {
-        QMessageBox::information(this, QString(), QStringLiteral("Minimalny czas 10 min"));
+        QMessageBox::information(this, ProgramTitle(), QStringLiteral("Minimalny czas 10 min"));
         return false;
     }
     if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
@@ -517,6 +518,6 @@ bool TStudZbiorVelmAbstrForm::CheckNonNegative(QWidget* parent, double value)
 {
     if (value >= 0)
         return true;
-    QMessageBox::warning(parent, QString(), QStringLiteral("Wartość nie może być ujemna"));
+    QMessageBox::warning(parent, QStringLiteral("Błąd"), QStringLiteral("Wartość nie może być ujemna"));
     return false;
 }

@@ -190,7 +190,7 @@ void TVelmPumpPanels::Fill(TStudZbiorVelmAbstrZad& task)
     EditTypSilnika->setText(task.WybranySilnik);
     ShowFixed2(EditDSilnika, task.DSilnika * 1000);
     ShowFixed2(EditPnSilnika, task.PnSilnika);
-    ShowFixed2(EditNSilnika, task.NSilnika);
+    EditNSilnika->setText(FormatFloat(QStringLiteral("0"), task.NSilnika)); // whole revolutions
     ShowFixed2(EditVMin, task.VMinSilnika);
     ShowFixed2(EditQr, pompa->Qr);
     ShowFixed2(EditHr, pompa->Hr);
@@ -199,14 +199,11 @@ void TVelmPumpPanels::Fill(TStudZbiorVelmAbstrZad& task)
 }
 
 TVelmVelocity::TVelmVelocity(TVelmPanel* praca)
-    : LabWynVopl(new QLabel(praca)), LabPlaszcz(new QLabel(QStringLiteral("Wymagany płasz opływowy"), praca))
+    : LabWynVopl(praca->AddField(QStringLiteral("v [m/s]"), "LabWynVopl")),
+      LabPlaszcz(new QLabel(QStringLiteral("Wymagany płasz opływowy"), praca))
 {
-    LabWynVopl->setObjectName(QStringLiteral("LabWynVopl"));
-    LabWynVopl->setAutoFillBackground(true);
-    LabWynVopl->setMinimumWidth(80);
     LabPlaszcz->setObjectName(QStringLiteral("LabPlaszcz"));
     LabPlaszcz->setStyleSheet(QStringLiteral("color: red"));
-    praca->Form->addRow(new QLabel(QStringLiteral("v [m/s]"), praca), LabWynVopl);
     praca->Form->addRow(LabPlaszcz);
 }
 
@@ -215,10 +212,8 @@ void TVelmVelocity::Fill(TStudZbiorVelmAbstrZad& task)
     if (task.GetWybranaPompa())
         LabWynVopl->setText(FormatFloat(QStringLiteral("0.000"), task.GetVOplywuWybranej()));
     const bool plaszcz = task.NeedsPlaszcz();
-    QPalette palette = LabWynVopl->palette();
-    palette.setColor(QPalette::Window, plaszcz ? QColor(Qt::red) : palette.color(QPalette::Base));
-    palette.setColor(QPalette::WindowText, plaszcz ? Qt::white : Qt::gray);
-    LabWynVopl->setPalette(palette);
+    // White on red while the motor needs a shroud, else as the fields beside it.
+    TStudZbiorVelmAbstrForm::SetEditColors(LabWynVopl, plaszcz, true);
     LabPlaszcz->setVisible(plaszcz);
 }
 

@@ -73,13 +73,14 @@ public:
 };
 
 // The well windows' velocity past the motor at Qr ("v [m/s]", "0.000", only
-// while a pump is chosen) and the shroud label; both follow NeedsPlaszcz.
+// while a pump is chosen), a result field like the others, and the shroud
+// label; both follow NeedsPlaszcz.
 class TVelmVelocity {
 public:
     explicit TVelmVelocity(TVelmPanel* praca);
     void Fill(TStudZbiorVelmAbstrZad& task);
 
-    QLabel* LabWynVopl;
+    QLineEdit* LabWynVopl;
     QLabel* LabPlaszcz;
 };
 

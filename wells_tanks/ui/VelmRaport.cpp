@@ -24,7 +24,9 @@ constexpr int BandWidth = 708;
 constexpr int RowStep = 17, HeadingStep = 22, HeadingSize = 11;
 constexpr int LeftColumn = 8, RightColumn = 370;
 constexpr int ValueOffset = 190, ValueWidth = 90; // numbers, right-aligned
-constexpr int NameOffset = 100, NameWidth = 240;  // names, left-aligned
+// Names, left-aligned, clear of the longest caption before them ("Nazwa
+// zbiornika") and ending with the band.
+constexpr int NameOffset = 112, NameWidth = BandWidth - RightColumn - NameOffset;
 
 using TZad = TStudZbiorVelmAbstrZad;
 using TTask = QPointer<TZad>;

@@ -24,6 +24,14 @@ namespace {
 
 QString F(const char* mask, double value) { return FormatFloat(QLatin1String(mask), value); }
 
+// A number of the pump's data with two decimals, as the flow beside it;
+// empty when the data has none.
+QString Fixed2(TDBPompy* db, const char* field)
+{
+    const QString name = QLatin1String(field);
+    return CardFieldText(db, name).isEmpty() ? QString() : F("0.00", CardFieldNumber(db, name));
+}
+
 } // namespace
 
 TCardParametry::TCardParametry(TFormPompy& card, QWidget* page) : QObject(page), card_(card)
@@ -112,10 +120,11 @@ void TCardParametry::FillNominal()
     LabQnKopia->setText(F("0.00", M3hToFlowUnit(CardFieldNumber(db, QStringLiteral("A.Qn")))));
     for (QLabel* label : {LabQJed, lab_m3_h, labQrJedn})
         label->setText(unit);
+    LabHn->setText(Fixed2(db, "A.Hn"));
+    LabPn->setText(Fixed2(db, "A.Pn"));
     const std::pair<QLabel*, const char*> fields[] = {
-        {LabHn, "A.Hn"}, {LabPn, "A.Pn"}, {LabN, "A.N"}, {LabMasa, "G.MASA"}, {LabTMin, "T.T_MIN"},
-        {LabTMax, "T.T_MAX"}, {LabWylot, "G.WYLOT"}, {LabMPzn, "M.M_PZN"}, {LabMNzn, "M.M_NZN"},
-        {LabMTyp, "M.M_TYP"}};
+        {LabN, "A.N"}, {LabMasa, "G.MASA"}, {LabTMin, "T.T_MIN"}, {LabTMax, "T.T_MAX"}, {LabWylot, "G.WYLOT"},
+        {LabMPzn, "M.M_PZN"}, {LabMNzn, "M.M_NZN"}, {LabMTyp, "M.M_TYP"}};
     for (const auto& [label, field] : fields)
         label->setText(CardFieldText(db, QLatin1String(field)));
     LabZiarno->setText(F("0.0", CardFieldNumber(db, QStringLiteral("H.ZIARNO"))));

@@ -12,9 +12,9 @@
 #include "FlowUnits.h"
 #include "NumberEdit.h"
 #include "ObjView.h"
+#include "ProgramTitle.h"
 #include "search/PmpZnalFrm.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +51,7 @@ QLabel* YellowLabel(const QString& text, QWidget* parent, int pointSize)
 TFiltrPompForm::TFiltrPompForm(QWidget* parent) : TZadForm(parent), items_(std::make_unique<TComponent>())
 {
     setObjectName(QStringLiteral("FiltrPompForm"));
-    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, QApplication::applicationName(), text); };
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
     ExecDialog = [](QDialog* dialog) { return dialog->exec() == QDialog::Accepted; };
     ZastosForm = new TZastosForm(this);
     KonstrForm = new TKonstrForm(this);

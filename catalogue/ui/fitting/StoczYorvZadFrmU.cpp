@@ -9,11 +9,12 @@
 #include "IniFile.h"
 #include "NumberEdit.h"
 #include "overlays/PntDiagFun.h"
+#include "ProgramTitle.h"
 #include "Settings.h"
 #include "SysUtils.h"
 
-#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,7 +55,7 @@ TStoczYorvZadForm::TStoczYorvZadForm(QWidget* parent) : TZadForm(parent), items_
 {
     setObjectName(QStringLiteral("StoczYorvZadForm"));
     setWindowTitle(QStringLiteral("Dobór pomp z dopasowaniem"));
-    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, QApplication::applicationName(), text); };
+    ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
     zadCaptionTemplate_ = QStringLiteral("Zadanie: Dobór pomp z dopasowaniem; Project: %s");
     nonameCaptionTemplate_ = QStringLiteral("Zadanie: Dobór pomp z dopasowaniem");
     Zakladki = new QTabWidget(this);
@@ -310,10 +311,14 @@ QWidget* TStoczYorvZadForm::CreateDoborPompSheet()
     QwLab = new QLabel(page);
     QwLab->setObjectName(QStringLiteral("QwLab"));
     top->addWidget(QwLab);
+    // The units the duty point's edits give.
+    top->addWidget(new QLabel(QStringLiteral("[m3/h]"), page));
+    top->addSpacing(12);
     top->addWidget(new QLabel(QStringLiteral("Hw ="), page));
     HwLab = new QLabel(page);
     HwLab->setObjectName(QStringLiteral("HwLab"));
     top->addWidget(HwLab);
+    top->addWidget(new QLabel(QStringLiteral("[ m ]"), page));
     top->addStretch(1);
     SzukajBtn = new QPushButton(QStringLiteral("Szukaj"), page);
     SzukajBtn->setObjectName(QStringLiteral("SzukajBtn"));

@@ -51,6 +51,11 @@ protected:
             item->setText(c, QStringLiteral(" "));
             item->setTextAlignment(c, Qt::AlignCenter);
         }
+        // The name column grows to the widest name, so no name is cut.
+        QHeaderView* header = View()->header();
+        const int width = header->sectionSize(0);
+        View()->resizeColumnToContents(0);
+        header->resizeSection(0, std::max(width, header->sectionSize(0)));
     }
 };
 

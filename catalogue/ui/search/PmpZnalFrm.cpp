@@ -88,10 +88,16 @@ TPompyZnalezFrm::TPompyZnalezFrm(QWidget* parent) : TZadForm(parent), model_(new
     layout->setSpacing(0);
     CreateProgressPanel();
     CreateGrid();
+    PowodLab = new QLabel(this);
+    PowodLab->setObjectName(QStringLiteral("PowodLab"));
+    PowodLab->setWordWrap(true);
+    PowodLab->setMargin(4);
+    PowodLab->hide();
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
     layout->addWidget(ProgressPanel);
     layout->addWidget(Grid, 1);
+    layout->addWidget(PowodLab);
     layout->addWidget(StatusBar);
     AktualTimer = new QTimer(this);
     AktualTimer->setInterval(1000);
@@ -238,9 +244,11 @@ void TPompyZnalezFrm::RefreshView()
     FitRowNumbers(count);
     ShowStateOf(task);
     Grid->horizontalHeader()->setSortIndicatorShown(SortColumn >= 0);
-    if (SortColumn >= 0)
+    if (SortColumn >= 0) {
         Grid->horizontalHeader()->setSortIndicator(
             SortColumn, SortDescending.value(SortColumn) ? Qt::DescendingOrder : Qt::AscendingOrder);
+        SetColumnWidth(SortColumn, Grid->columnWidth(SortColumn)); // room for the arrow
+    }
 }
 
 // A list kept in the order found has no score to show.
@@ -273,6 +281,8 @@ void TPompyZnalezFrm::ShowStateOf(TZadSzukPomp* task)
     switch (task->State) {
     case zspsPrzygotowania:
         StatusBar->showMessage(QStringLiteral("Przygotowania do wyszukiwania"));
+        PowodLab->hide();
+        aborted_ = false;
         TotalProgressG->setRange(0, qMax(task->TotalRows, 1));
         TotalProgressG->setValue(0);
         ShownProducentIndex = 0;
@@ -301,13 +311,20 @@ void TPompyZnalezFrm::ShowStateOf(TZadSzukPomp* task)
     }
 }
 
-// A search that found nothing says why; the whole answer is also the
-// status bar's tip, for a panel too narrow to show it.
+// A search that found nothing says why, in lines as wide as the window, so
+// that a narrow panel shows the whole answer too.
 void TPompyZnalezFrm::ShowEnd(TZadSzukPomp* task)
 {
+    StatusBar->showMessage(QStringLiteral("Wyszukiwanie zakończone"));
+    // A search run to its end has gone through every row, also the rows a
+    // maker's count holds that its table does not, and those done after the
+    // timer's last look.
+    if (!aborted_)
+        for (QProgressBar* gauge : {TotalProgressG, ProdProgressG})
+            gauge->setValue(gauge->maximum());
     const QString why = task->GetPompaCount() == 0 ? task->Rejects.Explain() : QString();
-    StatusBar->showMessage(why.isEmpty() ? QStringLiteral("Wyszukiwanie zakończone") : why);
-    StatusBar->setToolTip(why);
+    PowodLab->setText(why);
+    PowodLab->setVisible(!why.isEmpty());
 }
 
 void TPompyZnalezFrm::ShowMaker(TZadSzukPomp* task, int index)
@@ -339,8 +356,10 @@ void TPompyZnalezFrm::AktualTimerTimer()
 
 void TPompyZnalezFrm::PrzerwijBtnClick()
 {
-    if (TZadSzukPomp* task = GetZadSzukPomp())
+    if (TZadSzukPomp* task = GetZadSzukPomp()) {
+        aborted_ = task->State == zspsSzukanie || task->State == zspsPauza;
         task->Abort();
+    }
 }
 
 void TPompyZnalezFrm::PauzaBtnClick()

@@ -77,6 +77,8 @@ public:
     QLineEdit* LiczZnalEdit;
     QPushButton* PrzerwijBtn;
     QTableView* Grid;
+    // Why a finished search found nothing, wrapped to the window's width.
+    QLabel* PowodLab;
     QStatusBar* StatusBar;
     QTimer* AktualTimer;
 
@@ -109,4 +111,5 @@ private:
     int scoreColWidth_ = 0;
     QPoint dragStart_;
     bool dragArmed_ = false;
+    bool aborted_ = false; // the user ended the last search early
 };

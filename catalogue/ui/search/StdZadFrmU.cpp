@@ -7,6 +7,7 @@
 #include "overlays/PntDiagFun.h"
 #include "overlays/TolDiagFun.h"
 #include "PompaDragObject.h"
+#include "ProgramTitle.h"
 #include "pump/Pompa.h"
 #include "search/MdiSibling.h"
 #include "search/PmpZnalFrm.h"
@@ -44,7 +45,7 @@ TStdZadForm::TStdZadForm(QWidget* parent) : TZadForm(parent), items_(std::make_u
     setObjectName(QStringLiteral("StdZadForm"));
     setWindowTitle(QStringLiteral("Dobór"));
     ShowMessage = [this](const QString& text) {
-        QMessageBox::warning(this, QCoreApplication::applicationName(), text);
+        QMessageBox::warning(this, ProgramTitle(), text);
     };
     auto* top = new QHBoxLayout;
     PageControlNaPunkt = new QTabWidget(this);

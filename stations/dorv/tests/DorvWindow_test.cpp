@@ -267,9 +267,8 @@ TEST_F(DorvWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
         form->BSzukaj->click();
         EXPECT_EQ(task->GetPompaCount(), 0);
         ASSERT_NE(form->FoundPumps, nullptr);
-        const QString shown = form->FoundPumps->StatusBar->currentMessage();
+        const QString shown = form->FoundPumps->PowodLab->text();
         EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.answer))) << shown.toStdString();
-        EXPECT_EQ(form->FoundPumps->StatusBar->toolTip(), shown);
         CloseChildWindows();
         ASSERT_NO_FATAL_FAILURE(OpenDorv());
     }

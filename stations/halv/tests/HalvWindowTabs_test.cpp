@@ -318,6 +318,12 @@ TEST_F(HalvWindowTest, ResultsShowTheColumnsAndSchemesOfThePumpCount)
     EXPECT_EQ(form_->Wyniki->Value("TypPompy")->text(), " NIE WYBRANO POMPY ");
     EXPECT_FALSE(form_->Wyniki->PanelWynikPompow->isVisibleTo(form_));
     ChooseFirstPump();
+    // The pump's speed keeps the two decimals of the header's other values.
+    form_->PageControl1->setCurrentWidget(form_->TabDane);
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    ASSERT_NE(task_->GetSelectedPompa(), nullptr);
+    EXPECT_EQ(form_->Wyniki->Value("LabWynObr")->text(),
+              FormatFloat("0.00", task_->GetSelectedPompa()->GetN()) + u' ');
     for (int pumps : {1, 2, 3}) {
         task_->Li_Pomp = pumps;
         task_->CalcResults();

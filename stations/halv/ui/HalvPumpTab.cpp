@@ -129,6 +129,9 @@ void THalvPumpTab::Refresh()
         FillConfigs();
         FillSterowniki();
     }
+    // Headings and cells whole.
+    StrGridZbWybor->resizeColumnsToContents();
+    StrGridSterWybor->resizeColumnsToContents();
     StrGridZbWybor->setEnabled(!form_->GetHalvZad()->AutomatycznyDoborZbiornika);
 }
 

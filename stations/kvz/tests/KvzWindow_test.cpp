@@ -595,9 +595,9 @@ TEST_F(KvzWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
         form->SzukajBtn->click();
         EXPECT_EQ(task->GetPompaCount(), 0);
         EXPECT_EQ(form->PompyZnalez->LiczZnalEdit->text(), QStringLiteral("0"));
-        EXPECT_TRUE(form->PompyZnalez->StatusBar->currentMessage().startsWith(
+        EXPECT_TRUE(form->PompyZnalez->PowodLab->text().startsWith(
             QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: ")))
-            << form->PompyZnalez->StatusBar->currentMessage().toStdString();
+            << form->PompyZnalez->PowodLab->text().toStdString();
         CloseChildWindows();
     }
 }

@@ -140,6 +140,28 @@ TEST_F(StationWindowPartsTest, SedvOporyShowsThePipelineAtQwpKeepsItsPlaceAndTak
     EXPECT_EQ(asked, 1);
 }
 
+// A task with a chosen pump whose "OPORY" window was only opened and
+// closed has nothing new to save: its window closes without asking.
+TEST_F(StationWindowPartsTest, SedvOporyOnlyLookedAtLeavesTheTaskUnchanged)
+{
+    auto* form = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    TPPS_SedvZad* task = form->GetTask();
+    ASSERT_GT(task->Qwp, 0);
+    int asked = 0;
+    form->AskYesNoCancel = [&asked](const QString&, const QString&) { return ++asked, int(QMessageBox::No); };
+    SearchAndChoose(form, QStringLiteral("12"), 2, SedvRules::FindZbiornikForPump);
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    task->SetModified(false);
+    form->FormModified = false;
+    ASSERT_TRUE(Opory(form, [](TKopZad&, TZadForm&) {}));
+    EXPECT_FALSE(task->Modified());
+    EXPECT_FALSE(form->FormModified);
+    form->close();
+    QTest::qWait(50);
+    EXPECT_EQ(asked, 0);
+}
+
 TEST_F(StationWindowPartsTest, OporyWithoutQwpShowsNothing)
 {
     auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));

@@ -25,7 +25,7 @@ QString TankPictureStem(const QString& type)
 TPPS_PelvForm::TPPS_PelvForm(QWidget* parent) : TSedvFamilyForm(parent)
 {
     setObjectName(QStringLiteral("PPS_PelvForm"));
-    ShowError = [this](const QString& text) { QMessageBox::critical(this, QString(), text); };
+    ShowError = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Błąd"), text); };
     Build();
     SetHelpContext(this, 661);
     LKomunikatHZB->setText(QStringLiteral(" Przekroczona zalecana wysokość zbiornika"));

@@ -339,7 +339,7 @@ TEST_F(HalvUniWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
         dobor->Material->button(c.material)->click();
         dobor->SzukajBtn->click();
         EXPECT_EQ(task->GetPompaCount(), 0);
-        const QString why = dobor->Found()->StatusBar->currentMessage();
+        const QString why = dobor->Found()->PowodLab->text();
         EXPECT_TRUE(why.startsWith(c.answer)) << why.toStdString();
     }
 }
