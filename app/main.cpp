@@ -13,6 +13,7 @@
 #include "buffer/PmpBufFrm.h"
 #include "Optform.h"
 #include "ProcessMemory.h"
+#include "ProgramTitle.h"
 #include "ProgramIcons.h"
 #include "SaveFile.h"
 #include "Settings.h"

@@ -9,9 +9,8 @@
 
 namespace {
 
-// A supply frequency [Hz] and a speed [1/min] no motor passes.
+// A supply frequency [Hz] no motor passes.
 constexpr double kMaxFrequency = 1000;
-constexpr double kMaxSpeed = 100000;
 
 // The field of a frequency or speed edit; a refusal names the condition
 // the value failed, the message's CR line breaks as Qt's labels break lines.
@@ -89,13 +88,13 @@ void TFreqCalcForm::HookAccepts()
         {CzestNomEdit, FreqField(QStringLiteral("Częstotliwość nominalna [Hz]"), kMaxFrequency, false,
                                  QStringLiteral("Częstotlowość nominalna > 0")),
          &TFreqCalcForm::CzestNom, true},
-        {ObrNomEdit, FreqField(QStringLiteral("Obroty nominalne [obr/min]"), kMaxSpeed, false,
+        {ObrNomEdit, FreqField(QStringLiteral("Obroty nominalne [obr/min]"), FieldRange::kSpeed, false,
                                QStringLiteral("Obroty nominalne > 0")),
          &TFreqCalcForm::ObrNom, true},
         {CzestWymEdit, FreqField(QStringLiteral("Częstotliwość wymagana [Hz]"), kMaxFrequency, true,
                                  QStringLiteral("Częstotlowość wymagana >= 0")),
          &TFreqCalcForm::CzestWym, true},
-        {ObrWymEdit, FreqField(QStringLiteral("Obroty wymagane [obr/min]"), kMaxSpeed, true,
+        {ObrWymEdit, FreqField(QStringLiteral("Obroty wymagane [obr/min]"), FieldRange::kSpeed, true,
                                QStringLiteral("Obroty wymagane >= 0")),
          &TFreqCalcForm::ObrWym, false},
     };

@@ -31,7 +31,6 @@ public:
     // Without columns every visible field of the dataset is one.
     void SetColumns(const std::vector<TDBGridColumn>& columns);
     const std::vector<TDBGridColumn>& Columns() const { return columns_; }
-    // Whether the columns were set rather than taken from the fields.
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -133,8 +133,7 @@ QWidget* TCoZorvMForm::CreateDaneEdits()
     BindEdit(edHpompy, {"Hp [m]", -kHeight, kHeight}, [this](double v) { Task()->Hpompy = v; });
     BindEdit(edSumaL, {"Suma L [m]", 0, kLength}, [this](double v) { Task()->SumaL = v; });
     BindEdit(edPb, {"Pb [hPa]", 500, 1100}, [this](double v) { Task()->Pbar = v; });
-    SetNumberField(edMocKotla, {"Moc kotla [kW]", 0, kPower});
-    connect(edMocKotla, &QLineEdit::editingFinished, this, &TCoZorvMForm::MocKotlaExit);
+    BindEdit(edMocKotla, {"Moc kotla [kW]", 0, kPower}, [this](double v) { Task()->MocCieplna = v; });
     connect(NaczGroup, &QButtonGroup::idClicked, this, &TCoZorvMForm::NaczynieClick);
     connect(btnPiec, &QPushButton::clicked, this, &TCoZorvMForm::BtnPiecClick);
     return box;
@@ -253,19 +252,6 @@ void TCoZorvMForm::TpoExit(double value)
         return;
     }
     Task()->SetT_po(value);
-}
-
-void TCoZorvMForm::MocKotlaExit()
-{
-    if (!Task() || busy_ || !edMocKotla->isModified())
-        return;
-    edMocKotla->setModified(false);
-    double value = 0;
-    if (!AcceptNumberEdit(edMocKotla, value))
-        return;
-    DataChanged();
-    Task()->MocCieplna = value;
-    Task()->Changed();
 }
 
 void TCoZorvMForm::NaczynieClick(int index)

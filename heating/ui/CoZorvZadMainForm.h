@@ -169,7 +169,6 @@ private:
     void EditExit(QLineEdit* edit, const std::function<void(double)>& store);
     void TzaExit(double value);
     void TpoExit(double value);
-    void MocKotlaExit();
     void NaczynieClick(int index);
     void ShowDane(TCoZorvZad& task);
     void PlaceNaczynie(bool zamkniete);

@@ -130,8 +130,9 @@ qint64 TDbfMemo::Append(const QByteArray& data)
     qToLittleEndian<quint32>(quint32(next + block.size() / blockSize_), header);
     ok = ok && f.seek(next * blockSize_) && f.write(block) == block.size() && f.seek(0)
          && f.write(header, 4) == 4 && f.flush();
+    const int error = errno;
     if (!ok)
         throw EDatabaseError(QStringLiteral("Nie można zapisać pliku memo %1: %2")
-                                 .arg(path_, WriteFailureReason(path_, errno, f.errorString())));
+                                 .arg(path_, WriteFailureReason(path_, error, f.errorString())));
     return next;
 }

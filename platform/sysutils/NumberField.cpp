@@ -1,4 +1,3 @@
-
 #include "NumberField.h"
 #include "SysUtils.h"
 #include "TypedNumber.h"

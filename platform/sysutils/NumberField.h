@@ -24,6 +24,7 @@ constexpr double kFlow = 100000;      // a flow, in whichever flow unit is shown
 constexpr double kDiameter = 10000;   // a diameter [mm]
 constexpr double kPressureMPa = 100;  // a pressure [MPa]
 constexpr double kPower = 100000;     // a power [kW]
+constexpr double kSpeed = 100000;     // a speed [obr/min] no motor reaches
 constexpr double kAngle = 360;        // an angle [°], either side of 0
 constexpr double kLiquidTemperatureMin = -50; // a pumped liquid's temperature [°C]
 constexpr double kLiquidTemperatureMax = 300;

@@ -17,8 +17,9 @@
 void SaveFileBytes(const QString& fileName, const QByteArray& bytes);
 
 // Files that belong together (a table and its memo): every one is written
-// whole beside its old file before any replaces it, so a failure leaves all
-// the old files as they were.
+// whole beside its old file before any replaces it, so a failure while
+// writing leaves all the old files as they were; only a failing rename can
+// leave one replaced and another not.
 void SaveFilesBytes(const std::vector<std::pair<QString, QByteArray>>& files);
 
 // Runs write on a memory stream, then saves what it wrote with SaveFileBytes.

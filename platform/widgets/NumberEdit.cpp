@@ -113,4 +113,3 @@ void SetCheckedNumberField(QLineEdit* edit, const TNumberField& field)
             AcceptNumberEdit(edit, value);
     });
 }
-

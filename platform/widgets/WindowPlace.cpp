@@ -78,6 +78,23 @@ QMargins ExpectedMargins(const QWidget* window)
     return any;
 }
 
+// A top-level window's frame. Before the window manager has framed it, its
+// inside grown by the margins the program's framed windows have.
+QRect FrameOf(const QWidget* window)
+{
+    return window->geometry().marginsAdded(ExpectedMargins(window));
+}
+
+// Puts a top-level window's frame at frame by setting its inside, which
+// the window manager keeps where it is put whether it has framed the
+// window yet or not.
+void SetFrame(QWidget* window, const QRect& frame)
+{
+    const QRect inside = frame.marginsRemoved(ExpectedMargins(window));
+    if (inside != window->geometry())
+        window->setGeometry(inside);
+}
+
 // The size a window's frame may not go below: what its contents need.
 QSize LeastFrame(const QWidget* window)
 {
@@ -272,18 +289,6 @@ void FitPagesLater(QWidget* w)
 {
     if (QMdiSubWindow* sub = SubWindowOf(w))
         QTimer::singleShot(0, sub, [sub] { FitMdiChild(sub); });
-}
-
-QRect FrameOf(const QWidget* window)
-{
-    return window->geometry().marginsAdded(ExpectedMargins(window));
-}
-
-void SetFrame(QWidget* window, const QRect& frame)
-{
-    const QRect inside = frame.marginsRemoved(ExpectedMargins(window));
-    if (inside != window->geometry())
-        window->setGeometry(inside);
 }
 
 void KeepInWorkArea(QWidget* window, const QMdiArea* area)

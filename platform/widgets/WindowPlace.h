@@ -33,15 +33,6 @@ void FitMdiChild(QMdiSubWindow* sub, bool maximise = false);
 // is done, an MDI child grows to show them whole where the area has room.
 void FitPagesLater(QWidget* w);
 
-// A top-level window's frame. Before the window manager has framed it, its
-// inside grown by the margins the program's framed windows have.
-QRect FrameOf(const QWidget* window);
-
-// Puts a top-level window's frame at frame by setting its inside, which
-// the window manager keeps where it is put whether it has framed the
-// window yet or not.
-void SetFrame(QWidget* window, const QRect& frame);
-
 // A top-level window's frame inside the work area, never shrunk below what
 // its contents need.
 void KeepInWorkArea(QWidget* window, const QMdiArea* area);

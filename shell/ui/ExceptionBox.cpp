@@ -1,6 +1,7 @@
 #include "ExceptionBox.h"
 
 #include "Exception.h"
+#include "ProgramTitle.h"
 #include "QRPrinter.h"
 
 #include <QMessageBox>

@@ -1,9 +1,6 @@
 #pragma once
 // The message box that shows an exception's text, as the platform did for
 // an exception no operation caught.
-#include "ProgramTitle.h"
-
-#include <QString>
 #include <exception>
 
 class QWidget;

@@ -20,6 +20,7 @@
 #include "makers/Producenci.h"
 #include "ProducerScan.h"
 #include "ProgrFrmU.h"
+#include "ProgramTitle.h"
 #include "QRPrinter.h"
 #include "Settings.h"
 #include "SysUtils.h"

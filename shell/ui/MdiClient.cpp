@@ -7,6 +7,19 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Sub at corner, as large as wanted where the viewport leaves room but not
+// below its least size, above the children placed before it.
+void PlaceAt(QMdiSubWindow* sub, const QRect& viewport, const QPoint& corner, const QSize& wanted)
+{
+    const QSize room(viewport.right() + 1 - corner.x(), viewport.bottom() + 1 - corner.y());
+    sub->setGeometry(QRect(corner, wanted.boundedTo(room).expandedTo(sub->minimumSizeHint())));
+    sub->raise();
+}
+
+} // namespace
+
 TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
 {
     // Without scroll bars the area's minimum size is that of its largest
@@ -42,9 +55,7 @@ void TMdiClient::CascadeSubWindows()
     for (int i = 0; i < children.size(); ++i) {
         QMdiSubWindow* sub = children[i];
         const QPoint corner(viewport.left() + i * step, viewport.top() + (i % rows) * step);
-        const QSize room(viewport.right() + 1 - corner.x(), viewport.bottom() + 1 - corner.y());
-        sub->setGeometry(QRect(corner, sub->size().boundedTo(room).expandedTo(sub->minimumSizeHint())));
-        sub->raise();
+        PlaceAt(sub, viewport, corner, sub->size());
     }
 }
 
@@ -66,12 +77,8 @@ void TMdiClient::TileSubWindows()
     // needs more than its tile reaches past it, lower in the stack than the
     // children right of it and below it.
     for (int i = 0; i < children.size(); ++i) {
-        QMdiSubWindow* sub = children[i];
         const QPoint corner = viewport.topLeft() + QPoint((i % columns) * tile.width(), (i / columns) * tile.height());
-        const QSize room(viewport.right() + 1 - corner.x(), viewport.bottom() + 1 - corner.y());
-        const QSize least = sub->minimumSizeHint();
-        sub->setGeometry(QRect(corner, tile.expandedTo(least).boundedTo(room).expandedTo(least)));
-        sub->raise();
+        PlaceAt(children[i], viewport, corner, tile);
     }
 }
 

@@ -98,9 +98,6 @@ protected:
     // The tables as they are, without reopening.
     TDataSet* TableA() const { EnsureRows(); return a_; }
     TDataSet* TableH() const { EnsureRows(); return h_; }
-    TTable* TableG() const { return g_; }
-    TTable* TableM() const { return m_; }
-    TTable* TableT() const { return t_; }
     // The source the detail tables follow table A through, made when first needed.
     TDataSource* ASource() const;
     bool LinkedThroughGroup(TLink link) const { EnsureRows(); return linked_[link]; }

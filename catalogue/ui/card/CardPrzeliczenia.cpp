@@ -160,7 +160,7 @@ QGroupBox* TCardPrzeliczenia::CreatePumpGroup(QWidget* page)
     edCharPrzelDopasQ = NewFloatEdit(group, "edCharPrzelDopasQ", 2);
     edCharPrzelDopasH = NewFloatEdit(group, "edCharPrzelDopasH", 2);
     // The limits of the pump's own diameters and liquids are checked on accepting, with their own words.
-    SetNumberField(PrzObrWymEd, {QStringLiteral("Obroty [obr/min]"), 0, 100000});
+    SetNumberField(PrzObrWymEd, {QStringLiteral("Obroty [obr/min]"), 0, FieldRange::kSpeed});
     SetNumberField(PrzSredWymEd, {QStringLiteral("Średnica [mm]"), 0, FieldRange::kDiameter});
     SetNumberField(edCharPrzelDopasQ, {QStringLiteral("Dopasuj na Q [m3/h]"), 0, FieldRange::kFlow});
     SetNumberField(edCharPrzelDopasH, {QStringLiteral("Dopasuj na H [m]"), 0, FieldRange::kHeight});

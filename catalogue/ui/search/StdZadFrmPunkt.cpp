@@ -264,7 +264,7 @@ void TStdZadForm::QwEdExit()
 void TStdZadForm::HwEdExit()
 {
     double v = 0;
-    if (AcceptNumberEdit(HwEd, v, [this] { HwEdChange(); }) && ReadEdit(HwEd, v))
+    if (AcceptNumberEdit(HwEd, v, [this] { HwEdChange(); }) && !IsUpdating() && GetTask())
         GetTask()->SetHw(v);
     RefreshView();
 }
@@ -272,8 +272,8 @@ void TStdZadForm::HwEdExit()
 void TStdZadForm::HgEdExit()
 {
     double v = 0;
-    AcceptNumberEdit(HgEd, v, [this] { HgEdChange(); });
-    HgEdChange();
+    if (AcceptNumberEdit(HgEd, v, [this] { HgEdChange(); }))
+        HgEdChange();
     RefreshView();
 }
 

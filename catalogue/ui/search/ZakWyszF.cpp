@@ -20,6 +20,11 @@ void AddToleranceRows(QGridLayout* grid, QLineEdit* qMin, QLineEdit* qMax, QLine
     };
     row(0, qMin, "* Qw < Qr <", qMax, "* Qw");
     row(1, hMin, "* Hw < Hr <", hMax, "* Hw");
+    CheckToleranceEdits(qMin, qMax, hMin, hMax);
+}
+
+void CheckToleranceEdits(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax)
+{
     using namespace FieldRange;
     SetCheckedNumberField(qMin, {QStringLiteral("Tolerancja Qw dolna"), kToleranceMin, kToleranceMax});
     SetCheckedNumberField(qMax, {QStringLiteral("Tolerancja Qw górna"), kToleranceMin, kToleranceMax});

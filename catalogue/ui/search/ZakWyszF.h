@@ -40,3 +40,5 @@ protected:
 // The two rows "low * Qw < Qr < high * Qw" and the same for H, from row 0;
 // each factor refuses, as it is left, a value no tolerance takes.
 void AddToleranceRows(QGridLayout* grid, QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax);
+// Each factor refuses, as it is left, a value no tolerance takes.
+void CheckToleranceEdits(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax);

@@ -1,11 +1,9 @@
 #include "StationRoutines.h"
 
 #include "makers/Producenci.h"
-#include "opor.h"
 #include "PathResolver.h"
 #include "Settings.h"
 #include "SysUtils.h"
-#include "ZxMath.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -42,11 +40,6 @@ bool CheckChanged(int digits, bool& changed, double a, double b)
     const double d = std::pow(10.0, std::min(digits, 12));
     changed = double(Round(a * d)) / d != double(Round(b * d)) / d;
     return changed;
-}
-
-double ElementVelocity(double q, double d)
-{
-    return CheckedDivide(q, CircleArea(d));
 }
 
 bool IsAngleWithin(double angle, double centre, double tol)

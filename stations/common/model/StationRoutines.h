@@ -1,8 +1,7 @@
 #pragma once
 // Small routines every station module shares: extremes of a list, lenient
-// number reading, the "really changed" test of the station edits, the
-// velocity in a pipeline element, the angle test that grabs inflow pipes,
-// and the producer picture path.
+// number reading, the "really changed" test of the station edits, the angle
+// test that grabs inflow pipes, and the producer picture path.
 #include <QString>
 #include <initializer_list>
 
@@ -18,11 +17,6 @@ double StrToFloatZero(const QString& s);
 // Whether A and B differ at the given number of decimals (at most 12); once
 // changed is true it stays true without comparing.
 bool CheckChanged(int digits, bool& changed, double a, double b);
-
-// Velocity [m/s] of the flow q [m3/s] in an element of inner diameter d
-// [m], as the element tables of the reports print it; EZeroDivide for a
-// zero diameter.
-double ElementVelocity(double q, double d);
 
 // Whether Angle lies strictly within Tol degrees of Centre, across the
 // 0/360 seam where that is shorter.

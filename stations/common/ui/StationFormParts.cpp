@@ -2,6 +2,7 @@
 
 #include "dxf/DXFDraws.h"
 #include "NumberEdit.h"
+#include "search/ZakWyszF.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -100,11 +101,7 @@ QLabel* Value(QGridLayout* g, int row, int col, const QString& name)
 void CheckSearchOptions(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax, QLineEdit* frost,
                         QLineEdit* energyPrice)
 {
-    using namespace FieldRange;
-    SetCheckedNumberField(qMin, {QStringLiteral("Tolerancja Qw dolna"), kToleranceMin, kToleranceMax});
-    SetCheckedNumberField(qMax, {QStringLiteral("Tolerancja Qw górna"), kToleranceMin, kToleranceMax});
-    SetCheckedNumberField(hMin, {QStringLiteral("Tolerancja Hw dolna"), kToleranceMin, kToleranceMax});
-    SetCheckedNumberField(hMax, {QStringLiteral("Tolerancja Hw górna"), kToleranceMin, kToleranceMax});
+    CheckToleranceEdits(qMin, qMax, hMin, hMax);
     // A depth of 0 would fail every pump.
     SetCheckedNumberField(frost, {QStringLiteral("Głębokość przemarzania [m]"), 0.01, 10});
     SetCheckedNumberField(energyPrice, {QStringLiteral("Koszt jednostkowy energii [PLN]"), 0, 1000});

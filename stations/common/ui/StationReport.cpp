@@ -4,6 +4,7 @@
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
+#include "opor.h"
 #include "pipeline/PipelineUi.h"
 #include "databases/DBPompy.h"
 #include "FlowUnits.h"
@@ -15,10 +16,10 @@
 #include "QRShape.h"
 #include "PodgladRaportU.h" // completes the preview RaportPustyU.h points to
 #include "RaportPustyU.h"
-#include "StationRoutines.h"
 #include "SysUtils.h"
 #include "ZadU.h"
 #include "Zx_DB.h"
+#include "ZxMath.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -68,7 +69,7 @@ void AddElementRow(TElementTable& table, int index, TElemAbstract& elem, TCieczP
     table.count << FormatFloat(QStringLiteral("0"), elem.l());
     table.diameter << FormatFloat(QStringLiteral("0.0"), elem.d() * 1000);
     table.loss << (hasFlow ? FormatOrBrak([&] { return elem.dH(flow); }, QStringLiteral("0.00")) : brak);
-    table.velocity << (hasFlow ? FormatOrBrak([&] { return ElementVelocity(flow->GetQ(), elem.d()); },
+    table.velocity << (hasFlow ? FormatOrBrak([&] { return CheckedDivide(flow->GetQ(), CircleArea(elem.d())); },
                                               QStringLiteral("0.00"))
                                : brak);
 }

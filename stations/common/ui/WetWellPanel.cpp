@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,7 +133,7 @@ QWidget* TWetWellPanel::BuildOptions()
                            CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna, CheckBoxPoziomMax2,
                            CheckBoxPoziomMax3, CheckBoxPoziomMin2})
         connect(box, &QCheckBox::clicked, this, &TWetWellPanel::InvalidateCharts);
-    auto* grid = new QGridLayout;
+    auto* grid = controls_ = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Natężenie dopływu ścieków Qs")), 0, 0, 1, 3);
     EditQsSym = new QLineEdit;
     EditQsSym->setReadOnly(true);
@@ -412,6 +413,30 @@ void TWetWellPanel::ShowInflow()
 {
     const double q = sim_->Qs() * TrackBar->value() / 100;
     EditQsSym->setText(FormatInflow ? FormatInflow(q) : QString::number(q, 'f', 2));
+}
+
+void TWetWellPanel::ShowClockUnderSpeed()
+{
+    constexpr int kDigitsPx = 24;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    controls_->getItemPosition(controls_->indexOf(TB_Opoznienie), &row, &column, &rows, &columns);
+    controls_->removeWidget(Godzina);
+    controls_->removeWidget(SBDoSchowka);
+    controls_->addWidget(Godzina, row + 1, column, 1, columns);
+    controls_->addWidget(SBDoSchowka, row + 2, column, 1, columns);
+    QFont font = Godzina->font();
+    for (int px = kDigitsPx; px < 4 * kDigitsPx; ++px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).tightBoundingRect(QStringLiteral("0123456789")).height() >= kDigitsPx)
+            break;
+    }
+    Godzina->setFont(font);
+    Godzina->setAlignment(Qt::AlignCenter);
+    Godzina->setAutoFillBackground(true);
+    QPalette colours = Godzina->palette();
+    colours.setColor(QPalette::Window, QColor(160, 160, 160));
+    colours.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    Godzina->setPalette(colours);
 }
 
 void TWetWellPanel::EditQsProcentExit()

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +47,9 @@ public:
     // A typed percentage moves the inflow bar (which keeps it within its
     // range); a text that is no whole number leaves the bar where it was.
     void EditQsProcentExit();
+    // The clock under the speed bar, "Do schowka" below it, in centred lime
+    // digits 24 px high on grey.
+    void ShowClockUnderSpeed();
     // One timer tick: one step, then the pictures.
     void Tick();
 
@@ -104,6 +108,7 @@ private:
     void ScalePictures();
 
     TFactory factory_;
+    QGridLayout* controls_ = nullptr; // the inflow, clock and run controls
     QPixmap charts_;
     bool chartsValid_ = false;
     int chartSamples_ = 0;

@@ -9,6 +9,7 @@
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "KvzTables.h"
+#include "opor.h"
 #include "PathResolver.h"
 #include "PPS_KvzZbiornik.h"
 #include "Reader.h"
@@ -274,8 +275,7 @@ double TPPS_KvzZad::LossAtPipeFlow(TElemAbstract& e) const
 
 double TPPS_KvzZad::GetRuraVelocity(int n) const
 {
-    const double d = GetRuraD(n);
-    return d > 0 ? FlowPerPipe() / (M_PI * d * d / 4 * 3600) : 0;
+    return FlowVelocity(FlowPerPipe() / 3600, GetRuraD(n));
 }
 
 double TPPS_KvzZad::GetRuraLoss(int n) const

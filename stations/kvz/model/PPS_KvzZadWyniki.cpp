@@ -7,10 +7,10 @@
 #include "curvekinds/FuncCharData.h"
 #include "databases/DBPompy.h"
 #include "makers/Producent.h"
+#include "opor.h"
 #include "PropertySnapshot.h"
 #include "pump/Pompa.h"
 #include "StartsMath.h"
-#include "StationRoutines.h"
 #include "Zx_DB.h"
 #include "ZxMath.h"
 
@@ -27,7 +27,7 @@ constexpr double kWaterWeight = 9810; // N/m3
 // report prints it; 0 without one.
 double PipeVelocityOf(double q, double d)
 {
-    return d > 0 ? ElementVelocity(q / 3600, d) : 0;
+    return FlowVelocity(q / 3600, d);
 }
 
 QString FieldText(TDataSet* row, const char* field)

@@ -25,8 +25,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
-#include <QFontMetrics>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -42,40 +40,6 @@ const QStringList kPanelPlaces{QStringLiteral("PanDoplyw.Left"), QStringLiteral(
 
 const QString kNoElementTable =
     QStringLiteral("Brak bazy armatury \"ELEM_KVZ\" (\"PIPES\"): nie można wybrać pionu ani rury.");
-
-constexpr int kClockDigitsPx = 24;
-const QColor kClockGrey(160, 160, 160);
-
-// The simulation clock under the speed bar, "Do schowka" below it; the
-// clock in centred lime digits kClockDigitsPx high on grey.
-void ShowClockUnderSpeed(TWetWellPanel& p)
-{
-    QWidget* options = p.TB_Opoznienie->parentWidget();
-    for (QGridLayout* grid : options->findChildren<QGridLayout*>()) {
-        const int at = grid->indexOf(p.TB_Opoznienie);
-        if (at < 0)
-            continue;
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(at, &row, &column, &rows, &columns);
-        grid->removeWidget(p.Godzina);
-        grid->removeWidget(p.SBDoSchowka);
-        grid->addWidget(p.Godzina, row + 1, column, 1, columns);
-        grid->addWidget(p.SBDoSchowka, row + 2, column, 1, columns);
-    }
-    QFont font = p.Godzina->font();
-    for (int px = kClockDigitsPx; px < 4 * kClockDigitsPx; ++px) {
-        font.setPixelSize(px);
-        if (QFontMetrics(font).tightBoundingRect(QStringLiteral("0123456789")).height() >= kClockDigitsPx)
-            break;
-    }
-    p.Godzina->setFont(font);
-    p.Godzina->setAlignment(Qt::AlignCenter);
-    p.Godzina->setAutoFillBackground(true);
-    QPalette colours = p.Godzina->palette();
-    colours.setColor(QPalette::Window, kClockGrey);
-    colours.setColor(QPalette::WindowText, QColor(0, 255, 0));
-    p.Godzina->setPalette(colours);
-}
 
 } // namespace
 
@@ -581,7 +545,7 @@ void TPPS_KvzForm::SetUpSimulationTab()
         s.box->setChecked(true);
     }
     p->TB_Opoznienie->setValue(900);
-    ShowClockUnderSpeed(*p);
+    p->ShowClockUnderSpeed();
     // The simulated inflow in the user's flow unit, as on the data tab.
     p->FormatInflow = [](double q) { return FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(q)); };
     p->ShowFlowUnit(GetFlowUnitLabel());

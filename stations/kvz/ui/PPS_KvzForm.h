@@ -182,7 +182,6 @@ private:
     void Show(QLineEdit* e, int decimals, std::function<double()> get);
     // Angles in whole degrees, distances to 0.01 m; the text is parsed strictly.
     void BindStrict(QLineEdit* e, const TNumberField& number, double TPPS_KvzZad::*field, int decimals);
-    // The conversion error of a strict edit; the edits show the task again.
     void ComboChanged(QComboBox* combo, qint32 TPPS_KvzZad::*field);
     void ShowInflows();
     void ShowOutletKind();

@@ -257,10 +257,10 @@ void TPPZ_HalvForm::BindEdit(QLineEdit* edit, const TNumberField& field, std::fu
 void TPPZ_HalvForm::BindStationData(QLineEdit* qwp, QLineEdit* rzS, QLineEdit* rzT)
 {
     using namespace FieldRange;
-    BindEdit(
-        qwp, {}, [this] { return M3hToFlowUnit(Zad()->Qw_pompow); },
-        [this](double v) { Zad()->Qw_pompow = FlowUnitToM3h(v); }, 2);
     SetNumberField(qwp, [] { return FlowField(QStringLiteral("Q pompowni")); });
+    edits_.Bind(
+        qwp, [this] { return M3hToFlowUnit(Zad()->Qw_pompow); },
+        [this](double v) { Zad()->Qw_pompow = FlowUnitToM3h(v); }, 2, [this] { DataChanged(); }, {});
     BindEdit(
         rzS, {"Rz S [m]", -kOrdinate, kOrdinate}, [this] { return Zad()->GetZbiornikS()->RzLu; },
         [this](double v) { Zad()->GetZbiornikS()->RzLu = v; }, 2);
