@@ -1,5 +1,8 @@
 #include "LayoutCheck.h"
 
+#include "NumberEdit.h"
+#include "SysUtils.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -21,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QRubberBand>
 #include <QScreen>
 #include <QScrollArea>
@@ -85,6 +89,26 @@ int TextWidth(const QFontMetrics& fm, const QString& text)
 bool Elides(const QWidget* w)
 {
     return w->property(kElidesTextProperty).toBool();
+}
+
+// Of the numbers a number field takes, the one that needs the most room,
+// as the edit shows its number now (its decimals); empty for an edit that
+// has no number field, grows with its text or shows no number.
+QString WidestTypedNumber(const QLineEdit* edit)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*-?\\d+(?:[.,](\\d+))?\\s*$"));
+    const QRegularExpressionMatch shown = number.match(edit->text());
+    if (!HasNumberField(edit) || GrowsWithText(edit) || !shown.hasMatch())
+        return {};
+    const TNumberField field = NumberFieldOf(edit);
+    const int decimals = int(shown.capturedLength(1));
+    const QString mask = decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
+    const QFontMetrics fm = edit->fontMetrics();
+    QString widest;
+    for (const double end : {field.min, field.max})
+        if (const QString text = FormatFloat(mask, end); fm.horizontalAdvance(text) > fm.horizontalAdvance(widest))
+            widest = text;
+    return widest;
 }
 
 // The view's own item option, as it paints its cells with.
@@ -278,6 +302,9 @@ private:
         TooNarrow(button, text, textWidth + icon + 6, button->width());
     }
 
+    // An edit shows the whole of its text, and a number field the whole of
+    // every number its range lets the user type, at the decimals it shows:
+    // a narrower edit scrolls to its cursor and shows the number's tail.
     void CheckEdit(QLineEdit* edit)
     {
         const QString text = edit->displayText();
@@ -289,7 +316,20 @@ private:
         const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
         const QMargins m = edit->textMargins();
         const int room = edit->width() - 2 * frame - m.left() - m.right() - 4;
-        TooNarrow(edit, text, edit->fontMetrics().horizontalAdvance(text), room);
+        const QFontMetrics fm = edit->fontMetrics();
+        TooNarrow(edit, text, TextInEdit(fm, text), room);
+        if (const QString widest = WidestTypedNumber(edit); !widest.isEmpty() && !Elides(edit)
+            && TextInEdit(fm, widest) > room)
+            Fault(Describe(edit, text) + QStringLiteral(" cannot show \"%1\", a value its field takes: needs %2 px, has %3")
+                                             .arg(widest)
+                                             .arg(TextInEdit(fm, widest))
+                                             .arg(room));
+    }
+
+    // The width an edit needs for text: the text and its cursor's pixel.
+    static int TextInEdit(const QFontMetrics& fm, const QString& text)
+    {
+        return fm.horizontalAdvance(text) + 1;
     }
 
     void CheckHeader(QHeaderView* header)
@@ -494,9 +534,11 @@ private:
     QWidget* root_ = nullptr;
 };
 
+// A page shown asks its layouts again one level up per pass of the event
+// loop; a window that grows to its contents does so a pass later.
 void Settle()
 {
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 12; ++i)
         QCoreApplication::processEvents();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a user sees wrong in a window's layout: a text wider than its place
-// (a list, tree or table cell's too),
+// (a list, tree or table cell's too), a number edit too narrow for a number
+// its field takes,
 // visible sibling widgets lying over each other, an edit or button lower than
 // its font, a control partly out of view where no scroll bar brings it in, a
 // tool bar whose buttons hide behind its overflow arrow, a window larger than
