@@ -1,6 +1,7 @@
 // The one strict reading of a number edit: a finite number inside its
 // field's range, refused otherwise with one message naming the field and
-// its range, the edit showing again the value it had before the typing.
+// its range, the edit showing again the value it had before the typing;
+// and the room an edit gives its whole number.
 #include "EditN.h"
 #include "ModalAnswers.h"
 #include "NumberEdit.h"
@@ -8,6 +9,8 @@
 #include "SysUtils.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -148,3 +151,68 @@ TEST_F(NumberEditTest, ATypedEditWithAFieldAcceptsThroughIt)
 }
 
 } // namespace
+
+// Guards the mend: an edit placed on a drawing showed the tail of a number
+// too wide for it ("400.00" for 1400.00). It grows while its text needs the
+// room, away from its label, and takes its own place back after; an edit a
+// layout sizes is made wide enough for every number its field takes.
+TEST(NumberEditRoom, APlacedEditGrowsAwayFromItsLabelToShowItsWholeNumber)
+{
+    const TNumberField flow{QStringLiteral("Qs [l/s]"), 0, FieldRange::kFlow};
+    const struct {
+        const char* label; // where the edit's label lies
+        bool rightAligned;
+        bool growsLeft;
+    } cases[] = {{"right", false, true}, {"left", false, false}, {"none", true, true}, {"none", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + (c.rightAligned ? ", flush right" : ""));
+        QWidget drawing;
+        drawing.resize(400, 100);
+        auto* edit = new QLineEdit(&drawing);
+        const QRect own(150, 40, 48, 20);
+        edit->setGeometry(own);
+        if (c.rightAligned)
+            edit->setAlignment(Qt::AlignRight);
+        if (QByteArray(c.label) != "none") {
+            auto* label = new QLabel(QStringLiteral("Qs [l/s]"), &drawing);
+            label->setBuddy(edit);
+            label->move(QByteArray(c.label) == "right" ? own.right() + 4 : own.left() - 60, own.top());
+        }
+        SetNumberField(edit, flow);
+        drawing.show();
+        EXPECT_TRUE(GrowsWithText(edit));
+        edit->setText(QStringLiteral("10.00"));
+        EXPECT_EQ(edit->geometry(), own);
+        edit->setText(QStringLiteral("100000.00"));
+        const QRect grown = edit->geometry();
+        EXPECT_GE(grown.width(), EditWidthFor(edit, edit->text()));
+        EXPECT_EQ(grown.top(), own.top());
+        EXPECT_EQ(c.growsLeft ? grown.right() : grown.left(), c.growsLeft ? own.right() : own.left());
+        edit->setText(QStringLiteral("12.50"));
+        EXPECT_EQ(edit->geometry(), own);
+        // The window moves it; it grows from its new place.
+        edit->move(own.topLeft() + QPoint(10, 5));
+        edit->setText(QStringLiteral("100000.00"));
+        edit->setText(QStringLiteral("1.00"));
+        EXPECT_EQ(edit->geometry(), own.translated(10, 5));
+    }
+}
+
+TEST(NumberEditRoom, AnEditALayoutSizesIsWidenedForTheWidestNumberOfItsField)
+{
+    QWidget dialog;
+    auto* layout = new QHBoxLayout(&dialog);
+    auto* edit = new QLineEdit(&dialog);
+    edit->setMaximumWidth(40);
+    layout->addWidget(edit);
+    SetNumberField(edit, {QStringLiteral("Rz [m]"), -FieldRange::kOrdinate, FieldRange::kOrdinate});
+    dialog.show();
+    EXPECT_FALSE(GrowsWithText(edit));
+    WidenForNumberField(edit);
+    dialog.adjustSize();
+    EXPECT_GE(edit->width(), EditWidthFor(edit, QStringLiteral("-10000.00")));
+    // Its text does not move it about.
+    const QRect place = edit->geometry();
+    edit->setText(QStringLiteral("-1234.56"));
+    EXPECT_EQ(edit->geometry(), place);
+}

@@ -18,6 +18,18 @@ using TNumberFieldSource = std::function<TNumberField()>;
 void SetNumberField(QLineEdit* edit, const TNumberField& field);
 void SetNumberField(QLineEdit* edit, TNumberFieldSource field);
 bool HasNumberField(const QLineEdit* edit);
+// An edit with a number field that the window places itself, outside any
+// layout (on a drawing), grows while its text needs more room than it has:
+// away from its label (the one it is the buddy of), else to the left when
+// it shows its text flush right, else to the right; it takes its own place
+// back when the text fits again.
+bool GrowsWithText(const QLineEdit* edit);
+// The width an edit needs to show text whole (its frame, margins and
+// cursor included).
+int EditWidthFor(const QLineEdit* edit, const QString& text);
+// Makes an edit that a layout sizes at least as wide as every number its
+// field takes needs, shown with that many decimals.
+void WidenForNumberField(QLineEdit* edit, int decimals = 2);
 // The edit's field as it is now; an edit without one takes any number.
 TNumberField NumberFieldOf(const QLineEdit* edit);
 // The typed number when the edit's field can take it; otherwise false,

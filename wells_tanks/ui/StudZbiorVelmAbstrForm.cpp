@@ -74,6 +74,8 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));
     PageControl->setCurrentWidget(DaneTab);
     DeclareVelmFields(this); // the edits every Velm window has; each window declares its own after
+    WidenForNumberField(Qw_Edit);
+    WidenForNumberField(EditNSymCzas, 0);
 }
 
 void TStudZbiorVelmAbstrForm::CreateDaneTab()

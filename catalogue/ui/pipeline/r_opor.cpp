@@ -76,6 +76,10 @@ protected:
     }
 };
 
+// The widest value the liquid's read-only fields show: the vapour pressure
+// [Pa] of a liquid near its highest temperature.
+const QString kWidestLiquidValue = QStringLiteral("10000000.00");
+
 constexpr double kEmptyChartH = 15;  // [m] Y range without elements
 constexpr double kNoFlowChartQ = 20; // [m3/h] X range without a flow
 
@@ -130,7 +134,7 @@ QWidget* TRura::BuildLiquid()
     auto* grid = new QGridLayout(CieczGBox);
     CieczCombo = new QComboBox(CieczGBox);
     CieczCombo->setObjectName(QStringLiteral("CieczCombo"));
-    grid->addWidget(CieczCombo, 0, 0, 1, 6);
+    grid->addWidget(CieczCombo, 0, 0, 1, 3);
     const auto field = [&](int row, int col, const QString& label, QLineEdit* edit, const QString& unit) {
         grid->addWidget(new QLabel(label, CieczGBox), row, col);
         grid->addWidget(edit, row, col + 1);
@@ -161,6 +165,11 @@ QWidget* TRura::BuildLiquid()
         return TNumberField{QStringLiteral("Temperatura [°C]"), tMin, tMax, false,
                             Format(QStringLiteral("Dopuszczalny zakres %.0f - %.0f"), tMin, tMax)};
     });
+    // Every value whole, however narrow the window: the liquid box scrolls.
+    WidenForNumberField(QEdit);
+    WidenForNumberField(TempEdit);
+    for (QLineEdit* shown : {GestEd, LepEd, PvEdit})
+        shown->setMinimumWidth(EditWidthFor(shown, kWidestLiquidValue));
     QEdit->OnAccept = [this](QObject*, bool&) { QEditExit(); };
     TempEdit->OnAccept = [this](QObject*, bool&) { TempEditExit(); };
     for (QLineEdit* shown : {GestEd, LepEd, PvEdit})

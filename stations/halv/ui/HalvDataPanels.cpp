@@ -287,6 +287,7 @@ QWidget* THalvDataTab::CreateInflows(QWidget* page)
         for (QWidget* w : {static_cast<QWidget*>(EditKat[i]), static_cast<QWidget*>(cbDrd[i]),
                            static_cast<QWidget*>(EditRzDop[i])})
             w->setMaximumWidth(56);
+        WidenForNumberField(EditRzDop[i]);
         grid->addWidget(CheckDopl[i], i + 2, 0);
         grid->addWidget(EditKat[i], i + 2, 1);
         grid->addWidget(cbDrd[i], i + 2, 2);

@@ -494,6 +494,8 @@ void TPPS_KvzForm::BindDane()
     edits_.Bind(
         EditQw, [this] { return M3hToFlowUnit(GetTask()->GetQw()); },
         [this](double v) { GetTask()->SetQw(FlowUnitToM3h(v)); }, 2, nullptr, [this] { Committed(); });
+    for (QLineEdit* e : {EditQwp, EditQw})
+        WidenForNumberField(e);
     Show(EditHw, 2, [this] { return GetTask()->GetHw(); });
     Show(EditHst, 2, [this] { return GetTask()->GetHst(); });
     Show(EditHg, 2, [this] { return GetTask()->GetHg(); });
@@ -566,6 +568,8 @@ void TPPS_KvzForm::BindDane()
     Show(EditRzDop1, 2, [this] { return GetTask()->Rz_dopl; });
     Bind(EditRzDop2, {"Rzędna dopływu 2 [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_dopl2, 2, recalc);
     Bind(EditRzDop3, {"Rzędna dopływu 3 [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_dopl3, 2, recalc);
+    for (QLineEdit* e : {EditRzDop2, EditRzDop3})
+        WidenForNumberField(e);
     BindStrict(EditKat1, {"Kąt dopływu 1 [°]", -FieldRange::kAngle, FieldRange::kAngle}, &TPPS_KvzZad::KatNapl_1, 0);
     BindStrict(EditKat2, {"Kąt dopływu 2 [°]", -FieldRange::kAngle, FieldRange::kAngle}, &TPPS_KvzZad::KatNapl_2, 0);
     BindStrict(EditKat3, {"Kąt dopływu 3 [°]", -FieldRange::kAngle, FieldRange::kAngle}, &TPPS_KvzZad::KatNapl_3, 0);
