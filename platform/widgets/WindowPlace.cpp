@@ -165,6 +165,12 @@ QList<QRect> ControlsOf(const QWidget* window)
     return controls;
 }
 
+// Whether a size holds another whole.
+bool Holds(const QSize& size, const QSize& other)
+{
+    return other.boundedTo(size) == other;
+}
+
 // A size the user is dragging is the user's.
 bool UserDragging()
 {
@@ -357,6 +363,11 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
         } else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w)) {
             PlaceTopLevel(w);
         }
+    } else if (type == QEvent::LayoutRequest && sub && sub->isVisible() && IsNormal(sub)
+               && !TChildArrangement::Running() && !Holds(sub->size(), sub->minimumSizeHint())) {
+        // Its contents came to need more room than it has (a page or a
+        // panel grew): it grows to them, inside the area.
+        QTimer::singleShot(0, sub, [sub] { FitMdiChild(sub); });
     } else if (type == QEvent::Resize && w->isVisible() && IsNormal(w) && !UserDragging()) {
         // A window its own code grew is kept inside the work area.
         if (sub && !TChildArrangement::Running())

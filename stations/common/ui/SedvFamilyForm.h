@@ -262,6 +262,7 @@ private:
     {
         auto* page = new QWidget;
         DaneGrid = new QGridLayout(page);
+        DaneGrid->setVerticalSpacing(4); // the page whole on a 768 px high screen
         int row = 0, col = 0;
         Qs = AddEdit(row, col, "Qs", "Qs [m3/h]", "Maksymalny godzinowy dopływ ścieków");
         HZbior = AddEdit(row, col, "HZbior", "HZbior [m]", "Wysokość zbiornika");

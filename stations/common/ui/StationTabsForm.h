@@ -219,7 +219,9 @@ protected:
         resize(900, 620);
         new TNumKeyFilter(this);
         PPS_PageControl = new QTabWidget(this);
-        PPS_PageControl->setMinimumSize(750, 400);
+        // Its height is that of its tallest page: a set height would
+        // squeeze the simulation page's controls below their text.
+        PPS_PageControl->setMinimumWidth(750);
         PPS_PageControl->addTab(BuildDane(), QStringLiteral("Dane"));
         QWidget* dobor = BuildDobor();
         ZbiornikPage = BuildZbiornik();
