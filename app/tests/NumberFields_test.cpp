@@ -69,18 +69,6 @@ protected:
     void TearDown() override { CloseTaskWindows(window); }
 };
 
-QList<TTaskAction*> TaskEntries(QMenu* menu)
-{
-    QList<TTaskAction*> entries;
-    for (QAction* a : menu->actions()) {
-        if (a->menu())
-            entries << TaskEntries(a->menu());
-        else if (auto* entry = qobject_cast<TTaskAction*>(a))
-            entries << entry;
-    }
-    return entries;
-}
-
 // The edits of the window a user can type a number into.
 QList<QLineEdit*> NumberEditsOf(QWidget* form)
 {

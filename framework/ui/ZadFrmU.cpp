@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -52,6 +53,7 @@ TZadForm::TZadForm(QWidget* parent) : TVuxForm(parent)
     AskYesNoCancel = [this](const QString& text, const QString& caption) {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         this);
+        box.setInformativeText(WindowOfQuestion());
         return box.exec();
     };
     FormCreate();
@@ -171,6 +173,13 @@ bool TZadForm::CloseQueryThen(const std::function<bool()>& mayCloseNow)
     return false;
 }
 
+void TZadForm::TakeAsUnchanged()
+{
+    FormModified = false;
+    if (zadanie_)
+        zadanie_->SetModified(false);
+}
+
 bool TZadForm::HasUnsavedChanges() const
 {
     return !closeAnswered_ && zadanie_ && zadanie_->FreeWithForm() &&
@@ -201,6 +210,16 @@ bool TZadForm::AskSaveChanges(bool& canClose)
     // A cancelled save dialog keeps the window and the work.
     canClose = !Changed();
     return canClose;
+}
+
+QString TZadForm::WindowOfQuestion() const
+{
+    QMdiSubWindow* sub = MdiSubWindow();
+    if (!sub || !sub->mdiArea())
+        return windowTitle();
+    // As the "Okno" menu lists the window.
+    const int number = int(sub->mdiArea()->subWindowList().indexOf(sub)) + 1;
+    return QStringLiteral("Okno %1: %2").arg(number).arg(sub->windowTitle());
 }
 
 TSaveQuestion TZadForm::SaveQuestion() const

@@ -62,6 +62,10 @@ public:
     bool AskSaveChanges(bool& canClose);
     // "Zachować zmiany?" under the task's file name.
     virtual TSaveQuestion SaveQuestion() const;
+    // The window a close question is about, as the main window's "Okno"
+    // menu lists it ("Okno 2: " and its caption): the questions of the
+    // program's exit, one per changed task, tell their tasks apart.
+    QString WindowOfQuestion() const;
     // The window's "Zapisz": to the task's file, else through SaveByDialog.
     virtual void SaveChanges();
     // SaveZadDialog, then the task written to the chosen file; false when
@@ -70,6 +74,9 @@ public:
 
     // Set by module windows when the user edits a value.
     bool FormModified = false;
+    // The task as just made, opened or saved: what the window did to it
+    // while it first filled its controls is no change of the user's.
+    void TakeAsUnchanged();
     // The close question's box, so tests can answer it.
     std::function<int(const QString& text, const QString& caption)> AskYesNoCancel;
 

@@ -29,6 +29,7 @@
 #include "VuxDragObject.h"
 #include "VuxFormU.h"
 #include "WindowPlace.h"
+#include "ZadFrmU.h"
 #include "ZadU.h"
 
 #include <QAbstractEventDispatcher>
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -281,6 +283,15 @@ void TTarsilGlowneOkno::closeEvent(QCloseEvent* e)
     e->accept();
 }
 
+void TTarsilGlowneOkno::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F4 && e->modifiers() == Qt::ControlModifier && actnCloseW->isEnabled()) {
+        actnCloseW->trigger();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
 bool TTarsilGlowneOkno::ChildrenMayClose()
 {
     for (QMdiSubWindow* sub : MdiClient->subWindowList()) {
@@ -383,7 +394,7 @@ void TTarsilGlowneOkno::NewTask(TTaskAction* entry)
     if (!task)
         return;
     if (QWidget* form = TaskForm(task))
-        ShowForm(form);
+        ShowTaskForm(form);
 }
 
 void TTarsilGlowneOkno::OpenTaskFile(const QString& fileName)
@@ -403,9 +414,17 @@ void TTarsilGlowneOkno::OpenTaskFile(const QString& fileName)
         return;
     tasks_->InsertComponent(task);
     if (QWidget* form = TaskForm(task))
-        ShowForm(form);
+        ShowTaskForm(form);
     else
         delete task;
+}
+
+void TTarsilGlowneOkno::ShowTaskForm(QWidget* form)
+{
+    ShowForm(form);
+    // Closed untouched, a task just made or opened asks nothing.
+    if (auto* zadForm = qobject_cast<TZadForm*>(form))
+        zadForm->TakeAsUnchanged();
 }
 
 bool TTarsilGlowneOkno::AppHelp(int command, int context, bool& callHelp)

@@ -69,6 +69,9 @@ public:
     QWidget* FocusedChildWidget() const;
     // Shows a window as an MDI child of this window.
     void ShowForm(QWidget* form);
+    // The same for the window of a task just made or opened, which counts
+    // as unchanged.
+    void ShowTaskForm(QWidget* form);
     // The same, for windows pumps are dragged into: they come forward while
     // a drag lasts.
     void ShowFormOnTop(QWidget* form);
@@ -157,6 +160,9 @@ public:
 protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // Ctrl+F4 closes the active child, as "Zamknij" of a task window's
+    // "Plik" does; a window without that menu takes it here.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // Each child window in turn, brought to the front, asks its close

@@ -3,6 +3,7 @@
 #include "WindowPlace.h"
 
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,36 @@ TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
     // past the screen; with them a child that does not fit is scrolled to.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(this, &QMdiArea::subWindowActivated, this, &TMdiClient::TakeCloseKeysFromFrames);
+    connect(this, &QMdiArea::subWindowActivated, this, &TMdiClient::FollowActive);
+}
+
+void TMdiClient::FollowActive(QMdiSubWindow* sub)
+{
+    const bool closed = !active_ || !active_->isVisible();
+    if (sub && sub != active_ && closed && activeMaximised_ && !sub->isMaximized())
+        sub->showMaximized();
+    if (sub)
+        active_ = sub;
+    if (active_) {
+        activeMaximised_ = active_->isMaximized();
+        connect(active_, &QMdiSubWindow::windowStateChanged, this, &TMdiClient::StateChanged, Qt::UniqueConnection);
+    }
+}
+
+void TMdiClient::StateChanged(Qt::WindowStates, Qt::WindowStates now)
+{
+    if (sender() == active_)
+        activeMaximised_ = now.testFlag(Qt::WindowMaximized);
+}
+
+void TMdiClient::TakeCloseKeysFromFrames()
+{
+    for (QMdiSubWindow* sub : subWindowList())
+        if (QMenu* menu = sub->systemMenu())
+            for (QAction* a : menu->actions())
+                if (!a->shortcuts().isEmpty())
+                    a->setShortcuts({});
 }
 
 QList<QMdiSubWindow*> TMdiClient::NormalChildren()

@@ -3,6 +3,7 @@
 // stretched over the whole area behind the child windows.
 #include <QImage>
 #include <QMdiArea>
+#include <QPointer>
 
 class TMdiClient : public QMdiArea {
     Q_OBJECT
@@ -30,9 +31,19 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Each child's frame has its own "Close" for Ctrl+F4 in the main
+    // window: with two children open no one of them took the key. The key
+    // is the main window's, which closes the active child.
+    void TakeCloseKeysFromFrames();
+    // The child that becomes active after the active one closed takes its
+    // place: maximised when the closed one was.
+    void FollowActive(QMdiSubWindow* sub);
+    void StateChanged(Qt::WindowStates old, Qt::WindowStates now);
     // The visible children that are not minimised, in stacking order, each
     // shown normal.
     QList<QMdiSubWindow*> NormalChildren();
 
     QImage picture_;
+    QPointer<QMdiSubWindow> active_;
+    bool activeMaximised_ = false;
 };

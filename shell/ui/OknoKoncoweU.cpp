@@ -34,5 +34,8 @@ TOknoKoncowe::TOknoKoncowe(QWidget* parent) : QDialog(parent)
 
 bool TOknoKoncowe::Ask()
 {
+    // Without closing notes there is no empty box to show.
+    Memo->setVisible(!Memo->toPlainText().isEmpty());
+    adjustSize();
     return exec() == QDialog::Accepted;
 }

@@ -227,7 +227,7 @@ void TRura::AddFromDB()
     if (!elem || !RunEditor(elem.get(), false))
         return;
     kop->ElList()->Add(elem.release());
-    RefreshView();
+    ElementsChanged();
 }
 
 void TRura::ViewDBRow()
@@ -264,5 +264,5 @@ void TRura::AddFormula(int row)
     if (!RunEditor(elem.get(), true) || elem->d() <= 0)
         return;
     kop->ElList()->Add(elem.release());
-    RefreshView();
+    ElementsChanged();
 }

@@ -148,8 +148,10 @@ void TRura::EditElem(int index)
     TKopZad* kop = Kop();
     if (!kop || index < 0 || index >= kop->ElList()->GetCount())
         return;
-    RunEditor(kop->ElList()->GetElem(index), false);
-    RefreshView();
+    if (RunEditor(kop->ElList()->GetElem(index), false))
+        ElementsChanged();
+    else
+        RefreshView();
 }
 
 bool TRura::AskDelete()
@@ -165,7 +167,7 @@ void TRura::DeleteElem(int index)
     if (!kop || index < 0 || index >= kop->ElList()->GetCount() || !AskDelete())
         return;
     kop->ElList()->Delete(index);
-    RefreshView();
+    ElementsChanged();
 }
 
 void TRura::keyPressEvent(QKeyEvent* e)

@@ -262,6 +262,19 @@ void TRura::SetZadanie(TZadanie* task)
     RefreshView();
 }
 
+void TRura::FormClose(QObject* sender, TCloseAction& action)
+{
+    SetDefaultCloseAction(Kop() && Kop()->FreeWithForm() ? caFree : caHide);
+    TZadForm::FormClose(sender, action);
+}
+
+void TRura::ElementsChanged()
+{
+    if (Kop())
+        Kop()->SetModified(true);
+    RefreshView();
+}
+
 void TRura::SetCieczPlyw(TCieczPlyw* Flow)
 {
     if (Flow == flow_)
@@ -307,7 +320,9 @@ void TRura::RefreshView()
     FillGrid();
     ObliczeniaBtnClick();
     UpdateChart();
+    const bool modified = kop->Modified(); // showing the task changes nothing in it
     kop->Changed();
+    kop->SetModified(modified);
     if (flow_)
         Marker->SetX(flow_->GetQm3h());
     Diag->Repaint();

@@ -58,7 +58,13 @@ public:
     const QList<int>& Failed() const { return failed_; }
 
     void SetZadanie(TZadanie* task) override;
+    // Refills the window and tells a host that the pipeline may have
+    // changed; the task counts as changed only through ElementsChanged and
+    // the liquid's edits.
     void RefreshView() override;
+    // A pipeline of its own goes with its window, as every task window's;
+    // one a host holds is only hidden, to be shown again by its host.
+    void FormClose(QObject* sender, TCloseAction& action) override;
     bool CanPrint() override { return true; }
     void PrintView() override { WydrukClick(); }
     virtual void SetCieczPlyw(TCieczPlyw* Flow);
@@ -74,7 +80,8 @@ public:
     // Loss [m] of the pipeline at X [m3/h]; 0 when it cannot be computed.
     double LossAt(double X);
 
-    // Elements.
+    // Elements. The user's change of the list marks the task changed.
+    void ElementsChanged();
     void EditElem(int index);
     void DeleteElem(int index);
     void AddFormula(int row);

@@ -56,6 +56,18 @@ void AnswerOpenDialog(const QString& fileName)
 
 } // namespace
 
+QList<TTaskAction*> TaskEntries(QMenu* menu)
+{
+    QList<TTaskAction*> entries;
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            entries << TaskEntries(a->menu());
+        else if (auto* entry = qobject_cast<TTaskAction*>(a))
+            entries << entry;
+    }
+    return entries;
+}
+
 QWidget* OpenTaskWindow(TTarsilGlowneOkno* window, const QString& caption)
 {
     TTaskAction* entry = FindTask(window->mnuZadania, caption);

@@ -6,9 +6,13 @@
 #include <QString>
 
 class QLineEdit;
+class QMenu;
+class TTaskAction;
 class QWidget;
 class TTarsilGlowneOkno;
 
+// Every task entry of menu and its sub-menus.
+QList<TTaskAction*> TaskEntries(QMenu* menu);
 // Triggers the enabled task entry of that caption; the window it opened
 // (the active child), nullptr when there is none.
 QWidget* OpenTaskWindow(TTarsilGlowneOkno* window, const QString& caption);
