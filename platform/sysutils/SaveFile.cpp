@@ -21,6 +21,16 @@ bool NameLongerThan(const QString& fileName, int room)
     return QFile::encodeName(QFileInfo(fileName).fileName()).size() > room;
 }
 
+// The file a save replaces: a symbolic link's target, followed along a
+// chain of links (as QSaveFile follows them), else the file itself.
+QString FileReplaced(const QString& fileName)
+{
+    QFileInfo file(fileName);
+    for (int depth = 0; depth < 128 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return file.isSymLink() ? fileName : file.filePath();
+}
+
 QString CommonCause(int error)
 {
     switch (error) {
@@ -49,11 +59,13 @@ public:
         if (info.isDir() || NameLongerThan(fileName, NAME_MAX))
             Fail(0);
         // QSaveFile cannot replace a file whose name leaves no room for its
-        // temporary's: the content goes under a short name, renamed over it.
-        if (info.exists() && NameLongerThan(fileName, NAME_MAX - kTemporarySuffix)) {
-            target_ = info.isSymLink() ? info.symLinkTarget() : fileName;
-            file_.setFileName(
-                info.dir().filePath(QStringLiteral(".tarsil-%1.tmp").arg(QCoreApplication::applicationPid())));
+        // temporary's: the content goes under a short name beside the file
+        // replaced (a link's target, maybe on another disk), renamed over it.
+        const QString replaced = FileReplaced(fileName);
+        if (info.exists() && NameLongerThan(replaced, NAME_MAX - kTemporarySuffix)) {
+            target_ = replaced;
+            file_.setFileName(QFileInfo(replaced).dir().filePath(
+                QStringLiteral(".tarsil-%1.tmp").arg(QCoreApplication::applicationPid())));
         } else {
             file_.setFileName(fileName);
         }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -221,4 +222,65 @@ TEST(SaveFile, FilesSavedTogetherReplaceAllOrNone)
     SaveFilesBytes({{small, "nowa"}, {large, "nowe memo"}});
     EXPECT_EQ(FileBytes(small), "nowa");
     EXPECT_EQ(FileBytes(large), "nowe memo");
+}
+
+namespace {
+
+// The device a path lies on.
+dev_t DeviceOf(const QString& path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_dev : dev_t(-1);
+}
+
+} // namespace
+
+// Guards the mend: a save through a symbolic link whose name left no room
+// for the temporary file's ending wrote the temporary beside the link and
+// renamed it over the link's target, which fails across disks ("błąd
+// systemu (Unknown error)") and, through a chain of links, replaced the
+// next link with a file. The temporary lies beside the file replaced.
+TEST(SaveFile, SaveThroughALinkWithALongNameReplacesTheFileItPointsTo)
+{
+    QTemporaryDir links;
+    QTemporaryDir targets;
+    // A folder on another disk where there is one, as the user's case had.
+    QTemporaryDir otherDisk(QStringLiteral("/dev/shm/tarsil-XXXXXX"));
+    const bool twoDisks = otherDisk.isValid() && DeviceOf(otherDisk.path()) != DeviceOf(links.path());
+    const struct {
+        const char* name;
+        int linkLength;
+        int targetLength;
+        bool chain;     // the link points to a link to the file
+        bool otherDisk; // the file lies on another disk
+    } cases[] = {
+        {"long link, short target", 250, 10, false, false}, {"255 character link", 255, 10, false, false},
+        {"short link, long target", 10, 252, false, false}, {"long link through a chain", 249, 10, true, false},
+        {"long link to another disk", 251, 10, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.otherDisk && !twoDisks)
+            continue;
+        const QString targetDir = c.otherDisk ? otherDisk.path() : targets.path();
+        const QString target = QDir(targetDir).filePath(QString(c.targetLength, u't'));
+        const QString link = QDir(links.path()).filePath(QString(c.linkLength, u'l'));
+        const QString middle = QDir(targets.path()).filePath(QStringLiteral("posredni"));
+        SaveFileBytes(target, "stary");
+        if (c.chain) {
+            ASSERT_TRUE(QFile::link(target, middle));
+            ASSERT_TRUE(QFile::link(middle, link));
+        } else {
+            ASSERT_TRUE(QFile::link(target, link));
+        }
+        EXPECT_EQ(SaveError([&] { SaveFileBytes(link, "nowy"); }).toStdString(), "(no error)");
+        EXPECT_EQ(FileBytes(target), "nowy");
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        if (c.chain)
+            EXPECT_TRUE(QFileInfo(middle).isSymLink());
+        EXPECT_EQ(FilesIn(links.path()), QStringList{QFileInfo(link).fileName()});
+        QFile::remove(link);
+        QFile::remove(middle);
+        QFile::remove(target);
+    }
 }
