@@ -636,11 +636,28 @@ QStringList SizeFaults(QWidget* window, const QString& windowName)
                   .arg(room.height())};
 }
 
+namespace {
+
+// The screen's description, removed when the test program ends: the
+// platform reads it as the application starts.
+struct TScreenFile {
+    QString path;
+    ~TScreenFile()
+    {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+};
+
+} // namespace
+
 void UseDesignScreenOffscreen()
 {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen" && !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return; // a real display: its own screen
+    static TScreenFile screenFile;
     const QString path = QDir::temp().filePath(QStringLiteral("tarsil-design-screen-%1.json").arg(QCoreApplication::applicationPid()));
+    screenFile.path = path;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;

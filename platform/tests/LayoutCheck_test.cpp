@@ -1,11 +1,16 @@
 // The layout check finds an edit that shows the tail of its number: one
 // narrower than its text and its cursor, and one a layout sizes too narrow
 // for a number its field takes; an edit placed on a drawing grows instead.
+// The test screen it runs on leaves nothing behind.
 #include "LayoutCheck.h"
 #include "NumberEdit.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,4 +66,21 @@ TEST(LayoutCheck, AnEditTooNarrowForItsTextOrForANumberItsFieldTakesIsAFault)
         else
             EXPECT_TRUE(Names(faults, QString::fromUtf8(c.fault))) << faults.join(u'\n').toStdString();
     }
+}
+
+// Guards the mend: every run of a test program on the test screen left its
+// screen's description in the temporary folder.
+TEST(LayoutCheck, ATestProgramOnTheTestScreenLeavesNoFileBehind)
+{
+    QTemporaryDir temp;
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    run.setProcessEnvironment(env);
+    // This program sets the test screen up as it starts.
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=LayoutCheck.AnEdit*")});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString();
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
