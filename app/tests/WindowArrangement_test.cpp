@@ -1,8 +1,7 @@
 // How the windows of the program lie among each other: windows opened from
 // a task window open beside it, stay above the main window while the user
 // works with them or their task window and go behind it when the user
-// turns to another child; "Okno > Kaskada" and "Kafle" leave every title
-// bar in view.
+// turns to another child.
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "PPS_KvzForm.h"
@@ -147,73 +146,6 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowComeForwardOnlyWithIt)
     window->MdiClient->setActiveSubWindow(zorv->MdiSubWindow());
     LetEventsRun();
     EXPECT_GT(restacks.count, behind) << "forward again with its task window";
-}
-
-// The title bars of the children not covered by those above them: for each,
-// the longest run of its title's middle line that shows.
-QMap<QString, int> ShownTitles(TMdiClient* area)
-{
-    QMap<QString, int> shown;
-    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
-    const QRect viewport = area->viewport()->rect();
-    for (int i = 0; i < stacked.size(); ++i) {
-        const QMdiSubWindow* sub = stacked[i];
-        if (!sub->isVisible())
-            continue;
-        const int title = sub->widget() ? sub->widget()->y() : 20;
-        const int y = sub->y() + title / 2;
-        QList<std::pair<int, int>> covered; // [from, to) along the line
-        for (int j = i + 1; j < stacked.size(); ++j)
-            if (const QRect above = stacked[j]->geometry(); stacked[j]->isVisible() && above.top() <= y
-                                                             && above.bottom() >= y)
-                covered.append({above.left(), above.right() + 1});
-        std::sort(covered.begin(), covered.end());
-        int longest = 0;
-        int x = std::max(sub->x(), viewport.left());
-        const int end = std::min(sub->geometry().right() + 1, viewport.right() + 1);
-        for (const auto& [from, to] : covered) {
-            longest = std::max(longest, std::min(from, end) - x);
-            x = std::max(x, to);
-        }
-        longest = std::max(longest, end - x);
-        shown.insert(sub->windowTitle() + QString::number(i), y >= viewport.top() && y <= viewport.bottom() ? longest : 0);
-    }
-    return shown;
-}
-
-// Guards the mend: "Kaskada" laid the children out in the order they were
-// opened, so a child the user had brought forward hid the title bars below
-// it, and "Kafle" left two large Halv windows over the rest; after either,
-// every title bar shows enough of itself to be taken.
-TEST_F(WindowArrangement, CascadeAndTilesLeaveEveryTitleBarInView)
-{
-    const QStringList tasks{"Punkt pracy", "Uniwersalny układ pompowy", "Układ  CO - ZORV",
-                            "Zestaw hydroforowy - VELM", "Zestaw hydroforowy  - ZORV", "KOP",
-                            "Dobór pomp z dopasowaniem", "Przepompownia SEDRIN", "Przepompownia PELVON",
-                            "Przepompownia DORVENT", "Przepompownia HALVORN", "Przepompownia HALVORN"};
-    QList<QWidget*> opened;
-    for (const QString& task : tasks)
-        if (QWidget* form = OpenTaskWindow(window, task))
-            opened << form;
-    LetEventsRun();
-    ASSERT_EQ(opened.size(), tasks.size());
-    // The user goes back to a window opened early.
-    window->MdiClient->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(opened[1]->parentWidget()));
-    LetEventsRun();
-    const auto arrange = [this](const QString& caption) {
-        Q_EMIT window->mnuOkno->aboutToShow();
-        for (QAction* a : window->mnuOkno->actions())
-            if (a->text() == caption)
-                a->trigger();
-        LetEventsRun();
-    };
-    for (const QString& arrangement : {QStringLiteral("Kaskada"), QStringLiteral("Kafle")}) {
-        arrange(arrangement);
-        const QMap<QString, int> shown = ShownTitles(window->MdiClient);
-        EXPECT_EQ(shown.size(), tasks.size()) << arrangement.toStdString();
-        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
-            EXPECT_GE(it.value(), 60) << arrangement.toStdString() << ": " << it.key().toStdString();
-    }
 }
 
 } // namespace

@@ -8,7 +8,8 @@
 // cut by its scroll bars while the work area has room (LayoutCheck.h). Every
 // entry of the menus and tool bars is opened, on every page; the roads below
 // them are in a table. Every window that keeps its place opens where it was
-// left.
+// left, also after "Kafle" or maximising; "Kaskada" and "Kafle" keep every
+// child inside the area with its title bar in view.
 #include "AktProdPompForm.h"
 #include "ApplicationIdle.h"
 #include "browser/PrzegBrwNoMDI.h"
@@ -92,6 +93,7 @@
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 
@@ -431,6 +433,51 @@ protected:
                 take(top);
         CloseAll();
         return places;
+    }
+
+    // Goes a road, tiles its windows through "Okno" > "Kafle" or maximises
+    // them, and closes them.
+    void ArrangedAndClosed(const TTakenRoad& road, bool tile)
+    {
+        QString name = road.name;
+        TModalCheck modals(name, [&](QWidget* w, const QString&) {
+            if (!tile && KeepsPlace(w))
+                w->showMaximized();
+        });
+        road.go();
+        Settle();
+        if (tile) {
+            Q_EMIT window->mnuOkno->aboutToShow();
+            Entry(window->mnuOkno, QStringLiteral("Kafle"))->trigger();
+        } else {
+            for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
+                if (sub->isVisible() && sub->widget() && KeepsPlace(sub->widget()))
+                    sub->showMaximized();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top != window && KeepsPlace(top))
+                    top->showMaximized();
+        }
+        Settle();
+        CloseAll();
+    }
+
+    // For each class of window that keeps its place, the first road that
+    // opens it, with the places its windows were dragged to by the user:
+    // check goes on from there. The classes met.
+    QStringList ForEachClassLeftByTheUser(
+        const std::function<void(const TTakenRoad&, const QMap<QString, QString>&)>& check)
+    {
+        QStringList seen;
+        for (const TTakenRoad& road : MenuAndToolBarRoads() + InnerRoads()) {
+            QMap<QString, QString> left = PlacesOpened(road, true);
+            for (const QString& known : std::as_const(seen))
+                left.remove(known);
+            if (left.isEmpty())
+                continue;
+            seen += left.keys();
+            check(road, left);
+        }
+        return seen;
     }
 
     void ExpectNoFaults()
@@ -998,6 +1045,38 @@ const TRoad kRoads[] = {
      }},
 };
 
+// The title bars of the children not covered by those above them: for each,
+// the longest run of its title's middle line that shows.
+QMap<QString, int> ShownTitles(TMdiClient* area)
+{
+    QMap<QString, int> shown;
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    const QRect viewport = area->viewport()->rect();
+    for (int i = 0; i < stacked.size(); ++i) {
+        const QMdiSubWindow* sub = stacked[i];
+        if (!sub->isVisible())
+            continue;
+        const int title = sub->widget() ? sub->widget()->y() : 20;
+        const int y = sub->y() + title / 2;
+        QList<std::pair<int, int>> covered; // [from, to) along the line
+        for (int j = i + 1; j < stacked.size(); ++j)
+            if (const QRect above = stacked[j]->geometry(); stacked[j]->isVisible() && above.top() <= y
+                                                             && above.bottom() >= y)
+                covered.append({above.left(), above.right() + 1});
+        std::sort(covered.begin(), covered.end());
+        int longest = 0;
+        int x = std::max(sub->x(), viewport.left());
+        const int end = std::min(sub->geometry().right() + 1, viewport.right() + 1);
+        for (const auto& [from, to] : covered) {
+            longest = std::max(longest, std::min(from, end) - x);
+            x = std::max(x, to);
+        }
+        longest = std::max(longest, end - x);
+        shown.insert(sub->windowTitle() + QString::number(i), y >= viewport.top() && y <= viewport.bottom() ? longest : 0);
+    }
+    return shown;
+}
+
 } // namespace
 
 QList<WindowLayout::TTakenRoad> WindowLayout::InnerRoads()
@@ -1024,6 +1103,27 @@ TEST_F(WindowLayout, EveryWindowReachedInsideAnother)
     ExpectNoFaults();
 }
 
+// Guards the mend: after "Kafle" a window opened again at its tile's size
+// (a Dorv window 605 x 405, its drawing cut), and a window closed maximised
+// opened again over the whole work area but not maximised: a window keeps
+// the normal place it had before.
+TEST_F(WindowLayout, EveryWindowKeepsItsNormalPlaceThroughTilesAndMaximising)
+{
+    TTarslDataModule module; // the savers' keys, as the program has them
+    ForEachClassLeftByTheUser([this](const TTakenRoad& road, const QMap<QString, QString>& left) {
+        for (const bool tile : {true, false}) {
+            ArrangedAndClosed(road, tile);
+            const QMap<QString, QString> again = PlacesOpened(road, false);
+            for (auto it = left.cbegin(); it != left.cend(); ++it)
+                if (again.value(it.key()) != it.value())
+                    faults << road.name + QStringLiteral(": %1 left at %2 opens at %3 after %4")
+                                              .arg(it.key(), it.value(), again.value(it.key()),
+                                                   tile ? QStringLiteral("\"Kafle\"") : QStringLiteral("maximising"));
+        }
+    });
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
 // Guards the mend: a window that keeps its place opened a title bar higher,
 // and a pixel further left, at every opening, its saved place losing the
 // frame the window manager put round it. Every class of window that keeps
@@ -1032,14 +1132,8 @@ TEST_F(WindowLayout, EveryWindowThatKeepsItsPlaceOpensWhereItWasLeft)
 {
     constexpr int kOpenings = 10;
     TTarslDataModule module; // the savers' keys, as the program has them
-    QStringList seen;
-    for (const TTakenRoad& road : MenuAndToolBarRoads() + InnerRoads()) {
-        QMap<QString, QString> left = PlacesOpened(road, true);
-        for (const QString& known : std::as_const(seen))
-            left.remove(known);
-        if (left.isEmpty())
-            continue;
-        seen += left.keys();
+    const QStringList seen = ForEachClassLeftByTheUser([this](const TTakenRoad& road,
+                                                              const QMap<QString, QString>& left) {
         for (int i = 0; i < kOpenings; ++i) {
             const QMap<QString, QString> again = PlacesOpened(road, false);
             for (auto it = left.cbegin(); it != left.cend(); ++it)
@@ -1048,7 +1142,7 @@ TEST_F(WindowLayout, EveryWindowThatKeepsItsPlaceOpensWhereItWasLeft)
                                               .arg(it.key(), it.value(), again.value(it.key()))
                                               .arg(i + 1);
         }
-    }
+    });
     // The buffer window is made at each start of the program and let go by
     // the main window as it ends.
     QString left;
@@ -1071,4 +1165,55 @@ TEST_F(WindowLayout, EveryWindowThatKeepsItsPlaceOpensWhereItWasLeft)
     window->SetPmpBuforForm(pmpBuforForm);
     std::cout << "[ classes  ] " << seen.size() << " keep their place\n";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// Guards the mend: "Kaskada" laid the children out in the order they were
+// opened, so a child the user had brought forward hid the title bars below
+// it, and "Kafle" left two large Halv windows over the rest; after either,
+// every title bar shows enough of itself to be taken. "Kafle" put a column
+// past the area's right edge on a 1366 x 768 screen and the bottom row past
+// its bottom: every tile lies inside the area, laid out whole.
+TEST_F(WindowLayout, CascadeAndTilesLeaveEveryTitleBarInView)
+{
+    const QStringList tasks{"Punkt pracy", "Uniwersalny układ pompowy", "Układ  CO - ZORV",
+                            "Zestaw hydroforowy - VELM", "Zestaw hydroforowy  - ZORV", "KOP",
+                            "Dobór pomp z dopasowaniem", "Przepompownia SEDRIN", "Przepompownia PELVON",
+                            "Przepompownia DORVENT", "Przepompownia HALVORN", "Przepompownia HALVORN"};
+    // One after another, as a user opens them.
+    QList<QWidget*> opened;
+    for (const QString& task : tasks)
+        if (QWidget* form = OpenTaskWindow(window, task)) {
+            opened << form;
+            Settle();
+        }
+    ASSERT_EQ(opened.size(), tasks.size());
+    // The user goes back to a window opened early.
+    window->MdiClient->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(opened[1]->parentWidget()));
+    Settle();
+    const auto arrange = [this](const QString& caption) {
+        Q_EMIT window->mnuOkno->aboutToShow();
+        for (QAction* a : window->mnuOkno->actions())
+            if (a->text() == caption)
+                a->trigger();
+        Settle();
+    };
+    for (const QString& arrangement : {QStringLiteral("Kaskada"), QStringLiteral("Kafle")}) {
+        arrange(arrangement);
+        const QMap<QString, int> shown = ShownTitles(window->MdiClient);
+        EXPECT_EQ(shown.size(), tasks.size()) << arrangement.toStdString();
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            EXPECT_GE(it.value(), 60) << arrangement.toStdString() << ": " << it.key().toStdString();
+    }
+    // Each tile whole inside the area, its contents laid out whole; a
+    // message a page brings up is answered.
+    QString road = QStringLiteral("Kafle");
+    TModalCheck modals(road, [](QWidget*, const QString&) {});
+    const QRect area = window->MdiClient->viewport()->rect();
+    for (QMdiSubWindow* sub : window->MdiClient->subWindowList()) {
+        EXPECT_TRUE(area.contains(sub->geometry()))
+            << sub->windowTitle().toStdString() << " " << PlaceText(sub->geometry()).toStdString() << " past "
+            << PlaceText(area).toStdString();
+        faults += LayoutFaultsOfAllPages(sub->widget(), QStringLiteral("Kafle > ") + sub->windowTitle());
+    }
+    ExpectNoFaults();
 }

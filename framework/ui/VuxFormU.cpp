@@ -1,8 +1,10 @@
 #include "VuxFormU.h"
 
 #include "MessageEvent.h"
+#include "WindowPlace.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMdiSubWindow>
 
 TVuxForm::TVuxForm(QWidget* parent) : QWidget(parent) {}
@@ -54,6 +56,49 @@ void TVuxForm::MoveTo(const QPoint& place)
         frame->setGeometry(QRect(place, frame->size()));
 }
 
+bool TVuxForm::AtNormalPlace() const
+{
+    return !arranged_ && !(Frame()->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+QRect TVuxForm::NormalPlace() const
+{
+    return AtNormalPlace() || !normalPlace_.isValid() ? Frame()->geometry() : normalPlace_;
+}
+
+void TVuxForm::ReturnToNormalPlace()
+{
+    QWidget* frame = Frame();
+    if (frame->isMaximized())
+        frame->showNormal();
+    if (arranged_ && normalPlace_.isValid())
+        frame->setGeometry(normalPlace_);
+}
+
+void TVuxForm::FollowPlace()
+{
+    QWidget* frame = Frame();
+    if (frame->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    if (TChildArrangement::Running()) {
+        arranged_ = true;
+        return;
+    }
+    // An arranged window is fitted to its contents and its area after the
+    // arrangement; only the user's own drag makes its place normal again.
+    if (arranged_ && QGuiApplication::mouseButtons() == Qt::NoButton)
+        return;
+    arranged_ = false;
+    normalPlace_ = frame->geometry();
+}
+
+bool TVuxForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == MdiSubWindow() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        FollowPlace();
+    return QWidget::eventFilter(watched, e);
+}
+
 void TVuxForm::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
@@ -71,6 +116,11 @@ bool TVuxForm::event(QEvent* e)
         PrintView();
         return true;
     }
+    if (e->type() == QEvent::ParentChange)
+        if (QMdiSubWindow* frame = MdiSubWindow())
+            frame->installEventFilter(this);
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && !IsMdiChild())
+        FollowPlace();
     return QWidget::event(e);
 }
 

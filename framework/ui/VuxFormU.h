@@ -3,6 +3,7 @@
 // action, the print protocol the main window drives through the messages
 // WM_FORMCANPRINT / WM_FORMPRINT, and a hook that refills the controls from
 // the window's data object.
+#include <QRect>
 #include <QWidget>
 
 class QMdiSubWindow;
@@ -22,6 +23,8 @@ private:
     // that of its frame in the MDI area, a top-level window's that of its
     // inside, which stays where it is put whether or not the window manager
     // has framed the window yet (its frame would creep by its margins).
+    // While the window is maximised, or lies where "Kaskada" or "Kafle" put
+    // it, its place is the normal one it had before.
     Q_PROPERTY(int Left READ Left WRITE SetLeft STORED false)
     Q_PROPERTY(int Top READ Top WRITE SetTop STORED false)
     Q_PROPERTY(int Width READ Width WRITE SetWidth STORED false)
@@ -36,10 +39,19 @@ public:
     TCloseAction DefaultCloseAction() const { return defaultCloseAction_; }
     void SetDefaultCloseAction(TCloseAction value) { defaultCloseAction_ = value; }
 
-    int Left() const { return Frame()->geometry().x(); }
-    int Top() const { return Frame()->geometry().y(); }
-    int Width() const { return Frame()->width(); }
-    int Height() const { return Frame()->height(); }
+    int Left() const { return NormalPlace().x(); }
+    int Top() const { return NormalPlace().y(); }
+    int Width() const { return NormalPlace().width(); }
+    int Height() const { return NormalPlace().height(); }
+    // The place the window has when it is neither maximised nor arranged.
+    QRect NormalPlace() const;
+    // Whether the window has had a normal place (one opened maximised may
+    // never have had one).
+    bool HasNormalPlace() const { return normalPlace_.isValid() || AtNormalPlace(); }
+    // Whether the window lies at its normal place now.
+    bool AtNormalPlace() const;
+    // A window kept while closed, shown again, takes its normal place back.
+    void ReturnToNormalPlace();
     void SetLeft(int value) { MoveTo(QPoint(value, Top())); }
     void SetTop(int value) { MoveTo(QPoint(Left(), value)); }
     void SetWidth(int value) { Frame()->resize(value, Height()); }
@@ -69,12 +81,18 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    // The frame's moves and sizes: the normal place follows them.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // Moves the place named by Left and Top.
     void MoveTo(const QPoint& place);
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void FollowPlace();
+
     TCloseAction defaultCloseAction_ = caFree;
+    QRect normalPlace_;
+    bool arranged_ = false; // placed by "Kaskada" or "Kafle" since
 };
 
 // Asks a window whether it can print (WM_FORMCANPRINT answered 1).

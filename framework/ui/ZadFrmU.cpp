@@ -122,20 +122,20 @@ void TZadForm::FormClose(QObject* sender, TCloseAction& action)
     action = caNone;
 }
 
-bool TZadForm::IsMaximizedPlace(const QString& path) const
+bool TZadForm::IsPlacePath(const QString& path)
 {
-    return Frame()->isMaximized() && kPlacePaths.contains(u'$' + path.toUpper() + u'$');
+    return kPlacePaths.contains(u'$' + path.toUpper() + u'$');
 }
 
 void TZadForm::SaverLoadProperty(TFormSaver*, const QString& path, QVariant&, TPropKind, bool& allow)
 {
-    if (IsMaximizedPlace(path))
+    if (Frame()->isMaximized() && IsPlacePath(path))
         allow = false;
 }
 
 void TZadForm::SaverSaveProperty(TFormSaver*, const QString& path, QVariant&, TPropKind, bool& allow)
 {
-    if (IsMaximizedPlace(path))
+    if (!HasNormalPlace() && IsPlacePath(path))
         allow = false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The base of every task window: binds its task, queues the task for
-// freeing when the window is closed, keeps its place in the per-user
-// settings (not while maximised), and asks whether to save a changed task.
+// freeing when the window is closed, keeps its normal place in the
+// per-user settings, and asks whether to save a changed task.
 #include "FormSaverU.h"
 #include "VuxFormU.h"
 #include "ZadU.h"
@@ -24,7 +24,7 @@ class TZadForm : public TVuxForm, public IZadFormView {
     Q_OBJECT
 public:
     explicit TZadForm(QWidget* parent = nullptr);
-    // Stores Top, Left, Width and Height unless the window is maximised.
+    // Stores Top, Left, Width and Height of the window's normal place.
     ~TZadForm() override;
 
     TZadanie* Zadanie() const { return zadanie_; }
@@ -46,8 +46,8 @@ public:
     // A freed window of a task freed with its window queues the task and
     // stays until the task frees it on an idle pass.
     void FormClose(QObject* sender, TCloseAction& action) override;
-    // Saver events: the place of a maximised window is neither restored
-    // nor stored.
+    // Saver events: the place of a maximised window is not restored; its
+    // normal place is stored (none when it never had one).
     void SaverLoadProperty(TFormSaver* sender, const QString& path, QVariant& value, TPropKind kind, bool& allow);
     void SaverSaveProperty(TFormSaver* sender, const QString& path, QVariant& value, TPropKind kind, bool& allow);
 
@@ -106,8 +106,8 @@ protected:
 
 private:
     bool Changed() const;
-    // A place property (Top, Left, Width, Height) of a maximised window.
-    bool IsMaximizedPlace(const QString& path) const;
+    // A place property (Top, Left, Width, Height).
+    static bool IsPlacePath(const QString& path);
     void SavePlace();
 
     TZadanie* zadanie_ = nullptr;

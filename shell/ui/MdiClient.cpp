@@ -1,5 +1,6 @@
 #include "MdiClient.h"
 
+#include "VuxFormU.h"
 #include "WindowPlace.h"
 
 #include <QMdiSubWindow>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -17,6 +19,74 @@ void PlaceAt(QMdiSubWindow* sub, const QRect& viewport, const QPoint& corner, co
     const QSize room(viewport.right() + 1 - corner.x(), viewport.bottom() + 1 - corner.y());
     sub->setGeometry(QRect(corner, wanted.boundedTo(room).expandedTo(sub->minimumSizeHint())));
     sub->raise();
+}
+
+// The least size of a child's tile: its normal size (as the user or its
+// opening sized it, not as an arrangement did), and what its contents
+// need; a window made smaller lays its pages out over each other.
+QSize LeastTile(const QMdiSubWindow* sub)
+{
+    const auto* form = qobject_cast<const TVuxForm*>(sub->widget());
+    return sub->minimumSizeHint().expandedTo(form ? form->NormalPlace().size() : sub->size());
+}
+
+// The least run of a title bar a user needs in view to take it.
+constexpr int kTitleRun = 60;
+
+// Whether a child at r keeps its title bar in view beside one at other,
+// once the children are stacked by their title bars (top to bottom, then
+// left to right): title bars either share a line, a title run apart, or
+// lie a title bar's height apart.
+bool TitlesApart(const QRect& r, const QRect& other, int title)
+{
+    if (r.top() != other.top())
+        return std::abs(r.top() - other.top()) >= title;
+    return std::abs(r.left() - other.left()) >= kTitleRun;
+}
+
+// r moved as little as it takes, inside viewport, to keep its title bar
+// in view beside those placed before it; r itself when it cannot be.
+QRect BesideTitles(const QRect& r, const QList<QRect>& placed, const QRect& viewport, int title)
+{
+    const int lowestTop = std::max(viewport.top(), viewport.bottom() + 1 - r.height());
+    const int rightmostLeft = std::max(viewport.left(), viewport.right() + 1 - r.width());
+    QList<int> tops{r.top()};
+    for (const QRect& p : placed)
+        tops << p.top() << p.top() + title << p.top() - title;
+    for (int top = viewport.top(); top <= lowestTop; top += title)
+        tops << top;
+    std::sort(tops.begin(), tops.end(), [&r](int a, int b) { return std::abs(a - r.top()) < std::abs(b - r.top()); });
+    for (const int top : tops) {
+        if (top < viewport.top() || top > lowestTop)
+            continue;
+        for (int step = 0; step <= viewport.width() / kTitleRun; ++step)
+            for (const int left : {r.left() + step * kTitleRun, r.left() - step * kTitleRun}) {
+                if (left < viewport.left() || left > rightmostLeft)
+                    continue;
+                const QRect moved(QPoint(left, top), r.size());
+                if (std::all_of(placed.cbegin(), placed.cend(),
+                                [&](const QRect& p) { return TitlesApart(moved, p, title); }))
+                    return moved;
+            }
+    }
+    return r;
+}
+
+// The places moved as little as it takes to keep every title bar in view,
+// the children with the least room to move placed first.
+void SpreadTitleBars(QList<QRect>& rects, const QRect& viewport, int title)
+{
+    const auto room = [&viewport](const QRect& r) {
+        return qint64(viewport.height() - r.height() + 1) * (viewport.width() - r.width() + 1);
+    };
+    QList<int> order(rects.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return room(rects[a]) < room(rects[b]); });
+    QList<QRect> placed;
+    for (const int i : order) {
+        rects[i] = BesideTitles(rects[i], placed, viewport, title);
+        placed << rects[i];
+    }
 }
 
 } // namespace
@@ -34,15 +104,19 @@ TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
 
 void TMdiClient::FollowActive(QMdiSubWindow* sub)
 {
+    // One of the children open beside the maximised one that closed.
     const bool closed = !active_ || !active_->isVisible();
-    if (sub && sub != active_ && closed && activeMaximised_ && !sub->isMaximized())
+    if (sub && sub != active_ && closed && activeMaximised_ && openBeside_.contains(sub) && !sub->isMaximized())
         sub->showMaximized();
-    if (sub)
-        active_ = sub;
-    if (active_) {
-        activeMaximised_ = active_->isMaximized();
-        connect(active_, &QMdiSubWindow::windowStateChanged, this, &TMdiClient::StateChanged, Qt::UniqueConnection);
-    }
+    if (!sub)
+        return;
+    active_ = sub;
+    activeMaximised_ = sub->isMaximized();
+    connect(sub, &QMdiSubWindow::windowStateChanged, this, &TMdiClient::StateChanged, Qt::UniqueConnection);
+    openBeside_.clear();
+    for (QMdiSubWindow* other : subWindowList())
+        if (other != sub)
+            openBeside_ << other;
 }
 
 void TMdiClient::StateChanged(Qt::WindowStates, Qt::WindowStates now)
@@ -101,15 +175,30 @@ void TMdiClient::TileSubWindows()
     const int rows = (int(children.size()) + columns - 1) / columns;
     const QSize tile(viewport.width() / columns, viewport.height() / rows);
     const auto needsMore = [tile](const QMdiSubWindow* sub) {
-        return sub->minimumSizeHint().boundedTo(tile) != sub->minimumSizeHint();
+        return LeastTile(sub).boundedTo(tile) != LeastTile(sub);
     };
     std::stable_partition(children.begin(), children.end(), needsMore);
-    // Each child at its tile's corner, its title bar in view; one that
-    // needs more than its tile reaches past it, lower in the stack than the
-    // children right of it and below it.
+    // Each child at its tile's corner; one that needs more than its tile
+    // reaches over its neighbours, moved back inside the area where it would
+    // pass its edge.
+    QList<QRect> places;
     for (int i = 0; i < children.size(); ++i) {
         const QPoint corner = viewport.topLeft() + QPoint((i % columns) * tile.width(), (i / columns) * tile.height());
-        PlaceAt(children[i], viewport, corner, tile);
+        const QSize least = LeastTile(children[i]);
+        places << Inside(QRect(corner, tile.expandedTo(least)), viewport, least);
+    }
+    SpreadTitleBars(places, viewport, std::max(children.first()->widget() ? children.first()->widget()->y() : 0, 16));
+    // Stacked by their title bars, top to bottom and left to right: a child
+    // lies under every child whose title bar is lower or further right, so
+    // no child's title bar is covered by one that reaches over it.
+    QList<int> order(children.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&places](int a, int b) {
+        return std::pair(places[a].top(), places[a].left()) < std::pair(places[b].top(), places[b].left());
+    });
+    for (const int i : order) {
+        children[i]->setGeometry(places[i]);
+        children[i]->raise();
     }
 }
 

@@ -14,11 +14,12 @@ public:
     // each a title bar lower and to the right of the one behind it, so that
     // every title bar shows; a child keeps its size where the area has room.
     void CascadeSubWindows();
-    // Tiles the children, each at its tile's corner, at least at the size
-    // its contents need (the area scrolls to one that reaches past it).
-    // Children that need more than a tile take the first tiles; those to
-    // the right and below lie above them, so that a child grown past its
-    // tile covers no title bar.
+    // Tiles the children, each at its tile's corner, at least at its normal
+    // size and the size its contents need, inside the area. Children that need more than a
+    // tile take the first tiles and reach over their neighbours, moved back
+    // inside where they would pass the area's edge and, where that brings
+    // their title bars onto others', on as far as to keep every title bar
+    // in view; the children are stacked by their title bars.
     void TileSubWindows();
 
     // A null image means no background.
@@ -46,4 +47,5 @@ private:
     QImage picture_;
     QPointer<QMdiSubWindow> active_;
     bool activeMaximised_ = false;
+    QList<QPointer<QMdiSubWindow>> openBeside_; // of the active child
 };

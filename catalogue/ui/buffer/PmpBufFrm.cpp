@@ -80,6 +80,8 @@ bool TPmpBuforForm::event(QEvent* e)
         if (!placeLoaded_ && MdiSubWindow()) {
             placeLoaded_ = true;
             FormSaver->Load();
+        } else if (placeLoaded_) {
+            ReturnToNormalPlace();
         }
         break;
     case QEvent::Hide:
@@ -94,7 +96,7 @@ bool TPmpBuforForm::event(QEvent* e)
 
 void TPmpBuforForm::SavePlace()
 {
-    if (placeLoaded_ && MdiSubWindow() && !MdiSubWindow()->isMaximized() && !MdiSubWindow()->isMinimized())
+    if (placeLoaded_ && MdiSubWindow() && HasNormalPlace() && !MdiSubWindow()->isMinimized())
         FormSaver->Save();
 }
 

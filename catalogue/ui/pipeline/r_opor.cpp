@@ -117,9 +117,11 @@ TRura::TRura(QWidget* parent) : TZadForm(parent)
 
 TRura::~TRura()
 {
-    // the base saves the window's place only: by then this class is gone
-    for (const QString& path : kPanelSizes)
-        Saver->SaveProperty(path);
+    // the base saves the window's place only: by then this class is gone;
+    // the panels' sizes of a maximised or tiled window are not theirs
+    if (AtNormalPlace())
+        for (const QString& path : kPanelSizes)
+            Saver->SaveProperty(path);
 }
 
 TKopZad* TRura::Kop() const
