@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <limits>
@@ -166,6 +167,11 @@ bool GrowsWithText(const QLineEdit* edit)
 
 void WidenForNumberField(QLineEdit* edit, int decimals)
 {
+    if (decimals < 0) {
+        static const QRegularExpression shown(QStringLiteral("^\\s*-?\\d+(?:[.,](\\d*))?\\s*$"));
+        const QRegularExpressionMatch number = shown.match(edit->text());
+        decimals = number.hasMatch() ? int(number.capturedLength(1)) : 2;
+    }
     const TNumberField field = NumberFieldOf(edit);
     const QString mask = decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
     int widest = edit->minimumWidth();

@@ -28,8 +28,9 @@ bool GrowsWithText(const QLineEdit* edit);
 // cursor included).
 int EditWidthFor(const QLineEdit* edit, const QString& text);
 // Makes an edit that a layout sizes at least as wide as every number its
-// field takes needs, shown with that many decimals.
-void WidenForNumberField(QLineEdit* edit, int decimals = 2);
+// field takes needs, shown with that many decimals (by default as many as
+// the number it shows now has, or two).
+void WidenForNumberField(QLineEdit* edit, int decimals = -1);
 // The edit's field as it is now; an edit without one takes any number.
 TNumberField NumberFieldOf(const QLineEdit* edit);
 // The typed number when the edit's field can take it; otherwise false,

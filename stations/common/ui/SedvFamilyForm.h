@@ -412,6 +412,9 @@ private:
         edits_.Bind(
             EditQw, [this] { return GetTask()->GetQw(); }, [this](double v) { GetTask()->SetQw(v); }, 2, nullptr,
             [this] { Committed(); });
+        for (QLineEdit* e : DaneGrid->parentWidget()->findChildren<QLineEdit*>())
+            if (HasNumberField(e))
+                WidenForNumberField(e);
         Show(HZbior, [this] { return GetTask()->Hzb; });
         Show(Hw, [this] { return GetTask()->GetHw(); });
         Show(HstEdit, [this] { return GetTask()->GetHst(); });
