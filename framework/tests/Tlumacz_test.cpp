@@ -126,7 +126,7 @@ TEST_F(TlumaczTest, TranslatesAWindowAndWhatItOwns)
     EXPECT_EQ(combo->itemText(0), "Pumps");
     EXPECT_EQ(combo->itemText(1), ""); // an empty item stays empty
     EXPECT_EQ(combo->itemText(2), "Cancel");
-    EXPECT_EQ(list->item(0)->text(), "Save as..."); // the first row beginning with it
+    EXPECT_EQ(list->item(0)->text(), "Save"); // its own row, not a longer text's
     EXPECT_EQ(list->item(1)->text(), "");
     EXPECT_EQ(pages->tabText(0), "General");
     EXPECT_EQ(grid->item(0, 1)->text(), "Pumps");
@@ -144,7 +144,7 @@ TEST_F(TlumaczTest, MenusAreTranslatedOnceEach)
     tl->TranslateComponent(&form);
 
     EXPECT_EQ(file->title(), "File");
-    EXPECT_EQ(save->text(), "Save as...");
+    EXPECT_EQ(save->text(), "Save");
     EXPECT_EQ(sub->title(), "Open A"); // mode 0: the first translating row of that text
     EXPECT_EQ(pumps->text(), "Pumps");
 }
@@ -193,7 +193,7 @@ TEST_F(TlumaczTest, RestoreOriginalsBringsBackWhatTheTranslationReplaced)
         tl->TranslateComponent(&form);
         EXPECT_TRUE(tl->Translated());
         EXPECT_EQ(cancel->text(), "Cancel");
-        EXPECT_EQ(tree->topLevelItem(0)->text(0), "Save as...");
+        EXPECT_EQ(tree->topLevelItem(0)->text(0), "Save");
         if (round == 1)
             changed->setText("Nowy napis"); // set by the window since: stays
         tl->RestoreOriginals();
@@ -224,11 +224,23 @@ TEST_F(TlumaczTest, WithoutMarkUntranslatedTheCaptionStays)
     EXPECT_EQ(b.text(), "Nieznany");
 }
 
-TEST_F(TlumaczTest, ByTextMatchesTheFirstRowThatBeginsWithIt)
+// Guards the mend: a text took the row of a longer text that begins with it
+// ("Ustawienia" read "Printer setup", "Zapisz" "Save as..."), and the same
+// words on two controls one translation; a text takes its own row, the
+// row naming its control first.
+TEST_F(TlumaczTest, ByTextMatchesTheRowOfTheWholeTextNamingItsControlFirst)
 {
-    EXPECT_EQ(tl->TranslateFor("Zapisz", nullptr), "Save as...");
+    EXPECT_EQ(tl->TranslateFor("Zapisz", nullptr), "Save");
     EXPECT_EQ(tl->TranslateFor("Zapisz jako...", nullptr), "Save as...");
+    EXPECT_EQ(tl->TranslateFor("Zapis", nullptr), "***");
     EXPECT_EQ(tl->TranslateFor("", nullptr), "");
+    QPushButton a("Otwórz"), b("Otwórz"), other("Otwórz");
+    a.setObjectName("btnA");
+    b.setObjectName("btnB");
+    other.setObjectName("btnC");
+    EXPECT_EQ(tl->TranslateFor("Otwórz", &a), "Open A");
+    EXPECT_EQ(tl->TranslateFor("Otwórz", &b), "Open B");
+    EXPECT_EQ(tl->TranslateFor("Zamknij okno", &other), "Close the window");
 }
 
 TEST_F(TlumaczTest, MatchModesCompareNameAndClass)

@@ -33,7 +33,7 @@
 #include <QTreeWidget>
 #include <optional>
 
-// Key values of one lookup; a text key matches a field that begins with it.
+// Key values of one lookup; a key matches a field that holds it whole.
 struct TTlumacz::Key {
     bool translating = true; // TLUMACZYC
     std::optional<QString> unikalny, grupa, objNazwa, objClass;
@@ -75,13 +75,23 @@ QString FieldText(const TDbfFile& t, int rec, int field)
     return field < 0 ? QString() : t.Value(rec, field).toString();
 }
 
-// A key matches the field as stored, blank-padded to its width, so that a
-// text with trailing blanks ("Tarsil ") finds its row.
+// Trailing blanks aside, as the table pads its fields.
+QString Unpadded(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return text.left(end);
+}
+
+// A key matches the field that holds it whole, so that a text with trailing
+// blanks ("Tarsil ") finds its row and no text takes the row of a longer
+// one that begins with it ("Ustawienia" that of "Ustawienia drukarki").
 bool KeyMatches(const TDbfFile& t, int rec, int field, const QString& key)
 {
     if (field < 0)
         return key.isEmpty();
-    return FieldText(t, rec, field).leftJustified(t.Fields()[size_t(field)].length, u' ').startsWith(key);
+    return Unpadded(FieldText(t, rec, field)) == Unpadded(key);
 }
 
 // A tool button that shows an action takes its text and hint from the
@@ -191,6 +201,17 @@ QString TTlumacz::TranslateFor(const QString& text, const QObject* component)
         key.objNazwa = component ? component->objectName() : QString();
     if (MatchMode == 2)
         key.objClass = component ? ClassOf(component) : QString();
+    if (MatchMode == 0 && component && !component->objectName().isEmpty()) {
+        // The same words mean different things on different controls
+        // ("Zakończ" leaves the program, or stops a search): a row naming
+        // the control is its own, then a row naming none.
+        for (const QString& name : {component->objectName(), QString()}) {
+            Key named = key;
+            named.objNazwa = name;
+            if (FindRow(named) >= 0)
+                return Lookup(text, named);
+        }
+    }
     return Lookup(text, key);
 }
 

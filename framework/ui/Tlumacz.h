@@ -31,7 +31,8 @@ public:
     void TranslateComponent(QObject* c);
     // Lookup by text (and Group when UseGroup); for hints and grid cells.
     QString TranslateText(const QString& text);
-    // Lookup in the current MatchMode, for every other text.
+    // Lookup in the current MatchMode, for every other text; by text, a row
+    // naming the component comes first, then one naming none.
     QString TranslateFor(const QString& text, const QObject* component);
 
     void SetLogging(bool value);

@@ -1,6 +1,6 @@
 // "Wersja angielska" on the generated sample data: every menu entry, tool
-// button and hint of the main window, and the open windows in it, find
-// their English text.
+// button and hint of the main window, the open windows in it and the
+// options window find their English text, each its own.
 #include "SavedMakers.h"
 #include "ArmStruc.h"
 #include "IniFrmUn.h"
@@ -8,13 +8,20 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "Optform.h"
+#include "pipeline/r_opor.h"
+#include "SampleMainWindow.h"
+#include "search/PmpZnalFrm.h"
+#include "search/StdZadFrmU.h"
 #include "Settings.h"
+#include "TaskWindow.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -113,4 +120,60 @@ TEST(EnglishVersion, MainWindowShowsNoUntranslatedMark)
         QTest::mouseClick(options.Button1, Qt::LeftButton);
     }
     ReleaseSettings();
+}
+
+namespace {
+
+class EnglishWindows : public SampleMainWindowTest {
+protected:
+    void TearDown() override
+    {
+        if (window)
+            CloseChildWindows();
+    }
+};
+
+} // namespace
+
+// Guards the mend: a text took the English of a longer text that begins
+// with it (the duty point's "Ustawienia" read "Printer setup", the
+// pipeline's "Elementy" "Elementy Kvz"), the found list's "Zakończ" (stop
+// the search) read "Exit" as the program's does, and the options window
+// stayed Polish. Every text takes its own entry.
+TEST_F(EnglishWindows, EveryTextTakesItsOwnEnglishEntry)
+{
+    const QString sampleApp = QStringLiteral(TARSIL_BINARY_DIR "/app/");
+    ASSERT_TRUE(QFile::copy(sampleApp + QStringLiteral("Tlumaczenia.DBF"),
+                            program->filePath(QStringLiteral("Tlumaczenia.DBF"))));
+    auto* duty = qobject_cast<TStdZadForm*>(OpenTaskWindow(window, QStringLiteral("Punkt pracy")));
+    ASSERT_TRUE(duty);
+    duty->ShowMessage = [](const QString&) {};
+    QTest::mouseClick(duty->StartSearchBtn, Qt::LeftButton);
+    ASSERT_TRUE(duty->ZnalezForm);
+    auto* kop = qobject_cast<TRura*>(OpenTaskWindow(window, QStringLiteral("KOP")));
+    ASSERT_TRUE(kop);
+    QGroupBox* elements = nullptr;
+    for (QGroupBox* box : kop->findChildren<QGroupBox*>())
+        if (box->title() == QStringLiteral("Elementy"))
+            elements = box;
+    ASSERT_TRUE(elements);
+    TOptionsForm options(initForm, window);
+    QTest::mouseClick(options.Button1, Qt::LeftButton);
+
+    const int settings = duty->PageControlNaPunkt->indexOf(duty->TabSheetUstawienia);
+    EXPECT_EQ(duty->PageControlNaPunkt->tabText(settings), QStringLiteral("Settings"));
+    EXPECT_EQ(elements->title(), QStringLiteral("Elements"));
+    EXPECT_EQ(duty->ZnalezForm->PrzerwijBtn->text(), QStringLiteral("Stop"));
+    EXPECT_EQ(window->actnExit->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(options.windowTitle(), QStringLiteral("Options"));
+    EXPECT_EQ(options.Button1->text(), QStringLiteral("English version"));
+    EXPECT_EQ(options.OKButton->text(), QStringLiteral("OK"));
+    EXPECT_EQ(options.CancelButton->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(options.PageControl->tabText(0), QStringLiteral("General"));
+
+    // Pressed again, Polish again, the options window too.
+    QTest::mouseClick(options.Button1, Qt::LeftButton);
+    EXPECT_EQ(duty->ZnalezForm->PrzerwijBtn->text(), QStringLiteral("Zakończ"));
+    EXPECT_EQ(options.windowTitle(), QStringLiteral("Opcje"));
+    EXPECT_EQ(options.Button1->text(), QStringLiteral("Wersja angielska"));
 }

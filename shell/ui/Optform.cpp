@@ -100,8 +100,10 @@ void TOptionsForm::Button1Click()
         return;
     // A second press brings the Polish texts back, a third English again.
     TTlumacz& tlumacz = GetTlumacz();
-    if (tlumacz.Translated())
+    if (tlumacz.Translated()) {
         tlumacz.RestoreOriginals();
-    else
+    } else {
         tlumacz.TranslateComponent(mainWindow_);
+        tlumacz.TranslateComponent(this); // the window the user pressed it in
+    }
 }

@@ -61,19 +61,23 @@ TableData Translations(const QStringList& makerNames)
         {"Ciecze", "Liquids"}, {"Czekaj na naciśnięcie OK w oknie startowym", "Wait for OK in the start-up window"},
         {"Dobór aktywny", "Active selection"}, {"Dobór pomp", "Pump selection"},
         {"Dobór pomp z dopasowaniem", "Pump selection with fitting"}, {"Dobór przepompowni", "Pumping stations"},
-        {"Dostępne bazy danych", "Available databases"}, {"Drukuj", "Print"}, {"Główne", "General"},
+        {"Dostępne bazy danych", "Available databases"}, {"Drukuj", "Print"}, {"Elementy", "Elements"},
+        {"Główne", "General"},
         {"Ilość pomp w bazach:", "Pumps in the databases:"}, {"Inicjalizacja Tarsilu Pomp", "Starting Tarsil"},
         {"KOP", "KOP"}, {"Kafle", "Tile"}, {"Kaskada", "Cascade"},
         {"Nakładanie charakterystyk różnych pomp", "Overlay the curves of different pumps"},
         {"Nakładarka charakterystyk", "Curve overlay"}, {"Narzędzia", "Tools"}, {"O programie...", "About..."},
-        {"Okno", "Window"}, {"Opcje", "Options"}, {"Otwórz", "Open"}, {"POkaż okno bufora pomp", "Show the pump buffer"},
+        {"OK", "OK"}, {"Okno", "Window"}, {"Opcje", "Options"}, {"Otwórz", "Open"},
+        {"POkaż okno bufora pomp", "Show the pump buffer"},
         {"Pomoc", "Help"}, {"Pompy", "Pumps"}, {"Przewodnik", "Guide"}, {"Punkt pracy", "Duty point"},
         {"Sieć zbiorcza", "Collecting network"}, {"Silniki", "Motors"}, {"Struktura", "Structure"},
         {"Studnia/Zbiornik - VELM", "Well/Tank - VELM"}, {"Tarsil", "Tarsil"},
-        {"Ustawienia drukarki", "Printer setup"}, {"Ustawienia programu", "Program settings"},
+        {"Ustawienia", "Settings"}, {"Ustawienia drukarki", "Printer setup"},
+        {"Ustawienia programu", "Program settings"},
         {"Wersja angielska", "English version"}, {"Wiele charakterystyk", "Several curves"},
         {"Wyjście z programu", "Leave the program"}, {"Wyświetl", "Show"}, {"ZORV", "ZORV"},
-        {"Zaawansowane", "Advanced"}, {"Zadania", "Tasks"}, {"Zakończ", "Exit"}, {"Zamienniki", "Replacements"},
+        {"Zaawansowane", "Advanced"}, {"Zadania", "Tasks"}, {"Zakończ", "Exit"},
+        {"Zakończ wyszukiwanie pomp", "Stop the pump search"}, {"Zamienniki", "Replacements"},
         {"Zamknij", "Close"}, {"Zamknij bieżące okno", "Close the current window"},
         {"sprawdzanie odchylenia od Qn - OVR, YORV", "check the deviation from Qn - OVR, YORV"}};
     // Makers' names stand as they are in every language.
@@ -83,6 +87,8 @@ TableData Translations(const QStringList& makerNames)
     std::sort(rows.begin(), rows.end());
     for (const auto& r : rows)
         t.append().flag("TLUMACZYC", true).str("UNIKALNY", r.first).str("GRUPA", "").str("ANGIELSKI", r.second);
+    // The same words on the found pumps' list stop the search.
+    t.append().flag("TLUMACZYC", true).str("UNIKALNY", "Zakończ").str("OBJ_NAZWA", "PrzerwijBtn").str("ANGIELSKI", "Stop");
     // The version number is never translated.
     t.append().flag("TLUMACZYC", false).str("UNIKALNY", "").str("OBJ_NAZWA", "VerNumLab").str("OBJ_CLASS", "TLabel");
     return t;

@@ -157,6 +157,7 @@ void TPompyZnalezFrm::CreateProgressPanel()
     LiczZnalEdit->setReadOnly(true);
     LiczZnalEdit->setMaximumWidth(80);
     PrzerwijBtn = new QPushButton(QStringLiteral("Zakończ"), ProgressPanel);
+    PrzerwijBtn->setObjectName(QStringLiteral("PrzerwijBtn"));
     PrzerwijBtn->setToolTip(QStringLiteral("Zakończ wyszukiwanie pomp"));
     connect(PrzerwijBtn, &QPushButton::clicked, this, &TPompyZnalezFrm::PrzerwijBtnClick);
     grid->addWidget(ProgressLab, 0, 0);
