@@ -10,6 +10,9 @@
 #include "RCPreviewU.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QScopeGuard>
+#include <QStatusBar>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +92,32 @@ TEST(RCPreview, DrukujPrintsWhereTheSetUpChose)
     const QByteArray bytes = printed.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains("/Type /Page\n"));
+}
+
+// Guards the mend: the preview, maximised over the main window's status
+// line, did not say where its print went; it says it, and the status line
+// is told as before.
+TEST(RCPreview, ThePreviewSaysWhereItsPrintWent)
+{
+    QPrinter& printer = QRProgramPrinter();
+    const auto restore = qScopeGuard([&printer, format = printer.outputFormat(), file = printer.outputFileName()] {
+        printer.setOutputFileName(file);
+        printer.setOutputFormat(format);
+    });
+    QString toldBefore;
+    const TQRPrintedHook before = RegisterQRPrinted([&toldBefore](const QString& where) { toldBefore = where; });
+    auto report = Report(1);
+    TRCPreviewForm form(nullptr, report->QRPrinter());
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("podglad.pdf"));
+    TModalAnswers answers({PrintToPdf(pdf)});
+    QTest::mouseClick(form.PrintBtn, Qt::LeftButton);
+    RegisterQRPrinted(before);
+    EXPECT_TRUE(answers.AllGiven());
+    const QString where = QStringLiteral("Wydruk zapisano w pliku %1").arg(QDir::toNativeSeparators(pdf));
+    EXPECT_EQ(form.StatusLine->currentMessage(), where);
+    EXPECT_EQ(toldBefore, where);
 }
 
 TEST(RCPreview, UntitledPrinterKeepsTheCaption)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -68,8 +69,12 @@ void TRCPreviewForm::CreateControls()
         tools->addWidget(w);
     tools->addStretch();
     QRPreview = new TQRPreview(this);
+    StatusLine = new QStatusBar(this);
+    StatusLine->setObjectName(QStringLiteral("StatusLine"));
+    StatusLine->setSizeGripEnabled(false);
     layout->addWidget(ToolPanel);
     layout->addWidget(QRPreview, 1);
+    layout->addWidget(StatusLine);
 }
 
 void TRCPreviewForm::ConnectControls()
@@ -108,6 +113,7 @@ void TRCPreviewForm::PrintBtnClick()
 {
     if (!printer_)
         return;
+    const TQRPrintedAlso told([this](const QString& where) { StatusLine->showMessage(where); });
     if (TQuickRep* report = printer_->Master()) {
         report->PrinterSetup(this);
         if (report->Tag() == 0)

@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QSpinBox;
+class QStatusBar;
 class QToolButton;
 class TQRPreview;
 
@@ -31,6 +32,9 @@ public:
     QPushButton* CloseBtn;
     QPushButton* PrintBtn;
     TQRPreview* QRPreview;
+    // Where a print went: the preview lies over the main window's status
+    // line, which says it too.
+    QStatusBar* StatusLine;
 
     // The controls follow the preview (change handlers held back meanwhile).
     void UpdateControls();

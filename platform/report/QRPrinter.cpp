@@ -236,6 +236,20 @@ TQRPrintedHook RegisterQRPrinted(TQRPrintedHook hook)
     return std::exchange(PrintedHook(), std::move(hook));
 }
 
+TQRPrintedAlso::TQRPrintedAlso(TQRPrintedHook tell)
+{
+    before_ = RegisterQRPrinted([this, tell = std::move(tell)](const QString& where) {
+        tell(where);
+        if (before_)
+            before_(where);
+    });
+}
+
+TQRPrintedAlso::~TQRPrintedAlso()
+{
+    RegisterQRPrinted(std::move(before_));
+}
+
 TQRPrintJob::TQRPrintJob(const QString& docName) : uncaught_(std::uncaught_exceptions())
 {
     QPrinter& chosen = QRProgramPrinter();

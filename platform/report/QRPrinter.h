@@ -93,6 +93,18 @@ void RegisterQRPrinterSetup(TQRPrinterSetupWindow window);
 // the program's main window for its status line; gives back the hook before.
 using TQRPrintedHook = std::function<void(const QString& where)>;
 TQRPrintedHook RegisterQRPrinted(TQRPrintedHook hook);
+// While it lives, where a print went is told to tell too, and to the hook
+// registered before it (a window over the status line says it itself).
+class TQRPrintedAlso {
+public:
+    explicit TQRPrintedAlso(TQRPrintedHook tell);
+    ~TQRPrintedAlso();
+    TQRPrintedAlso(const TQRPrintedAlso&) = delete;
+    TQRPrintedAlso& operator=(const TQRPrintedAlso&) = delete;
+
+private:
+    TQRPrintedHook before_;
+};
 
 // One print on the program's printer, through a printer of its own set as
 // the set-up chose: what the print changes on it stays with it. Exception

@@ -672,6 +672,8 @@ TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
     for (const char* title : {"Przepływ całkowity", "Węzły", "Pompownie", "Kolektor"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(title))) << title << text.toStdString();
     EXPECT_EQ(window->StatusLine->currentMessage(), QStringLiteral("Wydruk zapisano w pliku %1").arg(pdf));
+    // The preview lies over that status line: it says it too.
+    EXPECT_EQ(preview->StatusLine->currentMessage(), QStringLiteral("Wydruk zapisano w pliku %1").arg(pdf));
     preview->close();
 }
 
