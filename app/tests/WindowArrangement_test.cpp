@@ -6,6 +6,11 @@
 #include "MdiClient.h"
 #include "PPS_KvzForm.h"
 #include "PPS_SedvForm.h"
+#include "SiecZbMainForm.h"
+#include "SiecZbPages.h"
+#include "SiecZbRura.h"
+#include "SiecZbWezel.h"
+#include "SiecZbZad.h"
 #include "SampleMainWindow.h"
 #include "TaskWindow.h"
 #include "WindowPlace.h"
@@ -15,6 +20,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QAbstractItemView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -37,20 +45,6 @@ QRect GlobalFrame(const QMdiSubWindow* sub)
 {
     return QRect(sub->parentWidget()->mapToGlobal(sub->pos()), sub->size());
 }
-
-// Counts the times a window is raised or lowered.
-class TRestacks : public QObject {
-public:
-    explicit TRestacks(QWidget* w) { w->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        count += e->type() == QEvent::ZOrderChange;
-        return false;
-    }
-};
 
 class WindowArrangement : public SampleMainWindowTest {
 protected:
@@ -85,67 +79,137 @@ protected:
     }
 };
 
-// Guards the mend: the monitor opened over its task window's Start, Stop
+// The names of the controls of window whose middle frame covers (a control
+// whose middle shows can still be read and pressed).
+QStringList CoveredControls(const QRect& frame, const QWidget* window)
+{
+    QStringList covered;
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisible() && w->window() == window->window()
+            && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
+                || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+            && frame.contains(w->mapToGlobal(w->rect().center())))
+            covered << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return covered;
+}
+
+// Whether the work area has room for frame beside owner.
+bool RoomBeside(const QRect& frame, const QRect& owner, const QRect& work)
+{
+    return owner.left() - work.left() >= frame.width() || work.right() - owner.right() >= frame.width()
+           || owner.top() - work.top() >= frame.height() || work.bottom() - owner.bottom() >= frame.height();
+}
+
+// Guards the mends: the monitor opened over its task window's Start, Stop
 // and "Dalej" and the oscilloscope's box, "Rozbiór" over the schematic, the
 // Sedv "OPORY" over the station's data; where the screen has room, each
 // opens beside its task window and the oscilloscope also off the monitor.
+// On a laptop screen "Rozbiór" covered every button of "Dane układu", the
+// Sedv "OPORY" the window from its button rightwards and the sewer pipe's
+// "Opory" the network's tool bar: where there is no room beside, a helper
+// covers no control of its task window.
 TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
 {
+    const QRect work = WorkArea(window->MdiClient);
+    const auto expectBeside = [&work](const char* name, const QRect& frame, const QWidget* owner) {
+        const QWidget* sub = owner;
+        while (sub && !qobject_cast<const QMdiSubWindow*>(sub))
+            sub = sub->parentWidget();
+        ASSERT_NE(sub, nullptr) << name;
+        const QRect ownerFrame = GlobalFrame(static_cast<const QMdiSubWindow*>(sub));
+        EXPECT_TRUE(work.contains(frame)) << name;
+        EXPECT_EQ(CoveredControls(frame, owner).join(QStringLiteral(", ")).toStdString(), "") << name;
+        if (RoomBeside(frame, ownerFrame, work))
+            EXPECT_FALSE(frame.intersects(ownerFrame)) << name;
+    };
     TZHRZadForm* zorv = Zorv();
     ASSERT_NE(zorv, nullptr);
-    const QRect owner = GlobalFrame(zorv->MdiSubWindow());
     zorv->PageControl->setCurrentWidget(zorv->Symulacja);
     zorv->Symulacja->MonitorCB->setChecked(true);
     LetEventsRun();
     zorv->Symulacja->OscyloskopCB->setChecked(true);
     LetEventsRun();
-    TZHRPkForm* rozbior = zorv->Dane->OpenEditor(QStringLiteral("Rozbiór"));
-    LetEventsRun();
-    ASSERT_TRUE(zorv->Symulacja->Monitor && zorv->Symulacja->Oscyloskop && rozbior);
+    ASSERT_TRUE(zorv->Symulacja->Monitor && zorv->Symulacja->Oscyloskop);
     const QRect monitor = zorv->Symulacja->Monitor->frameGeometry();
     const QRect oscilloscope = zorv->Symulacja->Oscyloskop->frameGeometry();
-    const QRect work = WorkArea(window->MdiClient);
-    for (const auto& [name, frame] : {std::pair("Monitor", monitor), std::pair("Oscyloskop", oscilloscope),
-                                      std::pair("Rozbiór", rozbior->frameGeometry())}) {
-        EXPECT_FALSE(frame.intersects(owner)) << name;
-        EXPECT_TRUE(work.contains(frame)) << name;
-    }
-    EXPECT_FALSE(oscilloscope.intersects(monitor));
+    expectBeside("Monitor", monitor, zorv);
+    expectBeside("Oscyloskop", oscilloscope, zorv);
+    if (work.width() >= 1600) // room for both beside the set
+        EXPECT_FALSE(oscilloscope.intersects(monitor));
+    CloseChildWindows();
+
+    zorv = Zorv();
+    ASSERT_NE(zorv, nullptr);
+    zorv->PageControl->setCurrentWidget(zorv->Dane);
+    LetEventsRun();
+    TZHRPkForm* rozbior = zorv->Dane->OpenEditor(QStringLiteral("Rozbiór"));
+    LetEventsRun();
+    ASSERT_TRUE(rozbior);
+    expectBeside("Rozbiór", rozbior->frameGeometry(), zorv);
     CloseChildWindows();
 
     auto* sedv = qobject_cast<TPPS_SedvForm*>(OpenTaskWindow(window, QStringLiteral("Przepompownia SEDRIN")));
     ASSERT_NE(sedv, nullptr);
-    const QRect station = GlobalFrame(sedv->MdiSubWindow());
     const QRect opory = ModalFrame([sedv] { QTest::mouseClick(sedv->WlaczKOP, Qt::LeftButton); });
     ASSERT_FALSE(opory.isNull());
-    EXPECT_FALSE(opory.intersects(station));
-    EXPECT_TRUE(work.contains(opory));
+    expectBeside("OPORY", opory, sedv);
+    CloseChildWindows();
+
+    auto* sewer = qobject_cast<TSiecZbMainForm*>(OpenTaskWindow(window, QStringLiteral("Sieć zbiorcza")));
+    ASSERT_TRUE(sewer && sewer->Task());
+    sewer->ShowMessage = [](const QString&) {};
+    TSiecZbZad* network = sewer->Task();
+    sewer->RefreshView();
+    sewer->SelectElement(network->AddBranch(network->Root(), network->Root()->X + 50, network->Root()->Y + 60));
+    const QWidgetList before = QApplication::topLevelWidgets();
+    QTest::mouseClick(sewer->PipePage->OporyBtn, Qt::LeftButton);
+    LetEventsRun();
+    QWidget* pipeLosses = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && !before.contains(top))
+            pipeLosses = top;
+    ASSERT_NE(pipeLosses, nullptr);
+    expectBeside("Opory", pipeLosses->frameGeometry(), sewer);
+    pipeLosses->close();
 }
 
 // Guards the mends: the monitor stayed above every window (the filter's
 // list above every window opened after it); the windows opened from a task
-// window come forward with it and go behind when the user turns to another
-// child, and are never held above all.
+// window come forward with it and go away while the user works in another
+// child, and are never held above all. Turned back to through "Okno", the
+// set's monitor and oscilloscope stayed behind the main window, since a
+// window manager need not raise a window on its program's request: they
+// come back with their task window.
 TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowComeForwardOnlyWithIt)
 {
     TZHRZadForm* zorv = Zorv();
     ASSERT_NE(zorv, nullptr);
     zorv->PageControl->setCurrentWidget(zorv->Symulacja);
     zorv->Symulacja->MonitorCB->setChecked(true);
+    zorv->Symulacja->OscyloskopCB->setChecked(true);
     LetEventsRun();
-    QPointer<TZHRMonitorForm> monitor = zorv->Symulacja->Monitor.data();
-    ASSERT_TRUE(monitor);
-    EXPECT_EQ(monitor->windowType(), Qt::Window);
-    EXPECT_FALSE(monitor->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    TRestacks restacks(monitor);
+    const QList<QPointer<QWidget>> helpers{zorv->Symulacja->Monitor.data(), zorv->Symulacja->Oscyloskop.data()};
+    for (const QPointer<QWidget>& helper : helpers) {
+        ASSERT_TRUE(helper);
+        EXPECT_EQ(helper->windowType(), Qt::Window);
+        EXPECT_FALSE(helper->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
     QWidget* other = OpenTaskWindow(window, QStringLiteral("Przepompownia SEDRIN"));
     ASSERT_NE(other, nullptr);
     LetEventsRun();
-    const int behind = restacks.count;
-    EXPECT_GT(behind, 0) << "behind the main window with its task window";
-    window->MdiClient->setActiveSubWindow(zorv->MdiSubWindow());
+    for (const QPointer<QWidget>& helper : helpers)
+        EXPECT_FALSE(helper->isVisible()) << "away while another child is worked in";
+    Q_EMIT window->mnuOkno->aboutToShow();
+    for (QAction* a : window->mnuOkno->actions())
+        if (a->text().endsWith(zorv->MdiSubWindow()->windowTitle()))
+            a->trigger();
     LetEventsRun();
-    EXPECT_GT(restacks.count, behind) << "forward again with its task window";
+    for (const QPointer<QWidget>& helper : helpers) {
+        ASSERT_TRUE(helper);
+        EXPECT_TRUE(helper->isVisible()) << "back with its task window";
+    }
+    EXPECT_TRUE(zorv->Symulacja->MonitorCB->isChecked());
+    EXPECT_TRUE(zorv->Symulacja->OscyloskopCB->isChecked());
 }
 
 } // namespace

@@ -152,12 +152,12 @@ bool IsPlacedWindow(const QWidget* w)
 }
 
 // Where the window's controls lie on the screen: what the user types into,
-// picks and presses.
+// picks and presses (not those of the windows opened from it).
 QList<QRect> ControlsOf(const QWidget* window)
 {
     QList<QRect> controls;
     for (const QWidget* w : window->findChildren<QWidget*>())
-        if (w->isVisible()
+        if (w->isVisible() && w->window() == window->window()
             && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
                 || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
                 || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w)))
@@ -190,6 +190,9 @@ void KeepChildInside(QMdiSubWindow* sub)
 }
 
 const char kKeepQueued[] = "tarsilKeepQueued";
+// A window opened from a task window, hidden while the user works in
+// another child.
+const char kAwayWithOwner[] = "tarsilAwayWithOwner";
 
 int& Arrangements()
 {
@@ -215,20 +218,35 @@ QRect RoomBeside(const QRect& anchor, int side, const QRect& area)
     return rooms[side];
 }
 
-// A window of size s on that side of anchor, along its top or left edge,
-// or along its far edge (bottom or right): inside the room there where it
-// fits, else inside area.
-QRect PlaceBeside(const QRect& anchor, int side, QSize s, bool far, const QRect& area)
+// A window of size s on that side of anchor, its top (right or left of
+// anchor) or its left (below or above) at along: inside the room there where
+// it fits, else inside area.
+QRect PlaceBeside(const QRect& anchor, int side, QSize s, int along, const QRect& area)
 {
-    const int top = far ? anchor.bottom() + 1 - s.height() : anchor.top();
-    const int left = far ? anchor.right() + 1 - s.width() : anchor.left();
-    const QPoint corners[] = {{anchor.right() + 1, top},
-                              {anchor.left() - s.width(), top},
-                              {left, anchor.bottom() + 1},
-                              {left, anchor.top() - s.height()}};
+    const QPoint corners[] = {{anchor.right() + 1, along},
+                              {anchor.left() - s.width(), along},
+                              {along, anchor.bottom() + 1},
+                              {along, anchor.top() - s.height()}};
     const QRect room = RoomBeside(anchor, side, area);
     const bool fits = room.width() >= s.width() && room.height() >= s.height();
     return Inside(QRect(corners[side], s), fits ? room : area);
+}
+
+// Where along the side of anchor a window of size s may stand: along the
+// anchor's top or left edge, along its far edge, then every step across
+// the area (where the room beside is too small, the window lies over part
+// of anchor: there it finds the part without controls).
+QList<int> PlacesAlong(const QRect& anchor, int side, QSize s, const QRect& area)
+{
+    constexpr int kStep = 8;
+    const bool across = side < 2; // right or left: its top moves
+    QList<int> along{across ? anchor.top() : anchor.left(),
+                     across ? anchor.bottom() + 1 - s.height() : anchor.right() + 1 - s.width()};
+    const int first = across ? area.top() : area.left();
+    const int last = across ? area.bottom() + 1 - s.height() : area.right() + 1 - s.width();
+    for (int at = first; at <= last; at += kStep)
+        along << at;
+    return along;
 }
 
 } // namespace
@@ -312,26 +330,29 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
     QList<QRect> anchors{owner};
     anchors += others;
     QRect best;
-    std::tuple<qint64, qint64, qint64, qint64> bestScore;
+    std::tuple<qint64, int, qint64, qint64, qint64> bestScore;
     for (const QRect& anchor : anchors)
         for (int side = 0; side < 4; ++side)
-            for (const QSize s : {size, size.boundedTo(RoomBeside(anchor, side, area).size()), least})
-                for (const bool far : {false, true}) {
-                    if (s.boundedTo(least) != least)
-                        continue;
-                    const QRect r = PlaceBeside(anchor, side, s, far, area);
+            for (const QSize s : {size, size.boundedTo(RoomBeside(anchor, side, area).size()), least}) {
+                if (s.boundedTo(least) != least)
+                    continue;
+                const QList<int> places = PlacesAlong(anchor, side, s, area);
+                for (int i = 0; i < places.size(); ++i) {
+                    const QRect r = PlaceBeside(anchor, side, s, places[i], area);
                     qint64 coveredOthers = 0, coveredControls = 0;
                     for (const QRect& other : others)
                         coveredOthers += Covered(r, other);
                     for (const QRect& control : controls)
                         coveredControls += Covered(r, control);
-                    const std::tuple score(coveredControls, Covered(r, owner), coveredOthers,
+                    // Away from the anchor's edges only to cover fewer controls.
+                    const std::tuple score(coveredControls, i < 2 ? 0 : 1, Covered(r, owner), coveredOthers,
                                            -qint64(r.width()) * r.height());
                     if (best.isNull() || score < bestScore) {
                         best = r;
                         bestScore = score;
                     }
                 }
+            }
     return best;
 }
 
@@ -444,19 +465,31 @@ void TWindowPlacer::KeepLater(QWidget* window)
 }
 
 // Windows opened from a task window come forward with it, over the main
-// window, and go behind it when the user turns to another child: they
-// stay on top only while the user works with them or their task window.
+// window, and go away while the user works in another child: they are
+// shown only while the user works with them or their task window. (A
+// window manager need not raise a window on its program's request; one
+// shown again lies on top.)
 void TWindowPlacer::StackHelpers()
 {
     const QMdiSubWindow* active = area_->activeSubWindow();
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (!top->isVisible() || top == area_->window() || !IsPlacedWindow(top) || top->isModal()
+        const bool away = top->property(kAwayWithOwner).toBool();
+        if ((!top->isVisible() && !away) || top == area_->window() || !IsPlacedWindow(top) || top->isModal()
             || !top->parentWidget())
             continue;
-        if (const QMdiSubWindow* owner = SubWindowOf(top->parentWidget()); owner == active)
+        const QMdiSubWindow* owner = SubWindowOf(top->parentWidget());
+        if (!owner)
+            continue;
+        if (owner == active && away) {
+            top->setProperty(kAwayWithOwner, false);
+            top->setAttribute(Qt::WA_ShowWithoutActivating);
+            top->show();
+        } else if (owner == active) {
             top->raise();
-        else if (owner)
-            top->lower();
+        } else if (!away) {
+            top->setProperty(kAwayWithOwner, true);
+            top->hide();
+        }
     }
 }
 

@@ -43,7 +43,10 @@ void KeepInWorkArea(QWidget* window, const QMdiArea* area);
 // then comes first of: right of owner, left of it, below it, above it, and
 // the same beside each of others, each at its size, made smaller to the
 // room on that side, or at least (its size when least is empty), along the
-// top or left edge of the window it stands beside, else along its far edge.
+// top or left edge of the window it stands beside, else along its far edge;
+// anywhere else along that side of the area only where that covers fewer
+// controls (where there is no room beside: over the part of owner that has
+// none).
 QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least = {},
              const QList<QRect>& others = {}, const QList<QRect>& controls = {});
 
