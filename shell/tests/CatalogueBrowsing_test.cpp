@@ -32,6 +32,7 @@
 #include "replacements/ZamienStrFrm.h"
 #include "Settings.h"
 #include "Table.h"
+#include "TaskWindow.h"
 #include "VuxFormU.h"
 
 #include <QCheckBox>
@@ -407,6 +408,26 @@ TEST_F(CatalogueBrowsingTest, ClickOnAnAreaSelectsTheNodeOfItsFirstPump)
     TDataSet* a = window_->Browser()->TableA();
     EXPECT_EQ(a->FieldByName(areas->Field())->AsString().trimmed(), key);
     EXPECT_TRUE(form->RowPasses(*a));
+}
+
+// Guards the mend: a closed card brought up the window opened first (the
+// duty point over the browser), not the one the card was opened from.
+TEST_F(CatalogueBrowsingTest, AClosedCardGivesTheFocusBackToTheWindowItWasOpenedFrom)
+{
+    ASSERT_NE(OpenTaskWindow(window_.get(), QStringLiteral("Punkt pracy")), nullptr);
+    ASSERT_NE(OpenLeafOfZorv(), nullptr);
+    TPompPrzeglForm* browser = window_->Browser();
+    ASSERT_NE(browser, nullptr);
+    QMdiSubWindow* opener = window_->MdiClient->activeSubWindow();
+    ASSERT_NE(opener, nullptr);
+    DoubleClickFirstRow(browser);
+    QWidget* card = window_->PumpCard();
+    ASSERT_NE(card, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->close();
+    RunDeferredDeletes();
+    EXPECT_EQ(window_->MdiClient->activeSubWindow(), opener);
 }
 
 TEST_F(CatalogueBrowsingTest, DoubleClickInTheBrowserOpensTheCardOfThatPump)

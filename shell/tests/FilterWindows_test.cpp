@@ -245,7 +245,8 @@ TEST_F(FilterWindowsTest, PokazShowsTheKeptPumpsInTheFoundPumpsWindow)
 
 // Guards the mends: the list was a plain top-level window that fell behind
 // the main window, then a tool window that stayed above every window opened
-// after it; it is an owned window, above its owner only.
+// after it; it is an owned window, above its owner only, and "Pokaż" brought
+// it back from behind the main window no more.
 TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindowOnly)
 {
     TFiltrPompForm* form = OpenSewageFilter();
@@ -258,6 +259,13 @@ TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindowOnly)
     EXPECT_FALSE(form->ZnalezForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     ASSERT_NE(form->ZnalezForm->windowHandle(), nullptr);
     EXPECT_EQ(form->ZnalezForm->windowHandle()->transientParent(), window->windowHandle());
+    // Behind the main window, "Pokaż" brings it back.
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), form->ZnalezForm);
     form->close();
 }
 

@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -105,18 +106,45 @@ TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
 void TMdiClient::FollowActive(QMdiSubWindow* sub)
 {
     // One of the children open beside the maximised one that closed.
-    const bool closed = !active_ || !active_->isVisible();
+    const bool closed = !active_ || !active_->isVisible() || active_ == closing_;
+    if (QMdiSubWindow* before = ActiveBefore(); sub && sub != active_ && closed && before && before != sub) {
+        setActiveSubWindow(before); // comes back here with it
+        return;
+    }
     if (sub && sub != active_ && closed && activeMaximised_ && openBeside_.contains(sub) && !sub->isMaximized())
         sub->showMaximized();
     if (!sub)
         return;
     active_ = sub;
+    activated_.removeAll(nullptr);
+    activated_.removeAll(sub);
+    activated_ << sub;
     activeMaximised_ = sub->isMaximized();
     connect(sub, &QMdiSubWindow::windowStateChanged, this, &TMdiClient::StateChanged, Qt::UniqueConnection);
     openBeside_.clear();
     for (QMdiSubWindow* other : subWindowList())
         if (other != sub)
             openBeside_ << other;
+}
+
+bool TMdiClient::eventFilter(QObject* watched, QEvent* e)
+{
+    // The area watches its children. It turns to the next child while the
+    // closed one still shows.
+    if (e->type() == QEvent::Close && qobject_cast<QMdiSubWindow*>(watched)) {
+        closing_ = watched;
+        QTimer::singleShot(0, this, [this] { closing_ = nullptr; });
+    }
+    return QMdiArea::eventFilter(watched, e);
+}
+
+QMdiSubWindow* TMdiClient::ActiveBefore() const
+{
+    const QList<QMdiSubWindow*> open = subWindowList();
+    for (auto it = activated_.crbegin(); it != activated_.crend(); ++it)
+        if (QMdiSubWindow* sub = *it; sub && sub != active_ && sub->isVisible() && open.contains(sub))
+            return sub;
+    return nullptr;
 }
 
 void TMdiClient::StateChanged(Qt::WindowStates, Qt::WindowStates now)

@@ -27,6 +27,7 @@ public:
     bool HasPicture() const { return !picture_.isNull(); }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -36,9 +37,12 @@ private:
     // window: with two children open no one of them took the key. The key
     // is the main window's, which closes the active child.
     void TakeCloseKeysFromFrames();
-    // The child that becomes active after the active one closed takes its
-    // place: maximised when the closed one was.
+    // After the active child closed, the child active before it becomes
+    // active again (the window a pump card was opened from, not the first
+    // one opened) and takes its place: maximised when the closed one was.
     void FollowActive(QMdiSubWindow* sub);
+    // The open child last active before the active one, null without one.
+    QMdiSubWindow* ActiveBefore() const;
     void StateChanged(Qt::WindowStates old, Qt::WindowStates now);
     // The visible children that are not minimised, in stacking order, each
     // shown normal.
@@ -48,4 +52,6 @@ private:
     QPointer<QMdiSubWindow> active_;
     bool activeMaximised_ = false;
     QList<QPointer<QMdiSubWindow>> openBeside_; // of the active child
+    QList<QPointer<QMdiSubWindow>> activated_;  // the last activated last
+    QPointer<QObject> closing_;                 // the child being closed
 };

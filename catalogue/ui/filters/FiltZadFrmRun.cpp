@@ -350,6 +350,9 @@ void TFiltrPompForm::PokazBtnClick()
     if (!task->PreviousAreObjects())
         RunFilter();
     ZnalezForm->show();
+    // Already open behind the main window, it comes forward.
+    ZnalezForm->raise();
+    ZnalezForm->activateWindow();
     ZnalezForm->RefreshView();
 }
 
