@@ -73,11 +73,10 @@ void TStationResults::ColumnHeads(std::initializer_list<const char*> heads)
 
 void TStationResults::PumpRows(const TPompa* pump, double czasNapelniania, double lwDop, double lwPompowni)
 {
-    using StationForm::Fixed;
     const QString none = QStringLiteral("#.###");
     const auto line = [&](const char* caption, double v, int decimals, const char* unit) {
         Put(0, QString::fromUtf8(caption));
-        Put(1, pump ? Fixed(v, decimals) : none);
+        Put(1, pump ? ResultShown(v, decimals) : none);
         Put(unitColumn_, QString::fromUtf8(unit));
         ++row_;
     };
@@ -85,7 +84,7 @@ void TStationResults::PumpRows(const TPompa* pump, double czasNapelniania, doubl
     line("Wysokość podnoszenia nominalna", pump ? pump->GetHn() : 0, 2, "[ m ]");
     line("Nominalna moc silnika", pump ? pump->GetPn() : 0, 2, "[ kW ]");
     line("Prędkość obrotowa", pump ? pump->GetN() : 0, 0, "[ 1/min. ]");
-    line("Czas napełniania", czasNapelniania * 60, 2, "[ min ]");
+    line("Czas napełniania", StationReport::Positive(czasNapelniania * 60), 2, "[ min ]");
     line("Dopuszczalna liczba włączeń pompy", lwDop, 2, "[ 1/h ]");
     line("Max. liczba włączeń pompy w przepompowni", lwPompowni, 2, "[ 1/h ]");
 }

@@ -1063,3 +1063,39 @@ TEST_F(KvzWindow, PanelsSlideOutAndBackAndKeepTheirPlacesForTheNextWindow)
         p->ToggleButton->click();
     CloseChildWindows(); // before the module goes
 }
+
+TEST_F(KvzWindow, NewTaskWithoutInflowKeepsTheChosenPumpAndSearchesAgainAlikeMended)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_EQ(task->Qs, 0) << "a new task has no inflow";
+    Type(form->EditRz_terenu, 100);
+    Type(form->EditRz_dopl, 98);
+    Type(form->EditRz_tlocz, 99);
+    Type(form->EditRz_kol, 104);
+    const auto search = [this] {
+        ShowPage(QStringLiteral("Dobór pompy"));
+        const QString qw = form->LabQw->text(), hw = form->LabHw->text();
+        form->SzukajBtn->click();
+        QStringList found{qw, hw};
+        for (int i = 0; i < task->GetPompaCount(); ++i)
+            found << task->GetPompa(i)->GetNazwa();
+        return found;
+    };
+    const QStringList first = search();
+    ASSERT_GT(first.size(), 2) << "the search finds pumps";
+    form->PompyZnalez->Grid->selectRow(0);
+    form->PompyZnalez->ButWybierz->click();
+    const TPompa* pump = task->GetSelectedPompa();
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(shown, QStringList());
+    EXPECT_EQ(form->StatusPanels[3]->text(), pump->GetNazwa());
+    ShowPage(QStringLiteral("Dane"));
+    EXPECT_EQ(shown, QStringList()) << "coming back to the data asks nothing";
+    ShowPage(QStringLiteral("Wyniki"));
+    EXPECT_EQ(ResultsGridCell(form->WynikiGrid, QStringLiteral("Czas napełniania"), 1), QStringLiteral("brak"))
+        << "no inflow fills nothing";
+    EXPECT_NE(ResultsGridCell(form->WynikiGrid, QStringLiteral("Wydajność rzeczywista pompy"), 1),
+              QStringLiteral("brak"));
+    EXPECT_EQ(search(), first) << "the next search looks with the same values and finds the same pumps";
+    EXPECT_EQ(shown, QStringList());
+}

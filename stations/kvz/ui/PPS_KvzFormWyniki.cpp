@@ -7,6 +7,7 @@
 #include "Diagram.h"
 #include "KvzResultsChart.h"
 #include "StationFormParts.h"
+#include "StationReport.h"
 #include "StationResults.h"
 #include "pump/Pompa.h"
 
@@ -93,7 +94,7 @@ void TPPS_KvzForm::FillWyniki()
     table.Row("Wysokość podnoszenia nominalna", {pump->GetHn()}, "[m]");
     table.Row("Nominalna moc silnika", {pump->GetPn()}, "[kW]");
     table.Row("Prędkość obrotowa", {double(pump->GetN())}, "[1/min.]", false, 0);
-    table.Row("Czas napełniania", {t->FillTime() * 60}, "[min]");
+    table.Row("Czas napełniania", {StationReport::Positive(t->FillTime() * 60)}, "[min]");
     table.Row("Dopuszczalna liczba włączeń pompy", {t->PermittedStarts()}, "[1/h]");
     // With manual control the station's starts cannot be told.
     table.Row("Max. liczba włączeń pompy w przepompowni", {automatic ? t->MaxStarts() : 0}, "[1/h]", true);
