@@ -57,6 +57,36 @@ bool TPPS_SedvFamilyZad::AcceptProducent(TProducent* producent)
     return producent && producent->GetIdent() == maker_;
 }
 
+void TPPS_SedvFamilyZad::SetNumerWybranejPompy(qint32 value)
+{
+    if (Loading()) {
+        TPP_Zad::SetNumerWybranejPompy(value);
+        return;
+    }
+    const qint32 before = GetNumerWybranejPompy();
+    const double hMinDB = HMinDB;
+    BeginUpdate();
+    try {
+        TPropertySnapshot guard(this);
+        TPP_Zad::SetNumerWybranejPompy(value);
+        CalcWyniki();
+        if (AutomatycznyDoborZbiornika)
+            AutoDesign(false);
+    } catch (...) {
+        TStdZadSzukPomp::SetNumerWybranejPompy(before);
+        HMinDB = hMinDB;
+        try {
+            CalcWyniki(); // the results of the pump still chosen
+        } catch (const Exception&) {
+            // They failed before as well: the first failure is the one to tell.
+        }
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    Changed();
+}
+
 void TPPS_SedvFamilyZad::Recalc()
 {
     if (AutomatycznyDoborZbiornika)

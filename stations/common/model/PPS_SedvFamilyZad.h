@@ -63,6 +63,10 @@ public:
     double PumpDimension(const char* field, double def);
 
     bool AcceptProducent(TProducent* producent) override;
+    // Choosing a pump works out its results and, in automatic design, the
+    // station of its model before the window refreshes; a choice whose
+    // calculation fails is not made and leaves the task as it was.
+    void SetNumerWybranejPompy(qint32 value) override;
     void Recalc() override;
     void Loaded() override;
 

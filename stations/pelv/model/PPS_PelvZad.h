@@ -81,7 +81,6 @@ public:
     QString GetNazwaZbiornika() const override { return PelvRules::TankName(TypZbStr); }
 
     bool TestPumpType(TDBPompy* db) override;
-    void SetNumerWybranejPompy(qint32 value) override;
     void Loaded() override;
     double GetQMinPompy() override;
     double GetParallelPumps() override;
@@ -112,7 +111,7 @@ protected:
 
 private:
     TPelvEquipment Equipment();
-    TDutyRecord DutyRecordOf(TPompa* pump, int n, double etaM);
+    TDutyRecord DutyRecordOf(TPompa* pump, int n, double etaM, QString* komunikat);
     double RiserVelocity(double q) const;
 
     std::unique_ptr<TPPS_PelvZbiornik> tank_;

@@ -41,6 +41,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -528,6 +529,41 @@ TEST_F(StationWindowsTest, SedvTankEditorAddsAndRemovesRingsInManualDesign)
     EXPECT_EQ(task->Zbiornik()->GetStackedCount(), count);
     EXPECT_NEAR(task->Hzb, hzb, 1e-9);
     form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvDataTabShowsTheTankOfTheChosenPumpMended)
+{
+    auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    Type(form->Qs, QStringLiteral("30"));
+    Type(form->Rz_kol, QStringLiteral("8"));
+    TPPS_SedvZad* task = form->GetTask();
+    const QString before = task->GetNazwaZbiornika();
+    form->PPS_PageControl->setCurrentIndex(1);
+    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+    int row = -1;
+    for (int i = 0; i < task->GetPompaCount(); ++i)
+        if (task->GetPompa(i)->GetNazwa() == QLatin1String("KSB 80-200/4"))
+            row = i;
+    ASSERT_GE(row, 0);
+    form->PompyZnalez->Grid->selectRow(row);
+    QTest::mouseClick(form->PompyZnalez->ButWybierz, Qt::LeftButton);
+    ASSERT_NE(task->GetNazwaZbiornika(), before) << "the pump's model takes another tank";
+    form->PPS_PageControl->setCurrentIndex(0);
+    const auto shown = [](double v) { return QLocale().toString(v, 'f', 2); };
+    EXPECT_EQ(form->NazwaZbiornika->text(), task->GetNazwaZbiornika());
+    const struct {
+        QLineEdit* edit;
+        double value;
+    } edits[] = {{form->HZbior, task->Hzb},        {form->HRet, task->HRet},     {form->HAlarm, task->Halarm},
+                 {form->Hmin, task->GetHmin()},    {form->EditRzAlarm, task->Rz_alarm},
+                 {form->Rz_max, task->Rz_max},     {form->Rz_min, task->Rz_min}, {form->Rz_dna, task->Rz_dna},
+                 {form->Hw, task->GetHw()},        {form->Hg, task->GetHg()},    {form->EditQw, task->GetQw()}};
+    for (const auto& e : edits)
+        EXPECT_EQ(e.edit->text(), shown(e.value)) << e.edit->objectName().toStdString();
     form->close();
     QTest::qWait(50);
 }
