@@ -250,17 +250,22 @@ double TPPS_SedvFamilyZad::GetHPzt() const
     return CheckedDivide(Pzt * 1e6, 9.81 * Ro_ciecz);
 }
 
+double TPPS_SedvFamilyZad::HeightAboveBottom(double ordinate) const
+{
+    return std::max(0.0, GetGruboscDna() + ordinate - Rz_dna);
+}
+
 double TPPS_SedvFamilyZad::GetHDoplywu1() const
 {
-    return std::max(0.0, GetGruboscDna() + Rz_dopl - Rz_dna);
+    return HeightAboveBottom(Rz_dopl);
 }
 
 double TPPS_SedvFamilyZad::GetHDoplywu2() const
 {
-    return std::max(0.0, GetGruboscDna() + Rz_dopl2 - Rz_dna);
+    return HeightAboveBottom(Rz_dopl2);
 }
 
 double TPPS_SedvFamilyZad::GetHTlocznego() const
 {
-    return std::max(0.0, GetGruboscDna() + Rz_tlocz - Rz_dna);
+    return HeightAboveBottom(Rz_tlocz);
 }

@@ -49,6 +49,9 @@ public:
     virtual double GetDnTlocznego() const = 0;
     // Thickness of the tank's bottom slab [m]; 0 without a bottom.
     virtual double GetGruboscDna() const = 0;
+    // Height [m] of a pipe at that ordinate above the underside of the
+    // tank's bottom slab; 0 when the pipe is not above it.
+    double HeightAboveBottom(double ordinate) const;
     double GetHDoplywu1() const;
     double GetHDoplywu2() const;
     double GetHTlocznego() const;

@@ -20,7 +20,8 @@ extern const QStringList kDrt; // discharge diameters [mm]
 
 QString Fixed(double v, int decimals, const char* tail = " ");
 QColor Aqua();
-void Colour(QWidget* w, const QColor& c);
+// Background c (none: the window's) and, when given, the text colour.
+void Colour(QWidget* w, const QColor& c, const QColor& text = QColor());
 // Enabled in the window colour, or disabled in aqua.
 void Editable(QLineEdit* e, bool on);
 // A right-aligned value label named name at (row, col).

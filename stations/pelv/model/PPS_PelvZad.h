@@ -78,6 +78,7 @@ public:
     double GetDnDoplywu3() const { return GetDnDoplywu(TypDrd3); }
     double GetDnTlocznego() const override { return PelvRules::DnTlocznego(TypDrt); }
     double GetGruboscDna() const override;
+    double GetHDoplywu3() const { return HeightAboveBottom(Rz_dopl3); }
     QString GetNazwaZbiornika() const override { return PelvRules::TankName(TypZbStr); }
 
     bool TestPumpType(TDBPompy* db) override;

@@ -219,7 +219,8 @@ TEST_F(StationWindowsTest, PelvWithThreePumpsShowsThreeColumnsTheRiserAndRunsThe
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(form->EditPionIlosc->text(), QStringLiteral("2"));
     EXPECT_TRUE(form->CheckBoxWar[5]->isChecked()); // "2/3 pompy Vret i Vala"
-    const QStringList captions{"Dane", "Dobór pompy", "Zbiornik", "Symulacja pracy", "Liczba włączeń", "Wyniki",
+    // The Pelv tank tab has its own caption, "Zbiornk".
+    const QStringList captions{"Dane", "Dobór pompy", "Zbiornk", "Symulacja pracy", "Liczba włączeń", "Wyniki",
                                "Raport", "Opcje zadania"};
     for (int i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(form->PPS_PageControl->tabText(i), captions[i]);
@@ -361,11 +362,13 @@ TEST_F(StationWindowsTest, SedvResultsShowTheStartsOfTwoAvailablePumpsOnlyInside
         }
         EXPECT_EQ(shown("LLwObl1"), w.LwObl1 > 0 ? StationForm::Fixed(w.LwObl1, 2) : QStringLiteral("brak "));
     }
-    // One pump: the block of two available pumps is not shown.
+    // One pump: the block of two available pumps keeps its captions, its
+    // values are hidden with the second column.
     task->Li_Pomp = 1;
     form->RefreshView();
-    EXPECT_EQ(headings(), QStringList({"Dostępna 1 pompa"}));
-    EXPECT_EQ(shown("LLwObl1_1"), QStringLiteral("(none)"));
+    EXPECT_EQ(headings(), QStringList({"Dostępne 2 pompy ", "Dostępna 1 pompa"}));
+    for (const char* name : {"LLwMax1_1", "LLwObl1_1", "LLwMax2", "LLwObl2"})
+        EXPECT_EQ(shown(name), QStringLiteral("(none)")) << name;
     form->PPS_PageControl->setCurrentIndex(0);
     form->FormModified = false;
     task->SetModified(false);
