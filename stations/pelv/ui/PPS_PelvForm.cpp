@@ -302,6 +302,7 @@ QWidget* TPPS_PelvForm::BuildWyniki()
     for (int n = 0; n < 3; ++n)
         PanelPompy[size_t(n)] = StationResultsColumn(WynikiGrid, n + 1, kDutyRows, hints[n], Panel_brak[size_t(n)]);
     WynikiGrid->setRowStretch(60, 1);
+    WynikiGrid->setColumnStretch(6, 1); // the columns stand by their captions
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     return scroll;

@@ -81,6 +81,7 @@ QWidget* TPPS_SedvForm::BuildWyniki()
     PanelPompy1 = StationResultsColumn(WynikiGrid, 1, kDutyRows, "Pracuje jedna pompa", Panel_brak1);
     PanelPompy2 = StationResultsColumn(WynikiGrid, 2, kDutyRows, "Pracują dwie pompy równolegle", Panel_brak2);
     WynikiGrid->setRowStretch(40, 1);
+    WynikiGrid->setColumnStretch(5, 1); // the columns stand by their captions
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     return scroll;
