@@ -303,6 +303,7 @@ QWidget* TPPS_PelvForm::BuildWyniki()
         PanelPompy[size_t(n)] = StationResultsColumn(WynikiGrid, n + 1, kDutyRows, hints[n], Panel_brak[size_t(n)]);
     WynikiGrid->setRowStretch(60, 1);
     WynikiGrid->setColumnStretch(6, 1); // the columns stand by their captions
+    WynikiGrid->setHorizontalSpacing(18);
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     return scroll;

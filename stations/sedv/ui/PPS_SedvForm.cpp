@@ -82,6 +82,7 @@ QWidget* TPPS_SedvForm::BuildWyniki()
     PanelPompy2 = StationResultsColumn(WynikiGrid, 2, kDutyRows, "Pracują dwie pompy równolegle", Panel_brak2);
     WynikiGrid->setRowStretch(40, 1);
     WynikiGrid->setColumnStretch(5, 1); // the columns stand by their captions
+    WynikiGrid->setHorizontalSpacing(18);
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     return scroll;
