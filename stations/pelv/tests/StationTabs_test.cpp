@@ -8,11 +8,15 @@
 #include "PelvRules.h"
 #include "SedvRules.h"
 #include "StationFormParts.h"
+#include "ModalAnswers.h"
+#include "TankChoiceDialog.h"
 #include "WeightBars.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <functional>
 
@@ -523,4 +527,65 @@ TEST_F(StationTabsTest, PelvResultsTabShowsItsRowsUnderTheColumnsOfTheStationsPu
         EXPECT_FALSE(l->text() == QStringLiteral("3/3 pompy") || l->text() == QStringLiteral("2/3 pompy")) << "a head of the hidden column";
     ExpectColumnHeads(page, 2);
     Close(form);
+}
+
+namespace {
+
+// A tank choice dialog as a user reads it: each group's caption with its
+// buttons (name, caption) in order, then the pump counts and the buttons.
+QStringList TankChoiceRows(QWidget* modal)
+{
+    QStringList rows;
+    for (const QGroupBox* box : modal->findChildren<QGroupBox*>()) {
+        rows << box->objectName() + QStringLiteral(": ") + box->title();
+        for (const QRadioButton* r : box->findChildren<QRadioButton*>())
+            rows << QStringLiteral("  ") + (r->objectName().isEmpty() ? QString() : r->objectName() + QLatin1Char(' '))
+                        + r->text();
+    }
+    for (const QPushButton* b : modal->findChildren<QPushButton*>())
+        rows << QStringLiteral("button ") + b->text();
+    rows << modal->windowTitle();
+    return rows;
+}
+
+} // namespace
+
+TEST_F(StationTabsTest, SedvAndPelvTankChoiceDialogsOfferTheirTanksByGroupWithTheirPumpCounts)
+{
+    const auto tanks = [](const char* group, const char* stem, std::initializer_list<int> diameters) {
+        QStringList rows{QString::fromUtf8(group)};
+        int n = 0;
+        for (int d : diameters)
+            rows << QStringLiteral("  RadioButton%1%2 D = %3").arg(QLatin1String(stem)).arg(++n).arg(d);
+        return rows;
+    };
+    const QStringList counts2{"LiczbaPompWZbiorniku: Liczba pomp w zbiorniku", "  1 pompa", "  2 pompy"};
+    const QStringList tail{"button OK", "button Anuluj", "Wybór zbiornika"};
+    const auto expectDialog = [&](auto* form, const QStringList& expected) {
+        form->GetTask()->AutomatycznyDoborZbiornika = false;
+        form->RefreshView();
+        QStringList shown;
+        TModalAnswers answers({[&shown](QWidget* modal) {
+            shown = TankChoiceRows(modal);
+            static_cast<QDialog*>(modal)->reject();
+        }});
+        form->StatusPanelClick(2);
+        EXPECT_TRUE(answers.AllGiven());
+        EXPECT_EQ(shown.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+        Close(form);
+    };
+    QStringList sedv = tanks("GroupBoxZelBB: Żelbeton \"Betpol\"", "ZelBB", {1000, 1200, 1600, 2000})
+                       + tanks("GroupBoxZelBS: Żelbeton BS", "ZelBS", {1000, 1200, 1500})
+                       + tanks("GroupBoxPoli: Polimerobeton", "Poli", {1000, 1200, 1500, 2000})
+                       + tanks("GroupBoxStal: Stal", "Stal", {1200, 1400, 1600, 1800, 2000, 2400, 2500, 3000});
+    sedv << counts2 << tail;
+    auto* sedvForm = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(sedvForm, nullptr);
+    expectDialog(sedvForm, sedv);
+    QStringList pelv = tanks("GroupBoxPoli: Polimerobeton", "Poli", {1000, 1200, 1500, 2000})
+                       + tanks("GroupBoxStal: Stal", "Stal", {1200, 1400, 1600, 1800, 2000, 2500});
+    pelv << counts2 << QStringLiteral("  3 pompy") << tail;
+    auto* pelvForm = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+    ASSERT_NE(pelvForm, nullptr);
+    expectDialog(pelvForm, pelv);
 }
