@@ -11,6 +11,8 @@
 #include "ModalAnswers.h"
 #include "TankChoiceDialog.h"
 #include "WeightBars.h"
+#include "WetWellPanel.h"
+#include "StartsChartView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QVariant>
 #include <functional>
 
 namespace {
@@ -588,4 +591,80 @@ TEST_F(StationTabsTest, SedvAndPelvTankChoiceDialogsOfferTheirTanksByGroupWithTh
     auto* pelvForm = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
     ASSERT_NE(pelvForm, nullptr);
     expectDialog(pelvForm, pelv);
+}
+
+TEST_F(StationTabsTest, SedvAndPelvSimulationStartsAndReportTabsShowTheirSwitchesControlsAndCaptions)
+{
+    const auto check = [this](auto* form, const QStringList& variants) {
+        Type(form->Qs, QStringLiteral("12"));
+        ShowTab(form, QStringLiteral("Symulacja pracy"));
+        TWetWellPanel* p = form->Symulacja;
+        const struct {
+            QCheckBox* box;
+            const char* caption;
+            const char* hint;
+            QColor colour;
+        } switches[] = {
+            {p->CheckBoxPom, "Diagram pracy pomp", "Diagram załączonych pomp", Qt::red},
+            {p->CheckBoxQs, "Qs [ m3/h ]", "Rzeczywisty dopływ ścieków", Qt::cyan},
+            {p->CheckBoxQs200, "Dopływ 200% Qs [ m3/h ]", "Dopływ 200% Qs max obliczeniowego", Qt::yellow},
+            {p->CheckBoxQs100, "Dopływ 100% Qs [ m3/h ]", "Dopływ 100% Qs max obliczeniowego", Qt::yellow},
+            {p->CheckBoxPoz, "Poziom cieczy     [ m ]", "Poziom cieczy w zbiorniku", Qt::blue},
+            {p->CheckBoxPoziomAlarmowy, "Poziom alarmowy [ m ]", "Poziom włączania alarmu = poziom dna dopływu",
+             Qt::red},
+            {p->CheckBoxPoziomMax1, "Poziom MAX        [ m ]", "Poziom załączania 1-szej pompy", Qt::red},
+            {p->CheckBoxPoziomMin1, "Poziom MIN         [ m ]", "Poziom wyłączania 1-szej pompy", QColor(0, 255, 0)},
+            {p->CheckBoxPoziomDna, "Poziom dna          [ m ]", "Poziom dna", QColor(0, 128, 0)},
+        };
+        for (const auto& sw : switches) {
+            SCOPED_TRACE(sw.caption);
+            EXPECT_EQ(sw.box->text(), QString::fromUtf8(sw.caption));
+            EXPECT_EQ(sw.box->toolTip(), QString::fromUtf8(sw.hint));
+            EXPECT_EQ(sw.box->property("seriesColor").template value<QColor>(), sw.colour);
+            EXPECT_TRUE(sw.box->isChecked());
+            EXPECT_FALSE(sw.box->isHidden());
+        }
+        EXPECT_EQ(Beside(p->EditQsSym, -1, 0), QStringLiteral("Natężenie dopływu ścieków Qs"));
+        EXPECT_EQ(p->EditQsSym->text(), Fixed2(form->GetTask()->Qs));
+        EXPECT_EQ(Beside(p->EditQsSym, 0, 2), QStringLiteral("[ m3/h ]"));
+        EXPECT_EQ(Beside(p->TrackBar, 0, -1), QStringLiteral("20%"));
+        EXPECT_EQ(Beside(p->TrackBar, 0, 1), QStringLiteral("200%"));
+        EXPECT_EQ(p->TrackBar->toolTip(), QStringLiteral("Zmiana natężenia dopływu ścieków"));
+        EXPECT_EQ(p->TrackBar->minimum(), 20);
+        EXPECT_EQ(p->TrackBar->maximum(), 200);
+        EXPECT_EQ(p->TrackBar->value(), 100);
+        EXPECT_EQ(p->TrackBar->tickInterval(), 10);
+        EXPECT_EQ(p->EditQsProcent->text(), QStringLiteral("100"));
+        EXPECT_EQ(p->Godzina->text(), QStringLiteral("00:00"));
+        EXPECT_EQ(p->TB_Opoznienie->maximum(), 1000);
+        EXPECT_EQ(p->TB_Opoznienie->value(), 1000);
+        EXPECT_EQ(p->TB_Opoznienie->tickInterval(), 50);
+        EXPECT_EQ(Beside(p->TB_Opoznienie, -1, 0), QStringLiteral("Prędkość symulacji"));
+        const QStringList buttons{p->SBStart->text(), p->SBStop->text(), p->SBDalej->text(), p->SBDoSchowka->text()};
+        EXPECT_EQ(buttons, QStringList({"Start", "Stop", "Dalej", "Do schowka"}));
+        EXPECT_EQ(p->SBDoSchowka->toolTip(), QStringLiteral("Kopiuj do schowka"));
+        // The starts tab: the chart, its copy button and the variants the station draws.
+        ShowTab(form, QStringLiteral("Liczba włączeń"));
+        QStringList shown;
+        for (const QCheckBox* box : form->StartsPage->template findChildren<QCheckBox*>())
+            shown << box->text();
+        EXPECT_EQ(shown, variants);
+        QPushButton* copy = nullptr;
+        for (QPushButton* b : form->StartsPage->template findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("Do schowka"))
+                copy = b;
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->toolTip(), QStringLiteral("Kopiuj do schowka"));
+        EXPECT_EQ(form->DoPliku->toolTip(), QStringLiteral("Zapis do pliku"));
+        ShowTab(form, QStringLiteral("Raport"));
+        EXPECT_EQ(form->PanelDoWst->text(), QStringLiteral("Nie wybrano pompy"));
+        Close(form);
+    };
+    auto* sedv = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(sedv, nullptr);
+    check(sedv, {});
+    auto* pelv = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+    ASSERT_NE(pelv, nullptr);
+    check(pelv, {"1 pompa Vret", "1 pompa Vret+Vala", "1/2 pompa Vret i Vala", "2/2 pompy Vret",
+                 "2/2 pompy Vret+Vala", "2/3 pompy Vret i Vala", "3/3 pompy Vret", "3/3 pompy Vret+Vala"});
 }
