@@ -21,6 +21,7 @@
 #include "hydraulics/KopZadU.h"
 #include "ChartCheck.h"
 #include "DorvStartsTab.h"
+#include "DorvTankTab.h"
 #include "PdfText.h"
 #include "QRPrinter.h"
 #include "PodgladRaportU.h"
@@ -236,10 +237,10 @@ TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
         EXPECT_EQ(form->PageControl1->currentIndex(), i) << i;
     }
     form->ShowTab(TDaneDorvent::TabWyniki);
-    EXPECT_EQ(form->ResultsTab->TypPompy->text(), pump->GetNazwa());
-    EXPECT_EQ(form->ResultsTab->Value(0, 1)->text(),
+    EXPECT_EQ(form->ResultsTab->Value("TypPompy")->text(), pump->GetNazwa());
+    EXPECT_EQ(form->ResultsTab->Value("LabQr1")->text(),
               task->Wyniki().Qp(1) < 0 ? QStringLiteral("brak") : FormatFloat("0.00 ", task->Wyniki().Qp(1)));
-    EXPECT_FALSE(form->ElementyListBox->count() == 0);
+    EXPECT_EQ(form->TankTab->Value("LabTypZbiornika")->text(), task->GetNazwaZbiornika() + u' ');
 }
 
 TEST_F(DorvWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)

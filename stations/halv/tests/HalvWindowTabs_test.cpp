@@ -6,9 +6,9 @@
 #include "FlowUnits.h"
 #include "Diagram.h"
 #include "DiagFunction.h"
-#include "HalvResultsDiagrams.h"
+#include "StationResultsDiagrams.h"
 #include "HalvResultsTab.h"
-#include "HalvSchemePanel.h"
+#include "StationSchemePanel.h"
 #include "HalvSettingsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
@@ -334,7 +334,7 @@ TEST_F(HalvWindowTest, ResultsShowTheColumnsAndSchemesOfThePumpCount)
             EXPECT_EQ(form_->Wyniki->PanelSche[n - 1]->isVisibleTo(form_), n <= pumps) << pumps << " " << n;
         }
         const TDutyRecord& duty = task_->Wyniki().pump[size_t(pumps - 1)];
-        THalvSchemePanel* scheme = form_->Wyniki->PanelSche[pumps - 1];
+        TStationSchemePanel* scheme = form_->Wyniki->PanelSche[pumps - 1];
         EXPECT_EQ(scheme->Qc->text(), FormatFloat("0.00", M3hToFlowUnit(duty.Qc)));
         ASSERT_EQ(int(scheme->V.size()), pumps);
         for (QLineEdit* v : scheme->V)
