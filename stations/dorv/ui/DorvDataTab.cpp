@@ -54,7 +54,7 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
         {40, 238, "Qs", "Qs", Left, "Maksymalny godzinowy dopływ ścieków", "Qs [m3/h]", 0, kFlow},
         {40, 258, "QsLs", "[l/s]", Right, "", "Qs [l/s]", 0, kFlow},
         {289, 136, "Rz_terenu", "Rz terenu", Above, "Rzędna terenu", "Rz terenu [m]", -kOrdinate, kOrdinate},
-        {28, 128, "Rz_pokrywy", "Rz pokrywy", Above, "", "Rz pokrywy [m]", -kOrdinate, kOrdinate},
+        {28, 128, "Rz_pokrywy", " Rz pokrywy", Above, "", "Rz pokrywy [m]", -kOrdinate, kOrdinate},
         {384, 266, "Rz_dopl", "Rz dopływu", Right, "Rzędna dna króćca dopływu", "Rz dopływu [m]", -kOrdinate,
          kOrdinate},
         {384, 228, "Rz_tlocz", "Rz tlocz", Right, "Rzędna osi króćca tłocznego", "Rz tłocz [m]", -kOrdinate,

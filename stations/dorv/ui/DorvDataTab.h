@@ -31,6 +31,8 @@ public:
     void Refresh();
     // The edit of a task value by its name ("Qs", "Rz_terenu", ...).
     QLineEdit* Edit(const QString& name) const;
+    // The caption of that edit.
+    QLabel* Caption(const QString& name) const { return captions_.value(name); }
 
     QLabel* LabNazwaZbiornika;
     // The bottom's thickness (Gr_dna) of a concrete or polymer-concrete tank.

@@ -238,9 +238,7 @@ void TDaneDorvent::RefreshPumpTab()
     LabHw->setText(FormatFloat(QStringLiteral("0.00 "), t->GetHw()) + u' ');
     const bool ready = t->GetQw() > 0 && t->GetHw() > 0;
     BSzukaj->setEnabled(ready);
-    // The label shows its lines apart (the carriage returns as line breaks).
-    LPanelSzukaj->setText(ready ? QString()
-                                : QStringLiteral("Brak danych do doboru pomp\n\nWprowadź dane na zakładce \"Dane\""));
+    LPanelSzukaj->setText(ready ? QString() : StationForm::NoSearchDataText());
     LPanelSzukaj->setVisible(!ready || !FoundPumps);
 }
 

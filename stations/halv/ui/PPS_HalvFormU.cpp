@@ -237,6 +237,8 @@ void TPPS_HalvForm::RefreshView()
     if (PageControl1->currentWidget() != TabRaport)
         ClearRaport();
     z->RecalcLevels();
+    // The required duty as it stands: choosing a pump may move it while its tab is in front.
+    DoborPompy->Show();
     DoborPompy->Refresh();
     Dane->Refresh();
     if (PageControl1->currentWidget() == TabZbiornik)
