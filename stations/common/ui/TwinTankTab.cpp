@@ -51,7 +51,7 @@ TTwinTankTab::TTwinTankTab(TTwinTankHost host, QWidget* page) : QObject(page), h
     auto* layout = new QHBoxLayout(page);
     auto* left = new QWidget(page);
     left->setObjectName(QStringLiteral("PanelZbiornikDane"));
-    left->setFixedWidth(350);
+    left->setMinimumWidth(350); // wider where its texts need it
     left->setAutoFillBackground(true);
     QPalette sky = left->palette();
     sky.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));

@@ -90,8 +90,11 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     Edit("StrPionu")->setReadOnly(true);
     StationForm::Colour(Edit("StrPionu"), StationForm::Aqua());
     AddCaption(Edit("Qs"), QStringLiteral("[m3/h]"));
-    for (const char* required : {"Qw", "Hw"})
-        captions_.value(QLatin1String(required))->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    for (const char* required : {"Qw", "Hw"}) {
+        QLabel* caption = captions_.value(QLatin1String(required));
+        caption->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+        caption->adjustSize();
+    }
     LGruboscDna = new QLabel(this);
     LGruboscDna->setObjectName(QStringLiteral("LGruboscDna"));
     LGruboscDna->setGeometry(60, 390, 40, 16);
@@ -383,22 +386,59 @@ QWidget* TDorvDataTab::BuildSettingsPanel()
 {
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("PanNastawy"));
+    // Small captions keep the three groups within the panel's width.
+    QFont small = panel->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    panel->setFont(small);
     auto* h = new QHBoxLayout(panel);
-    const auto group = [&](const char* title, QRadioButton*& first, const char* a, QRadioButton*& second,
-                           const char* b) { h->addWidget(StationForm::ChoicePair(panel, title, first, a, second, b)); };
-    group("Konstrukcja", RBTeren, "Nieprzejazdowa", RBPrzejazd, "Przejazdowa");
-    group("Profil tłoczenia", RadioProste, "Tłoczenie\nproste", RadioLewar, "Tłoczenie\nz lewarem");
-    group("Odbiornik", RBStudnia, "Studzienka\nrozprężna", RBKolektor, "Kolektor\nciśnieniowy");
+    // A choice: its icon beside its radio button and caption; a click on the
+    // icon checks the radio button.
+    const auto choice = [this](QGridLayout* g, int row, QRadioButton*& radio, const char* caption, const char* icon) {
+        QWidget* box = g->parentWidget();
+        radio = new QRadioButton(QString::fromUtf8(caption), box);
+        QRadioButton* r = radio;
+        QLabel* picture = StationForm::ClickablePanel(QString(), [this, r] {
+            if (!r->isChecked() && r->isEnabled())
+                r->click();
+        });
+        picture->setParent(box);
+        picture->setObjectName(QString::fromLatin1(icon).section(u'.', 0, 0));
+        picture->setFrameShape(QFrame::NoFrame);
+        picture->setMinimumWidth(0);
+        picture->setFixedSize(50, 50);
+        picture->setScaledContents(true);
+        picture->setCursor(Qt::PointingHandCursor);
+        LoadProducerImage(picture, QString::fromLatin1(icon), QStringLiteral("DORVN"));
+        g->addWidget(picture, row, 0);
+        g->addWidget(radio, row, 1);
+    };
+    const auto group = [&](const char* title, QRadioButton*& first, const char* a, const char* iconA,
+                           QRadioButton*& second, const char* b, const char* iconB) {
+        auto* box = new QGroupBox(QString::fromUtf8(title), panel);
+        auto* g = new QGridLayout(box);
+        g->setContentsMargins(2, 0, 2, 0);
+        g->setSpacing(1);
+        choice(g, 0, first, a, iconA);
+        choice(g, 1, second, b, iconB);
+        h->addWidget(box);
+    };
+    group("Konstrukcja", RBTeren, "Nieprzejazdowa", "ico_otwarty.bmp", RBPrzejazd, "Przejazdowa", "ico_przejazd.bmp");
+    group("Profil tłoczenia", RadioProste, "Tłoczenie\nproste", "ico_prosty.bmp", RadioLewar, "Tłoczenie\nz lewarem",
+          "ico_lewar.bmp");
+    group("Odbiornik", RBStudnia, "Studzienka\nrozprężna", "ico_studzienka.bmp", RBKolektor, "Kolektor\nciśnieniowy",
+          "ico_kolektor.bmp");
+    h->setContentsMargins(2, 2, 2, 2);
+    h->setSpacing(2);
     h->addSpacing(14); // the hide button
-    const auto choice = [this](QAbstractButton* button, std::function<void(bool)> apply) {
-        connect(button, &QAbstractButton::toggled, this, [this, apply](bool on) {
+    const auto onToggle = [this](QAbstractButton* button, std::function<void(bool)> change) {
+        connect(button, &QAbstractButton::toggled, this, [this, change](bool on) {
             if (form_->IsUpdating() || !form_->HasLiveTask())
                 return;
-            apply(on);
+            change(on);
             form_->EditCommitted();
         });
     };
-    choice(RBTeren, [this](bool on) {
+    onToggle(RBTeren, [this](bool on) {
         TPPS_DorvZad* t = Task();
         const double oldHdop = t->Hdop, oldH2 = t->H2;
         t->CzyTeren = on;
@@ -408,13 +448,13 @@ QWidget* TDorvDataTab::BuildSettingsPanel()
         else
             ManualLevels([&] { t->Hdop = oldH2 + oldHdop - t->H2; });
     });
-    choice(RBStudnia, [this](bool on) {
+    onToggle(RBStudnia, [this](bool on) {
         Task()->CzyStudnia = on;
         if (on)
             Task()->Pzt = 0;
         RecalcAfterEdit();
     });
-    choice(RadioLewar, [this](bool on) {
+    onToggle(RadioLewar, [this](bool on) {
         Task()->CzyLewar = on;
         RecalcAfterEdit();
     });

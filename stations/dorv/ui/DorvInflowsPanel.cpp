@@ -6,6 +6,7 @@
 #include "PPS_DorvZad.h"
 #include "StationFormParts.h"
 #include "StationRoutines.h"
+#include "StationUiRoutines.h"
 #include "SysUtils.h"
 #include "WQ_Dane.h"
 
@@ -31,7 +32,7 @@ QLineEdit* SmallEdit(QWidget* parent, const QString& name)
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaximumWidth(56);
+    e->setFixedWidth(44);
     return e;
 }
 
@@ -45,6 +46,7 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
     Plan = new TInflowPlan(this);
+    LoadProducerBitmap(Plan->Background, QStringLiteral("DoplywPodKatem.bmp"), QStringLiteral("DORVN"));
     grid->addWidget(Plan, 0, 0, 1, 4);
     const char* const heads[] = {"Kąt", "Średnica", "Rzędna"};
     for (int c = 0; c < 3; ++c)
@@ -64,6 +66,7 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
         SetNumberField(EditKat[k], {QStringLiteral("Kąt: %1 [°]").arg(QString::fromUtf8(rows[i].caption)),
                                     -FieldRange::kAngle, FieldRange::kAngle});
         cbDrd[k] = new QComboBox(this);
+        cbDrd[k]->setMaximumWidth(58);
         cbDrd[k]->setObjectName(QStringLiteral("cbDrd%1").arg(i + 1));
         for (int d = 0; d < 8; ++d)
             cbDrd[k]->addItem(QString::number(qRound(DorvTables::InflowDiameter(d) * 1000)));

@@ -16,8 +16,6 @@
 #include "PPS_DorvZbiornik.h"
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
-#include "IniFile.h"
-#include "Settings.h"
 #include "SysUtils.h"
 #include "TankDrawingView.h"
 #include "TwinOptionsTab.h"
@@ -29,7 +27,6 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -551,16 +548,10 @@ void TDaneDorvent::ZapiszJako()
     TPPS_DorvZad* t = Task();
     if (!t)
         return;
-    const QString folder = JvwIni ? JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"), {})
-                                  : QString();
-    SaveZadDialog->setDirectory(folder.isEmpty() ? ProgramDir + QStringLiteral("Archiwum") : folder);
-    if (SaveZadDialog->exec() == QDialog::Accepted && !SaveZadDialog->selectedFiles().isEmpty()) {
-        const QString file = SaveZadDialog->selectedFiles().constFirst();
+    const QString file = ChooseStationFile(SaveZadDialog, QStringLiteral("ZapiszDorvent"));
+    if (!file.isEmpty()) {
         t->SaveToFile(file);
         FormModified = false;
-        if (JvwIni)
-            JvwIni->WriteString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"),
-                                QFileInfo(file).absolutePath());
     }
     RefreshView();
 }

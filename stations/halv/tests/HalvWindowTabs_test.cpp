@@ -17,7 +17,9 @@
 #include "RysFrm.h"
 #include "HalvPumpTab.h"
 #include "ModalAnswers.h"
+#include "IniFile.h"
 #include "NumberEdit.h"
+#include "Settings.h"
 #include "SearchWeightsBox.h"
 #include "PompaDragObject.h"
 #include "PPS_HalvFormU.h"
@@ -37,7 +39,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,4 +439,24 @@ TEST_F(HalvWindowTest, SettingsWeightsShowTheirPositionsInReadOnlyEdits)
     wagi->TrackBarETA->setValue(40);
     EXPECT_EQ(wagi->Edit_ETA->text(), "40");
     EXPECT_DOUBLE_EQ(task_->WeightEta, 0.4);
+}
+
+TEST_F(HalvWindowTest, ZapiszJakoStartsInTheFolderLastSavedToAndRemembersIt)
+{
+    QTemporaryDir first, second;
+    JvwIni->WriteString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszHalv"), first.path());
+    QString started;
+    const QString file = second.filePath(QStringLiteral("halv.tbz"));
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        started = d->directory().canonicalPath();
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    form_->ZapiszJako();
+    EXPECT_EQ(started, QDir(first.path()).canonicalPath());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszHalv"), {}), second.path());
+    EXPECT_FALSE(form_->FormModified);
 }

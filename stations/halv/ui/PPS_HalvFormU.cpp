@@ -463,8 +463,11 @@ void TPPS_HalvForm::Zapisz()
 
 void TPPS_HalvForm::ZapiszJako()
 {
-    if (HasLiveTask() && SaveZadDialog->exec() == QDialog::Accepted && !SaveZadDialog->selectedFiles().isEmpty()) {
-        GetHalvZad()->SaveToFile(SaveZadDialog->selectedFiles().constFirst());
+    if (!HasLiveTask())
+        return;
+    const QString file = ChooseStationFile(SaveZadDialog, QStringLiteral("ZapiszHalv"));
+    if (!file.isEmpty()) {
+        GetHalvZad()->SaveToFile(file);
         EditChanged = false;
         FormModified = false;
     }
