@@ -33,7 +33,8 @@ const struct {
 QLabel* ListCaption(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QStringLiteral("QLabel { color: yellow; font-weight: bold; }"));
+    // Yellow on navy: readable on the sky-blue panel.
+    l->setStyleSheet(QStringLiteral("QLabel { color: yellow; background: navy; font-weight: bold; padding: 1px 3px; }"));
     return l;
 }
 

@@ -35,10 +35,11 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     BevelParam->setObjectName(QStringLiteral("BevelParam"));
     BevelParam->setFrameStyle(QFrame::Panel | QFrame::Raised);
     BevelParam->setLineWidth(2);
-    BevelParam->setGeometry(592, 255, 158, 77);
+    BevelParam->setGeometry(566, 255, 186, 77);
     auto* wymagane = new QLabel(QStringLiteral("Wymagane parametry"), this);
     wymagane->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
-    wymagane->move(600, 258);
+    wymagane->adjustSize();
+    wymagane->move(566 + (186 - wymagane->width()) / 2, 257);
     // Where each edit stands on the schematic, its caption and the caption's side, and the
     // values it takes (the caption with its unit and the range).
     enum TSide { Left, Right, Above };
@@ -78,7 +79,7 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
         {670, 225, "Hg", "Hg [m]=", Above, "Geometryczna wysokość podnoszenia", "", 0, 0},
         {480, 161, "Hst", "Hst [m] =", Right, "Wysokość strat ciśnienia na tloczeniu", "", 0, 0},
         {670, 90, "H_lewar", "H lewara", Above, "", "", 0, 0},
-        {520, 376, "RzPosad", "Rz posadowienia", Above, "", "", 0, 0},
+        {545, 376, "RzPosad", "Rz posadowienia", Above, "", "", 0, 0},
         {195, 212, "StrPionu", "Opory pionu", Above, "", "", 0, 0},
     };
     for (const auto& e : edits) {
@@ -100,7 +101,7 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     LGruboscDna->setGeometry(60, 390, 40, 16);
     auto* version = new QLabel(QStringLiteral("Wersja 7.0.1"), this);
     version->setObjectName(QStringLiteral("LabVersja"));
-    version->move(4, 404 - version->sizeHint().height());
+    version->move(370, 8); // in the free top row, right of the panels' buttons
     LabNazwaZbiornika = new QLabel(this);
     QFont bold = LabNazwaZbiornika->font();
     bold.setBold(true);
