@@ -137,4 +137,9 @@ QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source)
     return new TDrawingBox(std::move(source));
 }
 
+QString NoSearchDataText()
+{
+    return QStringLiteral("Brak danych do doboru pomp\n\nWprowadź dane na zakładce \"Dane\"");
+}
+
 } // namespace StationForm

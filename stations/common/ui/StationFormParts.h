@@ -36,6 +36,11 @@ void CheckSearchOptions(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLine
 QGroupBox* ChoicePair(QWidget* parent, const char* title, QRadioButton*& first, const char* firstCaption,
                       QRadioButton*& second, const char* secondCaption);
 
+// Why a pump-choice tab cannot search yet: "Brak danych do doboru pomp",
+// an empty line, "Wprowadź dane na zakładce "Dane"" (the line breaks a label
+// shows where the message has its carriage returns).
+QString NoSearchDataText();
+
 // A status bar panel that runs click when released.
 QLabel* ClickablePanel(const QString& text, std::function<void()> click);
 // The drawing from source, shrunk to its proportions from the top-left.
