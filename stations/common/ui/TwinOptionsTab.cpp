@@ -1,7 +1,7 @@
 #include "TwinOptionsTab.h"
 
 #include "PPS_TwinZad.h"
-#include "SearchWeightsBox.h"
+#include "WeightBars.h"
 #include "StationFormParts.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
@@ -47,7 +47,7 @@ TTwinOptionsTab::TTwinOptionsTab(std::function<TPPS_TwinZad*()> task, QWidget* p
     Layout->addWidget(BuildTolerance(page));
     Layout->addWidget(BuildParameters(page));
     StationForm::CheckSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
-    Wagi = new TSearchWeightsBox([this]() -> TZadSzukPomp* { return task_(); }, page);
+    Wagi = new TWeightBars([this]() -> TZadSzukPomp* { return task_(); }, page);
     Layout->addWidget(Wagi);
     Probe = new TPumpProbeBox(page);
     Probe->OnProbe = [this](const QString& name) {
@@ -100,7 +100,7 @@ void TTwinOptionsTab::Show()
     HMin1->setText(FormatFloat("0.00", z->GetHMinTol()));
     H_Zamarzania->setText(FormatFloat("0.00", z->H_Zamar));
     EKosztJednostkowy->setText(FormatFloat("0.0", z->K_energii));
-    Wagi->Show();
+    Wagi->Fill();
     Probe->ShowReason(z->RejectReason);
 }
 

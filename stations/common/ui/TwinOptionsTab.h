@@ -13,7 +13,7 @@ class QVBoxLayout;
 class QWidget;
 class TPPS_TwinZad;
 class TPumpProbeBox;
-class TSearchWeightsBox;
+class TWeightBars;
 
 class TTwinOptionsTab : public QObject {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     std::function<void()> OnDomyslne;
 
     QLineEdit *QMax, *QMin, *HMax1, *HMin1, *H_Zamarzania, *EKosztJednostkowy;
-    TSearchWeightsBox* Wagi;
+    TWeightBars* Wagi;
     TPumpProbeBox* Probe;
     QPushButton* ButDomyslne;
     // The page's column of groups, for what a window adds.

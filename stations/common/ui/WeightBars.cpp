@@ -12,7 +12,7 @@
 TWeightBars::TWeightBars(std::function<TZadSzukPomp*()> task, QWidget* parent)
     : QGroupBox(QStringLiteral("Współczynniki wagi"), parent), task_(std::move(task))
 {
-    setObjectName(QStringLiteral("WeightBars"));
+    setObjectName(QStringLiteral("GroupBoxWagi"));
     new QGridLayout(this);
     TrackBarDELTA = AddBar(0, QStringLiteral("Odchylenie"), "DELTA", Edit_DELTA, &TZadSzukPomp::WeightDelta);
     TrackBarETA = AddBar(1, QStringLiteral("Sprawność"), "ETA", Edit_ETA, &TZadSzukPomp::WeightEta);
@@ -26,11 +26,13 @@ QSlider* TWeightBars::AddBar(int row, const QString& caption, const char* name, 
     bar->setRange(0, 100);
     bar->setTickInterval(5);
     bar->setTickPosition(QSlider::TicksBelow);
-    auto* edit = new QLineEdit(QStringLiteral("0"), this);
+    bar->setValue(50);
+    auto* edit = new QLineEdit(QStringLiteral("50"), this);
     edit->setObjectName(QStringLiteral("Edit_") + QLatin1String(name));
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignRight);
     edit->setMaximumWidth(50);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: silver; }"));
     auto* grid = static_cast<QGridLayout*>(layout());
     auto* label = new QLabel(caption, this);
     label->setBuddy(bar);
@@ -40,11 +42,16 @@ QSlider* TWeightBars::AddBar(int row, const QString& caption, const char* name, 
     grid->setColumnStretch(1, 1);
     connect(bar, &QSlider::valueChanged, this, [this, bar, edit, weight](int position) {
         edit->setText(QString::number(position));
-        if (TZadSzukPomp* task = task_())
-            task->*weight = double(position) / bar->maximum();
+        SetWeight(weight, bar);
     });
     shown = edit;
     return bar;
+}
+
+void TWeightBars::SetWeight(double TZadSzukPomp::*weight, const QSlider* bar)
+{
+    if (TZadSzukPomp* task = task_())
+        task->*weight = double(bar->value()) / bar->maximum();
 }
 
 void TWeightBars::Fill()
@@ -55,11 +62,15 @@ void TWeightBars::Fill()
     const struct {
         QSlider* bar;
         QLineEdit* edit;
-        double weight;
-    } bars[] = {{TrackBarDELTA, Edit_DELTA, task->WeightDelta}, {TrackBarETA, Edit_ETA, task->WeightEta}};
-    for (const auto& b : bars) {
-        const QSignalBlocker quiet(b.bar); // showing the weight writes nothing back
-        b.bar->setValue(int(std::nearbyint(b.weight * b.bar->maximum())));
-        b.edit->setText(QString::number(b.bar->value()));
+        double TZadSzukPomp::*weight;
+    } bars[] = {{TrackBarDELTA, Edit_DELTA, &TZadSzukPomp::WeightDelta}, {TrackBarETA, Edit_ETA, &TZadSzukPomp::WeightEta}};
+    // Both positions are read before either bar writes its weight back.
+    const int positions[] = {int(std::nearbyint(task->WeightDelta * TrackBarDELTA->maximum())),
+                             int(std::nearbyint(task->WeightEta * TrackBarETA->maximum()))};
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker quiet(bars[i].bar);
+        bars[i].bar->setValue(positions[i]);
+        bars[i].edit->setText(QString::number(positions[i]));
+        SetWeight(bars[i].weight, bars[i].bar);
     }
 }

@@ -15,7 +15,8 @@ public:
     // task: the search whose weights the bars set (none: they set nothing).
     explicit TWeightBars(std::function<TZadSzukPomp*()> task, QWidget* parent = nullptr);
 
-    // The bars at the task's weights (weight × 100, halves to even).
+    // The bars at the task's weights (weight × 100, halves to even); as a bar
+    // sets its weight, the weights are left rounded to hundredths.
     void Fill();
 
     QSlider *TrackBarDELTA, *TrackBarETA;
@@ -23,6 +24,7 @@ public:
 
 private:
     QSlider* AddBar(int row, const QString& caption, const char* name, QLineEdit*& shown, double TZadSzukPomp::*weight);
+    void SetWeight(double TZadSzukPomp::*weight, const QSlider* bar);
 
     std::function<TZadSzukPomp*()> task_;
 };

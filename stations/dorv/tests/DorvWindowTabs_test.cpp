@@ -16,7 +16,7 @@
 #include "PPS_DorvZbiornik.h"
 #include "QRPrinter.h"
 #include "RaportDorventU.h"
-#include "SearchWeightsBox.h"
+#include "WeightBars.h"
 #include "StationResultsDiagrams.h"
 #include "SysUtils.h"
 #include "TaskWindow.h"

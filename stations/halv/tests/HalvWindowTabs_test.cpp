@@ -20,7 +20,7 @@
 #include "IniFile.h"
 #include "NumberEdit.h"
 #include "Settings.h"
-#include "SearchWeightsBox.h"
+#include "WeightBars.h"
 #include "PompaDragObject.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvSymulacja.h"
@@ -431,7 +431,7 @@ TEST_F(HalvWindowTest, SettingsWeightsShowTheirPositionsInReadOnlyEdits)
 {
     task_->WeightDelta = 0.254;
     form_->PageControl1->setCurrentWidget(form_->TabOpcje);
-    TSearchWeightsBox* wagi = form_->Opcje->Wagi;
+    TWeightBars* wagi = form_->Opcje->Wagi;
     EXPECT_EQ(wagi->title(), "Współczynniki wagi");
     EXPECT_EQ(wagi->Edit_DELTA->text(), "25");
     EXPECT_TRUE(wagi->Edit_DELTA->isReadOnly());
