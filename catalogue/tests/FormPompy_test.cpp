@@ -308,6 +308,30 @@ TEST_F(FormPompyTest, FitPointIsADiscAtThePointTyped)
     EXPECT_NEAR(marker->Y, h, 0.006);
 }
 
+// Guards the mend: leaving the calculator's empty flow field (a click on
+// the chart, another window) was refused with a range message every time.
+// Empty, it asks nothing and shows nothing; a flow gives its values.
+TEST_F(FormPompyTest, CalculatorLeftEmptyAsksNothingAndAFlowGivesItsValues)
+{
+    TFormPompy* card = OpenCard(PumpOfRow(QStringLiteral("OVR"), QStringLiteral("OVB 50-160/4")));
+    card->show();
+    card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
+    TCardCharakterystyka& page = *card->Charakterystyka;
+    ASSERT_TRUE(page.CalcQEd->isVisibleTo(card));
+    TModalAnswers answers({});
+    QApplication::setActiveWindow(card);
+    page.CalcQEd->setFocus();
+    QTest::keyClick(page.CalcQEd, Qt::Key_Tab);
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
+    page.CalcQEd->setFocus();
+    QTest::keyClicks(page.CalcQEd, QStringLiteral("10"));
+    EXPECT_FALSE(page.CalcHEd->text().isEmpty());
+    page.CalcQEd->clear();
+    for (QLineEdit* result : {page.CalcHEd, page.CalcPEd, page.CalcNPSHEd, page.CalcEtaEd})
+        EXPECT_TRUE(result->text().isEmpty());
+    EXPECT_TRUE(answers.Messages.isEmpty());
+}
+
 TEST_F(FormPompyTest, GridDivisionsKeepEveryScaleStep)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
