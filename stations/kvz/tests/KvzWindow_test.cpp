@@ -31,7 +31,7 @@
 #include "pump/Pompa.h"
 #include "search/PumpProbeBox.h"
 #include "../../common/tests/support/ResultsGridCell.h"
-#include "../../common/tests/support/ShownRows.h"
+#include "ShownRows.h"
 #include "WeightBars.h"
 
 #include "Main_Xan.h"

@@ -3,7 +3,7 @@
 // caption, hint, value in its format and its unit, opened from the main
 // window's menu on the sample data.
 #include "StationWindowFixture.h"
-#include "../../common/tests/support/ShownRows.h"
+#include "ShownRows.h"
 
 #include "PelvRules.h"
 #include "SedvRules.h"
