@@ -18,11 +18,13 @@
 #include "RaportDorventU.h"
 #include "WeightBars.h"
 #include "StationResultsDiagrams.h"
+#include "StationRoutines.h"
 #include "SysUtils.h"
 #include "TaskWindow.h"
 #include "TwinOptionsTab.h"
 #include "WQ_Dane.h"
 #include "WQ_WZbiornik.h"
+#include "WetWellPanel.h"
 #include "pump/Pompa.h"
 #include "search/PumpProbeBox.h"
 
@@ -518,3 +520,18 @@ TEST_F(DorvWindow, FullReportsDiagramPagePaintsTheWindowsDiagramsInBothBoxes)
 }
 
 } // namespace
+
+TEST_F(DorvWindow, SimulationDrawsTheMakersRunningAndStoppedPumpPictures)
+{
+    const struct {
+        bool running;
+        const char* file;
+    } pictures[] = {{true, "PompaCzerwona.bmp"}, {false, "PompaZielona.bmp"}};
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.file);
+        const QImage file(GetProducerImgPath(QLatin1String(p.file), QStringLiteral("DORVN")));
+        ASSERT_FALSE(file.isNull());
+        EXPECT_EQ(form->Symulacja->PumpPicture(p.running).convertToFormat(QImage::Format_RGB32),
+                  file.convertToFormat(QImage::Format_RGB32));
+    }
+}

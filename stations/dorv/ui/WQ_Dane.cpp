@@ -73,6 +73,7 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     Symulacja->TB_Opoznienie->setRange(0, 100);
     Symulacja->TB_Opoznienie->setValue(100);
     Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
+    Symulacja->LoadPumpPictures(QStringLiteral("DORVN"));
     connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
     StartsTab = new TDorvStartsTab(this);
     ReportTabs = new TDorvReportTabs(this);
