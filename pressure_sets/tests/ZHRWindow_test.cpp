@@ -46,6 +46,7 @@
 #include "QRPrinter.h"
 #include "RaportZHR.h"
 #include "SampleMainWindow.h"
+#include "ShownRows.h"
 #include "ShellFixture.h"
 #include "TaskLauncher.h"
 
@@ -955,22 +956,7 @@ namespace {
 // right of it.
 QStringList ScaleRow(const QLabel* step)
 {
-    const QWidget* parent = step->parentWidget();
-    for (const QGridLayout* grid : parent->findChildren<QGridLayout*>()) {
-        const int i = grid->indexOf(const_cast<QLabel*>(step));
-        if (i < 0)
-            continue;
-        int row = 0, col = 0, rows = 0, cols = 0;
-        grid->getItemPosition(i, &row, &col, &rows, &cols);
-        QStringList texts;
-        for (int c = col - 1; c <= col + 1; ++c) {
-            const QLayoutItem* item = grid->itemAtPosition(row, c);
-            const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
-            texts << (label ? label->text() : QStringLiteral("(none)"));
-        }
-        return texts;
-    }
-    return {};
+    return {Beside(step, 0, -1), step->text(), Beside(step, 0, 1)};
 }
 
 } // namespace

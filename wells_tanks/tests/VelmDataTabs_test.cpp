@@ -6,6 +6,7 @@
 #include "ModalAnswers.h"
 #include "NumberEdit.h"
 #include "SampleMainWindow.h"
+#include "ShownRows.h"
 #include "StudVelmAbstrForm.h"
 #include "Stud_ZbCisnVelmForm.h"
 #include "Stud_ZbOtwVelmForm.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -38,17 +38,9 @@ QString CaptionOf(const QWidget* field)
     for (const QLabel* label : field->window()->findChildren<QLabel*>())
         if (label->buddy() == field)
             return label->text();
+    if (int row = 0, col = 0; GridOf(field, row, col))
+        return Beside(field, 0, -1);
     const QWidget* parent = field->parentWidget();
-    for (const QGridLayout* grid : parent->findChildren<QGridLayout*>()) {
-        const int i = grid->indexOf(const_cast<QWidget*>(field));
-        if (i < 0)
-            continue;
-        int row = 0, col = 0, rows = 0, cols = 0;
-        grid->getItemPosition(i, &row, &col, &rows, &cols);
-        const QLayoutItem* left = col > 0 ? grid->itemAtPosition(row, col - 1) : nullptr;
-        if (const auto* label = left ? qobject_cast<const QLabel*>(left->widget()) : nullptr)
-            return label->text();
-    }
     for (const QFormLayout* form : parent->findChildren<QFormLayout*>())
         if (const auto* label = qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(field))))
             return label->text();
