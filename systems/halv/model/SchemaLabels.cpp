@@ -14,8 +14,9 @@ namespace {
 // How far a node's or tank's label may move from its own place [px], and
 // how far a pipe's label may move along its pipe and away from it.
 constexpr int kReachX = 45, kReachY = 30, kReachAlong = 160, kReachAway = 30;
-// A label's middle stays at least this much nearer its own element [px].
-constexpr double kNearer = 1;
+// A label's middle stays at least this much nearer its own element [px],
+// so that no label reads as its neighbour's.
+constexpr double kNearer = 3.5;
 // Covering another element's pipe counts as covering this many pixels more.
 constexpr int kForeignCost = 100000;
 // Placings tried, each with the labels that strayed from their elements
@@ -79,6 +80,19 @@ const std::vector<QPoint>& Moves()
     return moves;
 }
 
+// Moves of a node's or tank's label, nearest first, those that keep it
+// above or beside its element (the side its own place is on) before those
+// below: a column of nodes keeps its labels on one side wherever that side
+// has room.
+std::vector<QPoint> MovesAboveFirst(const QRect& ink, const QRectF& element)
+{
+    std::vector<QPoint> moves = Moves();
+    const double middle = QRectF(ink).center().y();
+    std::stable_partition(moves.begin(), moves.end(),
+                          [&](const QPoint& m) { return middle + m.y() <= element.bottom(); });
+    return moves;
+}
+
 // Steps of a pipe's label: along the pipe (x) and away from where it
 // would touch the pipe (y); a step away counts twice a step along.
 const std::vector<QPoint>& PipeSteps()
@@ -132,6 +146,9 @@ private:
         int covered = -1;
     };
     TChoice Search(int index, const std::vector<QPoint>& moves, bool near, const QList<TSchemaLabel>& placed) const;
+    // Whether a symbol's colour lies within 2 px of the label's room (its
+    // own element may come within 1 px).
+    bool SymbolsNear(int index, const QRect& room) const;
     // The label's element and, for a node or tank, the pipes ending on it.
     QVector<bool> OwnShapes(const TSchemaPending& pending) const;
     bool NearestToOwn(const QPointF& middle, int index) const;
@@ -157,8 +174,17 @@ TLabelPlacer::TLabelPlacer(const QImage& drawing, const QVector<TSchemaShape>& s
         bounds_ << shape.Bounds();
     for (const TSchemaPending& pending : labels_) {
         own_ << OwnShapes(pending);
-        moves_.push_back(pending.pipe.isNull() ? Moves() : MovesAlong(pending.pipe, pending.label.ink));
+        moves_.push_back(pending.pipe.isNull() ? MovesAboveFirst(pending.label.ink, bounds_[pending.element])
+                                               : MovesAlong(pending.pipe, pending.label.ink));
     }
+}
+
+bool TLabelPlacer::SymbolsNear(int index, const QRect& room) const
+{
+    const QRect near = room.adjusted(-2, -2, 2, 2) & paper_;
+    const QRect own = bounds_[labels_[index].element].toAlignedRect().adjusted(-2, -2, 2, 2) & near;
+    const QRect ownNear = own & room.adjusted(-1, -1, 1, 1);
+    return colour_.Count(near) - colour_.Count(own) + (ownNear.isEmpty() ? 0 : colour_.Count(ownNear)) != 0;
 }
 
 QVector<bool> TLabelPlacer::OwnShapes(const TSchemaPending& pending) const
@@ -212,7 +238,7 @@ TLabelPlacer::TChoice TLabelPlacer::Search(int index, const std::vector<QPoint>&
         if (!paper_.contains(place))
             continue;
         const int under = ink_.Count(room);
-        if (under >= bestCost || colour_.Count(room.adjusted(-2, -2, 2, 2) & paper_) != 0
+        if (under >= bestCost || SymbolsNear(index, room)
             || (near && !NearestToOwn(QRectF(place).center(), index))
             || std::any_of(placed.cbegin(), placed.cend(),
                            [&](const TSchemaLabel& other) { return other.ink.intersects(room); }))

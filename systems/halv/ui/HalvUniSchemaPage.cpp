@@ -104,13 +104,16 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
     grid->setVerticalSpacing(2);
     int count = 0;
     QLabel* unitLabel = nullptr;
-    const auto field = [&](const QString& caption, const char* name, const QString& unit, bool editable) {
+    // The hint is also the caption, except for the flows, captioned apart.
+    const auto field = [&](const QString& hint, const char* name, const QString& unit, bool editable,
+                           const QString& caption = {}) {
         auto* e = new QLineEdit(box);
         e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(caption);
+        e->setToolTip(hint);
         e->setReadOnly(!editable);
         e->setFixedWidth(90);
-        auto* label = new QLabel(caption, box);
+        auto* label = new QLabel(caption.isEmpty() ? hint : caption, box);
+        label->setToolTip(hint);
         unitLabel = new QLabel(unit, box);
         const int row = count % kRows, column = count / kRows * 3;
         grid->addWidget(label, row, column);
@@ -119,9 +122,11 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
         ++count;
         return e;
     };
-    EditQwp = field(QStringLiteral("Wymagana wydajność pompowni"), "EditMontQwp", QString(), true);
+    EditQwp = field(QStringLiteral("Wymagana wydajność pompowni"), "EditMontQwp", QString(), true,
+                    QStringLiteral("Q pompowni "));
     LabQPompowni = unitLabel;
-    EditQw = field(QStringLiteral("Wymagana wydajność pompy"), "EditMontQw", QString(), false);
+    EditQw = field(QStringLiteral("Wymagana wydajność pompy"), "EditMontQw", QString(), false,
+                   QStringLiteral("Q pompy "));
     LabQPompy = unitLabel;
     EditRzS = field(QStringLiteral("Rzędna lustra wody na ssaniu"), "EditMontRzS", QStringLiteral("[m]"), true);
     EditRzT = field(QStringLiteral("Rzędna lustra wody na tłoczeniu"), "EditMontRzT", QStringLiteral("[m]"), true);
