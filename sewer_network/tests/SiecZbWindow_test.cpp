@@ -23,6 +23,7 @@
 #include "SiecZbLinieCisnForm.h"
 #include "Diagram.h"
 #include "SiecZbOptionsForm.h"
+#include "card/FormPompy.h"
 #include "SiecZbUstUCSForm.h"
 #include "dxf/DXFDraws.h"
 #include <QTabWidget>
@@ -54,6 +55,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -751,4 +753,43 @@ TEST_F(SiecZbWindow, TheOriginCrossBlinksWhereTheFieldsSay)
     EXPECT_GT(crossPixels(), 300); // two lines across the map
     dialog.Tick();
     EXPECT_EQ(crossPixels(), 0);
+}
+
+// Guards the mend: a double click on a station's pump did nothing, the
+// page's pump hook never set. It opens that pump's card.
+TEST_F(SiecZbWindow, DoubleClickOnAStationsPumpOpensItsCard)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    QTreeWidget* list = form->StationPage->Pompy;
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const QRect second = list->visualItemRect(list->topLevelItem(1));
+    // A click, then the second press of a double click, as the mouse gives them.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    QCoreApplication::processEvents();
+    QList<TFormPompy*> cards;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* card = qobject_cast<TFormPompy*>(w))
+            cards << card;
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.constFirst()->Pompa(), station->GetPump(1));
+    EXPECT_TRUE(cards.constFirst()->isVisible());
+    cards.constFirst()->close();
+}
+
+// The task's save dialog offers the task files by the name every task
+// window gives them.
+TEST_F(SiecZbWindow, SaveDialogOffersTaskFiles)
+{
+    QTemporaryDir dir;
+    QString filter;
+    const QString file = dir.filePath("siec.tbz");
+    form->AskSaveFileName = [&](const QString&, const QString& offered) {
+        filter = offered;
+        return file;
+    };
+    form->WQ_MainMenu->actions().at(1)->trigger(); // "Zapisz jako"
+    EXPECT_EQ(filter, QStringLiteral("Pliki zadań (*.tbz)"));
+    EXPECT_TRUE(QFile::exists(file));
 }
