@@ -409,3 +409,52 @@ TEST_F(UNIZadWindow, EveryTabFitsTheScreenWithoutClippedOrOverlappingText)
 }
 
 } // namespace
+
+// Guards the mend: with no Qw to keep it at (a system whose Qw is 0), a typed
+// Hst was taken as a resistance of 0 and read 0.00 again, silently; with a
+// pipeline it gave way to the pipeline's loss. The loss is refused with
+// what must be given first, and kept where the task can keep it.
+TEST_F(UNIZadWindow, TypedLossTheTaskCannotKeepIsRefusedWithWhatToGiveFirst)
+{
+    // A system without its flow yet.
+    task->SetQw(0);
+    form->RefreshView();
+    const struct {
+        QLineEdit* edit;
+        const char* reason;
+    } noQw[] = {
+        {form->HstEdit, "Straty tłoczenia Hst są pamiętane jako opór rurociągu przy wydajności Qw: najpierw podaj "
+                        "wydajność Qw większą od zera."},
+        {form->HssEdit, "Straty ssania Hss są pamiętane jako opór rurociągu przy wydajności Qw: najpierw podaj "
+                        "wydajność Qw większą od zera."},
+    };
+    for (const auto& c : noQw) {
+        SCOPED_TRACE(c.reason);
+        TModalAnswers refusals({});
+        Type(c.edit, QStringLiteral("12"));
+        EXPECT_EQ(refusals.Messages, QStringList{QString::fromUtf8(c.reason)});
+        EXPECT_EQ(c.edit->text(), F(0));
+    }
+    EXPECT_EQ(task->GetHst(), 0);
+    EXPECT_EQ(task->GetHss(), 0);
+
+    // Once Qw is given, the loss typed is the loss kept.
+    Type(form->QwEdit, QStringLiteral("20"));
+    {
+        TModalAnswers none({});
+        Type(form->HstEdit, QStringLiteral("12"));
+        EXPECT_TRUE(none.Messages.isEmpty());
+    }
+    EXPECT_NEAR(task->GetHst(), 12, 1e-12);
+    EXPECT_EQ(form->HstEdit->text(), F(12));
+
+    // The delivery pipeline holds the loss: a typed one is refused with the way to change it.
+    task->GetKopT();
+    form->RefreshView();
+    const QString shownLoss = form->HstEdit->text();
+    TModalAnswers refusals({});
+    Type(form->HstEdit, QStringLiteral("7"));
+    EXPECT_EQ(refusals.Messages,
+              QStringList{QStringLiteral("Straty tłoczenia Hst wyznacza rurociąg tłoczny: zmień go przyciskiem „Hst”.")});
+    EXPECT_EQ(form->HstEdit->text(), shownLoss);
+}
