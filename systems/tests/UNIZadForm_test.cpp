@@ -11,6 +11,7 @@
 #include "card/CardDiagram.h"
 #include "ChartCheck.h"
 #include "Diagram.h"
+#include "DiagFunction.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "LayoutCheck.h"
@@ -457,4 +458,50 @@ TEST_F(UNIZadWindow, TypedLossTheTaskCannotKeepIsRefusedWithWhatToGiveFirst)
     EXPECT_EQ(refusals.Messages,
               QStringList{QStringLiteral("Straty tłoczenia Hst wyznacza rurociąg tłoczny: zmień go przyciskiem „Hst”.")});
     EXPECT_EQ(form->HstEdit->text(), shownLoss);
+}
+
+// Guards the mend: the delivery's static head and the vapour-pressure curve
+// were drawn in light green, white "Hzt" unreadable on it. The charts'
+// green is the dark window green, the Ancona legend reading as listed.
+TEST_F(UNIZadWindow, AnconaLegendAndSuctionCurvesTakeTheirColours)
+{
+    const QColor green(0, 128, 0), navy(0, 0, 128), teal(0, 128, 128);
+    const struct {
+        const char* text;
+        QColor back, fore;
+    } legend[] = {{"  Hst  ", Qt::black, Qt::white}, {"  Hzt  ", green, Qt::white}, {"  Pzt  ", teal, Qt::white},
+                  {"  Pb   ", navy, Qt::white},      {"  Hw   ", Qt::red, Qt::white}, {"  Hss  ", Qt::black, Qt::white},
+                  {"  Hzs  ", Qt::cyan, Qt::black},  {"  Pzs  ", Qt::blue, Qt::white}, {"  Pb   ", navy, Qt::white},
+                  {"  Hg   ", Qt::yellow, Qt::black}};
+    QWidget* page = form->UNIPageControl->widget(TUNIZadForm::TabAncona);
+    QList<QLabel*> labels;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->autoFillBackground())
+            labels << label;
+    ASSERT_EQ(labels.size(), int(std::size(legend)));
+    for (int i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(legend[i].text);
+        EXPECT_EQ(labels[i]->text(), QString::fromLatin1(legend[i].text));
+        EXPECT_EQ(labels[i]->palette().color(QPalette::Window), legend[i].back);
+        EXPECT_EQ(labels[i]->palette().color(QPalette::WindowText), legend[i].fore);
+    }
+    EXPECT_EQ(form->PvDiagFun->GetColor(), green);
+    // The Ancona bar of a static head of 5 m on the delivery side.
+    task->Hzt = 5;
+    form->RefreshView();
+    QImage image(470, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintAncona(painter, *task, Qt::black);
+    painter.end();
+    int dark = 0, light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            dark += image.pixelColor(x, y) == green;
+            light += image.pixelColor(x, y) == QColor(Qt::green);
+        }
+    EXPECT_GT(dark, 100);
+    EXPECT_EQ(light, 0);
+    // "Szukaj" opens the search beside the window; the tab itself is empty.
+    EXPECT_TRUE(form->UNIPageControl->widget(TUNIZadForm::TabSzukaj)->children().isEmpty());
 }
