@@ -30,6 +30,8 @@
 #include "PdfText.h"
 #include "SampleMainWindow.h"
 #include "ShownRows.h"
+#include "TaskWindow.h"
+#include "NumberEdit.h"
 #include "search/PmpZnalFrm.h"
 #include "ShellFixture.h"
 #include "SysUtils.h"
@@ -844,4 +846,71 @@ TEST_F(HalvUniWindow, MountingTabCaptionsHintsValuesAndUnits)
         EXPECT_EQ(r.edit->text(), r.text);
         EXPECT_EQ(Beside(r.edit, 0, 1), QString::fromUtf8(r.unit));
     }
+}
+
+// Guards the mends: the pipe page wrote four captioned rows with the flow
+// unit inside the values, the pump page its flows' unit inside the values.
+// The pipe page reads "Przepływ" and "Straty całkowite" under "Wymagane"
+// and "Rzeczywiste", the numbers alone with their units beside; the pump
+// page alike.
+TEST_F(HalvUniWindow, PipeAndPumpPagesShowNumbersUnderTheirHeadsWithTheUnitBeside)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    FlowUnit = 0; // l/s
+    Click(R4At(1).x(), R4At(1).y());
+    ASSERT_EQ(task->SelectedElement, 7);
+    THalvUniOpisPanel* opis = form->Opis;
+    const auto f2 = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    const struct {
+        QLineEdit* edit;
+        const char* row;
+        const char* head;
+        QString text;
+        const char* unit;
+    } pipe[] = {
+        {opis->RurQw, "Przepływ", "Wymagane", f2(M3hToFlowUnit(task->Qw_pompow)), "[l/s]"},
+        {opis->RurQr, "Przepływ", "Rzeczywiste", f2(M3hToFlowUnit(task->Qr_pompow)), "[l/s]"},
+        {opis->RurStratyW, "Straty całkowite", "Wymagane", f2(task->LossR4At(task->Qw_pompow)), "[m]"},
+        {opis->RurStratyR, "Straty całkowite", "Rzeczywiste", f2(task->LossR4()), "[m]"},
+    };
+    for (const auto& r : pipe) {
+        SCOPED_TRACE(std::string(r.row) + " " + r.head);
+        int row = 0, col = 0;
+        ASSERT_NE(GridOf(r.edit, row, col), nullptr);
+        EXPECT_EQ(Beside(r.edit, 0, -col), QString::fromUtf8(r.row));
+        EXPECT_EQ(Beside(r.edit, -row, 0), QString::fromUtf8(r.head));
+        EXPECT_EQ(r.edit->text(), r.text);
+        EXPECT_EQ(Beside(r.edit, 0, 3 - col), QString::fromUtf8(r.unit));
+    }
+    // The pump page of a unit without a pump: "Brak" beside the flow unit.
+    task->SelectedElement = 3;
+    form->RefreshView();
+    ASSERT_EQ(opis->Panel->currentWidget(), opis->PagePompa);
+    EXPECT_EQ(opis->PompQn->text(), QStringLiteral("Brak"));
+    EXPECT_EQ(opis->PompQnUnit->text(), QStringLiteral("[l/s]"));
+    EXPECT_EQ(opis->PompQr->text(), QStringLiteral("Brak"));
+    EXPECT_EQ(opis->PompQrUnit->text(), QStringLiteral("[l/s]"));
+    FlowUnit = 1;
+}
+
+// The head the search looks for, typed on "Dobór pomp", is the one it uses
+// (the fields of the first two groups were all read-only); the others show
+// what the system requires.
+TEST_F(HalvUniWindow, DoborTypedHeadIsTheSearchsHead)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->UNIPageControl->setCurrentWidget(form->TabDobor);
+    THalvUniDoborPage* dobor = form->Dobor;
+    for (QLineEdit* shown : {dobor->Qwp, dobor->La, dobor->Lp, dobor->Hg, dobor->Hst, dobor->Qw, dobor->Hsu,
+                             dobor->Galaz})
+        EXPECT_TRUE(shown->isReadOnly());
+    EXPECT_FALSE(dobor->Hw->isReadOnly());
+    TypeInto(dobor->Hw, QStringLiteral("23.5"));
+    EXPECT_DOUBLE_EQ(task->GetHw(), 23.5);
+    EXPECT_EQ(dobor->Hw->text(), QStringLiteral("23.50"));
+    EXPECT_TRUE(form->FormModified);
+    TModalAnswers refusals({});
+    TypeInto(dobor->Hw, QStringLiteral("-4"));
+    EXPECT_DOUBLE_EQ(task->GetHw(), 23.5);
+    EXPECT_EQ(refusals.Messages, QStringList{NumberFieldMessage(NumberFieldOf(dobor->Hw))});
 }
