@@ -846,6 +846,25 @@ TEST_F(HalvUniWindow, MountingTabCaptionsHintsValuesAndUnits)
         EXPECT_EQ(r.edit->text(), r.text);
         EXPECT_EQ(Beside(r.edit, 0, 1), QString::fromUtf8(r.unit));
     }
+    // The picture labels stand on the picture by their elements, apart.
+    const QString names[] = {task->GetZbiornikS()->Nazwa, unit->GetW1()->Nazwa, unit->GetW2()->Nazwa,
+                             task->GetW3()->Nazwa,        task->GetW4()->Nazwa, task->GetW5()->Nazwa,
+                             task->GetZbiornikT()->Nazwa};
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        QList<QRect> shown;
+        for (int i = 0; i < THalvUniSchemaPage::plCount; ++i) {
+            QLabel* label = page->PictureLabels[tab][i];
+            EXPECT_EQ(label->text(), names[i]);
+            EXPECT_EQ(label->isVisibleTo(label->parentWidget()), tab > 0 || i != THalvUniSchemaPage::plW1) << i;
+            if (!label->isVisibleTo(label->parentWidget()))
+                continue;
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << names[i].toStdString();
+            for (const QRect& other : shown)
+                EXPECT_FALSE(other.intersects(label->geometry())) << names[i].toStdString();
+            shown << label->geometry();
+        }
+    }
 }
 
 // Guards the mends: the pipe page wrote four captioned rows with the flow
