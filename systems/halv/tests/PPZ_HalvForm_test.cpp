@@ -641,8 +641,21 @@ constexpr double kLabelMargin = 3;
 // What keeps a label's middle from standing nearer its own element than
 // any other symbol by the margin, or nearer its element or the pipes
 // ending on its node or tank than any other pipe; or nothing.
+// Whether a pipe passes under the box.
+bool PassesUnder(const TDrawnElement& pipe, const QRectF& box)
+{
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(pipe.lines.cbegin(), pipe.lines.cend(), [&](const QLineF& l) {
+        return box.contains(l.p1()) || box.contains(l.p2())
+               || std::any_of(std::begin(edges), std::end(edges),
+                              [&](const QLineF& e) { return l.intersects(e) == QLineF::BoundedIntersection; });
+    });
+}
+
 QString NearnessFaultAt(const QString& text, const QPointF& middle, const TDrawnElement& own,
-                        const QVector<TDrawnElement>& elements, double margin = kLabelMargin)
+                        const QVector<TDrawnElement>& elements, double margin = kLabelMargin,
+                        const QRectF& covering = {})
 {
     const double byElement = own.Distance(middle);
     double byOwnPipes = byElement;
@@ -650,7 +663,7 @@ QString NearnessFaultAt(const QString& text, const QPointF& middle, const TDrawn
         if (!own.pipe && own.IsPipeOf(e))
             byOwnPipes = std::min(byOwnPipes, e.Distance(middle));
     for (const TDrawnElement& e : elements) {
-        if (&e == &own || (!own.pipe && own.IsPipeOf(e)))
+        if (&e == &own || (!own.pipe && own.IsPipeOf(e)) || (e.pipe && !covering.isNull() && PassesUnder(e, covering)))
             continue;
         const double mine = e.pipe ? byOwnPipes : byElement;
         if (mine + margin > e.Distance(middle))
@@ -667,15 +680,20 @@ const TDrawnElement* OwnElement(const TSchemaLabel& label, const QVector<TDrawnE
     return own == elements.cend() ? nullptr : &*own;
 }
 
-// The first label not nearer its own element than any other by the margin;
-// or nothing.
+// The first label not nearer its own element than any other by the margin
+// (a node's label written over another's pipe: than any but that pipe); or
+// nothing.
 QString NearnessFault(const QList<TSchemaLabel>& written, const QVector<TDrawnElement>& elements)
 {
     for (const TSchemaLabel& label : written) {
         const TDrawnElement* own = OwnElement(label, elements);
         if (!own)
             return label.text + QStringLiteral(" belongs to no element");
-        if (QString fault = NearnessFaultAt(label.text, QRectF(label.ink).center(), *own, elements); !fault.isEmpty())
+        // A node's label written on white over another's pipe reads as the
+        // node's: the pipe gives way under it.
+        const QRectF covering = !own->pipe && label.covers ? QRectF(label.ink.adjusted(-1, -1, 1, 1)) : QRectF();
+        if (QString fault = NearnessFaultAt(label.text, QRectF(label.ink).center(), *own, elements, kLabelMargin, covering);
+            !fault.isEmpty())
             return fault;
     }
     return {};
@@ -758,6 +776,7 @@ TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartNearestItsElementByAMarginAn
                             fault = NearnessFault(written, DrawnElements(*task));
                         if (fault.isEmpty())
                             fault = HomeFault(written, DrawnElements(*task), bare);
+
                         if (!fault.isEmpty())
                             faults << QStringLiteral("%1 units, mounting %2, %3 pipes, kinds %4/%5: %6")
                                           .arg(units).arg(int(montaz)).arg(int(pipes) + 1).arg(node).arg(pipe)
