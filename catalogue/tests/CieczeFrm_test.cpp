@@ -6,6 +6,7 @@
 #include "ChartCheck.h"
 #include "hydraulics/Ciecze.h"
 #include "DbgEx.h"
+#include "DiagDescr.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "Settings.h"
@@ -277,7 +278,7 @@ TEST_F(CieczeWindow, ScaleTitlesInCurveColoursFitBesideTheFrame)
     };
     const auto blue = [](const QColor& c) { return c.blue() > 150 && c.red() < 110 && c.green() < 110; };
     const auto magenta = [](const QColor& c) { return c.red() > 150 && c.blue() > 150 && c.green() < 110; };
-    const auto green = [](const QColor& c) { return c.green() > 150 && c.red() < 110 && c.blue() < 110; };
+    const auto green = [](const QColor& c) { return c.green() > 90 && c.red() < 60 && c.blue() < 60; };
     const auto dark = [](const QColor& c) { return c.lightness() < 160; };
     const int titleBand = h * 9 / 100;
     EXPECT_GT(count(0, w, 0, titleBand, magenta), 5);
@@ -287,4 +288,30 @@ TEST_F(CieczeWindow, ScaleTitlesInCurveColoursFitBesideTheFrame)
     // Nothing written in the two pixel columns right of the frame.
     const int frame = int(std::lround(form->Diagram->GetGridRight() * w / 100.0));
     EXPECT_EQ(count(frame + 2, frame + 4, titleBand, h, dark), 0) << "scale over the frame";
+}
+
+// The liquids window's chart as built: each curve in its colour with its
+// scale column and its title in the same colour. Guards the mend: the
+// viscosity was lime (0, 255, 0) on white where its colour is green.
+TEST_F(CieczeWindow, ChartCurvesAndTitlesTakeTheirColours)
+{
+    auto form = Open(BaseDir, SampleLiquids());
+    const struct {
+        TDiagFunction* curve;
+        TDiagDescr* title;
+        const char* text;
+        QColor colour;
+        double column;
+    } rows[] = {
+        {form->RoFun, form->RoDiagDescr, "Ro[kg/m3]", Qt::magenta, 10},
+        {form->NiFun, form->NiDiagDescr, "Ni [cSt]", QColor(0, 128, 0), 23},
+        {form->PvFun, form->DiagDescr1, "Pv [kPa]", Qt::blue, 98},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(row.curve->GetColor(), row.colour);
+        EXPECT_EQ(row.curve->GetYScaleCol(), row.column);
+        EXPECT_EQ(row.title->Text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(row.title->FontColor(), row.colour);
+    }
 }

@@ -1,14 +1,25 @@
 // The curve viewers: zooming one diagram and back, the printed page's
 // rectangle in portrait and landscape, and the multi-pump viewer's counts.
 #include "CustomPmpCharViewer.h"
+#include "DiagFunction.h"
+#include "Diagram.h"
 #include "ModalAnswers.h"
 #include "NumberEdit.h"
 #include "pump/WieloPompa.h"
 #include "WPmpCharViewer.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 TEST(CustomPmpCharViewer, ZoomDoublesTheCellsAndUnzoomRestoresTheQuarters)
@@ -73,4 +84,79 @@ TEST(WPmpCharViewer, CountsAboveZeroAndFamiliesWithinTheCounts)
     EXPECT_EQ(viewer.RownEdit->text(), QStringLiteral("1"));   // refused: the edit goes back
     EXPECT_EQ(refusals.Messages,
               QStringList{QStringLiteral("Wartość pola „Równolegle” musi leżeć w przedziale od 1 do 100.")});
+}
+
+// The multi-pump viewer's own rows: the counts, then "Wyświetlaj od" with
+// one row per curve, "Równ:" for each and "Szer:" for H and P; its four
+// diagrams hold one curve each, and a diagram is saved as an SVG picture.
+TEST(WPmpCharViewer, ShowsItsCountsTheFirstFamiliesByCurveAndSavesSvg)
+{
+    TWPmpCharViewer viewer;
+    viewer.resize(900, 600);
+    viewer.show();
+    const auto labelAt = [](QGridLayout* grid, int row, int col) {
+        QLayoutItem* item = grid->itemAtPosition(row, col);
+        auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
+    };
+    auto* from = viewer.WyswHREdit->parentWidget();
+    ASSERT_NE(qobject_cast<QGroupBox*>(from), nullptr);
+    EXPECT_EQ(static_cast<QGroupBox*>(from)->title(), QStringLiteral("Wyświetlaj od"));
+    auto* grid = qobject_cast<QGridLayout*>(from->layout());
+    ASSERT_NE(grid, nullptr);
+    const struct {
+        const char* curve;
+        QLineEdit* parallel;
+        QLineEdit* series;
+    } rows[] = {{"H", viewer.WyswHREdit, viewer.WyswHSEdit},
+                {"P", viewer.WyswPREdit, viewer.WyswPSEdit},
+                {"NPSH", viewer.WyswNPSHREdit, nullptr},
+                {"ETA", viewer.WyswETAREdit, nullptr}};
+    // The rows top down from the first, each curve's edits beside its name.
+    for (int r = 0; r < int(std::size(rows)); ++r) {
+        SCOPED_TRACE(rows[r].curve);
+        EXPECT_EQ(labelAt(grid, r, 0), QString::fromLatin1(rows[r].curve));
+        EXPECT_EQ(labelAt(grid, r, 1), QStringLiteral("Równ:"));
+        EXPECT_EQ(grid->itemAtPosition(r, 2)->widget(), rows[r].parallel);
+        EXPECT_EQ(rows[r].parallel->text(), QStringLiteral("1"));
+        EXPECT_EQ(labelAt(grid, r, 3), rows[r].series ? QStringLiteral("Szer:") : QString());
+        EXPECT_EQ(grid->itemAtPosition(r, 4) ? grid->itemAtPosition(r, 4)->widget() : nullptr,
+                  static_cast<QWidget*>(rows[r].series));
+    }
+    EXPECT_EQ(grid->rowCount(), int(std::size(rows)));
+    for (QLineEdit* count : {viewer.RownEdit, viewer.SzerEdit})
+        EXPECT_EQ(count->text(), QStringLiteral("1"));
+
+    for (TDiagram* diagram : {viewer.HDiag, viewer.PDiag, viewer.NPSHDiag, viewer.EtaDiag}) {
+        int curves = 0;
+        for (int i = 0; i < diagram->ItemCount(); ++i)
+            curves += qobject_cast<TDiagFunction*>(diagram->GetItem(i)) != nullptr;
+        EXPECT_EQ(curves, 1) << diagram->objectName().toStdString();
+    }
+
+    // "Zapisz jako..." from a diagram's pop-up offers SVG pictures.
+    QStringList filters;
+    TModalAnswers answers({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        dialog->reject();
+    }});
+    QTimer menuPicker;
+    QObject::connect(&menuPicker, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        menuPicker.stop();
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Zapisz jako..."))
+                QTimer::singleShot(0, a, &QAction::trigger);
+        menu->close();
+    });
+    menuPicker.start(5);
+    QContextMenuEvent press(QContextMenuEvent::Mouse, viewer.HDiag->rect().center(),
+                            viewer.HDiag->mapToGlobal(viewer.HDiag->rect().center()));
+    QApplication::sendEvent(viewer.HDiag, &press);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.AllGiven(); }, 3000));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Pliki svg (*.svg)")});
 }

@@ -11,6 +11,10 @@
 #include "card/CardOpis.h"
 #include "card/CardParametry.h"
 #include "card/CardPrzeliczenia.h"
+#include "overlays/PntDiagFun.h"
+#include "QRBand.h"
+#include "QRShape.h"
+#include "QZXPaintBoxU.h"
 #include "card/CardRaport.h"
 #include "card/CardRysunek.h"
 #include "buffer/SavePmpAsToUserFrm.h"
@@ -254,6 +258,78 @@ TEST_F(FormPompyTest, SedrnGetsTheTwoPageOrderSheetWithNoDataForAMissingMotor)
     EXPECT_TRUE(text.contains(QStringLiteral("Dane klienta / odbiorcy:")));
     EXPECT_TRUE(text.contains(QStringLiteral("b/d")));
     EXPECT_FALSE(text.contains(QStringLiteral("Qw = 10, Hw = 10")));   // no duty point: no note
+}
+
+// The order sheet's first page as built, top down: the diagram in its
+// frame, the pump's name, the technical requirements to fill in by hand.
+// Guards the mend: the diagram had no frame.
+TEST_F(FormPompyTest, SedrnOrderSheetFirstPageFramesItsDiagramAboveTheNameAndEntryLines)
+{
+    TFormPompy* card = OpenCard(PumpOfRow(QStringLiteral("SEDRN"), QStringLiteral("KSA 50-160/2")));
+    RenderPdf(card);
+    auto* sheet = qobject_cast<TRaportPompySedrn*>(card->Raport->Report());
+    ASSERT_NE(sheet, nullptr);
+    QStringList rows;
+    for (TQRPrintable* control : sheet->Strona1MainBand->Controls()) {
+        QString row = QString::fromLatin1(control->metaObject()->className());
+        if (auto* label = qobject_cast<TQRLabel*>(control))
+            row += u' ' + label->Caption();
+        rows << row;
+    }
+    EXPECT_EQ(rows, QStringList({"TQZXPaintBox", "TQRShape", "TQRLabel KSA 50-160/2", "TQRLabel Wymagania techniczne:",
+                                 "TQZXPaintBox", "TQRLabel Typ wirnika:", "TQRLabel Średnica wirnika:",
+                                 "TQRLabel Swobodny przelot:", "TQRLabel Uszczelnienie:",
+                                 "TQRLabel Zabezpieczenia pompy (*):", "TQRLabel Czujnik temperatury",
+                                 "TQRLabel Czujnik wilgoci", "TQRLabel ZAS", "TQRLabel (*) - niepotrzebne skreślić"}));
+    const QList<TQRPrintable*> controls = sheet->Strona1MainBand->Controls();
+    ASSERT_GE(controls.size(), 2);
+    auto* frame = qobject_cast<TQRShape*>(controls[1]);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Shape(), qrsRectangle);
+    EXPECT_EQ(frame->BoundsRect(), sheet->CharPBox->BoundsRect());
+}
+
+// The conversions page marks the fit point with a disc in the fit curve's
+// colour at the point itself. Guards the mend: it drew the nominal point's
+// circle with ticks to both axes.
+TEST_F(FormPompyTest, FitPointIsADiscAtThePointTyped)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    TFormPompy* card = OpenCard(pump);
+    TCardPrzeliczenia& page = *card->Przeliczenia;
+    const double q = 0.8 * pump->GetQn(), h = 0.85 * pump->GetH(q);
+    page.SetFitPoint(q, h);
+    ASSERT_TRUE(page.PrzHFunPktDop->GetIsOn());
+    EXPECT_EQ(page.PrzHFunPktDop->GetColor(), QColor(Qt::red));
+    auto* marker = qobject_cast<TPntDiagFun*>(page.PrzHFunPktDop->Drawer());
+    ASSERT_NE(marker, nullptr);
+    EXPECT_STREQ(marker->metaObject()->className(), "TPntDiagFun");
+    EXPECT_NEAR(marker->X, q, 0.006); // as the edit shows it, to 0.01
+    EXPECT_NEAR(marker->Y, h, 0.006);
+}
+
+// Guards the mend: leaving the calculator's empty flow field (a click on
+// the chart, another window) was refused with a range message every time.
+// Empty, it asks nothing and shows nothing; a flow gives its values.
+TEST_F(FormPompyTest, CalculatorLeftEmptyAsksNothingAndAFlowGivesItsValues)
+{
+    TFormPompy* card = OpenCard(PumpOfRow(QStringLiteral("OVR"), QStringLiteral("OVB 50-160/4")));
+    card->show();
+    card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
+    TCardCharakterystyka& page = *card->Charakterystyka;
+    ASSERT_TRUE(page.CalcQEd->isVisibleTo(card));
+    TModalAnswers answers({});
+    QApplication::setActiveWindow(card);
+    page.CalcQEd->setFocus();
+    QTest::keyClick(page.CalcQEd, Qt::Key_Tab);
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
+    page.CalcQEd->setFocus();
+    QTest::keyClicks(page.CalcQEd, QStringLiteral("10"));
+    EXPECT_FALSE(page.CalcHEd->text().isEmpty());
+    page.CalcQEd->clear();
+    for (QLineEdit* result : {page.CalcHEd, page.CalcPEd, page.CalcNPSHEd, page.CalcEtaEd})
+        EXPECT_TRUE(result->text().isEmpty());
+    EXPECT_TRUE(answers.Messages.isEmpty());
 }
 
 TEST_F(FormPompyTest, GridDivisionsKeepEveryScaleStep)

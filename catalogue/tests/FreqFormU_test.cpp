@@ -102,28 +102,43 @@ TEST_F(FreqCalc, ZeroNominalSpeedGivesZeroFrequency)
     EXPECT_EQ(form.CzestWymEdit->text(), QStringLiteral("0"));
 }
 
-TEST_F(FreqCalc, OutOfRangeEntriesAreRefusedWithTheirCondition)
+// Guards the mend: 2000 Hz was refused as "Częstotlowość nominalna > 0".
+// A value failing a field's condition is refused in the condition's words,
+// one past the largest the field takes in the range's words.
+TEST_F(FreqCalc, OutOfRangeEntriesAreRefusedWithTheirConditionOrTheirRange)
 {
+    const auto condition = [](const char* text) {
+        return QStringLiteral("BŁĄD !\nNiespełniony warunek:\n") + QString::fromUtf8(text);
+    };
     struct Case {
         TEditN* TFreqCalcForm::*edit;
         double TFreqCalcForm::*field;
         const char* value;
-        QString condition;
+        QString message;
     };
     const Case cases[] = {
-        {&TFreqCalcForm::CzestNomEdit, &TFreqCalcForm::CzestNom, "0", QStringLiteral("Częstotlowość nominalna > 0")},
-        {&TFreqCalcForm::ObrNomEdit, &TFreqCalcForm::ObrNom, "0", QStringLiteral("Obroty nominalne > 0")},
-        {&TFreqCalcForm::CzestWymEdit, &TFreqCalcForm::CzestWym, "-1", QStringLiteral("Częstotlowość wymagana >= 0")},
-        {&TFreqCalcForm::ObrWymEdit, &TFreqCalcForm::ObrWym, "-5", QStringLiteral("Obroty wymagane >= 0")},
+        {&TFreqCalcForm::CzestNomEdit, &TFreqCalcForm::CzestNom, "0", condition("Częstotlowość nominalna > 0")},
+        {&TFreqCalcForm::ObrNomEdit, &TFreqCalcForm::ObrNom, "0", condition("Obroty nominalne > 0")},
+        {&TFreqCalcForm::CzestWymEdit, &TFreqCalcForm::CzestWym, "-1", condition("Częstotlowość wymagana >= 0")},
+        {&TFreqCalcForm::ObrWymEdit, &TFreqCalcForm::ObrWym, "-5", condition("Obroty wymagane >= 0")},
+        {&TFreqCalcForm::CzestNomEdit, &TFreqCalcForm::CzestNom, "2000",
+         QStringLiteral("Wartość pola „Częstotliwość nominalna [Hz]” musi być większa od 0 i nie większa niż 1000.")},
+        {&TFreqCalcForm::ObrNomEdit, &TFreqCalcForm::ObrNom, "200000",
+         QStringLiteral("Wartość pola „Obroty nominalne [obr/min]” musi być większa od 0 i nie większa niż 100000.")},
+        {&TFreqCalcForm::CzestWymEdit, &TFreqCalcForm::CzestWym, "1001",
+         QStringLiteral("Wartość pola „Częstotliwość wymagana [Hz]” musi leżeć w przedziale od 0 do 1000.")},
+        {&TFreqCalcForm::ObrWymEdit, &TFreqCalcForm::ObrWym, "100001",
+         QStringLiteral("Wartość pola „Obroty wymagane [obr/min]” musi leżeć w przedziale od 0 do 100000.")},
     };
     FillAsPumpCard(2900, 1450);
     Show();
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
         messages.clear();
         titles.clear();
         Enter(form.*c.edit, c.value);
-        ASSERT_EQ(messages.size(), 1) << c.condition.toStdString();
-        EXPECT_EQ(messages[0], QStringLiteral("BŁĄD !\nNiespełniony warunek:\n") + c.condition);
+        ASSERT_EQ(messages.size(), 1) << c.message.toStdString();
+        EXPECT_EQ(messages[0], c.message);
         EXPECT_EQ(titles, QStringList{QStringLiteral("Błąd")}); // as every refused number, not the executable's name
         EXPECT_NEAR(form.CzestNom, 50, kTol);
         EXPECT_NEAR(form.ObrNom, 2900, kTol);

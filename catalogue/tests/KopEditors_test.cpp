@@ -6,6 +6,7 @@
 #include "databases/DBArm.h"
 #include "DbgEx.h"
 #include "DiagFunction.h"
+#include "DiagDescr.h"
 #include "Diagram.h"
 #include "EditN.h"
 #include "hydraulics/Ciecze.h"
@@ -23,6 +24,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -114,6 +117,27 @@ TEST(KopEditors, FormulaEditorsComputeAndChartLambdaFromReynolds200)
     }
 }
 
+// The formula editors' "Wykres" as built: Lambda over the Reynolds number
+// in green, both titled. Guards the mend: the curve was lime (0, 255, 0).
+TEST(KopEditors, FormulaEditorsChartLambdaInGreenUnderItsTitles)
+{
+    TWater water;
+    TPNElem pn;
+    TNikElem nikuradse;
+    for (TFormula* pipe : std::initializer_list<TFormula*>{&pn, &nikuradse}) {
+        pipe->Setd(0.1);
+        auto form = EditorOf<TDodajFormulaElemForm>(*pipe, water.flow);
+        ASSERT_NE(form, nullptr);
+        form->WykresBtn->click();
+        EXPECT_EQ(form->LambdaFun->GetColor(), QColor(0, 128, 0));
+        QStringList titles;
+        for (int i = 0; i < form->CharDiag->ItemCount(); ++i)
+            if (auto* label = qobject_cast<TDiagDescr*>(form->CharDiag->GetItem(i)))
+                titles << label->Text();
+        EXPECT_EQ(titles, QStringList({"Liczba Reynoldsa", "Współczynnik oporów Lambda"}));
+    }
+}
+
 TEST(KopEditors, PNEditorWithoutDiameterComputesNothingThatNeedsIt)
 {
     TWater water;
@@ -201,6 +225,45 @@ TEST(KopEditors, LocalResistanceEditorShowsTheWorkedLoss)
     Type(form->edIlosc, QStringLiteral("4"));
     form->OKBtn->click();
     EXPECT_EQ(opor.l(), 4);
+}
+
+// The local resistance editor's rows as built, in order, the name last.
+// Guards the mend: "Nazwa" stood first.
+TEST(KopEditors, LocalResistanceEditorListsItsRowsWithTheNameLast)
+{
+    TWater water;
+    TOporMiejscowyFormula opor;
+    opor.SetNazwa(QStringLiteral("Kolano"));
+    opor.SetLambdaVal(0.5);
+    opor.Setd(0.1);
+    opor.Setl(2);
+    auto form = EditorOf<TOporMiejscEdForm>(opor, water.flow);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Opór miejscowy"));
+    auto* rows = qobject_cast<QFormLayout*>(form->layout());
+    ASSERT_NE(rows, nullptr);
+    const struct {
+        const char* caption;
+        TEditN* edit;
+        QString value;
+        bool readOnly;
+    } expected[] = {
+        {"Współczynnik  z", form->edLamda, FormatFloat("0.000", 0.5), false},
+        {"Średnica  D [mm]", form->edD, FormatFloat("0.0", 100), false},
+        {"Ilość", form->edIlosc, FormatFloat("0.0", 2), false},
+        {"Przepływ  Q [m3/h]", form->edQ, FormatFloat("0.00", 36), true},
+        {"Opór  dH [m]", form->edDH, FormatFloat("0.000", form->edDH->AsFloat()), true},
+        {"Nazwa", form->edNazwa, QStringLiteral("Kolano"), false},
+    };
+    for (int r = 0; r < int(std::size(expected)); ++r) {
+        SCOPED_TRACE(expected[r].caption);
+        auto* label = qobject_cast<QLabel*>(rows->itemAt(r, QFormLayout::LabelRole)->widget());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(expected[r].caption));
+        EXPECT_EQ(rows->itemAt(r, QFormLayout::FieldRole)->widget(), expected[r].edit);
+        EXPECT_EQ(expected[r].edit->text(), expected[r].value);
+        EXPECT_EQ(expected[r].edit->isReadOnly(), expected[r].readOnly);
+    }
 }
 
 TEST(KopEditors, LocalResistanceEditorRefusesWhatItsFieldsCannotTakeAndKeepsTheElement)

@@ -106,6 +106,58 @@ TEST_F(FoundPumpsTest, EnergyColumnShowsADashWithoutFlowAndSortsItFirst)
     EXPECT_EQ(form_.SortColumn, form_.FindColumn("WDOBR"));
 }
 
+// Guards the mend: the sorted column showed the style's grey arrow, which
+// pointed up while the scores ran down. It shows a red triangle at the
+// section's right end, pointing down while descending, up while ascending.
+TEST_F(FoundPumpsTest, SortedColumnShowsARedTrianglePointingTheWayItsOrderRuns)
+{
+    Fill({{"A", 0.5, 10, 2}, {"B", 0.7, 0, 1}, {"C", 0.6, 20, 2}});
+    form_.resize(900, 400);
+    form_.show();
+    QHeaderView* header = form_.Grid->horizontalHeader();
+    // Rows of red pixels, top to bottom, in the sorted section.
+    const auto redRows = [&](int section) {
+        const QImage image = header->grab().toImage();
+        const int left = std::max(0, header->sectionViewportPosition(section));
+        const int right = std::min(image.width(), header->sectionViewportPosition(section) + header->sectionSize(section));
+        QList<int> widths;
+        for (int y = 0; y < image.height(); ++y) {
+            int red = 0;
+            for (int x = left; x < right; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+            if (red > 0)
+                widths << red;
+        }
+        return widths;
+    };
+    const int e = form_.FindColumn("e");
+    const struct {
+        int clicks;
+        bool descending;
+    } cases[] = {{1, false}, {1, true}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.clicks; ++i)
+            form_.SortByColumn(e);
+        SCOPED_TRACE(c.descending ? "descending" : "ascending");
+        form_.Grid->scrollTo(form_.Grid->model()->index(0, e));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(header->sortIndicatorOrder(), c.descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+        const QList<int> rows = redRows(e);
+        ASSERT_GE(rows.size(), 6);
+        EXPECT_LE(rows.size(), 11);
+        // The wide side is the triangle's base; the tip points the other way.
+        if (c.descending)
+            EXPECT_GT(rows.first(), rows.last());
+        else
+            EXPECT_LT(rows.first(), rows.last());
+        for (int other = 0; other < header->count(); ++other)
+            if (other != e && header->sectionSize(other) > 0)
+                EXPECT_TRUE(redRows(other).isEmpty()) << other;
+    }
+}
+
 // Guards the mend: rows 10 and above showed no number in a column sized
 // for one digit.
 TEST_F(FoundPumpsTest, EveryRowNumberFitsItsColumn)

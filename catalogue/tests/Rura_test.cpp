@@ -4,6 +4,7 @@
 #include "SavedMakers.h"
 #include "CatalogueFixture.h"
 #include "ChartCheck.h"
+#include "ShownRows.h"
 #include "DbgEx.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
@@ -34,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,6 +122,19 @@ protected:
 
     void TearDown() override { FlowUnit = keptUnit; }
 
+    // The report's text, the elements given at 36 m3/h.
+    QString ReportText(std::initializer_list<TElemAbstract*> elements)
+    {
+        TypeFlow(QStringLiteral("36"));
+        for (TElemAbstract* e : elements)
+            kop->ElList()->Add(e);
+        rura->RefreshView();
+        rura->PrepareReport();
+        const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+        rura->Raport->QRep->ExportToPdf(pdf);
+        return PdfText(pdf);
+    }
+
     quint8 keptUnit = 1;
     std::unique_ptr<TKopZad> kop;
     TRura* rura = nullptr;
@@ -139,7 +154,7 @@ TEST_F(RuraTest, StandaloneWindowHasItsWaterAndTheEmptyChartRanges)
     EXPECT_DOUBLE_EQ(rura->Diag->GetMaxXR(), 20);
     EXPECT_DOUBLE_EQ(rura->DiagFunctionH->GetMaxYR(), 15);
     TypeFlow(QStringLiteral("36"));
-    EXPECT_DOUBLE_EQ(rura->Diag->GetMaxXR(), 80) << "1.5 Q = 54 m3/h on two round steps";
+    EXPECT_DOUBLE_EQ(rura->Diag->GetMaxXR(), 54) << "1.5 Q";
     EXPECT_DOUBLE_EQ(rura->DiagFunctionH->GetMaxYR(), 15);
     EXPECT_EQ(rura->SiatkaO->rowCount(), 1); // one empty row at least
 }
@@ -197,6 +212,62 @@ TEST_F(RuraTest, ChartScalesRunInRoundSteps)
     }
 }
 
+// Guards the mend: Q = 14.4 m3/h gave flows 0-40 on the small chart (the
+// round step above 1.5 Q) and heads up to the loss there, pressing the curve
+// near Q into the lower left quarter. Both charts now end at 1.5 Q (20 m3/h
+// without a flow) and at the loss there, with round steps inside (the last
+// one may stop short of the end) and their scale texts apart.
+TEST_F(RuraTest, ChartsEndAtOneAndAHalfFlowAndTheLossThereWithRoundStepsInside)
+{
+    rura->resize(900, 640);
+    rura->show();
+    AddLocalResistance(QStringLiteral("2"), QStringLiteral("100"), QStringLiteral("1"));
+    const auto expectChart = [](TDiagram* diagram, TDiagFunction* curve, double maxX, double maxY) {
+        EXPECT_NEAR(diagram->GetMaxXR(), maxX, 1e-9);
+        EXPECT_NEAR(curve->GetMaxYR(), maxY, 1e-9);
+        const QSize size = diagram->size();
+        const auto texts = PaintedTexts(size, [&](QPainter& p) { diagram->PaintTo(p, QRect(QPoint(), size), false); });
+        const QRectF frame = diagram->GridClientRect(size);
+        ExpectReadableChart(texts, frame, {QStringLiteral("Q [m3/h]"), QStringLiteral("H [m]")});
+        const struct {
+            QStringList shown;
+            double end;
+        } axes[] = {{diagram->XScaleTexts(), maxX}, {curve->YScaleTexts(), maxY}};
+        for (const auto& axis : axes) {
+            ASSERT_GE(axis.shown.size(), 3);
+            const double step = StrToFloat(axis.shown[1]) - StrToFloat(axis.shown[0]);
+            const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+            const double rounds[] = {1, 2, 4, 5, 8};
+            EXPECT_TRUE(std::any_of(std::begin(rounds), std::end(rounds),
+                                    [&](double m) { return std::abs(mantissa - m) < 1e-6; }))
+                << step;
+            // From 0 (or its first step), step by step.
+            const double first = StrToFloat(axis.shown[0]);
+            EXPECT_TRUE(std::abs(first) < 1e-9 || std::abs(first - step) < 1e-6) << first;
+            for (qsizetype k = 0; k < axis.shown.size(); ++k)
+                EXPECT_NEAR(StrToFloat(axis.shown[k]), first + k * step, 1e-6);
+            EXPECT_LE(StrToFloat(axis.shown.last()), axis.end + 1e-9);
+            EXPECT_GT(StrToFloat(axis.shown.last()) + step, axis.end - 1e-9) << "a step short of the end at most";
+        }
+    };
+    for (const char* flow : {"14.4", "36", "7", "123.4", "0.5", ""}) {
+        SCOPED_TRACE(flow);
+        TypeFlow(QString::fromLatin1(flow));
+        const double q = kop->GetQm3h();
+        const double maxX = q > 0 ? 1.5 * q : 20;
+        const double maxY = rura->LossAt(maxX) > 0 ? rura->LossAt(maxX) : 15;
+        expectChart(rura->Diag, rura->DiagFunctionH, maxX, maxY);
+        TModalAnswers chart({[&](QWidget* modal) {
+            auto* form = qobject_cast<TDiagForm*>(modal);
+            ASSERT_NE(form, nullptr);
+            expectChart(form->Diag, form->DiagFunctionH, maxX, maxY);
+            form->OKBtn->click();
+        }});
+        rura->DiagDblClick();
+        EXPECT_TRUE(chart.AllGiven());
+    }
+}
+
 TEST_F(RuraTest, EmbeddedPipelineLocksTheLiquid)
 {
     TComponent host;
@@ -221,21 +292,23 @@ TEST_F(RuraTest, EmbeddedPipelineLocksTheLiquid)
     EXPECT_EQ(Base(window->QEdit), kEditColor);
 }
 
-TEST_F(RuraTest, FlowTypedInM3hAndInLitresPerSecond)
+// Guards the mend: the flow field was shown and typed in the user's flow
+// unit ("[l/s]" by default) beside a chart and a report in m3/h. It is in
+// m3/h whatever the unit: 36 typed gives 0.01 m3/s.
+TEST_F(RuraTest, FlowFieldIsInCubicMetresPerHourWhateverTheUsersFlowUnit)
 {
-    TypeFlow(QStringLiteral("36"));
-    EXPECT_NEAR(kop->GetQ(), 0.01, 1e-12);
-    TypeFlow(QString());
-    EXPECT_EQ(kop->GetQ(), 0);
-
-    const quint8 kept = FlowUnit;
-    FlowUnit = 0; // l/s
-    SendMessage(rura, WM_UNITSCHANGED, 1, 1);
-    EXPECT_EQ(rura->QUnitLab->text(), GetFlowUnitLabel());
-    TypeFlow(QStringLiteral("10"));
-    EXPECT_NEAR(kop->GetQ(), 0.01, 1e-12);
-    EXPECT_NEAR(kop->GetQm3h(), 36, 1e-9);
-    FlowUnit = kept;
+    for (quint8 unit : {quint8(0), quint8(1), quint8(2)}) {
+        SCOPED_TRACE(int(unit));
+        FlowUnit = unit;
+        SendMessage(rura, WM_UNITSCHANGED, 1, 1);
+        EXPECT_EQ(Beside(rura->QEdit, 0, 1), QStringLiteral("[ m3/h ]"));
+        EXPECT_EQ(Beside(rura->QEdit, 0, -1), QStringLiteral("Q ="));
+        TypeFlow(QStringLiteral("36"));
+        EXPECT_NEAR(kop->GetQ(), 0.01, 1e-12);
+        EXPECT_EQ(rura->QEdit->text(), FormatFloat("0.00", 36));
+        TypeFlow(QString());
+        EXPECT_EQ(kop->GetQ(), 0);
+    }
 }
 
 TEST_F(RuraTest, TemperatureOutsideTheLiquidsRangeIsRefused)
@@ -388,25 +461,28 @@ TEST_F(RuraTest, ChartWindowFollowsTheSliderAndTheTypedFlow)
     rura->RefreshView();
     double shownQ = -1, maxX = -1;
     QString title, qAtEnd, hAtEnd;
+    QColor curveColour;
     TModalAnswers answers({[&](QWidget* modal) {
         auto* chart = qobject_cast<TDiagForm*>(modal);
         ASSERT_NE(chart, nullptr);
         title = chart->windowTitle();
+        curveColour = chart->DiagFunctionH->GetColor();
         shownQ = chart->Q();
         maxX = chart->Diag->GetMaxXR();
         chart->Suwak->setValue(100);
         qAtEnd = chart->QEd->text();
         hAtEnd = chart->HValLab->text();
         Enter(static_cast<TEditN*>(chart->QEd), QStringLiteral("18"));
-        EXPECT_EQ(chart->Suwak->value(), 30);
+        EXPECT_EQ(chart->Suwak->value(), 33);
         chart->OKBtn->click();
     }});
     rura->DiagDblClick();
     EXPECT_EQ(title, "Wykres oporu");
+    EXPECT_EQ(curveColour, QColor(0, 128, 0)); // green, not lime
     EXPECT_DOUBLE_EQ(shownQ, 36);
-    EXPECT_DOUBLE_EQ(maxX, 60) << "1.5 Q = 54 m3/h on round steps";
-    EXPECT_EQ(qAtEnd, FormatFloat("0.00", 60));
-    EXPECT_EQ(hAtEnd, FormatFloat("0.00", 60.0 / 36 * 60 / 36 * 0.0826268572006832));
+    EXPECT_DOUBLE_EQ(maxX, 54) << "1.5 Q";
+    EXPECT_EQ(qAtEnd, FormatFloat("0.00", 54));
+    EXPECT_EQ(hAtEnd, FormatFloat("0.00", 54.0 / 36 * 54 / 36 * 0.0826268572006832));
     EXPECT_NEAR(kop->GetQm3h(), 36, 1e-9); // the curve leaves the flow as it was
 }
 
@@ -420,14 +496,7 @@ TEST_F(RuraTest, ReportListsTheElementsInThePdf)
         EXPECT_EQ(empty.Messages, QStringList{"Nie ma żadnego elementu"});
     }
 
-    TypeFlow(QStringLiteral("36"));
-    kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
-    kop->ElList()->Add(LocalResistance(0.5, 2, 0));
-    rura->RefreshView();
-    rura->PrepareReport();
-    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
-    rura->Raport->QRep->ExportToPdf(pdf);
-    const QString text = PdfText(pdf);
+    const QString text = ReportText({LocalResistance(0.5, 2, 0.1), LocalResistance(0.5, 2, 0)});
     for (const QString& expected :
          {QStringLiteral("Projekt:"), QStringLiteral("Bez nazwy"), QStringLiteral("Strona 1"),
           QStringLiteral("Moduł obliczania oporów przepływu w rurociągu"), QStringLiteral("Ciecz:"),
@@ -446,6 +515,26 @@ TEST_F(RuraTest, ReportListsTheElementsInThePdf)
         rura->PodgladClick(); // "Podgląd raportu"
     }
     EXPECT_EQ(preview, "TRCPreviewForm");
+}
+
+// Guards the mend: the column titles ("Lp.", "Nazwa elementu" ...) printed
+// above the liquid block, apart from the rows they head. The page reads
+// down: the title, the liquid block, the column titles, the rows.
+TEST_F(RuraTest, ReportPrintsTheLiquidBlockThenTheColumnTitlesOverTheRows)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    const QString text = ReportText({LocalResistance(0.5, 2, 0.1)});
+    const QStringList downThePage{QStringLiteral("Moduł obliczania oporów przepływu w rurociągu"),
+                                  QStringLiteral("Ciecz:"),   QStringLiteral("Przepływ:"),
+                                  QStringLiteral("Opór:"),    QStringLiteral("Lp."),
+                                  QStringLiteral("Nazwa elementu"), QStringLiteral("Kolano")};
+    qsizetype at = -1;
+    for (const QString& next : downThePage) {
+        const qsizetype found = text.indexOf(next);
+        EXPECT_GT(found, at) << next.toStdString() << "\n" << text.toStdString();
+        at = found;
+    }
 }
 
 TEST_F(RuraTest, KopFileSavedAndOpenedThroughTheMenuLeavesNoCompleterPopUp)

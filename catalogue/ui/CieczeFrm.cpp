@@ -155,7 +155,7 @@ void TCieczeForm::CreateDiagramItems()
 
     RoFun = AddCurve(Qt::magenta, 10, 5000);
     RoFun->OnValue = [this](double x, double& y) { RoFunValue(x, y); };
-    NiFun = AddCurve(Qt::green, 23, 1000);
+    NiFun = AddCurve(Qt::darkGreen, 23, 1000);
     NiFun->OnValue = [this](double x, double& y) { NiFunValue(x, y); };
     PvFun = AddCurve(Qt::blue, 98, 5000);
     PvFun->OnValue = [this](double x, double& y) { PvFunValue(x, y); };

@@ -6,9 +6,7 @@
 #include "Diagram.h"
 #include "DiagDescr.h"
 #include "DiagFunction.h"
-#include "IPumpCharSel.h"
 #include "pump/Pompa.h"
-#include "search/DutyPointCurve.h"
 
 #include <QContextMenuEvent>
 #include <QFileDialog>
@@ -45,8 +43,6 @@ TCustomPmpCharViewer::TCustomPmpCharViewer(QWidget* parent)
     PDiagFun = AddFunction(PDiag, Qt::red);
     NPSHDiagFun = AddFunction(NPSHDiag, QColor(0x80, 0x80, 0x00));
     EtaDiagFun = AddFunction(EtaDiag, QColor(0x80, 0x00, 0x80));
-    SelDiagFun = AddFunction(HDiag, Qt::red);
-    SelDiagFun->SetFunScale(HDiagFun);
     CloseZoomBtn = new QToolButton(MainPan);
     CloseZoomBtn->setText(QStringLiteral("X"));
     CloseZoomBtn->hide();
@@ -129,7 +125,7 @@ void TCustomPmpCharViewer::CreatePopupMenu()
         if (!popupDiagram_)
             return;
         const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz jako..."), QString(),
-                                                          QStringLiteral("Pliki svg (*.svg);;Pliki png (*.png)"));
+                                                          QStringLiteral("Pliki svg (*.svg)"));
         if (!file.isEmpty())
             SaveDiagram(popupDiagram_, file);
     });
@@ -141,7 +137,7 @@ void TCustomPmpCharViewer::CreatePopupMenu()
 
 void TCustomPmpCharViewer::ReleasePompa()
 {
-    for (TDiagFunction* fn : {HDiagFun, PDiagFun, NPSHDiagFun, EtaDiagFun, SelDiagFun})
+    for (TDiagFunction* fn : {HDiagFun, PDiagFun, NPSHDiagFun, EtaDiagFun})
         if (items_ && fn)
             fn->SetDrawer(nullptr);
     charData_ = nullptr;
@@ -185,8 +181,6 @@ void TCustomPmpCharViewer::LoadCurves()
     if (!TakePompa())
         return;
     BindCurves(pump_->GetCharData());
-    if (IPumpCharSel* sel = pump_->GetCharSel())
-        sel->CreateDiagFun(SelDiagFun);
 }
 
 void TCustomPmpCharViewer::RefreshView()
@@ -204,11 +198,7 @@ void TCustomPmpCharViewer::UpdateRanges()
     for (TDiagram* d : {HDiag, PDiag, NPSHDiag, EtaDiag})
         d->AdjustXScale(kXCellsFit, charData_->GetQMax());
     baseXCells_ = HDiag->GetXCells();
-    // The duty point and its window stay inside the H diagram.
-    double hMax = charData_->GetHMax();
-    if (auto* duty = qobject_cast<TDutyPointDiagFun*>(SelDiagFun->Drawer()))
-        hMax = qMax(hMax, qMax(duty->HMax, duty->Hw));
-    HDiagFun->AdjustMaxYR(hMax);
+    HDiagFun->AdjustMaxYR(charData_->GetHMax());
     PDiagFun->AdjustMaxYR(charData_->GetPMax());
     NPSHDiagFun->AdjustMaxYR(charData_->GetNPSHMax());
 }

@@ -66,8 +66,6 @@ public:
     TDiagFunction* PDiagFun;
     TDiagFunction* NPSHDiagFun;
     TDiagFunction* EtaDiagFun;
-    // The pump's criterion on the H diagram.
-    TDiagFunction* SelDiagFun;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

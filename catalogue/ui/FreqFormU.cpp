@@ -2,6 +2,7 @@
 
 #include "EditN.h"
 #include "NumberEdit.h"
+#include "TypedNumber.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -12,12 +13,19 @@ namespace {
 // A supply frequency [Hz] no motor passes.
 constexpr double kMaxFrequency = 1000;
 
-// The field of a frequency or speed edit; a refusal names the condition
-// the value failed, the message's CR line breaks as Qt's labels break lines.
-TNumberField FreqField(const QString& caption, double max, bool zeroAllowed, const QString& condition)
+// The field of a frequency or speed edit: what fails the field's condition
+// is refused in the condition's words (CR line breaks as Qt's labels break
+// lines), a number past the largest the edit takes in the range's words.
+TNumberFieldSource FreqField(const TEditN* edit, const QString& caption, double max, bool zeroAllowed,
+                             const QString& condition)
 {
-    return {caption, 0, max, !zeroAllowed,
-            QStringLiteral("BŁĄD !\rNiespełniony warunek:\r%1").arg(condition).replace(u'\r', u'\n')};
+    return [=] {
+        TNumberField field{caption, 0, max, !zeroAllowed};
+        double typed = 0;
+        if (!TryStrToFloatTyped(edit->text(), typed) || typed <= max)
+            field.message = QStringLiteral("BŁĄD !\rNiespełniony warunek:\r%1").arg(condition).replace(u'\r', u'\n');
+        return field;
+    };
 }
 
 // b·x/a, 0 when a is 0 (no nominal value entered yet).
@@ -81,20 +89,20 @@ void TFreqCalcForm::HookAccepts()
 {
     const struct {
         TEditN* edit;
-        TNumberField field;
+        TNumberFieldSource field;
         double TFreqCalcForm::*value;
         bool fromFrequency;
     } edits[] = {
-        {CzestNomEdit, FreqField(QStringLiteral("Częstotliwość nominalna [Hz]"), kMaxFrequency, false,
+        {CzestNomEdit, FreqField(CzestNomEdit, QStringLiteral("Częstotliwość nominalna [Hz]"), kMaxFrequency, false,
                                  QStringLiteral("Częstotlowość nominalna > 0")),
          &TFreqCalcForm::CzestNom, true},
-        {ObrNomEdit, FreqField(QStringLiteral("Obroty nominalne [obr/min]"), FieldRange::kSpeed, false,
+        {ObrNomEdit, FreqField(ObrNomEdit, QStringLiteral("Obroty nominalne [obr/min]"), FieldRange::kSpeed, false,
                                QStringLiteral("Obroty nominalne > 0")),
          &TFreqCalcForm::ObrNom, true},
-        {CzestWymEdit, FreqField(QStringLiteral("Częstotliwość wymagana [Hz]"), kMaxFrequency, true,
+        {CzestWymEdit, FreqField(CzestWymEdit, QStringLiteral("Częstotliwość wymagana [Hz]"), kMaxFrequency, true,
                                  QStringLiteral("Częstotlowość wymagana >= 0")),
          &TFreqCalcForm::CzestWym, true},
-        {ObrWymEdit, FreqField(QStringLiteral("Obroty wymagane [obr/min]"), FieldRange::kSpeed, true,
+        {ObrWymEdit, FreqField(ObrWymEdit, QStringLiteral("Obroty wymagane [obr/min]"), FieldRange::kSpeed, true,
                                QStringLiteral("Obroty wymagane >= 0")),
          &TFreqCalcForm::ObrWym, false},
     };

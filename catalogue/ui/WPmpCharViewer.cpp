@@ -7,8 +7,10 @@
 #include "pump/WieloPompa.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -24,19 +26,36 @@ TWPmpCharViewer::TWPmpCharViewer(QWidget* parent) : TCustomPmpCharViewer(parent)
     auto* right = static_cast<QBoxLayout*>(static_cast<QHBoxLayout*>(layout())->itemAt(1)->layout());
     auto* counts = new QFormLayout;
     const auto most = [] { return kMostPumps; };
-    RownEdit = AddEdit(counts, {}, "&Równolegle", &TWPmpCharViewer::RownEditAccept, most);
-    SzerEdit = AddEdit(counts, {}, "&Szeregowo", &TWPmpCharViewer::SzerEditAccept, most);
+    RownEdit = AddEdit(QStringLiteral("Równolegle"), &TWPmpCharViewer::RownEditAccept, most);
+    SzerEdit = AddEdit(QStringLiteral("Szeregowo"), &TWPmpCharViewer::SzerEditAccept, most);
+    counts->addRow(QStringLiteral("&Równolegle"), RownEdit);
+    counts->addRow(QStringLiteral("&Szeregowo"), SzerEdit);
+    // One row per curve: the first family in parallel and, for H and P,
+    // in series to show.
     const QString fromCaption = QStringLiteral("Wyświetlaj od");
     auto* from = new QGroupBox(fromCaption, this);
-    auto* fromLayout = new QFormLayout(from);
+    auto* grid = new QGridLayout(from);
     const auto parallel = [this] { return wielo_->ParallelCount(); };
     const auto series = [this] { return wielo_->SeriesCount(); };
-    WyswHREdit = AddEdit(fromLayout, fromCaption, "H Równ:", &TWPmpCharViewer::WyswHREditAccept, parallel);
-    WyswHSEdit = AddEdit(fromLayout, fromCaption, "H Szer:", &TWPmpCharViewer::WyswHSEditAccept, series);
-    WyswPREdit = AddEdit(fromLayout, fromCaption, "P Równ:", &TWPmpCharViewer::WyswPREditAccept, parallel);
-    WyswPSEdit = AddEdit(fromLayout, fromCaption, "P Szer:", &TWPmpCharViewer::WyswPSEditAccept, series);
-    WyswNPSHREdit = AddEdit(fromLayout, fromCaption, "NPSH Równ:", &TWPmpCharViewer::WyswNPSHREditAccept, parallel);
-    WyswETAREdit = AddEdit(fromLayout, fromCaption, "ETA Równ:", &TWPmpCharViewer::WyswETAREditAccept, parallel);
+    int r = -1;
+    const auto row = [&](const char* curve, bool (TWPmpCharViewer::*inParallel)(int),
+                         bool (TWPmpCharViewer::*inSeries)(int), QLineEdit*& rown, QLineEdit** szer) {
+        ++r;
+        const QString name = fromCaption + QStringLiteral(": ") + QLatin1String(curve);
+        grid->addWidget(new QLabel(QLatin1String(curve), from), r, 0);
+        grid->addWidget(new QLabel(QStringLiteral("Równ:"), from), r, 1);
+        rown = AddEdit(name + QStringLiteral(" Równ"), inParallel, parallel);
+        grid->addWidget(rown, r, 2);
+        if (!szer)
+            return;
+        grid->addWidget(new QLabel(QStringLiteral("Szer:"), from), r, 3);
+        *szer = AddEdit(name + QStringLiteral(" Szer"), inSeries, series);
+        grid->addWidget(*szer, r, 4);
+    };
+    row("H", &TWPmpCharViewer::WyswHREditAccept, &TWPmpCharViewer::WyswHSEditAccept, WyswHREdit, &WyswHSEdit);
+    row("P", &TWPmpCharViewer::WyswPREditAccept, &TWPmpCharViewer::WyswPSEditAccept, WyswPREdit, &WyswPSEdit);
+    row("NPSH", &TWPmpCharViewer::WyswNPSHREditAccept, nullptr, WyswNPSHREdit, nullptr);
+    row("ETA", &TWPmpCharViewer::WyswETAREditAccept, nullptr, WyswETAREdit, nullptr);
     right->insertLayout(1, counts);
     right->insertWidget(2, from);
 }
@@ -47,18 +66,14 @@ TWPmpCharViewer::~TWPmpCharViewer()
     delete wielo_;
 }
 
-QLineEdit* TWPmpCharViewer::AddEdit(QLayout* layout, const QString& group, const char* caption,
-                                    bool (TWPmpCharViewer::*accept)(int), std::function<int()> most)
+QLineEdit* TWPmpCharViewer::AddEdit(const QString& name, bool (TWPmpCharViewer::*accept)(int),
+                                    std::function<int()> most)
 {
     auto* edit = new QLineEdit(QStringLiteral("1"), this);
     // Digits only; an emptied edit is left to its field to refuse.
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     edit->setMaximumWidth(50);
-    QString name = QString::fromUtf8(caption).remove(u'&').remove(u':');
-    if (!group.isEmpty())
-        name = group + QStringLiteral(": ") + name;
     SetNumberField(edit, [name, most = std::move(most)] { return TNumberField{name, 1, double(most())}; });
-    static_cast<QFormLayout*>(layout)->addRow(QString::fromUtf8(caption), edit);
     // A refused value goes back to the one in force.
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, accept] {
         const QString before = edit->property("accepted").toString();

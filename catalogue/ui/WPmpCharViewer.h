@@ -41,10 +41,9 @@ public:
     QLineEdit* WyswETAREdit;
 
 private:
-    // An integer edit under caption; its field takes 1 to most(), named
-    // after the group it sits in (group empty: the caption alone).
-    QLineEdit* AddEdit(QLayout* layout, const QString& group, const char* caption, bool (TWPmpCharViewer::*accept)(int),
-                       std::function<int()> most);
+    // An integer edit whose field, named name, takes 1 to most(); accept
+    // takes what it keeps.
+    QLineEdit* AddEdit(const QString& name, bool (TWPmpCharViewer::*accept)(int), std::function<int()> most);
     // The first member of a family; refused outside 1..count.
     bool SetFrom(TWPFuncDiag* drawer, int value, int count, bool series);
 

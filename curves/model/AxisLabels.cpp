@@ -116,6 +116,65 @@ bool ScaleSpan(int cells, bool firstDescr, bool lastDescr, int& first, int& last
     return first <= last;
 }
 
+namespace {
+
+// Parts nearer than this count as one place (rounding of the step).
+constexpr double kPartSlack = 1e-9;
+
+// The whole steps of stepPart in the range; true in last when the last one
+// ends on the range's end.
+int WholeSteps(double stepPart, bool& endsOnEnd)
+{
+    const int steps = int(std::floor(1 / stepPart + kPartSlack));
+    endsOnEnd = std::fabs(steps * stepPart - 1) < kPartSlack * steps;
+    return steps;
+}
+
+} // namespace
+
+std::vector<double> GridLineParts(int cells, double stepPart)
+{
+    std::vector<double> parts;
+    if (stepPart <= 0) {
+        for (int i = 1; i < cells; ++i)
+            parts.push_back(double(i) / cells);
+        return parts;
+    }
+    bool endsOnEnd = false;
+    const int steps = WholeSteps(stepPart, endsOnEnd);
+    for (int i = 1; i <= steps; ++i)
+        if (i < steps || !endsOnEnd)
+            parts.push_back(i * stepPart);
+    return parts;
+}
+
+std::vector<double> ScaleParts(int cells, double stepPart, bool firstDescr, bool lastDescr)
+{
+    bool endsOnEnd = true;
+    const int lines = stepPart > 0 ? WholeSteps(stepPart, endsOnEnd) : cells;
+    const double part = stepPart > 0 ? stepPart : 1.0 / std::max(cells, 1);
+    int first = 0, last = 0;
+    std::vector<double> parts;
+    if (ScaleSpan(lines, firstDescr, lastDescr || !endsOnEnd, first, last))
+        for (int i = first; i <= last; ++i)
+            parts.push_back(i * part);
+    return parts;
+}
+
+double RoundStepInside(int count, double range)
+{
+    const double raw = range / std::max(count, 1);
+    if (!std::isfinite(raw) || raw <= 0)
+        return 0;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double mantissa = raw / power;
+    double factor = 1;
+    for (double candidate : {2.0, 4.0, 5.0, 8.0})
+        if (candidate <= mantissa * (1 + kPartSlack))
+            factor = candidate;
+    return factor * power;
+}
+
 QStringList ReadableScale(const QStringList& texts)
 {
     for (qsizetype k = 1; k < texts.size(); ++k)

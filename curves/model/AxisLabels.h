@@ -20,6 +20,16 @@ std::vector<QRectF> DrawAxisLabels(TSpecDrawData& dd, const QStringList& texts, 
 // last): the inner ones, and the ends where asked or where fewer than
 // three would be written. False when there are none.
 bool ScaleSpan(int cells, bool firstDescr, bool lastDescr, int& first, int& last);
+// Where an axis' grid lines stand, as parts 0..1 of its range: cells equal
+// cells, or (stepPart above 0) a line every stepPart from the start, the
+// last cell perhaps short of the end. GridLineParts gives the inner lines;
+// ScaleParts the lines whose scale texts are written, as ScaleSpan counts
+// them (a short last cell leaves the end without a text).
+std::vector<double> GridLineParts(int cells, double stepPart);
+std::vector<double> ScaleParts(int cells, double stepPart, bool firstDescr, bool lastDescr);
+// A round step (1, 2, 4, 5 or 8 times a power of ten) that fits count
+// times or a few more into range; 0 for a range without room.
+double RoundStepInside(int count, double range);
 // The texts of a scale, or none when two neighbours read the same (a range
 // too small for the decimals, as of a diagram that shows nothing yet):
 // such a scale cannot be read.

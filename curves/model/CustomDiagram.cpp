@@ -163,37 +163,32 @@ void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
         dd.Rectangle(gridLeft_, gridTop_, gridRight_, gridBottom_);
         pen.setStyle(Qt::DotLine);
         canvas.setPen(pen);
-        for (int i = 1; i < xCells_; ++i) {
-            const double x = gridLeft_ + (gridRight_ - gridLeft_) * i / xCells_;
+        for (double part : GridLineParts(xCells_, xStepPart_)) {
+            const double x = gridLeft_ + (gridRight_ - gridLeft_) * part;
             dd.Line(x, gridTop_, x, gridBottom_);
         }
-        for (int j = 1; j < yCells_; ++j) {
-            const double y = gridBottom_ + (gridTop_ - gridBottom_) * j / yCells_;
+        for (double part : GridLineParts(yCells_, yStepPart_)) {
+            const double y = gridBottom_ + (gridTop_ - gridBottom_) * part;
             dd.Line(gridLeft_, y, gridRight_, y);
         }
     }
     canvas.setBrush(Qt::NoBrush);
     canvas.setPen(QPen(Qt::black)); // texts are written in the font's colour
     const QStringList texts = XScaleTexts();
-    int first = 0, last = 0;
-    ScaleSpan(xCells_, firstDescr_, lastDescr_, first, last);
+    const std::vector<double> parts = ScaleParts(xCells_, xStepPart_, firstDescr_, lastDescr_);
     std::vector<TRealPointRec> at;
-    for (int k = 0; k < texts.size(); ++k)
-        at.push_back({gridLeft_ + (gridRight_ - gridLeft_) * (first + k) / xCells_, gridBottom_});
+    for (qsizetype k = 0; k < texts.size(); ++k)
+        at.push_back({gridLeft_ + (gridRight_ - gridLeft_) * parts[size_t(k)], gridBottom_});
     xScaleTexts_ = DrawAxisLabels(dd, texts, at, 2, 0);
     canvas.restore();
 }
 
 QStringList TCustomDiagram::XScaleTexts() const
 {
-    int first = 0, last = 0;
-    if (!ScaleSpan(xCells_, firstDescr_, lastDescr_, first, last))
-        return {};
-    const double step = (maxXR_ - minXR_) / xCells_;
     const QString mask = ScaleMask(decXScale_);
     QStringList texts;
-    for (int i = first; i <= last; ++i)
-        texts << FormatFloat(mask, (minXR_ + i * step) * xJednostki_);
+    for (double part : ScaleParts(xCells_, xStepPart_, firstDescr_, lastDescr_))
+        texts << FormatFloat(mask, (minXR_ + part * (maxXR_ - minXR_)) * xJednostki_);
     return ReadableScale(texts);
 }
 
@@ -228,6 +223,7 @@ void TCustomDiagram::CalcDecXScale()
 
 void TCustomDiagram::AdjustMaxXR(double x)
 {
+    xStepPart_ = 0;
     int dec = 0;
     const double step = CalcScaleStep(xCells_, dec, x);
     SetMaxXR(xCells_ * step);
@@ -245,6 +241,7 @@ void TCustomDiagram::AdjustXScale(int cells, double x)
 {
     if (cells <= 0)
         return;
+    xStepPart_ = 0;
     const int c = cells;
     int dec = 0;
     double step;
@@ -263,6 +260,22 @@ void TCustomDiagram::AdjustXScale(int cells, double x)
         SetMaxXR(cells * step / xJednostki_);
     }
     SetDecXScale(dec);
+}
+
+void TCustomDiagram::SetXRangeInSteps(double x)
+{
+    const double range = x - minXR_;
+    const double step = RoundStepInside(xCells_, range);
+    xStepPart_ = step > 0 ? step / range : 0;
+    SetMaxXR(x);
+    SetDecXScale(CalcScaleDecimals(step * xJednostki_, minXR_ * xJednostki_));
+    Repaint();
+}
+
+void TCustomDiagram::SetYStepPart(double part)
+{
+    yStepPart_ = part;
+    Repaint();
 }
 
 bool TCustomDiagram::IsOnYScale(int x, int y, TDiagFun* fn)

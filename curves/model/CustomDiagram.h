@@ -61,6 +61,16 @@ public:
     void AdjustMaxXR(double x);
     void AdjustMaxYR(double y);
     void AdjustXScale(int cells, double x);
+    // X from its start up to x as given, with grid lines at a round step
+    // inside it, about the diagram's cells of them: the last cell may stop
+    // short of x. AdjustMaxXR and AdjustXScale go back to equal cells.
+    void SetXRangeInSteps(double x);
+    // The part of the X or Y range between two grid lines; 0 while the
+    // cells divide the range equally. A curve sets the Y one with its range
+    // (TDiagFun::SetYRangeInSteps).
+    double GetXStepPart() const { return xStepPart_; }
+    double GetYStepPart() const { return yStepPart_; }
+    void SetYStepPart(double part);
     // Whether the device point lies on the Y label column of fn's scale.
     bool IsOnYScale(int x, int y, TDiagFun* fn);
 
@@ -143,6 +153,7 @@ private:
     double gridTop_ = 90, gridLeft_ = 10, gridBottom_ = 10, gridRight_ = 90;
     int yCells_ = 10, xCells_ = 10;
     double xJednostki_ = 1;
+    double xStepPart_ = 0, yStepPart_ = 0;
     int decXScale_ = 2;
     bool drawBack_ = true;
     bool drawGridBk_ = false;

@@ -111,15 +111,10 @@ void TDiagFun::Draw(TSpecDrawData& drawData, bool mono)
 
 QStringList TDiagFun::YScaleTexts() const
 {
-    const int cells = YCells();
-    int first = 0, last = 0;
-    if (!ScaleSpan(cells, GetFirstDescr(), GetLastDescr(), first, last))
-        return {};
-    const double cell = (GetMaxYR() - GetMinYR()) / cells;
     const QString mask = ScaleMask(GetDecYScale());
     QStringList texts;
-    for (int i = first; i <= last; ++i)
-        texts << FormatFloat(mask, (GetMinYR() + i * cell) * yScala_);
+    for (double part : YScaleParts())
+        texts << FormatFloat(mask, (GetMinYR() + part * (GetMaxYR() - GetMinYR())) * yScala_);
     return ReadableScale(texts);
 }
 
@@ -132,14 +127,12 @@ void TDiagFun::DrawYScale(TSpecDrawData& drawData, bool)
     canvas.save();
     canvas.setBrush(Qt::NoBrush);
     canvas.setPen(QPen(Qt::black)); // texts are written in the font's colour
-    const int cells = d->GetYCells();
-    int first = 0, last = 0;
-    ScaleSpan(cells, GetFirstDescr(), GetLastDescr(), first, last);
+    const std::vector<double> parts = YScaleParts();
     const QStringList texts = YScaleTexts();
     std::vector<TRealPointRec> at;
-    for (int k = 0; k < texts.size(); ++k)
+    for (qsizetype k = 0; k < texts.size(); ++k)
         at.push_back({GetYScaleCol(),
-                      d->GetGridBottom() + (d->GetGridTop() - d->GetGridBottom()) * (first + k) / cells + GetYScaleDY()});
+                      d->GetGridBottom() + (d->GetGridTop() - d->GetGridBottom()) * parts[size_t(k)] + GetYScaleDY()});
     DrawAxisLabels(drawData, texts, at, 1, 2, d->XScaleTextsWritten());
     canvas.restore();
 }
@@ -148,8 +141,26 @@ void TDiagFun::AdjustMaxYR(double y)
 {
     int dec = 0;
     const double step = CalcScaleStep(YCells(), dec, y);
+    if (TCustomDiagram* d = GetDiagram())
+        d->SetYStepPart(0);
     SetMaxYR(YCells() * step);
     SetDecYScale(dec);
+}
+
+void TDiagFun::SetYRangeInSteps(double y)
+{
+    const double range = y - GetMinYR();
+    const double step = RoundStepInside(YCells(), range);
+    if (TCustomDiagram* d = GetDiagram())
+        d->SetYStepPart(step > 0 ? step / range : 0);
+    SetMaxYR(y);
+    SetDecYScale(CalcScaleDecimals(step * yScala_, GetMinYR() * yScala_));
+}
+
+std::vector<double> TDiagFun::YScaleParts() const
+{
+    const TCustomDiagram* d = GetDiagram();
+    return ScaleParts(YCells(), d ? d->GetYStepPart() : 0, GetFirstDescr(), GetLastDescr());
 }
 
 void TDiagFun::CalcDecYScale()

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <functional>
+#include <vector>
 
 // Gives Y at X.
 using TUserPlotFunction = std::function<void(double x, double& y)>;
@@ -80,6 +81,9 @@ public:
     virtual double GetValue(double x);
     // Rounds the top of the Y range up to a round step per cell.
     virtual void AdjustMaxYR(double y);
+    // Y from its start up to y as given, the diagram's grid lines at a
+    // round step inside it (TCustomDiagram::SetXRangeInSteps for Y).
+    void SetYRangeInSteps(double y);
     virtual void SetYRange(double min, double max) = 0;
     virtual void CalcDecYScale();
 
@@ -96,6 +100,8 @@ public:
 
 private:
     int YCells() const;
+    // Where the Y scale's texts stand, as parts 0..1 of the range.
+    std::vector<double> YScaleParts() const;
 
     double yScala_ = 1;
 };

@@ -69,7 +69,14 @@ int TDBGridModel::columnCount(const QModelIndex& parent) const
 
 QVariant TDBGridModel::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= rows_.size())
+    if (!index.isValid() || size_t(index.row()) >= rows_.size() || size_t(index.column()) >= columns_.size())
+        return {};
+    const TDBGridColumn& column = columns_[size_t(index.column())];
+    if (role == Qt::DecorationRole && !column.Icon.isNull())
+        return column.Icon;
+    if (role == Qt::ToolTipRole && !column.Hint.isEmpty())
+        return column.Hint;
+    if (role != Qt::DisplayRole)
         return {};
     const QStringList& texts = rows_[size_t(index.row())].Texts;
     return index.column() < texts.size() ? texts[index.column()] : QString();

@@ -8,6 +8,7 @@
 #include "DataSource.h"
 
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QPointer>
 #include <QStringList>
 #include <vector>
@@ -18,6 +19,8 @@ struct TDBGridColumn {
     QString Title;     // "" shows the field's display label
     int Width = 64;
     bool Visible = true;
+    QIcon Icon;   // shown in every row of a column without a field
+    QString Hint; // over the column's rows
 };
 
 class TDBGridModel : public QAbstractTableModel {

@@ -5,6 +5,7 @@
 #include "CoZorvZadMainForm.h"
 
 #include "SampleMainWindow.h"
+#include "ShownRows.h"
 #include "ShellFixture.h"
 #include "TaskWindow.h"
 
@@ -200,16 +201,17 @@ TEST_F(CoZorvWindow, HeatDemandDialogStoresOnlyOnOkAndNeverANegativeOutput)
     EXPECT_NEAR(task->MocCieplna, 6.4336, 1e-4);
     EXPECT_EQ(form->edMocKotla->text(), F(task->MocCieplna));
 
-    // A negative estimate shows 0 and keeps the output; the rest is stored.
+    // A negative estimate shows 0, and OK gives the boiler the 0 it shows
+    // (it kept the old output, mended); the rest is stored.
     form->ExecDialog = [&](QDialog& dialog) {
         auto& piec = static_cast<TPiecForm&>(dialog);
         fill(piec, 1, 1, "50", "20", "-1");
         EXPECT_EQ(piec.labPk->text(), F(0));
         return true;
     };
-    const double before = task->MocCieplna;
     form->btnPiec->click();
-    EXPECT_EQ(task->MocCieplna, before);
+    EXPECT_EQ(task->MocCieplna, 0);
+    EXPECT_EQ(form->edMocKotla->text(), F(0));
     EXPECT_EQ(task->TypDomu, 1);
     EXPECT_EQ(task->TypScian, 1);
     EXPECT_EQ(task->A, 50);
@@ -491,3 +493,43 @@ TEST_F(CoZorvWindow, EveryTabAndDialogFitsWithoutClippedOrOverlappingText)
 }
 
 } // namespace
+
+// Guards the mend: the vessel's "Hn [m]" caption had no hint while every
+// other caption of the tab carries its field's. The "Dane" tab read back
+// row by row: caption, its hint, the field's value in its format.
+TEST_F(CoZorvWindow, DaneTabCaptionsHintsAndValues)
+{
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    const struct {
+        QLineEdit* edit;
+        const char* caption;
+        const char* hint;
+        QString text;
+    } rows[] = {
+        {form->edTza, "Tza [°C]", "Temperatura zasilania", F(task->T_za, "0.0")},
+        {form->edTpo, "Tpo [°C]", "Temperatura powrotu", F(task->T_po, "0.0")},
+        {form->edHzlad, "Hg [m]", "Wysokość grzejników (uśredniona) powyżej kotła", F(task->H_zlad, "0.0")},
+        {form->edHpompy, "Hp [m]", "Położenie pompy powyżej poziomu odniesienia", F(task->Hpompy)},
+        {form->edSumaL, "Suma L [m]", "", F(task->SumaL, "0.0")},
+        {form->edMocKotla, "Moc kotla [kW]", "Moc cieplna kotła", F(task->MocCieplna)},
+        {form->edPb, "Pb [hPa]", "", F(task->Pbar, "0.0")},
+        {form->edHnaczynia, "Hn [m]", "Wysokość lustra cieczy w naczyniu powyżej poziomu odniesienia", F(task->H_NW)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.caption);
+        int row = 0, col = 0;
+        QLabel* caption = nullptr;
+        if (GridOf(r.edit, row, col)) {
+            QLayoutItem* left = GridOf(r.edit, row, col)->itemAtPosition(row, col - 1);
+            caption = left ? qobject_cast<QLabel*>(left->widget()) : nullptr;
+        } else {
+            for (QLabel* label : r.edit->parentWidget()->findChildren<QLabel*>())
+                if (label->buddy() == r.edit)
+                    caption = label;
+        }
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), QString::fromUtf8(r.caption));
+        EXPECT_EQ(caption->toolTip(), QString::fromUtf8(r.hint));
+        EXPECT_EQ(r.edit->text(), r.text);
+    }
+}

@@ -25,12 +25,16 @@
 
 namespace {
 
+// The caption carries the edit's hint, as the tab's other captions do.
 QWidget* LabelledEdit(QWidget* parent, const QString& caption, QLineEdit* edit)
 {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(2, 2, 2, 2);
-    row->addWidget(new QLabel(caption));
+    auto* label = new QLabel(caption);
+    label->setToolTip(edit->toolTip());
+    label->setBuddy(edit);
+    row->addWidget(label);
     row->addWidget(edit);
     box->adjustSize();
     return box;

@@ -222,8 +222,8 @@ void TPiecForm::Store(TCoZorvZad& task) const
     task.A = A;
     task.Twew = Twew;
     task.Tzew = Tzew;
-    if (Pk >= 0)
-        task.MocCieplna = Pk;
+    // The output the dialog shows: no heat demand below nothing.
+    task.MocCieplna = std::max(0.0, Pk);
 }
 
 void TPiecForm::Recompute()

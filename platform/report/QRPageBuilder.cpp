@@ -28,7 +28,9 @@ void TQRPageBuilder::Run()
 {
     printer_.BeginDocument(report_.Page().PaperSize());
     StartPage();
+    // The first page's column titles stand under the title, over their rows.
     PrintBands(rbTitle);
+    PrintColumnHeaders();
     if (report_.OnNeedData) {
         for (;;) {
             bool more = false;
@@ -128,6 +130,10 @@ void TQRPageBuilder::StartPage()
     if (ctx_.PageNumber > 1 || report_.Options().FirstPageHeader)
         for (TQRBand* band : BandsOf(rbPageHeader))
             PrintChain(band, false);
+}
+
+void TQRPageBuilder::PrintColumnHeaders()
+{
     for (TQRBand* band : BandsOf(rbColumnHeader))
         PrintChain(band, false);
 }
@@ -149,4 +155,5 @@ void TQRPageBuilder::NewPage()
 {
     EndPage(false);
     StartPage();
+    PrintColumnHeaders();
 }

@@ -27,7 +27,9 @@ private:
     void PrintAt(TQRBand* band, int y);
     int FooterHeight() const;
     int ChainHeight(TQRBand* band) const;
+    // A new page with its page header.
     void StartPage();
+    void PrintColumnHeaders();
     void EndPage(bool last);
     void NewPage();
 

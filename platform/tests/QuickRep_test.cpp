@@ -110,6 +110,34 @@ TEST(QuickRep, DetailsFlowOntoNewPagesWithHeaderAndFooter)
     EXPECT_EQ(InkBox(second, QRect(Margin, 1000, 50, 100)), QRect(Margin, 1123 - Margin - 20, 10, 10));
 }
 
+// Guards the mend: the column titles printed above the title band, apart
+// from the rows they head. The first page stacks page header, title,
+// column header and rows; the next pages page header, column header, rows.
+TEST(QuickRep, ColumnHeaderStandsUnderTheTitleAndOverTheRowsOnEveryPage)
+{
+    ReportWithRows r;
+    auto* columns = new TQRBand(&r.report, rbColumnHeader, 20);
+    Block(columns, 30, 5, 20, 10);
+    r.rows = 12;
+    r.report.Generate();
+    const TQRPrinter& printer = *r.report.QRPrinter();
+    ASSERT_EQ(printer.PageCount(), 2);
+    const QImage first = RenderPage(printer, 1);
+    const struct {
+        int top, height;
+        QRect ink;
+    } firstPage[] = {
+        {Margin + 40, 30, QRect(Margin + 10, Margin + 45, 20, 10)}, // the title under the page header
+        {Margin + 70, 20, QRect(Margin + 30, Margin + 75, 20, 10)}, // the column titles under it
+        {Margin + 90, 100, QRect(Margin, Margin + 90, 10, 10)},     // the first row under them
+    };
+    for (const auto& band : firstPage)
+        EXPECT_EQ(InkBox(first, QRect(Margin, band.top, 200, band.height)), band.ink) << band.top;
+    const QImage second = RenderPage(printer, 2);
+    EXPECT_EQ(InkBox(second, QRect(Margin, Margin + 40, 200, 20)), QRect(Margin + 30, Margin + 45, 20, 10));
+    EXPECT_EQ(InkBox(second, QRect(Margin, Margin + 60, 200, 100)), QRect(Margin, Margin + 60, 10, 10));
+}
+
 TEST(QuickRep, WithoutNeedDataTheDetailsPrintOnce)
 {
     TQuickRep report;

@@ -57,6 +57,20 @@ double TZestCharData::GetWorkQMax() const { return base_ ? base_->GetWorkQMax() 
 double TZestCharData::GetQMin() const { return base_ ? base_->GetQMin() * ActiveCount : 0; }
 double TZestCharData::GetQMax() const { return base_ ? base_->GetQMax() * ActiveCount : 0; }
 
+double TZestCharData::GetFullSetQMax() const { return base_ ? base_->GetQMax() * TotalCount : 0; }
+
+double TZestCharData::GetHighestHead() const
+{
+    if (!base_)
+        return 0;
+    constexpr int kSamples = 50;
+    const double qMax = base_->GetQMax();
+    double h = 0;
+    for (int i = 0; i <= kSamples; ++i)
+        h = std::max(h, H1(qMax * i / kSamples));
+    return h;
+}
+
 void TZestCharData::CopyTo(TPompCharData* dest) const
 {
     auto* target = qobject_cast<TZestCharData*>(dest);

@@ -25,6 +25,11 @@ public:
     double GetQMin() const override;
     double GetQMax() const override;
 
+    // The most any working point of the set can reach: the flow of all N
+    // pumps at the base pump's largest flow, and the base pump's highest
+    // head over its flows (parallel pumps at full speed never lift more).
+    double GetFullSetQMax() const;
+    double GetHighestHead() const;
     // Ranges of the whole set from the base pump's (flows and power times N).
     virtual void UpdateRanges();
     // No pump running.

@@ -28,6 +28,8 @@
 #include "ZHRWyborTab.h"
 #include "ZHRZadForm.h"
 #include "ZHRZadSymulator.h"
+#include "ZHRSzafa.h"
+#include "ZxMath.h"
 
 #include "Diagram.h"
 #include "GrphComp.h"
@@ -44,6 +46,7 @@
 #include "QRPrinter.h"
 #include "RaportZHR.h"
 #include "SampleMainWindow.h"
+#include "ShownRows.h"
 #include "ShellFixture.h"
 #include "TaskLauncher.h"
 
@@ -55,6 +58,7 @@
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +68,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -79,6 +85,18 @@
 #include <memory>
 
 namespace {
+
+// The window's print, as the main window's print action sends it, on the
+// program's printer set up to write pdf.
+void PrintToFile(TZadForm* form, const QString& pdf)
+{
+    QPrinter& printer = QRProgramPrinter();
+    const QString old = printer.outputFileName();
+    printer.setOutputFileName(pdf);
+    const auto restore = qScopeGuard([&] { printer.setOutputFileName(old); });
+    ASSERT_TRUE(form->CanPrint());
+    form->PrintView();
+}
 
 class ZHRWindow : public SampleMainWindowTest {
 protected:
@@ -314,7 +332,7 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     form->PageControl->setCurrentIndex(4);
     ASSERT_NE(form->Raport->Raport(), nullptr);
     const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
-    form->Raport->SavePdf(pdf);
+    PrintToFile(form, pdf);
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("ZADANIE: Zestaw Hydroforowy-ZORV")));
     EXPECT_TRUE(text.contains(QStringLiteral("Geometryczna wysokość ssania Hzs")));
@@ -519,7 +537,7 @@ TEST_F(ZHRWindow, ReportWithoutSetsAndBeforeTheCalculation)
     SetSampleDay(*task);
     QTemporaryDir dir;
     const QString empty = dir.filePath(QStringLiteral("bez.pdf"));
-    form->Raport->SavePdf(empty);
+    PrintToFile(form, empty);
     const QString noSets = PdfText(empty);
     EXPECT_TRUE(noSets.contains(QStringLiteral("Godz.")));
     EXPECT_TRUE(noSets.contains(QStringLiteral("Geometryczna wysokość tłoczenia Hzt")));
@@ -529,7 +547,7 @@ TEST_F(ZHRWindow, ReportWithoutSetsAndBeforeTheCalculation)
     ASSERT_GT(task->GetPompaCount(), 0);
     form->ClearRaport();
     const QString before = dir.filePath(QStringLiteral("przed.pdf"));
-    form->Raport->SavePdf(before);
+    PrintToFile(form, before);
     const QString text = PdfText(before);
     EXPECT_TRUE(text.contains(QStringLiteral("Dobrane zestawy hydroforowe")));
     EXPECT_TRUE(text.contains(QStringLiteral("Falownik")));
@@ -761,7 +779,7 @@ TEST_F(ZHRWindow, VelmRefusesASuctionHeadBelowTwoMetresThenSearches)
     form->Symulacja->StopBtn->click();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("velm.pdf"));
-    form->Raport->SavePdf(pdf);
+    PrintToFile(form, pdf);
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("ZADANIE: Zestaw Hydroforowy-VELM")));
     form->Dane->Schemat->SaveSvg(dir.filePath(QStringLiteral("velm.svg")));
     EXPECT_TRUE(IsSvg(dir.filePath(QStringLiteral("velm.svg"))));
@@ -930,4 +948,83 @@ TEST_F(ZHRWindow, VelmWindowOpensAtItsPlaceAtTheSmallestSizeItsPagesNeed)
         EXPECT_TRUE(clipped.isEmpty()) << form->PageControl->tabText(i).toStdString() << ": "
                                        << clipped.join(u'|').toStdString();
     }
+}
+
+namespace {
+
+// The scale row of a monitor's step label: "1 dz =" left of it, its unit
+// right of it.
+QStringList ScaleRow(const QLabel* step)
+{
+    return {Beside(step, 0, -1), step->text(), Beside(step, 0, 1)};
+}
+
+} // namespace
+
+// Guards the mends: the efficiency and the converter's speed had no scale
+// label, each step stood after its unit and lost decimals past three. The
+// monitor's scale rows read "1 dz =", the step in the general format with
+// its own decimals, the unit; the 0..1 row 0.1.
+TEST_F(ZHRWindow, MonitorScaleRowsReadTheStepBetweenOneDivisionAndItsUnit)
+{
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    ASSERT_NE(ChooseASetAndOpenTheOscilloscope(form), nullptr);
+    form->Symulacja->MonitorCB->setChecked(true);
+    TZHRMonitorForm* monitor = form->Symulacja->Monitor;
+    ASSERT_NE(monitor, nullptr);
+    form->Symulacja->StartBtn->click();
+    task->Symulator()->Step();
+    const auto step = [](double max, double factor, int less) {
+        int decimals = 0;
+        const double s = CalcScaleStep(10, decimals, max) * factor;
+        decimals = std::max(0, decimals - less);
+        return FormatFloat(decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'#') : QStringLiteral("0"), s);
+    };
+    const struct {
+        const QLabel* step;
+        QString text;
+        const char* unit;
+    } rows[] = {
+        {monitor->PressureStep, step(HeadToMPa(task->MaxPressure()), 1000, 3), "[kPa]"},
+        {monitor->HeadStep, step(task->MaxHead(), 1, 0), "[m]"},
+        {monitor->FlowStep, step(task->MaxQ(), 1, 0), "[m3/h]"},
+        {monitor->PowerStep, step(task->GetSymPompa()->GetZestCharData()->GetPMax(), 1, 0), "[kW]"},
+        {monitor->UnitStep, QStringLiteral("0.1"), "[-]"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.unit);
+        EXPECT_EQ(ScaleRow(r.step), (QStringList{QStringLiteral("1 dz ="), r.text, QString::fromUtf8(r.unit)}));
+    }
+    form->Symulacja->StopBtn->click();
+}
+
+// Guards the mend: the oscilloscope widened its scales during the run
+// whenever a working point passed them. They are ten round steps of the
+// day's largest flow and head, or of the set's highest flow and head where
+// those reach further, set before the run and kept through it.
+TEST_F(ZHRWindow, OscilloscopeScalesAreSetBeforeTheRunAndKeptThroughIt)
+{
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    TZHROscForm* osc = ChooseASetAndOpenTheOscilloscope(form);
+    ASSERT_NE(osc, nullptr);
+    TZestCharData* data = task->GetSymPompa()->GetZestCharData();
+    int decimals = 0;
+    const double qScale = 10 * CalcScaleStep(10, decimals, std::max(task->MaxQ(), data->GetFullSetQMax()));
+    const double hScale = 10 * CalcScaleStep(10, decimals, std::max(task->MaxHead(), data->GetHighestHead()));
+    EXPECT_DOUBLE_EQ(osc->View->QScale, qScale);
+    EXPECT_DOUBLE_EQ(osc->View->HScale, hScale);
+    form->Symulacja->StartBtn->click();
+    for (int i = 0; i < 288; ++i) {
+        task->Symulator()->Step();
+        const TZHRZadSymSnapshot& s = task->Symulator()->Snapshots.back();
+        ASSERT_EQ(osc->View->QScale, qScale) << s.Time << " h";
+        ASSERT_EQ(osc->View->HScale, hScale) << s.Time << " h";
+        EXPECT_LE(s.Q, qScale) << s.Time << " h";
+        EXPECT_LE(s.H, hScale) << s.Time << " h";
+    }
+    form->Symulacja->StopBtn->click();
 }

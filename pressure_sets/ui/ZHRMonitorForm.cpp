@@ -29,6 +29,13 @@ double FullScale(double max, double& step, int& decimals)
     return step * kDivisions;
 }
 
+// A scale's step as its label shows it: the general format with the step's
+// decimals.
+QString StepText(double step, int decimals)
+{
+    return FormatFloat(decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'#') : QStringLiteral("0"), step);
+}
+
 } // namespace
 
 // ---- the off-screen recorder ----
@@ -205,17 +212,24 @@ TZHRMonitorForm::TZHRMonitorForm(QWidget* owner) : TVuxForm(owner)
     }
     SetBoxColumns(1);
     auto* scales = new QGridLayout;
+    // "1 dz =", the step per division, its unit.
     const auto scaleRow = [&](int row, const QString& unit) {
-        scales->addWidget(new QLabel(QStringLiteral("1 dz = ") + unit, this), row, 0);
+        scales->addWidget(new QLabel(QStringLiteral("1 dz ="), this), row, 0);
         auto* value = new QLabel(this);
-        value->setMinimumWidth(60);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(40);
         scales->addWidget(value, row, 1);
+        scales->addWidget(new QLabel(unit, this), row, 2);
         return value;
     };
     PressureStep = scaleRow(0, QStringLiteral("[kPa]"));
     HeadStep = scaleRow(1, QStringLiteral("[m]"));
     FlowStep = scaleRow(2, QStringLiteral("[m3/h]"));
     PowerStep = scaleRow(3, QStringLiteral("[kW]"));
+    // The efficiency and the converter's speed, 0..1.
+    UnitStep = scaleRow(4, QStringLiteral("[-]"));
+    UnitStep->setText(StepText(0.1, 1));
+    scales->setColumnStretch(3, 1);
     side->addLayout(scales);
     side->addStretch();
     View = new TZHRMonitorView(this, Boxes);
@@ -251,15 +265,15 @@ void TZHRMonitorForm::SetScales()
     int decimals = 0;
     const double pressure = FullScale(HeadToMPa(task_->MaxPressure()), step, decimals);
     View->PressureScale = MPaToHead(pressure);
-    PressureStep->setText(FormatFloat(QStringLiteral("0.###"), step * 1000));
+    PressureStep->setText(StepText(step * 1000, decimals - 3)); // the MPa step in kPa
     View->HeadScale = FullScale(task_->MaxHead(), step, decimals);
-    HeadStep->setText(FormatFloat(QStringLiteral("0.###"), step));
+    HeadStep->setText(StepText(step, decimals));
     View->FlowScale = FullScale(task_->MaxQ(), step, decimals);
-    FlowStep->setText(FormatFloat(QStringLiteral("0.###"), step));
+    FlowStep->setText(StepText(step, decimals));
     TZHRPompa* set = task_->GetSymPompa();
     TZestCharData* data = set ? set->GetZestCharData() : nullptr;
     View->PowerScale = FullScale(data ? data->GetPMax() : 1, step, decimals);
-    PowerStep->setText(FormatFloat(QStringLiteral("0.###"), step));
+    PowerStep->setText(StepText(step, decimals));
     if (!set)
         return;
     // The control kind decides which set-point or speed boxes apply.
@@ -423,21 +437,22 @@ void TZHROscForm::SetDivisions(int n)
     RefreshView();
 }
 
-// The scales hold the day's flows and heads and every working point so far
-// (a set may work above the heads asked of it); a point beyond them widens
-// them and the trace is drawn again.
+// Ten round steps of the day's largest flow and head, fixed for the run. A
+// set may work beyond them (above the heads asked of it, or past the
+// flows): a scale its set can pass holds the set's highest value instead,
+// so that no working point leaves the box.
 void TZHROscForm::SetScales()
 {
     double qMax = task_->MaxQ(), hMax = task_->MaxHead();
-    if (task_->Symulator())
-        for (const TZHRZadSymSnapshot& s : task_->Symulator()->Snapshots) {
-            qMax = std::max(qMax, s.Q);
-            hMax = std::max(hMax, s.H);
-        }
+    TZHRPompa* set = task_->GetSymPompa();
+    if (TZestCharData* data = set ? set->GetZestCharData() : nullptr) {
+        qMax = std::max(qMax, data->GetFullSetQMax());
+        hMax = std::max(hMax, data->GetHighestHead());
+    }
     const int n = View->Divisions;
     int qDec = 0, hDec = 0;
-    const double qStep = CalcScaleStep(n, qDec, ZHRScaleTop(qMax));
-    const double hStep = CalcScaleStep(n, hDec, ZHRScaleTop(hMax));
+    const double qStep = CalcScaleStep(n, qDec, qMax);
+    const double hStep = CalcScaleStep(n, hDec, hMax);
     if (View->QScale != n * qStep || View->HScale != n * hStep)
         View->Clear();
     View->QScale = n * qStep;

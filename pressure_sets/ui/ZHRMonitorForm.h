@@ -130,6 +130,7 @@ public:
     QLabel* HeadStep;
     QLabel* FlowStep;
     QLabel* PowerStep;
+    QLabel* UnitStep; // efficiency and speed: 0..1
 
 private:
     void SetScales();

@@ -5,18 +5,12 @@
 #include "ZHRZad.h"
 #include "ZHRZadForm.h"
 
-#include <QFileDialog>
-#include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TZHRRaportTab::TZHRRaportTab(TZHRZadForm* form) : QWidget(form), form_(form)
 {
-    PdfBtn = new QPushButton(QStringLiteral("Zapisz PDF"), this);
-    connect(PdfBtn, &QPushButton::clicked, this, &TZHRRaportTab::AskPdf);
     Panel = new QWidget(this);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PdfBtn, 0, Qt::AlignLeft);
     layout->addWidget(Panel, 1);
 }
 
@@ -38,20 +32,4 @@ void TZHRRaportTab::Clear()
 {
     delete podglad_;
     delete raport_;
-}
-
-void TZHRRaportTab::SavePdf(const QString& fileName)
-{
-    if (!raport_)
-        Show();
-    if (raport_)
-        raport_->ExportToPdf(fileName);
-}
-
-void TZHRRaportTab::AskPdf()
-{
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz raport"), QString(),
-                                                      QStringLiteral("Pliki PDF (*.pdf)"));
-    if (!file.isEmpty())
-        SavePdf(file);
 }

@@ -1,12 +1,11 @@
 #pragma once
 // Tab "Raport": the report in an embedded preview, built on the first visit
-// and refreshed on every one, and saved as PDF without a printer.
+// and refreshed on every one; the main window's print prints it.
 #include "RaportZHR.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class QPushButton;
 class TZHRZadForm;
 
 class TZHRRaportTab : public QWidget {
@@ -17,16 +16,11 @@ public:
     // Builds the report when there is none, else shows it anew.
     void Show();
     void Clear();
-    // Writes the report's pages as a PDF file.
-    void SavePdf(const QString& fileName);
     TRaportZHR* Raport() const { return raport_; }
 
     QWidget* Panel;
-    QPushButton* PdfBtn;
 
 private:
-    void AskPdf();
-
     TZHRZadForm* form_;
     QPointer<TRaportZHR> raport_;
     QPointer<TPodgladRaport> podglad_;

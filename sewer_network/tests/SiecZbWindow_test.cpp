@@ -23,6 +23,7 @@
 #include "SiecZbLinieCisnForm.h"
 #include "Diagram.h"
 #include "SiecZbOptionsForm.h"
+#include "card/FormPompy.h"
 #include "SiecZbUstUCSForm.h"
 #include "dxf/DXFDraws.h"
 #include <QTabWidget>
@@ -54,6 +55,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -637,6 +642,24 @@ TEST_F(SiecZbWindow, TheReportJoinsFourPagesOfResults)
     EXPECT_TRUE(text.contains(QRegularExpression("Pompownia +0[.,]00 +0[.,]00 +0[.,]00 +0[.,]000")));
     EXPECT_TRUE(text.contains(QRegularExpression("\\[ +\\]"))); // a pump switched off
     EXPECT_TRUE(text.contains("[X]"));
+    // The stations' rows: a pump that is off has its mark greyed.
+    const auto reports = CreateSiecZbReports(task);
+    const TSiecZbRapBase& stations = *reports.back();
+    const struct {
+        const char* mark;
+        QColor colour;
+    } marks[] = {{"[X]", Qt::black}, {"[  ]", QColor(128, 128, 128)}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.mark);
+        int found = 0;
+        for (const QStringList& row : stations.Rows())
+            if (row.value(2) == QLatin1String(m.mark)) {
+                EXPECT_EQ(stations.CellColour(row, 2), m.colour);
+                EXPECT_EQ(stations.CellColour(row, 1), QColor(Qt::black)); // the pump's name
+                ++found;
+            }
+        EXPECT_GT(found, 0);
+    }
     // Junctions: the collector, no station node.
     const QString junctions = text.mid(text.indexOf("Węzły"));
     EXPECT_TRUE(junctions.contains("Kolektor"));
@@ -753,4 +776,85 @@ TEST_F(SiecZbWindow, TheOriginCrossBlinksWhereTheFieldsSay)
     EXPECT_GT(crossPixels(), 300); // two lines across the map
     dialog.Tick();
     EXPECT_EQ(crossPixels(), 0);
+}
+
+// Guards the mend: a double click on a station's pump did nothing, the
+// page's pump hook never set. It opens that pump's card.
+TEST_F(SiecZbWindow, DoubleClickOnAStationsPumpOpensItsCard)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    QTreeWidget* list = form->StationPage->Pompy;
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const QRect second = list->visualItemRect(list->topLevelItem(1));
+    // A click, then the second press of a double click, as the mouse gives them.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+    QCoreApplication::processEvents();
+    QList<TFormPompy*> cards;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* card = qobject_cast<TFormPompy*>(w))
+            cards << card;
+    ASSERT_EQ(cards.size(), 1);
+    EXPECT_EQ(cards.constFirst()->Pompa(), station->GetPump(1));
+    EXPECT_TRUE(cards.constFirst()->isVisible());
+    cards.constFirst()->close();
+}
+
+// The task's save dialog offers the task files by the name every task
+// window gives them.
+TEST_F(SiecZbWindow, SaveDialogOffersTaskFiles)
+{
+    QTemporaryDir dir;
+    QString filter;
+    const QString file = dir.filePath("siec.tbz");
+    form->AskSaveFileName = [&](const QString&, const QString& offered) {
+        filter = offered;
+        return file;
+    };
+    form->WQ_MainMenu->actions().at(1)->trigger(); // "Zapisz jako"
+    EXPECT_EQ(filter, QStringLiteral("Pliki zadań (*.tbz)"));
+    EXPECT_TRUE(QFile::exists(file));
+}
+
+// Guards the mends: every column opened 25 px wide, so headers and values
+// read "…" until a column was moved; the row numbers stood beside a
+// selectable empty "-" column. Each table reads its headers and values
+// whole, in its first column the grid's fixed one.
+TEST_F(SiecZbWindow, TablesShowTheirHeadersAndValuesWholeBesideTheFixedColumn)
+{
+    ASSERT_NE(DrawNetwork(), nullptr);
+    form->ActOblicz->trigger();
+    const struct {
+        int kind;
+        const char* caption;
+        QStringList heads;
+    } tables[] = {
+        {0, "Pompownie", {"", "Nazwa", "Rz ter [m]", "Rz cieczy [m]", "Q [m3/h]", "H [m]", "p [MPa]", "H wzgl [m]"}},
+        {1, "Rury", {"", "Nazwa", "Różnica rzędnych [m]", "Q [m3/h]", "Strata [m]", "L rur [m]", "L odc"}},
+        {2, "Węzły", {"", "Nazwa", "Rz ter [m]", "Rzędna [m]", "Q [m3/h]", "H [m]", "p [MPa]", "H wzgl [m]"}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.caption);
+        TSiecZbGridForm* table = form->OpenTable(t.kind);
+        ASSERT_NE(table, nullptr);
+        QCoreApplication::processEvents();
+        QTableView* grid = table->Grid;
+        QAbstractItemModel* model = grid->model();
+        EXPECT_FALSE(grid->verticalHeader()->isVisible());
+        ASSERT_EQ(model->columnCount(), t.heads.size());
+        const QFontMetrics fm = grid->fontMetrics();
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString head = model->headerData(c, Qt::Horizontal).toString();
+            EXPECT_EQ(head, t.heads[c]);
+            EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(head)) << head.toStdString();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QString text = model->index(r, c).data().toString();
+                EXPECT_GE(grid->columnWidth(c), fm.horizontalAdvance(text)) << text.toStdString();
+            }
+        }
+        // The fixed column is never selected; the others are.
+        EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsSelectable);
+        EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsSelectable);
+    }
 }

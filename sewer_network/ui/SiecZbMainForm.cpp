@@ -13,9 +13,12 @@
 
 #include "FormSaverU.h"
 #include "HelpContext.h"
+#include "PumpFormRegistry.h"
 #include "XanDataMU.h"
 #include "curvekinds/LaczSzCharData.h"
 #include "hydraulics/KopZadU.h"
+#include "pump/Pompa.h"
+#include "search/MdiSibling.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -272,6 +275,11 @@ void TSiecZbMainForm::BindPages()
     StationPage->OnChanged = changed;
     PipePage->OnChanged = changed;
     PipePage->OnOpory = [this] { OpenOpory(); };
+    StationPage->OnOpenPump = [this](TPompa* pump) {
+        // The card goes with the station's pump.
+        if (QWidget* card = pump ? CreatePumpForm(pump, pump, 1) : nullptr)
+            ShowBeside(this, card);
+    };
 }
 
 // ---- task ----
@@ -408,7 +416,7 @@ void TSiecZbMainForm::Save(bool askName)
         if (!askName && !task_->FileName().isEmpty()) {
             task_->Save();
         } else {
-            const QString name = AskSaveFileName(task_->FileName(), QStringLiteral("Zadania (*.tbz)"));
+            const QString name = AskSaveFileName(task_->FileName(), QStringLiteral("Pliki zadań (*.tbz)"));
             if (name.isEmpty())
                 return;
             task_->SaveToFile(name);

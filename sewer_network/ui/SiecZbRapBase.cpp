@@ -23,8 +23,10 @@ TSiecZbRapBase::TSiecZbRapBase(const QString& title, QList<int> lefts, QObject* 
         auto* cell = new TQRLabel(detail);
         cell->SetBounds(lefts[c], 1, lefts[c + 1] - lefts[c] - 4, 16);
         cell->SetAlignment(c == 0 ? Qt::AlignLeft : Qt::AlignRight);
-        cell->OnPrint = [this, c](QString& text) {
-            text = current_ >= 0 && current_ < rows_.size() ? rows_[current_].value(c) : QString();
+        cell->OnPrint = [this, c, cell](QString& text) {
+            const QStringList row = current_ >= 0 && current_ < rows_.size() ? rows_[current_] : QStringList();
+            text = row.value(int(c));
+            cell->SetTextColor(CellColour(row, int(c)));
         };
     }
     OnNeedData = [this](bool& more) {
@@ -33,6 +35,8 @@ TSiecZbRapBase::TSiecZbRapBase(const QString& title, QList<int> lefts, QObject* 
             ++current_;
     };
 }
+
+QColor TSiecZbRapBase::CellColour(const QStringList&, int) const { return Qt::black; }
 
 std::unique_ptr<TQRPrinter> JoinSiecZbReports(const std::vector<std::unique_ptr<TSiecZbRapBase>>& reports,
                                               const QString& title)

@@ -5,6 +5,7 @@
 #include "PodgladRaportU.h"
 #include "RaportPustyU.h"
 
+#include <QColor>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -24,6 +25,8 @@ public:
     TSiecZbZad* Task() const { return task_; }
     // The rows as the report prints them now.
     QList<QStringList> Rows() const { return BuildRows(); }
+    // The colour a cell of a row prints in; black unless a report says.
+    virtual QColor CellColour(const QStringList& row, int column) const;
 
 protected:
     virtual QList<QStringList> BuildRows() const = 0;

@@ -132,7 +132,11 @@ protected:
     }
 };
 
-// "Pompownie": every station with its pumps and their duty points.
+// "Pompownie": every station with its pumps and their duty points, each
+// pump marked "[X]" when on, "[  ]" when off.
+const QString kOn = QStringLiteral("[X]"), kOff = QStringLiteral("[  ]");
+constexpr int kSwitchColumn = 2;
+
 class TSiecZbRapPompow : public TSiecZbRapBase {
 public:
     TSiecZbRapPompow() : TSiecZbRapBase(QStringLiteral("Pompownie"), {0, 30, 260, 320, 420, 520, 620}) {}
@@ -156,7 +160,7 @@ protected:
                     hr = pump->Hr;
                     power += pump->Pr;
                 }
-                rows.append({QString::number(i + 1), pump->GetNazwa(), on ? QStringLiteral("[X]") : QStringLiteral("[  ]"),
+                rows.append({QString::number(i + 1), pump->GetNazwa(), on ? kOn : kOff,
                              F("0.00", pump->Qr), F("0.00", pump->Hr), F("0.00", pump->Pr), F("0.000", pump->GetETAr())});
             }
             const double h = IsNearZero(power) ? 0 : station->Q / 3600 * hr * 9.81 * rho / (1000 * power);
@@ -164,6 +168,13 @@ protected:
                          F("0.00", power), F("0.000", h)});
         }
         return rows;
+    }
+
+public:
+    // A pump that is off shows its mark greyed, as a disabled box.
+    QColor CellColour(const QStringList& row, int column) const override
+    {
+        return column == kSwitchColumn && row.value(column) == kOff ? QColor(128, 128, 128) : QColor(Qt::black);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ZadGridForm.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -25,7 +26,15 @@ public:
             return text;
         if (role == Qt::TextAlignmentRole)
             return Alignment(align);
+        if (role == Qt::BackgroundRole && index.column() == 0)
+            return QApplication::palette().button(); // the fixed column
         return {};
+    }
+
+    // The first column is the grid's fixed column: never selected.
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.column() == 0 ? Qt::ItemIsEnabled : QAbstractTableModel::flags(index);
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -68,13 +77,17 @@ TZadGridForm::TZadGridForm(QWidget* parent) : TZadForm(parent)
     Grid->horizontalHeader()->setSectionsMovable(true);
     Grid->horizontalHeader()->setDefaultSectionSize(25);
     Grid->verticalHeader()->setDefaultSectionSize(18);
+    // One fixed column (the first key's) and the header row: no row numbers.
+    Grid->verticalHeader()->hide();
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(Grid, 1);
     connect(Grid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
-        Keys.move(from, to);
         QSignalBlocker block(Grid->horizontalHeader());
         Grid->horizontalHeader()->moveSection(to, from);
+        if (from == 0 || to == 0)
+            return; // the fixed column stays first
+        Keys.move(from, to);
         ResetGrid();
     });
 }
@@ -100,5 +113,5 @@ void TZadGridForm::ResetGrid()
 void TZadGridForm::RefreshView()
 {
     TZadForm::RefreshView();
-    model_->Reset();
+    ResetGrid();
 }

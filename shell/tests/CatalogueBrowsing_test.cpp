@@ -10,6 +10,7 @@
 #include "buffer/PmpBufFrm.h"
 #include "buffer/PumpListWidget.h"
 #include "card/CardParametry.h"
+#include "card/CardSilnik.h"
 #include "card/FormPompy.h"
 #include "DataSet.h"
 #include "databases/DBPompy.h"
@@ -358,6 +359,64 @@ TEST_F(CatalogueBrowsingTest, EveryCellOfEverySeriesOnFirstShowIsWhatThePumpsCar
     }
     EXPECT_GE(makers, 3);
     EXPECT_GT(nonZero, rows / 2);   // the sample pumps have masses
+}
+
+// Guards the mend: for a motor whose current the maker did not give, the
+// browser showed P1 and I as 0.00 while the pump's card leaves them blank.
+// Each such pump, its card opened from its row with Enter, shows in its row
+// what its card shows.
+TEST_F(CatalogueBrowsingTest, MotorWithoutNameplateCurrentShowsBlankInputPowerAndCurrentAsItsCard)
+{
+    const struct {
+        const char* maker;
+        const char* pump;
+    } cases[] = {{"SEDRIN", "KSB 65-250/4"}, {"SEDRIN", "KSB 80-200/4"}, {"SEDRIN", "KSB 100-200/4"},
+                 {"SEDRIN", "KSA 65-250/4"}, {"SEDRIN", "KSA 80-200/4"}, {"KESTROL P", "HX 80-250/4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pump);
+        QAction* entry = MakerEntry(window_->mnuPompy, QString::fromLatin1(c.maker));
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        TStructForm* form = window_->StructForm();
+        ASSERT_NE(form, nullptr);
+        TPompPrzeglForm* browser = nullptr;
+        int row = -1;
+        for (QTreeWidgetItem* series : SeriesNodes(form->TreeView)) {
+            QTest::mouseClick(form->TreeView->viewport(), Qt::LeftButton, {},
+                              form->TreeView->visualItemRect(series).center());
+            if (!form->WyswButton->isEnabled())
+                continue;
+            QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+            browser = window_->Browser();
+            ASSERT_NE(browser, nullptr);
+            TDBGridModel* model = browser->DBGrid1->GridModel();
+            for (int r = 0; r < model->rowCount() && row < 0; ++r) {
+                model->GotoRow(r);
+                if (browser->TableA()->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed() ==
+                    QLatin1String(c.pump))
+                    row = r;
+            }
+            if (row >= 0)
+                break;
+        }
+        ASSERT_GE(row, 0) << "pump not found";
+        TDBGridEx* grid = browser->DBGrid1;
+        const QStringList shown = ShownTexts(grid->GridModel(), {"P1", "I", "P2", "U"})[row];
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+        QTest::keyClick(grid, Qt::Key_Return);
+        auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->Pompa()->GetNazwa().trimmed(), QLatin1String(c.pump));
+        EXPECT_EQ(shown[0], card->Silnik->LabP1->text()) << "P1";
+        EXPECT_EQ(shown[1], card->Silnik->LabPrad->text()) << "I";
+        EXPECT_EQ(shown[0], QString()) << "P1";
+        EXPECT_EQ(shown[1], QString()) << "I";
+        EXPECT_NE(shown[2], QString()) << "P2 is given";
+        EXPECT_NE(shown[3], QString()) << "U is given";
+        window_->MdiClient->closeAllSubWindows();
+        RunDeferredDeletes();
+    }
 }
 
 // The card itself of a pump whose mass comes through two variant groups.

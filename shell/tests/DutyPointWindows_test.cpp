@@ -399,8 +399,12 @@ TEST_F(DutyPointWindowsTest, FoundPumpOpensItsCurvesAndTheTaskComesBackWithOtwor
     ASSERT_EQ(window->ActiveChildForm(), viewer);
     EXPECT_EQ(viewer->Pompa(), task->GetPompa(1));
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Podgląd charakterystyk [%1]").arg(task->GetPompa(1)->GetNazwa()));
-    EXPECT_NE(viewer->SelDiagFun->Drawer(), nullptr);   // duty point and window on H
-    EXPECT_GE(viewer->HDiagFun->GetMaxYR(), task->GetStdCharSel()->HMaxW);
+    // Its four curves only: the head diagram holds the pump's head curve.
+    int headCurves = 0;
+    for (int i = 0; i < viewer->HDiag->ItemCount(); ++i)
+        headCurves += qobject_cast<TDiagFunction*>(viewer->HDiag->GetItem(i)) != nullptr;
+    EXPECT_EQ(headCurves, 1);
+    EXPECT_NE(viewer->HDiagFun->Drawer(), nullptr);
     viewer->Zoom(viewer->PDiag);
     EXPECT_FALSE(viewer->HDiag->isVisible());
     EXPECT_EQ(viewer->PDiag->GetYCells(), 10);

@@ -17,10 +17,12 @@
 #include "search/PmpZnalFrm.h"
 #include "SampleMainWindow.h"
 #include "Settings.h"
+#include "ModalAnswers.h"
 #include "SysUtils.h"
 #include "TextInk.h"
 #include "ZX_Ctrls.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -28,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest/QTest>
@@ -308,6 +311,55 @@ TEST_F(FilterWindowsTest, NewToleranceWithADutyPointScansTheBaseAgain)
     EXPECT_DOUBLE_EQ(task->GetHMaxTol(), 3);
     EXPECT_GT(task->TotalRows, strict);   // the whole base again
     EXPECT_GE(task->FoundCount, strict);
+    form->close();
+}
+
+// Guards the mend: "Opcje" took a lower flow factor of 2 above the upper
+// 1.5; the filter then kept no pump and "Pokaż" went grey without a word.
+// Such a pair is refused with a message and the dialog stays open on it.
+TEST_F(FilterWindowsTest, ToleranceWithTheLowerFactorAboveTheUpperIsRefusedWithAMessage)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    const double keptHMin = task->GetHMinTol(), keptHMax = task->GetHMaxTol();
+    TFiltOptForm* options = form->FiltOptForm;
+    const auto typeInto = [](TEditN* edit, const char* text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(text));
+    };
+    const auto pressOk = [options] {
+        for (QPushButton* b : options->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK"))
+                QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton); });
+    };
+    bool stayed = false, lowerFocused = false;
+    TModalAnswers answers({[&](QWidget* modal) {
+                               ASSERT_EQ(modal, options);
+                               typeInto(options->edQMin, "2");
+                               typeInto(options->edQMax, "1.5");
+                               pressOk();
+                           },
+                           Press(QMessageBox::Ok),
+                           [&](QWidget* modal) {
+                               stayed = modal == options && options->isVisible();
+                               lowerFocused = options->focusWidget() == options->edQMin;
+                               typeInto(options->edQMin, "1.2");
+                               pressOk();
+                           }});
+    QTest::mouseClick(form->sbtnZakres, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.AllGiven() && !options->isVisible(); }, 5000));
+    ASSERT_TRUE(answers.AllGiven());
+    EXPECT_EQ(answers.Messages, QStringList{QStringLiteral("Dolna tolerancja Qw (2) jest większa od górnej (%1): "
+                                                           "żadna pompa nie spełni takiego warunku.")
+                                                .arg(FloatToStr(1.5))});
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(lowerFocused);
+    EXPECT_DOUBLE_EQ(task->GetQMinTol(), 1.2);
+    EXPECT_DOUBLE_EQ(task->GetQMaxTol(), 1.5);
+    EXPECT_DOUBLE_EQ(task->GetHMinTol(), keptHMin);
+    EXPECT_DOUBLE_EQ(task->GetHMaxTol(), keptHMax);
     form->close();
 }
 

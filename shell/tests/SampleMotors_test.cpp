@@ -8,6 +8,7 @@
 #include "SavedMakers.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
+#include "DiagFunction.h"
 #include "Main_Xan.h"
 #include "makers/Producent.h"
 #include "motors/MotDBFormU.h"
@@ -135,20 +136,29 @@ TEST(SampleMotors, SilnikiOpensTheMotorCatalogueAndAMotorCard)
     ReleaseSettings();
 }
 
-using SampleMotorsTest = SampleMainWindowTest;
+class SampleMotorsTest : public SampleMainWindowTest {
+protected:
+    // "Bazy Danych" > the sample motors, the first leaf, its first motor's
+    // card; nullptr where the road ends.
+    static TMotorForm* OpenFirstMotorCard()
+    {
+        TProdMenuItem* entry = SampleMotorsEntry(*window);
+        if (!entry)
+            return nullptr;
+        entry->trigger();
+        auto* tree = qobject_cast<TMotStructForm*>(window->ActiveChildForm());
+        if (!tree)
+            return nullptr;
+        tree->Outline1->setCurrentItem(FirstLeaf(tree->Outline1->topLevelItem(0)));
+        TMotDBForm* list = tree->DBGridDblClick();
+        return list ? list->Card() : nullptr;
+    }
+};
 
 TEST_F(SampleMotorsTest, MotorCardChartShowsItsTitlesAndEveryScaleReadableInItsColumn)
 {
     const TUserScreenSize screen(window);
-    TProdMenuItem* entry = SampleMotorsEntry(*window);
-    ASSERT_NE(entry, nullptr);
-    entry->trigger();
-    auto* tree = qobject_cast<TMotStructForm*>(window->ActiveChildForm());
-    ASSERT_NE(tree, nullptr);
-    tree->Outline1->setCurrentItem(FirstLeaf(tree->Outline1->topLevelItem(0)));
-    TMotDBForm* list = tree->DBGridDblClick();
-    ASSERT_NE(list, nullptr);
-    TMotorForm* card = list->Card();
+    TMotorForm* card = OpenFirstMotorCard();
     ASSERT_NE(card, nullptr);
     card->Zakladki->setCurrentWidget(card->TabCharakterystyki);
     QCoreApplication::processEvents();
@@ -162,6 +172,27 @@ TEST_F(SampleMotorsTest, MotorCardChartShowsItsTitlesAndEveryScaleReadableInItsC
                                {9, 20, TAxisEdge::Left},
                                {80, 89, TAxisEdge::Right},
                                {89, 100, TAxisEdge::Right}});
+    CloseChildWindows();
+}
+
+// The motor card's "Charakterystyki" as built: four curves in their colours
+// at their scale columns. Guards the mend: the speed was lime (0, 255, 0).
+TEST_F(SampleMotorsTest, MotorCardCurvesTakeTheirColoursAndScaleColumns)
+{
+    TMotorForm* card = OpenFirstMotorCard();
+    ASSERT_NE(card, nullptr);
+    const struct {
+        TDiagFunction* curve;
+        QColor colour;
+        double column;
+    } rows[] = {{card->funI, Qt::red, 8},
+                {card->funCosFi, Qt::blue, 18},
+                {card->funN, QColor(0, 128, 0), 98},
+                {card->funEta, QColor(128, 0, 0), 88}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.curve->GetColor(), row.colour) << row.column;
+        EXPECT_EQ(row.curve->GetYScaleCol(), row.column);
+    }
     CloseChildWindows();
 }
 

@@ -3,7 +3,9 @@
 #include "IniFrmUn.h"
 #include "OknoKoncoweU.h"
 #include "Optform.h"
+#include "Main_Xan.h"
 #include "makers/Producent.h"
+#include "ModalAnswers.h"
 #include "ProgrFrmU.h"
 #include "Settings.h"
 #include "ShellRunLabelU.h"
@@ -15,6 +17,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -193,6 +196,42 @@ TEST(DialogBorder, QuestionAboutAndOptionsHaveOnlyTitleAndClose)
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << w->windowTitle().toStdString();
         EXPECT_FALSE(flags.testAnyFlags(Qt::WindowMinMaxButtonsHint)) << w->windowTitle().toStdString();
     }
+}
+
+// "Pomoc" > "O programie..." as built: each caption beside its value, the
+// maker's web address as a link last. Guards the mend: the link row was
+// empty.
+TEST(AboutBox, ShowsTheProgramVersionMakerAuthorsAndWebAddress)
+{
+    TTarsilGlowneOkno window;
+    QAction* entry = nullptr;
+    for (QAction* a : window.mnuPomoc->actions())
+        if (a->text() == QStringLiteral("O programie..."))
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    QStringList rows;
+    QString address, hint;
+    TModalAnswers answers({[&](QWidget* modal) {
+        auto* about = qobject_cast<TAboutBox*>(modal);
+        ASSERT_NE(about, nullptr);
+        EXPECT_EQ(about->windowTitle(), QStringLiteral("O programie"));
+        const std::pair<QLabel*, QLabel*> pairs[] = {{about->VersionLab, about->VerNumLab},
+                                                     {about->ProducentLab, about->ProducentName},
+                                                     {about->Autorzy, about->AutorzyNames}};
+        rows << about->ProductName->text();
+        for (const auto& [caption, value] : pairs)
+            rows << caption->text() + u'|' + value->text();
+        rows << about->WebLabel->text();
+        address = about->WebLabel->Addres();
+        hint = about->WebLabel->toolTip();
+        about->OKButton->click();
+    }});
+    entry->trigger();
+    ASSERT_TRUE(answers.AllGiven());
+    EXPECT_EQ(rows, QStringList({"Tarsil", "Wersja|" + VersionText, "Producent:|VUX", "Autorzy:|Zespół VUX",
+                                 "www.vux.example"}));
+    EXPECT_EQ(address, QStringLiteral("https://www.vux.example"));
+    EXPECT_EQ(hint, address);
 }
 
 TEST(ShellRunLabel, ClickOpensTheAddressOnlyWhenThereIsOne)

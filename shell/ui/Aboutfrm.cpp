@@ -34,6 +34,9 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     Autorzy = new QLabel(QStringLiteral("Autorzy:"), panel);
     AutorzyNames = new QLabel(QStringLiteral("Zespół VUX"), panel);
     WebLabel = new TShellRunLabel(panel);
+    WebLabel->setObjectName(QStringLiteral("WebLabel"));
+    WebLabel->setText(QStringLiteral("www.vux.example"));
+    WebLabel->SetAddres(QStringLiteral("https://www.vux.example"));
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);

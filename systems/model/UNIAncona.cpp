@@ -122,7 +122,7 @@ void PaintAncona(QPainter& p, TUNIZad& task, const QColor& textColor)
     Bar(p, 70, 100, kY0 - h.pb, h.pzs, Qt::blue, QStringLiteral("Pzs"), Qt::white);
     Bar(p, 400, 430, kY0 - h.pb, h.pzt, QColor(0, 128, 128), QStringLiteral("Pzt"), Qt::white);
     Bar(p, 110, 140, kY0 - h.pb - h.pzs, h.hzs, Qt::cyan, QStringLiteral("Hzs"), Qt::black);
-    Bar(p, 360, 390, kY0 - h.pb - h.pzt, h.hzt, Qt::green, QStringLiteral("Hzt"), Qt::white);
+    Bar(p, 360, 390, kY0 - h.pb - h.pzt, h.hzt, kUNIGreen, QStringLiteral("Hzt"), Qt::white);
 
     const int yS = kY0 - h.pb - h.pzs - h.hzs;
     const int yT = kY0 - h.pb - h.pzt - h.hzt;

@@ -8,6 +8,10 @@
 class QPainter;
 class TUNIZad;
 
+// The green of the delivery's static head and of the vapour-pressure
+// curve: the dark window green, on which white text reads.
+inline const QColor kUNIGreen(0, 128, 0);
+
 // Head axis for a top head t [m]: n divisions of step, n x step the
 // smallest listed value not below t (t = 0 counts as 0.1).
 void AnconaHeadStep(double t, int& n, double& step);

@@ -11,6 +11,7 @@
 #include "card/CardDiagram.h"
 #include "ChartCheck.h"
 #include "Diagram.h"
+#include "DiagFunction.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "LayoutCheck.h"
@@ -409,3 +410,98 @@ TEST_F(UNIZadWindow, EveryTabFitsTheScreenWithoutClippedOrOverlappingText)
 }
 
 } // namespace
+
+// Guards the mend: with no Qw to keep it at (a system whose Qw is 0), a typed
+// Hst was taken as a resistance of 0 and read 0.00 again, silently; with a
+// pipeline it gave way to the pipeline's loss. The loss is refused with
+// what must be given first, and kept where the task can keep it.
+TEST_F(UNIZadWindow, TypedLossTheTaskCannotKeepIsRefusedWithWhatToGiveFirst)
+{
+    // A system without its flow yet.
+    task->SetQw(0);
+    form->RefreshView();
+    const struct {
+        QLineEdit* edit;
+        const char* reason;
+    } noQw[] = {
+        {form->HstEdit, "Straty tłoczenia Hst są pamiętane jako opór rurociągu przy wydajności Qw: najpierw podaj "
+                        "wydajność Qw większą od zera."},
+        {form->HssEdit, "Straty ssania Hss są pamiętane jako opór rurociągu przy wydajności Qw: najpierw podaj "
+                        "wydajność Qw większą od zera."},
+    };
+    for (const auto& c : noQw) {
+        SCOPED_TRACE(c.reason);
+        TModalAnswers refusals({});
+        Type(c.edit, QStringLiteral("12"));
+        EXPECT_EQ(refusals.Messages, QStringList{QString::fromUtf8(c.reason)});
+        EXPECT_EQ(c.edit->text(), F(0));
+    }
+    EXPECT_EQ(task->GetHst(), 0);
+    EXPECT_EQ(task->GetHss(), 0);
+
+    // Once Qw is given, the loss typed is the loss kept.
+    Type(form->QwEdit, QStringLiteral("20"));
+    {
+        TModalAnswers none({});
+        Type(form->HstEdit, QStringLiteral("12"));
+        EXPECT_TRUE(none.Messages.isEmpty());
+    }
+    EXPECT_NEAR(task->GetHst(), 12, 1e-12);
+    EXPECT_EQ(form->HstEdit->text(), F(12));
+
+    // The delivery pipeline holds the loss: a typed one is refused with the way to change it.
+    task->GetKopT();
+    form->RefreshView();
+    const QString shownLoss = form->HstEdit->text();
+    TModalAnswers refusals({});
+    Type(form->HstEdit, QStringLiteral("7"));
+    EXPECT_EQ(refusals.Messages,
+              QStringList{QStringLiteral("Straty tłoczenia Hst wyznacza rurociąg tłoczny: zmień go przyciskiem „Hst”.")});
+    EXPECT_EQ(form->HstEdit->text(), shownLoss);
+}
+
+// Guards the mend: the delivery's static head and the vapour-pressure curve
+// were drawn in light green, white "Hzt" unreadable on it. The charts'
+// green is the dark window green, the Ancona legend reading as listed.
+TEST_F(UNIZadWindow, AnconaLegendAndSuctionCurvesTakeTheirColours)
+{
+    const QColor green(0, 128, 0), navy(0, 0, 128), teal(0, 128, 128);
+    const struct {
+        const char* text;
+        QColor back, fore;
+    } legend[] = {{"  Hst  ", Qt::black, Qt::white}, {"  Hzt  ", green, Qt::white}, {"  Pzt  ", teal, Qt::white},
+                  {"  Pb   ", navy, Qt::white},      {"  Hw   ", Qt::red, Qt::white}, {"  Hss  ", Qt::black, Qt::white},
+                  {"  Hzs  ", Qt::cyan, Qt::black},  {"  Pzs  ", Qt::blue, Qt::white}, {"  Pb   ", navy, Qt::white},
+                  {"  Hg   ", Qt::yellow, Qt::black}};
+    QWidget* page = form->UNIPageControl->widget(TUNIZadForm::TabAncona);
+    QList<QLabel*> labels;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (label->autoFillBackground())
+            labels << label;
+    ASSERT_EQ(labels.size(), int(std::size(legend)));
+    for (int i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(legend[i].text);
+        EXPECT_EQ(labels[i]->text(), QString::fromLatin1(legend[i].text));
+        EXPECT_EQ(labels[i]->palette().color(QPalette::Window), legend[i].back);
+        EXPECT_EQ(labels[i]->palette().color(QPalette::WindowText), legend[i].fore);
+    }
+    EXPECT_EQ(form->PvDiagFun->GetColor(), green);
+    // The Ancona bar of a static head of 5 m on the delivery side.
+    task->Hzt = 5;
+    form->RefreshView();
+    QImage image(470, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintAncona(painter, *task, Qt::black);
+    painter.end();
+    int dark = 0, light = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            dark += image.pixelColor(x, y) == green;
+            light += image.pixelColor(x, y) == QColor(Qt::green);
+        }
+    EXPECT_GT(dark, 100);
+    EXPECT_EQ(light, 0);
+    // "Szukaj" opens the search beside the window; the tab itself is empty.
+    EXPECT_TRUE(form->UNIPageControl->widget(TUNIZadForm::TabSzukaj)->children().isEmpty());
+}

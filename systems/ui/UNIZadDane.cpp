@@ -133,8 +133,8 @@ QWidget* TUNIZadForm::CreateDataGroup()
     using namespace FieldRange;
     BindEdit(TempEdit, {"t [°C]", kLiquidTemperatureMin, kLiquidTemperatureMax}, [this](double v) { Task()->SetTemp(v); });
     BindEdit(PbEdit, {"Pb [hPa]", 500, 1100}, [this](double v) { Task()->Pbar = v; });
-    BindEdit(HssEdit, {"Hss [m]", 0, kHeight}, [this](double v) { Task()->SetHss(v); });
-    BindEdit(HstEdit, {"Hst [m]", 0, kHeight}, [this](double v) { Task()->SetHst(v); });
+    BindEdit(HssEdit, [this] { return LossField(true); }, [this](double v) { Task()->SetHss(v); });
+    BindEdit(HstEdit, [this] { return LossField(false); }, [this](double v) { Task()->SetHst(v); });
     SetNumberField(QwEdit, {"Qw [m3/h]", 0, kFlow, true});
     connect(QwEdit, &QLineEdit::editingFinished, this, &TUNIZadForm::QwEditExit);
     connect(HssBtn, &QPushButton::clicked, this, [this] { KopBtnClick(true); });
@@ -233,9 +233,36 @@ void TUNIZadForm::PlaceSchematEdits()
 // What is typed is taken as it is typed when the field can take it; a
 // value refused as the edit is left brings the old one back, to the task
 // as well.
+TNumberField TUNIZadForm::LossField(bool suction)
+{
+    const TNumberField field{suction ? QStringLiteral("Hss [m]") : QStringLiteral("Hst [m]"), 0, FieldRange::kHeight};
+    TUNIZad* task = Task();
+    if (!task)
+        return field;
+    const QString side = suction ? QStringLiteral("Straty ssania Hss") : QStringLiteral("Straty tłoczenia Hst");
+    QString reason;
+    if (suction ? task->HasKopS() : task->HasKopT())
+        reason = side + QStringLiteral(" wyznacza rurociąg %1: zmień go przyciskiem „%2”.")
+                            .arg(suction ? QStringLiteral("ssawny") : QStringLiteral("tłoczny"),
+                                 suction ? QStringLiteral("Hss") : QStringLiteral("Hst"));
+    else if (task->GetQw() <= 0)
+        reason = side + QStringLiteral(" są pamiętane jako opór rurociągu przy wydajności Qw: "
+                                       "najpierw podaj wydajność Qw większą od zera.");
+    if (reason.isEmpty())
+        return field;
+    // Only the loss the task holds.
+    const double held = suction ? task->GetHss() : task->GetHst();
+    return {field.caption, held, held, false, reason};
+}
+
 void TUNIZadForm::BindEdit(QLineEdit* edit, const TNumberField& field, const std::function<void(double)>& store)
 {
-    SetNumberField(edit, field);
+    BindEdit(edit, TNumberFieldSource([field] { return field; }), store);
+}
+
+void TUNIZadForm::BindEdit(QLineEdit* edit, TNumberFieldSource field, const std::function<void(double)>& store)
+{
+    SetNumberField(edit, std::move(field));
     connect(edit, &QLineEdit::textEdited, this, [this, edit, store] { CommitEdit(edit, store); });
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, store] {
         if (!edit->isModified())

@@ -53,9 +53,8 @@ TUNIZadForm::TUNIZadForm(QWidget* parent) : TZadForm(parent), items_(std::make_u
     UNIPageControl->addTab(CreateSsaniePage(), QStringLiteral("Ssanie (NPSH)"));
     UNIPageControl->addTab(CreatePodnoszeniePage(), QStringLiteral("Podnoszenie"));
     UNIPageControl->addTab(CreateAnconaPage(), QStringLiteral("Wykres Ancony"));
-    auto* szukaj = new QLabel(QStringLiteral("Pompy dobiera się w oknie doboru pomp otwartym obok tego okna."));
-    szukaj->setAlignment(Qt::AlignCenter);
-    UNIPageControl->addTab(szukaj, QStringLiteral("Szukaj"));
+    // Choosing the tab opens the search window beside this one.
+    UNIPageControl->addTab(new QWidget, QStringLiteral("Szukaj"));
     RaportPanel = new QWidget;
     RaportPanel->setObjectName(QStringLiteral("RaportPanel"));
     new QVBoxLayout(RaportPanel);

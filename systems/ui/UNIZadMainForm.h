@@ -3,7 +3,7 @@
 // a schematic with the derived heads and the available NPSH (blinking while
 // it is not positive), the suction and head charts, the Ancona diagram, the
 // standard search window and the report.
-#include "NumberField.h"
+#include "NumberEdit.h"
 #include "UNIZadU.h"
 #include "ZadFrmU.h"
 
@@ -134,6 +134,11 @@ private:
     QLineEdit* NewEdit(const QString& name, const QString& hint);
     QWidget* LabelledEdit(const QString& caption, QLineEdit* edit);
     void BindEdit(QLineEdit* edit, const TNumberField& field, const std::function<void(double)>& store);
+    void BindEdit(QLineEdit* edit, TNumberFieldSource field, const std::function<void(double)>& store);
+    // The field of a side's loss: a value the task keeps, or none but the
+    // one it holds, with the reason, while the loss is the pipeline's or
+    // there is no Qw to keep it at.
+    TNumberField LossField(bool suction);
     void CommitEdit(QLineEdit* edit, const std::function<void(double)>& store);
     void QwEditExit();
     void KindClick(bool suction, int index);

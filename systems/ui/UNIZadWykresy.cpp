@@ -77,7 +77,7 @@ QWidget* TUNIZadForm::CreateSsaniePage()
     HzsDiagFun = curve(Qt::cyan, [this](double) { return cachedB_ + Task()->Hzs; });
     const auto suction = [this](double x) { return cachedL_ + cachedB_ - Task()->SuctionLossAt(x); };
     HssDiagFun = curve(Qt::black, suction);
-    PvDiagFun = curve(Qt::green, [this, suction](double x) { return suction(x) - cachedPv_ / kRoG; });
+    PvDiagFun = curve(kUNIGreen, [this, suction](double x) { return suction(x) - cachedPv_ / kRoG; });
     dfNPSHuFun = curve(Qt::red, [this, suction](double x) {
         return suction(x) - cachedPv_ / kRoG - Task()->dNPSH;
     });
@@ -106,7 +106,7 @@ QWidget* TUNIZadForm::CreateSsaniePage()
                SsanieDiagram),
         Switch(panel, QStringLiteral("Pv"),
                QStringLiteral("Nadwyżka antykawitacyjna układu Pbar/ro/g+Hzs+Pzs/ro/g-Hss-Pv/ro/g"),
-               QColor(0, 128, 0), {PvDiagFun}, SsanieDiagram),
+               kUNIGreen, {PvDiagFun}, SsanieDiagram),
         Switch(panel, QStringLiteral("NPSHu"),
                QStringLiteral("Nadwyżka antykawitacyjna układu Pbar/ro/g+Hzs+Pzs/ro/g-Hss-Pv/ro/g-ZapasNPSH"),
                Qt::red, {dfNPSHuFun, SsaPompaFun, SsaLiniaFun}, SsanieDiagram)};
@@ -167,7 +167,7 @@ QWidget* TUNIZadForm::CreateAnconaPage()
     const struct {
         const char* text;
         QColor colour;
-    } items[] = {{"  Hst  ", Qt::black},         {"  Hzt  ", Qt::green},   {"  Pzt  ", QColor(0, 128, 128)},
+    } items[] = {{"  Hst  ", Qt::black},         {"  Hzt  ", kUNIGreen},   {"  Pzt  ", QColor(0, 128, 128)},
                  {"  Pb   ", QColor(0, 0, 128)}, {"  Hw   ", Qt::red},     {"  Hss  ", Qt::black},
                  {"  Hzs  ", Qt::cyan},          {"  Pzs  ", Qt::blue},    {"  Pb   ", QColor(0, 0, 128)},
                  {"  Hg   ", Qt::yellow}};

@@ -1,6 +1,6 @@
 // The window the Velm sets share: Start and Dalej follow the chosen pump,
-// the window length of at least 10 minutes, the question on closing, the
-// free name proposed for a new task and the water temperature check.
+// the window length of at least 10 minutes, the question on closing and the
+// free name proposed for a new task.
 #include "ElementOfLoss.h"
 #include "LayoutCheck.h"
 #include "ModalAnswers.h"
@@ -344,21 +344,24 @@ TEST_F(VelmBaseWindowTest, SimulationTimeIsAtLeastTenMinutes)
         form_.EditNSymCzas->setText(QLatin1String(c.typed));
         QTest::keyClick(form_.EditNSymCzas, Qt::Key_Return);
         EXPECT_EQ(task_.GetSymul()->GetEndTime(), c.endTime) << c.typed;
-        EXPECT_EQ(answers.Messages, c.refused ? QStringList{"Minimalny czas 10 min"} : QStringList{}) << c.typed;
+        EXPECT_EQ(answers.Messages,
+                  c.refused ? QStringList{NumberFieldMessage(NumberFieldOf(form_.EditNSymCzas))} : QStringList{})
+            << c.typed;
         EXPECT_EQ(form_.EditNSymCzas->text(), c.refused ? "30" : c.typed) << c.typed;
         task_.GetSymul()->SetEndTime(1800);
     }
 }
 
 // Guards the mend: boxes made without a title showed the executable's name
-// "tarsil"; a refused number says "Błąd", a plain message the program's caption.
+// "tarsil"; a refused number says "Błąd", the run's length below its ten
+// minutes included.
 TEST_F(VelmBaseWindowTest, MessageBoxesCarryBladOrTheProgramsCaption)
 {
     const struct {
         QLineEdit* edit;
         const char* typed;
         const char* title;
-    } cases[] = {{form_.QTolMinEdit, "abc", "Błąd"}, {form_.EditNSymCzas, "5", "Tarsil"}};
+    } cases[] = {{form_.QTolMinEdit, "abc", "Błąd"}, {form_.EditNSymCzas, "5", "Błąd"}};
     for (const auto& c : cases) {
         TModalAnswers answers({Press(QMessageBox::Ok)});
         c.edit->setText(QLatin1String(c.typed));
@@ -421,21 +424,6 @@ TEST_F(VelmBaseWindowTest, NewTaskIsProposedTheNextFreeNameInArchiwumAlsoUnderAP
     const QString file = temp.filePath(QStringLiteral("studnia.tbz"));
     task_.SaveToFile(file);
     EXPECT_EQ(form_.ProposedFileName(temp.path()), file);
-}
-
-TEST_F(VelmBaseWindowTest, WaterTemperatureOutsideZeroToTwentyFiveWarns)
-{
-    const struct {
-        double t;
-        bool passes;
-    } cases[] = {{26, false}, {-1, false}, {0, true}, {25, true}};
-    for (const auto& c : cases) {
-        TModalAnswers answers({Press(QMessageBox::Ok)});
-        EXPECT_EQ(TStudZbiorVelmAbstrForm::CheckTemperature(&form_, c.t), c.passes) << c.t;
-        EXPECT_EQ(answers.Messages.size(), c.passes ? 0 : 1) << c.t;
-        if (!c.passes)
-            EXPECT_TRUE(answers.Messages.value(0).startsWith("Zbyt wysoka/niska temperatura pompowanej wody")) << c.t;
-    }
 }
 
 } // namespace

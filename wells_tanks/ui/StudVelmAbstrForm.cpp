@@ -100,6 +100,8 @@ void TStudVelmAbstrForm::CreateWellData()
         return true;
     });
     Rz_wod_Edit->setToolTip(QStringLiteral("Rzędna wód podziemnych"));
+    Qw_Edit->setToolTip(QStringLiteral("Wymagana wydajność układu"));
+    EditRzPompy->setToolTip(QStringLiteral("Rzędna kołnierza pompy"));
     Rz_dna_Edit = MakeVelmEdit(this, page, "Rz_dna_Edit", 2, true, [well](double v) {
         // The impermeable layer is taken at the well's bottom.
         well()->BeginUpdate();
@@ -108,6 +110,7 @@ void TStudVelmAbstrForm::CreateWellData()
         well()->SetRz_dna(v);
         return true;
     });
+    Rz_dna_Edit->setToolTip(QStringLiteral("Rędna dna studni"));
     ComboDstud = MakeList(page, "ComboDstud", Texts(kVelmCasings));
     ComboDstud->setToolTip(QStringLiteral("Dostępne średnice studni"));
     D_stud_Edit = MakeVelmEdit(this, page, "D_stud_Edit", 8, false, [this, well](double v) {
@@ -143,16 +146,14 @@ void TStudVelmAbstrForm::CreateWellData()
         return true;
     });
     EditNDaneSstudni->setToolTip(QStringLiteral("Depresja studni (pozwolenie wodno-prawne)"));
-    EditTemp = MakeVelmEdit(this, page, "EditTemp", 2, true, [this, well](double v) {
-        if (!CheckTemperature(this, v))
-            return false;
+    EditTemp = MakeVelmEdit(this, page, "EditTemp", 2, true, [well](double v) {
         well()->SetTempProp(v);
         return true;
     });
     EditTemp->setToolTip(QStringLiteral("Temperatura wody w studni"));
     Rz_lustra_Edit = ReadOnlyField(page, "Rz_lustra_Edit", QStringLiteral("Rzędna lustra dynamicznego"));
-    EditHstud = ReadOnlyField(page, "EditHstud", QStringLiteral("Głębokość studni"));
-    EditHrur = ReadOnlyField(page, "EditHrur", QStringLiteral("Długość rurociągu w studni"));
+    EditHstud = ReadOnlyField(page, "EditHstud", QString());
+    EditHrur = ReadOnlyField(page, "EditHrur", QString());
     EditGwod = ReadOnlyField(page, "EditGwod", QStringLiteral("Poziom lustra ststycznego"));
     EditDep = ReadOnlyField(page, "EditDep", QStringLiteral("Wielkość depresji S dla Wymaganej wydajności Qw"));
     EditHwod = ReadOnlyField(page, "EditHwod", QStringLiteral("Wysokość warstwy wodonośnej"));
@@ -165,7 +166,7 @@ void TStudVelmAbstrForm::CreateWellData()
     const struct {
         const char* caption;
         QWidget* field;
-    } rows[] = {{"Rz &wody [m]", Rz_wod_Edit},  {"Rz &dna [m]", Rz_dna_Edit},     {"Średnica", ComboDstud},
+    } rows[] = {{"Rz &wod [m]", Rz_wod_Edit},  {"Rz &dna [m]", Rz_dna_Edit},     {"Średnica", ComboDstud},
                 {"&D wew.stud. [mm]", D_stud_Edit}, {"Depresja", ComboRodzDepresji}, {"Grunt", Wsp_przep_Combo}};
     int row = 0;
     for (const auto& r : rows) {
@@ -175,6 +176,8 @@ void TStudVelmAbstrForm::CreateWellData()
         s->addWidget(r.field, row++, 1);
         if (r.field == Wsp_przep_Combo)
             Grunt_Label = label;
+        if (r.field == Rz_wod_Edit)
+            Rz_wod_Label = label;
     }
     s->addWidget(Wsp_przep_Label, row, 0);
     s->addWidget(Wsp_przep_Edit, row++, 1);
@@ -202,6 +205,7 @@ void TStudVelmAbstrForm::CreateWellData()
     row = 0;
     for (const auto& r : shown) {
         auto* label = new QLabel(QString::fromUtf8(r.caption), derived);
+        label->setBuddy(r.field);
         label->setToolTip(r.field->toolTip());
         d->addWidget(label, row, 0);
         d->addWidget(r.field, row++, 1);

@@ -46,6 +46,7 @@ public:
 
     // "Dane"
     TEditN* Rz_wod_Edit;
+    QLabel* Rz_wod_Label; // "Rz &wod [m]"; the pressure tank's window says "Rz &wody [m]"
     TEditN* Rz_dna_Edit;
     QComboBox* ComboDstud;
     TEditN* D_stud_Edit;

@@ -3,7 +3,6 @@
 
 #include "FitPicture.h"
 #include "NumberEdit.h"
-#include "ProgramTitle.h"
 #include "Settings.h"
 #include "SysUtils.h"
 #include "StudZbVelmSymul.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-constexpr double kMinSymCzas = 10;   // min
 constexpr double kDefaultSymCzas = 30;
 
 QWidget* AddTab(QTabWidget* tabs, const QString& caption, const char* name)
@@ -117,6 +115,14 @@ void TStudZbiorVelmAbstrForm::CreateDaneTab()
     DaneGrid->addWidget(DaneImg, 0, 3, -1, 1);
     DaneGrid->setColumnStretch(3, 1);
     DaneGrid->setRowStretch(row, 1);
+}
+
+QLabel* TStudZbiorVelmAbstrForm::CaptionOf(const QWidget* field) const
+{
+    for (auto* label : DaneTab->findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label;
+    return nullptr;
 }
 
 void TStudZbiorVelmAbstrForm::RefreshDaneEdits()
@@ -424,24 +430,23 @@ TSaveQuestion TStudZbiorVelmAbstrForm::SaveQuestion() const
 
 // ---- simulation ----
 
-bool TStudZbiorVelmAbstrForm::AcceptSymCzas(double minutes)
+void TStudZbiorVelmAbstrForm::SetSymCzas(double minutes)
 {
-    if (minutes < kMinSymCzas) {
-        QMessageBox::information(this, ProgramTitle(), QStringLiteral("Minimalny czas 10 min"));
-        return false;
-    }
     if (TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr)
         symul->SetEndTime(minutes * 60);
     SetTimeAxis();
     SymulPaint->Redraw();
-    return true;
 }
 
 void TStudZbiorVelmAbstrForm::EditNSymCzasAccept()
 {
+    // The field takes 10 minutes or more; a refused value gives way to the
+    // run's length.
     double minutes = 0;
-    if (AcceptNumberEdit(EditNSymCzas, minutes) && AcceptSymCzas(minutes))
+    if (AcceptNumberEdit(EditNSymCzas, minutes)) {
+        SetSymCzas(minutes);
         return;
+    }
     TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
     EditNSymCzas->setText(QString::number(symul ? symul->GetEndTime() / 60 : kDefaultSymCzas));
 }
@@ -481,18 +486,6 @@ void TStudZbiorVelmAbstrForm::SymulContinueBtnClick()
 }
 
 // ---- input checks ----
-
-bool TStudZbiorVelmAbstrForm::CheckTemperature(QWidget* parent, double t)
-{
-    if (t >= 0 && t <= 25)
-        return true;
-    QMessageBox::warning(parent, QStringLiteral("Uwaga"),
-                         QStringLiteral("Zbyt wysoka/niska temperatura pompowanej wody\r\n"
-                                        "Maksymalna temperatura wody 25°C.\r\n"
-                                        "W przypadku występowania temperatur wyższych każdorazowo\r\n"
-                                        "kontaktować się z producentem."));
-    return false;
-}
 
 void TStudZbiorVelmAbstrForm::SetEditColors(QLineEdit* edit, bool error, bool highlight)
 {

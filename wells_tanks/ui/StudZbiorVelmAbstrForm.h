@@ -73,8 +73,8 @@ public:
     // Searches the Velm pumps for the task's duty point; no pump is chosen.
     void SzukajBtnClick();
 
-    // The window length [min]: 10 or more; less is refused with a message.
-    bool AcceptSymCzas(double minutes);
+    // The window length [min] (its field takes 10 or more).
+    void SetSymCzas(double minutes);
     void SymulStartBtnClick();
     void SymulStopBtnClick();
     void SymulContinueBtnClick();
@@ -95,8 +95,6 @@ public:
     static int TrackPosition(double v, double scale, int max);
     static double TrackValue(int position, double scale, int max);
 
-    // Water of 0 to 25 °C; otherwise a warning and false.
-    static bool CheckTemperature(QWidget* parent, double t);
     // An error: white on red; else highlight on a disabled or read-only
     // edit: black on aqua; else the window's own colours.
     static void SetEditColors(QLineEdit* edit, bool error, bool highlight);
@@ -133,6 +131,8 @@ public:
     QLineEdit* EditRzPompy;
     QLineEdit* KopEdit;
     QPushButton* KopBtn;
+    // The label that captions field on "Dane" (its buddy); nullptr when none.
+    QLabel* CaptionOf(const QWidget* field) const;
     // The set's schematic, loaded by the concrete windows.
     QLabel* DaneImg;
     // A picture of the Velm maker into DaneImg: "VelmStudZbCisn.bmp",

@@ -103,6 +103,13 @@ TStud_ZbCisnVelmForm::TStud_ZbCisnVelmForm(QWidget* parent) : TStudVelmAbstrForm
     // Ordinates here in metres to the centimetre.
     Rz_wod_Edit->SetFloatFormat(TEditN::ffFixed);
     Rz_wod_Edit->SetDigits(2);
+    Rz_wod_Label->setText(QStringLiteral("Rz &wody [m]"));
+    // Hints only this well's window gives.
+    for (const auto& [field, hint] : {std::pair<QLineEdit*, const char*>{EditHstud, "Głębokość studni"},
+                                      {EditHrur, "Długość rurociągu w studni"}}) {
+        field->setToolTip(QString::fromUtf8(hint));
+        CaptionOf(field)->setToolTip(field->toolTip());
+    }
     DeclareVelmFields(this);
 }
 

@@ -128,6 +128,7 @@ void TStud_ZbOtwVelmForm::CreateTankData()
     EditNHw = heads->AddField(QStringLiteral("Hw [m]"), "EditNHw", QStringLiteral("Wymagana wysokość podnoszenia"));
     EditNHst = heads->AddField(QStringLiteral("H st [m]"), "EditNHst",
                                QStringLiteral("Wysokość strat przepływu dla wydajności wymaganej Qw"));
+    CaptionOf(EditNHst)->setToolTip(QStringLiteral("Wysokość strat w rurociągu"));
     EditNHg = heads->AddField(QStringLiteral("Hg [m]"), "EditNHg", QStringLiteral("Geometryczna wysokość podnoszenia"));
 
     DaneExtra->addWidget(tank, 0, 0, Qt::AlignTop);
@@ -137,9 +138,7 @@ void TStud_ZbOtwVelmForm::CreateTankData()
     // The water leaves into the open tank: no pressure in the main.
     P_kolT_Edit->setEnabled(false);
     P_kolT_Edit->hide();
-    for (auto* label : DaneTab->findChildren<QLabel*>())
-        if (label->buddy() == P_kolT_Edit)
-            label->hide();
+    CaptionOf(P_kolT_Edit)->hide();
 }
 
 void TStud_ZbOtwVelmForm::CreateTankResults()

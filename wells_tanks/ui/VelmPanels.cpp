@@ -30,11 +30,17 @@ const TVelmZbiornikTyp kVelmZbiorniki[15] = {
 };
 
 // The number edits of the Velm windows. The well's diameter and
-// permeability, the temperatures, the tanks' switch levels and the run's
-// length keep the checks and words of their own windows inside the range.
+// permeability and the tanks' switch levels keep the checks and words of
+// their own windows inside the range; the water's temperature is refused
+// outside what the maker allows in the window's own words, the run's length
+// below ten minutes.
 void DeclareVelmFields(QWidget* form)
 {
     using namespace FieldRange;
+    const QString temperature = QStringLiteral("Zbyt wysoka/niska temperatura pompowanej wody\r\n"
+                                               "Maksymalna temperatura wody 25°C.\r\n"
+                                               "W przypadku występowania temperatur wyższych każdorazowo\r\n"
+                                               "kontaktować się z producentem.");
     const struct {
         const char* name;
         TNumberField field;
@@ -50,7 +56,7 @@ void DeclareVelmFields(QWidget* form)
         {"Wsp_przep_Edit", {"k [m/d]", -10000, 10000}},
         {"Q_ujecia_Edit", {"Q ujęcia [m3/h]", 0, kFlow}},
         {"EditNDaneSstudni", {"S studni [m]", 0, kHeight}},
-        {"EditTemp", {"Temp [°C]", -100, 1000}},
+        {"EditTemp", {"Temp [°C]", 0, 25, false, temperature}},
         {"EditNOpLuz", {"Luz pompa-studnia [%]", 0, 100}},
         {"P_WylCisn_Edit", {"P max [MPa]", 0, kPressureMPa}},
         {"P_ZalCisn_Edit", {"P min [MPa]", 0, kPressureMPa}},
@@ -82,7 +88,7 @@ void DeclareVelmFields(QWidget* form)
         {"HTolMaxEdit", {"Tolerancja Hw górna", kToleranceMin, kToleranceMax}},
         {"EditNKosztJed", {"Koszt energii [PLN/kWh]", 0, 1000}},
         {"EditNOpPbar", {"Pb [hPa]", 0, 2000}},
-        {"EditNSymCzas", {"Czas symulacji [min]", -10080, 10080}},
+        {"EditNSymCzas", {"Czas symulacji [min]", 10, 10080}},
     };
     for (const auto& f : fields)
         if (auto* edit = form->findChild<QLineEdit*>(QLatin1String(f.name)))
@@ -152,6 +158,7 @@ QLineEdit* TVelmPanel::AddField(const QString& label, const char* name, const QS
 void TVelmPanel::AddRow(const QString& label, QWidget* field, const QString& hint)
 {
     auto* caption = new QLabel(label, this);
+    caption->setBuddy(field);
     caption->setToolTip(hint);
     field->setToolTip(hint);
     Form->addRow(caption, field);

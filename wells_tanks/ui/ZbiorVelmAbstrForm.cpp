@@ -41,6 +41,8 @@ TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inf
     ZbiorGrid->setRowStretch(2, 1);
     ZbiorGrid->setColumnStretch(3, 1);
     DaneGrid->addWidget(DaneZbior, kGroupsRow, 0, 1, kColumns);
+    CaptionOf(EditRzPompy)->setText(QStringLiteral("Rz_pompy"));
+    EditRzPompy->setToolTip(QStringLiteral("Rzędna położenia pompy"));
     EditNDanZpompy = AddDaneEdit("Z pompy ", "EditNDanZpompy", QStringLiteral("Poziom położenia pompy [m]"),
                                  [](TZbiorVelmAbstrZad& t, double v) { t.SetZ_pompy(v); });
     EditNDanRz_wod = AddDaneEdit("Rz_wody", "EditNDanRz_wod", QStringLiteral("Rzędna lustra wody"),
@@ -48,8 +50,6 @@ TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inf
     EditNDanZzb1 = AddDaneEdit("Zzb1 [m]", "EditNDanZzb1", QStringLiteral("Poziom cieczy w zbiorniku [m]"),
                                [](TZbiorVelmAbstrZad& t, double v) { t.SetHg_s(v); });
     EditTemp = MakeVelmEdit(this, DaneTab, "EditTemp", 2, true, [this](double v) {
-        if (!CheckTemperature(this, v))
-            return false;
         GetZbiorZad()->SetTempProp(v);
         return true;
     });

@@ -77,13 +77,15 @@ const QList<TVelmRow>& ChannelRows()
 }
 
 // The lower tank as this window labels its control: the unit in a label
-// of its own, as for the switch pressures below it.
+// of its own, as for the switch pressures below it, and its own hints.
 TVelmTankDef LowerTank()
 {
     TVelmTankDef def = kVelmLowerTank;
     def.SterMaxLabel = "Zmax";
     def.SterMinLabel = "Zmin";
     def.SterUnit = "[ m ]";
+    def.SterMaxHint = "Poziom wyłączania pompy [m]";
+    def.SterMinHint = "Poziom załączania pompy [m]";
     return def;
 }
 

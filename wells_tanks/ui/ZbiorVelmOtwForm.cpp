@@ -102,11 +102,9 @@ void TZbiorVelmOtwForm::HideP_kolT()
 {
     P_kolT_Edit->hide();
     P_kolT_Edit->setEnabled(false);
-    for (auto* label : DaneTab->findChildren<QLabel*>())
-        if (label->buddy() == P_kolT_Edit) {
-            label->hide();
-            label->setEnabled(false);
-        }
+    QLabel* caption = CaptionOf(P_kolT_Edit);
+    caption->hide();
+    caption->setEnabled(false);
 }
 
 TZbiorVelmOtwZad* TZbiorVelmOtwForm::Zad() const { return qobject_cast<TZbiorVelmOtwZad*>(GetVelmZad()); }

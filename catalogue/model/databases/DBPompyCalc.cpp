@@ -39,6 +39,12 @@ double InputPowerOfRow(const TDataSet* m)
     return Hundredths(InputPower(FloatOf(m, "NAP"), FloatOf(m, "PRAD"), FloatOf(m, "COSF"), IsThreePhaseMotorRow(m)));
 }
 
+// A nameplate value; none (a blank cell) where it is missing or 0.
+QVariant GivenOrBlank(double value)
+{
+    return value > 0 ? QVariant(value) : QVariant();
+}
+
 // The construction text of the last "w_" key of KONSTR ("/a/w_x/").
 QString ImpellerText(const QString& konstr)
 {
@@ -109,8 +115,10 @@ void TDBPompy::CalcFieldsA()
     if (const TTable* m = RowDetail(lkM)) {
         set("P2", FloatOf(m, "M_PZN"));
         set("U", FloatOf(m, "NAP"));
-        set("I", FloatOf(m, "PRAD"));
-        set("P1", InputPowerOfRow(m));
+        // A motor whose current the maker did not give has neither it nor
+        // an input power: blank, as on the pump card.
+        set("I", GivenOrBlank(FloatOf(m, "PRAD")));
+        set("P1", GivenOrBlank(InputPowerOfRow(m)));
     } else {
         for (const char* name : {"P1", "P2", "U", "I"})
             set(name, 0.0);

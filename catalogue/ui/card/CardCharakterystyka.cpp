@@ -111,7 +111,8 @@ QWidget* TCardCharakterystyka::CreatePanel(QWidget* page)
     CalcQEd->setObjectName(QStringLiteral("CalcQEd"));
     CalcQEd->SetEditType(TEditN::etFloat);
     CalcQEd->SetPrecision(3);
-    SetNumberField(CalcQEd, {QStringLiteral("Q [m3/h]"), 0, FieldRange::kFlow});
+    // Left empty, the calculator asks nothing and shows nothing.
+    SetNumberField(CalcQEd, {QStringLiteral("Q [m3/h]"), 0, FieldRange::kFlow, false, {}, true});
     form->addRow(QStringLiteral("&Q = "), CalcQEd);
     const auto readOnly = [this, form](const QString& caption) {
         auto* edit = new QLineEdit(CalcPanel);
@@ -311,6 +312,11 @@ void TCardCharakterystyka::CalcQEdChange()
     TFuncCharData* data = FuncData(card_);
     if (!data)
         return;
+    if (CalcQEd->text().trimmed().isEmpty()) {
+        for (QLineEdit* result : {CalcHEd, CalcPEd, CalcNPSHEd, CalcEtaEd})
+            result->clear();
+        return;
+    }
     double q = 0;
     if (!ReadNumberField(CalcQEd->text(), NumberFieldOf(CalcQEd), q))
         return;

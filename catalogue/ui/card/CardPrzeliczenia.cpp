@@ -7,7 +7,7 @@
 #include "card/CardRows.h"
 #include "card/ColorPairs.h"
 #include "card/FormPompy.h"
-#include "card/PntNominalFun.h"
+#include "overlays/PntDiagFun.h"
 #include "CieczeFrm.h"
 #include "curvekinds/FuncCharData.h"
 #include "databases/DBNameDuplError.h"
@@ -338,7 +338,7 @@ void TCardPrzeliczenia::DrawCurves()
             TColorPairs::Paint(box, fn->GetColor());
         }
     }
-    fitMarker_ = new TPntNominalFun(&components_);
+    fitMarker_ = new TPntDiagFun(&components_);
     PrzHFunPktDop->SetDrawer(fitMarker_);
 }
 

@@ -25,7 +25,7 @@ class TDiagram;
 class TEditN;
 class TFormPompy;
 class TFuncCharData;
-class TPntNominalFun;
+class TPntDiagFun;
 class TPompCieczCharData;
 
 class TCardPrzeliczenia : public QObject {
@@ -117,6 +117,6 @@ private:
     QPointer<TCieczPlyw> plyw_;
     QPointer<TCieczRodzaj> ciecz_;
     QPointer<TCieczeForm> cieczeForm_;
-    TPntNominalFun* fitMarker_ = nullptr;
+    TPntDiagFun* fitMarker_ = nullptr;
     bool prepared_ = false;
 };

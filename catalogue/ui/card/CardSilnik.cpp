@@ -54,6 +54,9 @@ void TCardSilnik::ShowMotor()
         {LabCosF, "M.COSF"}, {LabIP, "M.IP"}, {LabKlasa, "M.KLASA"}, {LabParn3, "G.PARN3"}};
     for (const auto& [label, field] : fields)
         label->setText(CardFieldText(db, QLatin1String(field)));
+    // A current of 0 is one the maker did not give.
+    if (CardFieldNumber(db, QStringLiteral("M.PRAD")) <= 0)
+        LabPrad->clear();
     const double eta = RatedEfficiency();
     if (eta > 0) {
         LabSprawnosc->setText(FormatFloat(QStringLiteral("0.000"), eta));

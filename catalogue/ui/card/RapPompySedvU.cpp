@@ -9,6 +9,7 @@
 #include "IPumpCharSel.h"
 #include "pump/Pompa.h"
 #include "QRBand.h"
+#include "QRShape.h"
 #include "QRLabel.h"
 #include "QRMemo.h"
 #include "QZXPaintBoxU.h"
@@ -23,6 +24,7 @@ namespace {
 
 const QString kNoData = QStringLiteral("b/d");
 constexpr int kLeft = 0, kValue = 200;
+constexpr int kDiagramSide = 420; // the first page's diagram [design px]
 
 QString F2(double value) { return FormatFloat(QStringLiteral("0.00"), value); }
 
@@ -52,8 +54,9 @@ void TRaportPompySedrn::OpenPicturesTable(TTable*& table, bool& ownsTable)
 void TRaportPompySedrn::CreatePage1()
 {
     Strona1MainBand = new TQRBand(this, rbDetail, 800);
-    CharPBox = AddReportBox(Strona1MainBand, 0, 0, 420, 420);
+    CharPBox = AddReportBox(Strona1MainBand, 0, 0, kDiagramSide, kDiagramSide);
     CharPBox->OnPrint = [this](const QRect& r, QPainter& c) { PrintCardDiagramBox(card_, r, c, false); };
+    (new TQRShape(Strona1MainBand, qrsRectangle))->SetBounds(0, 0, kDiagramSide, kDiagramSide); // its frame
     NazwaPompyLab = AddReportLabel(Strona1MainBand, QString(), 0, 430, 640, Qt::AlignHCenter);
     AddReportHeading(Strona1MainBand, QStringLiteral("Wymagania techniczne:"), 0, 460);
     RysPompyPBox = AddReportBox(Strona1MainBand, 400, 480, 240, 240);

@@ -42,7 +42,8 @@ TFiltOptForm::TFiltOptForm(QWidget* parent) : QDialog(parent)
         // A value being typed is taken; a refused one keeps the dialog.
         if (auto* edit = qobject_cast<TEditN*>(focusWidget()); edit && !edit->DoAccept())
             return;
-        accept();
+        if (CheckToleranceOrder(this, edQMin, edQMax, edHMin, edHMax))
+            accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* v = new QVBoxLayout(this);

@@ -152,7 +152,7 @@ void TMotorForm::CreateCurvesTab()
     funI = curve(Qt::red, 8, QStringLiteral("I [A]"), 2);
     funCosFi = curve(Qt::blue, 18, QStringLiteral("cos(fi) [-]"), 12);
     funCosFi->SetMaxYR(1);
-    funN = curve(Qt::green, 98, QStringLiteral("N [obr/min]"), 88);
+    funN = curve(Qt::darkGreen, 98, QStringLiteral("N [obr/min]"), 88);
     // The speed title, longest, ends at the chart's right edge: the
     // efficiency title stands clear left of it.
     funEta = curve(QColor(128, 0, 0), 88, QStringLiteral("Eta [-]"), 76);

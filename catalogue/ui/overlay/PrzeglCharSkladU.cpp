@@ -41,8 +41,12 @@ protected:
         View()->setHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("H"), QStringLiteral("P"),
                                  QStringLiteral("NPSH"), QStringLiteral("Eta")});
         View()->header()->resizeSection(0, 70);
-        for (int c = 1; c <= 4; ++c)
+        // The marks' columns as wide as their titles, beside the name.
+        View()->header()->setStretchLastSection(false);
+        for (int c = 1; c <= 4; ++c) {
             View()->headerItem()->setTextAlignment(c, Qt::AlignCenter);
+            View()->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        }
     }
     void FillItemTexts(QTreeWidgetItem* item, TPompa* pump) override
     {

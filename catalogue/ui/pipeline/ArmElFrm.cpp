@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -55,7 +56,13 @@ TArmElemForm::TArmElemForm(QWidget* parent) : TElemAbstPrzeplFrm(parent)
     Pakiet->addTab(Opis, QStringLiteral("Opis"));
     ZamknijBtn = new QPushButton(QStringLiteral("Zamknij"), this);
     ZamknijBtn->setObjectName(QStringLiteral("ZamknijBtn"));
-    connect(ZamknijBtn, &QPushButton::clicked, this, &QDialog::accept);
+    // Shown among the task windows, it closes its frame along with itself.
+    connect(ZamknijBtn, &QPushButton::clicked, this, [this] {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            frame->close();
+        else
+            accept();
+    });
     OKBtn->hide();
     AnulujBtn->hide();
     auto* layout = new QVBoxLayout(this);

@@ -96,7 +96,7 @@ void TDodajFormulaElemForm::BuildChart()
     CharDiag->SetMaxXR(kReChart);
     CharDiag->SetDecXScale(0);
     CharDiag->setMinimumSize(360, 220);
-    LambdaFun = AddCurve(&items_, CharDiag, Qt::green);
+    LambdaFun = AddCurve(&items_, CharDiag, Qt::darkGreen);
     LambdaFun->OnValue = [this](double x, double& y) { y = CurveLambda(x); };
     AddLabel(&items_, CharDiag, QStringLiteral("Liczba Reynoldsa"), 70, 4);
     AddLabel(&items_, CharDiag, QStringLiteral("Współczynnik oporów Lambda"), 12, 98);

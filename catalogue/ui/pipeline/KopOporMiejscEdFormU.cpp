@@ -24,9 +24,6 @@ TOporMiejscEdForm::TOporMiejscEdForm(QWidget* parent) : TElemAbstPrzeplFrm(paren
 {
     setWindowTitle(QStringLiteral("Opór miejscowy"));
     auto* form = new QFormLayout(this);
-    edNazwa = new TEditN(this);
-    edNazwa->setObjectName(QStringLiteral("edNazwa"));
-    form->addRow(QStringLiteral("Nazwa"), edNazwa);
     edLamda = FloatEdit(this, "edLamda", 3);
     form->addRow(QStringLiteral("Współczynnik  z"), edLamda);
     edD = FloatEdit(this, "edD", 1);
@@ -39,6 +36,9 @@ TOporMiejscEdForm::TOporMiejscEdForm(QWidget* parent) : TElemAbstPrzeplFrm(paren
     edDH = FloatEdit(this, "edDH", 3);
     edDH->setReadOnly(true);
     form->addRow(QStringLiteral("Opór  dH [m]"), edDH);
+    edNazwa = new TEditN(this);
+    edNazwa->setObjectName(QStringLiteral("edNazwa"));
+    form->addRow(QStringLiteral("Nazwa"), edNazwa);
     form->addRow(ButtonRow());
 
     // An emptied field is 0.

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kMakerRole = Qt::UserRole;     // index into the maker trees, -1: the formulas
+constexpr int kMakerRole = Qt::UserRole;     // index into the maker trees
 constexpr int kLineRole = Qt::UserRole + 1;  // line of that maker's outline
 
 struct TFormulaRow {
@@ -45,6 +45,13 @@ const TFormulaRow kFormulas[] = {
     {"Altsul", Make<TAltSulElem>},
 };
 constexpr int kFormulaCount = int(std::size(kFormulas));
+// The fittings grid's icon column: a click adds the row's element.
+constexpr int kAddColumn = 5;
+
+QIcon AddIcon()
+{
+    return QApplication::style()->standardIcon(QStyle::SP_FileDialogNewFolder);
+}
 
 } // namespace
 
@@ -70,8 +77,13 @@ QWidget* TRura::BuildFittings()
                         {QStringLiteral("SREDNICA"), QStringLiteral("Średnica"), 70},
                         {QStringLiteral("DN"), QString(), 50},
                         {QStringLiteral("PN"), QString(), 50},
-                        {QStringLiteral("SCIANKA"), QStringLiteral("Ścianka"), 60}});
+                        {QStringLiteral("SCIANKA"), QStringLiteral("Ścianka"), 60},
+                        {QString(), QString(), 28, true, AddIcon(), QStringLiteral("Dodaj do rurociągu")}});
     Siatka->OnDblClick = [this](QObject*) { AddFromDB(); };
+    connect(Siatka, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == kAddColumn)
+            AddFromDB();
+    });
     Siatka->OnKeyPress = [this](QObject*, QChar& key) {
         if (key == QChar(u'\r')) {
             key = QChar();
@@ -89,7 +101,7 @@ QWidget* TRura::BuildFittings()
     SiatkaFormul->setColumnWidth(2, 28);
     for (int row = 0; row < kFormulaCount; ++row) {
         SiatkaFormul->setItem(row, 1, new QTableWidgetItem(QString::fromUtf8(kFormulas[row].caption)));
-        auto* add = new QTableWidgetItem(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QString());
+        auto* add = new QTableWidgetItem(AddIcon(), QString());
         add->setToolTip(QStringLiteral("Dodaj do rurociągu"));
         SiatkaFormul->setItem(row, 2, add);
     }
@@ -135,8 +147,6 @@ void TRura::FillTree()
 {
     TreeOutLn->clear();
     trees_.clear();
-    auto* formulas = new QTreeWidgetItem(TreeOutLn, {QStringLiteral("Formuły")});
-    formulas->setData(0, kMakerRole, -1);
     for (int m = 0; m < Producenci.Count(); ++m) {
         TProducent* maker = Producenci.GetProducent(m);
         if (!maker->HasBase(QStringLiteral("PIPES")))
@@ -182,7 +192,8 @@ void TRura::ShowFormulas(bool formulas)
 void TRura::TreeClick(QTreeWidgetItem* item)
 {
     QString group;
-    TProducent* maker = NodeMaker(item, group);
+    // The tree's first item stands for the formulas.
+    TProducent* maker = item == TreeOutLn->topLevelItem(0) ? nullptr : NodeMaker(item, group);
     if (db_ && db_->GetA())
         db_->GetA()->Close();
     if (!maker) {

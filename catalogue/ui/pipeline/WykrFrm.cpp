@@ -19,7 +19,7 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Wykres oporu"));
     Diag = MakeDiagram(this, QStringLiteral("Diag"), 5, 5);
-    DiagFunctionH = AddCurve(&items_, Diag, Qt::green);
+    DiagFunctionH = AddCurve(&items_, Diag, Qt::darkGreen);
     DiagFunPPracy = AddCurve(&items_, Diag, Qt::red);
     DiagFunPPracy->SetFunScale(DiagFunctionH);
     Marker = new TPntDiagFun(&items_);

@@ -5,8 +5,6 @@
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "EditN.h"
-#include "FlowUnits.h"
-#include "MessageEvent.h"
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/ElemUnit.h"
 #include "NumberEdit.h"
@@ -149,18 +147,15 @@ QWidget* TRura::BuildLiquid()
     GestEd = ShowEdit(CieczGBox, QStringLiteral("GestEd"));
     LepEd = ShowEdit(CieczGBox, QStringLiteral("LepEd"));
     PvEdit = ShowEdit(CieczGBox, QStringLiteral("PvEdit"));
-    QUnitLab = field(1, 0, QStringLiteral("Q ="), QEdit, GetFlowUnitLabel());
+    field(1, 0, QStringLiteral("Q ="), QEdit, QStringLiteral("[ m3/h ]"));
     field(2, 0, QStringLiteral("Temperatura"), TempEdit, QStringLiteral("[ °C ]"));
     field(1, 3, QStringLiteral("Gęstość"), GestEd, QStringLiteral("[ kg/m3 ]"));
     field(2, 3, QStringLiteral("Lepkość"), LepEd, QStringLiteral("[ mm2/s ]"));
     field(3, 3, QStringLiteral("Prężność par"), PvEdit, QStringLiteral("[ Pa ]"));
-    // The flow and the liquid's temperature keep their windows' own words.
-    SetNumberField(QEdit, [] {
-        TNumberField field = FlowField(QStringLiteral("Q"));
-        field.message = QStringLiteral("Źle wprowadzone dane!! ");
-        field.emptyIsZero = true;
-        return field;
-    });
+    // The flow and the liquid's temperature keep their windows' own words;
+    // the flow is in m3/h, as the chart and the report beside it.
+    SetNumberField(QEdit, TNumberField{QStringLiteral("Q [m3/h]"), 0, FieldRange::kFlow, false,
+                                       QStringLiteral("Źle wprowadzone dane!! "), true});
     SetNumberField(TempEdit, [this] {
         const double tMin = flow_ ? flow_->GetTMin() : FieldRange::kLiquidTemperatureMin;
         const double tMax = flow_ ? flow_->GetTMax() : FieldRange::kLiquidTemperatureMax;
@@ -194,7 +189,7 @@ QWidget* TRura::BuildLeft()
     CharPanel->setObjectName(QStringLiteral("CharPanel"));
     Diag = MakeDiagram(CharPanel, QStringLiteral("Diag"), 2, 3);
     Diag->setMinimumSize(180, 180);
-    DiagFunctionH = AddCurve(&items_, Diag, Qt::green);
+    DiagFunctionH = AddCurve(&items_, Diag, Qt::darkGreen);
     DiagFunctionH->OnValue = [this](double x, double& y) { y = LossAt(x); };
     DiagFunPPracy = AddCurve(&items_, Diag, Qt::red);
     DiagFunPPracy->SetFunScale(DiagFunctionH);
@@ -237,16 +232,6 @@ void TRura::resizeEvent(QResizeEvent* e)
     QWidget* down = ProdLogoPanel->parentWidget();
     const int side = qMax(0, qMin(down->width(), down->height()) - 4);
     ProdLogoPanel->setGeometry((down->width() - side) / 2, down->height() - side - 2, side, side);
-}
-
-bool TRura::event(QEvent* e)
-{
-    if (e->type() == TMessageEvent::TypeOf(WM_UNITSCHANGED)) {
-        QUnitLab->setText(GetFlowUnitLabel());
-        FillLiquid();
-        return true;
-    }
-    return TZadForm::event(e);
 }
 
 void TRura::SetZadanie(TZadanie* task)
@@ -304,7 +289,7 @@ void TRura::Prepare()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FillTree();
     if (flow_)
-        QEdit->setText(FormatFloat(QStringLiteral("0.0"), M3hToFlowUnit(flow_->GetQm3h())));
+        QEdit->setText(FormatFloat(QStringLiteral("0.0"), flow_->GetQm3h()));
     sumDH_ = 0;
     prepared_ = true;
     QApplication::restoreOverrideCursor();
@@ -348,7 +333,7 @@ void TRura::FillLiquid()
         QLineEdit* edit;
         std::function<double()> value;
     } fields[] = {
-        {QEdit, [this] { return M3hToFlowUnit(flow_->GetQm3h()); }}, {TempEdit, [this] { return flow_->GetT(); }},
+        {QEdit, [this] { return flow_->GetQm3h(); }}, {TempEdit, [this] { return flow_->GetT(); }},
         {GestEd, [this] { return flow_->GetRo(); }},  {LepEd, [this] { return flow_->GetNi() * 1e6; }},
         {PvEdit, [this] { return flow_->GetPv(); }},
     };
@@ -406,14 +391,14 @@ void TRura::FitChart(TDiagram& diagram, TDiagFunction& curve)
 {
     TKopZad* kop = Kop();
     const double q = flow_ ? flow_->GetQm3h() : 0;
-    diagram.AdjustXScale(diagram.GetXCells(), q != 0 ? 1.5 * q : kNoFlowChartQ);
+    diagram.SetXRangeInSteps(q != 0 ? 1.5 * q : kNoFlowChartQ);
     double h = kEmptyChartH;
     if (kop && kop->ElList()->GetCount() > 0) {
         const double loss = LossAt(diagram.GetMaxXR());
         if (loss > 0)
             h = loss; // a pipeline without losses keeps the empty range
     }
-    curve.AdjustMaxYR(h);
+    curve.SetYRangeInSteps(h);
 }
 
 void TRura::QEditExit()
@@ -421,7 +406,7 @@ void TRura::QEditExit()
     if (!QEdit->isModified() || !flow_)
         return;
     typedEdit_ = QEdit;
-    flow_->SetQm3h(FlowUnitToM3h(QEdit->Value()));
+    flow_->SetQm3h(QEdit->Value());
     if (Kop())
         Kop()->SetQ(flow_->GetQ());
     RefreshView();

@@ -110,8 +110,7 @@ public:
     QScrollArea* DaneCieczyScrBox;
     QGroupBox* CieczGBox;
     QComboBox* CieczCombo;
-    TEditN* QEdit;      // in the user's flow unit
-    QLabel* QUnitLab;
+    TEditN* QEdit; // [m3/h]
     TEditN* TempEdit;
     QLineEdit* GestEd;
     QLineEdit* LepEd;
@@ -138,8 +137,6 @@ public:
     QFileDialog* OpenDialog;
 
 protected:
-    // A changed flow unit shows the flow in the new unit.
-    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     // Drags from the two source grids and drops on the element grid.
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -163,7 +160,7 @@ private:
     void PlaceSumEdits();
     void UpdateChart();
     // Flows up to 1.5 Q (20 m3/h without a flow) and heads up to the loss
-    // there (15 m without a loss), each on round steps of the diagram.
+    // there (15 m without a loss), with round steps inside those ranges.
     void FitChart(TDiagram& diagram, TDiagFunction& curve);
     // The editor of elem for "+ED", bound to the flow, shown modally; true
     // on OK.

@@ -7,6 +7,7 @@
 #include "PompaDragObject.h"
 #include "PumpFormRegistry.h"
 #include "search/MdiSibling.h"
+#include "search/SortArrowHeader.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -174,6 +175,7 @@ void TPompyZnalezFrm::CreateGrid()
 {
     Grid = new QTableView(this);
     Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setHorizontalHeader(new TSortArrowHeader(Grid));
     Grid->setModel(model_);
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid->setSelectionMode(QAbstractItemView::SingleSelection);

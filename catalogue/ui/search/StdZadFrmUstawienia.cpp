@@ -191,7 +191,7 @@ bool TStdZadForm::PageControlNaPunktChanging()
         return true;
     double qMax = 0, qMin = 0, hMax = 0, hMin = 0;
     if (!AcceptNumberEdit(QMax, qMax) || !AcceptNumberEdit(QMin, qMin) || !AcceptNumberEdit(HMax1, hMax) ||
-        !AcceptNumberEdit(HMin1, hMin))
+        !AcceptNumberEdit(HMin1, hMin) || !CheckToleranceOrder(this, QMin, QMax, HMin1, HMax1))
         return false;
     task->SetQMaxTol(qMax);
     task->SetQMinTol(qMin);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 void AddToleranceRows(QGridLayout* grid, QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax)
@@ -30,6 +31,28 @@ void CheckToleranceEdits(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLin
     SetCheckedNumberField(qMax, {QStringLiteral("Tolerancja Qw górna"), kToleranceMin, kToleranceMax});
     SetCheckedNumberField(hMin, {QStringLiteral("Tolerancja Hw dolna"), kToleranceMin, kToleranceMax});
     SetCheckedNumberField(hMax, {QStringLiteral("Tolerancja Hw górna"), kToleranceMin, kToleranceMax});
+}
+
+bool CheckToleranceOrder(QWidget* parent, QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax)
+{
+    const struct {
+        QLineEdit* low;
+        QLineEdit* high;
+        const char* name;
+    } pairs[] = {{qMin, qMax, "Qw"}, {hMin, hMax, "Hw"}};
+    for (const auto& pair : pairs) {
+        double low = 0, high = 0;
+        if (!TryStrToFloat(pair.low->text(), low) || !TryStrToFloat(pair.high->text(), high) || low <= high)
+            continue;
+        QMessageBox::warning(parent, QStringLiteral("Błąd"),
+                             Format(QStringLiteral("Dolna tolerancja %s (%s) jest większa od górnej (%s): "
+                                                   "żadna pompa nie spełni takiego warunku."),
+                                    QString::fromLatin1(pair.name), FloatToStr(low), FloatToStr(high)));
+        pair.low->setFocus();
+        pair.low->selectAll();
+        return false;
+    }
+    return true;
 }
 
 TRangeSearchForm::TRangeSearchForm(QWidget* parent) : QDialog(parent)

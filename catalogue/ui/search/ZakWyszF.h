@@ -42,3 +42,7 @@ protected:
 void AddToleranceRows(QGridLayout* grid, QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax);
 // Each factor refuses, as it is left, a value no tolerance takes.
 void CheckToleranceEdits(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax);
+// Refuses, with a message over parent and the focus on the lower factor, a
+// pair whose lower factor stands above its upper one: no flow or head lies
+// between them. True when both pairs are in order.
+bool CheckToleranceOrder(QWidget* parent, QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax);

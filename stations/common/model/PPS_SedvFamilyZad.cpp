@@ -57,6 +57,36 @@ bool TPPS_SedvFamilyZad::AcceptProducent(TProducent* producent)
     return producent && producent->GetIdent() == maker_;
 }
 
+void TPPS_SedvFamilyZad::SetNumerWybranejPompy(qint32 value)
+{
+    if (Loading()) {
+        TPP_Zad::SetNumerWybranejPompy(value);
+        return;
+    }
+    const qint32 before = GetNumerWybranejPompy();
+    const double hMinDB = HMinDB;
+    BeginUpdate();
+    try {
+        TPropertySnapshot guard(this);
+        TPP_Zad::SetNumerWybranejPompy(value);
+        CalcWyniki();
+        if (AutomatycznyDoborZbiornika)
+            AutoDesign(false);
+    } catch (...) {
+        TStdZadSzukPomp::SetNumerWybranejPompy(before);
+        HMinDB = hMinDB;
+        try {
+            CalcWyniki(); // the results of the pump still chosen
+        } catch (const Exception&) {
+            // They failed before as well: the first failure is the one to tell.
+        }
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    Changed();
+}
+
 void TPPS_SedvFamilyZad::Recalc()
 {
     if (AutomatycznyDoborZbiornika)
@@ -220,17 +250,22 @@ double TPPS_SedvFamilyZad::GetHPzt() const
     return CheckedDivide(Pzt * 1e6, 9.81 * Ro_ciecz);
 }
 
+double TPPS_SedvFamilyZad::HeightAboveBottom(double ordinate) const
+{
+    return std::max(0.0, GetGruboscDna() + ordinate - Rz_dna);
+}
+
 double TPPS_SedvFamilyZad::GetHDoplywu1() const
 {
-    return std::max(0.0, GetGruboscDna() + Rz_dopl - Rz_dna);
+    return HeightAboveBottom(Rz_dopl);
 }
 
 double TPPS_SedvFamilyZad::GetHDoplywu2() const
 {
-    return std::max(0.0, GetGruboscDna() + Rz_dopl2 - Rz_dna);
+    return HeightAboveBottom(Rz_dopl2);
 }
 
 double TPPS_SedvFamilyZad::GetHTlocznego() const
 {
-    return std::max(0.0, GetGruboscDna() + Rz_tlocz - Rz_dna);
+    return HeightAboveBottom(Rz_tlocz);
 }

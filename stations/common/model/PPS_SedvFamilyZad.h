@@ -49,6 +49,9 @@ public:
     virtual double GetDnTlocznego() const = 0;
     // Thickness of the tank's bottom slab [m]; 0 without a bottom.
     virtual double GetGruboscDna() const = 0;
+    // Height [m] of a pipe at that ordinate above the underside of the
+    // tank's bottom slab; 0 when the pipe is not above it.
+    double HeightAboveBottom(double ordinate) const;
     double GetHDoplywu1() const;
     double GetHDoplywu2() const;
     double GetHTlocznego() const;
@@ -63,6 +66,10 @@ public:
     double PumpDimension(const char* field, double def);
 
     bool AcceptProducent(TProducent* producent) override;
+    // Choosing a pump works out its results and, in automatic design, the
+    // station of its model before the window refreshes; a choice whose
+    // calculation fails is not made and leaves the task as it was.
+    void SetNumerWybranejPompy(qint32 value) override;
     void Recalc() override;
     void Loaded() override;
 

@@ -7,14 +7,17 @@
 double CycleStarts(std::initializer_list<double> times)
 {
     double sum = 0;
-    for (double t : times)
+    for (double t : times) {
+        if (t < 0)
+            return -1;
         sum += t;
+    }
     return CheckedDivide(1.0, sum);
 }
 
 double FillTime(double volume, double inflow)
 {
-    return CheckedDivide(volume, inflow);
+    return inflow > 0 ? CheckedDivide(volume, inflow) : -1.0;
 }
 
 double PumpingTime(double volume, double pumped, double inflow)

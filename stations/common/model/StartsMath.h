@@ -5,10 +5,13 @@
 #include <functional>
 #include <initializer_list>
 
-// Starts per hour of one cycle made of the given band times [h]: 1/sum.
+// Starts per hour of one cycle made of the given band times [h]: 1/sum;
+// -1 when a band never fills or never empties (a time of -1): there is
+// no cycle to count.
 double CycleStarts(std::initializer_list<double> times);
 
-// Time to fill a volume at an inflow: V/Qs.
+// Time to fill a volume at an inflow: V/Qs; -1 without an inflow (the
+// volume never fills).
 double FillTime(double volume, double inflow);
 // Time to pump a volume down while the inflow goes on: V/(Qc - Qs); -1 when
 // the pumps cannot lower the level (Qc <= Qs).

@@ -104,5 +104,15 @@ TEST(StartsMath, TimesOfTheCycle)
     EXPECT_DOUBLE_EQ(PumpingTime(1, 6, 4), 0.5);
     EXPECT_EQ(PumpingTime(1, 4, 4), -1);
     EXPECT_DOUBLE_EQ(CycleStarts({0.25, 0.5}), 1 / 0.75);
-    EXPECT_THROW(FillTime(1, 0), Exception);
+    EXPECT_THROW(CycleStarts({0, 0}), Exception);
+}
+
+TEST(StartsMath, WithoutAnInflowNothingFillsAndNoCycleIsCountedMended)
+{
+    // A volume without inflow never fills: neither a time nor a cycle of
+    // starts that would take its -1 into a sum.
+    EXPECT_EQ(FillTime(1, 0), -1);
+    EXPECT_EQ(FillTime(1, -2), -1);
+    EXPECT_EQ(CycleStarts({FillTime(1, 0), 0.5}), -1);
+    EXPECT_EQ(CycleStarts({0.25, PumpingTime(1, 4, 4)}), -1);
 }

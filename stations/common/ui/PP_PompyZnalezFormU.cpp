@@ -71,7 +71,7 @@ TPP_PompyZnalezForm::TPP_PompyZnalezForm(QWidget* parent) : TPompyZnalezFrm(pare
         grid->addWidget(Panel1, 3, 1, 1, 2);
         grid->addWidget(ButPokaz, 3, 3);
     }
-    setStyleSheet(QStringLiteral("TPP_PompyZnalezForm { background: #87ceeb; }"));
+    setStyleSheet(QStringLiteral("TPP_PompyZnalezForm { background: #a6caf0; }")); // sky blue
     Grid->setItemDelegate(new TStationRowDelegate(this));
     Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(ButWybierz, &QPushButton::clicked, this, &TPP_PompyZnalezForm::ButWybierzClick);

@@ -19,6 +19,7 @@
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
 #include "TankChoiceDialog.h"
+#include "WeightBars.h"
 #include "WetWellPanel.h"
 #include "ZadFrmU.h"
 
@@ -43,6 +44,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
+#include <tuple>
+#include <utility>
 #include <cmath>
 
 template <class Task>
@@ -102,6 +105,9 @@ public:
         FillZbiornikTab();
         FillStatusBar();
         EditKat1->setText(QLocale().toString(task->KatNapl_1, 'g', 6));
+        EditKat2->setText(QLocale().toString(task->KatNapl_2, 'g', 6));
+        EditDrd1->setText(StationForm::Fixed(task->GetDnDoplywu1() * 1000, 0, ""));
+        EditRzDop1->setText(StationForm::Fixed(task->Rz_dopl, 2, ""));
         FillExtra();
         DrawKatGlyph();
         if (PPS_PageControl->currentWidget() == StartsPage)
@@ -165,10 +171,10 @@ public:
 
     QLineEdit *Qs, *HZbior, *Rz_terenu, *Rz_dopl, *Rz_tlocz, *Rz_kol, *Pzt, *HAlarm, *HRet, *Hmin, *H2Edit,
         *EditHnapl, *EditRzAlarm, *Rz_max, *Rz_min, *Rz_dna, *EditQwp, *EditQw, *Hw, *HstEdit, *Hg, *ZamarzEdit,
-        *H_TN_Edit, *EditKat1, *EditKat2, *EditRzDop2;
+        *H_TN_Edit, *EditKat1, *EditDrd1, *EditRzDop1, *EditKat2, *EditRzDop2;
     QLabel *PztLabel, *ZamarzLabel, *H_TN_Label;
     QComboBox *ComboDrd, *ComboDrt, *cbDrd2;
-    QCheckBox* CheckBoxGora;
+    QCheckBox *CheckBoxDolny, *CheckBoxGora;
     QLabel* NazwaZbiornika;
     QPushButton* WlaczKOP;
     QPushButton* SBKat;
@@ -178,9 +184,15 @@ public:
     QLabel *TypZbiornika, *LabLiPomp, *LabVRet, *LabZbHdopl, *LabZbHalarm, *LabZbHret, *LabZbHmin, *LabZbHZb,
         *LabMasaZb, *LKomunikatHZB, *LKolizja1, *LKolizja2, *LKolizjaT;
     QWidget* PaintBoxZbiornik;
+    // The tank's pipe connections: the level [mm] above the inside of the
+    // bottom and the diameter of each pipe, a column per pipe.
+    QGridLayout* PanelPrzejscia;
+    QLineEdit *EditZbHtlocz, *EditZbHdop1, *EditZbHdop2;
+    QComboBox *ComboZbDrt, *ComboZbDrd1, *ComboZbDrd2;
     QListWidget *ElemListBox, *DostElemListBox;
     QPushButton *BtnDodaj, *BtnUsun, *BtnGora, *BtnDol;
     QLineEdit *QMin, *QMax, *HMin1, *HMax1, *H_Zamarzania, *EKosztJednostkowy, *EditQmin, *MaxWysZbParEdit;
+    TWeightBars* Wagi;
 
 protected:
     using Base::ProjectName;
@@ -280,9 +292,13 @@ private:
         Rz_max = AddEdit(row, col, "Rz_max", "Rz Max", "Rzedna górnego poziomu sciekow");
         Rz_min = AddEdit(row, col, "Rz_min", "Rz Min", "Rzedna dolnego poziomu sciekow");
         Rz_dna = AddEdit(row, col, "Rz_dna", "Rz dna zbiornika", "Rzedna dna zbiornika");
-        EditQwp = AddEdit(row, col, "EditQwp", "Q&wp [m3/h] =", "Wymagana wydajność pompowni");
-        EditQw = AddEdit(row, col, "EditQw", "Qw [m3/h] =", "");
-        Hw = AddEdit(row, col, "Hw", "Hw [m] =", "Wymagana wysokość podnoszenia");
+        QLabel *qwpLabel = nullptr, *qwLabel = nullptr, *hwLabel = nullptr;
+        EditQwp = AddEdit(row, col, "EditQwp", "Q&wp [m3/h] =", "Wymagana wydajność pompowni", &qwpLabel);
+        EditQw = AddEdit(row, col, "EditQw", "Qw [m3/h] =", "", &qwLabel);
+        Hw = AddEdit(row, col, "Hw", "Hw [m] =", "Wymagana wysokość podnoszenia", &hwLabel);
+        // The design flows and the head the pumps are searched for.
+        for (QLabel* l : {qwpLabel, qwLabel, hwLabel})
+            l->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
         HstEdit = AddEdit(row, col, "HstEdit", "Hst [m] =", "Wysokość strat ciśnienia na tloczeniu");
         Hg = AddEdit(row, col, "Hg", "Hg [m]=", "Geometryczna wysokość podnoszenia");
         ZamarzEdit = AddWarning(13, "ZamarzEdit", "Rurocoąg tłoczny powyżej głębokości zamarzania", ZamarzLabel);
@@ -291,8 +307,10 @@ private:
         for (QLineEdit* e : {HZbior, Hw, HstEdit, Hg, ZamarzEdit, H_TN_Edit})
             e->setReadOnly(true);
         ComboDrd = new QComboBox;
+        ComboDrd->setObjectName(QStringLiteral("ComboDrd"));
         ComboDrd->addItems(StationForm::kDrd);
         ComboDrt = new QComboBox;
+        ComboDrt->setObjectName(QStringLiteral("ComboDrt"));
         ComboDrt->addItems(StationForm::kDrt);
         auto* drdLabel = new QLabel(QStringLiteral("&Drd [mm]"));
         drdLabel->setBuddy(ComboDrd);
@@ -301,6 +319,7 @@ private:
         DaneGrid->addWidget(new QLabel(QStringLiteral("Drt [mm]")), 12, 2);
         DaneGrid->addWidget(ComboDrt, 12, 3);
         NazwaZbiornika = new QLabel;
+        NazwaZbiornika->setObjectName(QStringLiteral("NazwaZbiornika"));
         NazwaZbiornika->setFrameShape(QFrame::Panel);
         DaneGrid->addWidget(NazwaZbiornika, 0, 4, 1, 2);
         DaneGrid->addWidget(BuildDoplyw(), 1, 4, 4, 2);
@@ -328,19 +347,32 @@ private:
         dg->addWidget(new QLabel(QStringLiteral("Kąt")), 0, 1);
         dg->addWidget(new QLabel(QStringLiteral("Średnica")), 0, 2);
         dg->addWidget(new QLabel(QStringLiteral("Rzędna")), 0, 3);
-        auto* dolny = new QCheckBox(QStringLiteral("Dolny"));
-        dolny->setChecked(true);
-        dolny->setEnabled(false);
-        dg->addWidget(dolny, 1, 0);
+        CheckBoxDolny = new QCheckBox(QStringLiteral("Dolny"));
+        CheckBoxDolny->setChecked(true);
+        CheckBoxDolny->setEnabled(false);
+        dg->addWidget(CheckBoxDolny, 1, 0);
         EditKat1 = new QLineEdit(QStringLiteral("180"));
         EditKat1->setObjectName(QStringLiteral("EditKat1"));
         dg->addWidget(EditKat1, 1, 1);
+        // The lower inflow's pipe and invert are those of the data above.
+        EditDrd1 = new QLineEdit;
+        EditDrd1->setObjectName(QStringLiteral("EditDrd1"));
+        EditRzDop1 = new QLineEdit;
+        EditRzDop1->setObjectName(QStringLiteral("EditRzDop1"));
+        for (QLineEdit* e : {EditDrd1, EditRzDop1}) {
+            e->setReadOnly(true);
+            StationForm::Colour(e, StationForm::Aqua());
+        }
+        dg->addWidget(EditDrd1, 1, 2);
+        dg->addWidget(EditRzDop1, 1, 3);
         CheckBoxGora = new QCheckBox(QStringLiteral("Górny"));
+        CheckBoxGora->setObjectName(QStringLiteral("CheckBoxGora"));
         dg->addWidget(CheckBoxGora, 2, 0);
         EditKat2 = new QLineEdit(QStringLiteral("90"));
         EditKat2->setObjectName(QStringLiteral("EditKat2"));
         dg->addWidget(EditKat2, 2, 1);
         cbDrd2 = new QComboBox;
+        cbDrd2->setObjectName(QStringLiteral("cbDrd2"));
         cbDrd2->addItems(StationForm::kDrd);
         cbDrd2->setToolTip(QStringLiteral("Średnica górnego rurociągu dopływowego"));
         dg->addWidget(cbDrd2, 2, 2);
@@ -613,6 +645,7 @@ private:
             l->setStyleSheet(QStringLiteral("color: red;"));
             g->addWidget(l, row++, 0, 1, 2);
         }
+        g->addWidget(BuildPrzejscia(), row++, 0, 1, 2);
         g->addWidget(BuildElementEditor(), row++, 0, 1, 2);
         g->setRowStretch(row, 1);
         h->addWidget(left);
@@ -622,6 +655,79 @@ private:
         });
         h->addWidget(PaintBoxZbiornik, 1);
         return page;
+    }
+
+    QWidget* BuildPrzejscia()
+    {
+        auto* box = new QFrame;
+        box->setObjectName(QStringLiteral("PanelPrzejscia"));
+        box->setFrameShape(QFrame::StyledPanel);
+        PanelPrzejscia = new QGridLayout(box);
+        PanelPrzejscia->addWidget(new QLabel(QStringLiteral("Poziom [mm]")), 1, 0);
+        PanelPrzejscia->addWidget(new QLabel(QStringLiteral("Średnica [mm]")), 2, 0);
+        std::tie(EditZbHtlocz, ComboZbDrt) = AddConnection(
+            "Tłoczenie", "EditZbHtlocz", "ComboZbDrt", StationForm::kDrt, &Task::TypDrt,
+            [](const Task& t) { return t.GetHTlocznego(); });
+        std::tie(EditZbHdop1, ComboZbDrd1) = AddConnection(
+            "Dopływ 1", "EditZbHdop1", "ComboZbDrd1", StationForm::kDrd, &Task::TypDrd,
+            [](const Task& t) { return t.GetHDoplywu1(); });
+        std::tie(EditZbHdop2, ComboZbDrd2) = AddConnection(
+            "Dopływ 2", "EditZbHdop2", "ComboZbDrd2", StationForm::kDrd, &Task::TypDrd2,
+            [](const Task& t) { return t.GetHDoplywu2(); }, [](const Task& t) { return t.CzyDopl2; });
+        return box;
+    }
+
+protected:
+    // A column of the connection panel: its level edit and diameter combo,
+    // the pipe size it edits, its height [m] and whether the pipe is there.
+    std::pair<QLineEdit*, QComboBox*> AddConnection(const char* caption, const char* levelName,
+                                                    const char* comboName, const QStringList& items,
+                                                    qint32 Task::*type, std::function<double(const Task&)> height,
+                                                    std::function<bool(const Task&)> present = {})
+    {
+        const int col = PanelPrzejscia->columnCount();
+        auto* head = new QLabel(QString::fromUtf8(caption));
+        head->setAlignment(Qt::AlignCenter);
+        PanelPrzejscia->addWidget(head, 0, col);
+        auto* level = new QLineEdit;
+        level->setObjectName(QLatin1String(levelName));
+        level->setReadOnly(true);
+        level->setAlignment(Qt::AlignRight);
+        StationForm::Colour(level, StationForm::Aqua());
+        auto* combo = new QComboBox;
+        combo->setObjectName(QLatin1String(comboName));
+        combo->addItems(items);
+        PanelPrzejscia->addWidget(level, 1, col);
+        PanelPrzejscia->addWidget(combo, 2, col);
+        QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, combo, type] {
+            Task* t = GetTask();
+            if (!t || IsUpdating() || combo->currentIndex() < 0 || combo->currentIndex() == t->*type)
+                return;
+            t->*type = combo->currentIndex();
+            Committed();
+            RefreshZbiornikTab();
+        });
+        connections_.push_back({level, combo, type, std::move(height), std::move(present)});
+        return {level, combo};
+    }
+
+private:
+    struct TConnection {
+        QLineEdit* level;
+        QComboBox* combo;
+        qint32 Task::*type;
+        std::function<double(const Task&)> height;
+        std::function<bool(const Task&)> present;
+    };
+
+    void FillPrzejscia()
+    {
+        const Task& t = *GetTask();
+        for (const TConnection& c : connections_) {
+            c.level->setText(StationForm::Fixed(c.height(t) * 1000, 0, ""));
+            c.combo->setCurrentIndex(t.*c.type);
+            c.combo->setEnabled(!c.present || c.present(t));
+        }
     }
 
     QWidget* BuildElementEditor()
@@ -750,6 +856,7 @@ private:
         LKolizja1->setVisible(t->Kolizje().doplyw1);
         LKolizja2->setVisible(t->Kolizje().doplyw2);
         LKolizjaT->setVisible(t->Kolizje().tlocz);
+        FillPrzejscia();
         PaintBoxZbiornik->update();
     }
 
@@ -774,21 +881,33 @@ private:
     {
         auto* page = new QWidget;
         auto* g = new QGridLayout(page);
-        const auto edit = [&](QLineEdit*& e, const char* name, int row, int col, const char* label) {
+        const auto named = [](QLineEdit*& e, const char* name) {
             e = new QLineEdit;
             e->setObjectName(QLatin1String(name));
-            g->addWidget(new QLabel(QString::fromUtf8(label)), row, col - 1);
-            g->addWidget(e, row, col);
+            return e;
         };
-        g->addWidget(new QLabel(QStringLiteral("Tolerancja")), 0, 0);
-        edit(QMin, "QMin", 1, 1, "Qw *");
-        edit(QMax, "QMax", 1, 3, "< Qr <");
-        edit(HMin1, "HMin1", 2, 1, "Hw *");
-        edit(HMax1, "HMax1", 2, 3, "< Hr <");
-        edit(H_Zamarzania, "H_Zamarzania", 3, 1, "Głębokość przemarzania [m]");
-        edit(EKosztJednostkowy, "EKosztJednostkowy", 4, 1, "Koszt jednostkowy energii [PLN]");
-        edit(EditQmin, "EditQmin", 5, 1, "Minimalna wydajniść pompy [m3/h]");
-        edit(MaxWysZbParEdit, "MaxWysZbParEdit", 6, 1, "Maksymalna wysokość zbiornika [m]");
+        // The tolerances as the inequalities they stand for.
+        auto* tol = new QGroupBox(QStringLiteral("Tolerancja"));
+        auto* t = new QGridLayout(tol);
+        const auto inequality = [t](int row, QLineEdit* min, const char* between, QLineEdit* max, const char* end) {
+            t->addWidget(min, row, 0);
+            t->addWidget(new QLabel(QString::fromUtf8(between)), row, 1);
+            t->addWidget(max, row, 2);
+            t->addWidget(new QLabel(QString::fromUtf8(end)), row, 3);
+        };
+        inequality(0, named(QMin, "QMin"), "* Qw  <  Qr  <", named(QMax, "QMax"), "* Qw");
+        inequality(1, named(HMin1, "HMin1"), "* Hw  <  Hr  <", named(HMax1, "HMax1"), "* Hw");
+        g->addWidget(tol, 0, 0, 1, 2);
+        const auto edit = [&](QLineEdit*& e, const char* name, int row, const char* label) {
+            auto* l = new QLabel(QString::fromUtf8(label));
+            l->setBuddy(named(e, name));
+            g->addWidget(l, row, 0);
+            g->addWidget(e, row, 1);
+        };
+        edit(H_Zamarzania, "H_Zamarzania", 3, "Głębokość przemarzania [m]");
+        edit(EKosztJednostkowy, "EKosztJednostkowy", 4, "Koszt jednostkowy energii [PLN]");
+        edit(EditQmin, "EditQmin", 5, "Minimalna wydajniść pompy [m3/h]");
+        edit(MaxWysZbParEdit, "MaxWysZbParEdit", 6, "Maksymalna wysokość zbiornika [m]");
         StationForm::CheckSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
         SetCheckedNumberField(EditQmin, {QStringLiteral("Minimalna wydajność pompy [m3/h]"), 0, FieldRange::kFlow});
         SetNumberField(MaxWysZbParEdit, {QStringLiteral("Maksymalna wysokość zbiornika [m]"), 0, 100});
@@ -809,9 +928,11 @@ private:
             H_Zamarzania->setText(QStringLiteral("1.20"));
             EKosztJednostkowy->setText(QStringLiteral("1"));
         });
-        g->addWidget(domyslne, 7, 1);
-        g->setRowStretch(8, 1);
-        g->setColumnStretch(4, 1);
+        Wagi = new TWeightBars([this]() -> TZadSzukPomp* { return GetTask(); });
+        g->addWidget(Wagi, 7, 0, 1, 2);
+        g->addWidget(domyslne, 8, 0);
+        g->setRowStretch(9, 1);
+        g->setColumnStretch(2, 1);
         return page;
     }
 
@@ -827,6 +948,7 @@ private:
         EKosztJednostkowy->setText(Fixed(t->K_energii, 1, ""));
         EditQmin->setText(Fixed(MinQPompy(), 2, ""));
         MaxWysZbParEdit->setText(Fixed(t->HzbMax, 0, ""));
+        Wagi->Fill();
     }
 
     // Refused values are not stored (a tolerance of 0 would fail every pump).
@@ -853,4 +975,5 @@ private:
     void ShowZbiornikTab() override { RefreshZbiornikTab(); }
 
     TStationEdits edits_;
+    std::vector<TConnection> connections_;
 };

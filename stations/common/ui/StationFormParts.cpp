@@ -75,12 +75,16 @@ QColor Aqua()
     return QColor(0, 255, 255);
 }
 
-void Colour(QWidget* w, const QColor& c)
+void Colour(QWidget* w, const QColor& c, const QColor& text)
 {
+    if (!c.isValid()) {
+        w->setStyleSheet(QString());
+        return;
+    }
     // The style's pale disabled text is unreadable on aqua: computed values stay dark.
-    w->setStyleSheet(c.isValid()
-                         ? QStringLiteral("* { background: %1; } *:disabled { color: #404040; }").arg(c.name())
-                         : QString());
+    const QString colour = text.isValid() ? QStringLiteral(" color: %1;").arg(text.name()) : QString();
+    w->setStyleSheet(
+        QStringLiteral("* { background: %1;%2 } *:disabled { color: #404040; }").arg(c.name(), colour));
 }
 
 void Editable(QLineEdit* e, bool on)
@@ -131,6 +135,11 @@ QLabel* ClickablePanel(const QString& text, std::function<void()> click)
 QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source)
 {
     return new TDrawingBox(std::move(source));
+}
+
+QString NoSearchDataText()
+{
+    return QStringLiteral("Brak danych do doboru pomp\n\nWprowadź dane na zakładce \"Dane\"");
 }
 
 } // namespace StationForm

@@ -20,7 +20,8 @@ extern const QStringList kDrt; // discharge diameters [mm]
 
 QString Fixed(double v, int decimals, const char* tail = " ");
 QColor Aqua();
-void Colour(QWidget* w, const QColor& c);
+// Background c (none: the window's) and, when given, the text colour.
+void Colour(QWidget* w, const QColor& c, const QColor& text = QColor());
 // Enabled in the window colour, or disabled in aqua.
 void Editable(QLineEdit* e, bool on);
 // A right-aligned value label named name at (row, col).
@@ -34,6 +35,11 @@ void CheckSearchOptions(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLine
 // A framed choice of two radio buttons, first above second.
 QGroupBox* ChoicePair(QWidget* parent, const char* title, QRadioButton*& first, const char* firstCaption,
                       QRadioButton*& second, const char* secondCaption);
+
+// Why a pump-choice tab cannot search yet: "Brak danych do doboru pomp",
+// an empty line, "Wprowadź dane na zakładce "Dane"" (the line breaks a label
+// shows where the message has its carriage returns).
+QString NoSearchDataText();
 
 // A status bar panel that runs click when released.
 QLabel* ClickablePanel(const QString& text, std::function<void()> click);

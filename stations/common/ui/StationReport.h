@@ -125,6 +125,13 @@ struct TTaskValues {
             return *task ? FormatOrBrak([&] { return value(**task); }, QString::fromLatin1(mask)) : QString();
         };
     }
+    // A time of the task [h] in minutes; "brak" for one that is not above 0.
+    std::function<QString()> Minutes(std::function<double(Task&)> hours) const
+    {
+        return [task = task, hours = std::move(hours)] {
+            return *task ? ResultText(Positive(hours(**task) * 60), QStringLiteral("0.00")) : QString();
+        };
+    }
     // A value of the task's selected pump; empty without one.
     std::function<QString()> Pump(std::function<double(Task&, TPompa&)> value) const
     {

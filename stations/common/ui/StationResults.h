@@ -13,6 +13,13 @@ class QLabel;
 class QWidget;
 class TPompa;
 
+// Results column n (1..3): its head "1 Pompa", "2 Pompy" or "3 Pompy" in
+// row 9 over the column's values, right-aligned as they are, with the hint
+// of the pumps working (none for an empty hint); and in outOfRange the
+// panel that stands over the column's rows rows from 10 on when its pumps
+// work out of their range.
+QLabel* StationResultsColumn(QGridLayout* grid, int n, int rows, const char* hint, QWidget*& outOfRange);
+
 class TStationResults {
 public:
     // Clears the rows of grid except the kept widgets; columns: caption,

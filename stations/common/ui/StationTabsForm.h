@@ -273,11 +273,13 @@ private:
         tools->addWidget(new QLabel(QStringLiteral("Wymagane parametry pompy:")), 0, 0, 1, 4);
         tools->addWidget(new QLabel(QStringLiteral("Qw=")), 1, 0);
         LabQw = new QLabel;
+        LabQw->setObjectName(QStringLiteral("LabQw"));
         tools->addWidget(LabQw, 1, 1);
         LabQwJedn = new QLabel(QStringLiteral("[  m3/h ]"));
         tools->addWidget(LabQwJedn, 1, 2);
         tools->addWidget(new QLabel(QStringLiteral("Hw=")), 2, 0);
         LabHw = new QLabel;
+        LabHw->setObjectName(QStringLiteral("LabHw"));
         tools->addWidget(LabHw, 2, 1);
         tools->addWidget(new QLabel(QStringLiteral("[ m ]")), 2, 2);
         SzukajBtn = new QPushButton(QStringLiteral("Szukaj"));

@@ -1,6 +1,8 @@
 #include "StationUiRoutines.h"
 
 #include "Exception.h"
+#include "IniFile.h"
+#include "Settings.h"
 #include "JpegImage.h"
 #include "Picture.h"
 #include "PodgladRaportU.h"
@@ -14,6 +16,7 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -282,4 +285,17 @@ void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing)
     QPainter painter(&printer);
     painter.setPen(QPen(Qt::black, 0));
     drawing.PaintTo(painter, painter.viewport(), true, true);
+}
+
+QString ChooseStationFile(QFileDialog* dialog, const QString& key)
+{
+    const QString section = QStringLiteral("Katalogi");
+    const QString folder = JvwIni ? JvwIni->ReadString(section, key, {}) : QString();
+    dialog->setDirectory(folder.isEmpty() ? ProgramDir + QStringLiteral("Archiwum") : folder);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    const QString file = dialog->selectedFiles().constFirst();
+    if (JvwIni)
+        JvwIni->WriteString(section, key, QFileInfo(file).absolutePath());
+    return file;
 }

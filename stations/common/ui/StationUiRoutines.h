@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class QFileDialog;
 class QGroupBox;
 class QImage;
 class QLabel;
@@ -51,6 +52,12 @@ void LoadProducerBitmap(QImage& bitmap, const QString& fileName, const QString& 
 // The same picture stretched to size (an SVG one drawn at that size); a
 // null image when the file does not exist.
 QImage LoadProducerPictureStretched(const QString& fileName, const QString& producerKey, const QSize& size);
+
+// "Zapisz jako" of a twin station window: the dialog starts in the folder
+// the settings file keeps under key of section "Katalogi" (the program's
+// "Archiwum" without one); the chosen file, its folder written back under
+// the key; empty when the dialog is cancelled.
+QString ChooseStationFile(QFileDialog* dialog, const QString& key);
 
 // Prints the box on the program's printer at the printer's resolution,
 // without its background colour, centred across the page 500 printer

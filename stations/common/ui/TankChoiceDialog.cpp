@@ -24,8 +24,12 @@ TTankChoiceDialog::TTankChoiceDialog(const std::vector<TTankChoiceGroup>& groups
         auto* image = new QLabel;
         LoadProducerImage(image, g.picture, g.producerKey);
         bv->addWidget(image);
+        // The group's buttons are named after it: "GroupBoxStal" numbers "RadioButtonStal1"...
+        const QString stem = QStringLiteral("RadioButton") + QString(g.name).remove(QStringLiteral("GroupBox"));
+        int number = 0;
         for (const auto& [caption, code] : g.tanks) {
             auto* radio = new QRadioButton(caption);
+            radio->setObjectName(stem + QString::number(++number));
             radio->setAutoExclusive(false);
             bv->addWidget(radio);
             radios_.emplace_back(radio, code);

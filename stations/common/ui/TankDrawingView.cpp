@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QToolButton>
 
 TTankDrawingView::TTankDrawingView(std::function<TDXFDrawing*()> drawing, QWidget* parent)
     : QWidget(parent), drawing_(std::move(drawing))
@@ -40,7 +41,19 @@ void TTankDrawingView::ShowInViewer()
     viewer.setWindowFlag(Qt::Window);
     viewer.Drawing = d;
     viewer.SetDrawingName(QStringLiteral("Zbiornik"));
+    if (BeforeViewer)
+        BeforeViewer(viewer);
     ShowWindowModal(&viewer);
+}
+
+void TTankDrawingView::AddViewerButton()
+{
+    ViewerButton = new QToolButton(this);
+    ViewerButton->setObjectName(QStringLiteral("SpeedButton1"));
+    ViewerButton->setText(QStringLiteral("+"));
+    ViewerButton->setToolTip(QStringLiteral("Rysunek"));
+    ViewerButton->move(2, 2);
+    connect(ViewerButton, &QToolButton::clicked, this, &TTankDrawingView::ShowInViewer);
 }
 
 void PrintTankDrawing(const TDXFDrawing& drawing, const QString& docName)

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+class QToolButton;
 class TDXFDrawing;
 
 class TTankDrawingView : public QWidget {
@@ -14,6 +15,12 @@ public:
 
     // PaintBoxWynikiZbiornikDblClick: the drawing window, modal.
     void ShowInViewer();
+    // SpeedButton1: the small button in the top left corner that opens the
+    // drawing window too.
+    void AddViewerButton();
+    QToolButton* ViewerButton = nullptr;
+    // What the drawing window gets before it shows (tests close it here).
+    std::function<void(QWidget& viewer)> BeforeViewer;
 
 protected:
     void paintEvent(QPaintEvent*) override;

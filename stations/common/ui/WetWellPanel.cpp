@@ -301,10 +301,10 @@ void TWetWellPanel::SetButtons(bool running)
     SBStop->setEnabled(canStart_ && running);
 }
 
-void TWetWellPanel::SetPumpPictures(const QImage& running, const QImage& stopped)
+void TWetWellPanel::LoadPumpPictures(const QString& producerKey)
 {
-    pictures_.running = running;
-    pictures_.stopped = stopped;
+    LoadProducerBitmap(pictures_.running, QStringLiteral("PompaCzerwona.bmp"), producerKey);
+    LoadProducerBitmap(pictures_.stopped, QStringLiteral("PompaZielona.bmp"), producerKey);
     ZbiornikSymulacja->update();
 }
 

@@ -69,8 +69,11 @@ public:
     QLabel* Godzina;
     QPushButton *SBStart, *SBStop, *SBDalej, *SBDoSchowka;
     QTimer* Timer;
-    // The pictures of a running and a stopped pump in the tank.
-    void SetPumpPictures(const QImage& running, const QImage& stopped);
+    // The pictures of a running and a stopped pump in the tank, the maker's
+    // "PompaCzerwona.bmp" and "PompaZielona.bmp" (a missing file keeps the
+    // pump drawn by the panel).
+    void LoadPumpPictures(const QString& producerKey);
+    const QImage& PumpPicture(bool running) const { return running ? pictures_.running : pictures_.stopped; }
     // A switch filled with its series' colour, its caption in caption (the
     // palette's text colour when invalid); the series is drawn in fill.
     static void SetSwitchColours(QCheckBox* box, const QColor& fill, const QColor& caption = QColor());

@@ -3,6 +3,7 @@
 // can be shown, the search finds pumps, a chosen pump fills the results,
 // untouched edits change nothing and a cancelled close keeps the window.
 #include "DorvDataTab.h"
+#include "DorvWindow.h"
 #include "DorvResultsTab.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_DorvZad.h"
@@ -21,6 +22,7 @@
 #include "hydraulics/KopZadU.h"
 #include "ChartCheck.h"
 #include "DorvStartsTab.h"
+#include "DorvTankTab.h"
 #include "PdfText.h"
 #include "QRPrinter.h"
 #include "PodgladRaportU.h"
@@ -75,91 +77,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers the next message box with the button of that role.
-void AnswerNextBox(QMessageBox::StandardButton answer)
-{
-    QTimer::singleShot(0, [answer] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-                box->button(answer)->click();
-    });
-}
-
-class DorvWindow : public SampleMainWindowTest {
-protected:
-    void SetUp() override
-    {
-        SampleMainWindowTest::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_NO_FATAL_FAILURE(OpenDorv());
-    }
-
-    // A new Dorv task window from the task menu, as a user opens one.
-    void OpenDorv()
-    {
-        TTaskAction* dorv = FindTask(window->mnuZadania, QStringLiteral("Przepompownia DORVENT"));
-        ASSERT_NE(dorv, nullptr);
-        Q_EMIT window->mnuZadania->aboutToShow();
-        ASSERT_TRUE(dorv->isEnabled());
-        dorv->trigger();
-        form = qobject_cast<TDaneDorvent*>(window->ActiveChildForm());
-        ASSERT_NE(form, nullptr);
-        task = form->Task();
-        ASSERT_NE(task, nullptr);
-    }
-
-    void TearDown() override
-    {
-        if (form)
-            form->FormModified = false;
-        if (task)
-            task->SetModified(false);
-        if (window) {
-            window->MdiClient->closeAllSubWindows();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-    }
-
-    // Types text into the data edit of that task value and leaves it.
-    void Type(const QString& name, double value)
-    {
-        const QString text = FormatFloat(QStringLiteral("0.######"), value);
-        QLineEdit* edit = form->DataTab->Edit(name);
-        ASSERT_NE(edit, nullptr) << name.toStdString();
-        edit->setText(text);
-        Q_EMIT edit->editingFinished();
-    }
-
-    // The station of the walk: 20 m3/h on flat ground.
-    void EnterStation()
-    {
-        Type("Rz_terenu", 100);
-        Type("Rz_dopl", 97.5);
-        Type("Rz_tlocz", 98);
-        Type("Rz_kolt", 104);
-        Type("Qs", 20);
-    }
-
-    // The station of the walk with the first pump found chosen.
-    void ChooseFirstPump()
-    {
-        EnterStation();
-        AnswerNextBox(QMessageBox::No);
-        form->ShowTab(TDaneDorvent::TabDoborPompy);
-        form->BSzukaj->click();
-        ASSERT_GT(task->GetPompaCount(), 0);
-        form->FoundPumps->Grid->selectRow(0);
-        form->FoundPumps->ButWybierz->click();
-        ASSERT_NE(task->GetSelectedPompa(), nullptr);
-    }
-
-    TDaneDorvent* form = nullptr;
-    TPPS_DorvZad* task = nullptr;
-};
-
 
 TEST_F(DorvWindow, TypedInflowDesignsTheStation)
 {
@@ -236,10 +153,10 @@ TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
         EXPECT_EQ(form->PageControl1->currentIndex(), i) << i;
     }
     form->ShowTab(TDaneDorvent::TabWyniki);
-    EXPECT_EQ(form->ResultsTab->TypPompy->text(), pump->GetNazwa());
-    EXPECT_EQ(form->ResultsTab->Value(0, 1)->text(),
+    EXPECT_EQ(form->ResultsTab->Value("TypPompy")->text(), pump->GetNazwa());
+    EXPECT_EQ(form->ResultsTab->Value("LabQr1")->text(),
               task->Wyniki().Qp(1) < 0 ? QStringLiteral("brak") : FormatFloat("0.00 ", task->Wyniki().Qp(1)));
-    EXPECT_FALSE(form->ElementyListBox->count() == 0);
+    EXPECT_EQ(form->TankTab->Value("LabTypZbiornika")->text(), task->GetNazwaZbiornika() + u' ');
 }
 
 TEST_F(DorvWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
@@ -392,22 +309,6 @@ TEST_F(DorvWindow, EmbeddedReportsSaveAsPdfWithTheStation)
     EXPECT_TRUE(pages[0].contains(task->GetSelectedPompa()->GetNazwa()));
     form->ReportTabs->Raport2()->ExportToPdf(pdf);
     EXPECT_EQ(PdfPages(pdf).size(), form->ReportTabs->Podglad2()->Printer()->PageCount());
-}
-
-// Answers the modal dialog of class Dialog once it is up.
-template <class Dialog>
-void AnswerDialog(std::function<void(Dialog*)> answer)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->deleteLater();
-        answer(dialog);
-    });
-    timer->start();
 }
 
 TEST_F(DorvWindow, RisersShowVelocityAndLossAtQwAndManualDesignChoosesAFastEnoughOne)

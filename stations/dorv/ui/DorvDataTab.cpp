@@ -10,10 +10,12 @@
 #include "PrzeplywFoTV.h"
 #include "StationFormParts.h"
 #include "StationUiRoutines.h"
+#include "SysUtils.h"
 #include "WQ_Dane.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
@@ -28,6 +30,16 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     // The schematic lies over the pictures and behind the edits, which stand on its lines.
     BuildPictures();
     Schemat = new TDorvSchematic(this);
+    // The required duty's raised bevel lies under its edits.
+    BevelParam = new QFrame(this);
+    BevelParam->setObjectName(QStringLiteral("BevelParam"));
+    BevelParam->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    BevelParam->setLineWidth(2);
+    BevelParam->setGeometry(566, 255, 186, 77);
+    auto* wymagane = new QLabel(QStringLiteral("Wymagane parametry"), this);
+    wymagane->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+    wymagane->adjustSize();
+    wymagane->move(566 + (186 - wymagane->width()) / 2, 257);
     // Where each edit stands on the schematic, its caption and the caption's side, and the
     // values it takes (the caption with its unit and the range).
     enum TSide { Left, Right, Above };
@@ -43,32 +55,32 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
         {40, 238, "Qs", "Qs", Left, "Maksymalny godzinowy dopływ ścieków", "Qs [m3/h]", 0, kFlow},
         {40, 258, "QsLs", "[l/s]", Right, "", "Qs [l/s]", 0, kFlow},
         {289, 136, "Rz_terenu", "Rz terenu", Above, "Rzędna terenu", "Rz terenu [m]", -kOrdinate, kOrdinate},
-        {28, 128, "Rz_pokrywy", "Rz pokrywy", Above, "", "Rz pokrywy [m]", -kOrdinate, kOrdinate},
+        {28, 128, "Rz_pokrywy", " Rz pokrywy", Above, "", "Rz pokrywy [m]", -kOrdinate, kOrdinate},
         {384, 266, "Rz_dopl", "Rz dopływu", Right, "Rzędna dna króćca dopływu", "Rz dopływu [m]", -kOrdinate,
          kOrdinate},
-        {384, 228, "Rz_tlocz", "Rz tłocz", Right, "Rzędna osi króćca tłocznego", "Rz tłocz [m]", -kOrdinate,
+        {384, 228, "Rz_tlocz", "Rz tlocz", Right, "Rzędna osi króćca tłocznego", "Rz tłocz [m]", -kOrdinate,
          kOrdinate},
         {663, 129, "Rz_kolt", "Rz odb", Above, "Rzędna wylotu rurociągu tłocznego", "Rz odb [m]", -kOrdinate,
          kOrdinate},
         {560, 90, "Pzt", "P kol [MPa]", Above, "Ciśnienie w kolektorze tłocznym", "P kol [MPa]", 0, kPressureMPa},
         {620, 90, "Rz_TloMax", "Rz lewara", Above, "", "Rz lewara [m]", -kOrdinate, kOrdinate},
-        {310, 293, "Hdop", "H dopl", Left, "", "H dopl [m]", 0, kHeight},
+        {310, 293, "Hdop", "H dopl [m]=", Left, "", "H dopl [m]", 0, kHeight},
         {384, 291, "Rz_alarm", "Rz Alarm", Right, "", "Rz Alarm [m]", -kOrdinate, kOrdinate},
-        {310, 318, "HAlarm", "HAlarm", Left, "Wysokość alarmowa", "HAlarm [m]", 0, kHeight},
+        {310, 318, "HAlarm", "HAlarm[m]=", Left, "Wysokość alarmowa", "HAlarm [m]", 0, kHeight},
         {384, 316, "Rz_max", "Rz Max", Right, "Rzedna górnego poziomu sciekow", "Rz Max [m]", -kOrdinate, kOrdinate},
-        {310, 343, "HRet", "HRet", Left, "Wysokość retencyjna", "HRet [m]", 0, kHeight},
+        {310, 343, "HRet", "HRet [m] =", Left, "Wysokość retencyjna", "HRet [m]", 0, kHeight},
         {384, 341, "Rz_min", "Rz Min", Right, "Rzedna dolnego poziomu sciekow", "Rz Min [m]", -kOrdinate, kOrdinate},
-        {310, 368, "Hmin", "HMin", Left, "Minimalny poziom cieczy", "HMin [m]", 0, kHeight},
-        {384, 366, "Rz_dna", "Rz dna", Right, "Rzedna dna zbiornika", "Rz dna [m]", -kOrdinate, kOrdinate},
-        {600, 275, "Qwp", "Qwp [m3/h]", Right, "Wymagana wydajność pompowni", "Qwp [m3/h]", 0, kFlow},
-        {20, 200, "Hzb", "H zb", Above, "Wysokość zbiornika", "", 0, 0},
-        {601, 324, "Qw", "Qw [m3/h]", Right, "Wymagana wydajność pompy", "", 0, 0},
-        {600, 299, "Hw", "Hw [m]", Right, "Wymagana wysokość podnoszenia", "", 0, 0},
-        {670, 225, "Hg", "Hg", Above, "Geometryczna wysokość podnoszenia", "", 0, 0},
-        {480, 161, "Hst", "Hst", Right, "Wysokość strat ciśnienia na tloczeniu", "", 0, 0},
+        {310, 368, "Hmin", "HMin [m] =", Left, "Minimalny poziom cieczy", "HMin [m]", 0, kHeight},
+        {384, 366, "Rz_dna", "Rz dna zbiornika", Right, "Rzedna dna zbiornika", "Rz dna [m]", -kOrdinate, kOrdinate},
+        {600, 275, "Qwp", "Qwp [m3/h] =", Right, "Wymagana wydajność pompowni", "Qwp [m3/h]", 0, kFlow},
+        {20, 200, "Hzb", "H zbior [m]", Above, "Wysokość zbiornika", "", 0, 0},
+        {601, 324, "Qw", "Qw [m3/h]=", Right, "Wymagana wydajność pompy", "", 0, 0},
+        {600, 299, "Hw", "Hw [m] =", Right, "Wymagana wysokość podnoszenia", "", 0, 0},
+        {670, 225, "Hg", "Hg [m]=", Above, "Geometryczna wysokość podnoszenia", "", 0, 0},
+        {480, 161, "Hst", "Hst [m] =", Right, "Wysokość strat ciśnienia na tloczeniu", "", 0, 0},
         {670, 90, "H_lewar", "H lewara", Above, "", "", 0, 0},
-        {520, 376, "RzPosad", "Rz posadowienia", Above, "", "", 0, 0},
-        {195, 212, "StrPionu", "Straty w pionie", Above, "", "", 0, 0},
+        {545, 376, "RzPosad", "Rz posadowienia", Above, "", "", 0, 0},
+        {195, 212, "StrPionu", "Opory pionu", Above, "", "", 0, 0},
     };
     for (const auto& e : edits) {
         QLineEdit* edit = AddEdit(QPoint(e.x, e.y), QString::fromLatin1(e.name), QString::fromUtf8(e.caption),
@@ -78,20 +90,33 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     }
     Edit("StrPionu")->setReadOnly(true);
     StationForm::Colour(Edit("StrPionu"), StationForm::Aqua());
+    AddCaption(Edit("Qs"), QStringLiteral("[m3/h]"));
+    for (const char* required : {"Qw", "Hw"}) {
+        QLabel* caption = captions_.value(QLatin1String(required));
+        caption->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+        caption->adjustSize();
+    }
+    LGruboscDna = new QLabel(this);
+    LGruboscDna->setObjectName(QStringLiteral("LGruboscDna"));
+    LGruboscDna->setGeometry(60, 390, 40, 16);
+    auto* version = new QLabel(QStringLiteral("Wersja 7.0.1"), this);
+    version->setObjectName(QStringLiteral("LabVersja"));
+    version->move(370, 8); // in the free top row, right of the panels' buttons
     LabNazwaZbiornika = new QLabel(this);
     QFont bold = LabNazwaZbiornika->font();
     bold.setBold(true);
     LabNazwaZbiornika->setFont(bold);
     LabNazwaZbiornika->setGeometry(120, 386, 185, 18); // above the settings panel, left of HMin
-    CBAutomat = new QCheckBox(QStringLiteral("Automatyczny dobór zbiornika"), this);
-    CBAutomat->move(480, 30);
-    CBAutomat->adjustSize();
     BQs = new QPushButton(QStringLiteral("K"), this);
     BQs->setObjectName(QStringLiteral("BQs"));
     BQs->setToolTip(QStringLiteral("Kalkulator dopływów"));
     BQs->setGeometry(40, 219, 40, 18);
     connect(BQs, &QPushButton::clicked, this, &TDorvDataTab::EstimateQs);
     Doplywy = new TDorvInflowsPanel(form);
+    // Inflow 1's diameter is chosen on the schematic, at the inflow.
+    QComboBox* cbDrd1 = Doplywy->cbDrd[0];
+    cbDrd1->setParent(this);
+    cbDrd1->setGeometry(50, 312, 52, 20);
     Piony = new TDorvRisersPanel(form);
     Rurociag = new TDorvPipelinePanel(form);
     Rurociag->WlaczKOP->setParent(this);
@@ -150,6 +175,14 @@ QLineEdit* TDorvDataTab::AddEdit(QPoint at, const QString& name, const QString& 
     edits_.insert(name, edit);
     captions_.insert(name, caption);
     return edit;
+}
+
+void TDorvDataTab::AddCaption(QLineEdit* edit, const QString& text)
+{
+    auto* caption = new QLabel(text, this);
+    caption->setFont(captions_.value(edits_.key(edit))->font());
+    caption->adjustSize();
+    caption->move(edit->x() + edit->width() + 2, edit->y() + 2);
 }
 
 QLineEdit* TDorvDataTab::Edit(const QString& name) const
@@ -241,9 +274,11 @@ void TDorvDataTab::BindInputs()
             [this, field] { return Task()->*field; }, [this, field](double v) { Task()->*field = v; }};
     };
     const auto bind = [&](const char* name, double TPPS_DorvZad::*field, std::function<void()> followUp,
-                          std::function<bool()> editable = {}, const QString& format = QStringLiteral("0.00")) {
+                          std::function<bool()> editable = {}, const QString& format = QStringLiteral("0.00"),
+                          std::function<bool()> warning = {}) {
         auto [get, set] = member(field);
-        Bind({Edit(QString::fromLatin1(name)), get, set, format, std::move(followUp), std::move(editable)});
+        Bind({Edit(QString::fromLatin1(name)), get, set, format, std::move(followUp), std::move(editable),
+              std::move(warning)});
     };
     const auto recalc = [this] { RecalcAfterEdit(); };
     bind("Qs", &TPPS_DorvZad::Qs, recalc);
@@ -264,14 +299,30 @@ void TDorvDataTab::BindInputs()
             return RecalcAfterEdit();
         ManualLevels([this] { Task()->Hdop = Task()->Rz_dopl - Task()->Rz_alarm; });
     });
-    bind("Rz_tlocz", &TPPS_DorvZad::Rz_tlocz, recalc);
+    bind("Rz_tlocz", &TPPS_DorvZad::Rz_tlocz, recalc, {}, QStringLiteral("0.00"), [this] {
+        // Not deep enough for the frost, or too near the alarm level.
+        const TPPS_DorvZad* t = Task();
+        return t->Rz_terenu - t->Rz_tlocz + 0.0001 < t->H_Zamar || t->Rz_tlocz - t->Rz_alarm + 0.0001 < t->MinRoznicaTlocz;
+    });
     bind("Rz_kolt", &TPPS_DorvZad::Rz_kolt, [this] {
         Task()->Hgt = Task()->Rz_kolt - Task()->Rz_min;
         RecalcAfterEdit();
     });
     bind("Pzt", &TPPS_DorvZad::Pzt, recalc, [this] { return !Task()->CzyStudnia; }, QStringLiteral("0.000"));
     bind("Rz_TloMax", &TPPS_DorvZad::Rz_TloMax, recalc, [this] { return Task()->CzyLewar; });
-    bind("Qwp", &TPPS_DorvZad::Qwp, [this] { Task()->SetQw(Task()->GetQwPompy()); }, [this] { return Manual(); });
+    bind("Qwp", &TPPS_DorvZad::Qwp, [this] { Task()->SetQw(Task()->GetQwPompy()); }, [this] { return Manual(); },
+         QStringLiteral("0.00"), [this] { return Task()->Qwp <= 0; });
+    // The ordinates of the inflows panel: inflow 2's typed there, inflow 1's
+    // and the discharge's shown from the schematic's edits.
+    Bind({Doplywy->EditRzDop[1], [this] { return Task()->Rz_dopl2; }, [this](double v) { Task()->Rz_dopl2 = v; },
+          QStringLiteral("0.00"), recalc, [this] { return Task()->CzyDopl2; }});
+    for (const auto& [edit, value] : {std::pair<QLineEdit*, double TPPS_DorvZad::*>{Doplywy->EditRzDop[0], &TPPS_DorvZad::Rz_dopl},
+                                      {Doplywy->EditRzDop[2], &TPPS_DorvZad::Rz_tlocz}}) {
+        TDorvEdit e;
+        e.edit = edit;
+        e.get = [this, value] { return Task()->*value; };
+        Bind(std::move(e));
+    }
 }
 
 void TDorvDataTab::BindLevels()
@@ -336,26 +387,59 @@ QWidget* TDorvDataTab::BuildSettingsPanel()
 {
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("PanNastawy"));
+    // Small captions keep the three groups within the panel's width.
+    QFont small = panel->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    panel->setFont(small);
     auto* h = new QHBoxLayout(panel);
-    const auto group = [&](const char* title, QRadioButton*& first, const char* a, QRadioButton*& second,
-                           const char* b) { h->addWidget(StationForm::ChoicePair(panel, title, first, a, second, b)); };
-    group("Konstrukcja", RBTeren, "Nieprzejazdowa", RBPrzejazd, "Przejazdowa");
-    group("Profil tłoczenia", RadioProste, "Tłoczenie\nproste", RadioLewar, "Tłoczenie\nz lewarem");
-    group("Odbiornik", RBStudnia, "Studzienka\nrozprężna", RBKolektor, "Kolektor\nciśnieniowy");
+    // A choice: its icon beside its radio button and caption; a click on the
+    // icon checks the radio button.
+    const auto choice = [this](QGridLayout* g, int row, QRadioButton*& radio, const char* caption, const char* icon) {
+        QWidget* box = g->parentWidget();
+        radio = new QRadioButton(QString::fromUtf8(caption), box);
+        QRadioButton* r = radio;
+        QLabel* picture = StationForm::ClickablePanel(QString(), [this, r] {
+            if (!r->isChecked() && r->isEnabled())
+                r->click();
+        });
+        picture->setParent(box);
+        picture->setObjectName(QString::fromLatin1(icon).section(u'.', 0, 0));
+        picture->setFrameShape(QFrame::NoFrame);
+        picture->setMinimumWidth(0);
+        picture->setFixedSize(50, 50);
+        picture->setScaledContents(true);
+        picture->setCursor(Qt::PointingHandCursor);
+        LoadProducerImage(picture, QString::fromLatin1(icon), QStringLiteral("DORVN"));
+        g->addWidget(picture, row, 0);
+        g->addWidget(radio, row, 1);
+    };
+    const auto group = [&](const char* title, QRadioButton*& first, const char* a, const char* iconA,
+                           QRadioButton*& second, const char* b, const char* iconB) {
+        auto* box = new QGroupBox(QString::fromUtf8(title), panel);
+        auto* g = new QGridLayout(box);
+        g->setContentsMargins(2, 0, 2, 0);
+        g->setSpacing(1);
+        choice(g, 0, first, a, iconA);
+        choice(g, 1, second, b, iconB);
+        h->addWidget(box);
+    };
+    group("Konstrukcja", RBTeren, "Nieprzejazdowa", "ico_otwarty.bmp", RBPrzejazd, "Przejazdowa", "ico_przejazd.bmp");
+    group("Profil tłoczenia", RadioProste, "Tłoczenie\nproste", "ico_prosty.bmp", RadioLewar, "Tłoczenie\nz lewarem",
+          "ico_lewar.bmp");
+    group("Odbiornik", RBStudnia, "Studzienka\nrozprężna", "ico_studzienka.bmp", RBKolektor, "Kolektor\nciśnieniowy",
+          "ico_kolektor.bmp");
+    h->setContentsMargins(2, 2, 2, 2);
+    h->setSpacing(2);
     h->addSpacing(14); // the hide button
-    const auto choice = [this](QAbstractButton* button, std::function<void(bool)> apply) {
-        connect(button, &QAbstractButton::toggled, this, [this, apply](bool on) {
+    const auto onToggle = [this](QAbstractButton* button, std::function<void(bool)> change) {
+        connect(button, &QAbstractButton::toggled, this, [this, change](bool on) {
             if (form_->IsUpdating() || !form_->HasLiveTask())
                 return;
-            apply(on);
+            change(on);
             form_->EditCommitted();
         });
     };
-    choice(CBAutomat, [this](bool on) {
-        Task()->AutomatycznyDoborZbiornika = on;
-        RecalcAfterEdit();
-    });
-    choice(RBTeren, [this](bool on) {
+    onToggle(RBTeren, [this](bool on) {
         TPPS_DorvZad* t = Task();
         const double oldHdop = t->Hdop, oldH2 = t->H2;
         t->CzyTeren = on;
@@ -365,13 +449,13 @@ QWidget* TDorvDataTab::BuildSettingsPanel()
         else
             ManualLevels([&] { t->Hdop = oldH2 + oldHdop - t->H2; });
     });
-    choice(RBStudnia, [this](bool on) {
+    onToggle(RBStudnia, [this](bool on) {
         Task()->CzyStudnia = on;
         if (on)
             Task()->Pzt = 0;
         RecalcAfterEdit();
     });
-    choice(RadioLewar, [this](bool on) {
+    onToggle(RadioLewar, [this](bool on) {
         Task()->CzyLewar = on;
         RecalcAfterEdit();
     });
@@ -420,7 +504,6 @@ void TDorvDataTab::Refresh()
     TPPS_DorvZad* t = Task();
     RefreshEdits();
     LabNazwaZbiornika->setText(t->GetNazwaZbiornika());
-    CBAutomat->setChecked(t->AutomatycznyDoborZbiornika);
     (t->CzyTeren ? RBTeren : RBPrzejazd)->setChecked(true);
     (t->CzyStudnia ? RBStudnia : RBKolektor)->setChecked(true);
     (t->CzyLewar ? RadioLewar : RadioProste)->setChecked(true);
@@ -431,6 +514,13 @@ void TDorvDataTab::Refresh()
     ShowEdit("Rz_TloMax", t->CzyLewar);
     ShowEdit("H_lewar", t->CzyLewar);
     ShowEdit("RzPosad", betOrPol);
+    LGruboscDna->setVisible(betOrPol);
+    LGruboscDna->setText(FormatFloat(QStringLiteral("0.00"), t->GetGr_dna()));
+    // Three pumps show the flow of one; the bevel grows to hold it.
+    BevelParam->resize(BevelParam->width(), Manual() && t->Li_Pomp > 2 ? 100 : 77);
+    QPalette name = LabNazwaZbiornika->palette();
+    name.setColor(QPalette::WindowText, t->TypZb < 0 ? Qt::red : Qt::black);
+    LabNazwaZbiornika->setPalette(name);
     // The cover of a drive-over station lies lower in the schematic.
     const int coverTop = t->CzyTeren ? 128 : 148;
     Edit("Rz_pokrywy")->move(28, coverTop);

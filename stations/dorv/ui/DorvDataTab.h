@@ -9,6 +9,7 @@
 #include <vector>
 
 class QCheckBox;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -30,9 +31,14 @@ public:
     void Refresh();
     // The edit of a task value by its name ("Qs", "Rz_terenu", ...).
     QLineEdit* Edit(const QString& name) const;
+    // The caption of that edit.
+    QLabel* Caption(const QString& name) const { return captions_.value(name); }
 
     QLabel* LabNazwaZbiornika;
-    QCheckBox* CBAutomat;
+    // The bottom's thickness (Gr_dna) of a concrete or polymer-concrete tank.
+    QLabel* LGruboscDna;
+    // The raised bevel of the required duty: 100 pixels high with Qw shown, else 77.
+    QFrame* BevelParam;
     QRadioButton *RBTeren, *RBPrzejazd, *RBStudnia, *RBKolektor;
     QRadioButton *RadioProste, *RadioLewar;
     TDorvSchematic* Schemat;
@@ -69,6 +75,8 @@ private:
     TPPS_DorvZad* Task() const;
     // side: 0 the caption left of the edit, 1 right of it, 2 above it.
     QLineEdit* AddEdit(QPoint at, const QString& name, const QString& label, int side, const QString& hint);
+    // A second caption right of an edit (a unit).
+    void AddCaption(QLineEdit* edit, const QString& text);
     void BindInputs();
     void BindLevels();
     void BindDisplays();

@@ -4,12 +4,16 @@
 #include "InflowPlan.h"
 #include "NumberEdit.h"
 #include "PPS_DorvZad.h"
+#include "StationFormParts.h"
 #include "StationRoutines.h"
+#include "StationUiRoutines.h"
+#include "SysUtils.h"
 #include "WQ_Dane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -24,39 +28,70 @@ std::array<qint32*, 3> Sizes(TPPS_DorvZad& t)
     return {&t.Drd1Item, &t.Drd2Item, &t.Drd3Item};
 }
 
+QLineEdit* SmallEdit(QWidget* parent, const QString& name)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFixedWidth(44);
+    return e;
+}
+
 } // namespace
 
 TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLiteral("Dopływy"), form), form_(form)
 {
     setObjectName(QStringLiteral("PanDoplyw"));
+    setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
     Plan = new TInflowPlan(this);
-    grid->addWidget(Plan, 0, 0, 1, 3);
-    const char* const captions[] = {"Dopływ 1", "Dopływ 2", "Tłoczenie"};
+    LoadProducerBitmap(Plan->Background, QStringLiteral("DoplywPodKatem.bmp"), QStringLiteral("DORVN"));
+    grid->addWidget(Plan, 0, 0, 1, 4);
+    const char* const heads[] = {"Kąt", "Średnica", "Rzędna"};
+    for (int c = 0; c < 3; ++c)
+        grid->addWidget(new QLabel(QString::fromUtf8(heads[c]), this), 1, c + 1);
+    // Caption, background and text colour of each row's check box.
+    const struct {
+        const char* caption;
+        const char* colours;
+    } rows[] = {{"Dopływ 1", "background: blue; color: white;"},
+                {"Dopływ 2", "background: yellow; color: black;"},
+                {"Tłoczenie", "background: red; color: white;"}};
     for (int i = 0; i < 3; ++i) {
-        CheckDopl[size_t(i)] = new QCheckBox(QString::fromUtf8(captions[i]), this);
-        EditKat[size_t(i)] = new QLineEdit(this);
-        EditKat[size_t(i)]->setObjectName(QStringLiteral("EditKat%1").arg(i + 1));
-        EditKat[size_t(i)]->setMaximumWidth(50);
-        SetNumberField(EditKat[size_t(i)], {QStringLiteral("Kąt: %1 [°]").arg(QString::fromUtf8(captions[i])),
-                                            -FieldRange::kAngle, FieldRange::kAngle});
-        cbDrd[size_t(i)] = new QComboBox(this);
-        cbDrd[size_t(i)]->setObjectName(QStringLiteral("cbDrd%1").arg(i + 1));
-        for (int k = 0; k < 8; ++k)
-            cbDrd[size_t(i)]->addItem(QString::number(qRound(DorvTables::InflowDiameter(k) * 1000)));
-        grid->addWidget(CheckDopl[size_t(i)], i + 1, 0);
-        grid->addWidget(EditKat[size_t(i)], i + 1, 1);
-        grid->addWidget(cbDrd[size_t(i)], i + 1, 2);
-        connect(EditKat[size_t(i)], &QLineEdit::editingFinished, this, [this, i] { AngleExit(i); });
-        connect(cbDrd[size_t(i)], &QComboBox::activated, this, [this, i](int index) {
-            if (form_->IsUpdating() || !form_->HasLiveTask())
+        const size_t k = size_t(i);
+        CheckDopl[k] = new QCheckBox(QString::fromUtf8(rows[i].caption), this);
+        CheckDopl[k]->setStyleSheet(QStringLiteral("QCheckBox { font-weight: bold; %1 }").arg(QLatin1String(rows[i].colours)));
+        EditKat[k] = SmallEdit(this, QStringLiteral("EditKat%1").arg(i + 1));
+        SetNumberField(EditKat[k], {QStringLiteral("Kąt: %1 [°]").arg(QString::fromUtf8(rows[i].caption)),
+                                    -FieldRange::kAngle, FieldRange::kAngle});
+        cbDrd[k] = new QComboBox(this);
+        cbDrd[k]->setMaximumWidth(58);
+        cbDrd[k]->setObjectName(QStringLiteral("cbDrd%1").arg(i + 1));
+        for (int d = 0; d < 8; ++d)
+            cbDrd[k]->addItem(QString::number(qRound(DorvTables::InflowDiameter(d) * 1000)));
+        EditRzDop[k] = SmallEdit(this, QStringLiteral("EditRzDop%1").arg(i + 1));
+        // Inflow 1 at the bottom, the discharge at the top.
+        const int row = 4 - i;
+        grid->addWidget(CheckDopl[k], row, 0);
+        grid->addWidget(EditKat[k], row, 1);
+        grid->addWidget(i == 0 ? static_cast<QWidget*>(EditDrd1 = SmallEdit(this, QStringLiteral("EditDrd1")))
+                               : cbDrd[k],
+                        row, 2);
+        grid->addWidget(EditRzDop[k], row, 3);
+        connect(EditKat[k], &QLineEdit::editingFinished, this, [this, i] { AngleExit(i); });
+        connect(cbDrd[k], &QComboBox::activated, this, [this, i](int index) {
+            if (form_->IsUpdating() || !form_->HasLiveTask() || *Sizes(*form_->Task())[size_t(i)] == index)
                 return;
             *Sizes(*form_->Task())[size_t(i)] = index;
             Changed();
         });
     }
+    cbDrd[0]->setToolTip(QStringLiteral("Średnica dolnego rurociągu dopływowego"));
+    cbDrd[1]->setToolTip(QStringLiteral("Średnica górnego rurociągu dopływowego"));
+    SetNumberField(EditRzDop[1], {QStringLiteral("Rzędna: Dopływ 2 [m]"), -FieldRange::kOrdinate, FieldRange::kOrdinate});
+    EditDrd1->setReadOnly(true);
+    StationForm::Colour(EditDrd1, StationForm::Aqua());
     CheckDopl[0]->setChecked(true);
     CheckDopl[0]->setEnabled(false);
     connect(CheckDopl[1], &QCheckBox::clicked, this, [this](bool on) {
@@ -109,12 +144,14 @@ void TDorvInflowsPanel::Refresh()
         const qint32 kat = *Angles(t)[size_t(i)];
         EditKat[size_t(i)]->setText(QString::number(InflowAngleShown(kat)));
         EditKat[size_t(i)]->setEnabled(active[i]);
+        cbDrd[size_t(i)]->setEnabled(active[i]);
         const qint32 size = *Sizes(t)[size_t(i)];
         if (size >= 0)
             cbDrd[size_t(i)]->setCurrentIndex(size);
         if (Plan->Dragged() != i)
             Plan->Pipe(i).Angle = kat;
     }
+    EditDrd1->setText(FormatFloat("000", t.GetDrd1() * 1000));
     Plan->SetActive(t.CzyDopl2, true);
     Plan->update();
 }

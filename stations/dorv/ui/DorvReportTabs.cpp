@@ -2,6 +2,7 @@
 
 #include "DorvResultsTab.h"
 #include "DorvStartsTab.h"
+#include "DorvTankTab.h"
 #include "PodgladRaportU.h"
 #include "PPS_DorvRap2U.h"
 #include "PPS_DorvZad.h"
@@ -72,11 +73,10 @@ void TDorvReportTabs::BuildReports()
 {
     TPPS_DorvZad* task = form_->Task();
     task->BuildTankDrawing();
-    TDorvReportHost host;
-    host.refresh = [this] {
+    const TDorvReportHost host = form_->ResultsTab->ReportHost([this] {
         form_->StartsTab->UpdateStartsChart();
-        form_->ResultsTab->Fill(form_->Task());
-    };
+        form_->TankTab->Show();
+    });
     raport_ = new TRaportDorvent(form_, host);
     raport_->SetZadanie(task);
     Image_brak_pompy_1->hide();

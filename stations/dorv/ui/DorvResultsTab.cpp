@@ -1,141 +1,108 @@
 #include "DorvResultsTab.h"
 
 #include "PPS_DorvZad.h"
-#include "pump/Pompa.h"
+#include "Diagram.h"
 #include "StationReport.h"
-
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "StationResultsDiagrams.h"
+#include "WQ_Dane.h"
+#include "pump/Pompa.h"
 
 namespace {
 
-// A result of n pumps; kNotApplicable marks one that does not apply.
-using TValueOf = double (*)(const TDorvWyniki&, int);
+using StationReport::Positive;
+using StationReport::ResultText;
 
-struct TRow {
-    const char* caption;
-    const char* unit;
-    TValueOf value;
-};
-
-const TDutyRecord& Rec(const TDorvWyniki& w, int n)
+TPPS_DorvZad& Dorv(TPPS_TwinZad& z)
 {
-    return w.pump[size_t(n - 1)];
+    return static_cast<TPPS_DorvZad&>(z);
 }
 
-const TRow kRows[] = {
-    {"Wydajność rzeczywista pompy", "[ m3/h ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).Q; }},
-    {"Wysokość podnoszenia rzeczywista", "[ m ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).H; }},
-    {"Pobór mocy rzeczywisty pompy", "[ kW ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).P; }},
-    {"Pobór mocy z sieci", "[ kW ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).Pel; }},
-    {"Sprawność pompy", "[ - ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).EtaP; }},
-    {"Sprawność agregatu", "[ - ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).EtaA; }},
-    {"Wydajność przepompowni", "[ m3/h ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).Qc; }},
-    {"Pobór mocy przepompowni", "[ kW ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).MocC; }},
-    {"Zużycie energii", "[ kWh/m3 ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).Ejed; }},
-    {"Koszt jednostkowy", "[ zł/m3 ]", [](const TDorvWyniki& w, int n) { return Rec(w, n).Kjed; }},
-    {"Prędkość w pionie", "[ m/s ]", [](const TDorvWyniki& w, int n) { return w.pion[size_t(n - 1)].V; }},
-    {"Opory pionu", "[ m ]", [](const TDorvWyniki& w, int n) { return w.pion[size_t(n - 1)].H; }},
-};
+const TDutyRecord& Rec(TPPS_TwinZad& z, int n)
+{
+    return Dorv(z).Wyniki().pump[size_t(n - 1)];
+}
 
-const char* const kPumpRows[][2] = {{"Wydajność nominalna", "[ m3/h ]"},
-                                    {"Wysokość podnoszenia nominalna", "[ m ]"},
-                                    {"Nominalna moc silnika", "[ kW ]"},
-                                    {"Prędkość obrotowa", "[ 1/min. ]"},
-                                    {"Czas napełniania", "[ min ]"},
-                                    {"Dopuszczalna liczba włączeń", "[ 1/h ]"},
-                                    {"Maksymalna liczba włączeń pompy", "[ 1/h ]"}};
+const TDorvRiser& Riser(TPPS_TwinZad& z, int n)
+{
+    return Dorv(z).Wyniki().pion[size_t(n - 1)];
+}
 
-// As the report shows it.
 QString Shown(double v)
 {
-    return StationReport::ResultText(v, QStringLiteral("0.00 "));
+    return ResultText(v, QStringLiteral("0.00 "));
+}
+
+TTwinResultsRows DorvRows()
+{
+    TTwinResultsRows rows;
+    rows.lines = {{"Typ pompy", "TypPompy", ""}};
+    rows.block = {{"Wydajność nominalna    ", "Qn", "[ m3/h ]"},
+                  {"Wysokość podnoszenia nominalna", "Hn", "[ m ]"},
+                  {"Nominalna moc silnika", "Pn", "[ kW ]"},
+                  {"Prędkość obrotowa", "Obroty", "[ 1/min. ]"},
+                  {"Czas napełniania", "CzasNapelniania", "[ min ]"},
+                  {"Dopuszczalna liczba włączeń", "LabDopLi_Wlo", "[ 1/h ]"},
+                  {"Maksymalna liczba włączeń pompy", "LabMaxLi_Wlo", "[ 1/h ]"}};
+    rows.headerTexts = [](TPPS_TwinZad& z, TPompa& pump) {
+        TPPS_DorvZad& d = Dorv(z);
+        const double fill = d.Wyniki().TNap1V;
+        return QStringList{pump.GetNazwa(),
+                           Shown(pump.GetQn()),
+                           Shown(pump.GetHn()),
+                           Shown(pump.GetPn()),
+                           QString::number(pump.GetN()),
+                           Shown(fill < 0 ? StationReport::kNotApplicable : fill * 60),
+                           Shown(d.GetAllowedStarts()),
+                           Shown(d.GetMaxStarts())};
+    };
+    const char* const f2 = "0.00 ";
+    const char* const f4 = "0.0000 ";
+    rows.results = {
+        {"Wydajność rzeczywista pompy             ", "LabQr", "[ m3/h ]", f2, [](auto& z, int n) { return Rec(z, n).Q; }},
+        {"Wysokość podnoszenia rzeczywista ", "LabHr", "[ m ]", f2, [](auto& z, int n) { return Rec(z, n).H; }},
+        {"Pobór mocy rzeczywisty pompy ", "LabPr", "[ kW ]", f2, [](auto& z, int n) { return Rec(z, n).P; }},
+        {"Pobór mocy z sieci", "LabPel", "[ kW ]", f2, [](auto& z, int n) { return Rec(z, n).Pel; }},
+        {"Sprawność pompy               ", "LabEta", "[ - ]", f2, [](auto& z, int n) { return Rec(z, n).EtaP; }},
+        {"Wydajność całkowita pompowni", "LabQc", "[ m3/h ]", f2, [](auto& z, int n) { return Rec(z, n).Qc; }},
+        {"Czas pompowania              ", "LabT", "[ min ]", f2,
+         [](auto& z, int n) {
+             const TDorvWyniki& w = Dorv(z).Wyniki();
+             const double t[] = {w.TOpr1V, w.TOpr2, w.TOpr3};
+             return Positive(t[n - 1] * 60);
+         },
+         false, true},
+        {"Moc całkowita pobierana z sieci", "LabMocC", "[ kW ]", f2, [](auto& z, int n) { return Rec(z, n).MocC; }},
+        {"Liczba włączeń na godz.         ", "LabLw", "[ 1/h ]", f2,
+         [](auto& z, int n) {
+             TPPS_DorvZad& d = Dorv(z);
+             return Positive(n == 1 ? d.GetMaxStarts1() : n == 2 ? d.GetMaxStarts2() : d.GetMaxStarts3());
+         },
+         false, true},
+        {"Zużycie jednostkowe energii  ", "LabZ", "[ kWh/m3 ]", f4, [](auto& z, int n) { return Rec(z, n).Ejed; }},
+        {"", "LabK", "[ PLN/m3 ]", f4, [](auto& z, int n) { return Rec(z, n).Kjed; }},
+        {"Natężenie przepływu w pionie ", "LQpio", "[ m3/h ]", f2, [](auto& z, int n) { return Riser(z, n).Q; }},
+        {"Prędkość przepływu w pionie", "LVpio", "[ m/s ]", f2, [](auto& z, int n) { return Riser(z, n).V; }},
+        {"Straty w pionie tłocznym", "LHpio", "[ m ]", f2, [](auto& z, int n) { return Riser(z, n).H; }},
+    };
+    rows.scheme = [](TPPS_TwinZad& z, int n) {
+        const TDorvRiser& r = Riser(z, n);
+        return std::array<double, 4>{Rec(z, n).Qc, r.Q, r.V, r.H};
+    };
+    rows.slowRiser = [](TPPS_TwinZad& z) { return z.VMaxPion200; };
+    rows.flow = {[](double q) { return q; }, [] { return QStringLiteral("Qc [ m3/h]"); },
+                 [] { return QStringLiteral("Qp [ m3/h ]"); }};
+    rows.flowUnit = [] { return QStringLiteral("[ m3/h ]"); };
+    rows.panelColour = QColor(128, 128, 128);
+    rows.schemeColour = QColor(0xA6, 0xCA, 0xF0);
+    return rows;
 }
 
 } // namespace
 
-TDorvResultsTab::TDorvResultsTab(QWidget* parent) : QWidget(parent)
+TDorvResultsTab::TDorvResultsTab(TDaneDorvent* form, QWidget* page)
+    : TTwinResultsTab([form]() -> TPPS_TwinZad* { return form->Task(); }, DorvRows(), page)
 {
-    auto* box = new QGroupBox(QStringLiteral("Przepompownia"), this);
-    box->setObjectName(QStringLiteral("GroupBoxPrzepompownia"));
-    auto* outer = new QVBoxLayout(this);
-    outer->addWidget(box);
-    outer->addStretch(1);
-    auto* v = new QVBoxLayout(box);
-    TypPompy = new QLabel(box);
-    QFont bold = TypPompy->font();
-    bold.setBold(true);
-    TypPompy->setFont(bold);
-    v->addWidget(TypPompy);
-    pumpPanel_ = new QWidget(box);
-    auto* pg = new QGridLayout(pumpPanel_);
-    for (int r = 0; r < int(std::size(kPumpRows)); ++r) {
-        pg->addWidget(new QLabel(QString::fromUtf8(kPumpRows[r][0]), pumpPanel_), r, 0);
-        pumpValues_ << new QLabel(pumpPanel_);
-        pg->addWidget(pumpValues_.last(), r, 1, Qt::AlignRight);
-        pg->addWidget(new QLabel(QString::fromUtf8(kPumpRows[r][1]), pumpPanel_), r, 2);
-    }
-    v->addWidget(pumpPanel_);
-    stationPanel_ = new QWidget(box);
-    auto* g = new QGridLayout(stationPanel_);
-    for (int n = 1; n <= 3; ++n) {
-        heads_ << new QLabel(n == 1 ? QStringLiteral("1 Pompa") : QStringLiteral("%1 Pompy").arg(n), stationPanel_);
-        heads_.last()->setFont(bold);
-        g->addWidget(heads_.last(), 0, n, Qt::AlignRight);
-        values_ << QList<QLabel*>();
-    }
-    for (int r = 0; r < RowCount(); ++r) {
-        g->addWidget(new QLabel(QString::fromUtf8(kRows[r].caption), stationPanel_), r + 1, 0);
-        for (int n = 1; n <= 3; ++n) {
-            values_[n - 1] << new QLabel(stationPanel_);
-            g->addWidget(values_[n - 1].last(), r + 1, n, Qt::AlignRight);
-        }
-        g->addWidget(new QLabel(QString::fromUtf8(kRows[r].unit), stationPanel_), r + 1, 4);
-    }
-    v->addWidget(stationPanel_);
-}
-
-int TDorvResultsTab::RowCount()
-{
-    return int(std::size(kRows));
-}
-
-QLabel* TDorvResultsTab::Value(int row, int n) const
-{
-    return values_.at(n - 1).at(row);
-}
-
-QLabel* TDorvResultsTab::PumpValue(int row) const
-{
-    return pumpValues_.at(row);
-}
-
-void TDorvResultsTab::Fill(TPPS_DorvZad* task)
-{
-    pumpPanel_->hide();
-    stationPanel_->hide();
-    TPompa* pump = task ? task->GetSelectedPompa() : nullptr;
-    if (!pump) {
-        TypPompy->setText(QStringLiteral(" NIE WYBRANO POMPY "));
-        return;
-    }
-    TypPompy->setText(pump->GetNazwa());
-    const TDorvWyniki& w = task->Wyniki();
-    const double pumpValues[] = {pump->GetQn(),         pump->GetHn(),          pump->GetPn(), double(pump->GetN()),
-                                 w.TNap1V < 0 ? StationReport::kNotApplicable : w.TNap1V * 60,
-                                 task->GetAllowedStarts(), task->GetMaxStarts()};
-    for (int r = 0; r < pumpValues_.size(); ++r)
-        pumpValues_[r]->setText(r == 3 ? QString::number(qRound(pumpValues[r])) : Shown(pumpValues[r]));
-    for (int n = 1; n <= 3; ++n) {
-        const bool shown = n <= task->Li_Pomp;
-        heads_[n - 1]->setVisible(shown);
-        for (int r = 0; r < RowCount(); ++r) {
-            values_[n - 1][r]->setVisible(shown);
-            values_[n - 1][r]->setText(Shown(kRows[r].value(w, n)));
-        }
-    }
-    pumpPanel_->show();
-    stationPanel_->show();
+    // The diagrams keep their size; the tab scrolls.
+    for (QWidget* d : {static_cast<QWidget*>(Wykresy->DiagWynH), static_cast<QWidget*>(Wykresy->DiagWynP)})
+        d->setFixedSize(361, 361);
 }

@@ -7,6 +7,7 @@
 #include "DorvReportTabs.h"
 #include "DorvResultsTab.h"
 #include "DorvStartsTab.h"
+#include "DorvTankTab.h"
 #include "DorventSymulacja.h"
 #include "StationFormParts.h"
 #include "WetWellPanel.h"
@@ -15,10 +16,9 @@
 #include "PPS_DorvZbiornik.h"
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
-#include "IniFile.h"
-#include "Settings.h"
 #include "SysUtils.h"
 #include "TankDrawingView.h"
+#include "TwinOptionsTab.h"
 #include "WQ_FTCiecz.h"
 #include "WQ_WZbiornik.h"
 #include "pump/Pompa.h"
@@ -27,7 +27,6 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +61,8 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     PageControl1->setDocumentMode(true); // the data tab's panels need the whole width
     layout->addWidget(PageControl1);
     DataTab = new TDorvDataTab(this);
-    ResultsTab = new TDorvResultsTab(this);
+    auto* wyniki = new QWidget(this);
+    ResultsTab = new TDorvResultsTab(this, wyniki);
     Komunikaty = new QPlainTextEdit(this);
     Komunikaty->setReadOnly(true);
     Symulacja = new TWetWellPanel([this]() -> std::unique_ptr<TStationSim> {
@@ -73,6 +73,7 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     Symulacja->TB_Opoznienie->setRange(0, 100);
     Symulacja->TB_Opoznienie->setValue(100);
     Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
+    Symulacja->LoadPumpPictures(QStringLiteral("DORVN"));
     connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
     StartsTab = new TDorvStartsTab(this);
     ReportTabs = new TDorvReportTabs(this);
@@ -81,7 +82,7 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
                         BuildPumpTab(),
                         BuildSimulationTab(),
                         StartsTab,
-                        ResultsTab,
+                        wyniki,
                         ReportTabs->TabRaport,
                         ReportTabs->TabRap2,
                         Komunikaty,
@@ -187,23 +188,8 @@ QString TDaneDorvent::PumpStatusText() const
 QWidget* TDaneDorvent::BuildTankTab()
 {
     auto* page = new QWidget(this);
-    auto* h = new QHBoxLayout(page);
-    auto* left = new QWidget(page);
-    left->setFixedWidth(350);
-    auto* v = new QVBoxLayout(left);
-    h->addWidget(left);
-    PaintBoxWynikiZbiornik = new TTankDrawingView([this] { return TankDrawing(); }, page);
-    h->addWidget(PaintBoxWynikiZbiornik, 1);
-    LabZbiornik = new QLabel(page);
-    LabHZbiornika = new QLabel(page);
-    LabMasa = new QLabel(page);
-    LabKolizje = new QLabel(page);
-    LabKolizje->setStyleSheet(QStringLiteral("color: red"));
-    ElementyListBox = new QListWidget(page);
-    for (QWidget* w : {static_cast<QWidget*>(LabZbiornik), static_cast<QWidget*>(LabHZbiornika),
-                       static_cast<QWidget*>(LabMasa), static_cast<QWidget*>(ElementyListBox),
-                       static_cast<QWidget*>(LabKolizje)})
-        v->addWidget(w);
+    TankTab = new TDorvTankTab(this, page);
+    PaintBoxWynikiZbiornik = TankTab->PaintBoxWynikiZbiornik;
     return page;
 }
 
@@ -211,60 +197,59 @@ QWidget* TDaneDorvent::BuildPumpTab()
 {
     auto* page = new QWidget(this);
     auto* v = new QVBoxLayout(page);
+    auto* bar = new QHBoxLayout;
     BSzukaj = new QPushButton(QStringLiteral("Szukaj"), page);
-    LPanelSzukaj = new QLabel(page);
+    BSzukaj->setObjectName(QStringLiteral("SzukajBtn"));
+    LabQw = new QLabel(page);
+    LabHw = new QLabel(page);
+    LabQw->setObjectName(QStringLiteral("LabQw"));
+    LabHw->setObjectName(QStringLiteral("LabHw"));
+    LabQw->setToolTip(QStringLiteral("Wymagana wydajność pompy"));
+    for (QLabel* value : {LabQw, LabHw})
+        value->setStyleSheet(QStringLiteral("QLabel { color: red; background: yellow; font-weight: bold; }"));
+    bar->addWidget(BSzukaj);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             new QLabel(QStringLiteral("Wymagane parametry pompy:"), page), new QLabel(QStringLiteral("Qw="), page),
+             LabQw, new QLabel(QStringLiteral("[  m3/h ]"), page), new QLabel(QStringLiteral("Hw="), page), LabHw,
+             new QLabel(QStringLiteral("[ m ]"), page)})
+        bar->addWidget(w);
+    bar->addStretch();
+    v->addLayout(bar);
     PanelDokowania = new QWidget(page);
-    PanelDokowania->setLayout(new QVBoxLayout);
-    v->addWidget(BSzukaj, 0, Qt::AlignLeft);
-    v->addWidget(LPanelSzukaj);
+    PanelDokowania->setObjectName(QStringLiteral("SearchDockPanel"));
+    auto* dock = new QVBoxLayout(PanelDokowania);
+    LPanelSzukaj = new QLabel(PanelDokowania);
+    LPanelSzukaj->setObjectName(QStringLiteral("LPanelSzukaj"));
+    LPanelSzukaj->setAlignment(Qt::AlignCenter);
+    LPanelSzukaj->setWordWrap(true);
+    LPanelSzukaj->setStyleSheet(QStringLiteral("QLabel { color: red; font-size: 19px; }"));
+    dock->addWidget(LPanelSzukaj);
     v->addWidget(PanelDokowania, 1);
     connect(BSzukaj, &QPushButton::clicked, this, &TDaneDorvent::Szukaj);
     return page;
 }
 
+void TDaneDorvent::RefreshPumpTab()
+{
+    TPPS_DorvZad* t = Task();
+    LabQw->setText(FormatFloat(QStringLiteral("0.00 "), t->GetQw()) + u' ');
+    LabHw->setText(FormatFloat(QStringLiteral("0.00 "), t->GetHw()) + u' ');
+    const bool ready = t->GetQw() > 0 && t->GetHw() > 0;
+    BSzukaj->setEnabled(ready);
+    LPanelSzukaj->setText(ready ? QString() : StationForm::NoSearchDataText());
+    LPanelSzukaj->setVisible(!ready || !FoundPumps);
+}
+
 QWidget* TDaneDorvent::BuildOptionsTab()
 {
     auto* page = new QWidget(this);
-    auto* g = new QGridLayout(page);
-    const auto edit = [&](int row, const QString& label) {
-        auto* e = new QLineEdit(page);
-        e->setMaximumWidth(80);
-        g->addWidget(new QLabel(label, page), row, 0);
-        g->addWidget(e, row, 1);
-        return e;
-    };
-    QMax = edit(0, QStringLiteral("Tolerancja Q max"));
-    QMin = edit(1, QStringLiteral("Tolerancja Q min"));
-    HMax1 = edit(2, QStringLiteral("Tolerancja H max"));
-    HMin1 = edit(3, QStringLiteral("Tolerancja H min"));
-    H_Zamarzania = edit(4, QStringLiteral("Głębokość przemarzania [m]"));
-    EKosztJednostkowy = edit(5, QStringLiteral("Koszt energii [zł/kWh]"));
-    const struct {
-        QLineEdit* e;
-        const char* name;
-    } names[] = {{QMax, "QMax"}, {QMin, "QMin"}, {HMax1, "HMax1"}, {HMin1, "HMin1"}, {H_Zamarzania, "H_Zamarzania"},
-                 {EKosztJednostkowy, "EKosztJednostkowy"}};
-    for (const auto& n : names)
-        n.e->setObjectName(QLatin1String(n.name));
-    StationForm::CheckSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
-    auto* domyslne = new QPushButton(QStringLiteral("Domyślne"), page);
-    g->addWidget(domyslne, 6, 0);
-    g->setRowStretch(7, 1);
-    g->setColumnStretch(2, 1);
-    connect(domyslne, &QPushButton::clicked, this, [this] {
-        const struct {
-            QLineEdit* e;
-            const char* text;
-        } defaults[] = {{QMax, "1.5"}, {QMin, "0.5"}, {HMax1, "1.5"}, {HMin1, "0.5"}, {H_Zamarzania, "1.2"},
-                        {EKosztJednostkowy, "1"}};
-        for (const auto& d : defaults)
-            d.e->setText(FormatFloat(QStringLiteral("0.00"), StrToFloatZero(QString::fromLatin1(d.text))));
-        EKosztJednostkowy->setText(QStringLiteral("1"));
+    Opcje = new TTwinOptionsTab([this]() -> TPPS_TwinZad* { return Task(); }, page);
+    Opcje->OnDomyslne = [this] {
         DataTab->Panels->HideAll();
         for (int* place : {&PanNastawy_Top, &PanNastawy_Left, &PanelRura_Top, &PanelRura_Left, &panPionyDost_Top,
                            &panPionyDost_Left, &PanDoplyw_Top, &PanDoplyw_Left})
             *place = 0;
-    });
+    };
     return page;
 }
 
@@ -311,11 +296,12 @@ void TDaneDorvent::RefreshView()
         task->RecalcLevels();
         DataTab->Refresh();
         RefreshStatusBar();
-        RefreshTankTab();
-        ResultsTab->Fill(task);
+        TankTab->Refresh();
+        RefreshPumpTab();
+        ResultsTab->Refresh();
+        ResultsTab->RefreshCurves();
         StartsTab->Refresh();
         Komunikaty->setPlainText(task->Komunikat);
-        RefreshOptionsTab();
         // A running simulation is left alone; it takes the new data at its next start.
         if (!Symulacja->IsRunning())
             Symulacja->Recreate(task->GetSelectedPompa() != nullptr);
@@ -351,62 +337,6 @@ void TDaneDorvent::RefreshStatusBar()
     StatusPanels[4]->setText(automat ? QString() : QStringLiteral(" Wybór zbiornika"));
 }
 
-void TDaneDorvent::RefreshTankTab()
-{
-    TPPS_DorvZad* t = Task();
-    LabZbiornik->setText(QStringLiteral("Zbiornik: ") + t->GetNazwaZbiornika() + QStringLiteral(" (") + t->TypZbStr
-                         + QStringLiteral(")"));
-    LabHZbiornika->setText(QStringLiteral("Wysokość zbiornika: ") + FormatFloat(QStringLiteral("0.00"), t->Hzb)
-                           + QStringLiteral(" m"));
-    ElementyListBox->clear();
-    TPPS_DorvZbiornik* tank = t->Zbiornik();
-    LabMasa->setText(tank ? QStringLiteral("Masa zbiornika: ") + FormatFloat(QStringLiteral("0"), tank->Masa)
-                                + QStringLiteral(" kg")
-                          : QString());
-    if (tank)
-        for (int i = tank->StackedCount() - 1; i >= 0; --i)
-            ElementyListBox->addItem(tank->GetStacked(i)->Nazwa());
-    QStringList kolizje;
-    if (t->Hzb > t->GetStdTankHeight())
-        kolizje << QStringLiteral("Przekroczona maksymalna wysokość zbiornika");
-    if (t->KolizjaDop1)
-        kolizje << QStringLiteral("Kolizja doprowadzenia 1");
-    if (t->KolizjaDop2)
-        kolizje << QStringLiteral("Kolizja doprowadzenia 2");
-    if (t->KolizjaOdp)
-        kolizje << QStringLiteral("Kolizja odprowadzenia");
-    LabKolizje->setText(kolizje.join(u'\n'));
-}
-
-void TDaneDorvent::RefreshOptionsTab()
-{
-    TPPS_DorvZad* t = Task();
-    QMax->setText(FormatFloat(QStringLiteral("0.00"), t->GetQMaxTol()));
-    QMin->setText(FormatFloat(QStringLiteral("0.00"), t->GetQMinTol()));
-    HMax1->setText(FormatFloat(QStringLiteral("0.00"), t->GetHMaxTol()));
-    HMin1->setText(FormatFloat(QStringLiteral("0.00"), t->GetHMinTol()));
-    H_Zamarzania->setText(FormatFloat(QStringLiteral("0.00"), t->H_Zamar));
-    EKosztJednostkowy->setText(FormatFloat(QStringLiteral("0.0"), t->K_energii));
-}
-
-bool TDaneDorvent::CommitOptions()
-{
-    TPPS_DorvZad* t = Task();
-    const double q1 = StrToFloatZero(QMax->text()), q2 = StrToFloatZero(QMin->text());
-    const double h1 = StrToFloatZero(HMax1->text()), h2 = StrToFloatZero(HMin1->text());
-    const double frost = StrToFloatZero(H_Zamarzania->text());
-    // A value that is not positive is refused before anything is stored.
-    if (q1 <= 0 || q2 <= 0 || h1 <= 0 || h2 <= 0 || frost <= 0 || t->Ro_ciecz <= 0)
-        return false;
-    t->SetQMaxTol(q1);
-    t->SetQMinTol(q2);
-    t->SetHMaxTol(h1);
-    t->SetHMinTol(h2);
-    t->H_Zamar = frost;
-    t->K_energii = StrToFloatZero(EKosztJednostkowy->text());
-    return true;
-}
-
 void TDaneDorvent::UpdateTabVisibility()
 {
     TPPS_DorvZad* t = Task();
@@ -434,7 +364,7 @@ bool TDaneDorvent::LeaveTab(int index)
         return !correct;
     }
     if (index == TabOpcje)
-        return CommitOptions();
+        return Opcje->Leave();
     return true;
 }
 
@@ -455,9 +385,7 @@ void TDaneDorvent::PageChanged(int index)
         return;
     t->RysujZbiornik = index == TabZbiornik;
     if (index == TabZbiornik) {
-        t->RebuildTank();
-        RefreshTankTab();
-        PaintBoxWynikiZbiornik->update();
+        TankTab->Show();
     } else if (index == TabDane || index == TabWyniki) {
         RefreshView();
     } else if (index == TabSymulacjaPracy) {
@@ -471,9 +399,12 @@ void TDaneDorvent::PageChanged(int index)
     } else if (index == TabRaport || index == TabRap2) {
         ReportTabs->Show();
     } else if (index == TabDoborPompy) {
-        LPanelSzukaj->setText(QStringLiteral("Qw = %1 m3/h   Hw = %2 m")
-                                  .arg(FormatFloat(QStringLiteral("0.00"), t->GetQw()),
-                                       FormatFloat(QStringLiteral("0.00"), t->GetHw())));
+        RefreshPumpTab();
+    } else if (index == TabKomunikaty) {
+        t->CheckData(false);
+        Komunikaty->setPlainText(t->Komunikat);
+    } else if (index == TabOpcje) {
+        Opcje->Show();
     }
 }
 
@@ -618,16 +549,10 @@ void TDaneDorvent::ZapiszJako()
     TPPS_DorvZad* t = Task();
     if (!t)
         return;
-    const QString folder = JvwIni ? JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"), {})
-                                  : QString();
-    SaveZadDialog->setDirectory(folder.isEmpty() ? ProgramDir + QStringLiteral("Archiwum") : folder);
-    if (SaveZadDialog->exec() == QDialog::Accepted && !SaveZadDialog->selectedFiles().isEmpty()) {
-        const QString file = SaveZadDialog->selectedFiles().constFirst();
+    const QString file = ChooseStationFile(SaveZadDialog, QStringLiteral("ZapiszDorvent"));
+    if (!file.isEmpty()) {
         t->SaveToFile(file);
         FormModified = false;
-        if (JvwIni)
-            JvwIni->WriteString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszDorvent"),
-                                QFileInfo(file).absolutePath());
     }
     RefreshView();
 }

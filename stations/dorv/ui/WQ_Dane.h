@@ -8,8 +8,6 @@
 #include <array>
 
 class QLabel;
-class QListWidget;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -18,7 +16,9 @@ class TDorvDataTab;
 class TDorvReportTabs;
 class TDorvResultsTab;
 class TDorvStartsTab;
+class TDorvTankTab;
 class TTankDrawingView;
+class TTwinOptionsTab;
 class TDXFDrawing;
 class TWetWellPanel;
 class TPP_PompyZnalezForm;
@@ -101,14 +101,16 @@ public:
     QWidget* StatusBar1;
     std::array<QLabel*, 6> StatusPanels{};
     QPushButton* BSzukaj;
+    // "Wymagane parametry pompy:" Qw and Hw of the pump-choice tab.
+    QLabel *LabQw, *LabHw;
     QLabel* LPanelSzukaj;
     QWidget* PanelDokowania;
     TPP_PompyZnalezForm* FoundPumps = nullptr;
-    QListWidget* ElementyListBox;
+    TDorvTankTab* TankTab;
+    // The tank tab's drawing.
     TTankDrawingView* PaintBoxWynikiZbiornik;
-    QLabel *LabZbiornik, *LabHZbiornika, *LabMasa, *LabKolizje;
     QPlainTextEdit* Komunikaty;
-    QLineEdit *QMax, *QMin, *HMax1, *HMin1, *H_Zamarzania, *EKosztJednostkowy;
+    TTwinOptionsTab* Opcje;
     int PanNastawy_Top = 0, PanNastawy_Left = 0, PanelRura_Top = 0, PanelRura_Left = 0;
     int panPionyDost_Top = 0, panPionyDost_Left = 0, PanDoplyw_Top = 0, PanDoplyw_Left = 0;
 
@@ -124,13 +126,12 @@ private:
     QWidget* BuildStatusBar();
     QWidget* BuildSimulationTab();
     void RefreshStatusBar();
-    void RefreshTankTab();
+    // TabDoborPompyShow: the duty point and whether "Szukaj" can run.
+    void RefreshPumpTab();
     TDXFDrawing* TankDrawing() const;
-    void RefreshOptionsTab();
     // Leaving a tab: the data check after data changes, the options written
     // back; false refuses the change.
     bool LeaveTab(int index);
-    bool CommitOptions();
     void PageChanged(int index);
 
     bool dataChanged_ = false;

@@ -6,9 +6,9 @@
 #include "FlowUnits.h"
 #include "Diagram.h"
 #include "DiagFunction.h"
-#include "HalvResultsDiagrams.h"
+#include "StationResultsDiagrams.h"
 #include "HalvResultsTab.h"
-#include "HalvSchemePanel.h"
+#include "StationSchemePanel.h"
 #include "HalvSettingsTab.h"
 #include "HalvSimulationTab.h"
 #include "HalvStartsTab.h"
@@ -17,7 +17,10 @@
 #include "RysFrm.h"
 #include "HalvPumpTab.h"
 #include "ModalAnswers.h"
+#include "IniFile.h"
 #include "NumberEdit.h"
+#include "Settings.h"
+#include "WeightBars.h"
 #include "PompaDragObject.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvSymulacja.h"
@@ -36,7 +39,10 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +53,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -334,7 +341,7 @@ TEST_F(HalvWindowTest, ResultsShowTheColumnsAndSchemesOfThePumpCount)
             EXPECT_EQ(form_->Wyniki->PanelSche[n - 1]->isVisibleTo(form_), n <= pumps) << pumps << " " << n;
         }
         const TDutyRecord& duty = task_->Wyniki().pump[size_t(pumps - 1)];
-        THalvSchemePanel* scheme = form_->Wyniki->PanelSche[pumps - 1];
+        TStationSchemePanel* scheme = form_->Wyniki->PanelSche[pumps - 1];
         EXPECT_EQ(scheme->Qc->text(), FormatFloat("0.00", M3hToFlowUnit(duty.Qc)));
         ASSERT_EQ(int(scheme->V.size()), pumps);
         for (QLineEdit* v : scheme->V)
@@ -385,4 +392,71 @@ TEST_F(HalvWindowTest, ResultsWithoutADutyPointReadAsTheReportWithADashForTimeAn
         EXPECT_EQ(form_->Wyniki->Value(QLatin1String(name))->text(), "brak") << name;
     EXPECT_EQ(form_->Wyniki->Value("LabT1")->text(), " - ");
     EXPECT_EQ(form_->Wyniki->Value("LabLw1")->text(), " - ");
+}
+
+// Guards the mend: a standard configuration chosen on the pump-choice tab
+// brings another riser or pump count and so another duty; the tab, still in
+// front, shows the duty as it stands, not the one the search was made for.
+TEST_F(HalvWindowTest, PumpChoiceTabShowsTheDutyOfTheChosenConfigurationNotTheStaleOne)
+{
+    ChooseFirstPump();
+    task_->AutomatycznyDoborZbiornika = false; // the configurations are chosen in manual design
+    form_->RefreshView();
+    ASSERT_EQ(form_->PageControl1->currentWidget(), form_->TabDoborPompy);
+    QTableWidget* grid = form_->DoborPompy->StrGridZbWybor;
+    const QString qw = form_->DoborPompy->LabQw->text(), hw = form_->DoborPompy->LabHw->text();
+    int other = -1;
+    for (int r = 0; r < grid->rowCount() && other < 0; ++r)
+        if (QStringLiteral("Pion") + grid->item(r, 1)->text() != task_->TypPioStr
+            || grid->item(r, 2)->text().toInt() != task_->Li_Pomp)
+            other = r;
+    ASSERT_GE(other, 0) << "the pump has one configuration only";
+    Q_EMIT grid->cellDoubleClicked(other, 0);
+    EXPECT_EQ(form_->DoborPompy->LabHw->text(), FormatFloat("0.00 ", task_->GetHw()) + u' ');
+    EXPECT_EQ(form_->DoborPompy->LabQw->text(), FormatFloat("0.00 ", M3hToFlowUnit(task_->GetQw())) + u' ');
+    EXPECT_TRUE(form_->DoborPompy->LabQw->text() != qw || form_->DoborPompy->LabHw->text() != hw)
+        << "the configuration changed the duty";
+}
+
+TEST_F(HalvWindowTest, ResultsWithoutAPumpSayItAboveTheHiddenBlock)
+{
+    form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+    QLabel* name = form_->Wyniki->Value("TypPompy");
+    EXPECT_EQ(name->text(), " NIE WYBRANO POMPY ");
+    EXPECT_TRUE(name->isVisibleTo(form_));
+    EXPECT_FALSE(form_->Wyniki->PanelWynikPompow->isVisibleTo(form_));
+}
+
+TEST_F(HalvWindowTest, SettingsWeightsShowTheirPositionsInReadOnlyEdits)
+{
+    task_->WeightDelta = 0.254;
+    form_->PageControl1->setCurrentWidget(form_->TabOpcje);
+    TWeightBars* wagi = form_->Opcje->Wagi;
+    EXPECT_EQ(wagi->title(), "Współczynniki wagi");
+    EXPECT_EQ(wagi->Edit_DELTA->text(), "25");
+    EXPECT_TRUE(wagi->Edit_DELTA->isReadOnly());
+    EXPECT_DOUBLE_EQ(task_->WeightDelta, 0.25);
+    wagi->TrackBarETA->setValue(40);
+    EXPECT_EQ(wagi->Edit_ETA->text(), "40");
+    EXPECT_DOUBLE_EQ(task_->WeightEta, 0.4);
+}
+
+TEST_F(HalvWindowTest, ZapiszJakoStartsInTheFolderLastSavedToAndRemembersIt)
+{
+    QTemporaryDir first, second;
+    JvwIni->WriteString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszHalv"), first.path());
+    QString started;
+    const QString file = second.filePath(QStringLiteral("halv.tbz"));
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        started = d->directory().canonicalPath();
+        d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        QMetaObject::invokeMethod(d, "accept");
+    });
+    form_->ZapiszJako();
+    EXPECT_EQ(started, QDir(first.path()).canonicalPath());
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszHalv"), {}), second.path());
+    EXPECT_FALSE(form_->FormModified);
 }

@@ -6,6 +6,7 @@
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
 #include "pump/Pompa.h"
+#include "StationFormParts.h"
 #include "SysUtils.h"
 #include "Table.h"
 #include "Zx_DB.h"
@@ -97,8 +98,7 @@ void THalvPumpTab::Show()
     LabHw->setText(FormatFloat("0.00 ", z->GetHw()) + u' ');
     const bool ready = z->GetQw() > 0 && z->GetHw() > 0;
     SzukajBtn->setEnabled(ready);
-    LPanelSzukaj->setText(ready ? QString()
-                                : QStringLiteral("Brak danych do doboru pomp\r\rWprowadź dane na zakładce \"Dane\""));
+    LPanelSzukaj->setText(ready ? QString() : StationForm::NoSearchDataText());
 }
 
 void THalvPumpTab::Szukaj()

@@ -9,8 +9,6 @@
 #include "PPS_HalvZad.h"
 #include "StationUiRoutines.h"
 
-#include "Diagram.h"
-
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -72,24 +70,8 @@ void THalvReportTab::ClearRaport()
 StationReport::TReportHost THalvReportTab::Host() const
 {
     TPPS_HalvForm* form = form_;
-    // The results tab's diagrams, once it has them.
-    const auto diagram = [form](const char* name) -> std::function<void(const QRect&, QPainter&)> {
-        return [form, name](const QRect& area, QPainter& canvas) {
-            if (auto* d = form->findChild<TDiagram*>(QString::fromLatin1(name)))
-                d->PaintTo(canvas, area, false);
-        };
-    };
-    return {
-        .refresh = [form] {
-            form->LiczbaWlaczen->UpdateStartsChart();
-            form->Wyniki->Refresh();
-            form->Zbiornik->Show();
-        },
-        .fillingTime = [form] {
-            const QLabel* label = form->Wyniki->Value(QStringLiteral("CzasNapelniania"));
-            return label ? label->text() : QString();
-        },
-        .paintHead = diagram("DiagWynH"),
-        .paintPower = diagram("DiagWynP"),
-    };
+    return form->Wyniki->ReportHost([form] {
+        form->LiczbaWlaczen->UpdateStartsChart();
+        form->Zbiornik->Show();
+    });
 }

@@ -4,7 +4,6 @@
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvSymulacja.h"
 #include "PPS_HalvZad.h"
-#include "StationUiRoutines.h"
 #include "SysUtils.h"
 #include "WetWellPanel.h"
 #include "pump/Pompa.h"
@@ -39,10 +38,7 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->CheckBoxPoziomMin1->setToolTip(QStringLiteral("Poziom wyłączania 1-szej pompy"));
     for (QCheckBox* box : {Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3})
         box->show();
-    QImage running, stopped;
-    LoadProducerBitmap(running, QStringLiteral("PompaCzerwona.bmp"), QStringLiteral("Halv"));
-    LoadProducerBitmap(stopped, QStringLiteral("PompaZielona.bmp"), QStringLiteral("Halv"));
-    Panel->SetPumpPictures(running, stopped);
+    Panel->LoadPumpPictures(QStringLiteral("Halv"));
     ButStart = Panel->SBStart;
     ButStop = Panel->SBStop;
     ButDalej = Panel->SBDalej;

@@ -237,6 +237,8 @@ void TPPS_HalvForm::RefreshView()
     if (PageControl1->currentWidget() != TabRaport)
         ClearRaport();
     z->RecalcLevels();
+    // The required duty as it stands: choosing a pump may move it while its tab is in front.
+    DoborPompy->Show();
     DoborPompy->Refresh();
     Dane->Refresh();
     if (PageControl1->currentWidget() == TabZbiornik)
@@ -461,8 +463,11 @@ void TPPS_HalvForm::Zapisz()
 
 void TPPS_HalvForm::ZapiszJako()
 {
-    if (HasLiveTask() && SaveZadDialog->exec() == QDialog::Accepted && !SaveZadDialog->selectedFiles().isEmpty()) {
-        GetHalvZad()->SaveToFile(SaveZadDialog->selectedFiles().constFirst());
+    if (!HasLiveTask())
+        return;
+    const QString file = ChooseStationFile(SaveZadDialog, QStringLiteral("ZapiszHalv"));
+    if (!file.isEmpty()) {
+        GetHalvZad()->SaveToFile(file);
         EditChanged = false;
         FormModified = false;
     }

@@ -260,8 +260,9 @@ private:
     // One set of n pumps: the duty point at the system head of n pumps
     // and, when found, its results; false when the curves do not cross.
     bool FindDuty(int n, double keptHg, TKvzDuty& duty);
-    void CalcDutyFields(int n, TKvzDuty& duty);
-    void CalcStarts(int n, TKvzDuty& duty);
+    // lower: the set of one pump less (none for one pump).
+    void CalcDutyFields(int n, TKvzDuty& duty, const TKvzDuty* lower);
+    void CalcStarts(int n, TKvzDuty& duty, const TKvzDuty* lower);
     TSiphonDuty FindSiphonDuty(int n, double keptHg);
     void StackTank(const QString& typ, bool polymer);
 

@@ -6,6 +6,7 @@
 
 #include "hydraulics/KopZadU.h"
 #include "KvzTables.h"
+#include "PropertySnapshot.h"
 #include "pump/Pompa.h"
 #include "StartsMath.h"
 #include "ZxMath.h"
@@ -46,6 +47,9 @@ double CrossSection(double d)
 
 void TPPS_KvzZad::AutoDesign()
 {
+    // A design that fails half-way leaves the task as it was: a search
+    // after it looks for the pumps of the values the task held.
+    TPropertySnapshot guard(this);
     const bool sewage = IsSewage();
     const double q = sewage ? Qs : Qs / 2;
     SetTypPio(RiserCodeForInflow(q));
@@ -220,6 +224,7 @@ double TPPS_KvzZad::SwitchVolume3() const
     return CrossSection(GetDzb()) * (HMax3 - HMax2);
 }
 
+// -1 without an inflow.
 double TPPS_KvzZad::FillTime() const
 {
     return ::FillTime(RetentionVolume(), Qs);

@@ -15,6 +15,7 @@
 #include "ZxMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -80,22 +81,25 @@ void TPPS_KvzZad::CalcDutyPoints()
     if (!GetSelectedPompa())
         return;
     // Qw, Hw, Hg, the riser count and the automatic switches come back
-    // however the calculation ends.
+    // however the calculation ends; the results reach the task only when
+    // all three sets are worked out.
     TPropertySnapshot kept(this);
     const double keptHg = GetHg();
     SetQw(Qwp);
     AutomatycznyDoborZbiornika = false;
     SterAutomat = false;
-    SetPionLiczba(1);
-    TKvzDuty* duties[] = {&Duty1, &Duty2, &Duty3};
-    TSiphonDuty* siphons[] = {&Siphon1, &Siphon2, &Siphon3};
+    std::array<TKvzDuty, 3> duty;
+    std::array<TSiphonDuty, 3> siphon;
     for (int n = 1; n <= 3; ++n) {
+        const size_t i = size_t(n - 1);
         SetPionLiczba(1);
-        if (FindDuty(n, keptHg, *duties[n - 1]))
-            CalcDutyFields(n, *duties[n - 1]);
-        *siphons[n - 1] = FindSiphonDuty(n, keptHg);
+        if (FindDuty(n, keptHg, duty[i]))
+            CalcDutyFields(n, duty[i], n > 1 ? &duty[i - 1] : nullptr);
+        siphon[i] = FindSiphonDuty(n, keptHg);
     }
     kept.Restore();
+    std::tie(Duty1, Duty2, Duty3) = std::tie(duty[0], duty[1], duty[2]);
+    std::tie(Siphon1, Siphon2, Siphon3) = std::tie(siphon[0], siphon[1], siphon[2]);
 }
 
 bool TPPS_KvzZad::FindDuty(int n, double keptHg, TKvzDuty& duty)
@@ -126,17 +130,17 @@ TSiphonDuty TPPS_KvzZad::FindSiphonDuty(int n, double keptHg)
     return siphon;
 }
 
-void TPPS_KvzZad::CalcDutyFields(int n, TKvzDuty& duty)
+void TPPS_KvzZad::CalcDutyFields(int n, TKvzDuty& duty, const TKvzDuty* lower)
 {
     const double flow = duty.Flow(), qc = duty.TotalFlow();
     duty.FlowForDisplay = flow;
     duty.PipeVelocity = PipeVelocityOf(CzyJednaRu ? qc : qc / 2, DischargePipeD());
     duty.RiserVelocity = PipeVelocityOf(flow, GetPionDw());
     duty.RiserLoss = GetPionWsp() * duty.RiserVelocity * duty.RiserVelocity / 2 / kG;
-    CalcStarts(n, duty);
+    CalcStarts(n, duty, lower);
 }
 
-void TPPS_KvzZad::CalcStarts(int n, TKvzDuty& duty)
+void TPPS_KvzZad::CalcStarts(int n, TKvzDuty& duty, const TKvzDuty* lower)
 {
     const double qc = duty.TotalFlow(), v = RetentionVolume(), va = AlarmVolume();
     const double tf = FillTime();
@@ -151,21 +155,21 @@ void TPPS_KvzZad::CalcStarts(int n, TKvzDuty& duty)
         duty.StartsAtQs = duty.PumpingTime > 0 ? CycleStarts({tf, duty.PumpingTime}) : -1;
         return;
     }
-    const TKvzDuty& lower = n == 2 ? Duty1 : Duty2;
     // Two pumps follow one; three follow the pair, two thirds of its cycles per pump.
-    const double lowerFlow = n == 2 ? Duty1.Flow() : Duty2.TotalFlow();
+    const double lowerFlow = n == 2 ? lower->Flow() : lower->TotalFlow();
     const double share = n == 2 ? 0.5 : 2.0 / 3;
     duty.PumpingTime = PumpingTime(low, qc, Qs);
     duty.PumpingTimeAlarm = PumpingTime(low + high, qc, Qs);
     duty.MaxStartsInflow = qc / 2;
-    duty.LowerMaxStarts = lower.MaxStarts * share;
-    duty.LowerStartsAtQs = Qs < lowerFlow ? share * CycleStarts({tf, lower.PumpingTime}) : -1;
+    duty.LowerMaxStarts = lower->MaxStarts * share;
+    const double lowerCycle = CycleStarts({tf, lower->PumpingTime});
+    duty.LowerStartsAtQs = Qs < lowerFlow && lowerCycle > 0 ? share * lowerCycle : -1;
     if (Qs < lowerFlow)
         duty.StartsAtQs = duty.LowerStartsAtQs;
     else
         duty.StartsAtQs =
-            Qs < qc ? CycleStarts({tf, CheckedDivide(va, Qs - lowerFlow), duty.PumpingTimeAlarm}) : -1;
-    duty.AlarmStartsAtQs = CycleStarts({tf, CheckedDivide(va, Qs), duty.PumpingTimeAlarm});
+            Qs < qc ? CycleStarts({tf, ::FillTime(va, Qs - lowerFlow), duty.PumpingTimeAlarm}) : -1;
+    duty.AlarmStartsAtQs = CycleStarts({tf, ::FillTime(va, Qs), duty.PumpingTimeAlarm});
     std::tie(duty.SearchMaxStartsInflow, duty.SearchMaxStarts) = FindMaxStarts(v, va, lowerFlow, qc);
     duty.MaxStartsAlarm = PeakStarts(qc, v + va);
 }

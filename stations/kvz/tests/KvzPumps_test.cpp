@@ -182,13 +182,37 @@ TEST_F(KvzPumps, DischargePipeSpeedIsThatOfTheFirstPipeAsTheReportPrintsIt)
     EXPECT_GE(checked, 3);
 }
 
-TEST_F(KvzPumps, ZeroInflowInDutyPointsRestoresTheSearchValues)
+TEST_F(KvzPumps, ZeroInflowGivesTheDutyPointsWithoutStartsAtTheDesignInflowMended)
 {
     ASSERT_TRUE(ChoosePump());
     const TKept kept = Kept();
     task_->Qs = 0;
+    task_->CalcDutyPoints();
+    ExpectKept(kept);
+    EXPECT_GT(task_->Duty1.Flow(), 0);
+    EXPECT_GT(task_->Duty1.PumpingTime, 0) << "the pumps still empty the retention";
+    EXPECT_GT(task_->Duty1.MaxStarts, 0);
+    for (const TKvzDuty* d : {&task_->Duty1, &task_->Duty2})
+        EXPECT_EQ(d->StartsAtQs, -1) << "nothing flows in: no cycle at the design inflow";
+    EXPECT_EQ(task_->Duty2.LowerStartsAtQs, -1);
+    EXPECT_EQ(task_->Duty2.AlarmStartsAtQs, -1);
+}
+
+TEST_F(KvzPumps, FailingDutyPointsLeaveTheSearchValuesAndTheResultsAsTheyWereMended)
+{
+    ASSERT_TRUE(ChoosePump());
+    const TKvzDuty one = task_->Duty1, two = task_->Duty2;
+    // A higher lift moves every duty point; without retention the peak
+    // starts divide by its volume of 0.
+    task_->SetHg(task_->GetHg() + 2);
+    task_->HRet = 0;
+    const TKept kept = Kept();
     EXPECT_THROW(task_->CalcDutyPoints(), EZeroDivide);
     ExpectKept(kept);
+    EXPECT_EQ(task_->Duty1.Flow(), one.Flow());
+    EXPECT_EQ(task_->Duty1.MaxStarts, one.MaxStarts);
+    EXPECT_EQ(task_->Duty2.Flow(), two.Flow());
+    EXPECT_EQ(task_->Duty2.MaxStarts, two.MaxStarts);
 }
 
 TEST_F(KvzPumps, MaxStartsOfOneSewagePumpBelowAndAboveHalfItsFlow)

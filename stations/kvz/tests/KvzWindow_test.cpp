@@ -31,6 +31,8 @@
 #include "pump/Pompa.h"
 #include "search/PumpProbeBox.h"
 #include "../../common/tests/support/ResultsGridCell.h"
+#include "ShownRows.h"
+#include "WeightBars.h"
 
 #include "Main_Xan.h"
 #include "MdiClient.h"
@@ -57,6 +59,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStatusBar>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -1062,4 +1065,174 @@ TEST_F(KvzWindow, PanelsSlideOutAndBackAndKeepTheirPlacesForTheNextWindow)
     for (TPullOutPanel* p : {form->PanDoplyw, form->PanUstaw})
         p->ToggleButton->click();
     CloseChildWindows(); // before the module goes
+}
+
+TEST_F(KvzWindow, NewTaskWithoutInflowKeepsTheChosenPumpAndSearchesAgainAlikeMended)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_EQ(task->Qs, 0) << "a new task has no inflow";
+    Type(form->EditRz_terenu, 100);
+    Type(form->EditRz_dopl, 98);
+    Type(form->EditRz_tlocz, 99);
+    Type(form->EditRz_kol, 104);
+    const auto search = [this] {
+        ShowPage(QStringLiteral("Dobór pompy"));
+        const QString qw = form->LabQw->text(), hw = form->LabHw->text();
+        form->SzukajBtn->click();
+        QStringList found{qw, hw};
+        for (int i = 0; i < task->GetPompaCount(); ++i)
+            found << task->GetPompa(i)->GetNazwa();
+        return found;
+    };
+    const QStringList first = search();
+    ASSERT_GT(first.size(), 2) << "the search finds pumps";
+    form->PompyZnalez->Grid->selectRow(0);
+    form->PompyZnalez->ButWybierz->click();
+    const TPompa* pump = task->GetSelectedPompa();
+    ASSERT_NE(pump, nullptr);
+    EXPECT_EQ(shown, QStringList());
+    EXPECT_EQ(form->StatusPanels[3]->text(), pump->GetNazwa());
+    ShowPage(QStringLiteral("Dane"));
+    EXPECT_EQ(shown, QStringList()) << "coming back to the data asks nothing";
+    ShowPage(QStringLiteral("Wyniki"));
+    EXPECT_EQ(ResultsGridCell(form->WynikiGrid, QStringLiteral("Czas napełniania"), 1), QStringLiteral("brak"))
+        << "no inflow fills nothing";
+    EXPECT_NE(ResultsGridCell(form->WynikiGrid, QStringLiteral("Wydajność rzeczywista pompy"), 1),
+              QStringLiteral("brak"));
+    EXPECT_EQ(search(), first) << "the next search looks with the same values and finds the same pumps";
+    EXPECT_EQ(shown, QStringList());
+}
+
+TEST_F(KvzWindow, OptionsTabShowsTolerancesParametersControlUnitsAndTheSearchWeights)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ShowPage(QStringLiteral("Opcje zadania"));
+    const struct {
+        QLineEdit* edit;
+        const char* caption;
+        QString text;
+        const char* unit;
+    } rows[] = {
+        {form->QMin, "Qw *", FormatFloat(QStringLiteral("0.00"), task->GetQMinTol()), "<  Qr  <  Qw *"},
+        {form->HMin1, "Hw *", FormatFloat(QStringLiteral("0.00"), task->GetHMinTol()), "<  Hr  <  Hw *"},
+        {form->QMax, "<  Qr  <  Qw *", FormatFloat(QStringLiteral("0.00"), task->GetQMaxTol()), "(none)"},
+        {form->HMax1, "<  Hr  <  Hw *", FormatFloat(QStringLiteral("0.00"), task->GetHMaxTol()), "(none)"},
+        {form->H_Zamarzania, "Głębokość przemarzania", FormatFloat(QStringLiteral("0.00"), task->MinPrzykrycie),
+         "[ m ]"},
+        {form->EKosztJednostkowy, "Koszt jednostkowy energii", FormatFloat(QStringLiteral("0.0"), task->K_energii),
+         "[ PLN ]"},
+        {form->EditRoBet, "Gęstość betonu na fundament", FormatFloat(QStringLiteral("0.0"), task->Ro_bet),
+         "[ kg/m3 ]"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.caption);
+        EXPECT_EQ(Beside(r.edit, 0, -1), QString::fromUtf8(r.caption));
+        EXPECT_EQ(r.edit->text(), r.text);
+        EXPECT_EQ(Beside(r.edit, 0, 1), QString::fromUtf8(r.unit));
+    }
+    EXPECT_EQ(form->CheckSterAutomat->text(), QStringLiteral("Sterowanie automatyczne"));
+    // "Współczynniki wagi": the search's weights, each shown in the edit beside its bar.
+    TWeightBars* wagi = form->Wagi;
+    EXPECT_EQ(wagi->title(), QStringLiteral("Współczynniki wagi"));
+    const struct {
+        QSlider* bar;
+        QLineEdit* edit;
+        const char* caption;
+        double weight;
+    } bars[] = {{wagi->TrackBarDELTA, wagi->Edit_DELTA, "Odchylenie", task->WeightDelta},
+                {wagi->TrackBarETA, wagi->Edit_ETA, "Sprawność", task->WeightEta}};
+    for (const auto& b : bars) {
+        SCOPED_TRACE(b.caption);
+        EXPECT_EQ(Beside(b.bar, 0, -1), QString::fromUtf8(b.caption));
+        EXPECT_EQ(b.bar->value(), qRound(b.weight * 100));
+        EXPECT_EQ(b.edit->text(), QString::number(b.bar->value()));
+        EXPECT_TRUE(b.edit->isReadOnly());
+        EXPECT_EQ(b.bar->tickInterval(), 5);
+    }
+    wagi->TrackBarDELTA->setValue(35);
+    EXPECT_DOUBLE_EQ(task->WeightDelta, 0.35);
+    EXPECT_EQ(wagi->Edit_DELTA->text(), QStringLiteral("35"));
+    ShowPage(QStringLiteral("Dane"));
+}
+
+TEST_F(KvzWindow, ResultsHeadsStandOverTheirColumnsAndTheOutOfRangePanelOverEveryDutyRow)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Wyniki"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const char* heads[] = {"1 Pompa", "2 Pompy", "3 Pompy"};
+    for (int n = 1; n <= task->Li_Pomp; ++n) {
+        SCOPED_TRACE(n);
+        auto* head = qobject_cast<QLabel*>(form->PanelPompy[size_t(n - 1)]);
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->text(), QString::fromUtf8(heads[n - 1]));
+        int row = 0, col = 0;
+        QGridLayout* grid = GridOf(head, row, col);
+        ASSERT_EQ(grid, form->WynikiGrid);
+        EXPECT_EQ(col, n);
+        EXPECT_EQ(head->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        EXPECT_NE(ResultsGridCell(form->WynikiGrid, QStringLiteral("Wydajność rzeczywista pompy"), n),
+                  QStringLiteral("(none)"));
+        int r = 0, c = 0, rows = 0, cols = 0;
+        grid->getItemPosition(grid->indexOf(form->Panel_brak[size_t(n - 1)]), &r, &c, &rows, &cols);
+        EXPECT_EQ(r, row + 1);
+        EXPECT_EQ(rows, 15) << "from the real flow to the riser's loss";
+    }
+    ShowPage(QStringLiteral("Dane"));
+}
+
+TEST_F(KvzWindow, DataTabShowsEveryValueWithItsHintInItsFormat)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ASSERT_EQ(FlowUnit, 1) << "flows in m3/h";
+    const auto f2 = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    const auto f0 = [](double v) { return FormatFloat(QStringLiteral("0"), v); };
+    const struct {
+        QLineEdit* edit;
+        const char* hint;
+        QString text;
+    } rows[] = {
+        {form->EditQs, "Maksymalny godzinowy dopływ ścieków", f2(task->Qs)},
+        {form->EditQwp, "Wymagana wydajność pompowni", f2(task->Qwp)},
+        {form->EditQw, "Wymagana wydajność pompy", f2(task->GetQw())},
+        {form->EditHw, "Wymagana wysokość podnoszenia", f2(task->GetHw())},
+        {form->EditHst, "Wysokość strat ciśnienia na tłoczeniu", f2(task->GetHst())},
+        {form->EditHsw, "Straty w pionie tłocznym", f2(task->GetHstWew())},
+        {form->EditHgeo, "Geometryczna wysokość podnoszenia", f2(task->GetHg())},
+        {form->EditHg, "Geometryczna wysokość podnoszenia", f2(task->GetHg())},
+        {form->EditHZbior, "Wysokość zbiornika", f2(task->Hzb)},
+        {form->EditRz_terenu, "Rzędna terenu", f2(task->Rz_terenu)},
+        {form->EditH2, "Wysokość włazu nad terenem", f2(task->H2)},
+        {form->EditHmin, "Minimalny poziom cieczy", f2(task->GetHmin())},
+        {form->EditHRet, "Wysokość retencyjna", f2(task->HRet)},
+        {form->EditHAlarm, "Wysokość alarmowa", f2(task->Halarm)},
+        {form->EditHnapl, "Wysokość napływu", f2(task->Hdop)},
+        {form->EditRz_dna, "Rzędna dna zbiornika", f2(task->Rz_dna)},
+        {form->EditRz_min, "Rzędna poziomu wyłączenia pompy", f2(task->Rz_min)},
+        {form->EditRz_max, "Rzędna poziomu załączenia pompy", f2(task->Rz_max)},
+        {form->EditRzAlarm, "Rzędna poziomu alarmowego", f2(task->Rz_alarm)},
+        {form->EditRz_dopl, "Rzędna dna króćca dopływu", f2(task->Rz_dopl)},
+        {form->EditRz_tlocz, "Rzędna osi króćca tłocznego", f2(task->Rz_tlocz)},
+        {form->EditRz_kol, "Rzędna wylotu rurociągu tłocznego", f2(task->Rz_kolt)},
+        {form->EditPzt, "Ciśnienie w kolektorze tłocznym", FormatFloat(QStringLiteral("0.000"), task->Pzt)},
+        {form->EditRz_posadowienia, "Rzędna posadowienia zbiornika", f2(task->FoundationLevel())},
+        {form->EditLtlocz, "Długość rurociągu tłocznego", f0(task->GetTloczDlug())},
+        {form->EditZamarz, "Rurociąg tłoczny powyżej głębokości przemarzania", f2(task->Rz_terenu - task->Rz_tlocz)},
+        {form->EditRzDop1, "Rzędna dna króćca dopływu 1", f2(task->Rz_dopl)},
+        {form->EditDrd1, "Średnica dopływu 1", FormatFloat(QStringLiteral("000"), task->GetInflowD1() * 1000)},
+        {form->EditKat1, "Kąt dopływu 1", FormatFloat(QStringLiteral("0.##"), task->KatNapl_1)},
+        {form->EditPionIlosc, "Liczba pracujących pionów", f0(task->GetPionLiczba())},
+        {form->EditPionPred, "Prędkość w pionie", f2(task->RiserVelocity())},
+        {form->EditPionOpor, "Straty w pionie", f2(task->RiserLoss())},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.hint);
+        EXPECT_EQ(r.edit->toolTip(), QString::fromUtf8(r.hint));
+        EXPECT_EQ(r.edit->text(), r.text);
+    }
+    EXPECT_EQ(form->NazwaZbiornika->text(), task->GetNazwaZbiornika());
+    EXPECT_EQ(form->LabDaneOznacz->text(), task->GetStationCode());
 }

@@ -7,6 +7,8 @@
 #include "hydraulics/KopZadU.h"
 #include "PPS_KvzZbiornik.h"
 
+#include "../../common/tests/support/PublishedValues.h"
+
 #include "../../common/tests/support/ElementOfLoss.h"
 
 namespace {
@@ -327,5 +329,22 @@ TEST_F(KvzZad, VolumesOfTheWetWell)
     EXPECT_NEAR(task_->AlarmVolume(), 0.3 * a, kTol);
     EXPECT_NEAR(task_->FillTime(), 0.5 * a / 10, kTol);
     task_->Qs = 0;
-    EXPECT_THROW(task_->FillTime(), EZeroDivide);
+    EXPECT_EQ(task_->FillTime(), -1) << "without an inflow the well never fills";
+}
+
+TEST_F(KvzZad, DesignFailingHalfWayLeavesEveryValueAsItWasMended)
+{
+    task_->Qs = 20;
+    task_->AutoDesign();
+    const QVariantMap before = PublishedValues(*task_);
+    task_->Qs = 0.5;
+    task_->Ro_ciecz = 0; // the level chain divides by it
+    EXPECT_THROW(task_->AutoDesign(), EZeroDivide);
+    QVariantMap after = PublishedValues(*task_);
+    EXPECT_EQ(after.take(QStringLiteral("Qs")).toDouble(), 0.5);
+    EXPECT_EQ(after.take(QStringLiteral("Ro_ciecz")).toDouble(), 0);
+    QVariantMap expected = before;
+    expected.remove(QStringLiteral("Qs"));
+    expected.remove(QStringLiteral("Ro_ciecz"));
+    EXPECT_EQ(after, expected);
 }

@@ -20,7 +20,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
-class QSlider;
+class TWeightBars;
 class TDBArmatura;
 class TKvzResultsChart;
 class TKvzSketchBox;
@@ -133,7 +133,7 @@ public:
     // ---- options tab ----
     QLineEdit *QMin, *QMax, *HMin1, *HMax1, *H_Zamarzania, *ro, *EKosztJednostkowy, *EditRoBet;
     QCheckBox* CheckSterAutomat;
-    QSlider *TrackBarDELTA, *TrackBarETA;
+    TWeightBars* Wagi;
     QButtonGroup* RadioJedQ;
     TPumpProbeBox* Probe;
     QPushButton* ButDomyslne;

@@ -8,6 +8,7 @@
 #include "StationRoutines.h"
 #include "SysUtils.h"
 #include "search/PumpProbeBox.h"
+#include "WeightBars.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,16 +28,6 @@ QLineEdit* NamedEdit(const char* name)
     e->setObjectName(QLatin1String(name));
     e->setMaximumWidth(70);
     return e;
-}
-
-QSlider* Weight(const char* name)
-{
-    auto* s = new QSlider(Qt::Horizontal);
-    s->setObjectName(QLatin1String(name));
-    s->setRange(0, 100);
-    s->setTickInterval(5);
-    s->setTickPosition(QSlider::TicksBelow);
-    return s;
 }
 
 // The flow units in the order of the radio group and their FlowUnit values.
@@ -89,19 +79,8 @@ QWidget* TPPS_KvzForm::BuildOpcje()
     CheckSterAutomat->setObjectName(QStringLiteral("CheckSterAutomat"));
     p->addWidget(CheckSterAutomat, 3, 0, 1, 3);
     left->addWidget(par);
-    auto* weights = new QGroupBox(QStringLiteral("Współczynniki wagi"));
-    auto* w = new QGridLayout(weights);
-    TrackBarDELTA = Weight("TrackBarDELTA");
-    TrackBarETA = Weight("TrackBarETA");
-    auto* deltaValue = new QLabel;
-    auto* etaValue = new QLabel;
-    w->addWidget(new QLabel(QStringLiteral("Odchylenie")), 0, 0);
-    w->addWidget(TrackBarDELTA, 0, 1);
-    w->addWidget(deltaValue, 0, 2);
-    w->addWidget(new QLabel(QStringLiteral("Sprawność")), 1, 0);
-    w->addWidget(TrackBarETA, 1, 1);
-    w->addWidget(etaValue, 1, 2);
-    left->addWidget(weights);
+    Wagi = new TWeightBars([this]() -> TZadSzukPomp* { return GetTask(); });
+    left->addWidget(Wagi);
     ButDomyslne = new QPushButton(QStringLiteral("Domyślne"));
     ButDomyslne->setToolTip(QStringLiteral("Wstawia domyślne Tolerancje"));
     left->addWidget(ButDomyslne);
@@ -135,16 +114,6 @@ QWidget* TPPS_KvzForm::BuildOpcje()
             task->SetPionLiczba(task->Li_Pomp);
         Committed();
     });
-    connect(TrackBarDELTA, &QSlider::valueChanged, this, [this, deltaValue](int v) {
-        deltaValue->setText(QString::number(v));
-        if (GetTask() && !IsUpdating())
-            GetTask()->WeightDelta = double(v) / TrackBarDELTA->maximum();
-    });
-    connect(TrackBarETA, &QSlider::valueChanged, this, [this, etaValue](int v) {
-        etaValue->setText(QString::number(v));
-        if (GetTask() && !IsUpdating())
-            GetTask()->WeightEta = double(v) / TrackBarETA->maximum();
-    });
     connect(RadioJedQ, &QButtonGroup::idClicked, this, [this](int unit) { SetFlowUnit(unit); });
     return page;
 }
@@ -163,8 +132,7 @@ void TPPS_KvzForm::FillOpcje()
     EditRoBet->setText(FormatFloat(QStringLiteral("0.0"), t->Ro_bet));
     CheckSterAutomat->setEnabled(!t->AutomatycznyDoborZbiornika);
     CheckSterAutomat->setChecked(t->SterAutomat);
-    TrackBarDELTA->setValue(qRound(t->WeightDelta * 100));
-    TrackBarETA->setValue(qRound(t->WeightEta * 100));
+    Wagi->Fill();
     if (QAbstractButton* b = RadioJedQ->button(FlowUnit <= 4 ? FlowUnit : 1))
         b->setChecked(true);
     Probe->ShowReason(t->RejectReason);

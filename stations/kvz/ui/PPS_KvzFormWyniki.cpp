@@ -7,6 +7,7 @@
 #include "Diagram.h"
 #include "KvzResultsChart.h"
 #include "StationFormParts.h"
+#include "StationReport.h"
 #include "StationResults.h"
 #include "pump/Pompa.h"
 
@@ -21,7 +22,8 @@
 namespace {
 
 const int kUnitColumn = 4;
-const int kDutyRow = 10;
+// The duty rows from "Wydajność rzeczywista pompy" to "Straty w pionie tłocznym".
+const int kDutyRows = 15;
 
 double Flow(double qM3h)
 {
@@ -40,20 +42,8 @@ QWidget* TPPS_KvzForm::BuildWyniki()
     WynikiGrid = new QGridLayout(GroupBoxPrzepompownia);
     WynikiGrid->addWidget(new QLabel(QStringLiteral("Typ pompy")), 0, 0);
     TypPompy = StationForm::Value(WynikiGrid, 0, 1, QStringLiteral("TypPompy"));
-    const char* heads[] = {"1 Pompa", "2 Pompy", "3 Pompy"};
-    const char* out[] = {"1 pompa", "2 pompy", "3 pompy"};
-    for (int n = 0; n < 3; ++n) {
-        auto* head = new QLabel(QString::fromUtf8(heads[n]));
-        head->setObjectName(QStringLiteral("PanelPompy%1").arg(n + 1));
-        head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* brak = new QLabel(QString::fromUtf8(out[n]) + QStringLiteral("\nPoza\nparametrami\npracy"));
-        brak->setObjectName(QStringLiteral("Panel_brak%1").arg(n + 1));
-        brak->setAlignment(Qt::AlignCenter);
-        PanelPompy[size_t(n)] = head;
-        Panel_brak[size_t(n)] = brak;
-        WynikiGrid->addWidget(head, kDutyRow - 1, n + 1);
-        WynikiGrid->addWidget(brak, kDutyRow, n + 1, 15, 1);
-    }
+    for (int n = 0; n < 3; ++n)
+        PanelPompy[size_t(n)] = StationResultsColumn(WynikiGrid, n + 1, kDutyRows, "", Panel_brak[size_t(n)]);
     WynikiGrid->setRowStretch(80, 1);
     scroll->setWidget(GroupBoxPrzepompownia);
     scroll->setWidgetResizable(true);
@@ -93,7 +83,7 @@ void TPPS_KvzForm::FillWyniki()
     table.Row("Wysokość podnoszenia nominalna", {pump->GetHn()}, "[m]");
     table.Row("Nominalna moc silnika", {pump->GetPn()}, "[kW]");
     table.Row("Prędkość obrotowa", {double(pump->GetN())}, "[1/min.]", false, 0);
-    table.Row("Czas napełniania", {t->FillTime() * 60}, "[min]");
+    table.Row("Czas napełniania", {StationReport::Positive(t->FillTime() * 60)}, "[min]");
     table.Row("Dopuszczalna liczba włączeń pompy", {t->PermittedStarts()}, "[1/h]");
     // With manual control the station's starts cannot be told.
     table.Row("Max. liczba włączeń pompy w przepompowni", {automatic ? t->MaxStarts() : 0}, "[1/h]", true);

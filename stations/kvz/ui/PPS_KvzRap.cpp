@@ -113,7 +113,7 @@ std::vector<TDataRow> TankAndPumpRows(const TTask* z, const TFlowText& flow)
         {"Rzędna dolnego poziomu ścieków   Rmin", of([](T& t) { return t.Rz_min; }), "[ m ]"},
         {"Rzędna dna zbiornika                          Rd", of([](T& t) { return t.Rz_dna; }), "[ m ]"},
         {"Objętość retencyjna czynna                Vret", of([](T& t) { return t.RetentionVolume(); }), "[ m3 ]"},
-        {"Czas napełniania                                 Tp", of([](T& t) { return t.FillTime() * 60; }),
+        {"Czas napełniania                                 Tp", of.Minutes([](T& t) { return t.FillTime(); }),
          "[ min ]"},
         {"Wysokość retencyjna                           F", of([](T& t) { return t.HRet; }), "[ m ]"},
         {"Zapas alarmowy                                   G", of([](T& t) { return t.Halarm; }), "[ m ]"},

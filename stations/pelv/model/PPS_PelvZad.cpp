@@ -40,25 +40,6 @@ bool TPPS_PelvZad::TestPumpType(TDBPompy* db)
     return GetFieldStr(db->GetA(), QStringLiteral("ID7"), {}).trimmed() == QLatin1String("Zaczep");
 }
 
-void TPPS_PelvZad::SetNumerWybranejPompy(qint32 value)
-{
-    BeginUpdate();
-    try {
-        TPP_Zad::SetNumerWybranejPompy(value);
-        if (!Loading()) {
-            CalcWyniki();
-            if (AutomatycznyDoborZbiornika)
-                AutoDesign(false);
-        }
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
-    if (!Loading())
-        Changed();
-}
-
 void TPPS_PelvZad::Loaded()
 {
     TPPS_SedvFamilyZad::Loaded();

@@ -78,10 +78,10 @@ public:
     double GetDnDoplywu3() const { return GetDnDoplywu(TypDrd3); }
     double GetDnTlocznego() const override { return PelvRules::DnTlocznego(TypDrt); }
     double GetGruboscDna() const override;
+    double GetHDoplywu3() const { return HeightAboveBottom(Rz_dopl3); }
     QString GetNazwaZbiornika() const override { return PelvRules::TankName(TypZbStr); }
 
     bool TestPumpType(TDBPompy* db) override;
-    void SetNumerWybranejPompy(qint32 value) override;
     void Loaded() override;
     double GetQMinPompy() override;
     double GetParallelPumps() override;
@@ -112,7 +112,7 @@ protected:
 
 private:
     TPelvEquipment Equipment();
-    TDutyRecord DutyRecordOf(TPompa* pump, int n, double etaM);
+    TDutyRecord DutyRecordOf(TPompa* pump, int n, double etaM, QString* komunikat);
     double RiserVelocity(double q) const;
 
     std::unique_ptr<TPPS_PelvZbiornik> tank_;

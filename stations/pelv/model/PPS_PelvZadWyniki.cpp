@@ -5,11 +5,11 @@
 #include "PropertySnapshot.h"
 #include "StartsMath.h"
 
-TDutyRecord TPPS_PelvZad::DutyRecordOf(TPompa* pump, int n, double etaM)
+TDutyRecord TPPS_PelvZad::DutyRecordOf(TPompa* pump, int n, double etaM, QString* komunikat)
 {
     SetQw(Qwp / n);
     SetHw(GetHPzt() + GetHg() + GetHst() + GetPionLossN(n));
-    return DutyRecordAt(pump, n, etaM, &wyniki_.Komunikat);
+    return DutyRecordAt(pump, n, etaM, komunikat);
 }
 
 void TPPS_PelvZad::CalcWyniki()
@@ -17,7 +17,9 @@ void TPPS_PelvZad::CalcWyniki()
     TPompa* pump = GetSelectedPompa();
     if (!pump)
         return;
+    // The results reach the task only when all are worked out.
     TPropertySnapshot guard(this);
+    TPelvWyniki w = wyniki_;
     if (ReadHminOfPump()) {
         // A pump with its sizes gives the riser of its outlet.
         const double parn2 = PumpDimension("PARN2", -1);
@@ -30,26 +32,27 @@ void TPPS_PelvZad::CalcWyniki()
     AutomatycznyDoborZbiornika = false;
     const double etaM = GetMotorEta();
     const double vRet = GetVRet(), vAl = GetVAlarm();
-    wyniki_.Komunikat.clear();
+    w.Komunikat.clear();
     for (int n = 1; n <= 3; ++n) {
         const size_t i = size_t(n - 1);
-        const TDutyRecord rec = DutyRecordOf(pump, n, etaM);
+        const TDutyRecord rec = DutyRecordOf(pump, n, etaM, &w.Komunikat);
         if (!rec.found()) {
-            wyniki_.duty[i].Q = -1;
+            w.duty[i].Q = -1;
             continue;
         }
-        wyniki_.duty[i] = rec;
-        wyniki_.CzP[i] = PumpingTime(vRet, rec.Qc, Qs);
-        wyniki_.Qpio[i] = rec.Q;
-        wyniki_.Vpio[i] = RiserVelocity(rec.Q);
-        wyniki_.Hpio[i] = GetPionLoss(wyniki_.Vpio[i]);
+        w.duty[i] = rec;
+        w.CzP[i] = PumpingTime(vRet, rec.Qc, Qs);
+        w.Qpio[i] = rec.Q;
+        w.Vpio[i] = RiserVelocity(rec.Q);
+        w.Hpio[i] = GetPionLoss(w.Vpio[i]);
         if (n == 2)
-            wyniki_.CzP2Al = PumpingTime(vRet + vAl, rec.Qc, Qs);
+            w.CzP2Al = PumpingTime(vRet + vAl, rec.Qc, Qs);
         if (n == 3)
-            wyniki_.CzP3Al = PumpingTime(vRet + vAl, rec.Qc, Qs);
+            w.CzP3Al = PumpingTime(vRet + vAl, rec.Qc, Qs);
     }
-    wyniki_.CalcStarts(vRet, vAl, Qs);
+    w.CalcStarts(vRet, vAl, Qs);
     AutomatycznyDoborZbiornika = keptAuto;
     SetQw(keptQw);
     SetHw(keptHw);
+    wyniki_ = std::move(w);
 }

@@ -98,6 +98,8 @@ void TPelvWyniki::CalcStarts(double vRet, double vAl, double qs)
     const double qr1 = Qr(1), qc2 = Qc(2), qc3 = Qc(3);
     const bool one = duty[0].found(), two = duty[1].found(), three = duty[2].found();
     const auto cycle = [&](double czP) { return czP > 0 ? CycleStarts({FillTime(vRet, qs), czP}) : -1; };
+    // A share of the cycles; none without them.
+    const auto part = [](double z, double share) { return z > 0 ? z * share : -1; };
     if (one) {
         LwMax1 = PeakStarts(qr1, vRet);
         QLwMax1 = qr1 / 2;
@@ -107,7 +109,7 @@ void TPelvWyniki::CalcStarts(double vRet, double vAl, double qs)
         LwMax2Ret = PeakStarts(qc2, vRet);
         QLwMax2 = qc2 / 2;
         LwMax1_1 = one ? LwMax1 / 2 : -1;
-        LwObl1_1 = one && qr1 > qs && CzP[0] > 0 ? cycle(CzP[0]) / 2 : -1;
+        LwObl1_1 = one && qr1 > qs ? part(cycle(CzP[0]), 0.5) : -1;
         LwOblRazem2 = cycle(CzP[1]);
         LwOblAl = CzP2Al > 0 ? CycleStarts({FillTime(vAl, qs), FillTime(vRet, qs), CzP2Al}) : -1;
         LwMax2Al = PeakStarts(qc2, vAl + vRet);
@@ -125,7 +127,7 @@ void TPelvWyniki::CalcStarts(double vRet, double vAl, double qs)
         LwMax3Al = PeakStarts(qc3, vRet + vAl);
         QLwMax3 = qc3 / 2;
         LwMax2_3 = two ? LwMax2Ret * 2 / 3 : -1;
-        LwObl2_3 = two && qc2 > qs && CzP[1] > 0 ? cycle(CzP[1]) * 2 / 3 : -1;
+        LwObl2_3 = two && qc2 > qs ? part(cycle(CzP[1]), 2.0 / 3) : -1;
         LwOblRazem3 = cycle(CzP[2]);
         LwOblAl3 = CzP3Al > 0 ? CycleStarts({FillTime(vAl, qs), FillTime(vRet, qs), CzP3Al}) : -1;
         LwMaxAl3 = QLwMaxAl3 = 0;

@@ -41,6 +41,7 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -218,7 +219,8 @@ TEST_F(StationWindowsTest, PelvWithThreePumpsShowsThreeColumnsTheRiserAndRunsThe
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_EQ(form->EditPionIlosc->text(), QStringLiteral("2"));
     EXPECT_TRUE(form->CheckBoxWar[5]->isChecked()); // "2/3 pompy Vret i Vala"
-    const QStringList captions{"Dane", "Dobór pompy", "Zbiornik", "Symulacja pracy", "Liczba włączeń", "Wyniki",
+    // The Pelv tank tab has its own caption, "Zbiornk".
+    const QStringList captions{"Dane", "Dobór pompy", "Zbiornk", "Symulacja pracy", "Liczba włączeń", "Wyniki",
                                "Raport", "Opcje zadania"};
     for (int i = 0; i < captions.size(); ++i) {
         EXPECT_EQ(form->PPS_PageControl->tabText(i), captions[i]);
@@ -360,11 +362,13 @@ TEST_F(StationWindowsTest, SedvResultsShowTheStartsOfTwoAvailablePumpsOnlyInside
         }
         EXPECT_EQ(shown("LLwObl1"), w.LwObl1 > 0 ? StationForm::Fixed(w.LwObl1, 2) : QStringLiteral("brak "));
     }
-    // One pump: the block of two available pumps is not shown.
+    // One pump: the block of two available pumps keeps its captions, its
+    // values are hidden with the second column.
     task->Li_Pomp = 1;
     form->RefreshView();
-    EXPECT_EQ(headings(), QStringList({"Dostępna 1 pompa"}));
-    EXPECT_EQ(shown("LLwObl1_1"), QStringLiteral("(none)"));
+    EXPECT_EQ(headings(), QStringList({"Dostępne 2 pompy ", "Dostępna 1 pompa"}));
+    for (const char* name : {"LLwMax1_1", "LLwObl1_1", "LLwMax2", "LLwObl2"})
+        EXPECT_EQ(shown(name), QStringLiteral("(none)")) << name;
     form->PPS_PageControl->setCurrentIndex(0);
     form->FormModified = false;
     task->SetModified(false);
@@ -528,6 +532,41 @@ TEST_F(StationWindowsTest, SedvTankEditorAddsAndRemovesRingsInManualDesign)
     EXPECT_EQ(task->Zbiornik()->GetStackedCount(), count);
     EXPECT_NEAR(task->Hzb, hzb, 1e-9);
     form->PPS_PageControl->setCurrentIndex(0);
+    form->close();
+    QTest::qWait(50);
+}
+
+TEST_F(StationWindowsTest, SedvDataTabShowsTheTankOfTheChosenPumpMended)
+{
+    auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    Type(form->Qs, QStringLiteral("30"));
+    Type(form->Rz_kol, QStringLiteral("8"));
+    TPPS_SedvZad* task = form->GetTask();
+    const QString before = task->GetNazwaZbiornika();
+    form->PPS_PageControl->setCurrentIndex(1);
+    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+    int row = -1;
+    for (int i = 0; i < task->GetPompaCount(); ++i)
+        if (task->GetPompa(i)->GetNazwa() == QLatin1String("KSB 80-200/4"))
+            row = i;
+    ASSERT_GE(row, 0);
+    form->PompyZnalez->Grid->selectRow(row);
+    QTest::mouseClick(form->PompyZnalez->ButWybierz, Qt::LeftButton);
+    ASSERT_NE(task->GetNazwaZbiornika(), before) << "the pump's model takes another tank";
+    form->PPS_PageControl->setCurrentIndex(0);
+    const auto shown = [](double v) { return QLocale().toString(v, 'f', 2); };
+    EXPECT_EQ(form->NazwaZbiornika->text(), task->GetNazwaZbiornika());
+    const struct {
+        QLineEdit* edit;
+        double value;
+    } edits[] = {{form->HZbior, task->Hzb},        {form->HRet, task->HRet},     {form->HAlarm, task->Halarm},
+                 {form->Hmin, task->GetHmin()},    {form->EditRzAlarm, task->Rz_alarm},
+                 {form->Rz_max, task->Rz_max},     {form->Rz_min, task->Rz_min}, {form->Rz_dna, task->Rz_dna},
+                 {form->Hw, task->GetHw()},        {form->Hg, task->GetHg()},    {form->EditQw, task->GetQw()}};
+    for (const auto& e : edits)
+        EXPECT_EQ(e.edit->text(), shown(e.value)) << e.edit->objectName().toStdString();
     form->close();
     QTest::qWait(50);
 }

@@ -12,6 +12,9 @@ namespace {
 
 const TZadFormRegistration<TPPS_PelvZad, TPPS_PelvForm> registerPelvForm;
 
+// The duty rows from "Wydajność rzeczywista pompy" to "Koszt jednostkowy ".
+constexpr int kDutyRows = 11;
+
 // The tank picture's name stem of a tank type; empty for a type without one.
 QString TankPictureStem(const QString& type)
 {
@@ -28,12 +31,25 @@ TPPS_PelvForm::TPPS_PelvForm(QWidget* parent) : TSedvFamilyForm(parent)
     ShowError = [this](const QString& text) { QMessageBox::critical(this, QStringLiteral("Błąd"), text); };
     Build();
     SetHelpContext(this, 661);
+    PPS_PageControl->setTabText(PPS_PageControl->indexOf(ZbiornikPage), QStringLiteral("Zbiornk"));
+    const int tabContexts[] = {662, 664, 663, 665, 666, 667, 669, 668}; // in tab order
+    for (int i = 0; i < PPS_PageControl->count() && i < int(std::size(tabContexts)); ++i)
+        SetHelpContext(PPS_PageControl->widget(i), tabContexts[i]);
+    // The three inflows by their numbers and the colours of their arrows.
+    CheckBoxDolny->setText(QStringLiteral("Dolny 1"));
+    CheckBoxDolny->setObjectName(QStringLiteral("CheckBoxDol1"));
+    CheckBoxGora->setText(QStringLiteral("Górny 2"));
+    CheckBoxGora->setObjectName(QStringLiteral("CheckBoxGor2"));
+    StationForm::Colour(CheckBoxGora, QColor(255, 255, 0), QColor(0, 0, 0));
     LKomunikatHZB->setText(QStringLiteral(" Przekroczona zalecana wysokość zbiornika"));
     LKomunikatHZB->setObjectName(QStringLiteral("LKomunikatHZB"));
     // The riser and the third inflow above the sketch.
     DaneGrid->removeWidget(TloDaneKvz);
     DaneGrid->addWidget(BuildExtra(), 6, 4, 5, 2);
     DaneGrid->addWidget(TloDaneKvz, 11, 4, 3, 2);
+    std::tie(EditZbHdop3, ComboZbDrd3) = AddConnection(
+        "Dopływ 3", "EditZbHdop3", "ComboZbDrd3", StationForm::kDrd, &TPPS_PelvZad::TypDrd3,
+        [](const TPPS_PelvZad& t) { return t.GetHDoplywu3(); }, [](const TPPS_PelvZad& t) { return t.CzyDopl3; });
     BuildPopups();
 }
 
@@ -96,31 +112,41 @@ void TPPS_PelvForm::FillPopups()
 QWidget* TPPS_PelvForm::BuildExtra()
 {
     auto* box = new QGroupBox(QStringLiteral("Tłoczenie"));
+    box->setObjectName(QStringLiteral("PanelDanTlocz"));
     auto* g = new QGridLayout(box);
-    g->addWidget(new QLabel(QStringLiteral("Element")), 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("Ilość")), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("Prędkość")), 0, 2);
-    g->addWidget(new QLabel(QStringLiteral("Opory")), 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Element")), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Ilość")), 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Prędkość")), 0, 3);
+    g->addWidget(new QLabel(QStringLiteral("Opory")), 0, 4);
     CBoxPion = new QComboBox;
     CBoxPion->setObjectName(QStringLiteral("CBoxPion"));
     CBoxPion->addItems({"Pion 50", "Pion 65", "Pion 80", "Pion 100", "Pion 125", "< bez pionu >"});
-    g->addWidget(CBoxPion, 1, 0);
-    const auto shown = [&](QLineEdit*& e, int col, const char* hint) {
+    auto* pion = new QLabel(QStringLiteral("Pion"));
+    pion->setBuddy(CBoxPion);
+    g->addWidget(pion, 1, 0);
+    g->addWidget(CBoxPion, 1, 1);
+    const auto shown = [&](QLineEdit*& e, const char* name, int col, const char* hint, const char* unit) {
         e = new QLineEdit;
+        e->setObjectName(QLatin1String(name));
         e->setReadOnly(true);
         e->setToolTip(QString::fromUtf8(hint));
+        StationForm::Colour(e, StationForm::Aqua());
         g->addWidget(e, 1, col);
+        g->addWidget(new QLabel(QString::fromUtf8(unit)), 2, col);
     };
-    shown(EditPionIlosc, 1, "Liczba pracujących pionów");
-    shown(EditPionPred, 2, "");
-    shown(EditPionOpor, 3, "");
+    shown(EditPionIlosc, "EditPionIlosc", 2, "Liczba pracujących pionów", "[ m - szt.]");
+    shown(EditPionPred, "EditPionPred", 3, "", "[ m/s ]");
+    shown(EditPionOpor, "EditPionOpor", 4, "", "[ m ]");
     // The third inflow is a row of "Dopływ", under the other two.
     CheckBoxGor3 = new QCheckBox(QStringLiteral("Górny 3"));
+    CheckBoxGor3->setObjectName(QStringLiteral("CheckBoxGor3"));
+    StationForm::Colour(CheckBoxGor3, QColor(0, 255, 0), QColor(0, 0, 0));
     DoplywGrid->addWidget(CheckBoxGor3, 3, 0);
     EditKat3 = new QLineEdit(QStringLiteral("270"));
     EditKat3->setObjectName(QStringLiteral("EditKat3"));
     DoplywGrid->addWidget(EditKat3, 3, 1);
     cbDrd3 = new QComboBox;
+    cbDrd3->setObjectName(QStringLiteral("cbDrd3"));
     cbDrd3->addItems(StationForm::kDrd);
     DoplywGrid->addWidget(cbDrd3, 3, 2);
     EditRzDop3 = new QLineEdit;
@@ -130,8 +156,17 @@ QWidget* TPPS_PelvForm::BuildExtra()
     LabOstrzSrednic = new QLabel(QStringLiteral("Średnica pionu niezgodna ze średnicą króćca pompy"));
     for (QLabel* l : {labZaMalaSrednicaZb, LabOstrzSrednic}) {
         l->setStyleSheet(QStringLiteral("color: red;"));
-        g->addWidget(l, g->rowCount(), 0, 1, 4);
+        g->addWidget(l, g->rowCount(), 0, 1, 5);
     }
+    // The slab of the tank's bottom part, shown beside the riser.
+    EditDanG = new QLineEdit;
+    EditDanG->setObjectName(QStringLiteral("EditDanG"));
+    EditDanG->setReadOnly(true);
+    auto* danG = new QLabel(QStringLiteral("G dna [m]"));
+    danG->setBuddy(EditDanG);
+    const int row = g->rowCount();
+    g->addWidget(danG, row, 0);
+    g->addWidget(EditDanG, row, 1);
     connect(CBoxPion, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (IsUpdating() || !GetTask() || i < 0)
             return;
@@ -163,16 +198,37 @@ void TPPS_PelvForm::FillExtra()
     EditPionPred->setText(StationForm::Fixed(v, 2, ""));
     EditPionOpor->setText(StationForm::Fixed(t->GetPionLoss(v), 2, ""));
     CheckBoxGor3->setChecked(t->CzyDopl3);
+    EditKat3->setText(QLocale().toString(t->KatNapl_3, 'g', 6));
     cbDrd3->setCurrentIndex(t->TypDrd3);
     for (QWidget* w : {static_cast<QWidget*>(EditKat3), static_cast<QWidget*>(cbDrd3),
                        static_cast<QWidget*>(EditRzDop3)})
         w->setEnabled(t->CzyDopl3);
-    StationForm::Colour(ComboDrt, t->GetPionDw() > t->GetDnTlocznego() ? QColor(255, 0, 0) : QColor());
+    using StationForm::Colour;
+    const QColor red(255, 0, 0), white(255, 255, 255);
+    // A riser wider than the discharge pipe.
+    if (t->GetPionDw() > t->GetDnTlocznego())
+        Colour(ComboDrt, red, white);
+    else
+        Colour(ComboDrt, QColor());
     const TPompa* pump = t->GetSelectedPompa();
     const bool fixedRiser = t->AutomatycznyDoborZbiornika && pump;
     CBoxPion->setEnabled(!fixedRiser);
     const double parn2 = t->PumpDimension("PARN2", -1);
-    LabOstrzSrednic->setVisible(!fixedRiser && pump && parn2 >= 0 && std::lround(parn2) != std::lround(t->GetPionDw() * 1000));
+    const bool otherOutlet = !fixedRiser && pump && parn2 >= 0 && std::lround(parn2) != std::lround(t->GetPionDw() * 1000);
+    LabOstrzSrednic->setVisible(otherOutlet);
+    if (fixedRiser)
+        Colour(CBoxPion, StationForm::Aqua());
+    else if (otherOutlet)
+        Colour(CBoxPion, red, white);
+    else
+        Colour(CBoxPion, QColor());
+    // The tank's own bottom, and H2 editable in either design.
+    const bool ring =
+        t->TypZbStr.startsWith(QLatin1String("ZelBB")) || t->TypZbStr.startsWith(QLatin1String("ZelBS"));
+    EditDanG->setText(StationForm::Fixed(t->GetGruboscDna(), 2, ""));
+    if (t->AutomatycznyDoborZbiornika || !ring)
+        StationForm::Editable(EditDanG, false);
+    StationForm::Editable(H2Edit, true);
     bool tankOk = true;
     try {
         tankOk = t->AutomatycznyDoborZbiornika || t->IsZbiornikOK();
@@ -242,15 +298,12 @@ QWidget* TPPS_PelvForm::BuildWyniki()
     WynikiGrid = new QGridLayout(page);
     TypPompy = StationForm::Value(WynikiGrid, 0, 1, QStringLiteral("TypPompy"));
     WynikiGrid->addWidget(new QLabel(QStringLiteral("Typ pompy")), 0, 0);
-    const char* heads[] = {"1 Pompa", "2 Pompy", "3 Pompy"};
-    const char* out[] = {"1 pompa", "2 pompy", "3 pompy"};
-    for (int n = 0; n < 3; ++n) {
-        PanelPompy[size_t(n)] = new QLabel(QString::fromUtf8(heads[n]));
-        Panel_brak[size_t(n)] = new QLabel(QString::fromUtf8(out[n]) + QStringLiteral("\nPoza\nparametrami\npracy"));
-        WynikiGrid->addWidget(PanelPompy[size_t(n)], 9, n + 1);
-        WynikiGrid->addWidget(Panel_brak[size_t(n)], 10, n + 1, 6, 1);
-    }
+    const char* hints[] = {"Pracuje jedna pompa", "Pracują dwie pompy równolegle", "Pracują trzy pompy równolegle"};
+    for (int n = 0; n < 3; ++n)
+        PanelPompy[size_t(n)] = StationResultsColumn(WynikiGrid, n + 1, kDutyRows, hints[n], Panel_brak[size_t(n)]);
     WynikiGrid->setRowStretch(60, 1);
+    WynikiGrid->setColumnStretch(6, 1); // the columns stand by their captions
+    WynikiGrid->setHorizontalSpacing(18);
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     return scroll;
@@ -263,7 +316,9 @@ void TPPS_PelvForm::FillWyniki()
                                           Panel_brak[2], TypPompy});
     const TPompa* pump = t->GetSelectedPompa();
     TypPompy->setText(pump ? pump->GetNazwa() : QStringLiteral(" Nie wybrano pompy "));
-    table.PumpRows(pump, t->GetCzasNapelniania(), pump ? t->GetLwDop(pump->GetPn()) : 0, t->GetLwPompowni());
+    // Without a pump the station's values are not shown at all.
+    if (pump)
+        table.PumpRows(pump, t->GetCzasNapelniania(), t->GetLwDop(pump->GetPn()), t->GetLwPompowni());
     const TPelvWyniki& w = t->Wyniki();
     std::vector<const TDutyRecord*> duty;
     for (int n = 1; n <= 3; ++n) {
@@ -276,25 +331,38 @@ void TPPS_PelvForm::FillWyniki()
     if (!pump)
         return;
     table.DutyRows(10, duty, {w.CzP[0], w.CzP[1], w.CzP[2]});
-    table.Row("Natężenie przepływu w pionie tłocznym", {w.Qpio[0], w.Qpio[1], w.Qpio[2]}, "[ m3/h ]");
-    table.Row("Prędkość cieczy w pionie tłocznym", {w.Vpio[0], w.Vpio[1], w.Vpio[2]}, "[ m/s ]");
-    table.Row("Straty w pionie tłocznym", {w.Hpio[0], w.Hpio[1], w.Hpio[2]}, "[ m ]");
-    table.ColumnHeads({"1/1 pompę", "2/2 pompy", "3/3 pompy"});
-    table.Row("Dopływ ścieków dla 1-go maksimum", {w.QLwMax1, w.QLwMax2, w.QLwMax3}, "[ m3/h ]", false, 2,
+    // A column past the station's pumps stays empty under its hidden head.
+    const double none = std::nan("");
+    const auto shown = [&](double v1, double v2, double v3) {
+        std::vector<double> v{v1, v2, v3};
+        for (int n = t->Li_Pomp; n < 3; ++n)
+            v[size_t(n)] = none;
+        return v;
+    };
+    const auto heads = [&](const char* h1, const char* h2, const char* h3) {
+        table.ColumnHeads({h1, t->Li_Pomp >= 2 ? h2 : "", t->Li_Pomp >= 3 ? h3 : ""});
+    };
+    table.Row("Natężenie przepływu w pionie tłocznym", shown(w.Qpio[0], w.Qpio[1], w.Qpio[2]), "[ m3/h ]", false,
+              2, {"LQpio1", "LQpio2", "LQpio3"});
+    table.Row("Prędkość cieczy w pionie tłocznym", shown(w.Vpio[0], w.Vpio[1], w.Vpio[2]), "[ m/s ]", false, 2,
+              {"LVpio1", "LVpio2", "LVpio3"});
+    table.Row("Straty w pionie tłocznym", shown(w.Hpio[0], w.Hpio[1], w.Hpio[2]), "[ m ]", false, 2,
+              {"LHpio1", "LHpio2", "LHpio3"});
+    heads("1/1 pompę", "2/2 pompy", "3/3 pompy");
+    table.Row("Dopływ ścieków dla 1-go maksimum", shown(w.QLwMax1, w.QLwMax2, w.QLwMax3), "[ m3/h ]", false, 2,
               {"LabQmax1", "LabQmax2", "LabQmax3"});
-    table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1, w.LwMax2Ret, w.LwMax3Ret}, "[ 1/h ]", true, 2,
+    table.Row("Maksymalna liczba włączeń pompy", shown(w.LwMax1, w.LwMax2Ret, w.LwMax3Ret), "[ 1/h ]", true, 2,
               {"LLwMax1", "LLwMax2", "LLwMax3"});
-    table.Row("Liczba włączeń dla dopływu obliczeniowego", {w.LwObl1, w.LwOblRazem2, w.LwOblRazem3}, "[ 1/h ]",
+    table.Row("Liczba włączeń dla dopływu obliczeniowego", shown(w.LwObl1, w.LwOblRazem2, w.LwOblRazem3), "[ 1/h ]",
               true, 2, {"LLwObl1", "LLwObl2", "LLwObl3"});
     // Pumps taking turns: one of two, two of three.
-    const double none = std::nan("");
     table.Heading("Z uwzględnieniem przemienności załączania");
-    table.ColumnHeads({"", "1/2 pompy", "2/3 pompy"});
-    table.Row("Dopływ ścieków dla 1-go maksimum", {none, w.QLwMax1, w.QLwMax3}, "[ m3/h ]", false, 2,
+    heads("", "1/2 pompy", "2/3 pompy");
+    table.Row("Dopływ ścieków dla 1-go maksimum", shown(none, w.QLwMax1, w.QLwMax3), "[ m3/h ]", false, 2,
               {"", "LabQmax1_2", "LabQmax2_3"});
-    table.Row("Maksymalna liczba włączeń pompy", {none, w.LwMax1_1, w.LwMax2_3}, "[ 1/h ]", true, 2,
+    table.Row("Maksymalna liczba włączeń pompy", shown(none, w.LwMax1_1, w.LwMax2_3), "[ 1/h ]", true, 2,
               {"", "LLwMax1_2", "LLwMax2_3"});
-    table.Row("Liczba włączeń dla dopływu obliczeniowego", {none, w.LwObl1_1, w.LwObl2_3}, "[ 1/h ]", true, 2,
+    table.Row("Liczba włączeń dla dopływu obliczeniowego", shown(none, w.LwObl1_1, w.LwObl2_3), "[ 1/h ]", true, 2,
               {"", "LLwObl1_2", "LLwObl2_3"});
 }
 

@@ -16,9 +16,11 @@ public:
     std::function<int(TDoplywPodKatem&)> ExecAngleDialog = [](TDoplywPodKatem& d) { return d.exec(); };
 
     QComboBox* CBoxPion;
-    QLineEdit *EditPionIlosc, *EditPionPred, *EditPionOpor, *EditKat3, *EditRzDop3;
+    QLineEdit *EditPionIlosc, *EditPionPred, *EditPionOpor, *EditKat3, *EditRzDop3, *EditDanG;
     QCheckBox* CheckBoxGor3;
     QComboBox* cbDrd3;
+    QLineEdit* EditZbHdop3;
+    QComboBox* ComboZbDrd3;
     QLabel *labZaMalaSrednicaZb, *LabOstrzSrednic;
     std::array<QCheckBox*, 8> CheckBoxWar{};
     std::array<QWidget*, 3> PanelPompy{}, Panel_brak{};

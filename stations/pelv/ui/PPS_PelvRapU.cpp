@@ -90,7 +90,7 @@ std::vector<TDataRow> TankRows(const TTask* z)
         {"Rzędna dolnego poz.   Rz mion [ m ]", of([](T& t) { return t.Rz_min; })},
         {"Rzędna dna zbiornika   Rz dna [ m ]", of([](T& t) { return t.Rz_dna; })},
         {"Objętość retencyjna  V ret [ m3 ]", of([](T& t) { return t.GetVRet(); })},
-        {"Czas napełniania   T nap [ min ]", of([](T& t) { return t.GetCzasNapelniania() * 60; })},
+        {"Czas napełniania   T nap [ min ]", of.Minutes([](T& t) { return t.GetCzasNapelniania(); })},
     };
 }
 

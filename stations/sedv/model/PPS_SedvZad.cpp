@@ -35,16 +35,6 @@ bool TPPS_SedvZad::TestPumpType(TDBPompy* db)
            && GetFieldStr(a, QStringLiteral("ID6"), {}).trimmed() == QLatin1String("Zaczep");
 }
 
-void TPPS_SedvZad::SetNumerWybranejPompy(qint32 value)
-{
-    TPP_Zad::SetNumerWybranejPompy(value);
-    if (Loading())
-        return;
-    CalcWyniki();
-    if (AutomatycznyDoborZbiornika)
-        AutoDesign(false);
-}
-
 void TPPS_SedvZad::Loaded()
 {
     TPPS_SedvFamilyZad::Loaded();

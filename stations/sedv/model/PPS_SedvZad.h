@@ -58,7 +58,6 @@ public:
     QString GetNazwaZbiornika() const override { return SedvRules::TankName(TypZbStr); }
 
     bool TestPumpType(TDBPompy* db) override;
-    void SetNumerWybranejPompy(qint32 value) override;
     void Loaded() override;
 
     TPPS_SedvZbiornik* Zbiornik() const { return tank_.get(); }
@@ -79,7 +78,7 @@ protected:
     void BuildTankOfType() override;
 
 private:
-    TDutyRecord DutyRecordOf(TPompa* pump, int n, double qw, double etaM);
+    TDutyRecord DutyRecordOf(TPompa* pump, int n, double qw, double etaM, QString* komunikat);
 
     std::unique_ptr<TPPS_SedvZbiornik> tank_;
     TSedvWyniki wyniki_;

@@ -4,10 +4,10 @@
 
 #include "PropertySnapshot.h"
 
-TDutyRecord TPPS_SedvZad::DutyRecordOf(TPompa* pump, int n, double qw, double etaM)
+TDutyRecord TPPS_SedvZad::DutyRecordOf(TPompa* pump, int n, double qw, double etaM, QString* komunikat)
 {
     SetQw(qw);
-    return DutyRecordAt(pump, n, etaM, &wyniki_.Komunikat);
+    return DutyRecordAt(pump, n, etaM, komunikat);
 }
 
 void TPPS_SedvZad::CalcWyniki()
@@ -15,25 +15,28 @@ void TPPS_SedvZad::CalcWyniki()
     TPompa* pump = GetSelectedPompa();
     if (!pump)
         return;
+    // The results reach the task only when all are worked out.
     TPropertySnapshot guard(this);
+    TSedvWyniki w = wyniki_;
     const double keptQw = GetQw();
     const double etaM = GetMotorEta();
     const double vRet = GetVRet(), vAlarm = GetVAlarm();
-    wyniki_.Komunikat.clear();
-    const TDutyRecord one = DutyRecordOf(pump, 1, Qwp, etaM);
+    w.Komunikat.clear();
+    const TDutyRecord one = DutyRecordOf(pump, 1, Qwp, etaM, &w.Komunikat);
     if (one.found()) {
-        wyniki_.one = one;
-        wyniki_.CalcOnePumpStarts(vRet, Qs);
+        w.one = one;
+        w.CalcOnePumpStarts(vRet, Qs);
     } else {
-        wyniki_.one.Q = -1;
+        w.one.Q = -1;
     }
-    const TDutyRecord two = DutyRecordOf(pump, 2, Qwp / 2, etaM);
+    const TDutyRecord two = DutyRecordOf(pump, 2, Qwp / 2, etaM, &w.Komunikat);
     if (two.found()) {
-        wyniki_.two = two;
-        wyniki_.CalcTwoPumpStarts(vRet, vAlarm, Qs);
+        w.two = two;
+        w.CalcTwoPumpStarts(vRet, vAlarm, Qs);
     } else {
-        wyniki_.two.Q = -1;
+        w.two.Q = -1;
     }
     ReadHminOfPump();
     SetQw(keptQw);
+    wyniki_ = std::move(w);
 }

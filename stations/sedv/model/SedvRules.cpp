@@ -3,7 +3,6 @@
 #include "SedvTables.h"
 #include "StartsMath.h"
 #include "StationTables.h"
-#include "ZxMath.h"
 
 #include <algorithm>
 
@@ -75,13 +74,13 @@ void TSedvWyniki::CalcTwoPumpStarts(double vRet, double vAlarm, double qs)
     QLwMax2 = qc2 / 2;
     LwMax2Al = PeakStarts(qc2, vRet + vAlarm);
     // Values built on the one-pump duty need it; -1 never enters a sum.
-    const bool oneFound = one.found() && CzP1 > 0;
+    const bool oneFound = one.found() && LwObl1 > 0;
     LwMax1_1 = one.found() ? LwMax1 / 2 : -1;
     LwObl1_1 = oneFound && qr1 > qs ? LwObl1 / 2 : -1;
     if (oneFound && qr1 > qs)
         LwObl2 = LwObl1_1;
     else if (one.found() && qc2 > qs && CzP2Al > 0)
-        LwObl2 = CycleStarts({CheckedDivide(vAlarm, qs - qr1), FillTime(vRet, qs), CzP2Al});
+        LwObl2 = CycleStarts({FillTime(vAlarm, qs - qr1), FillTime(vRet, qs), CzP2Al});
     else
         LwObl2 = -1;
     LwOblAl = CzP2Al > 0 ? CycleStarts({FillTime(vAlarm, qs), FillTime(vRet, qs), CzP2Al}) : -1;

@@ -6,6 +6,7 @@
 #include "PP_PompyZnalez.h"
 #include "PP_PompyZnalezFormU.h"
 #include "SedvSampleStation.h"
+#include "../../common/tests/support/PublishedValues.h"
 #include "../../common/tests/support/RejectCounts.h"
 
 #include "databases/DBPompy.h"
@@ -88,6 +89,20 @@ public:
     double qMin = 0;
 };
 
+// A station whose table of models lacks one pump.
+class TTanklessZad : public TPPS_SedvZad {
+public:
+    QString tankless;
+
+protected:
+    void TakeTankOfPump(const TPompa& pump) override
+    {
+        if (pump.GetNazwa() == tankless)
+            throw ESedvZbiornikError(QStringLiteral("Pompa bez zbiornika"));
+        TPPS_SedvZad::TakeTankOfPump(pump);
+    }
+};
+
 } // namespace
 
 TEST_F(SedvSample, SearchTakesOnlyStationPumpsOfSedrin)
@@ -118,6 +133,23 @@ TEST_F(SedvSample, ChosenPumpGivesResultsAndTheTankOfItsModel)
     EXPECT_NEAR(task_.GetHmin(), task_.HMinDB, 1e-12);
     EXPECT_GE(task_.HRet, 0.3);
     EXPECT_NEAR(task_.GetQw(), task_.Qwp, 1e-12); // restored after the duty points
+}
+
+TEST_F(SedvSample, ChoiceWhoseDesignFailsIsNotMadeAndLeavesTheTaskAsItWasMended)
+{
+    TTanklessZad t;
+    DesignSampleStation(t);
+    const int chosen = t.GetNumerWybranejPompy(), other = chosen == 0 ? 1 : 0;
+    ASSERT_GE(chosen, 0);
+    ASSERT_GT(t.GetPompaCount(), other);
+    const QVariantMap before = PublishedValues(t);
+    const double one = t.Wyniki().one.Q, hMinDB = t.HMinDB;
+    t.tankless = t.GetPompa(other)->GetNazwa();
+    EXPECT_THROW(t.SetNumerWybranejPompy(other), ESedvZbiornikError);
+    EXPECT_EQ(t.GetNumerWybranejPompy(), chosen);
+    EXPECT_EQ(PublishedValues(t), before);
+    EXPECT_EQ(t.Wyniki().one.Q, one) << "the results are those of the pump still chosen";
+    EXPECT_EQ(t.HMinDB, hMinDB);
 }
 
 TEST_F(SedvSample, MotorWithoutCurrentIsReportedNotDividedBy)

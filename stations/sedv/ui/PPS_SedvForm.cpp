@@ -12,6 +12,9 @@ namespace {
 
 const TZadFormRegistration<TPPS_SedvZad, TPPS_SedvForm> registerSedvForm;
 
+// The duty rows from "Wydajność rzeczywista pompy" to "Koszt jednostkowy ".
+constexpr int kDutyRows = 11;
+
 // The tank picture's name stem of a tank type; empty for a type without one.
 QString TankPictureStem(const QString& type)
 {
@@ -75,15 +78,11 @@ QWidget* TPPS_SedvForm::BuildWyniki()
     WynikiGrid = new QGridLayout(page);
     TypPompy = StationForm::Value(WynikiGrid, 0, 1, QStringLiteral("TypPompy"));
     WynikiGrid->addWidget(new QLabel(QStringLiteral("Typ pompy")), 0, 0);
-    PanelPompy1 = new QLabel(QStringLiteral("1 Pompa"));
-    PanelPompy2 = new QLabel(QStringLiteral("2 Pompy"));
-    Panel_brak1 = new QLabel(QStringLiteral("1 pompa\nPoza\nparametrami\npracy"));
-    Panel_brak2 = new QLabel(QStringLiteral("2 pompy\nPoza\nparametrami\npracy"));
-    WynikiGrid->addWidget(PanelPompy1, 9, 1);
-    WynikiGrid->addWidget(PanelPompy2, 9, 2);
-    WynikiGrid->addWidget(Panel_brak1, 10, 1, 6, 1);
-    WynikiGrid->addWidget(Panel_brak2, 10, 2, 6, 1);
+    PanelPompy1 = StationResultsColumn(WynikiGrid, 1, kDutyRows, "Pracuje jedna pompa", Panel_brak1);
+    PanelPompy2 = StationResultsColumn(WynikiGrid, 2, kDutyRows, "Pracują dwie pompy równolegle", Panel_brak2);
     WynikiGrid->setRowStretch(40, 1);
+    WynikiGrid->setColumnStretch(5, 1); // the columns stand by their captions
+    WynikiGrid->setHorizontalSpacing(18);
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     return scroll;
@@ -105,17 +104,17 @@ void TPPS_SedvForm::FillWyniki()
     if (!pump)
         return;
     table.DutyRows(10, {one ? &w.one : nullptr, two ? &w.two : nullptr}, {w.CzP1, w.CzP2});
-    if (t->Li_Pomp == 2) {
-        const double none = std::nan("");
-        // Two pumps in parallel count their starts only inside that range.
-        const bool lwObl2 = w.LwObl2 > 0 && w.one.Q < t->Qs && t->Qs < 2 * w.two.Q;
-        table.Heading("Dostępne 2 pompy ");
-        table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1_1, two ? w.LwMax2Al : none}, "[ 1/h ]",
-                  false, 2, {"LLwMax1_1", "LLwMax2"});
-        table.Row("Liczba włączeń dla dopływu obliczeniowego",
-                  {w.LwObl1 > 0 ? w.LwObl1_1 : -1, two ? (lwObl2 ? w.LwObl2 : -1) : none}, "[ 1/h ]",
-                  true, 2, {"LLwObl1_1", "LLwObl2"});
-    }
+    // One pump shows the captions of two with their values hidden.
+    const double none = std::nan("");
+    const bool pair = t->Li_Pomp == 2;
+    // Two pumps in parallel count their starts only inside that range.
+    const bool lwObl2 = w.LwObl2 > 0 && w.one.Q < t->Qs && t->Qs < 2 * w.two.Q;
+    table.Heading("Dostępne 2 pompy ");
+    table.Row("Maksymalna liczba włączeń pompy", {pair ? w.LwMax1_1 : none, two ? w.LwMax2Al : none}, "[ 1/h ]",
+              false, 2, {"LLwMax1_1", "LLwMax2"});
+    table.Row("Liczba włączeń dla dopływu obliczeniowego",
+              {pair ? (w.LwObl1 > 0 ? w.LwObl1_1 : -1) : none, two ? (lwObl2 ? w.LwObl2 : -1) : none}, "[ 1/h ]",
+              true, 2, {"LLwObl1_1", "LLwObl2"});
     table.Heading("Dostępna 1 pompa");
     table.Row("Maksymalna liczba włączeń pompy", {w.LwMax1}, "[ 1/h ]", false, 2, {"LLwMax1"});
     table.Row("Liczba włączeń dla dopływu obliczeniowego", {w.LwObl1}, "[ 1/h ]", true, 2, {"LLwObl1"});

@@ -49,7 +49,7 @@ std::vector<TDataRow> DataRows(const TTask* z)
         {"Rzędna dolnego poziomu ścieków   Rmin", of([](T& t) { return t.Rz_min; }), "[ m ] "},
         {"Rzędna dna zbiornika                        Rd", of([](T& t) { return t.Rz_dna; }), "[ m ] "},
         {"Objętość retencyjna czynna", of([](T& t) { return t.GetVRet(); }), "[ m3 ]"},
-        {"Czas napełniania", of([](T& t) { return t.GetCzasNapelniania() * 60; }), "[ min ] "},
+        {"Czas napełniania", of.Minutes([](T& t) { return t.GetCzasNapelniania(); }), "[ min ] "},
         {"Typ pompy:", of.PumpName(), {}, true},
         {"Wydajność nominalna", of.Pump([](T&, TPompa& p) { return p.GetQn(); }), "[m3/h]"},
         {"Nominalna wysokość podnoszenia ", of.Pump([](T&, TPompa& p) { return p.GetHn(); }), "[m]"},

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace {
 // How far a node's or tank's label may move from its own place [px], and
 // how far a pipe's label may move along its pipe and away from it.
 constexpr int kReachX = 45, kReachY = 30, kReachAlong = 160, kReachAway = 30;
-// A label's middle stays at least this much nearer its own element [px].
-constexpr double kNearer = 1;
+// A label's middle stays at least this much nearer its own element [px],
+// so that no label reads as its neighbour's.
+constexpr double kNearer = 3.5;
 // Covering another element's pipe counts as covering this many pixels more.
 constexpr int kForeignCost = 100000;
 // Placings tried, each with the labels that strayed from their elements
@@ -79,6 +81,19 @@ const std::vector<QPoint>& Moves()
     return moves;
 }
 
+// Moves of a node's or tank's label, nearest first, those that keep it
+// above or beside its element (the side its own place is on) before those
+// below: a column of nodes keeps its labels on one side wherever that side
+// has room.
+std::vector<QPoint> MovesAboveFirst(const QRect& ink, const QRectF& element)
+{
+    std::vector<QPoint> moves = Moves();
+    const double middle = QRectF(ink).center().y();
+    std::stable_partition(moves.begin(), moves.end(),
+                          [&](const QPoint& m) { return middle + m.y() <= element.bottom(); });
+    return moves;
+}
+
 // Steps of a pipe's label: along the pipe (x) and away from where it
 // would touch the pipe (y); a step away counts twice a step along.
 const std::vector<QPoint>& PipeSteps()
@@ -131,10 +146,19 @@ private:
         QPoint move;
         int covered = -1;
     };
-    TChoice Search(int index, const std::vector<QPoint>& moves, bool near, const QList<TSchemaLabel>& placed) const;
+    // Nearer its own element than other symbols and pipes, than those but
+    // the pipes it covers (on white), or anywhere.
+    enum TNear { NearAll, NearSymbols, Anywhere };
+    TChoice Search(int index, const std::vector<QPoint>& moves, TNear near, const QList<TSchemaLabel>& placed) const;
+    // A move that puts a node's label below its element.
+    bool Below(int index, const QPoint& move) const;
+    // Whether a symbol's colour lies within 2 px of the label's room (its
+    // own element may come within 1 px).
+    bool SymbolsNear(int index, const QRect& room) const;
     // The label's element and, for a node or tank, the pipes ending on it.
     QVector<bool> OwnShapes(const TSchemaPending& pending) const;
-    bool NearestToOwn(const QPointF& middle, int index) const;
+    // Under covering (a label's room), other pipes may pass: they give way.
+    bool NearestToOwn(const QPointF& middle, int index, const QRect& covering = {}) const;
     int CrossedOthers(const QRectF& room, int index) const;
 
     QRect paper_;
@@ -157,8 +181,17 @@ TLabelPlacer::TLabelPlacer(const QImage& drawing, const QVector<TSchemaShape>& s
         bounds_ << shape.Bounds();
     for (const TSchemaPending& pending : labels_) {
         own_ << OwnShapes(pending);
-        moves_.push_back(pending.pipe.isNull() ? Moves() : MovesAlong(pending.pipe, pending.label.ink));
+        moves_.push_back(pending.pipe.isNull() ? MovesAboveFirst(pending.label.ink, bounds_[pending.element])
+                                               : MovesAlong(pending.pipe, pending.label.ink));
     }
+}
+
+bool TLabelPlacer::SymbolsNear(int index, const QRect& room) const
+{
+    const QRect near = room.adjusted(-2, -2, 2, 2) & paper_;
+    const QRect own = bounds_[labels_[index].element].toAlignedRect().adjusted(-2, -2, 2, 2) & near;
+    const QRect ownNear = own & room.adjusted(-1, -1, 1, 1);
+    return colour_.Count(near) - colour_.Count(own) + (ownNear.isEmpty() ? 0 : colour_.Count(ownNear)) != 0;
 }
 
 QVector<bool> TLabelPlacer::OwnShapes(const TSchemaPending& pending) const
@@ -172,7 +205,7 @@ QVector<bool> TLabelPlacer::OwnShapes(const TSchemaPending& pending) const
     return own;
 }
 
-bool TLabelPlacer::NearestToOwn(const QPointF& middle, int index) const
+bool TLabelPlacer::NearestToOwn(const QPointF& middle, int index, const QRect& covering) const
 {
     // Nearer its element than any other symbol, nearer its element or the
     // element's own pipes than any other pipe.
@@ -183,7 +216,7 @@ bool TLabelPlacer::NearestToOwn(const QPointF& middle, int index) const
         if (own[i])
             byOwn = std::min(byOwn, shapes_[i].Distance(middle));
     for (qsizetype i = 0; i < shapes_.size(); ++i) {
-        if (own[i])
+        if (own[i] || (shapes_[i].IsPipe() && !covering.isNull() && shapes_[i].Meets(covering)))
             continue;
         const double mine = (shapes_[i].IsPipe() ? byOwn : byElement) + kNearer;
         if (SchemaBoxDistance(middle, bounds_[i]) < mine && shapes_[i].Distance(middle) < mine)
@@ -200,7 +233,7 @@ int TLabelPlacer::CrossedOthers(const QRectF& room, int index) const
     return crossed;
 }
 
-TLabelPlacer::TChoice TLabelPlacer::Search(int index, const std::vector<QPoint>& moves, bool near,
+TLabelPlacer::TChoice TLabelPlacer::Search(int index, const std::vector<QPoint>& moves, TNear near,
                                            const QList<TSchemaLabel>& placed) const
 {
     const QRect ink = labels_[index].label.ink;
@@ -212,8 +245,9 @@ TLabelPlacer::TChoice TLabelPlacer::Search(int index, const std::vector<QPoint>&
         if (!paper_.contains(place))
             continue;
         const int under = ink_.Count(room);
-        if (under >= bestCost || colour_.Count(room.adjusted(-2, -2, 2, 2) & paper_) != 0
-            || (near && !NearestToOwn(QRectF(place).center(), index))
+        if (under >= bestCost || SymbolsNear(index, room)
+            || (near != Anywhere
+                && !NearestToOwn(QRectF(place).center(), index, near == NearSymbols ? room : QRect()))
             || std::any_of(placed.cbegin(), placed.cend(),
                            [&](const TSchemaLabel& other) { return other.ink.intersects(room); }))
             continue;
@@ -228,14 +262,29 @@ TLabelPlacer::TChoice TLabelPlacer::Search(int index, const std::vector<QPoint>&
     return choice;
 }
 
+bool TLabelPlacer::Below(int index, const QPoint& move) const
+{
+    return QRectF(labels_[index].label.ink).center().y() + move.y() > bounds_[labels_[index].element].bottom();
+}
+
 QList<TSchemaLabel> TLabelPlacer::Place(const QList<int>& order, QList<int>& strays) const
 {
     QList<TSchemaLabel> placed;
     for (int index : order) {
-        TChoice choice = Search(index, moves_[size_t(index)], true, placed);
+        const std::vector<QPoint>& moves = moves_[size_t(index)];
+        TChoice choice = Search(index, moves, NearAll, placed);
+        if (labels_[index].pipe.isNull() && choice.covered >= 0 && Below(index, choice.move)) {
+            // Rather than below its node, a label stays on its side over
+            // another's pipe, which gives way under it.
+            std::vector<QPoint> onItsSide;
+            std::copy_if(moves.cbegin(), moves.cend(), std::back_inserter(onItsSide),
+                         [&](const QPoint& m) { return !Below(index, m); });
+            if (const TChoice over = Search(index, onItsSide, NearSymbols, placed); over.covered >= 0)
+                choice = over;
+        }
         if (choice.covered < 0) { // no place by its own element: the least covered one
             strays << index;
-            choice = Search(index, Moves(), false, placed);
+            choice = Search(index, Moves(), Anywhere, placed);
         }
         TSchemaLabel label = labels_[index].label;
         label.at += choice.move;

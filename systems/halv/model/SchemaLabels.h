@@ -38,10 +38,12 @@ struct TSchemaLabelsKept {
 // would run into each other and into the symbols, so each is written at
 // the nearest place where it meets no other ink and its middle stays
 // nearer its own element than any other symbol, and nearer its element or
-// a node's own pipes than any other pipe: a node's label may follow its
-// pipes, a pipe's label moves along its pipe first. Where no place is
-// clear, the one that covers the least of the pipes, on white. Labels
-// never meet each other nor a symbol.
+// a node's own pipes than any other pipe, by a few pixels: a node's label
+// may follow its pipes, keeping above or beside its node (the side of its
+// own place, so a column of nodes reads alike) wherever there is room, a
+// pipe's label moves along its pipe first. Where no place is clear, the
+// one that covers the least of the pipes, on white. Labels never meet each
+// other nor a symbol.
 class TSchemaLabels {
 public:
     explicit TSchemaLabels(QPainter& painter) : painter_(painter) {}

@@ -29,6 +29,9 @@
 #include "pump/Pompa.h"
 #include "PdfText.h"
 #include "SampleMainWindow.h"
+#include "ShownRows.h"
+#include "TaskWindow.h"
+#include "NumberEdit.h"
 #include "search/PmpZnalFrm.h"
 #include "ShellFixture.h"
 #include "SysUtils.h"
@@ -632,30 +635,103 @@ QVector<TDrawnElement> DrawnElements(const TPPZ_HalvZad& z)
     return all;
 }
 
-// The first label whose middle lies as near another symbol as its own
-// element, or as near another pipe as its element or the pipes ending on
-// its node or tank; or nothing.
+// How much nearer its own element a label's middle stands than any other [px].
+constexpr double kLabelMargin = 3;
+
+// What keeps a label's middle from standing nearer its own element than
+// any other symbol by the margin, or nearer its element or the pipes
+// ending on its node or tank than any other pipe; or nothing.
+// Whether a pipe passes under the box.
+bool PassesUnder(const TDrawnElement& pipe, const QRectF& box)
+{
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(pipe.lines.cbegin(), pipe.lines.cend(), [&](const QLineF& l) {
+        return box.contains(l.p1()) || box.contains(l.p2())
+               || std::any_of(std::begin(edges), std::end(edges),
+                              [&](const QLineF& e) { return l.intersects(e) == QLineF::BoundedIntersection; });
+    });
+}
+
+QString NearnessFaultAt(const QString& text, const QPointF& middle, const TDrawnElement& own,
+                        const QVector<TDrawnElement>& elements, double margin = kLabelMargin,
+                        const QRectF& covering = {})
+{
+    const double byElement = own.Distance(middle);
+    double byOwnPipes = byElement;
+    for (const TDrawnElement& e : elements)
+        if (!own.pipe && own.IsPipeOf(e))
+            byOwnPipes = std::min(byOwnPipes, e.Distance(middle));
+    for (const TDrawnElement& e : elements) {
+        if (&e == &own || (!own.pipe && own.IsPipeOf(e)) || (e.pipe && !covering.isNull() && PassesUnder(e, covering)))
+            continue;
+        const double mine = e.pipe ? byOwnPipes : byElement;
+        if (mine + margin > e.Distance(middle))
+            return QStringLiteral("%1 at %2, %3 stands %4 px from its own element, %5 px from another")
+                .arg(text).arg(middle.x()).arg(middle.y()).arg(mine).arg(e.Distance(middle));
+    }
+    return {};
+}
+
+const TDrawnElement* OwnElement(const TSchemaLabel& label, const QVector<TDrawnElement>& elements)
+{
+    const auto own = std::find_if(elements.cbegin(), elements.cend(),
+                                  [&](const TDrawnElement& e) { return e.home == label.home; });
+    return own == elements.cend() ? nullptr : &*own;
+}
+
+// The first label not nearer its own element than any other by the margin
+// (a node's label written over another's pipe: than any but that pipe); or
+// nothing.
 QString NearnessFault(const QList<TSchemaLabel>& written, const QVector<TDrawnElement>& elements)
 {
     for (const TSchemaLabel& label : written) {
-        const auto own = std::find_if(elements.cbegin(), elements.cend(),
-                                      [&](const TDrawnElement& e) { return e.home == label.home; });
-        if (own == elements.cend())
+        const TDrawnElement* own = OwnElement(label, elements);
+        if (!own)
             return label.text + QStringLiteral(" belongs to no element");
-        const QPointF middle = QRectF(label.ink).center();
-        const double byElement = own->Distance(middle);
-        double byOwnPipes = byElement;
-        for (const TDrawnElement& e : elements)
-            if (!own->pipe && own->IsPipeOf(e))
-                byOwnPipes = std::min(byOwnPipes, e.Distance(middle));
-        for (const TDrawnElement& e : elements) {
-            if (&e == &*own || (!own->pipe && own->IsPipeOf(e)))
-                continue;
-            const double mine = e.pipe ? byOwnPipes : byElement;
-            if (mine >= e.Distance(middle))
-                return QStringLiteral("%1 at %2, %3 stands %4 px from its own element, %5 px from another")
-                    .arg(label.text).arg(middle.x()).arg(middle.y()).arg(mine).arg(e.Distance(middle));
-        }
+        // A node's label written on white over another's pipe reads as the
+        // node's: the pipe gives way under it.
+        const QRectF covering = !own->pipe && label.covers ? QRectF(label.ink.adjusted(-1, -1, 1, 1)) : QRectF();
+        if (QString fault = NearnessFaultAt(label.text, QRectF(label.ink).center(), *own, elements, kLabelMargin, covering);
+            !fault.isEmpty())
+            return fault;
+    }
+    return {};
+}
+
+// The first node's or tank's label that stands away from its own place
+// although that place is free: inside the picture, clear of the drawing
+// and of the other labels within a pixel, of other symbols' colours within
+// three (its own element's within two), nearer its element than any other
+// by the margin. A column of nodes thus keeps its labels on their own side
+// wherever it has room; or nothing.
+QString HomeFault(const QList<TSchemaLabel>& written, const QVector<TDrawnElement>& elements, const QImage& bare)
+{
+    const auto white = [&](int x, int y) { return (bare.pixel(x, y) | 0xFF000000u) == 0xFFFFFFFFu; };
+    const auto black = [&](int x, int y) { return (bare.pixel(x, y) | 0xFF000000u) == 0xFF000000u; };
+    for (const TSchemaLabel& label : written) {
+        const TDrawnElement* own = OwnElement(label, elements);
+        if (!own || own->pipe || label.at == label.home)
+            continue;
+        const QRect home = label.ink.translated(label.home - label.at);
+        if (!bare.rect().contains(home))
+            continue;
+        const QRect room = home.adjusted(-1, -1, 1, 1), ownRoom = room.adjusted(-1, -1, 1, 1);
+        const QRectF disc(own->lines.value(0).p1() - QPointF(own->radius, own->radius),
+                          QSizeF(2 * own->radius, 2 * own->radius));
+        const QRect ownZone = (own->box.isNull() ? disc : own->box).toAlignedRect().adjusted(-2, -2, 2, 2);
+        // Free by a pixel more than the margin, as the drawing rounds.
+        bool free = NearnessFaultAt(label.text, QRectF(home).center(), *own, elements, kLabelMargin + 1).isEmpty();
+        const QRect near = room.adjusted(-2, -2, 2, 2) & bare.rect();
+        for (int y = near.top(); free && y <= near.bottom(); ++y)
+            for (int x = near.left(); free && x <= near.right(); ++x) {
+                const bool symbol = !white(x, y) && !black(x, y) && (!ownZone.contains(x, y) || ownRoom.contains(x, y));
+                free = !symbol && (!room.contains(x, y) || white(x, y));
+            }
+        for (const TSchemaLabel& other : written)
+            free = free && (&other == &label || !other.ink.intersects(room));
+        if (free)
+            return QStringLiteral("%1 stands away from its own place, which is free").arg(label.text);
     }
     return {};
 }
@@ -663,11 +739,13 @@ QString NearnessFault(const QList<TSchemaLabel>& written, const QVector<TDrawnEl
 } // namespace
 
 // Guards the mends: labels of the 30 px rows met and pipe labels were left
-// out; then, with 8 units, labels moved beside the next row's element.
-// Every label is now written, apart from every other label and from the
-// symbols and lines, nearer its own element than any other, at the
-// schematic's own font and smallest size.
-TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartFromOthersAndNearestItsElementForOneToTenUnitsAndEveryKind)
+// out; then, with 8 units, labels moved beside the next row's element; with
+// 10, a column's labels stood some below, some above their nodes, a few
+// pixels nearer their own than the next. Every label is now written, apart
+// from every other label and from the symbols and lines, nearer its own
+// element than any other by a margin, at its own place wherever that is
+// free, at the schematic's own font and smallest size.
+TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartNearestItsElementByAMarginAndAtItsOwnPlaceWhereFree)
 {
     THalvSchemaView* view = form->Schemat->Schema;
     const QFont font = view->font();
@@ -696,6 +774,9 @@ TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartFromOthersAndNearestItsEleme
                         QString fault = LabelFault(written, AskedLabels(*task), labelled, bare, font);
                         if (fault.isEmpty())
                             fault = NearnessFault(written, DrawnElements(*task));
+                        if (fault.isEmpty())
+                            fault = HomeFault(written, DrawnElements(*task), bare);
+
                         if (!fault.isEmpty())
                             faults << QStringLiteral("%1 units, mounting %2, %3 pipes, kinds %4/%5: %6")
                                           .arg(units).arg(int(montaz)).arg(int(pipes) + 1).arg(node).arg(pipe)
@@ -738,3 +819,136 @@ TEST_F(HalvUniWindow, PumpChartWritesTheNpshScaleRightOfTheGrid)
 }
 
 
+
+// Guards the mend: the two flows were captioned with their hints. The
+// mounting tab's fields read back as laid out: caption, hint, value in its
+// format and unit; the flows captioned "Q pompowni " and "Q pompy " beside
+// the flow unit, their hints naming them in full.
+TEST_F(HalvUniWindow, MountingTabCaptionsHintsValuesAndUnits)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    THalvUniSchemaPage* page = form->Schemat;
+    FlowUnit = 1;
+    form->RefreshView();
+    TBasePumpUnit* unit = task->SelectedUnit();
+    const auto f2 = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    const auto f0 = [](double v) { return FormatFloat(QStringLiteral("0"), v); };
+    const struct {
+        QLineEdit* edit;
+        const char* caption;
+        const char* hint;
+        QString text;
+        const char* unit;
+    } rows[] = {
+        {page->EditQwp, "Q pompowni ", "Wymagana wydajność pompowni", f2(M3hToFlowUnit(task->Qw_pompow)), "[m3/h]"},
+        {page->EditQw, "Q pompy ", "Wymagana wydajność pompy", f2(M3hToFlowUnit(task->GetQw())), "[m3/h]"},
+        {page->EditRzS, "Rzędna lustra wody na ssaniu", "Rzędna lustra wody na ssaniu",
+         f2(task->GetZbiornikS()->RzLu), "[m]"},
+        {page->EditRzT, "Rzędna lustra wody na tłoczeniu", "Rzędna lustra wody na tłoczeniu",
+         f2(task->GetZbiornikT()->RzLu), "[m]"},
+        {page->EditRzDna, "Rzędna dna", "Rzędna dna", f2(task->Rz_odniesienia), "[m]"},
+        {page->EditHg, "Geometryczna wysokość podnoszenia", "Geometryczna wysokość podnoszenia", f2(task->GetHg()),
+         "[m]"},
+        {page->EditZd, "Wysokość lustra wody na ssaniu", "Wysokość lustra wody na ssaniu", f2(task->Zd), "[m]"},
+        {page->EditTemp, "Temperatura wody", "Temperatura wody", f0(task->GetTemp()), "[°C]"},
+        {page->EditPbar, "Ciśnienie atmosfertczne", "Ciśnienie atmosfertczne", f0(task->Pbar), "[hPa]"},
+        {page->EditRzPompy, "Rzędna pompy", "Rzędna pompy", f2(unit->RzPompy), "[m]"},
+        {page->EditZsPompy, "Wysokość pompy nad dnem", "Wysokość pompy nad dnem", f2(unit->HeightAboveBottom()),
+         "[m]"},
+        {page->EditHzs, "Geometryczna wysokość na ssaniu", "Geometryczna wysokość na ssaniu",
+         f2(unit->SuctionHeight()), "[m]"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.caption);
+        EXPECT_EQ(Beside(r.edit, 0, -1), QString::fromUtf8(r.caption));
+        EXPECT_EQ(r.edit->toolTip(), QString::fromUtf8(r.hint));
+        EXPECT_EQ(r.edit->text(), r.text);
+        EXPECT_EQ(Beside(r.edit, 0, 1), QString::fromUtf8(r.unit));
+    }
+    // The picture labels stand on the picture by their elements, apart.
+    const QString names[] = {task->GetZbiornikS()->Nazwa, unit->GetW1()->Nazwa, unit->GetW2()->Nazwa,
+                             task->GetW3()->Nazwa,        task->GetW4()->Nazwa, task->GetW5()->Nazwa,
+                             task->GetZbiornikT()->Nazwa};
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        QList<QRect> shown;
+        for (int i = 0; i < THalvUniSchemaPage::plCount; ++i) {
+            QLabel* label = page->PictureLabels[tab][i];
+            EXPECT_EQ(label->text(), names[i]);
+            EXPECT_EQ(label->isVisibleTo(label->parentWidget()), tab > 0 || i != THalvUniSchemaPage::plW1) << i;
+            if (!label->isVisibleTo(label->parentWidget()))
+                continue;
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << names[i].toStdString();
+            for (const QRect& other : shown)
+                EXPECT_FALSE(other.intersects(label->geometry())) << names[i].toStdString();
+            shown << label->geometry();
+        }
+    }
+}
+
+// Guards the mends: the pipe page wrote four captioned rows with the flow
+// unit inside the values, the pump page its flows' unit inside the values.
+// The pipe page reads "Przepływ" and "Straty całkowite" under "Wymagane"
+// and "Rzeczywiste", the numbers alone with their units beside; the pump
+// page alike.
+TEST_F(HalvUniWindow, PipeAndPumpPagesShowNumbersUnderTheirHeadsWithTheUnitBeside)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    FlowUnit = 0; // l/s
+    Click(R4At(1).x(), R4At(1).y());
+    ASSERT_EQ(task->SelectedElement, 7);
+    THalvUniOpisPanel* opis = form->Opis;
+    const auto f2 = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    const struct {
+        QLineEdit* edit;
+        const char* row;
+        const char* head;
+        QString text;
+        const char* unit;
+    } pipe[] = {
+        {opis->RurQw, "Przepływ", "Wymagane", f2(M3hToFlowUnit(task->Qw_pompow)), "[l/s]"},
+        {opis->RurQr, "Przepływ", "Rzeczywiste", f2(M3hToFlowUnit(task->Qr_pompow)), "[l/s]"},
+        {opis->RurStratyW, "Straty całkowite", "Wymagane", f2(task->LossR4At(task->Qw_pompow)), "[m]"},
+        {opis->RurStratyR, "Straty całkowite", "Rzeczywiste", f2(task->LossR4()), "[m]"},
+    };
+    for (const auto& r : pipe) {
+        SCOPED_TRACE(std::string(r.row) + " " + r.head);
+        int row = 0, col = 0;
+        ASSERT_NE(GridOf(r.edit, row, col), nullptr);
+        EXPECT_EQ(Beside(r.edit, 0, -col), QString::fromUtf8(r.row));
+        EXPECT_EQ(Beside(r.edit, -row, 0), QString::fromUtf8(r.head));
+        EXPECT_EQ(r.edit->text(), r.text);
+        EXPECT_EQ(Beside(r.edit, 0, 3 - col), QString::fromUtf8(r.unit));
+    }
+    // The pump page of a unit without a pump: "Brak" beside the flow unit.
+    task->SelectedElement = 3;
+    form->RefreshView();
+    ASSERT_EQ(opis->Panel->currentWidget(), opis->PagePompa);
+    EXPECT_EQ(opis->PompQn->text(), QStringLiteral("Brak"));
+    EXPECT_EQ(opis->PompQnUnit->text(), QStringLiteral("[l/s]"));
+    EXPECT_EQ(opis->PompQr->text(), QStringLiteral("Brak"));
+    EXPECT_EQ(opis->PompQrUnit->text(), QStringLiteral("[l/s]"));
+    FlowUnit = 1;
+}
+
+// The head the search looks for, typed on "Dobór pomp", is the one it uses
+// (the fields of the first two groups were all read-only); the others show
+// what the system requires.
+TEST_F(HalvUniWindow, DoborTypedHeadIsTheSearchsHead)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->UNIPageControl->setCurrentWidget(form->TabDobor);
+    THalvUniDoborPage* dobor = form->Dobor;
+    for (QLineEdit* shown : {dobor->Qwp, dobor->La, dobor->Lp, dobor->Hg, dobor->Hst, dobor->Qw, dobor->Hsu,
+                             dobor->Galaz})
+        EXPECT_TRUE(shown->isReadOnly());
+    EXPECT_FALSE(dobor->Hw->isReadOnly());
+    TypeInto(dobor->Hw, QStringLiteral("23.5"));
+    EXPECT_DOUBLE_EQ(task->GetHw(), 23.5);
+    EXPECT_EQ(dobor->Hw->text(), QStringLiteral("23.50"));
+    EXPECT_TRUE(form->FormModified);
+    TModalAnswers refusals({});
+    TypeInto(dobor->Hw, QStringLiteral("-4"));
+    EXPECT_DOUBLE_EQ(task->GetHw(), 23.5);
+    EXPECT_EQ(refusals.Messages, QStringList{NumberFieldMessage(NumberFieldOf(dobor->Hw))});
+}

@@ -3,6 +3,7 @@
 #include "PPZ_HalvFormU.h"
 
 #include "FlowUnits.h"
+#include "NumberEdit.h"
 #include "search/PmpZnalFrm.h"
 #include "SysUtils.h"
 
@@ -79,6 +80,21 @@ QWidget* THalvUniDoborPage::CreateRequired(QWidget* page)
     Hsu = Row(box, form, QStringLiteral("Straty na ssaniu i tłoczaniu pompy   Hsu"), QStringLiteral("[m]"));
     Galaz = Row(box, form, QStringLiteral("Wybrana gałąź układu"));
     Hw = Row(box, form, QStringLiteral("Wymagana wysokość podnoszenia pompy   Hw"), QStringLiteral("[m]"));
+    // The head the search looks for may be typed: taken as the field is
+    // left.
+    Hw->setReadOnly(false);
+    SetNumberField(Hw, {QStringLiteral("Hw [m]"), 0, FieldRange::kHeight});
+    connect(Hw, &QLineEdit::editingFinished, this, [this] {
+        if (!Hw->isModified())
+            return;
+        Hw->setModified(false);
+        double value = 0;
+        if (!AcceptNumberEdit(Hw, value))
+            return;
+        form_->Zad()->SetHw(value);
+        form_->FormModified = true;
+        form_->RefreshView();
+    });
     return box;
 }
 

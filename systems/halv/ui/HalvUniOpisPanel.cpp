@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,16 +30,22 @@ QString Num(double v, const char* mask = "0.00")
     return FormatFloat(QString::fromLatin1(mask), v);
 }
 
+// A field with its caption and, unless empty, its unit beside it (the
+// label made for it in unitLabel, when asked).
 QLineEdit* Field(QWidget* page, QFormLayout* form, const QString& caption, const QString& unit, bool editable,
-                 const QString& name = {})
+                 const QString& name = {}, QLabel** unitLabel = nullptr)
 {
     auto* e = new QLineEdit(page);
     e->setReadOnly(!editable);
     e->setObjectName(name);
     auto* row = new QHBoxLayout;
     row->addWidget(e);
-    if (!unit.isEmpty())
-        row->addWidget(new QLabel(unit, page));
+    if (!unit.isEmpty()) {
+        auto* label = new QLabel(unit, page);
+        row->addWidget(label);
+        if (unitLabel)
+            *unitLabel = label;
+    }
     form->addRow(caption, row);
     return e;
 }
@@ -159,12 +166,35 @@ QWidget* THalvUniOpisPanel::CreateRurociag()
     auto* form = new QFormLayout;
     column->addLayout(form);
     EditOpiOpiRur = Field(page, form, QStringLiteral("Opis"), {}, true, QStringLiteral("EditOpiOpiRur"));
-    RurQw = Field(page, form, QStringLiteral("Przepływ wymagany"), QString(), false, QStringLiteral("RurQw"));
-    RurQr = Field(page, form, QStringLiteral("Przepływ rzeczywisty"), QString(), false, QStringLiteral("RurQr"));
-    RurStratyW = Field(page, form, QStringLiteral("Straty całkowite (wymagane)"), QStringLiteral("[m]"), false,
-                       QStringLiteral("RurStratyW"));
-    RurStratyR = Field(page, form, QStringLiteral("Straty całkowite (rzeczywiste)"), QStringLiteral("[m]"), false,
-                       QStringLiteral("RurStratyR"));
+    // Flows and losses, as required and as they are, in two columns.
+    auto* block = new QGridLayout;
+    column->addLayout(block);
+    block->addWidget(new QLabel(QStringLiteral("Wymagane"), page), 0, 1, Qt::AlignHCenter);
+    block->addWidget(new QLabel(QStringLiteral("Rzeczywiste"), page), 0, 2, Qt::AlignHCenter);
+    const auto value = [page](const char* name) {
+        auto* e = new QLineEdit(page);
+        e->setReadOnly(true);
+        e->setObjectName(QLatin1String(name));
+        return e;
+    };
+    RurQw = value("RurQw");
+    RurQr = value("RurQr");
+    RurStratyW = value("RurStratyW");
+    RurStratyR = value("RurStratyR");
+    RurFlowUnit = new QLabel(page);
+    const struct {
+        const char* caption;
+        QLineEdit *required, *real;
+        QLabel* unit;
+    } rows[] = {{"Przepływ", RurQw, RurQr, RurFlowUnit},
+                {"Straty całkowite", RurStratyW, RurStratyR, new QLabel(QStringLiteral("[m]"), page)}};
+    int r = 1;
+    for (const auto& row : rows) {
+        block->addWidget(new QLabel(QString::fromUtf8(row.caption), page), r, 0);
+        block->addWidget(row.required, r, 1);
+        block->addWidget(row.real, r, 2);
+        block->addWidget(row.unit, r++, 3);
+    }
     RurElementy = new QTableWidget(0, 2, page);
     RurElementy->setHorizontalHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("L [m]")});
     RurElementy->horizontalHeader()->setStretchLastSection(true);
@@ -235,10 +265,10 @@ QWidget* THalvUniOpisPanel::CreatePompa()
     auto* form = new QFormLayout;
     column->addLayout(form);
     PompNazwa = Field(page, form, QStringLiteral("Nazwa "), {}, false, QStringLiteral("PompNazwa"));
-    PompQn = Field(page, form, QStringLiteral("Qn"), {}, false);
+    PompQn = Field(page, form, QStringLiteral("Qn"), QStringLiteral(" "), false, {}, &PompQnUnit);
     PompHn = Field(page, form, QStringLiteral("Hn"), QStringLiteral("[m]"), false);
     PompPn = Field(page, form, QStringLiteral("Pn"), QStringLiteral("[kW]"), false);
-    PompQr = Field(page, form, QStringLiteral("Qr"), {}, false, QStringLiteral("PompQr"));
+    PompQr = Field(page, form, QStringLiteral("Qr"), QStringLiteral(" "), false, QStringLiteral("PompQr"), &PompQrUnit);
     PompHr = Field(page, form, QStringLiteral("Hr"), QStringLiteral("[m]"), false);
     PompPr = Field(page, form, QStringLiteral("Pr"), QStringLiteral("[kW]"), false);
     PompRz = Field(page, form, QStringLiteral("Rzędna pompy"), QStringLiteral("[m]"), true);
@@ -355,9 +385,9 @@ void THalvUniOpisPanel::FillRurociag()
         lossW = z->LossR6At(qw), lossR = z->LossR6();
     }
     EditOpiOpiRur->setText(r->GetNazwa());
-    const QString unitLabel = QLatin1Char(' ') + GetFlowUnitLabel();
-    RurQw->setText(Num(M3hToFlowUnit(qw)) + unitLabel);
-    RurQr->setText(Num(M3hToFlowUnit(qr)) + unitLabel);
+    RurFlowUnit->setText(GetFlowUnitLabel());
+    RurQw->setText(Num(M3hToFlowUnit(qw)));
+    RurQr->setText(Num(M3hToFlowUnit(qr)));
     RurStratyW->setText(Num(lossW));
     RurStratyR->setText(Num(lossR));
     TElemList* list = r->GetKop()->ElList();
@@ -390,12 +420,13 @@ void THalvUniOpisPanel::FillPompa()
     Panel->setCurrentWidget(PagePompa);
     PompTytul->setText(QStringLiteral("POMPA Nr %1").arg(z->SelectedUnitNo));
     PompNazwa->setText(p ? p->GetNazwa() : QStringLiteral("Brak pompy"));
-    const QString flow = QLatin1Char(' ') + GetFlowUnitLabel();
-    const auto value = [p](double v, const QString& suffix = {}) { return p ? Num(v) + suffix : QStringLiteral("Brak"); };
-    PompQn->setText(value(p ? M3hToFlowUnit(p->GetQn()) : 0, flow));
+    for (QLabel* label : {PompQnUnit, PompQrUnit})
+        label->setText(GetFlowUnitLabel());
+    const auto value = [p](double v) { return p ? Num(v) : QStringLiteral("Brak"); };
+    PompQn->setText(value(p ? M3hToFlowUnit(p->GetQn()) : 0));
     PompHn->setText(value(p ? p->GetHn() : 0));
     PompPn->setText(value(p ? p->GetPn() : 0));
-    PompQr->setText(value(M3hToFlowUnit(unit->Qr), flow));
+    PompQr->setText(value(M3hToFlowUnit(unit->Qr)));
     PompHr->setText(value(holder->Hr));
     PompPr->setText(value(holder->Pr));
 }

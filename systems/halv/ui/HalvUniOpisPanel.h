@@ -40,6 +40,7 @@ public:
     QLineEdit* RurQr;
     QLineEdit* RurStratyW;
     QLineEdit* RurStratyR;
+    QLabel* RurFlowUnit; // beside the two flows
     QTableWidget* RurElementy;
     QPushButton* Kalkulator;
     QPushButton* Kopiuj;
@@ -55,9 +56,11 @@ public:
     QLabel* PompTytul;
     QLineEdit* PompNazwa;
     QLineEdit* PompQn;
+    QLabel* PompQnUnit;
     QLineEdit* PompHn;
     QLineEdit* PompPn;
     QLineEdit* PompQr;
+    QLabel* PompQrUnit;
     QLineEdit* PompHr;
     QLineEdit* PompPr;
     QLineEdit* PompRz;

@@ -84,6 +84,7 @@ QWidget* THalvUniSchemaPage::CreateMontazTab(const char* title, const char* pict
     image->setScaledContents(true);
     LoadProducerImage(image, QString::fromLatin1(picture), QStringLiteral("Halv"));
     grid->addWidget(image, 0, 0);
+    CreatePictureLabels(image, index);
     // The second delivery pipe drawn over the installation.
     Overlay[index] = new QLabel(tab);
     Overlay[index]->setFixedSize(96, 32);
@@ -92,6 +93,33 @@ QWidget* THalvUniSchemaPage::CreateMontazTab(const char* title, const char* pict
     grid->addWidget(Overlay[index], 0, 0, Qt::AlignRight | Qt::AlignTop);
     MontazTabs->addTab(tab, QString::fromUtf8(title));
     return tab;
+}
+
+namespace {
+
+// Where each picture label stands on the installation's picture (240 x 160
+// px), by its element: the suction tank's top, the pump's inlet and outlet,
+// the foot and two points of the delivery pipe, the delivery tank's top.
+// The pump stands low in the tank, on the floor beside it upright, or on
+// the floor beside its motor.
+constexpr QPoint kPictureLabelAt[3][THalvUniSchemaPage::plCount] = {
+    {{8, 82}, {}, {48, 110}, {48, 38}, {84, 20}, {128, 20}, {178, 2}},
+    {{8, 82}, {60, 102}, {116, 92}, {116, 38}, {118, 20}, {150, 20}, {178, 2}},
+    {{8, 82}, {60, 118}, {116, 106}, {116, 38}, {118, 20}, {150, 20}, {178, 2}},
+};
+
+} // namespace
+
+void THalvUniSchemaPage::CreatePictureLabels(QLabel* image, int index)
+{
+    for (int i = 0; i < plCount; ++i) {
+        auto* label = new QLabel(image);
+        label->setObjectName(QStringLiteral("PictureLabel%1").arg(i));
+        label->move(kPictureLabelAt[index][i]);
+        label->setStyleSheet(QStringLiteral("background: white; color: black; padding: 0px 1px"));
+        label->setVisible(index > 0 || i != plW1);
+        PictureLabels[index][i] = label;
+    }
 }
 
 QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
@@ -104,13 +132,16 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
     grid->setVerticalSpacing(2);
     int count = 0;
     QLabel* unitLabel = nullptr;
-    const auto field = [&](const QString& caption, const char* name, const QString& unit, bool editable) {
+    // The hint is also the caption, except for the flows, captioned apart.
+    const auto field = [&](const QString& hint, const char* name, const QString& unit, bool editable,
+                           const QString& caption = {}) {
         auto* e = new QLineEdit(box);
         e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(caption);
+        e->setToolTip(hint);
         e->setReadOnly(!editable);
         e->setFixedWidth(90);
-        auto* label = new QLabel(caption, box);
+        auto* label = new QLabel(caption.isEmpty() ? hint : caption, box);
+        label->setToolTip(hint);
         unitLabel = new QLabel(unit, box);
         const int row = count % kRows, column = count / kRows * 3;
         grid->addWidget(label, row, column);
@@ -119,9 +150,11 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
         ++count;
         return e;
     };
-    EditQwp = field(QStringLiteral("Wymagana wydajność pompowni"), "EditMontQwp", QString(), true);
+    EditQwp = field(QStringLiteral("Wymagana wydajność pompowni"), "EditMontQwp", QString(), true,
+                    QStringLiteral("Q pompowni "));
     LabQPompowni = unitLabel;
-    EditQw = field(QStringLiteral("Wymagana wydajność pompy"), "EditMontQw", QString(), false);
+    EditQw = field(QStringLiteral("Wymagana wydajność pompy"), "EditMontQw", QString(), false,
+                   QStringLiteral("Q pompy "));
     LabQPompy = unitLabel;
     EditRzS = field(QStringLiteral("Rzędna lustra wody na ssaniu"), "EditMontRzS", QStringLiteral("[m]"), true);
     EditRzT = field(QStringLiteral("Rzędna lustra wody na tłoczeniu"), "EditMontRzT", QStringLiteral("[m]"), true);
@@ -133,10 +166,7 @@ QWidget* THalvUniSchemaPage::CreateFields(QWidget* parent)
     EditRzPompy = field(QStringLiteral("Rzędna pompy"), "EditMontRzPompy", QStringLiteral("[m]"), true);
     EditZsPompy = field(QStringLiteral("Wysokość pompy nad dnem"), "EditMontZsPompy", QStringLiteral("[m]"), false);
     EditHzs = field(QStringLiteral("Geometryczna wysokość na ssaniu"), "EditMontHzs", QStringLiteral("[m]"), false);
-    NodeLabels = new QLabel(box);
-    NodeLabels->setObjectName(QStringLiteral("NodeLabels"));
-    grid->addWidget(NodeLabels, kRows, 0, 1, 6);
-    grid->setRowStretch(kRows + 1, 1);
+    grid->setRowStretch(kRows, 1);
 
     TPPZ_HalvForm* form = form_;
     const auto z = [form] { return form->Zad(); };
@@ -180,11 +210,13 @@ void THalvUniSchemaPage::Refresh()
     show(EditZd, z->Zd);
     show(EditZsPompy, unit->HeightAboveBottom());
     show(EditHzs, unit->SuctionHeight());
-    QStringList names{z->GetZbiornikS()->Nazwa};
-    if (z->Montaz != TPPZ_HalvZad::mZatAuto)
-        names << unit->GetW1()->Nazwa;
-    names << unit->GetW2()->Nazwa << z->GetW3()->Nazwa << z->GetW4()->Nazwa << z->GetW5()->Nazwa
-          << z->GetZbiornikT()->Nazwa;
-    NodeLabels->setText(names.join(QStringLiteral(" – ")));
+    const QString names[plCount] = {z->GetZbiornikS()->Nazwa, unit->GetW1()->Nazwa, unit->GetW2()->Nazwa,
+                                    z->GetW3()->Nazwa,         z->GetW4()->Nazwa,     z->GetW5()->Nazwa,
+                                    z->GetZbiornikT()->Nazwa};
+    for (auto& labels : PictureLabels)
+        for (int i = 0; i < plCount; ++i) {
+            labels[i]->setText(names[i]);
+            labels[i]->adjustSize();
+        }
     Schema->update();
 }

@@ -37,7 +37,11 @@ public:
 
     QTabWidget* MontazTabs;
     QLabel* Overlay[3];
-    QLabel* NodeLabels;
+    // The picture labels of each mounting tab: the suction tank, the
+    // selected unit's W1 (none with the submersible pump) and W2, W3, W4,
+    // W5 and the delivery tank, each by its element.
+    enum TPictureLabel { plZs, plW1, plW2, plW3, plW4, plW5, plZt, plCount };
+    QLabel* PictureLabels[3][plCount];
     THalvSchemaView* Schema;
     QLineEdit* EditQwp;
     QLineEdit* EditQw;
@@ -57,6 +61,7 @@ public:
 private:
     QWidget* CreateFields(QWidget* parent);
     QWidget* CreateMontazTab(const char* title, const char* picture, int index);
+    void CreatePictureLabels(QLabel* image, int index);
 
     TPPZ_HalvForm* form_;
 };

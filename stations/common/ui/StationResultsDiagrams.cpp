@@ -1,10 +1,9 @@
-#include "HalvResultsDiagrams.h"
+#include "StationResultsDiagrams.h"
 
 #include "card/CardDiagram.h"
 #include "curvekinds/PompCharData.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
-#include "PPS_HalvZad.h"
 #include "SpecDrawData.h"
 #include "pump/Pompa.h"
 #include "search/StdZadSzukPomp.h"
@@ -25,7 +24,7 @@ TDiagram* NewDiagram(QWidget* parent, const char* name)
 
 } // namespace
 
-THalvResultsDiagrams::THalvResultsDiagrams(QWidget* parent) : QObject(parent)
+TStationResultsDiagrams::TStationResultsDiagrams(QWidget* parent) : QObject(parent)
 {
     DiagWynH = NewDiagram(parent, "DiagWynH");
     DiagWynP = NewDiagram(parent, "DiagWynP");
@@ -52,7 +51,7 @@ THalvResultsDiagrams::THalvResultsDiagrams(QWidget* parent) : QObject(parent)
     NewCardLabel(&components_, DiagWynP, QStringLiteral("Q [m3/h]"), 80, 6);
 }
 
-void THalvResultsDiagrams::SetPump(TPPS_HalvZad& task)
+void TStationResultsDiagrams::SetPump(TStdZadSzukPomp& task)
 {
     task_ = &task;
     TPompa* pump = task.GetSelectedPompa();
@@ -69,7 +68,7 @@ void THalvResultsDiagrams::SetPump(TPPS_HalvZad& task)
 }
 
 // The duty point (Qw, Hw): a red disc of 5 pixels' radius.
-void THalvResultsDiagrams::DrawDutyPoint(TSpecDrawData& drawData)
+void TStationResultsDiagrams::DrawDutyPoint(TSpecDrawData& drawData)
 {
     if (!task_ || !drawData.Canvas)
         return;

@@ -1,6 +1,5 @@
-#include "HalvSchemePanel.h"
+#include "StationSchemePanel.h"
 
-#include "FlowUnits.h"
 #include "SysUtils.h"
 
 #include <QGridLayout>
@@ -23,12 +22,13 @@ constexpr int kTop = 120; // the fields stand below the picture
 
 } // namespace
 
-THalvSchemePanel::THalvSchemePanel(int risers, QWidget* parent) : QFrame(parent), risers_(risers)
+TStationSchemePanel::TStationSchemePanel(int risers, TFlow flow, QWidget* parent)
+    : QFrame(parent), risers_(risers), flow_(std::move(flow))
 {
     setObjectName(QStringLiteral("Panel%1Sche").arg(risers));
     setFrameShape(QFrame::Panel);
     setAutoFillBackground(true);
-    setMinimumWidth(80 + 70 * risers);
+    setMinimumWidth(90 + 60 * risers);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, kTop, 6, 6);
     const auto caption = [&](const QString& text, int row, int col) {
@@ -36,32 +36,32 @@ THalvSchemePanel::THalvSchemePanel(int risers, QWidget* parent) : QFrame(parent)
         grid->addWidget(l, row, col);
         return l;
     };
-    FlowCaptions.push_back(caption(QStringLiteral("Qc "), 0, 0));
-    Qc = Field(this, QStringLiteral("Qc%1").arg(risers));
+    FlowCaptions.push_back(caption(flow_.qcCaption(), 0, 0));
+    Qc = Field(this, QStringLiteral("EditQc%1Sche").arg(risers));
     grid->addWidget(Qc, 0, 1);
-    FlowCaptions.push_back(caption(QStringLiteral("Qp "), 1, 0));
+    FlowCaptions.push_back(caption(flow_.qpCaption(), 1, 0));
     caption(QStringLiteral("v [ m/s ]"), 2, 0);
     caption(QStringLiteral("dH [ m ]"), 3, 0);
     for (int k = 0; k < risers; ++k) {
-        const QString tail = QStringLiteral("%1_%2").arg(risers).arg(k + 1);
-        Qp.push_back(Field(this, QStringLiteral("Qp") + tail));
-        V.push_back(Field(this, QStringLiteral("V") + tail));
-        dH.push_back(Field(this, QStringLiteral("dH") + tail));
+        // EditQpio2Sche, EditQpio2Sche2, ...
+        const QString tail = QStringLiteral("%1Sche").arg(risers) + (k > 0 ? QString::number(k + 1) : QString());
+        Qp.push_back(Field(this, QStringLiteral("EditQpio") + tail));
+        V.push_back(Field(this, QStringLiteral("EditVpio") + tail));
+        dH.push_back(Field(this, QStringLiteral("EditHpio") + tail));
         grid->addWidget(Qp.back(), 1, k + 1);
         grid->addWidget(V.back(), 2, k + 1);
         grid->addWidget(dH.back(), 3, k + 1);
     }
 }
 
-void THalvSchemePanel::Fill(double qc, double qRiser, double vRiser, double hRiser, double vMin)
+void TStationSchemePanel::Fill(double qc, double qRiser, double vRiser, double hRiser, bool slow)
 {
-    const QString unit = GetFlowUnitLabel();
-    FlowCaptions[0]->setText(QStringLiteral("Qc ") + unit);
-    FlowCaptions[1]->setText(QStringLiteral("Qp ") + unit);
-    Qc->setText(FormatFloat("0.00", M3hToFlowUnit(qc)));
-    const QString colour = vRiser < vMin ? QStringLiteral("red") : QStringLiteral("white");
+    FlowCaptions[0]->setText(flow_.qcCaption());
+    FlowCaptions[1]->setText(flow_.qpCaption());
+    Qc->setText(FormatFloat("0.00", flow_.shown(qc)));
+    const QString colour = slow ? QStringLiteral("red; color: white") : QStringLiteral("white; color: black");
     for (int k = 0; k < risers_; ++k) {
-        Qp[size_t(k)]->setText(FormatFloat("0.00", M3hToFlowUnit(qRiser)));
+        Qp[size_t(k)]->setText(FormatFloat("0.00", flow_.shown(qRiser)));
         V[size_t(k)]->setText(FormatFloat("0.00", vRiser));
         V[size_t(k)]->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(colour));
         dH[size_t(k)]->setText(FormatFloat("0.00", hRiser));
@@ -69,7 +69,7 @@ void THalvSchemePanel::Fill(double qc, double qRiser, double vRiser, double hRis
 }
 
 // The tank, its risers and the discharge pipeline they join.
-void THalvSchemePanel::paintEvent(QPaintEvent* e)
+void TStationSchemePanel::paintEvent(QPaintEvent* e)
 {
     QFrame::paintEvent(e);
     QPainter p(this);

@@ -1,6 +1,7 @@
 #pragma once
-// "Wykresy" of the Halv results tab: the chosen pump's head curve with the
-// system curve and the duty point, and its power and efficiency curves.
+// "Wykresy" of a twin station's results tab: the chosen pump's head curve
+// with the system curve and the duty point, and its power and efficiency
+// curves.
 #include "Component.h"
 
 #include <QObject>
@@ -8,15 +9,15 @@
 class QWidget;
 class TDiagFunction;
 class TDiagram;
-class TPPS_HalvZad;
+class TStdZadSzukPomp;
 
-class THalvResultsDiagrams : public QObject {
+class TStationResultsDiagrams : public QObject {
     Q_OBJECT
 public:
-    explicit THalvResultsDiagrams(QWidget* parent);
+    explicit TStationResultsDiagrams(QWidget* parent);
 
     // The pump's curves drawn again from its data, the X scales fitted.
-    void SetPump(TPPS_HalvZad& task);
+    void SetPump(TStdZadSzukPomp& task);
 
     TDiagram* DiagWynH;
     TDiagram* DiagWynP;
@@ -26,5 +27,5 @@ private:
     void DrawDutyPoint(class TSpecDrawData& drawData);
 
     TComponent components_;
-    TPPS_HalvZad* task_ = nullptr;
+    TStdZadSzukPomp* task_ = nullptr;
 };

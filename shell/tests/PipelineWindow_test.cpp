@@ -1,0 +1,205 @@
+// The pipeline window as a user reaches it on the sample data: "Zadania" >
+// "Dobór pomp" > "KOP", its liquid, element, fittings and formula parts,
+// its chart and menu read back as built, and a fitting added by a click on
+// its grid's icon.
+#include "DbgEx.h"
+#include "DiagDescr.h"
+#include "DiagFunction.h"
+#include "Diagram.h"
+#include "EditN.h"
+#include "ShownRows.h"
+#include "hydraulics/KopZadU.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "pipeline/ArmElFrm.h"
+#include "ModalAnswers.h"
+#include "pipeline/KopDodElFrm.h"
+#include "pipeline/PipelineUi.h"
+#include "pipeline/r_opor.h"
+#include "SampleMainWindow.h"
+#include "SysUtils.h"
+#include "TaskWindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PipelineWindow : public SampleMainWindowTest {
+protected:
+    void SetUp() override
+    {
+        SampleMainWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        rura = qobject_cast<TRura*>(OpenTaskWindow(window, QStringLiteral("KOP")));
+        ASSERT_NE(rura, nullptr);
+    }
+
+    void TearDown() override
+    {
+        if (window)
+            CloseTaskWindows(window);
+    }
+
+    // Clicks the fittings tree's group of that name, as the user does.
+    bool ClickGroup(const QString& name)
+    {
+        for (QTreeWidgetItemIterator it(rura->TreeOutLn); *it; ++it)
+            if ((*it)->text(0) == name) {
+                rura->TreeOutLn->scrollToItem(*it);
+                QTest::mouseClick(rura->TreeOutLn->viewport(), Qt::LeftButton, {},
+                                  rura->TreeOutLn->visualItemRect(*it).center());
+                return true;
+            }
+        return false;
+    }
+
+    TRura* rura = nullptr;
+};
+
+QStringList HeaderTitles(const QAbstractItemModel* model)
+{
+    QStringList titles;
+    for (int c = 0; c < model->columnCount(); ++c)
+        titles << model->headerData(c, Qt::Horizontal).toString();
+    return titles;
+}
+
+TEST_F(PipelineWindow, ShowsItsLiquidElementsFittingsFormulasChartAndMenuAsBuilt)
+{
+    EXPECT_EQ(rura->windowTitle(), QStringLiteral("Moduł obliczania oporów przepływu w rurociągu"));
+    EXPECT_EQ(rura->CieczGBox->title(), QStringLiteral("Parametry cieczy"));
+    EXPECT_EQ(rura->CieczCombo->currentText(), QStringLiteral("Woda"));
+    TKopZad* kop = rura->Kop();
+    ASSERT_NE(kop, nullptr);
+    TCieczPlyw* flow = rura->CieczPlyw();
+    ASSERT_NE(flow, nullptr);
+    const struct {
+        QLineEdit* edit;
+        const char* caption;
+        const char* unit;
+        double value;
+        bool typed; // yellow and editable, else aqua and read-only
+    } liquid[] = {
+        {rura->QEdit, "Q =", "[ m3/h ]", flow->GetQm3h(), true},
+        {rura->TempEdit, "Temperatura", "[ °C ]", flow->GetT(), true},
+        {rura->GestEd, "Gęstość", "[ kg/m3 ]", flow->GetRo(), false},
+        {rura->LepEd, "Lepkość", "[ mm2/s ]", flow->GetNi() * 1e6, false},
+        {rura->PvEdit, "Prężność par", "[ Pa ]", flow->GetPv(), false},
+    };
+    for (const auto& row : liquid) {
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(Beside(row.edit, 0, -1), QString::fromUtf8(row.caption));
+        EXPECT_EQ(Beside(row.edit, 0, 1), QString::fromUtf8(row.unit));
+        EXPECT_EQ(row.edit->text(), FormatFloat(QStringLiteral("0.00"), row.value));
+        EXPECT_EQ(row.edit->isReadOnly(), !row.typed);
+        EXPECT_EQ(row.edit->palette().color(QPalette::Base), row.typed ? kEditColor : kShowColor);
+    }
+
+    EXPECT_EQ(HeaderTitles(rura->SiatkaO->model()),
+              QStringList({"L.p.", "Nazwa elementu", "Długość/Sztuk", "Średnica [mm]", "Opór [m]", "Opór [kPa]",
+                           "V przepł [m/s]", "Re", ""}));
+    EXPECT_EQ(rura->SumLab->text(), QStringLiteral("Opór całkowity"));
+    EXPECT_TRUE(rura->SumDHEdit->isReadOnly());
+    EXPECT_TRUE(rura->SumDHkPaEdit->isReadOnly());
+    EXPECT_EQ(rura->OKBtn->text(), QStringLiteral("OK"));
+
+    // The tree holds the makers' fittings only; its first item shows the formulas.
+    ASSERT_GT(rura->TreeOutLn->topLevelItemCount(), 0);
+    for (int i = 0; i < rura->TreeOutLn->topLevelItemCount(); ++i)
+        EXPECT_NE(rura->TreeOutLn->topLevelItem(i)->text(0), QStringLiteral("Formuły"));
+    EXPECT_TRUE(rura->SiatkaFormul->isVisible());
+    EXPECT_EQ(HeaderTitles(rura->SiatkaFormul->model()), QStringList({"", "Nazwa Formuły", ""}));
+    const QStringList formulas{"Polska Norma", "Opór miejscowy", "Nikuradze", "Colebrooka i White'a", "Altsul"};
+    ASSERT_EQ(rura->SiatkaFormul->rowCount(), formulas.size());
+    for (int row = 0; row < formulas.size(); ++row) {
+        EXPECT_EQ(rura->SiatkaFormul->item(row, 1)->text(), formulas[row]);
+        EXPECT_FALSE(rura->SiatkaFormul->item(row, 2)->icon().isNull());
+        EXPECT_EQ(rura->SiatkaFormul->item(row, 2)->toolTip(), QStringLiteral("Dodaj do rurociągu"));
+    }
+
+    ASSERT_TRUE(ClickGroup(QStringLiteral("Zasuwy")));
+    EXPECT_TRUE(rura->Siatka->isVisible());
+    const QAbstractItemModel* fittings = rura->Siatka->model();
+    EXPECT_EQ(HeaderTitles(fittings), QStringList({"Nazwa", "Średnica", "DN", "PN", "Ścianka", ""}));
+    ASSERT_GT(fittings->rowCount(), 0);
+    const QModelIndex icon = fittings->index(0, 5);
+    EXPECT_FALSE(fittings->data(icon, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(fittings->data(icon, Qt::ToolTipRole).toString(), QStringLiteral("Dodaj do rurociągu"));
+    ASSERT_TRUE(ClickGroup(rura->TreeOutLn->topLevelItem(0)->text(0)));
+    EXPECT_TRUE(rura->SiatkaFormul->isVisible());
+
+    // The small chart: the loss curve green, the duty point red, Q and H titled.
+    EXPECT_EQ(rura->DiagFunctionH->GetColor(), QColor(0, 128, 0));
+    EXPECT_EQ(rura->DiagFunPPracy->GetColor(), QColor(Qt::red));
+    EXPECT_EQ(rura->Diag->GetXCells(), 2);
+    EXPECT_EQ(rura->Diag->GetYCells(), 3);
+    QStringList titles;
+    for (int i = 0; i < rura->Diag->ItemCount(); ++i)
+        if (auto* label = qobject_cast<TDiagDescr*>(rura->Diag->GetItem(i)))
+            titles << label->Text();
+    EXPECT_EQ(titles, QStringList({"Q [m3/h]", "H [m]"}));
+
+    QStringList entries;
+    for (QAction* a : rura->PlikMenu->actions())
+        entries << a->text() + u'|' + a->shortcut().toString();
+    EXPECT_EQ(rura->PlikMenu->title(), QStringLiteral("&Plik"));
+    EXPECT_EQ(entries, QStringList({"&Otwórz...|Ctrl+O", "&Zapisz|Ctrl+S", "Zapisz &jako...|", "Wydruk raportu|Ctrl+P",
+                                    "Podgląd raportu|", "Koniec|Alt+F4"}));
+}
+
+// Guards the mend: the fittings grid had no icon column, so a click on the
+// icon added nothing. A click on a row's icon opens its editor and adds it.
+TEST_F(PipelineWindow, ClickOnAFittingsIconAddsThatFitting)
+{
+    ASSERT_TRUE(ClickGroup(QStringLiteral("Zasuwy")));
+    TDBGridEx* grid = rura->Siatka;
+    ASSERT_GT(grid->model()->rowCount(), 1);
+    const QString second = grid->model()->index(1, 0).data().toString();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 0)).center());
+    EXPECT_EQ(rura->Kop()->ElList()->GetCount(), 0) << "a click on the name only selects the row";
+    QString edited;
+    TModalAnswers answers({[&](QWidget* modal) {
+        auto* editor = qobject_cast<TDodajElemForm*>(modal);
+        ASSERT_NE(editor, nullptr);
+        edited = editor->Edit1->text();
+        editor->OKBtn->click();
+    }});
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 5)).center());
+    EXPECT_TRUE(answers.AllGiven());
+    ASSERT_EQ(rura->Kop()->ElList()->GetCount(), 1);
+    EXPECT_EQ(rura->Kop()->ElList()->GetElem(0)->Nazwa(), second);
+    EXPECT_EQ(edited, second);
+}
+
+// Guards the mend: "Zamknij" of a fitting's view opened by "Przeglądaj"
+// hid the view and left its empty frame "Element" among the windows.
+TEST_F(PipelineWindow, ClosingAFittingsViewTakesItsFrameAlong)
+{
+    ASSERT_TRUE(ClickGroup(QStringLiteral("Kolana 90°")));
+    const auto frames = [this] { return window->MdiClient->subWindowList().size(); };
+    const qsizetype before = frames();
+    rura->ViewDBRow(); // "Przeglądaj"
+    auto* view = window->MdiClient->findChild<TArmElemForm*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(frames(), before + 1);
+    QTest::mouseClick(view->ZamknijBtn, Qt::LeftButton);
+    for (int pass = 0; pass < 2; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(frames(), before);
+    EXPECT_EQ(window->MdiClient->findChild<TArmElemForm*>(), nullptr);
+}
+
+} // namespace

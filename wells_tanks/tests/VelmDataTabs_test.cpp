@@ -1,0 +1,287 @@
+// The "Dane" tabs of the four Velm windows opened from the main window's
+// menu, read back row by row as a user reads them: each field's caption,
+// hint and shown value; and the ranges the run's length and the water's
+// temperature declare, typed into with keys.
+#include "EditN.h"
+#include "ModalAnswers.h"
+#include "NumberEdit.h"
+#include "SampleMainWindow.h"
+#include "ShownRows.h"
+#include "StudVelmAbstrForm.h"
+#include "Stud_ZbCisnVelmForm.h"
+#include "Stud_ZbOtwVelmForm.h"
+#include "StudZbVelmSymul.h"
+#include "StudZbiorVelmAbstrZad.h"
+#include "SysUtils.h"
+#include "TaskWindow.h"
+#include "VelmOpenTank.h"
+#include "VelmPanels.h"
+#include "VelmSetups.h"
+#include "ZbiorVelmCisnForm.h"
+#include "ZbiorVelmOtwForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QtTest/QTest>
+
+namespace {
+
+// The caption a user reads beside a field: the label naming it as its
+// buddy, else the label left of it in its grid or form.
+QString CaptionOf(const QWidget* field)
+{
+    for (const QLabel* label : field->window()->findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label->text();
+    if (int row = 0, col = 0; GridOf(field, row, col))
+        return Beside(field, 0, -1);
+    const QWidget* parent = field->parentWidget();
+    for (const QFormLayout* form : parent->findChildren<QFormLayout*>())
+        if (const auto* label = qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(field))))
+            return label->text();
+    return QStringLiteral("(none)");
+}
+
+// The hint of the caption beside a field, as for CaptionOf.
+QString CaptionHintOf(const QWidget* field)
+{
+    for (const QLabel* label : field->window()->findChildren<QLabel*>())
+        if (label->buddy() == field)
+            return label->toolTip();
+    return QStringLiteral("(none)");
+}
+
+QString F2(double v) { return FormatFloat(QStringLiteral("0.00"), v); }
+
+struct TDataRow {
+    const QWidget* field;
+    const char* caption;
+    const char* hint;
+    QString text; // empty: not read
+};
+
+void ExpectRows(const std::vector<TDataRow>& rows)
+{
+    for (const TDataRow& r : rows) {
+        SCOPED_TRACE(r.caption);
+        EXPECT_EQ(CaptionOf(r.field), QString::fromUtf8(r.caption));
+        EXPECT_EQ(r.field->toolTip(), QString::fromUtf8(r.hint));
+        if (!r.text.isEmpty()) {
+            const auto* edit = qobject_cast<const QLineEdit*>(r.field);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->text(), r.text);
+        }
+    }
+}
+
+class VelmDataTabs : public SampleMainWindowTest {
+protected:
+    void TearDown() override
+    {
+        if (window) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                for (auto* f : w->findChildren<TStudZbiorVelmAbstrForm*>())
+                    if (f->GetVelmZad())
+                        f->GetVelmZad()->SetModified(false);
+            CloseTaskWindows(window);
+        }
+    }
+
+    template <class Form>
+    Form* Open(const char* entry)
+    {
+        auto* form = qobject_cast<Form*>(OpenTaskWindow(window, QString::fromUtf8(entry)));
+        EXPECT_NE(form, nullptr);
+        if (form)
+            form->PageControl->setCurrentWidget(form->DaneTab);
+        return form;
+    }
+
+    // Typed into edit and left with Tab; the messages it brought.
+    static QStringList TypeAndLeave(QLineEdit* edit, const QString& text)
+    {
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        QApplication::setActiveWindow(edit->window());
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        return answers.Messages;
+    }
+};
+
+TEST_F(VelmDataTabs, WellToPressureTankWindowDataTabCaptionsHintsAndValues)
+{
+    auto* form = Open<TStud_ZbCisnVelmForm>("Studnia -> Zbiornik ciśnieniowy");
+    ASSERT_NE(form, nullptr);
+    TStudVelmAbstrZad* task = form->GetStudZad();
+    SetWell(*task);
+    form->RefreshView();
+    ExpectRows({
+        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", F2(task->Rz_ter)},
+        {form->Qw_Edit, "&Qw [m3/h]", "Wymagana wydajność układu", F2(task->Qw)},
+        {form->Rz_kolT_Edit, "Rz kolT [m]", "Rzędna kolektora tłocznego", F2(task->Rz_kolT)},
+        {form->P_kolT_Edit, "P kolT [MPa]", "Ciśnienie w kolektorze tłocznym",
+         FormatFloat(QStringLiteral("0.000"), task->P_kolT_MPa)},
+        {form->EditRzPompy, "Rz pompy [m]", "Rzędna kołnierza pompy", F2(task->Rz_pompy)},
+        {form->KopEdit, "Straty KOP [m]", "", {}},
+        {form->Rz_wod_Edit, "Rz &wody [m]", "Rzędna wód podziemnych", F2(task->Rz_wod_podziem)},
+        {form->Rz_dna_Edit, "Rz &dna [m]", "Rędna dna studni", F2(task->Rz_dna)},
+        {form->ComboDstud, "Średnica", "Dostępne średnice studni", {}},
+        {form->D_stud_Edit, "&D wew.stud. [mm]", "Średnica studni", {}},
+        {form->Wsp_przep_Combo, "Grunt", "Wartości wsp.przepuszczalności", {}},
+        {form->Wsp_przep_Edit, "&k [m/d]", "Współczynnik przepuszczalności gruntu", {}},
+        {form->Q_ujecia_Edit, "Q ujecia [m3/h]", "Maksymalna wydajność studni", F2(task->Q_wod_praw)},
+        {form->EditNDaneSstudni, "S studni [m]", "Depresja studni (pozwolenie wodno-prawne)", F2(task->S_wod_praw)},
+        {form->EditTemp, "Temp [°C]", "Temperatura wody w studni", F2(task->Temp)},
+        {form->Rz_lustra_Edit, "Rz lustra [m]", "Rzędna lustra dynamicznego", {}},
+        {form->EditHstud, "H stud [m]", "Głębokość studni", F2(task->Rz_ter - task->Rz_dna)},
+        {form->EditHrur, "H rur [m]", "Długość rurociągu w studni", F2(task->Rz_ter - task->Rz_pompy)},
+        {form->EditGwod, "G wody [m]", "Poziom lustra ststycznego", F2(task->Rz_ter - task->Rz_wod_podziem)},
+        {form->EditDep, "Depresja [m]", "Wielkość depresji S dla Wymaganej wydajności Qw", {}},
+        {form->EditHwod, "H wody [m]", "Wysokość warstwy wodonośnej", F2(task->Rz_wod_podziem - task->Rz_dna)},
+        {form->EditHg, "Hg [m]", "Geometryczna wysokość podnoszenia", {}},
+    });
+    // The derived rows' captions carry their fields' hints.
+    EXPECT_EQ(CaptionHintOf(form->EditHstud), QStringLiteral("Głębokość studni"));
+    EXPECT_EQ(CaptionHintOf(form->EditHrur), QStringLiteral("Długość rurociągu w studni"));
+}
+
+TEST_F(VelmDataTabs, WellToOpenTankWindowDataTabCaptionsHintsAndValues)
+{
+    auto* form = Open<TStud_ZbOtwVelmForm>("Studnia -> Zbiornik otwarty");
+    ASSERT_NE(form, nullptr);
+    TStudVelmAbstrZad* task = form->GetStudZad();
+    SetWell(*task);
+    form->RefreshView();
+    ExpectRows({
+        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", F2(task->Rz_ter)},
+        {form->Qw_Edit, "&Qw [m3/h]", "Wymagana wydajność układu", F2(task->Qw)},
+        {form->EditRzPompy, "Rz pompy [m]", "Rzędna kołnierza pompy", F2(task->Rz_pompy)},
+        {form->KopEdit, "Straty KOP [m]", "", {}},
+        {form->Rz_wod_Edit, "Rz &wod [m]", "Rzędna wód podziemnych", F2(task->Rz_wod_podziem)},
+        {form->Rz_dna_Edit, "Rz &dna [m]", "Rędna dna studni", F2(task->Rz_dna)},
+        {form->Q_ujecia_Edit, "Q ujecia [m3/h]", "Maksymalna wydajność studni", F2(task->Q_wod_praw)},
+        {form->EditTemp, "Temp [°C]", "Temperatura wody w studni", F2(task->Temp)},
+        {form->EditHstud, "H stud [m]", "", F2(task->Rz_ter - task->Rz_dna)},
+        {form->EditHrur, "H rur [m]", "", F2(task->Rz_ter - task->Rz_pompy)},
+        {form->EditGwod, "G wody [m]", "Poziom lustra ststycznego", F2(task->Rz_ter - task->Rz_wod_podziem)},
+        {form->EditDep, "Depresja [m]", "Wielkość depresji S dla Wymaganej wydajności Qw", {}},
+        {form->EditHwod, "H wody [m]", "Wysokość warstwy wodonośnej", F2(task->Rz_wod_podziem - task->Rz_dna)},
+        {form->EditHg, "Hg [m]", "Geometryczna wysokość podnoszenia", {}},
+        {form->EditNHw, "Hw [m]", "Wymagana wysokość podnoszenia", {}},
+        {form->EditNHst, "H st [m]", "Wysokość strat przepływu dla wydajności wymaganej Qw", {}},
+        {form->EditNHg, "Hg [m]", "Geometryczna wysokość podnoszenia", {}},
+    });
+    // "H st [m]" names the loss in the pipeline, its field the loss at Qw.
+    EXPECT_EQ(CaptionHintOf(form->EditNHst), QStringLiteral("Wysokość strat w rurociągu"));
+    EXPECT_FALSE(form->P_kolT_Edit->isVisible());
+}
+
+TEST_F(VelmDataTabs, TankToPressureTankWindowDataTabCaptionsHintsAndValues)
+{
+    auto* form = Open<TZbiorVelmCisnForm>("Zbiornik-> Zbiornik ciśnieniowy");
+    ASSERT_NE(form, nullptr);
+    TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
+    ExpectRows({
+        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", F2(task->Rz_ter)},
+        {form->Qw_Edit, "&Qw [m3/h]", "", F2(task->Qw)},
+        {form->EditRzPompy, "Rz_pompy", "Rzędna położenia pompy", F2(task->Rz_pompy)},
+        {form->EditNDanZpompy, "Z pompy ", "Poziom położenia pompy [m]", {}},
+        {form->EditNDanRz_wod, "Rz_wody", "Rzędna lustra wody", {}},
+        {form->EditNDanZzb1, "Zzb1 [m]", "Poziom cieczy w zbiorniku [m]", {}},
+        {form->EditTemp, "Temp [°C]", "", F2(task->Temp)},
+        {form->Zb1->EditMax, "Z1 max", "Poziom wyłączenia pompy [m]", {}},
+        {form->Zb1->EditMin, "Z1 min", "Poziom załączenia pompy [m]", {}},
+        {form->Zb1->EditSterMax, "Zmax", "Poziom wyłączania pompy [m]", {}},
+        {form->Zb1->EditSterMin, "Zmin", "Poziom załączania pompy [m]", {}},
+    });
+}
+
+TEST_F(VelmDataTabs, TankToOpenTankWindowDataTabCaptionsHintsAndValues)
+{
+    auto* form = Open<TZbiorVelmOtwForm>("Zbiornik-> Zbiornik otwarty");
+    ASSERT_NE(form, nullptr);
+    TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
+    ExpectRows({
+        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", F2(task->Rz_ter)},
+        {form->Qw_Edit, "&Qw [m3/h]", "", F2(task->Qw)},
+        {form->EditRzPompy, "Rz_pompy", "Rzędna położenia pompy", F2(task->Rz_pompy)},
+        {form->EditNDanZpompy, "Z pompy ", "Poziom położenia pompy [m]", {}},
+        {form->EditTemp, "Temp [°C]", "", F2(task->Temp)},
+        {form->Zb1->EditSterMax, "Zmax [m]", "Poziom wyłączenia pompy [m]", {}},
+        {form->Zb1->EditSterMin, "Zmin [m]", "Poziom załączenia pompy [m]", {}},
+        {form->Zb2->EditMax, "Z2 max", "Maksymalny poziom cieczy w zbiorniku [m]", {}},
+        {form->Zb2->EditMin, "Z2 min", "Minimalny poziom cieczy w zbiorniku [m]", {}},
+    });
+    EXPECT_FALSE(form->P_kolT_Edit->isVisible());
+}
+
+// Guards the mend: the run's length declared -10080..10080 minutes and the
+// water's temperature -100..1000 °C, so a refusal named a range the windows
+// never took. Each declares what its window takes, and says so.
+TEST_F(VelmDataTabs, RunLengthAndWaterTemperatureDeclareTheRangesTheWindowsTake)
+{
+    const QString warning = QStringLiteral("Zbyt wysoka/niska temperatura pompowanej wody\r\n"
+                                           "Maksymalna temperatura wody 25°C.\r\n"
+                                           "W przypadku występowania temperatur wyższych każdorazowo\r\n"
+                                           "kontaktować się z producentem.");
+    for (const char* entry : {"Studnia -> Zbiornik ciśnieniowy", "Studnia -> Zbiornik otwarty",
+                              "Zbiornik-> Zbiornik ciśnieniowy", "Zbiornik-> Zbiornik otwarty"}) {
+        SCOPED_TRACE(entry);
+        auto* form = Open<TStudZbiorVelmAbstrForm>(entry);
+        ASSERT_NE(form, nullptr);
+        TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
+        auto* temp = form->findChild<QLineEdit*>(QStringLiteral("EditTemp"));
+        ASSERT_NE(temp, nullptr);
+        const TNumberField czas = NumberFieldOf(form->EditNSymCzas), t = NumberFieldOf(temp);
+        EXPECT_EQ(NumberFieldMessage(czas),
+                  QStringLiteral("Wartość pola „Czas symulacji [min]” musi leżeć w przedziale od 10 do 10080."));
+        EXPECT_EQ(NumberFieldMessage(t), warning);
+        EXPECT_EQ(t.min, 0);
+        EXPECT_EQ(t.max, 25);
+
+        const struct {
+            const char* typed;
+            bool taken;
+        } temps[] = {{"26", false}, {"-1", false}, {"0", true}, {"25", true}, {"1000", false}};
+        for (const auto& c : temps) {
+            SCOPED_TRACE(c.typed);
+            const double before = task->Temp;
+            const QStringList messages = TypeAndLeave(temp, QString::fromLatin1(c.typed));
+            EXPECT_EQ(messages, c.taken ? QStringList{} : QStringList{warning});
+            EXPECT_EQ(task->Temp, c.taken ? QString::fromLatin1(c.typed).toDouble() : before);
+        }
+
+        {
+            // Leaving "Dane" may ask about the permit or the switch: Yes.
+            TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+            form->PageControl->setCurrentWidget(form->SymulacjaTab);
+        }
+        ASSERT_EQ(form->PageControl->currentWidget(), form->SymulacjaTab);
+        const struct {
+            const char* typed;
+            double endTime; // s
+        } lengths[] = {{"5", 1800}, {"20000", 1800}, {"-45", 1800}, {"45", 2700}, {"10080", 604800}};
+        for (const auto& c : lengths) {
+            SCOPED_TRACE(c.typed);
+            task->GetSymul()->SetEndTime(1800);
+            form->EditNSymCzas->setText(QStringLiteral("30"));
+            const QStringList messages = TypeAndLeave(form->EditNSymCzas, QString::fromLatin1(c.typed));
+            const bool taken = c.endTime != 1800;
+            EXPECT_EQ(messages, taken ? QStringList{} : QStringList{NumberFieldMessage(czas)});
+            EXPECT_EQ(task->GetSymul()->GetEndTime(), c.endTime);
+            EXPECT_EQ(form->EditNSymCzas->text(), taken ? QString::fromLatin1(c.typed) : QStringLiteral("30"));
+        }
+        form->PageControl->setCurrentWidget(form->DaneTab);
+        CloseTaskWindows(window);
+    }
+}
+
+} // namespace
