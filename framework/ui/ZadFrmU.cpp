@@ -70,14 +70,15 @@ void TZadForm::FormCreate()
     SaveZadDialog->setDirectory(ProgramDir + QStringLiteral("Archiwum"));
 }
 
-void TZadForm::CreatePlikMenu(const std::function<void()>& zapisz, const std::function<void()>& zapiszJako)
+void TZadForm::CreatePlikMenu(const std::function<void()>& zapisz, const std::function<void()>& zapiszJako,
+                              const QString& zapiszJakoCaption)
 {
     WQ_MainMenu = new QMenu(QStringLiteral("Plik"), this);
     WQ_MainMenu->setObjectName(QStringLiteral("WQ_MainMenu"));
     SetMenuGroupIndex(WQ_MainMenu, 6);
     QAction* save = WQ_MainMenu->addAction(QStringLiteral("Zapisz"), this, zapisz);
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    WQ_MainMenu->addAction(QStringLiteral("Zapisz jako"), this, zapiszJako);
+    WQ_MainMenu->addAction(zapiszJakoCaption, this, zapiszJako);
     WQ_MainMenu->addSeparator();
     QAction* close = WQ_MainMenu->addAction(QStringLiteral("Zamknij"), this, [this] { Frame()->close(); });
     close->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));

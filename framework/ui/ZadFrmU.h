@@ -89,7 +89,8 @@ public:
 protected:
     // WQ_MainMenu of the design windows: "Plik" (group index 6) with
     // "Zapisz" (Ctrl+S), "Zapisz jako", a separator and "Zamknij" (Ctrl+F4).
-    void CreatePlikMenu(const std::function<void()>& zapisz, const std::function<void()>& zapiszJako);
+    void CreatePlikMenu(const std::function<void()>& zapisz, const std::function<void()>& zapiszJako,
+                        const QString& zapiszJakoCaption = QStringLiteral("Zapisz jako"));
     // CloseQuery, then mayCloseNow: when that refuses, the window closes
     // by itself later (a simulation ends its run first) and that close asks
     // no second time.

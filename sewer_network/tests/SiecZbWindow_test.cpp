@@ -391,7 +391,9 @@ TEST_F(SiecZbWindow, SavedNetworkReopensWithItsPumps)
     DrawNetwork();
     const QString file = dir.filePath("siec.tbz");
     form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
-    form->WQ_MainMenu->actions().at(1)->trigger(); // "Zapisz jako"
+    QAction* saveAs = form->WQ_MainMenu->actions().at(1);
+    EXPECT_EQ(saveAs->text(), QStringLiteral("Zapisz jako..."));
+    saveAs->trigger();
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_FALSE(task->Modified());
     EXPECT_TRUE(form->windowTitle().endsWith("siec.tbz"));

@@ -66,7 +66,7 @@ TSiecZbMainForm::TSiecZbMainForm(QWidget* parent) : TZadForm(parent)
     CreateActions();
     CreateLayout();
     BindPages();
-    CreatePlikMenu([this] { Save(false); }, [this] { Save(true); });
+    CreatePlikMenu([this] { Save(false); }, [this] { Save(true); }, QStringLiteral("Zapisz jako..."));
     WQ_MainMenu->insertAction(WQ_MainMenu->actions().value(2), ActOpcje);
     colourSaver_ = new TFormSaver;
     colourSaver_->SetParentSaver(TarslDataModule ? TarslDataModule->Saver : nullptr);

@@ -57,18 +57,26 @@ QRect BesideTitles(const QRect& r, const QList<QRect>& placed, const QRect& view
     for (int top = viewport.top(); top <= lowestTop; top += title)
         tops << top;
     std::sort(tops.begin(), tops.end(), [&r](int a, int b) { return std::abs(a - r.top()) < std::abs(b - r.top()); });
+    // Title runs from r's own left, and just beside each placed title bar
+    // (the gap between two may hold one more).
+    QList<int> lefts;
+    for (int step = 0; step <= viewport.width() / kTitleRun; ++step)
+        lefts << r.left() + step * kTitleRun << r.left() - step * kTitleRun;
+    for (const QRect& p : placed)
+        lefts << p.left() + kTitleRun << p.left() - kTitleRun;
+    std::stable_sort(lefts.begin(), lefts.end(),
+                     [&r](int a, int b) { return std::abs(a - r.left()) < std::abs(b - r.left()); });
     for (const int top : tops) {
         if (top < viewport.top() || top > lowestTop)
             continue;
-        for (int step = 0; step <= viewport.width() / kTitleRun; ++step)
-            for (const int left : {r.left() + step * kTitleRun, r.left() - step * kTitleRun}) {
-                if (left < viewport.left() || left > rightmostLeft)
-                    continue;
-                const QRect moved(QPoint(left, top), r.size());
-                if (std::all_of(placed.cbegin(), placed.cend(),
-                                [&](const QRect& p) { return TitlesApart(moved, p, title); }))
-                    return moved;
-            }
+        for (const int left : lefts) {
+            if (left < viewport.left() || left > rightmostLeft)
+                continue;
+            const QRect moved(QPoint(left, top), r.size());
+            if (std::all_of(placed.cbegin(), placed.cend(),
+                            [&](const QRect& p) { return TitlesApart(moved, p, title); }))
+                return moved;
+        }
     }
     return r;
 }

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
 #include <QDir>
 #include <QFile>
@@ -405,6 +406,14 @@ TEST_F(VelmBaseWindowTest, ClosingAsksOnlyForAChangedTask)
         EXPECT_EQ(form_.CloseQuery(), c.closes);
         EXPECT_EQ(answers.Messages.size(), c.questions);
     }
+}
+
+TEST_F(VelmBaseWindowTest, PlikMenuListsItsCommands)
+{
+    QStringList titles;
+    for (const QAction* a : form_.WQ_MainMenu->actions())
+        titles << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    EXPECT_EQ(titles, QStringList({"Zapisz", "Zapisz jako...", "-", "Zamknij"}));
 }
 
 TEST_F(VelmBaseWindowTest, NewTaskIsProposedTheNextFreeNameInArchiwumAlsoUnderAPercentFolder)

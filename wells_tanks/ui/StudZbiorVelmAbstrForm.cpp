@@ -66,7 +66,7 @@ TStudZbiorVelmAbstrForm::TStudZbiorVelmAbstrForm(QWidget* parent) : TZadForm(par
     CreateDoborTab();
     CreateSymulacjaTab();
     CreateRaportTab();
-    CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
+    CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); }, QStringLiteral("Zapisz jako..."));
     SaveZadDialog->setDefaultSuffix(QStringLiteral("tbz"));
     SaveZadDialog->setNameFilters({QStringLiteral("pliki zadań (*.tbz)"), QStringLiteral("wszystkie plik (*.*)")});
     SaveZadDialog->setWindowTitle(QStringLiteral("Zapisz jako"));

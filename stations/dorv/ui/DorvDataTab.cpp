@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QGroupBox>
@@ -155,6 +156,35 @@ TPPS_DorvZad* TDorvDataTab::Task() const
     return form_->Task();
 }
 
+namespace {
+
+// Keeps a caption right of its edit while the edit grows to show its whole
+// number (and back when it shrinks).
+class TCaptionAtRightEdge : public QObject {
+public:
+    TCaptionAtRightEdge(QLineEdit* edit, QLabel* caption) : QObject(caption), edit_(edit), caption_(caption)
+    {
+        edit->installEventFilter(this);
+        Follow();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move)
+            Follow();
+        return false;
+    }
+
+private:
+    void Follow() { caption_->move(edit_->geometry().right() + 3, edit_->y() + 2); }
+
+    QLineEdit* edit_;
+    QLabel* caption_;
+};
+
+} // namespace
+
 QLineEdit* TDorvDataTab::AddEdit(QPoint at, const QString& name, const QString& label, int side, const QString& hint)
 {
     auto* edit = new QLineEdit(this);
@@ -172,6 +202,8 @@ QLineEdit* TDorvDataTab::AddEdit(QPoint at, const QString& name, const QString& 
                          : side == 1 ? QPoint(at.x() + 54, at.y() + 2)
                                      : QPoint(at.x(), at.y() - size.height());
     caption->move(place);
+    if (side == 1)
+        new TCaptionAtRightEdge(edit, caption);
     edits_.insert(name, edit);
     captions_.insert(name, caption);
     return edit;
@@ -182,7 +214,7 @@ void TDorvDataTab::AddCaption(QLineEdit* edit, const QString& text)
     auto* caption = new QLabel(text, this);
     caption->setFont(captions_.value(edits_.key(edit))->font());
     caption->adjustSize();
-    caption->move(edit->x() + edit->width() + 2, edit->y() + 2);
+    new TCaptionAtRightEdge(edit, caption);
 }
 
 QLineEdit* TDorvDataTab::Edit(const QString& name) const

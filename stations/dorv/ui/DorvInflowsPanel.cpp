@@ -43,8 +43,10 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
     setObjectName(QStringLiteral("PanDoplyw"));
     setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(4, 4, 4, 4);
-    grid->setSpacing(2);
+    // Narrow, so the panel keeps to the window's right column.
+    grid->setContentsMargins(2, 4, 2, 4);
+    grid->setHorizontalSpacing(1);
+    grid->setVerticalSpacing(2);
     Plan = new TInflowPlan(this);
     LoadProducerBitmap(Plan->Background, QStringLiteral("DoplywPodKatem.bmp"), QStringLiteral("DORVN"));
     grid->addWidget(Plan, 0, 0, 1, 4);
@@ -61,12 +63,14 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
     for (int i = 0; i < 3; ++i) {
         const size_t k = size_t(i);
         CheckDopl[k] = new QCheckBox(QString::fromUtf8(rows[i].caption), this);
-        CheckDopl[k]->setStyleSheet(QStringLiteral("QCheckBox { font-weight: bold; %1 }").arg(QLatin1String(rows[i].colours)));
+        CheckDopl[k]->setStyleSheet(QStringLiteral("QCheckBox { %1 }").arg(QLatin1String(rows[i].colours)));
         EditKat[k] = SmallEdit(this, QStringLiteral("EditKat%1").arg(i + 1));
         SetNumberField(EditKat[k], {QStringLiteral("Kąt: %1 [°]").arg(QString::fromUtf8(rows[i].caption)),
                                     -FieldRange::kAngle, FieldRange::kAngle});
+        // As wide as its widest angle needs, leaving the room to the ordinate.
+        EditKat[k]->setFixedWidth(EditWidthFor(EditKat[k], QString::number(-FieldRange::kAngle)));
         cbDrd[k] = new QComboBox(this);
-        cbDrd[k]->setMaximumWidth(58);
+        cbDrd[k]->setMaximumWidth(50);
         cbDrd[k]->setObjectName(QStringLiteral("cbDrd%1").arg(i + 1));
         for (int d = 0; d < 8; ++d)
             cbDrd[k]->addItem(QString::number(qRound(DorvTables::InflowDiameter(d) * 1000)));
@@ -90,6 +94,7 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
     cbDrd[0]->setToolTip(QStringLiteral("Średnica dolnego rurociągu dopływowego"));
     cbDrd[1]->setToolTip(QStringLiteral("Średnica górnego rurociągu dopływowego"));
     SetNumberField(EditRzDop[1], {QStringLiteral("Rzędna: Dopływ 2 [m]"), -FieldRange::kOrdinate, FieldRange::kOrdinate});
+    WidenForNumberField(EditRzDop[1]);
     EditDrd1->setReadOnly(true);
     StationForm::Colour(EditDrd1, StationForm::Aqua());
     CheckDopl[0]->setChecked(true);
