@@ -212,4 +212,35 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowComeForwardOnlyWithIt)
     EXPECT_TRUE(zorv->Symulacja->OscyloskopCB->isChecked());
 }
 
+// Counts the times a window is raised or lowered.
+class TRestacks : public QObject {
+public:
+    explicit TRestacks(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::ZOrderChange;
+        return false;
+    }
+};
+
+// Guards the mend: a click in the main window let the window manager raise
+// it over the set's monitor, and a click back in the set, active all along,
+// left the monitor behind it.
+TEST_F(WindowArrangement, AClickInTheActiveTaskWindowBringsItsHelpersForward)
+{
+    TZHRZadForm* zorv = Zorv();
+    ASSERT_NE(zorv, nullptr);
+    zorv->PageControl->setCurrentWidget(zorv->Symulacja);
+    zorv->Symulacja->MonitorCB->setChecked(true);
+    LetEventsRun();
+    ASSERT_TRUE(zorv->Symulacja->Monitor);
+    TRestacks restacks(zorv->Symulacja->Monitor);
+    QTest::mouseClick(zorv->Symulacja, Qt::LeftButton);
+    LetEventsRun();
+    EXPECT_GT(restacks.count, 0);
+}
+
 } // namespace

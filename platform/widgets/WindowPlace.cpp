@@ -372,6 +372,11 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
         Framed(w);
     if (type == QEvent::WindowActivate && w == area_->window())
         StackHelpers();
+    // A click in the active child brings its helpers forward with it: the
+    // window manager raised the main window over them on an earlier click
+    // in it, and the child, active all along, is not activated again.
+    if (type == QEvent::MouseButtonPress && area_->activeSubWindow() && SubWindowOf(w) == area_->activeSubWindow())
+        QTimer::singleShot(0, this, &TWindowPlacer::StackHelpers);
     auto* sub = qobject_cast<QMdiSubWindow*>(w);
     if (sub && sub->mdiArea() != area_)
         sub = nullptr;
