@@ -4,6 +4,7 @@
 // task saved and opened again.
 #include "ChartCheck.h"
 #include "DoplywPodKatemKvz.h"
+#include "EditN.h"
 #include "FlowUnits.h"
 #include "DiagDescr.h"
 #include "Diagram.h"
@@ -49,6 +50,7 @@
 #include <QPainter>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -1235,4 +1237,230 @@ TEST_F(KvzWindow, DataTabShowsEveryValueWithItsHintInItsFormat)
     }
     EXPECT_EQ(form->NazwaZbiornika->text(), task->GetNazwaZbiornika());
     EXPECT_EQ(form->LabDaneOznacz->text(), task->GetStationCode());
+}
+
+TEST_F(KvzWindow, TankTabShowsTheTankDataAndTheFoundationWithTheirCaptionsFormatsAndUnits)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    Type(form->EditMzb, 0.0);
+    ShowPage(QStringLiteral("Zbiornik"));
+    const auto m = [](double v) { return FormatFloat(QStringLiteral("0.00"), v) + QStringLiteral("  "); };
+    const auto f2 = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    const auto f0 = [](double v) { return FormatFloat(QStringLiteral("0"), v); };
+    // Caption left of each value, unit right of it ("(none)": in the caption).
+    const struct {
+        QWidget* value;
+        const char* caption;
+        QString text;
+        const char* unit;
+    } rows[] = {
+        {form->LabZbTypZbiornika, "Typ zbiornika", task->GetNazwaZbiornika() + " ", "(none)"},
+        {form->LabZbHZb, "Wysokość zbiornika [m]", m(task->Hzb), "(none)"},
+        {form->LabZbVRet, "Objętość retencyjna [m3]", m(task->RetentionVolume()), "(none)"},
+        {form->LabZbHMin, "Minimalny poziom cieczy [m]", m(task->GetHmin()), "(none)"},
+        {form->LabZbHRet, "Wysokość retencyjna [m]", m(task->HRet), "(none)"},
+        {form->LabZbHAlarm, "Wysokość alarmowa [m]", m(task->Halarm), "(none)"},
+        {form->LabZbPDopl, "Wysokość dopływu nad dnem [m]", m(task->Rz_dopl - task->Rz_dna), "(none)"},
+        {form->LabZbPtlocz, "Wysokość tłoczenia nad dnem [m]", m(task->Rz_tlocz - task->Rz_dna), "(none)"},
+        {form->LabZbLi_Pomp, "Liczba pomp [szt.]", QString::number(task->Li_Pomp) + " ", "(none)"},
+        {form->LabZbDrd, "Średnica dopływu [mm]", FormatFloat(QStringLiteral("000"), task->GetInflowD() * 1000) + " ",
+         "(none)"},
+        {form->EditRz_wg, "Rzędna wód gruntowych   Rz wg", f2(task->Rz_wg), "[ m ]"},
+        {form->EditMzb, "Masa zbiornika                   M zb", f0(task->Masa_Zb), "[ kg ]"},
+        {form->LabFunda_a, "Bok fundamentu a", f2(task->FundBok), "[ m ]"},
+        {form->LabFunda_H, "Grubość fundamentu H", f2(task->FundGrub), "[ m ]"},
+        {form->LabFunda_M, "Masa fundamentu M", f0(task->FundMasa), "[ kg ]"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.value->objectName().toStdString());
+        EXPECT_EQ(Beside(r.value, 0, -1), QString::fromUtf8(r.caption));
+        EXPECT_EQ(Shown(r.value), r.text);
+        EXPECT_EQ(Beside(r.value, 0, 1), QString::fromUtf8(r.unit));
+    }
+    EXPECT_EQ(qobject_cast<QGroupBox*>(form->LabZbHZb->parentWidget())->title(), QStringLiteral(" Dane zbiornika"));
+    // A tank without its mass cannot be checked against uplift: red until it has one.
+    EXPECT_TRUE(form->EditMzb->styleSheet().contains(QStringLiteral("#ff0000")));
+    Type(form->EditMzb, 450);
+    EXPECT_EQ(form->EditMzb->text(), QStringLiteral("450"));
+    EXPECT_FALSE(form->EditMzb->styleSheet().contains(QStringLiteral("#ff0000")));
+    // Too high a tank is told under its data.
+    EXPECT_EQ(form->LPrzekroczona->text(), QStringLiteral("Przekroczona maksymalna wysokość zbiornika"));
+    EXPECT_TRUE(form->LPrzekroczona->isHidden());
+    Type(form->EditHZbior, task->MaxHzb + 1);
+    ShowPage(QStringLiteral("Dane"));
+    ShowPage(QStringLiteral("Zbiornik"));
+    EXPECT_EQ(form->LabZbHZb->text(), m(task->MaxHzb + 1));
+    EXPECT_FALSE(form->LPrzekroczona->isHidden());
+    const QString buttons[] = {form->BtnPowieksz->text(), form->BtnZapiszDxf->text(), form->BtnWlasciwosci->text()};
+    EXPECT_EQ(QStringList(std::begin(buttons), std::end(buttons)),
+              (QStringList{"Powiększ rysunek w osobnym oknie", "Zapisz rysunek do pliku", "Właściwości rysunku"}));
+    ShowPage(QStringLiteral("Dane"));
+}
+
+TEST_F(KvzWindow, PumpChoiceTabShowsTheRequiredDutyInTheUsersFlowUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ASSERT_EQ(FlowUnit, 1);
+    for (int unit : {1, 0}) { // m3/h, l/s
+        SCOPED_TRACE(unit);
+        ShowPage(QStringLiteral("Opcje zadania"));
+        form->RadioJedQ->button(unit)->click();
+        ShowPage(QStringLiteral("Dobór pompy"));
+        const struct {
+            QLabel* value;
+            const char* caption;
+            double shown;
+            QString unit;
+        } rows[] = {{form->LabQw, "Qw=", M3hToFlowUnit(task->GetQw()), GetFlowUnitLabel()},
+                    {form->LabHw, "Hw=", task->GetHw(), QStringLiteral("[ m ]")}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.caption);
+            EXPECT_EQ(Beside(r.value, 0, -1), QString::fromUtf8(r.caption));
+            EXPECT_EQ(r.value->text(), FormatFloat(QStringLiteral("0.00"), r.shown) + QStringLiteral("  "));
+            EXPECT_EQ(Beside(r.value, 0, 1), r.unit);
+        }
+        EXPECT_EQ(Beside(form->LabQw, -1, -1), QStringLiteral("Wymagane parametry pompy:"));
+        EXPECT_EQ(form->SzukajBtn->text(), QStringLiteral("Szukaj"));
+    }
+    ShowPage(QStringLiteral("Opcje zadania"));
+    form->RadioJedQ->button(1)->click();
+    ShowPage(QStringLiteral("Dane"));
+}
+
+TEST_F(KvzWindow, TankChoiceDialogOffersThinAndThickWalledTanksThePumpCountsAndThePosition)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    task->TypZbStr = QStringLiteral("Pol1200");
+    task->Li_Pomp = 2;
+    task->CzyTeren = false;
+    // The dialog as a user reads it: each group's caption and its buttons
+    // (checked "*", disabled "-"), then the buttons under them.
+    QStringList shown;
+    form->ExecTankDialog = [&shown](TPSZbiornik& d) {
+        d.show();
+        for (const QGroupBox* box : d.findChildren<QGroupBox*>()) {
+            shown << box->title();
+            for (const QRadioButton* r : box->findChildren<QRadioButton*>())
+                shown << QStringLiteral("  ") + r->text() + (r->isChecked() ? "*" : "") + (r->isEnabled() ? "" : "-");
+        }
+        for (const QPushButton* b : d.findChildren<QPushButton*>())
+            shown << QStringLiteral("button ") + b->text();
+        shown << d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    form->StatusPanelClick(1);
+    const auto tanks = [](const char* caption, QStringList diameters, const QString& checked) {
+        QStringList rows{QString::fromUtf8(caption)};
+        for (const QString& d : diameters)
+            rows << QStringLiteral("  ") + d + (d == checked ? "*" : "");
+        return rows;
+    };
+    QStringList expected = tanks("Zbiorniki cienkościenne ( TWS, PE )",
+                                 {"600", "700", "800", "1000", "1200", "1400", "1500", "1600", "1800", "2000", "2200",
+                                  "2400", "2500", "2800"},
+                                 QString())
+                           + tanks("Zbiorniki grubościenne ( PMB, KBZ )",
+                                   {"1000", "1200", "1400", "1500", "1600", "1800", "2000", "2500", "3000"},
+                                   QStringLiteral("1200"));
+    expected << "Liczba pomp" << "  1 pompa" << "  2 pompy*" << "  3 pompy-";
+    expected << QString::fromUtf8("Położenie przepompowni") << QString::fromUtf8("  Poza ciągiem komunikacyjnym")
+             << QString::fromUtf8("  W ciągu komunikacyjnym*");
+    expected << "button OK" << "button Anuluj" << QString::fromUtf8("Wybór zbiornika");
+    EXPECT_EQ(shown.join('\n').toStdString(), expected.join('\n').toStdString());
+    EXPECT_EQ(task->TypZbStr, QStringLiteral("Pol1200")) << "cancelled: nothing changes";
+}
+
+TEST_F(KvzWindow, InflowAnglesDialogShowsAStubInItsColourForEachInflowOfTheTask)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    form->CheckDopl3->click();
+    ASSERT_TRUE(task->CzyDopl3);
+    ASSERT_FALSE(task->CzyDopl2);
+    Type(form->EditKat1, 30);
+    Type(form->EditKat3, 200);
+    // Each stub: its colour, the angle it stands at (360 minus the task's),
+    // the angle given back and whether it is drawn.
+    struct TShownStub {
+        QColor colour;
+        double angle, task;
+        bool drawn;
+    };
+    std::vector<TShownStub> stubs;
+    QStringList texts;
+    form->ExecAngleDialog = [&](TDoplywPodKatemKvz& d) {
+        d.show();
+        QImage shot(d.size(), QImage::Format_RGB32);
+        d.render(&shot);
+        for (int n = 1; n <= 3; ++n) {
+            const InflowStub::TRura* r = d.Rura(n);
+            const QPoint mid = r->GetBounds().center(); // the stub's middle
+            const QColor colour = n == 1 ? QColor(0, 0, 255) : n == 2 ? QColor(255, 255, 0) : QColor(0, 255, 0);
+            stubs.push_back({colour, r->Angle, d.GetAngle(n), shot.pixelColor(mid) == colour});
+        }
+        for (const QPushButton* b : d.findChildren<QPushButton*>())
+            texts << b->text();
+        texts << d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    form->sbKat->click();
+    const std::vector<TShownStub> expected{{QColor(0, 0, 255), 330, 30, true},
+                                           {QColor(255, 255, 0), 360 - task->KatNapl_2, task->KatNapl_2, false},
+                                           {QColor(0, 255, 0), 160, 200, true}};
+    ASSERT_EQ(stubs.size(), expected.size());
+    for (size_t i = 0; i < stubs.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(stubs[i].angle, expected[i].angle);
+        EXPECT_EQ(stubs[i].task, expected[i].task);
+        EXPECT_EQ(stubs[i].drawn, expected[i].drawn);
+    }
+    EXPECT_EQ(texts, (QStringList{"OK", "Anuluj", QString::fromUtf8("Kąty dopływu")}));
+    EXPECT_EQ(task->KatNapl_1, 30) << "cancelled: the angles stay";
+}
+
+TEST_F(KvzWindow, DrawingPropertiesDialogShowsTheSizesTheDrawingUsedAndTheTasksSwitches)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    task->RysZ_HGrot = 30;
+    task->RysZ_CzyRysPozDopl2 = false;
+    task->RysZ_CzyRysPozMin = false;
+    ShowPage(QStringLiteral("Zbiornik"));
+    const TPPS_KvzZbiornik* tank = task->Zbiornik();
+    ASSERT_NE(tank, nullptr);
+    // Each size: caption, editor, unit and its "domyślna" box in a row.
+    QStringList sizes, switches, texts;
+    form->ExecDrawingDialog = [&](TPPS_KvzWlascRysZbForm& d) {
+        const struct {
+            TEditN* edit;
+            QCheckBox* automatic;
+        } rows[] = {{d.edHTxt, d.chkDefHTxt}, {d.edHGrot, d.chkDefHGrot}, {d.edOdlWym, d.chkDefOdlWym}};
+        for (const auto& r : rows)
+            sizes << Beside(r.edit, 0, -1) + " | " + r.edit->text() + (r.edit->isEnabled() ? "" : "-") + " | "
+                         + Beside(r.edit, 0, 1) + " | " + Beside(r.edit, 0, 2) + (r.automatic->isChecked() ? "*" : "");
+        for (const QCheckBox* b : d.findChildren<QCheckBox*>())
+            if (b->text() != QStringLiteral("domyślna"))
+                switches << b->text() + (b->isChecked() ? "*" : "");
+        for (const QPushButton* b : d.findChildren<QPushButton*>())
+            texts << b->text();
+        texts << d.windowTitle();
+        return int(QDialog::Rejected);
+    };
+    form->BtnWlasciwosci->click();
+    const auto f2 = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    EXPECT_EQ(sizes.join('\n').toStdString(),
+              (QStringList{" Wysokość tekstu | " + f2(tank->TextHeight) + "- | [ mm ] | domyślna*",
+                           " Wysokość grotu | 30.00 | [ mm ] | domyślna",
+                           " Odległość między\n wymiarami | " + f2(tank->DimDist) + "- | [ mm ] | domyślna*"})
+                  .join('\n')
+                  .toStdString());
+    EXPECT_EQ(switches, (QStringList{"Rysuj fundament*", "Rysuj poziom 1*", "Rysuj poziom 2", "Rysuj poziom 3*",
+                                     "Rysuj poziom alarmowy*", "Rysuj poziom maksymalny*", "Rysuj poziom minimalny",
+                                     "Rysuj poziom tłoczenia*"}));
+    EXPECT_EQ(texts, (QStringList{"Zamknij", QString::fromUtf8("Właściwości rysunku zbiornika")}));
+    ShowPage(QStringLiteral("Dane"));
 }

@@ -605,7 +605,7 @@ void TPPS_KvzForm::FoundPumpsCreated()
 
 QString TPPS_KvzForm::QwText() const
 {
-    return FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(GetTask()->GetQw())) + QStringLiteral(" ");
+    return StationForm::Fixed(M3hToFlowUnit(GetTask()->GetQw()), 2, "  ");
 }
 
 QString TPPS_KvzForm::QwUnit() const

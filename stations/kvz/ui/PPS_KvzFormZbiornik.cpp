@@ -75,15 +75,20 @@ QWidget* TPPS_KvzForm::BuildZbiornik()
     EditMzb->setObjectName(QStringLiteral("EditMzb"));
     for (QLineEdit* e : {EditRz_wg, EditMzb})
         e->setMaximumWidth(80);
-    f->addWidget(new QLabel(QStringLiteral("Rzędna wód gruntowych Rz wg [m]")), 0, 0);
+    // The caption and unit either side of each row's value.
+    const auto texts = [f](int r, const char* caption, const char* unit) {
+        f->addWidget(new QLabel(QString::fromUtf8(caption)), r, 0);
+        f->addWidget(new QLabel(QString::fromUtf8(unit)), r, 2);
+    };
+    texts(0, "Rzędna wód gruntowych   Rz wg", "[ m ]");
     f->addWidget(EditRz_wg, 0, 1);
-    f->addWidget(new QLabel(QStringLiteral("Masa zbiornika M zb [kg]")), 1, 0);
+    texts(1, "Masa zbiornika                   M zb", "[ kg ]");
     f->addWidget(EditMzb, 1, 1);
-    f->addWidget(new QLabel(QStringLiteral("Bok fundamentu a [m]")), 2, 0);
+    texts(2, "Bok fundamentu a", "[ m ]");
     LabFunda_a = StationForm::Value(f, 2, 1, QStringLiteral("LabFunda_a"));
-    f->addWidget(new QLabel(QStringLiteral("Grubość fundamentu H [m]")), 3, 0);
+    texts(3, "Grubość fundamentu H", "[ m ]");
     LabFunda_H = StationForm::Value(f, 3, 1, QStringLiteral("LabFunda_H"));
-    f->addWidget(new QLabel(QStringLiteral("Masa fundamentu M [kg]")), 4, 0);
+    texts(4, "Masa fundamentu M", "[ kg ]");
     LabFunda_M = StationForm::Value(f, 4, 1, QStringLiteral("LabFunda_M"));
     left->addWidget(fund);
 
@@ -109,7 +114,7 @@ QWidget* TPPS_KvzForm::BuildZbiornik()
     Bind(EditMzb, {QStringLiteral("M zb [kg]"), 0, 1e6}, &TPPS_KvzZad::Masa_Zb, 0, tankField);
     AskDxfFileName = [this] {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz rysunek do pliku"), dxfFolder_,
-                                            QStringLiteral("Rysunki AutoCAD (*.dxf);;Wszystkie pliki (*)"));
+                                            QStringLiteral("Rysulnki AutoCAD (*.dxf);;Wszystkie pliki (*)"));
     };
     return page;
 }

@@ -111,7 +111,8 @@ void TPPS_KvzWlascRysZbForm::AddSize(QGridLayout* grid, int row, const QString& 
     automatic->setChecked(true);
     grid->addWidget(new QLabel(label), row, 0);
     grid->addWidget(edit, row, 1);
-    grid->addWidget(automatic, row, 2);
+    grid->addWidget(new QLabel(QStringLiteral("[ mm ]")), row, 2);
+    grid->addWidget(automatic, row, 3);
 }
 
 const TPPS_KvzWlascRysZbForm::TSize* TPPS_KvzWlascRysZbForm::SizeOf(QObject* control) const
@@ -129,10 +130,11 @@ void TPPS_KvzWlascRysZbForm::LoadFromTask()
     for (const auto& [box, property] : switches_)
         box->setChecked(task_->property(property).toBool());
     for (const TSize& s : sizes_) {
-        const double value = task_->property(s.property).toDouble();
-        s.automatic->setChecked(value == 0);
-        s.edit->setEnabled(value != 0);
-        s.edit->SetAsFloat(value != 0 ? value : Used(s));
+        // The sizes the drawing last used, given or automatic.
+        const bool automatic = std::abs(task_->property(s.property).toDouble()) <= 1e-12;
+        s.automatic->setChecked(automatic);
+        s.edit->setEnabled(!automatic);
+        s.edit->SetAsFloat(Used(s));
     }
 }
 
