@@ -13,6 +13,7 @@
 #include "SiecZbZad.h"
 #include "SampleMainWindow.h"
 #include "TaskWindow.h"
+#include "VuxFormU.h"
 #include "WindowPlace.h"
 #include "ZHRDaneTab.h"
 #include "ZHRSymTab.h"
@@ -170,6 +171,14 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
             pipeLosses = top;
     ASSERT_NE(pipeLosses, nullptr);
     expectBeside("Opory", pipeLosses->frameGeometry(), sewer);
+    // Made smaller to fit beside the network (on the laptop screen at
+    // least), the pipeline window keeps its own size for the next time it
+    // opens, not the squeezed one.
+    auto* pipeline = qobject_cast<TVuxForm*>(pipeLosses);
+    ASSERT_NE(pipeline, nullptr);
+    EXPECT_GE(pipeline->Width(), pipeline->width());
+    if (work.width() < 1600)
+        EXPECT_GT(pipeline->Width(), pipeline->width());
     pipeLosses->close();
 }
 

@@ -63,7 +63,13 @@ bool TVuxForm::AtNormalPlace() const
 
 QRect TVuxForm::NormalPlace() const
 {
-    return AtNormalPlace() || !normalPlace_.isValid() ? Frame()->geometry() : normalPlace_;
+    if (!AtNormalPlace() && normalPlace_.isValid())
+        return normalPlace_;
+    // Squeezed beside the window it was opened from, it keeps its own size.
+    QRect place = Frame()->geometry();
+    if (const QSize own = SizeBeforePlacing(Frame()); own.isValid())
+        place.setSize(own);
+    return place;
 }
 
 void TVuxForm::ReturnToNormalPlace()

@@ -130,8 +130,12 @@ bool TZadForm::IsPlacePath(const QString& path)
 
 void TZadForm::SaverLoadProperty(TFormSaver*, const QString& path, QVariant&, TPropKind, bool& allow)
 {
-    if (Frame()->isMaximized() && IsPlacePath(path))
+    if (!IsPlacePath(path))
+        return;
+    if (Frame()->isMaximized())
         allow = false;
+    else
+        ForgetSizeBeforePlacing(Frame()); // the user's own place holds
 }
 
 void TZadForm::SaverSaveProperty(TFormSaver*, const QString& path, QVariant&, TPropKind, bool& allow)

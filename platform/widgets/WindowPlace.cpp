@@ -88,11 +88,18 @@ QRect FrameOf(const QWidget* window)
 // Puts a top-level window's frame at frame by setting its inside, which
 // the window manager keeps where it is put whether it has framed the
 // window yet or not.
+// A window the placer made smaller beside its owner: its size before, and
+// the place it was given (moved elsewhere, it lies where its user put it).
+const char kOwnSize[] = "tarsilOwnSize";
+const char kPlacedAt[] = "tarsilPlacedAt";
+
 void SetFrame(QWidget* window, const QRect& frame)
 {
     const QRect inside = frame.marginsRemoved(ExpectedMargins(window));
     if (inside != window->geometry())
         window->setGeometry(inside);
+    if (window->property(kOwnSize).isValid())
+        window->setProperty(kPlacedAt, window->geometry());
 }
 
 // The size a window's frame may not go below: what its contents need.
@@ -250,6 +257,17 @@ QList<int> PlacesAlong(const QRect& anchor, int side, QSize s, const QRect& area
 }
 
 } // namespace
+
+QSize SizeBeforePlacing(const QWidget* window)
+{
+    const QSize own = window->property(kOwnSize).toSize();
+    return own.isValid() && window->geometry() == window->property(kPlacedAt).toRect() ? own : QSize();
+}
+
+void ForgetSizeBeforePlacing(QWidget* window)
+{
+    window->setProperty(kOwnSize, QVariant());
+}
 
 TChildArrangement::TChildArrangement() { ++Arrangements(); }
 
@@ -418,6 +436,10 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window)
         if (const QWidget* owner = OwnerOf(window)) {
             placed = Beside(frame, GlobalFrame(owner), work, BesideFrame(window), HelpersOf(owner, window),
                             ControlsOf(owner));
+            // Made smaller to fit beside its owner: that size is not the
+            // window's own.
+            const QSize inside = placed.marginsRemoved(ExpectedMargins(window)).size();
+            window->setProperty(kOwnSize, inside != window->size() ? QVariant(window->size()) : QVariant());
         } else {
             placed = frame;
             placed.moveCenter(work.center());

@@ -36,6 +36,11 @@ void FitPagesLater(QWidget* w);
 // A top-level window's frame inside the work area, never shrunk below what
 // its contents need.
 void KeepInWorkArea(QWidget* window, const QMdiArea* area);
+// The size a top-level window had before it was made smaller to open beside
+// the window it was opened from, while it still lies where it was put there;
+// else an invalid size. A window given its saved place forgets it.
+QSize SizeBeforePlacing(const QWidget* window);
+void ForgetSizeBeforePlacing(QWidget* window);
 
 // frame placed beside owner, inside area: where it covers least of the
 // owner's controls, then least of owner, then least of others (other

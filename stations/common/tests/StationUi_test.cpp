@@ -1,6 +1,7 @@
 // The station window routines: the key filter of the numeric edits and
 // the producer picture loaders.
 #include "StationEdits.h"
+#include "StationFormParts.h"
 #include "StationUiRoutines.h"
 
 #include "ModalAnswers.h"
@@ -171,4 +172,31 @@ TEST(ProducerPictures, DamagedSvgRaisesThePictureError)
     folder.Write("Zly.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect");
     TPicture picture;
     EXPECT_THROW(LoadProducerPicture(picture, "Zly.wmf", QString()), EInvalidGraphic);
+}
+
+// Guards the mend: a computed value on a red warning field was dark grey on
+// red, hard to read; it is white, and stays dark on aqua.
+TEST(StationColours, ComputedValuesReadOnTheirWarningColour)
+{
+    const struct {
+        QColor background;
+        bool whiteText;
+    } cases[] = {{QColor(Qt::red), true}, {StationForm::Aqua(), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.background.name().toStdString());
+        QLineEdit edit(QStringLiteral("8.35"));
+        edit.resize(80, 24);
+        edit.setEnabled(false);
+        StationForm::Colour(&edit, c.background);
+        const QImage shot = edit.grab().toImage();
+        int white = 0, dark = 0;
+        for (int y = 4; y < shot.height() - 4; ++y)
+            for (int x = 4; x < shot.width() - 4; ++x) {
+                const QColor p = shot.pixelColor(x, y);
+                white += p.red() > 200 && p.green() > 200 && p.blue() > 200;
+                dark += p.red() < 110 && p.green() < 110 && p.blue() < 110;
+            }
+        EXPECT_EQ(white > 0, c.whiteText);
+        EXPECT_EQ(dark > 0, !c.whiteText);
+    }
 }

@@ -81,10 +81,13 @@ void Colour(QWidget* w, const QColor& c, const QColor& text)
         w->setStyleSheet(QString());
         return;
     }
-    // The style's pale disabled text is unreadable on aqua: computed values stay dark.
-    const QString colour = text.isValid() ? QStringLiteral(" color: %1;").arg(text.name()) : QString();
-    w->setStyleSheet(
-        QStringLiteral("* { background: %1;%2 } *:disabled { color: #404040; }").arg(c.name(), colour));
+    // The style's pale disabled text is unreadable on aqua: computed values stay dark,
+    // and on a dark warning colour (red) they are white, enabled or not.
+    const bool dark = 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue() < 128;
+    const QColor shown = text.isValid() ? text : dark ? QColor(Qt::white) : QColor();
+    const QString colour = shown.isValid() ? QStringLiteral(" color: %1;").arg(shown.name()) : QString();
+    const QString disabled = shown.isValid() ? shown.name() : QStringLiteral("#404040");
+    w->setStyleSheet(QStringLiteral("* { background: %1;%2 } *:disabled { color: %3; }").arg(c.name(), colour, disabled));
 }
 
 void Editable(QLineEdit* e, bool on)

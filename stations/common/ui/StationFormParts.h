@@ -20,7 +20,9 @@ extern const QStringList kDrt; // discharge diameters [mm]
 
 QString Fixed(double v, int decimals, const char* tail = " ");
 QColor Aqua();
-// Background c (none: the window's) and, when given, the text colour.
+// Background c (none: the window's) and the text colour: the one given, else
+// white on a dark colour (a red warning), and dark grey on a light one while
+// the control is disabled.
 void Colour(QWidget* w, const QColor& c, const QColor& text = QColor());
 // Enabled in the window colour, or disabled in aqua.
 void Editable(QLineEdit* e, bool on);
