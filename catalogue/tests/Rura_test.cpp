@@ -27,6 +27,7 @@
 #include "Settings.h"
 #include "XanDataMU.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -204,7 +205,7 @@ TEST_F(RuraTest, ChartScalesRunInRoundSteps)
             ASSERT_GE(scale.size(), 3u);
             QList<double> values;
             for (const TPaintedText& t : scale)
-                values << StrToFloat(t.Text);
+                values << StrToFloatTyped(t.Text);
             std::sort(values.begin(), values.end());
             for (qsizetype k = 1; k < values.size(); ++k)
                 EXPECT_TRUE(round(values[k] - values[k - 1])) << values[k] << " after " << values[k - 1];
@@ -235,19 +236,19 @@ TEST_F(RuraTest, ChartsEndAtOneAndAHalfFlowAndTheLossThereWithRoundStepsInside)
         } axes[] = {{diagram->XScaleTexts(), maxX}, {curve->YScaleTexts(), maxY}};
         for (const auto& axis : axes) {
             ASSERT_GE(axis.shown.size(), 3);
-            const double step = StrToFloat(axis.shown[1]) - StrToFloat(axis.shown[0]);
+            const double step = StrToFloatTyped(axis.shown[1]) - StrToFloatTyped(axis.shown[0]);
             const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
             const double rounds[] = {1, 2, 4, 5, 8};
             EXPECT_TRUE(std::any_of(std::begin(rounds), std::end(rounds),
                                     [&](double m) { return std::abs(mantissa - m) < 1e-6; }))
                 << step;
             // From 0 (or its first step), step by step.
-            const double first = StrToFloat(axis.shown[0]);
+            const double first = StrToFloatTyped(axis.shown[0]);
             EXPECT_TRUE(std::abs(first) < 1e-9 || std::abs(first - step) < 1e-6) << first;
             for (qsizetype k = 0; k < axis.shown.size(); ++k)
-                EXPECT_NEAR(StrToFloat(axis.shown[k]), first + k * step, 1e-6);
-            EXPECT_LE(StrToFloat(axis.shown.last()), axis.end + 1e-9);
-            EXPECT_GT(StrToFloat(axis.shown.last()) + step, axis.end - 1e-9) << "a step short of the end at most";
+                EXPECT_NEAR(StrToFloatTyped(axis.shown[k]), first + k * step, 1e-6);
+            EXPECT_LE(StrToFloatTyped(axis.shown.last()), axis.end + 1e-9);
+            EXPECT_GT(StrToFloatTyped(axis.shown.last()) + step, axis.end - 1e-9) << "a step short of the end at most";
         }
     };
     for (const char* flow : {"14.4", "36", "7", "123.4", "0.5", ""}) {

@@ -1,7 +1,7 @@
 #include "Jednostka.h"
 
 #include "IniFile.h"
-#include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <array>
 
@@ -26,7 +26,7 @@ int QuantityIndex(const QString& quantity)
 bool ReadNumber(const QString& text, long double& value)
 {
     double v = 0;
-    if (!TryStrToFloat(text.trimmed(), v))
+    if (!TryStrToFloatTyped(text, v))
         return false;
     value = v;
     return true;

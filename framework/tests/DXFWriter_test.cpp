@@ -1,6 +1,7 @@
 #include "dxf/DXFDraws.h"
 #include "DxfReader.h"
 #include "DxfVertices.h"
+#include "UserNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -98,10 +99,11 @@ TEST(DXFWriter, TextWritesJustificationAndAlignmentPointOnlyWhenJustified)
     EXPECT_EQ(Groups(Written(*plain)),
               QStringList({"  0 TEXT", "  8 0", " 10 1.0", " 20 2.0", " 30 0.0", " 40 2.5", " 50 90.0", "  1 A"}));
     const TDXFText* centred = drawing.AddTextFmtCentered("Q=%.1f", {12.345}, 4, 5, 2, 0);
-    EXPECT_EQ(centred->Text, "Q=12.3");
+    // The text as the user reads numbers; the file's own numbers with a point.
+    EXPECT_EQ(centred->Text, "Q=" + UserNumber("12.3"));
     EXPECT_EQ(Groups(Written(*centred)),
               QStringList({"  0 TEXT", "  8 0", " 10 4.0", " 20 5.0", " 30 0.0", " 40 2.0", " 50 0.0",
-                           "  1 Q=12.3", " 72 1", " 11 4.0", " 21 5.0", " 31 0.0"}));
+                           "  1 Q=" + UserNumber("12.3"), " 72 1", " 11 4.0", " 21 5.0", " 31 0.0"}));
 }
 
 TEST(DXFWriter, InsertAndBlockAreWrittenWithAllTheirGroups)

@@ -1,6 +1,7 @@
 #include "Jednostka.h"
 
 #include "IniFile.h"
+#include "SavedGlobal.h"
 #include "SysUtils.h"
 
 #include <QTemporaryDir>
@@ -10,13 +11,7 @@ namespace {
 
 class JednostkaTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        savedSeparator = FormatSettings().DecimalSeparator;
-        FormatSettings().DecimalSeparator = u'.';
-    }
-    void TearDown() override { FormatSettings().DecimalSeparator = savedSeparator; }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     TIniFile Ini(const QByteArray& text)
     {
@@ -26,7 +21,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    QChar savedSeparator;
 };
 
 constexpr double Tol = 1e-12;
@@ -63,6 +57,32 @@ TEST_F(JednostkaTest, FactorAndOffsetConvertBothWays)
     EXPECT_NEAR(double(t->ToUnit(20)), 68, Tol);
     EXPECT_NEAR(double(t->FromUnit(68)), 20, Tol);
     EXPECT_EQ(GetJednostka("Q")->Name, "m3/h");
+}
+
+// The shipped JVW.INI writes its factors with a point; a user's comma
+// (decimal separator or not) must not lose the unit chosen.
+TEST_F(JednostkaTest, FactorsReadTheSameUnderEitherDecimalSeparatorMended)
+{
+    const TSavedGlobal<TFormatSettings> saved(FormatSettings());
+    for (const QChar separator : {u'.', u','}) {
+        FormatSettings().DecimalSeparator = separator;
+        TIniFile ini = Ini("[Jednostki]\nH=kPa\nQ=l/s\nT=F\n"
+                           "[Jednostki H]\nkPa=*,9.80665\n"
+                           "[Jednostki Q]\nl/s=*,0,277777777777778\n"
+                           "[Jednostki T]\nF=*+,1.8,32\n");
+        LoadUnits(ini);
+        const struct {
+            const char* quantity;
+            const char* name;
+            double base, shown;
+        } cases[] = {{"H", "kPa", 10, 98.0665}, {"Q", "l/s", 36, 10}, {"T", "F", 20, 68}};
+        for (const auto& c : cases) {
+            TJednostka* unit = GetJednostka(c.quantity);
+            ASSERT_NE(unit, nullptr) << c.quantity << " with " << QString(separator).toStdString();
+            EXPECT_EQ(unit->Name, QString::fromUtf8(c.name));
+            EXPECT_NEAR(double(unit->ToUnit(c.base)), c.shown, 1e-9);
+        }
+    }
 }
 
 TEST_F(JednostkaTest, UnusableDefinitionsLeaveTheQuantityWithoutUnit)

@@ -1,6 +1,7 @@
 #include "PompDXF.h"
 
 #include "MemDataSetU.h"
+#include "UserNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST_F(PompDXF, PlaceholdersTakeTheFieldValuesAndUnknownOnesStay)
 {
     TPompDXFDrawing drawing;
     drawing.LoadFromFileWithData(path, &pump);
-    EXPECT_EQ(Texts(drawing), QStringList({"12.5", "KP 50", "#BRAK", "H max", "#"}));
+    EXPECT_EQ(Texts(drawing), QStringList({UserNumber("12.5"), "KP 50", "#BRAK", "H max", "#"}));
     EXPECT_EQ(drawing.DataSet, nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "AxisLabelFit.h"
 #include "ChartExport.h"
 #include "ScaleStep.h"
+#include "SysUtils.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -43,8 +44,7 @@ TTicks RoundAxis(double low, double high, double lengthPx, double pxPerTick)
 
 QString TickText(double v, int decimals)
 {
-    const QString s = QString::number(v, 'f', decimals);
-    return s.toDouble() == 0 ? QString::number(0.0, 'f', decimals) : s;
+    return FixedFloat(v, decimals);
 }
 
 std::vector<double> TickValues(const TTicks& t)

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
+#include <stdlib.h>
 
 namespace DbfValue {
 namespace {
@@ -40,7 +42,15 @@ const std::array<char16_t, 256>& Cp1250Table()
     return table;
 }
 
-// The general path: strtod on a terminated copy.
+// The C locale: a table's numbers are written with a point, whatever the
+// user's settings (which the process runs under) say.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return c;
+}
+
+// The general path: strtod of the C locale on a terminated copy.
 bool ParseSlow(const char* p, int len, double& out)
 {
     QByteArray copy(p, len);
@@ -48,7 +58,7 @@ bool ParseSlow(const char* p, int len, double& out)
     if (copy.isEmpty())
         return false;
     char* end = nullptr;
-    const double v = std::strtod(copy.constData(), &end);
+    const double v = strtod_l(copy.constData(), &end, CLocale());
     if (end != copy.constData() + copy.size() || !std::isfinite(v))
         return false;
     out = v;

@@ -4,6 +4,7 @@
 #include "DataSet.h"
 #include "DbfValue.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <cmath>
 
@@ -21,13 +22,11 @@ bool IsIntegerType(TFieldType t)
     return t == ftSmallint || t == ftInteger || t == ftWord || t == ftAutoInc || t == ftLargeint;
 }
 
-// The user's decimal separator first, as the platform reads numbers; a
-// text with "." is read too.
+// A point or a comma, whatever the user's settings are.
 double ToFloat(const QString& text)
 {
     double v = 0;
-    const bool ok = TryStrToFloat(text.trimmed(), v) || TryStrToFloat(text.trimmed(), v, InvariantFormatSettings());
-    if (!ok)
+    if (!TryStrToFloatTyped(text, v))
         throw EConvertError(QStringLiteral("'%1' nie jest poprawną liczbą").arg(text));
     return v;
 }

@@ -5,6 +5,7 @@
 #include "Extended.h"
 #include "PropInfo.h"
 #include "StreamNumbers.h"
+#include "SysUtils.h"
 
 #include <QBuffer>
 #include <QMetaEnum>
@@ -156,7 +157,7 @@ void TWriter::WriteCurrency(double value)
 {
     // Beyond 64 bits of ten-thousandths (and NaN) the conversion is undefined.
     if (!(std::fabs(value * 10000.0) < 9223372036854775808.0))
-        WriteError(QStringLiteral("kwota poza zakresem: %1").arg(value));
+        WriteError(QStringLiteral("kwota poza zakresem: %1").arg(FloatToStr(value)));
     WriteValue(vaCurrency);
     const qint64 v = qToLittleEndian(static_cast<qint64>(std::llround(value * 10000.0)));
     Write(&v, 8);
@@ -165,7 +166,7 @@ void TWriter::WriteCurrency(double value)
 void TWriter::WriteDate(double value)
 {
     if (!IsStreamDateInRange(value))
-        WriteError(QStringLiteral("data poza zakresem: %1").arg(value));
+        WriteError(QStringLiteral("data poza zakresem: %1").arg(FloatToStr(value)));
     WriteValue(vaDate);
     const double v = qToLittleEndian(value);
     Write(&v, 8);
@@ -453,7 +454,7 @@ double DateTimeToStreamDate(const QDateTime& value)
 QDateTime StreamDateToDateTime(double value)
 {
     if (!IsStreamDateInRange(value))
-        throw EReadError(QStringLiteral("Błąd odczytu strumienia: data poza zakresem: %1").arg(value));
+        throw EReadError(QStringLiteral("Błąd odczytu strumienia: data poza zakresem: %1").arg(FloatToStr(value)));
     const double days = std::trunc(value);
     const auto msecs = static_cast<int>(std::llround(std::fabs(value - days) * 86400000.0));
     return QDateTime(StreamDateBase.addDays(qint64(days)), QTime::fromMSecsSinceStartOfDay(std::min(msecs, 86399999)));

@@ -3,6 +3,7 @@
 
 #include "Cp1250.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <QFile>
 #include <QSet>
@@ -162,9 +163,7 @@ double TIniFile::ReadFloat(const QString& section, const QString& key, double de
         return def;
     const QString text = found->toString();
     double value = 0;
-    if (TryStrToFloat(text, value, InvariantFormatSettings()))
-        return value;
-    return StrToFloatDef(text, def, TFormatSettings{u',', u'.'});
+    return TryStrToFloatTyped(text, value) ? value : def;
 }
 
 bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) const

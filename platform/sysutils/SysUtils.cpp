@@ -80,6 +80,11 @@ const TFormatSettings& InvariantFormatSettings()
     return settings;
 }
 
+QString FixedFloat(double value, int decimals, const TFormatSettings& fs)
+{
+    return FloatDigits::FixedText(value, decimals, fs, false);
+}
+
 QString FloatToStr(double value, const TFormatSettings& fs)
 {
     return FloatDigits::GeneralText(value, 15, 0, fs);

@@ -53,12 +53,19 @@ QString FormatFS(const TFormatSettings& fs, const QString& format, const A&... a
 // Picture masks: "0.000", "0.##", "#,##0.0", "0.00E+00", sections by ';'.
 QString FormatFloat(const QString& mask, double value, const TFormatSettings& fs = FormatSettings());
 
+// decimals digits after the separator, no thousands: "-1234,50"; never "-0,00".
+QString FixedFloat(double value, int decimals, const TFormatSettings& fs = FormatSettings());
+
 // 15 significant digits, exponent form outside the fixed range.
 QString FloatToStr(double value, const TFormatSettings& fs = FormatSettings());
 
-double StrToFloat(const QString& text, const TFormatSettings& fs = FormatSettings()); // EConvertError
-bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& fs = FormatSettings());
-double StrToFloatDef(const QString& text, double def, const TFormatSettings& fs = FormatSettings());
+// Reading with exactly the given separator. Files name theirs
+// (InvariantFormatSettings()); a number in a window's or the program's own
+// text is read by TryStrToFloatTyped (TypedNumber.h), which takes a point
+// and a comma alike, so that no reading hangs on the user's settings.
+double StrToFloat(const QString& text, const TFormatSettings& fs); // EConvertError
+bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& fs);
+double StrToFloatDef(const QString& text, double def, const TFormatSettings& fs);
 
 QString IntToStr(qint64 value);
 int StrToInt(const QString& text); // EConvertError

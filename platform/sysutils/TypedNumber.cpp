@@ -4,6 +4,13 @@
 
 bool TryStrToFloatTyped(const QString& text, double& value)
 {
-    const QChar sep = FormatSettings().DecimalSeparator;
-    return TryStrToFloat(QString(text).replace(u'.', sep).replace(u',', sep), value);
+    return TryStrToFloat(QString(text).replace(u',', u'.'), value, InvariantFormatSettings());
+}
+
+double StrToFloatTyped(const QString& text)
+{
+    double value = 0;
+    if (!TryStrToFloatTyped(text, value))
+        throw EConvertError(QStringLiteral("'%1' nie jest poprawną liczbą zmiennoprzecinkową").arg(text));
+    return value;
 }

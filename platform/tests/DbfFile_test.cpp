@@ -3,6 +3,7 @@
 #include "DbfFile.h"
 #include "DbfMemo.h"
 #include "FullDisk.h"
+#include "UserNumber.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -10,6 +11,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
+#include <stdlib.h>
 #include <random>
 
 namespace {
@@ -244,8 +247,16 @@ TEST_F(DbfFile, NumbersParseLikeStrtod)
     EXPECT_FALSE(DbfValue::ParseNumber("1.2.3", 5, v));
 }
 
+// What strtod reads of text in the C locale: a table's numbers carry a
+// point whatever the user's settings (the process's locale) say.
+double TableStrtod(const char* text, char** end)
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return strtod_l(text, end, c);
+}
+
 // The one-pass reader must read what strtod reads of the blank-trimmed
-// field, whatever the field's shape.
+// field, whatever the field's shape, under any settings of the user.
 TEST_F(DbfFile, NumbersOfEveryShapeParseAsStrtodReadsThem)
 {
     const struct {
@@ -287,7 +298,7 @@ TEST_F(DbfFile, NumbersOfEveryShapeParseAsStrtodReadsThem)
             field[i] = alphabet[random() % (sizeof(alphabet) - 1)];
         QByteArray trimmed = QByteArray(field, len).trimmed();
         char* end = nullptr;
-        const double expected = std::strtod(trimmed.constData(), &end);
+        const double expected = TableStrtod(trimmed.constData(), &end);
         const bool expectedOk = !trimmed.isEmpty() && end == trimmed.constData() + trimmed.size();
         double v = 0;
         ASSERT_EQ(DbfValue::ParseNumber(field, len, v), expectedOk) << QByteArray(field, len).constData();
@@ -324,8 +335,9 @@ void OpenWithText(TTable& t, const QString& path, const QByteArray& placeholder,
 }
 
 // A whole-number field of 9 characters may hold a number no int holds: it
-// reads as that number as text and float, and as an integer it is refused,
-// the same while browsing and while editing.
+// reads as that number as text (with the user's separator) and float, and
+// as an integer it is refused, the same while browsing and while editing,
+// under any settings of the user.
 TEST_F(DbfFile, WholeNumbersPastTheIntRangeConvertConsistently)
 {
     struct Case {
@@ -349,7 +361,7 @@ TEST_F(DbfFile, WholeNumbersPastTheIntRangeConvertConsistently)
         for (bool editing : {false, true}) {
             if (editing)
                 t.Edit();
-            EXPECT_EQ(n->AsString(), c.text) << c.stored.constData();
+            EXPECT_EQ(n->AsString(), UserNumber(c.text)) << c.stored.constData();
             EXPECT_EQ(n->AsFloat(), c.value) << c.stored.constData();
             if (c.fitsInt)
                 EXPECT_EQ(n->AsInteger(), int(c.value)) << c.stored.constData();

@@ -4,6 +4,7 @@
 // The test screen it runs on leaves nothing behind.
 #include "LayoutCheck.h"
 #include "NumberEdit.h"
+#include "UserNumber.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,14 +33,16 @@ TEST(LayoutCheck, AnEditTooNarrowForItsTextOrForANumberItsFieldTakesIsAFault)
         const TNumberField* field; // none: any text
         int extra;                 // px beyond what the text needs whole
         bool laidOut;
-        const char* fault; // expected in the faults, or empty
+        QString fault; // expected in the faults, or empty
     } cases[] = {
-        {"text whole", "998.08", nullptr, 0, true, ""},
-        {"text short of its cursor's pixel", "998.08", nullptr, -1, true, "needs"},
-        {"field's widest number whole", "-10000.00", &ordinate, 0, true, ""},
-        {"field's widest number cut", "100.00", &ordinate, 0, true, "cannot show \"-10000.00\""},
-        {"field's widest number at the decimals shown", "50.0", &percent, 0, true, "cannot show \"100.0\""},
-        {"placed edit that grows", "100.00", &ordinate, 0, false, ""},
+        {"text whole", UserNumber("998.08"), nullptr, 0, true, ""},
+        {"text short of its cursor's pixel", UserNumber("998.08"), nullptr, -1, true, "needs"},
+        {"field's widest number whole", UserNumber("-10000.00"), &ordinate, 0, true, ""},
+        {"field's widest number cut", UserNumber("100.00"), &ordinate, 0, true,
+         UserNumber("cannot show \"-10000.00\"")},
+        {"field's widest number at the decimals shown", UserNumber("50.0"), &percent, 0, true,
+         UserNumber("cannot show \"100.0\"")},
+        {"placed edit that grows", UserNumber("100.00"), &ordinate, 0, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,10 +64,10 @@ TEST(LayoutCheck, AnEditTooNarrowForItsTextOrForANumberItsFieldTakesIsAFault)
         window.resize(300, 60);
         window.show();
         const QStringList faults = LayoutFaults(&window, QStringLiteral("Okno"));
-        if (*c.fault == 0)
+        if (c.fault.isEmpty())
             EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         else
-            EXPECT_TRUE(Names(faults, QString::fromUtf8(c.fault))) << faults.join(u'\n').toStdString();
+            EXPECT_TRUE(Names(faults, c.fault)) << faults.join(u'\n').toStdString();
     }
 }
 

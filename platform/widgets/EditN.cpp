@@ -3,6 +3,7 @@
 #include "FloatDigits.h"
 #include "NumberEdit.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -40,7 +41,7 @@ public:
             return Invalid;
         double f = 0;
         int i = 0;
-        const bool complete = isFloat_ ? TryStrToFloat(input, f) : TryStrToInt(input, i);
+        const bool complete = isFloat_ ? TryStrToFloatTyped(input, f) : TryStrToInt(input, i);
         return complete ? Acceptable : Intermediate;
     }
 
@@ -124,7 +125,7 @@ void TEditN::SetAsInteger(int value)
 double TEditN::AsFloat() const
 {
     double value = 0;
-    if (!Empty() && !TryStrToFloat(text(), value))
+    if (!Empty() && !TryStrToFloatTyped(text(), value))
         throw EConvertError(NotAValue(etFloat, text()));
     return value;
 }

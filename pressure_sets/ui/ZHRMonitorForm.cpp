@@ -7,6 +7,7 @@
 #include "ZHRZad.h"
 #include "ZHRZadSymulator.h"
 #include "ZxMath.h"
+#include "SysUtils.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -459,8 +460,8 @@ void TZHROscForm::SetScales()
     View->HScale = n * hStep;
     QStringList qTexts, hTexts;
     for (int i = 0; i <= n; ++i) {
-        qTexts << QString::number(i * qStep, 'f', qDec);
-        hTexts << QString::number(i * hStep, 'f', hDec);
+        qTexts << FixedFloat(i * qStep, qDec);
+        hTexts << FixedFloat(i * hStep, hDec);
     }
     Panel->SetScaleTexts(qTexts, hTexts);
 }

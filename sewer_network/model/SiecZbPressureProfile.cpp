@@ -124,7 +124,7 @@ void TSiecZbPressureProfile::PaintScale(QPainter& painter, const QRect& chart, d
     const QFontMetricsF fm(painter.font());
     const double length = distance ? chart.width() : chart.height();
     for (double v = std::ceil(low / step - 1e-9) * step; v <= high + step * 1e-9; v += step) {
-        const QString text = QString::number(v, 'f', decimals);
+        const QString text = FixedFloat(v, decimals);
         const double w = fm.horizontalAdvance(text), at = (v - low) / (high - low) * length;
         const QRectF box = distance ? QRectF(chart.left() + at - w / 2, chart.top() - fm.height() - 2, w, fm.height())
                                     : QRectF(chart.left() - w - 4, chart.bottom() - at - fm.height() / 2, w, fm.height());

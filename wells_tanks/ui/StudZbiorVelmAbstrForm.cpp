@@ -168,7 +168,7 @@ void TStudZbiorVelmAbstrForm::CreateDoborTab()
 void TStudZbiorVelmAbstrForm::CreateSymulacjaTab()
 {
     auto* grid = new QGridLayout(SymulacjaTab);
-    EditNSymCzas = new QLineEdit(QString::number(kDefaultSymCzas), SymulacjaTab);
+    EditNSymCzas = new QLineEdit(FloatToStr(kDefaultSymCzas), SymulacjaTab);
     EditNSymCzas->setObjectName(QStringLiteral("EditNSymCzas"));
     EditNSymCzas->setMaximumWidth(60);
     SymulStartBtn = new QPushButton(QStringLiteral("Start"), SymulacjaTab);
@@ -448,7 +448,7 @@ void TStudZbiorVelmAbstrForm::EditNSymCzasAccept()
         return;
     }
     TStudZbVelmSymul* symul = GetVelmZad() ? GetVelmZad()->GetSymul() : nullptr;
-    EditNSymCzas->setText(QString::number(symul ? symul->GetEndTime() / 60 : kDefaultSymCzas));
+    EditNSymCzas->setText(FloatToStr(symul ? symul->GetEndTime() / 60 : kDefaultSymCzas));
 }
 
 void TStudZbiorVelmAbstrForm::SymulStartBtnClick()

@@ -1,6 +1,7 @@
 #include "curvekinds/CurveRecord.h"
 
 #include "DataSet.h"
+#include "SysUtils.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ double Finite(const TField* field)
     const double value = field->AsFloat();
     if (!std::isfinite(value))
         throw EDatabaseError(
-            QStringLiteral("Niepoprawna wartość pola %1 charakterystyki: %2").arg(field->FieldName()).arg(value));
+            QStringLiteral("Niepoprawna wartość pola %1 charakterystyki: %2").arg(field->FieldName(), FloatToStr(value)));
     return value;
 }
 
@@ -21,7 +22,7 @@ quint16 RecordCount(TDataSet* record, const QString& what)
 {
     const double n = record->FieldByName(QStringLiteral("N_PT"))->AsFloat();
     if (!(n >= 0 && n <= 65535))
-        throw EDatabaseError(QStringLiteral("Niepoprawna liczba %1 charakterystyki: %2").arg(what).arg(n));
+        throw EDatabaseError(QStringLiteral("Niepoprawna liczba %1 charakterystyki: %2").arg(what, FloatToStr(n)));
     return quint16(n);
 }
 

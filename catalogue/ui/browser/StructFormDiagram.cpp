@@ -12,6 +12,7 @@
 #include "FlowUnits.h"
 #include "PompPrzeglForm.h"
 #include "SpecDrawData.h"
+#include "SysUtils.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -96,8 +97,8 @@ void TStructForm::DiagramObszMouseMove(QPoint pos)
     TRealRect near{};
     if (!WorldAt(pos, p) || !WorldNear(pos, near))
         return;
-    labQVal->setText(QString::number(M3hToFlowUnit(p.X), 'f', 2));
-    labHVal->setText(QString::number(p.Y, 'f', 2));
+    labQVal->setText(FixedFloat(M3hToFlowUnit(p.X), 2));
+    labHVal->setText(FixedFloat(p.Y, 2));
     TWCharInfo* curve = areas_->CurveAt(near, AreaCurvesShown());
     const int area = curve ? -1 : areas_->AreaAt(near, p.X, p.Y);
     const bool curveChanged = areas_->HoverCurve(curve);

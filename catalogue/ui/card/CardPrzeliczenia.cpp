@@ -75,7 +75,7 @@ double ValueOf(const TEditN* edit)
 
 void SetValue(TEditN* edit, double value, int decimals)
 {
-    edit->setText(QString::number(value, 'f', decimals));
+    edit->setText(FixedFloat(value, decimals));
 }
 
 } // namespace

@@ -46,8 +46,6 @@ const bool registerMotorForm = [] {
     return true;
 }();
 
-QString Fixed(double value, int decimals) { return QString::number(value, 'f', decimals); }
-
 // The motor's database positioned on it with its detail tables linked, or nullptr.
 std::unique_ptr<TDBMotors> PositionedDB(const TMotorElektr& motor)
 {
@@ -231,17 +229,17 @@ void TMotorForm::ShowMotor()
         return;
     UpdateCaption();
     edTypSilnika->setText(motor_->GetNazwa());
-    edNapZnam->setText(Fixed(motor_->GetNAP(), 2));
-    edMocZnam->setText(Fixed(motor_->GetM_PZN(), 2));
-    edPradZnam->setText(Fixed(motor_->GetPRAD(), 2));
-    edSprawn->setText(Fixed(motor_->GetETAn(), 3));
+    edNapZnam->setText(FixedFloat(motor_->GetNAP(), 2));
+    edMocZnam->setText(FixedFloat(motor_->GetM_PZN(), 2));
+    edPradZnam->setText(FixedFloat(motor_->GetPRAD(), 2));
+    edSprawn->setText(FixedFloat(motor_->GetETAn(), 3));
     edIP->setText(motor_->GetIP());
     edKlasaIzol->setText(motor_->GetKlasa());
-    edObroty->setText(Fixed(motor_->GetM_NZN(), 2));
-    edCosFi->setText(Fixed(motor_->GetCOSF(), 2));
-    edMasa->setText(Fixed(motor_->GetMasa(), 2));
-    edMomentBezwl->setText(Fixed(motor_->GetJ(), 6));
-    edFreq->setText(Fixed(motor_->GetFREK(), 2));
+    edObroty->setText(FixedFloat(motor_->GetM_NZN(), 2));
+    edCosFi->setText(FixedFloat(motor_->GetCOSF(), 2));
+    edMasa->setText(FixedFloat(motor_->GetMasa(), 2));
+    edMomentBezwl->setText(FixedFloat(motor_->GetJ(), 6));
+    edFreq->setText(FixedFloat(motor_->GetFREK(), 2));
     ShowCurves();
     try {
         drawing_ = motor_->GetDrawing();

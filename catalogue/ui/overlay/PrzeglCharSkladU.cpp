@@ -11,6 +11,7 @@
 #include "PompaDragObject.h"
 #include "pump/Pompa.h"
 #include "PumpListViewBinding.h"
+#include "SysUtils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -348,7 +349,7 @@ void TPrzeglCharSklad::RefreshPipelineItem(int index)
     if (!item)
         return;
     item->setText(0, pipelines_[index]->Nazwa);
-    item->setText(1, QString::number(pipelines_[index]->Hg, 'f', 2));
+    item->setText(1, FixedFloat(pipelines_[index]->Hg, 2));
 }
 
 void TPrzeglCharSklad::DeletePipeline(int index)

@@ -25,9 +25,9 @@ namespace {
 constexpr double kDefaultLowTol = 0.9;
 constexpr double kDefaultHighTol = 1.1;
 
-QLineEdit* FactorEdit(QWidget* parent, const char* name, const char* text)
+QLineEdit* FactorEdit(QWidget* parent, const char* name, double value)
 {
-    auto* edit = new QLineEdit(QLatin1String(text), parent);
+    auto* edit = new QLineEdit(FloatToStr(value), parent);
     edit->setObjectName(QLatin1String(name));
     edit->setMaximumWidth(60);
     return edit;
@@ -79,10 +79,10 @@ QWidget* TStdZadForm::CreateTolerancePanel()
     auto* h = new QHBoxLayout(panel);
     auto* tolerance = new QGroupBox(QStringLiteral("Tolerancja"), panel);
     auto* g = new QGridLayout(tolerance);
-    QMin = FactorEdit(tolerance, "QMin", "0.5");
-    QMax = FactorEdit(tolerance, "QMax", "1.5");
-    HMin1 = FactorEdit(tolerance, "HMin1", "0.5");
-    HMax1 = FactorEdit(tolerance, "HMax1", "1.5");
+    QMin = FactorEdit(tolerance, "QMin", 0.5);
+    QMax = FactorEdit(tolerance, "QMax", 1.5);
+    HMin1 = FactorEdit(tolerance, "HMin1", 0.5);
+    HMax1 = FactorEdit(tolerance, "HMax1", 1.5);
     AddToleranceRows(g, QMin, QMax, HMin1, HMax1);
     auto* units = new QGroupBox(QStringLiteral("Jednostki wydajności [ Q ]"), panel);
     auto* u = new QVBoxLayout(units);

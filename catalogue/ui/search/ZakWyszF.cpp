@@ -2,6 +2,7 @@
 
 #include "NumberEdit.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -42,7 +43,7 @@ bool CheckToleranceOrder(QWidget* parent, QLineEdit* qMin, QLineEdit* qMax, QLin
     } pairs[] = {{qMin, qMax, "Qw"}, {hMin, hMax, "Hw"}};
     for (const auto& pair : pairs) {
         double low = 0, high = 0;
-        if (!TryStrToFloat(pair.low->text(), low) || !TryStrToFloat(pair.high->text(), high) || low <= high)
+        if (!TryStrToFloatTyped(pair.low->text(), low) || !TryStrToFloatTyped(pair.high->text(), high) || low <= high)
             continue;
         QMessageBox::warning(parent, QStringLiteral("Błąd"),
                              Format(QStringLiteral("Dolna tolerancja %s (%s) jest większa od górnej (%s): "
@@ -78,10 +79,10 @@ TRangeSearchForm::TRangeSearchForm(QWidget* parent) : QDialog(parent)
 
 bool TRangeSearchForm::Execute() { return exec() == QDialog::Accepted; }
 
-double TRangeSearchForm::GetQMin() const { return StrToFloat(QMinEd->text()); }
-double TRangeSearchForm::GetQMax() const { return StrToFloat(QMaxEd->text()); }
-double TRangeSearchForm::GetHMin() const { return StrToFloat(HMinEd->text()); }
-double TRangeSearchForm::GetHMax() const { return StrToFloat(HMaxEd->text()); }
+double TRangeSearchForm::GetQMin() const { return StrToFloatTyped(QMinEd->text()); }
+double TRangeSearchForm::GetQMax() const { return StrToFloatTyped(QMaxEd->text()); }
+double TRangeSearchForm::GetHMin() const { return StrToFloatTyped(HMinEd->text()); }
+double TRangeSearchForm::GetHMax() const { return StrToFloatTyped(HMaxEd->text()); }
 
 void TRangeSearchForm::SetQMin(double value) { QMinEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }
 void TRangeSearchForm::SetQMax(double value) { QMaxEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }

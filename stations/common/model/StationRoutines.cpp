@@ -4,6 +4,7 @@
 #include "PathResolver.h"
 #include "Settings.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -30,7 +31,7 @@ double MinExtended(std::initializer_list<double> values)
 double StrToFloatZero(const QString& s)
 {
     double value = 0;
-    return TryStrToFloat(s.trimmed(), value) ? value : 0.0;
+    return TryStrToFloatTyped(s, value) ? value : 0.0;
 }
 
 bool CheckChanged(int digits, bool& changed, double a, double b)

@@ -10,8 +10,9 @@ double MaxExtended(std::initializer_list<double> values);
 // The smallest value ("less than"); plus infinity for an empty list.
 double MinExtended(std::initializer_list<double> values);
 
-// The text as a number with the user's decimal separator (blanks around it
-// allowed); 0 for anything that is not a number. Never raises.
+// The text as a number, a point or a comma for the decimal separator
+// (blanks around it allowed); 0 for anything that is not a number. Never
+// raises.
 double StrToFloatZero(const QString& s);
 
 // Whether A and B differ at the given number of decimals (at most 12); once

@@ -1,4 +1,5 @@
 #include "WetWellChart.h"
+#include "SysUtils.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,7 +17,7 @@ int R(double v)
 
 QString Fixed2(double v)
 {
-    return QString::number(v, 'f', 2) + QLatin1Char(' ');
+    return FixedFloat(v, 2) + QLatin1Char(' ');
 }
 
 // Right-aligned text ending at x, its top at y.

@@ -1,6 +1,7 @@
 #include "DoplywPodKatem.h"
 
 #include "StationRoutines.h"
+#include "SysUtils.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -198,7 +199,7 @@ void TDoplywPodKatem::mouseMoveEvent(QMouseEvent* e)
     update(dragged_->GetBounds());
     for (size_t i = 0; i < rury_.size(); ++i)
         if (rury_[i].get() == dragged_ && stubs_[i].edit)
-            stubs_[i].edit->setText(QString::number(GetKat(int(i) + 1), 'f', 0));
+            stubs_[i].edit->setText(FixedFloat(GetKat(int(i) + 1), 0));
 }
 
 void TDoplywPodKatem::mouseReleaseEvent(QMouseEvent*)

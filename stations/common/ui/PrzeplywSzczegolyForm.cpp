@@ -5,6 +5,7 @@
 #include "StationRoutines.h"
 #include "SysUtils.h"
 #include "TablicaRec.h"
+#include "FloatDigits.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ namespace {
 // The general float format with the given significant digits.
 QString General(double v, int digits)
 {
-    return QString::number(v, 'g', digits).replace(u'.', FormatSettings().DecimalSeparator);
+    return FloatDigits::GeneralText(v, digits, 0, FormatSettings());
 }
 
 // More units than any category's inflow counts.

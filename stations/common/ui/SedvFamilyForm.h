@@ -22,6 +22,7 @@
 #include "WeightBars.h"
 #include "WetWellPanel.h"
 #include "ZadFrmU.h"
+#include "FloatDigits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,8 +105,8 @@ public:
         ShowSketch();
         FillZbiornikTab();
         FillStatusBar();
-        EditKat1->setText(QLocale().toString(task->KatNapl_1, 'g', 6));
-        EditKat2->setText(QLocale().toString(task->KatNapl_2, 'g', 6));
+        EditKat1->setText(FloatDigits::GeneralText(task->KatNapl_1, 6, 0, FormatSettings()));
+        EditKat2->setText(FloatDigits::GeneralText(task->KatNapl_2, 6, 0, FormatSettings()));
         EditDrd1->setText(StationForm::Fixed(task->GetDnDoplywu1() * 1000, 0, ""));
         EditRzDop1->setText(StationForm::Fixed(task->Rz_dopl, 2, ""));
         FillExtra();
@@ -921,12 +922,7 @@ private:
         auto* domyslne = new QPushButton(QStringLiteral("Domyślne"));
         domyslne->setToolTip(QStringLiteral("Wstawia domyślne Tolerancje"));
         QObject::connect(domyslne, &QPushButton::clicked, this, [this] {
-            QMax->setText(QStringLiteral("1.50"));
-            HMax1->setText(QStringLiteral("1.50"));
-            QMin->setText(QStringLiteral("0.50"));
-            HMin1->setText(QStringLiteral("0.50"));
-            H_Zamarzania->setText(QStringLiteral("1.20"));
-            EKosztJednostkowy->setText(QStringLiteral("1"));
+            StationForm::DefaultSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
         });
         Wagi = new TWeightBars([this]() -> TZadSzukPomp* { return GetTask(); });
         g->addWidget(Wagi, 7, 0, 1, 2);

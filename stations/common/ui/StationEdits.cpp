@@ -1,9 +1,9 @@
 #include "StationEdits.h"
 
 #include "StationRoutines.h"
+#include "SysUtils.h"
 
 #include <QLineEdit>
-#include <QLocale>
 
 void TStationEdits::Bind(QLineEdit* edit, std::function<double()> get, std::function<void(double)> set, int decimals,
                          std::function<void()> followUp, std::function<void()> afterCommit)
@@ -18,10 +18,8 @@ void TStationEdits::Bind(QLineEdit* edit, std::function<double()> get, std::func
 void TStationEdits::Fill()
 {
     // "1013", not "1,013": a group separator would read back as a decimal one.
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     for (TBinding& b : bindings_) {
-        b.shown = locale.toString(b.get(), 'f', b.decimals);
+        b.shown = FixedFloat(b.get(), b.decimals);
         b.edit->setText(b.shown);
     }
 }

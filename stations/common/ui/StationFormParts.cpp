@@ -3,12 +3,12 @@
 #include "dxf/DXFDraws.h"
 #include "NumberEdit.h"
 #include "search/ZakWyszF.h"
+#include "SysUtils.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -64,10 +64,7 @@ const QStringList kDrt{"  50", "  65", "  80", "100", "125", "150", "200", "250"
 
 QString Fixed(double v, int decimals, const char* tail)
 {
-    // The user's decimal separator, but no thousands separator ("1450", not "1,450").
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(v, 'f', decimals) + QLatin1String(tail);
+    return FixedFloat(v, decimals) + QLatin1String(tail);
 }
 
 QColor Aqua()
@@ -112,6 +109,18 @@ void CheckSearchOptions(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLine
     // A depth of 0 would fail every pump.
     SetCheckedNumberField(frost, {QStringLiteral("Głębokość przemarzania [m]"), 0.01, 10});
     SetCheckedNumberField(energyPrice, {QStringLiteral("Koszt jednostkowy energii [PLN]"), 0, 1000});
+}
+
+void DefaultSearchOptions(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax, QLineEdit* frost,
+                          QLineEdit* energyPrice)
+{
+    const struct {
+        QLineEdit* edit;
+        double value;
+    } defaults[] = {{qMax, 1.5}, {qMin, 0.5}, {hMax, 1.5}, {hMin, 0.5}, {frost, 1.2}};
+    for (const auto& d : defaults)
+        d.edit->setText(FormatFloat(QStringLiteral("0.00"), d.value));
+    energyPrice->setText(QStringLiteral("1"));
 }
 
 QGroupBox* ChoicePair(QWidget* parent, const char* title, QRadioButton*& first, const char* firstCaption,

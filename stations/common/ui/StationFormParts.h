@@ -33,6 +33,10 @@ QLabel* Value(QGridLayout* g, int row, int col, const QString& name);
 // it cannot take as the user leaves it.
 void CheckSearchOptions(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax, QLineEdit* frost,
                         QLineEdit* energyPrice);
+// "Domyślne" of those options: 0.5 and 1.5 times Qw and Hw, a frost depth of
+// 1.2 m ("0.00", the user's separator) and an energy price of 1.
+void DefaultSearchOptions(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax, QLineEdit* frost,
+                          QLineEdit* energyPrice);
 
 // A framed choice of two radio buttons, first above second.
 QGroupBox* ChoicePair(QWidget* parent, const char* title, QRadioButton*& first, const char* firstCaption,

@@ -125,13 +125,7 @@ bool TTwinOptionsTab::Leave()
 
 void TTwinOptionsTab::Domyslne()
 {
-    const struct {
-        QLineEdit* edit;
-        double value;
-    } defaults[] = {{QMax, 1.5}, {QMin, 0.5}, {HMax1, 1.5}, {HMin1, 0.5}, {H_Zamarzania, 1.2}};
-    for (const auto& d : defaults)
-        d.edit->setText(FormatFloat("0.00", d.value));
-    EKosztJednostkowy->setText(QStringLiteral("1"));
+    StationForm::DefaultSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
     if (OnDomyslne)
         OnDomyslne();
 }

@@ -4,6 +4,7 @@
 #include "NumberEdit.h"
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
+#include "SysUtils.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -412,7 +413,7 @@ void TWetWellPanel::TrackBarChange()
 void TWetWellPanel::ShowInflow()
 {
     const double q = sim_->Qs() * TrackBar->value() / 100;
-    EditQsSym->setText(FormatInflow ? FormatInflow(q) : QString::number(q, 'f', 2));
+    EditQsSym->setText(FormatInflow ? FormatInflow(q) : FixedFloat(q, 2));
 }
 
 void TWetWellPanel::ShowClockUnderSpeed()

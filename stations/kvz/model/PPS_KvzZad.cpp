@@ -142,7 +142,7 @@ double TPPS_KvzZad::GetH_rurTN() const
 QString TPPS_KvzZad::GetNazwaZbiornika() const
 {
     const KvzTables::TTankType* t = KvzTables::TankAt(TankIndex());
-    return t ? QStringLiteral("Średnica D= %1 [m]").arg(t->d, 0, 'f', 1) : QStringLiteral("Brak");
+    return t ? QStringLiteral("Średnica D= %1 [m]").arg(FixedFloat(t->d, 1)) : QStringLiteral("Brak");
 }
 
 double TPPS_KvzZad::GetGr_dna() const

@@ -21,7 +21,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -617,8 +616,6 @@ void TPPS_KvzForm::ShowInflows()
     inflow(t->CzyDopl2, {EditKat2, cbDrd2, EditRzDop2});
     inflow(t->CzyDopl3, {EditKat3, cbDrd3, EditRzDop3});
     const QString none = QStringLiteral("brak");
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     const auto angle = [&](double a) { return FormatFloat(QStringLiteral("0.##"), a); };
     EditKat1->setText(angle(t->KatNapl_1));
     EditKat2->setText(angle(t->KatNapl_2));

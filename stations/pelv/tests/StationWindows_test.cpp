@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -200,6 +201,72 @@ TEST_F(StationWindowsTest, SedvOptionsRefuseAZeroToleranceAndKeepTheTab)
     EXPECT_EQ(form->PPS_PageControl->currentIndex(), 0);
     EXPECT_DOUBLE_EQ(form->GetTask()->GetQMinTol(), 0.8);
     form->close();
+    QTest::qWait(50);
+}
+
+namespace {
+
+// A click on the tab of page, as the user changes tabs.
+void ClickTab(QTabWidget* tabs, int page)
+{
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(page).center());
+}
+
+// "Domyślne" of the options, then a click on the first tab: the defaults are
+// shown in the user's format and leaving the tab stores them, the window
+// going on to the tab clicked.
+template <class Form>
+void ExpectOptionsDefaultsReachTheTask(Form* form, double& frost)
+{
+    auto* task = form->GetTask();
+    task->SetQMinTol(0.8);
+    task->SetQMaxTol(1.2);
+    task->SetHMinTol(0.7);
+    task->SetHMaxTol(1.3);
+    frost = 2;
+    task->K_energii = 0.4;
+    const int options = form->PPS_PageControl->indexOf(form->TabOpcje);
+    ClickTab(form->PPS_PageControl, options);
+    ASSERT_EQ(form->PPS_PageControl->currentIndex(), options);
+    QPushButton* domyslne = nullptr;
+    for (auto* b : form->TabOpcje->template findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Domyślne"))
+            domyslne = b;
+    ASSERT_NE(domyslne, nullptr);
+    QTest::mouseClick(domyslne, Qt::LeftButton);
+    const auto shown = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    EXPECT_EQ(form->QMin->text(), shown(0.5));
+    EXPECT_EQ(form->QMax->text(), shown(1.5));
+    EXPECT_EQ(form->HMin1->text(), shown(0.5));
+    EXPECT_EQ(form->HMax1->text(), shown(1.5));
+    EXPECT_EQ(form->H_Zamarzania->text(), shown(1.2));
+    EXPECT_EQ(form->EKosztJednostkowy->text(), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(task->GetQMinTol(), 0.8) << "the button alone changes only the edits";
+    ClickTab(form->PPS_PageControl, 0);
+    EXPECT_EQ(form->PPS_PageControl->currentIndex(), 0) << "the defaults let the tab go";
+    EXPECT_DOUBLE_EQ(task->GetQMinTol(), 0.5);
+    EXPECT_DOUBLE_EQ(task->GetQMaxTol(), 1.5);
+    EXPECT_DOUBLE_EQ(task->GetHMinTol(), 0.5);
+    EXPECT_DOUBLE_EQ(task->GetHMaxTol(), 1.5);
+    EXPECT_DOUBLE_EQ(frost, 1.2);
+    EXPECT_DOUBLE_EQ(task->K_energii, 1);
+}
+
+} // namespace
+
+TEST_F(StationWindowsTest, SedvAndPelvOptionsDefaultsLetTheTabGoUnderEverySeparatorMended)
+{
+    auto* sedv = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(sedv, nullptr);
+    sedv->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    ExpectOptionsDefaultsReachTheTask(sedv, sedv->GetTask()->SedvHZamarzania);
+    sedv->close();
+    auto* pelv = Open<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+    ASSERT_NE(pelv, nullptr);
+    pelv->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    ExpectOptionsDefaultsReachTheTask(pelv, pelv->GetTask()->PelvHZamarzania);
+    pelv->close();
     QTest::qWait(50);
 }
 

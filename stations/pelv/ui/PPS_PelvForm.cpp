@@ -5,6 +5,7 @@
 #include "PPS_PelvSymul.h"
 #include "StationResults.h"
 #include "PPS_PelvRapU.h"
+#include "FloatDigits.h"
 
 #include <cmath>
 
@@ -198,7 +199,7 @@ void TPPS_PelvForm::FillExtra()
     EditPionPred->setText(StationForm::Fixed(v, 2, ""));
     EditPionOpor->setText(StationForm::Fixed(t->GetPionLoss(v), 2, ""));
     CheckBoxGor3->setChecked(t->CzyDopl3);
-    EditKat3->setText(QLocale().toString(t->KatNapl_3, 'g', 6));
+    EditKat3->setText(FloatDigits::GeneralText(t->KatNapl_3, 6, 0, FormatSettings()));
     cbDrd3->setCurrentIndex(t->TypDrd3);
     for (QWidget* w : {static_cast<QWidget*>(EditKat3), static_cast<QWidget*>(cbDrd3),
                        static_cast<QWidget*>(EditRzDop3)})
