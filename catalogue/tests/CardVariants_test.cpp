@@ -8,6 +8,7 @@
 #include "Component.h"
 #include "PumpFormRegistry.h"
 #include "SysUtils.h"
+#include "UserNumber.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -48,9 +49,9 @@ TEST_F(CardVariantsTest, GridOfTheGroupsMotorsStandsForTheMotorPage)
     EXPECT_EQ(grid->item(0, 7)->text(), FormatFloat(QStringLiteral("0.000"), 1100 / (std::sqrt(3.0) * 400 * 2 * 0.8)));
 
     card->Warianty->WarMGridSelectCell(2);
-    EXPECT_EQ(card->Silnik->LabPzn->text(), QStringLiteral("2.2"));
+    EXPECT_EQ(card->Silnik->LabPzn->text(), UserNumber("2.2"));
     card->Warianty->WarMGridSelectCell(1);
-    EXPECT_EQ(card->Silnik->LabPzn->text(), QStringLiteral("1.1"));
+    EXPECT_EQ(card->Silnik->LabPzn->text(), UserNumber("1.1"));
 }
 
 TEST_F(CardVariantsTest, PumpWithItsOwnMotorRecordHasNoGrid)
@@ -58,7 +59,7 @@ TEST_F(CardVariantsTest, PumpWithItsOwnMotorRecordHasNoGrid)
     TFormPompy* card = Card(QStringLiteral("PA"));
     EXPECT_TRUE(card->PanelWariantow->isHidden());
     EXPECT_TRUE(card->PageVisible(card->TabSilnik));
-    EXPECT_EQ(card->Silnik->LabPzn->text(), QStringLiteral("5.5"));
+    EXPECT_EQ(card->Silnik->LabPzn->text(), UserNumber("5.5"));
 }
 
 } // namespace

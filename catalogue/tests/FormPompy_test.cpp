@@ -61,6 +61,7 @@
 #include "QRLabel.h"
 #include "PodgladRaportU.h"
 #include "PompPrzeglForm.h"
+#include "TypedNumber.h"
 #include <QFile>
 #include <QLabel>
 #include <QSet>
@@ -228,7 +229,7 @@ TEST_F(FormPompyTest, DutyPointOfASearchShowsAndPrintsInTheUsersFlowUnit)
     // Each deviation stands on the line of the value it compares.
     EXPECT_EQ(par.labOdchylQ->geometry().center().y(), par.labQrVal->geometry().center().y());
     EXPECT_EQ(par.labOdchylH->geometry().center().y(), par.labHrVal->geometry().center().y());
-    EXPECT_EQ(card->Przeliczenia->edCharPrzelDopasQ->text().toDouble(), std::round(qw * 100) / 100);
+    EXPECT_EQ(StrToFloatTyped(card->Przeliczenia->edCharPrzelDopasQ->text()), std::round(qw * 100) / 100);
 
     const QString text = RenderPdf(card);
     if (text.isEmpty())
@@ -533,6 +534,33 @@ TEST_F(FormPompyTest, FitMovesTheConvertedHeadCurveThroughTheFitPoint)
     }
 }
 
+// The conversions page writes the values it works out back into its edits
+// with the user's separator, and reads them back as written. Guards the
+// mend: they were written with a point, which the edits then refused under
+// a comma's settings.
+TEST_F(FormPompyTest, ConversionsWriteTheirValuesBackWithTheUsersSeparatorMended)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    TFormPompy* card = OpenCard(pump);
+    TCardPrzeliczenia& page = *card->Przeliczenia;
+    card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+    const auto shown = [](const char* mask, double v) { return FormatFloat(QString::fromLatin1(mask), v); };
+    EXPECT_EQ(page.PrzCieczTempEd->text(), shown("0.0", 10));
+    ASSERT_TRUE(page.PrzSredWymEd->isEnabled());
+    EXPECT_EQ(page.PrzSredWymEd->text(), shown("0.0", page.Work()->GetD2()));
+    const double q = 0.8 * pump->GetQn(), h = 0.85 * pump->GetH(q);
+    page.SetFitPoint(q, h);
+    EXPECT_EQ(page.edCharPrzelDopasQ->text(), shown("0.00", q));
+    EXPECT_EQ(page.edCharPrzelDopasH->text(), shown("0.00", h));
+    ASSERT_TRUE(page.sbtnPrzelSrednDopas->isEnabled());
+    page.sbtnPrzelSrednDopasClick();
+    const double fitted = page.Work()->GetD2();
+    EXPECT_EQ(page.PrzSredWymEd->text(), shown("0.0", fitted));
+    EXPECT_NEAR(page.PrzSredWymEd->AsFloat(), fitted, 0.05);
+    EXPECT_TRUE(page.PrzSredWymEdAccept());
+    EXPECT_NEAR(page.Work()->GetD2(), fitted, 0.05);
+}
+
 TEST_F(FormPompyTest, ConversionLimitsRefuseWithTheirMessages)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
@@ -548,7 +576,7 @@ TEST_F(FormPompyTest, ConversionLimitsRefuseWithTheirMessages)
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Dopuszczalny zakres temperatur ")));
     EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" °C")));
     EXPECT_EQ(messages[1], QStringLiteral("Dopuszczalna średnica 128 - 160"));
-    EXPECT_DOUBLE_EQ(page.PrzCieczTempEd->text().toDouble(), 10);   // the previous value stays
+    EXPECT_DOUBLE_EQ(StrToFloatTyped(page.PrzCieczTempEd->text()), 10);   // the previous value stays
 }
 
 TEST_F(FormPompyTest, SaveToTheUserDatabaseAsksTheNameInItsDialog)

@@ -11,6 +11,7 @@
 #include "FlowUnits.h"
 #include "IniFile.h"
 #include "Settings.h"
+#include "SysUtils.h"
 #include "SystemCurveSel.h"
 #include "databases/DBPompy.h"
 #include "makers/Producenci.h"
@@ -33,11 +34,23 @@ QString Digest(const QByteArray& bytes)
 
 QString Number(double v) { return QString::number(v, 'g', 12); }
 
+// A field's text as the digests were taken: a number with a point,
+// whichever separator the user's settings show it with.
+QString FieldText(const TField* field)
+{
+    switch (field->DataType()) {
+    case ftString: case ftFixedChar: case ftWideString: case ftMemo: case ftFmtMemo:
+        return field->AsString();
+    default:
+        return field->AsString().replace(FormatSettings().DecimalSeparator, u'.');
+    }
+}
+
 // Every field of the current row of table, or of all its rows.
 void RenderRow(QString& out, TDataSet* table)
 {
     for (int i = 0; i < table->FieldCount(); ++i)
-        out += table->Fields(i)->FieldName() + u'=' + table->Fields(i)->AsString() + u';';
+        out += table->Fields(i)->FieldName() + u'=' + FieldText(table->Fields(i)) + u';';
     out += u'\n';
 }
 

@@ -13,6 +13,7 @@
 #include "pump/Pompa.h"
 #include "search/StdZadSzukPomp.h"
 #include "Settings.h"
+#include "UserNumber.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -155,7 +156,7 @@ TEST_F(StdZadSzukPompTest, WorkingPointReportsTheFirstFailingCondition)
     for (const Case& c : cases) {
         task_.RejectReason = "-";
         EXPECT_EQ(sel->CheckWorkPoint(pump, c.q, c.h), c.ok) << c.q << " " << c.h;
-        EXPECT_EQ(task_.RejectReason, QString::fromUtf8(c.reason));
+        EXPECT_EQ(task_.RejectReason, UserNumber(c.reason));
     }
     pump->Release();
 }
@@ -207,7 +208,7 @@ TEST_F(StdZadSzukPompTest, RowTestsOnFlowRangeAndRegulatedPumps)
         task_.SetRegNZezw(c.regN);
         task_.RejectReason = "-";
         EXPECT_EQ(task_.TestRow(&db), c.passes) << c.name;
-        EXPECT_EQ(task_.RejectReason, QString::fromUtf8(c.reason)) << c.name;
+        EXPECT_EQ(task_.RejectReason, UserNumber(c.reason)) << c.name;
     }
 }
 

@@ -32,8 +32,12 @@
 #include "replacements/ZamienBrwFrmU.h"
 #include "replacements/ZamienStrFrm.h"
 #include "Settings.h"
+#include "SysUtils.h"
+#include "Diagram.h"
 #include "Table.h"
 #include "TaskWindow.h"
+#include "TypedNumber.h"
+#include "UserNumber.h"
 #include "VuxFormU.h"
 
 #include <QCheckBox>
@@ -122,6 +126,13 @@ bool Drop(QWidget* target, TPompaDragObject* drag)
     QCoreApplication::sendEvent(target, &drop);
     delete data;
     return drop.isAccepted();
+}
+
+// A cell's number as the user reads it; a blank cell reads 0.
+double ShownNumber(const QString& text)
+{
+    double value = 0;
+    return TryStrToFloatTyped(text, value) ? value : 0;
 }
 
 class CatalogueBrowsingTest : public ::testing::Test {
@@ -349,7 +360,7 @@ TEST_F(CatalogueBrowsingTest, EveryCellOfEverySeriesOnFirstShowIsWhatThePumpsCar
                 if (!card)
                     continue;
                 for (qsizetype k = 0; k < kDetailColumns.size(); ++k)
-                    EXPECT_NEAR(shown[row][k].toDouble(), (*card)[size_t(k)], 0.006)   // P1 shows to 0.01
+                    EXPECT_NEAR(ShownNumber(shown[row][k]), (*card)[size_t(k)], 0.006)   // P1 shows to 0.01
                         << name.toStdString() << " " << kDetailColumns[k].toStdString() << " shows \""
                         << shown[row][k].toStdString() << '"';
                 nonZero += card->front() != 0;
@@ -441,12 +452,12 @@ TEST_F(CatalogueBrowsingTest, MassOfAPumpOfTwoLinkedGroupsReadsAlikeInTheBrowser
     while (row < shown.size() && shown[row][0].trimmed() != QLatin1String("KSB 80-250/2"))
         ++row;
     ASSERT_LT(row, shown.size());
-    EXPECT_EQ(shown[row][1], QStringLiteral("176.6"));
+    EXPECT_EQ(shown[row][1], UserNumber("176.6"));
     const QRect cell = browser->DBGrid1->visualRect(model->index(row, 0));
     QTest::mouseDClick(browser->DBGrid1->viewport(), Qt::LeftButton, {}, cell.center());
     auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->Parametry->LabMasa->text(), QStringLiteral("176.6"));
+    EXPECT_EQ(card->Parametry->LabMasa->text(), UserNumber("176.6"));
 }
 
 TEST_F(CatalogueBrowsingTest, ClickOnAnAreaSelectsTheNodeOfItsFirstPump)
@@ -467,6 +478,31 @@ TEST_F(CatalogueBrowsingTest, ClickOnAnAreaSelectsTheNodeOfItsFirstPump)
     TDataSet* a = window_->Browser()->TableA();
     EXPECT_EQ(a->FieldByName(areas->Field())->AsString().trimmed(), key);
     EXPECT_TRUE(form->RowPasses(*a));
+}
+
+// The pointer panel beside the areas shows Q and H under the mouse with the
+// user's decimal separator, 0 before the mouse comes. Guards the mend: both
+// were written with a point under any settings.
+TEST_F(CatalogueBrowsingTest, PointerPanelShowsQAndHWithTheUsersSeparatorMended)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    form->TreeView->setCurrentItem(form->TreeView->topLevelItem(0));
+    ASSERT_EQ(form->PageControl->currentWidget(), form->RysSheet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->labQVal->text(), FormatFloat(QStringLiteral("0.00"), 0));
+    EXPECT_EQ(form->labHVal->text(), FormatFloat(QStringLiteral("0.00"), 0));
+    TDiagram* diagram = form->DiagramObsz;
+    const QRect grid = diagram->GridClientRect(diagram->size());
+    QTest::mouseMove(diagram, grid.center());
+    QTest::mouseMove(diagram, grid.center() + QPoint(7, -5));
+    for (QLabel* value : {form->labQVal, form->labHVal}) {
+        double v = 0;
+        ASSERT_TRUE(TryStrToFloatTyped(value->text(), v)) << value->text().toStdString();
+        EXPECT_GT(v, 0);
+        EXPECT_EQ(value->text(), FormatFloat(QStringLiteral("0.00"), v));
+        EXPECT_TRUE(value->text().contains(FormatSettings().DecimalSeparator)) << value->text().toStdString();
+    }
 }
 
 // Guards the mend: a closed card brought up the window opened first (the
@@ -791,7 +827,7 @@ TEST_F(CatalogueBrowsingTest, OverlayNumbersTheCurvesOfDroppedPumpsAndDrawsPipel
     overlay->NewKopAction->trigger();
     ASSERT_EQ(overlay->Pipelines().size(), 1);
     EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(0), QString());
-    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), QStringLiteral("0.00"));
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), UserNumber("0.00"));
     EXPECT_NEAR(overlay->Pipelines()[0]->HeadAt(0), 0, 1e-9);
     overlay->ExecutePipelineDialog = [](TChSKopInfo* pipeline) {
         pipeline->Nazwa = QStringLiteral("Tłoczny");
@@ -800,7 +836,7 @@ TEST_F(CatalogueBrowsingTest, OverlayNumbersTheCurvesOfDroppedPumpsAndDrawsPipel
     };
     overlay->EditPipeline(0);
     EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(0), QStringLiteral("Tłoczny"));
-    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), QStringLiteral("12.50"));
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), UserNumber("12.50"));
     double h = 0;
     overlay->Pipelines()[0]->Function->OnValue(0, h);
     EXPECT_NEAR(h, 12.5, 1e-9);

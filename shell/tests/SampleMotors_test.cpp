@@ -22,6 +22,8 @@
 #include "Query.h"
 #include "SampleMainWindow.h"
 #include "Settings.h"
+#include "SysUtils.h"
+#include "motors/MotorElektr.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -172,6 +174,31 @@ TEST_F(SampleMotorsTest, MotorCardChartShowsItsTitlesAndEveryScaleReadableInItsC
                                {9, 20, TAxisEdge::Left},
                                {80, 89, TAxisEdge::Right},
                                {89, 100, TAxisEdge::Right}});
+    CloseChildWindows();
+}
+
+// The card's data shows every value with the user's decimal separator.
+// Guards the mend: they were written with a point under any settings.
+TEST_F(SampleMotorsTest, MotorCardShowsItsValuesWithTheUsersSeparatorMended)
+{
+    TMotorForm* card = OpenFirstMotorCard();
+    ASSERT_NE(card, nullptr);
+    TMotorElektr* m = card->Motor();
+    ASSERT_NE(m, nullptr);
+    const struct {
+        QLineEdit* edit;
+        const char* mask;
+        double value;
+    } rows[] = {{card->edNapZnam, "0.00", m->GetNAP()},    {card->edMocZnam, "0.00", m->GetM_PZN()},
+                {card->edPradZnam, "0.00", m->GetPRAD()},  {card->edSprawn, "0.000", m->GetETAn()},
+                {card->edObroty, "0.00", m->GetM_NZN()},   {card->edCosFi, "0.00", m->GetCOSF()},
+                {card->edMasa, "0.00", m->GetMasa()},      {card->edMomentBezwl, "0.000000", m->GetJ()},
+                {card->edFreq, "0.00", m->GetFREK()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        EXPECT_EQ(row.edit->text(), FormatFloat(QString::fromLatin1(row.mask), row.value));
+        EXPECT_TRUE(row.edit->text().contains(FormatSettings().DecimalSeparator));
+    }
     CloseChildWindows();
 }
 

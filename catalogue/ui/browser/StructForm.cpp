@@ -19,6 +19,7 @@
 #include "Table.h"
 #include "UpdateTextsMsg.h"
 #include "XanDataMU.h"
+#include "SysUtils.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -158,8 +159,8 @@ void TStructForm::CreatePages()
     CreateDiagram();
     DiagramObsz->setParent(charBox);
     auto* pointer = new QHBoxLayout;
-    labQVal = new QLabel(QStringLiteral("0.00"), charBox);
-    labHVal = new QLabel(QStringLiteral("0.00"), charBox);
+    labQVal = new QLabel(FixedFloat(0, 2), charBox);
+    labHVal = new QLabel(FixedFloat(0, 2), charBox);
     pointer->addWidget(new QLabel(QStringLiteral("Q="), charBox));
     pointer->addWidget(labQVal);
     pointer->addWidget(new QLabel(QStringLiteral("H="), charBox));
