@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -70,10 +69,13 @@ QLineEdit* TWPmpCharViewer::AddEdit(const QString& name, bool (TWPmpCharViewer::
                                     std::function<int()> most)
 {
     auto* edit = new QLineEdit(QStringLiteral("1"), this);
-    // Digits only; an emptied edit is left to its field to refuse.
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     edit->setMaximumWidth(50);
-    SetNumberField(edit, [name, most = std::move(most)] { return TNumberField{name, 1, double(most())}; });
+    // A count: a fraction is refused whole, never rounded nor its digits joined.
+    SetNumberField(edit, [name, most = std::move(most)] {
+        TNumberField count{name, 1, double(most())};
+        count.whole = true;
+        return count;
+    });
     // A refused value goes back to the one in force.
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, accept] {
         const QString before = edit->property("accepted").toString();

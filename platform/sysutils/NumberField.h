@@ -13,6 +13,7 @@ struct TNumberField {
     bool aboveMin = false; // min itself is refused (a diameter above 0)
     QString message;       // the field's own words for a refusal, when it has them
     bool emptyIsZero = false; // an emptied field means 0
+    bool whole = false;       // a count: a fraction is refused, never rounded
 };
 
 // Ranges the windows' fields share, in the unit the field shows.
@@ -34,8 +35,8 @@ constexpr double kToleranceMax = 10;
 } // namespace FieldRange
 
 // "Wartość pola „Qs [l/s]” musi leżeć w przedziale od 0 do 10000." ("musi
-// być większa od 0 i nie większa niż 10000." when 0 itself is refused), or
-// the field's own words.
+// być większa od 0 i nie większa niż 10000." when 0 itself is refused; "musi
+// być liczbą całkowitą od 1 do 20." for a count), or the field's own words.
 QString NumberFieldMessage(const TNumberField& field);
 // The typed text's number, when it is one the field can take.
 bool ReadNumberField(const QString& text, const TNumberField& field, double& value);

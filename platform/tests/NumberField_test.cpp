@@ -20,6 +20,7 @@
 namespace {
 
 const TNumberField kFlow{QStringLiteral("Qs [l/s]"), 0, 10000};
+const TNumberField kCount{QStringLiteral("Podaj domów"), 0, 1000, false, {}, false, true};
 
 TEST(NumberField, ReadsOnlyFiniteNumbersInsideTheRange)
 {
@@ -45,6 +46,14 @@ TEST(NumberField, ReadsOnlyFiniteNumbersInsideTheRange)
         {"", {QStringLiteral("Q [m3/h]"), 0, 10, false, {}, true}, true, 0},
         {"0", {QStringLiteral("D [mm]"), 0, 10, true}, false, 0},
         {"0.5", {QStringLiteral("D [mm]"), 0, 10, true}, true, 0.5},
+        // A count takes whole numbers only: a fraction is refused, not
+        // rounded, and its digits are never joined.
+        {"12", kCount, true, 12},
+        {"12,0", kCount, true, 12},
+        {"12,5", kCount, false, 0},
+        {"12.5", kCount, false, 0},
+        {"0,001", kCount, false, 0},
+        {"1001", kCount, false, 0},
     };
     for (const auto& c : cases) {
         double value = -1;
@@ -65,6 +74,8 @@ TEST(NumberField, TheMessageNamesTheFieldAndItsRangeOrSaysTheFieldsOwnWords)
               QStringLiteral("Wartość pola „Rz [m]” musi leżeć w przedziale od -0,5 do 12,25."));
     EXPECT_EQ(NumberFieldMessage({QStringLiteral("D [mm]"), 0, 100, true}),
               QStringLiteral("Wartość pola „D [mm]” musi być większa od 0 i nie większa niż 100."));
+    EXPECT_EQ(NumberFieldMessage(kCount),
+              QStringLiteral("Wartość pola „Podaj domów” musi być liczbą całkowitą od 0 do 1000."));
     EXPECT_EQ(NumberFieldMessage({QStringLiteral("Q"), 0, 1, false, QStringLiteral("Źle wprowadzone dane!! ")}),
               QStringLiteral("Źle wprowadzone dane!! "));
     FormatSettings() = saved;

@@ -3,6 +3,7 @@
 #include "SysUtils.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -80,11 +81,17 @@ public:
     void SetField(TNumberFieldSource field) { field_ = std::move(field); }
     const QString& Shown() const { return shown_; }
     bool refusing = false;
+    bool checked = false; // refuses a value as the user leaves the edit
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
         switch (e->type()) {
+        case QEvent::KeyPress:
+            // Enter on a value the field refuses is refused here and goes
+            // no further: a dialog's default button must not take the old
+            // value in its place.
+            return checked && IsEnter(static_cast<QKeyEvent*>(e)) && RefusedOnEnter();
         case QEvent::FocusIn:
             shown_ = edit_->text();
             break;
@@ -107,6 +114,17 @@ protected:
     }
 
 private:
+    static bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+    bool RefusedOnEnter()
+    {
+        double value = 0;
+        if (edit_->isReadOnly() || ReadNumberField(edit_->text(), Field(), value))
+            return false;
+        AcceptNumberEdit(edit_, value);
+        return true;
+    }
+
     void Fit()
     {
         if (!edit_->parentWidget() || InLayout(edit_))
@@ -220,6 +238,7 @@ bool AcceptNumberText(QWidget* parent, const QString& text, const TNumberField& 
 void SetCheckedNumberField(QLineEdit* edit, const TNumberField& field)
 {
     SetNumberField(edit, field);
+    KeeperOf(edit)->checked = true;
     QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit] {
         double value = 0;
         if (!edit->isReadOnly())

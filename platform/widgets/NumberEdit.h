@@ -42,6 +42,7 @@ bool AcceptNumberEdit(QLineEdit* edit, double& value, const std::function<void()
 // message box over parent; the caller shows the old value again.
 bool AcceptNumberText(QWidget* parent, const QString& text, const TNumberField& field, double& value);
 // Declares the field of an edit the window reads only later (a search's
-// tolerances): leaving it with a value the field cannot take refuses the
-// value at once, so the edit never holds one.
+// tolerances): leaving it, or Enter on it, with a value the field cannot
+// take refuses the value at once, so the edit never holds one (and Enter
+// then goes no further, to no dialog's default button).
 void SetCheckedNumberField(QLineEdit* edit, const TNumberField& field);

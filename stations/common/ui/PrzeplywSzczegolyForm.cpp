@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -93,12 +92,10 @@ TNaplywSciekow::TNaplywSciekow(QWidget* owner, TTablicaRec* row)
     MaxGodzinowe = edit(true);
     Jednostka = new QLabel(row->Jednostka, this);
     Ilosc = edit(false);
-    Ilosc->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Ilosc));
     SetCheckedNumberField(Zapotrzebowanie, {QStringLiteral("Zapotrzebowanie [l/dobę]"), 0, 1e7});
     SetCheckedNumberField(WDobowy, {QStringLiteral("Współczynnik nierównomierności dobowej"), 0, 100});
     SetCheckedNumberField(WGodzinowy, {QStringLiteral("Współczynnik nierównomierności godzinowej"), 0, 100});
     Ilosc->setObjectName(QStringLiteral("Ilosc"));
-    SetCheckedNumberField(Ilosc, {QStringLiteral("Ilość"), 0, kMaxIlosc});
     LIlosc = new QLabel(QStringLiteral("Ilość:"), this);
     form->addRow(QStringLiteral("Zapotrzebowanie:"), Zapotrzebowanie);
     auto* perDay = new QLabel(QStringLiteral("l/dobę"), this);
@@ -136,6 +133,11 @@ TNaplywSciekow::TNaplywSciekow(QWidget* owner, TTablicaRec* row)
         }
         LIlosc->setText(QStringLiteral("Podaj ") + row->Jednostka);
     }
+    // A count: a separator typed into it is refused with the fraction, so
+    // that "12,5" never becomes 125.
+    TNumberField count{LIlosc->text().remove(u':'), 0, kMaxIlosc};
+    count.whole = true;
+    SetCheckedNumberField(Ilosc, count);
     for (QLineEdit* e : {Zapotrzebowanie, WDobowy, WGodzinowy})
         connect(e, &QLineEdit::textChanged, this, &TNaplywSciekow::RecalcMax);
     connect(WDobowy, &QLineEdit::textChanged, this, &TNaplywSciekow::IloscChanged);

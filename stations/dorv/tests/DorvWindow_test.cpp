@@ -13,6 +13,9 @@
 #include "DorvReportTabs.h"
 #include "DorvRisersPanel.h"
 #include "PrzeplywFoTV.h"
+#include "PrzeplywSzczegolyForm.h"
+#include "ModalAnswers.h"
+#include "TypedNumber.h"
 #include "StationUiRoutines.h"
 #include "TankDrawingView.h"
 #include "VuxFormU.h"
@@ -73,6 +76,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -385,6 +389,59 @@ TEST_F(DorvWindow, InflowEstimateCancelledChangesNothingAcceptedTakesItsSum)
     EXPECT_TRUE(task->Przeplyw().empty()); // an empty grid leaves no rows
     EXPECT_EQ(form->DataTab->Edit("Qs")->text(), FormatFloat("0.00", 12.5));
     EXPECT_TRUE(form->FormModified);
+}
+
+// "K" > "Budownictwo mieszkaniowe" > "Domy jednorodzinne": the count of
+// houses takes whole numbers. A fraction typed with the decimal key is
+// refused with its message on Enter and the dialog stays, showing the count
+// it had. Guards the mend: the edit dropped the separator key, so "12,5"
+// became 125 houses.
+TEST_F(DorvWindow, InflowCalculatorsCountRefusesAFractionAndNeverJoinsItsDigitsMended)
+{
+    EnterStation();
+    const auto typeAndEnter = [](QLineEdit* edit, const QString& keys) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+        const QString typed = edit->text();
+        QTest::keyClick(edit, Qt::Key_Return);
+        return typed;
+    };
+    double houses = -1;
+    AnswerDialog<TFormNaplywSciekow>([&](TFormNaplywSciekow* calculator) {
+        const auto found = calculator->TreeView1->findItems(QStringLiteral("Domy jednorodzinne"),
+                                                            Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        EXPECT_EQ(found[0]->parent()->text(0), QStringLiteral("Budownictwo mieszkaniowe"));
+        calculator->TreeView1->scrollToItem(found[0]);
+        QTest::mouseClick(calculator->TreeView1->viewport(), Qt::LeftButton, {},
+                          calculator->TreeView1->visualItemRect(found[0]).center());
+        calculator->RunDetails = [&](QDialog& dialog) {
+            auto& details = static_cast<TNaplywSciekow&>(dialog);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            EXPECT_EQ(details.LIlosc->text(), QStringLiteral("Podaj domów"));
+            {
+                TModalAnswers answers({Press(QMessageBox::Ok)});
+                EXPECT_EQ(typeAndEnter(details.Ilosc, QStringLiteral("12,5")), QStringLiteral("12,5"));
+                EXPECT_EQ(answers.Messages, QStringList{QStringLiteral(
+                                                "Wartość pola „Podaj domów” musi być liczbą całkowitą od 0 do 1000000.")});
+            }
+            EXPECT_EQ(details.Ilosc->text(), QStringLiteral("1"));
+            EXPECT_TRUE(dialog.isVisible()) << "the refused count closed the dialog";
+            typeAndEnter(details.Ilosc, QStringLiteral("12"));
+            EXPECT_FALSE(dialog.isVisible());
+            return dialog.result();
+        };
+        QTest::mouseClick(calculator->Dodaj, Qt::LeftButton);
+        ASSERT_EQ(calculator->StringGrid1->rowCount(), 2);
+        EXPECT_TRUE(TryStrToFloatTyped(calculator->StringGrid1->item(0, 2)->text(), houses));
+        calculator->OK->click();
+    });
+    form->DataTab->BQs->click();
+    EXPECT_DOUBLE_EQ(houses, 12);
+    ASSERT_EQ(task->Przeplyw().size(), 1u);
+    EXPECT_EQ(task->Przeplyw()[0]->Ilosc, 12);
 }
 
 TEST_F(DorvWindow, StatusBarChoosesTheHydraulicsAndTheAlgorithm)
