@@ -6,6 +6,7 @@
 #include "SampleMainWindow.h"
 #include "TaskWindow.h"
 #include "ZadFrmU.h"
+#include "UserNumber.h"
 
 #include <QLineEdit>
 #include <utility>
@@ -55,7 +56,7 @@ TEST_F(WholeNumbers, ATypedNumberShowsWholeWhereverTheWindowShowsIt)
         for (const auto& [name, text] : c.shown) {
             auto* shown = form->findChild<QLineEdit*>(name);
             ASSERT_TRUE(shown) << name.toStdString();
-            EXPECT_EQ(shown->text().toStdString(), text.toStdString()) << name.toStdString();
+            EXPECT_EQ(shown->text().toStdString(), UserNumber(text).toStdString()) << name.toStdString();
             for (const QString& fault : faults)
                 EXPECT_FALSE(fault.contains(QStringLiteral("'%1'").arg(name))) << fault.toStdString();
         }

@@ -77,13 +77,29 @@ TEST(WPmpCharViewer, CountsAboveZeroAndFamiliesWithinTheCounts)
     EXPECT_FALSE(viewer.WyswHSEditAccept(2));   // one in series
     EXPECT_TRUE(viewer.SzerEditAccept(2));
     EXPECT_TRUE(viewer.WyswPSEditAccept(2));
-    TModalAnswers refusals({});
-    viewer.RownEdit->selectAll();
-    viewer.RownEdit->insert(QStringLiteral("0")); // as typed
-    Q_EMIT viewer.RownEdit->editingFinished();
-    EXPECT_EQ(viewer.RownEdit->text(), QStringLiteral("1"));   // refused: the edit goes back
-    EXPECT_EQ(refusals.Messages,
-              QStringList{QStringLiteral("Wartość pola „Równolegle” musi leżeć w przedziale od 1 do 100.")});
+    const QString message = QStringLiteral("Wartość pola „Równolegle” musi być liczbą całkowitą od 1 do 100.");
+    {
+        TModalAnswers refusals({});
+        viewer.RownEdit->selectAll();
+        viewer.RownEdit->insert(QStringLiteral("0")); // as typed
+        Q_EMIT viewer.RownEdit->editingFinished();
+        EXPECT_EQ(viewer.RownEdit->text(), QStringLiteral("1"));   // refused: the edit goes back
+        EXPECT_EQ(refusals.Messages, QStringList{message});
+    }
+    // A fraction typed with either separator key is refused whole. Guards the
+    // mend: the edit dropped the key, and "2,5" became 25 pumps.
+    for (const char* fraction : {"2,5", "2.5"}) {
+        SCOPED_TRACE(fraction);
+        TModalAnswers answers({});
+        viewer.RownEdit->setFocus();
+        viewer.RownEdit->selectAll();
+        QTest::keyClicks(viewer.RownEdit, QString::fromLatin1(fraction));
+        EXPECT_EQ(viewer.RownEdit->text(), QString::fromLatin1(fraction));
+        QTest::keyClick(viewer.RownEdit, Qt::Key_Return);
+        EXPECT_EQ(answers.Messages, QStringList{message});
+        EXPECT_EQ(viewer.RownEdit->text(), QStringLiteral("1"));
+        EXPECT_EQ(viewer.WieloPompa()->ParallelCount(), 3);
+    }
 }
 
 // The multi-pump viewer's own rows: the counts, then "Wyświetlaj od" with

@@ -185,6 +185,22 @@ TEST(FloatToStr, FifteenSignificantDigits)
     EXPECT_EQ(FloatToStr(-std::numeric_limits<double>::infinity(), kDot), "-INF");
 }
 
+TEST(FixedFloat, WritesTheGivenDecimalsWithTheSeparatorAndNoGroupsNorMinusZero)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* dot;
+        const char* polish;
+    } cases[] = {{12.5, 2, "12.50", "12,50"},       {1234567.891, 2, "1234567.89", "1234567,89"},
+                 {0.125, 2, "0.13", "0,13"},        {-0.001, 2, "0.00", "0,00"},
+                 {-2.5, 0, "-3", "-3"},             {1450, 0, "1450", "1450"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FixedFloat(c.value, c.decimals, kDot), QString::fromLatin1(c.dot)) << c.value;
+        EXPECT_EQ(FixedFloat(c.value, c.decimals, kPolish), QString::fromLatin1(c.polish)) << c.value;
+    }
+}
+
 TEST(StrToFloat, ReadsWithTheGivenSeparator)
 {
     EXPECT_DOUBLE_EQ(StrToFloat("3.25", kDot), 3.25);

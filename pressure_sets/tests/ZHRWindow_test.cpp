@@ -49,6 +49,7 @@
 #include "ShownRows.h"
 #include "ShellFixture.h"
 #include "TaskLauncher.h"
+#include "UserNumber.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -262,7 +263,7 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     ASSERT_NE(pks, nullptr);
     pks->Grid->item(0, 1)->setText(QStringLiteral("0.3"));
     EXPECT_NEAR(task->Pks(1), 30.58, 0.01);
-    EXPECT_EQ(Cell(pks->Grid, 0, 1), QStringLiteral("0.3000"));
+    EXPECT_EQ(Cell(pks->Grid, 0, 1), UserNumber("0.3000"));
     TZHRPkForm* ht = form->Dane->OpenEditor(QStringLiteral("Wysokość tłoczenia"));
     ASSERT_NE(ht, nullptr);
     const QString before = Cell(ht->Grid, 3, 1);
@@ -339,7 +340,7 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     EXPECT_TRUE(text.contains(QStringLiteral("Hst [m]")));
     EXPECT_TRUE(text.contains(QStringLiteral("Dobrane zestawy hydroforowe")));
     EXPECT_TRUE(text.contains(QStringLiteral("ZH 3x ZWP 65-160/2")));
-    EXPECT_TRUE(text.contains(QStringLiteral("0.375")));   // Pkt [MPa] of an hour
+    EXPECT_TRUE(text.contains(UserNumber("0.375")));   // Pkt [MPa] of an hour
     // A task never saved is named, and the set's count stands apart from its control.
     EXPECT_TRUE(text.contains(QStringLiteral("PROJEKT: Bez nazwy")));
     EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\d(Falownik|Kaskada)"))));
@@ -436,8 +437,8 @@ TEST_F(ZHRWindow, DoubleClickOnAFoundSetOpensItsCardWithoutAnAbstractErrorMended
     EXPECT_EQ(card->Parametry->labQrVal->text(), FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(set->Qr)));
     EXPECT_EQ(card->Parametry->labHrVal->text(), FormatFloat(QStringLiteral("0.00"), set->Hr));
     // A speed-controlled set works at the duty point itself.
-    EXPECT_EQ(card->Parametry->labOdchylQ->text(), QStringLiteral("0.0"));
-    EXPECT_EQ(card->Parametry->labOdchylH->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(card->Parametry->labOdchylQ->text(), UserNumber("0.0"));
+    EXPECT_EQ(card->Parametry->labOdchylH->text(), UserNumber("0.0"));
     EXPECT_TRUE(card->Charakterystyka->CharSelFun->GetIsOn());   // the day's duty points
     // "Przeliczenia" works on a copy of the set's curves; every page shown
     // opens without a message.
@@ -524,7 +525,7 @@ TEST_F(ZHRWindow, NanAndInfinityInTheHeightsAndHourTablesAreRefused)
         EXPECT_DOUBLE_EQ(task->GetHzs(), 2.5) << text.toStdString();
         EXPECT_DOUBLE_EQ(task->GetHzt(), 12) << text.toStdString();
         EXPECT_DOUBLE_EQ(task->Pks(1), pks1) << text.toStdString();
-        EXPECT_EQ(Cell(pks->Grid, 0, 1), QStringLiteral("0.3000"));
+        EXPECT_EQ(Cell(pks->Grid, 0, 1), UserNumber("0.3000"));
     }
     EXPECT_EQ(refusals.Messages.size(), 3 * NonFiniteTexts().size());
 }
@@ -551,7 +552,7 @@ TEST_F(ZHRWindow, ReportWithoutSetsAndBeforeTheCalculation)
     const QString text = PdfText(before);
     EXPECT_TRUE(text.contains(QStringLiteral("Dobrane zestawy hydroforowe")));
     EXPECT_TRUE(text.contains(QStringLiteral("Falownik")));
-    EXPECT_TRUE(text.contains(QStringLiteral("0.000")));
+    EXPECT_TRUE(text.contains(UserNumber("0.000")));
     EXPECT_FALSE(text.contains(QStringLiteral("Kaskada")));
 }
 
@@ -991,7 +992,7 @@ TEST_F(ZHRWindow, MonitorScaleRowsReadTheStepBetweenOneDivisionAndItsUnit)
         {monitor->HeadStep, step(task->MaxHead(), 1, 0), "[m]"},
         {monitor->FlowStep, step(task->MaxQ(), 1, 0), "[m3/h]"},
         {monitor->PowerStep, step(task->GetSymPompa()->GetZestCharData()->GetPMax(), 1, 0), "[kW]"},
-        {monitor->UnitStep, QStringLiteral("0.1"), "[-]"},
+        {monitor->UnitStep, UserNumber("0.1"), "[-]"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.unit);

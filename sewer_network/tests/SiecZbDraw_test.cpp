@@ -8,11 +8,14 @@
 #include "SiecZbZad.h"
 #include "SpecDrawData.h"
 #include "dxf/DXFDraws.h"
+#include "ChartCheck.h"
+#include "UserNumber.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -239,6 +242,25 @@ TEST(SiecZbDraw, PressureProfileFollowsThePipesToTheCollector)
     EXPECT_EQ(profile.TotalLength(), 0);
     for (const TSiecZbProfilePoint& p : profile.Points())
         EXPECT_EQ(p.S, 0);
+}
+
+// The scales of the profile write their numbers with the user's decimal
+// separator. Guards the mend: they carried a point under any settings.
+TEST(SiecZbDraw, PressureProfileScalesShowTheUsersSeparatorMended)
+{
+    OneStation n;
+    n.task.Calculate();
+    TSiecZbPressureProfile profile;
+    profile.Build(*n.station);
+    int fractions = 0;
+    for (const TPaintedText& t : PaintedTexts(QSize(600, 400), [&](QPainter& p) { profile.Paint(p, QRect(0, 0, 600, 400)); })) {
+        static const QRegularExpression fraction(QStringLiteral("^-?\\d+[.,]\\d+$"));
+        if (!fraction.match(t.Text).hasMatch())
+            continue;
+        ++fractions;
+        EXPECT_EQ(t.Text, UserNumber(QString(t.Text).replace(u',', u'.')));
+    }
+    EXPECT_GT(fractions, 0) << "a scale with decimals";
 }
 
 // Ink of the profile's middle third of the width, from the frame's bottom

@@ -47,6 +47,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -493,9 +494,13 @@ TEST_F(CatalogueBrowsingTest, PointerPanelShowsQAndHWithTheUsersSeparatorMended)
     EXPECT_EQ(form->labQVal->text(), FormatFloat(QStringLiteral("0.00"), 0));
     EXPECT_EQ(form->labHVal->text(), FormatFloat(QStringLiteral("0.00"), 0));
     TDiagram* diagram = form->DiagramObsz;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(diagram->window()));
+    diagram->repaint(); // drawn, as the user sees it before the mouse comes
     const QRect grid = diagram->GridClientRect(diagram->size());
-    QTest::mouseMove(diagram, grid.center());
-    QTest::mouseMove(diagram, grid.center() + QPoint(7, -5));
+    // The mouse over the grid (the offscreen screen moves no real cursor).
+    const QPoint over = grid.center() + QPoint(7, -5);
+    QMouseEvent move(QEvent::MouseMove, over, diagram->mapToGlobal(over), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(diagram, &move);
     for (QLabel* value : {form->labQVal, form->labHVal}) {
         double v = 0;
         ASSERT_TRUE(TryStrToFloatTyped(value->text(), v)) << value->text().toStdString();

@@ -20,6 +20,7 @@
 #include "ShellFixture.h"
 #include "SysUtils.h"
 #include "TaskLauncher.h"
+#include "UserNumber.h"
 
 #include <QMessageBox>
 #include <QComboBox>
@@ -140,7 +141,7 @@ TEST_F(FittingWindowsTest, TheFirstSearchOnTheTasksOwnDutyPointFindsPumpsShownWi
     for (int i = 0; i < top->count(); ++i)
         if (auto* label = qobject_cast<QLabel*>(top->itemAt(i)->widget()))
             line << label->text().trimmed();
-    EXPECT_EQ(line, (QStringList{"Qw =", "10.00", "[m3/h]", "Hw =", "10.00", "[ m ]"}));
+    EXPECT_EQ(line, (QStringList{"Qw =", UserNumber("10.00"), "[m3/h]", "Hw =", UserNumber("10.00"), "[ m ]"}));
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     ForgetTaskChanges(window);
     form->close();

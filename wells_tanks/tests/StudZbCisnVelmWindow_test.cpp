@@ -13,6 +13,7 @@
 #include "VelmWindowTest.h"
 #include "SysUtils.h"
 #include "pump/Pompa.h"
+#include "UserNumber.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +72,7 @@ TEST_F(StudZbCisnVelmWindow, CasingRowsSetBothDiametersReadOnlyAndOtherUnlocksTh
     form->ComboDstudClick(1);
     EXPECT_DOUBLE_EQ(task->D_stud * 1000, 127);
     EXPECT_NEAR(task->D_stud_wew * 1000, 115.8, 1e-9);
-    EXPECT_EQ(form->D_stud_Edit->text(), "115.8");
+    EXPECT_EQ(form->D_stud_Edit->text(), UserNumber("115.8"));
     EXPECT_TRUE(form->D_stud_Edit->isReadOnly());
     form->ComboDstudClick(0);
     EXPECT_NEAR(task->D_stud_wew * 1000, 115.8, 1e-9);
@@ -101,7 +102,7 @@ TEST_F(StudZbCisnVelmWindow, PermitDepressionHidesThePermeabilityAndTheBottomSet
     Type(form->Rz_dna_Edit, 48);
     EXPECT_DOUBLE_EQ(task->Rz_dna, 48);
     EXPECT_DOUBLE_EQ(task->Rz_warst_nieprzep, 48);
-    EXPECT_EQ(form->EditHwod->text(), "42.00");
+    EXPECT_EQ(form->EditHwod->text(), UserNumber("42.00"));
     // The clearance goes through the task and counts as a change.
     task->SetModified(false);
     Type(form->EditNOpLuz, 15);
@@ -142,8 +143,9 @@ TEST_F(StudZbCisnVelmWindow, NumbersShowAtTheirNeighboursPrecision)
                   {form->P_WylCisn_Edit, "0.400"}, {form->P_ZalCisn_Edit, "0.250"},  {form->EditNDepQuj, "10.00"},
                   {form->EditNDepSstu, "5.00"},    {form->EditNDepQw, "4.00"},       {form->EditWynK, "0.005"}};
     for (const auto& f : fields)
-        EXPECT_EQ(f.edit->text(), QString::fromLatin1(f.text)) << f.edit->objectName().toStdString();
-    const QRegularExpression twoDecimals(QStringLiteral("^-?\\d+\\.\\d\\d$"));
+        EXPECT_EQ(f.edit->text(), UserNumber(f.text)) << f.edit->objectName().toStdString();
+    const QRegularExpression twoDecimals(QStringLiteral("^-?\\d+") + QRegularExpression::escape(UserNumber(".")) +
+                                         QStringLiteral("\\d\\d$"));
     for (QLineEdit* computed : {form->EditNDepRstu, form->EditNDepSw, form->EditNDepRw})
         EXPECT_TRUE(twoDecimals.match(computed->text()).hasMatch())
             << computed->objectName().toStdString() << ' ' << computed->text().toStdString();
@@ -227,8 +229,8 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
     EnterWell();
     WalkTabs();
     form->PageControl->setCurrentWidget(form->TabDepresja);
-    EXPECT_EQ(form->EditNDepQuj->text(), "10.00");
-    EXPECT_EQ(form->EditNDepQw->text(), "4.00");
+    EXPECT_EQ(form->EditNDepQuj->text(), UserNumber("10.00"));
+    EXPECT_EQ(form->EditNDepQw->text(), UserNumber("4.00"));
     ChooseFirstPump();
     EXPECT_EQ(form->PumpPanels->EditTypPompy->text(), task->GetWybranaPompa()->GetNazwa());
     EXPECT_FALSE(form->PumpPanels->EditQr->text().isEmpty());
@@ -262,7 +264,7 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
     listing->close();
 
     form->PageControl->setCurrentWidget(form->WynikiTab);
-    EXPECT_EQ(form->Hydrofor->EditPmax->text(), "0.40");
+    EXPECT_EQ(form->Hydrofor->EditPmax->text(), UserNumber("0.40"));
 
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("studnia.tbz"));
@@ -274,9 +276,9 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
     TStud_ZbCisnVelmForm* reopened = Reopen(file);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: studnia.tbz");
-    EXPECT_EQ(reopened->Rz_wod_Edit->text(), "90.00");
+    EXPECT_EQ(reopened->Rz_wod_Edit->text(), UserNumber("90.00"));
     EXPECT_EQ(reopened->ComboDstud->currentIndex(), 7);
-    EXPECT_EQ(reopened->P_WylCisn_Edit->text(), "0.400");
+    EXPECT_EQ(reopened->P_WylCisn_Edit->text(), UserNumber("0.400"));
     ASSERT_NE(reopened->GetCisnZad()->GetWybranaPompa(), nullptr);
     EXPECT_EQ(reopened->GetCisnZad()->GetWybranaPompa()->GetNazwa(), pump);
     EXPECT_FALSE(reopened->GetCisnZad()->Modified());

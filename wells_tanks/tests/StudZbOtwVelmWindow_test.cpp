@@ -8,6 +8,7 @@
 #include "VelmChannels.h"
 #include "VelmSlider.h"
 #include "VelmWindowTest.h"
+#include "UserNumber.h"
 
 #include <QCheckBox>
 #include <QSlider>
@@ -51,7 +52,7 @@ TEST_F(StudZbOtwVelmWindow, OutletHeightMovesTheMainFromTheGroundAndALaterGround
     EXPECT_DOUBLE_EQ(task->Rz_kolT, 105);
     Type(form->Rz_ter_Edit, 98);
     EXPECT_DOUBLE_EQ(task->Rz_kolT, 105);
-    EXPECT_EQ(form->EditNDanHwyl->text(), "7.00");
+    EXPECT_EQ(form->EditNDanHwyl->text(), UserNumber("7.00"));
 }
 
 TEST_F(StudZbOtwVelmWindow, ClearingZb2DisablesTheTanksFieldsAndKeepsTheValues)
@@ -68,7 +69,7 @@ TEST_F(StudZbOtwVelmWindow, ClearingZb2DisablesTheTanksFieldsAndKeepsTheValues)
         EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
     EXPECT_DOUBLE_EQ(task->Qz, 2);
     EXPECT_DOUBLE_EQ(task->A_zb, 2);
-    EXPECT_EQ(form->EditWynVret->text(), "4.50");
+    EXPECT_EQ(form->EditWynVret->text(), UserNumber("4.50"));
 }
 
 TEST_F(StudZbOtwVelmWindow, DrawOffSliderKeepsItsScaleOnceSet)
@@ -118,7 +119,7 @@ TEST_F(StudZbOtwVelmWindow, WalkEveryTabRunStopContinueSaveAndReopen)
     task = nullptr;
     TStud_ZbOtwVelmForm* reopened = Reopen(file);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->EditNDanBzb2->text(), "1.50");
+    EXPECT_EQ(reopened->EditNDanBzb2->text(), UserNumber("1.50"));
     EXPECT_TRUE(reopened->CheckSterZ2->isChecked());
     EXPECT_NE(reopened->GetOtwZad()->GetWybranaPompa(), nullptr);
 }

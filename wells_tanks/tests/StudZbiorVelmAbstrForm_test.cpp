@@ -16,6 +16,7 @@
 #include "SymulDrawer.h"
 #include "SysUtils.h"
 #include "VelmSample.h"
+#include "UserNumber.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -90,7 +91,7 @@ TEST_F(VelmBaseWindowTest, StartAndDalejNeedAChosenPump)
 TEST_F(VelmBaseWindowTest, SearchShowsTheFoundPumpsAndChoosingOneEnablesStart)
 {
     form_.PageControl->setCurrentWidget(form_.DoborTab);
-    EXPECT_EQ(form_.LabDobQw2->text(), "4.00 ");
+    EXPECT_EQ(form_.LabDobQw2->text(), UserNumber("4.00 "));
     EXPECT_EQ(form_.LabDobHw2->text(), FormatFloat(QStringLiteral("0.00 "), task_.GetHw()));
     EXPECT_EQ(form_.ZnalezPompForm, nullptr);
     QTest::mouseClick(form_.SzukajBtn, Qt::LeftButton);
@@ -165,7 +166,7 @@ TEST_F(VelmBaseWindowTest, DataTabShowsAndWritesTheSharedDataOnlyWhenTyped)
                  {form_.P_kolT_Edit, "0.250", "0.3", &task_.P_kolT_MPa, 0.3},
                  {form_.EditRzPompy, "70.00", "72", &task_.Rz_pompy, 72}};
     for (const auto& c : cases) {
-        EXPECT_EQ(c.edit->text(), c.shown) << c.typed;
+        EXPECT_EQ(c.edit->text(), UserNumber(c.shown)) << c.typed;
         // Leaving an edit untouched changes nothing.
         task_.SetModified(false);
         QTest::keyClick(c.edit, Qt::Key_Return);
@@ -176,7 +177,7 @@ TEST_F(VelmBaseWindowTest, DataTabShowsAndWritesTheSharedDataOnlyWhenTyped)
         EXPECT_NEAR(*c.field, c.value, 1e-12) << c.typed;
         EXPECT_TRUE(task_.Modified()) << c.typed;
     }
-    EXPECT_EQ(form_.LabDobQw2->text(), "6.00 ");
+    EXPECT_EQ(form_.LabDobQw2->text(), UserNumber("6.00 "));
     // No delivery pipeline yet: no loss shown.
     EXPECT_EQ(form_.KopEdit->text(), "");
     EXPECT_TRUE(form_.KopEdit->isReadOnly());
@@ -184,10 +185,10 @@ TEST_F(VelmBaseWindowTest, DataTabShowsAndWritesTheSharedDataOnlyWhenTyped)
 
 TEST_F(VelmBaseWindowTest, OptionsShowAndWriteTolerancesWeightsCostAndPressure)
 {
-    EXPECT_EQ(form_.QTolMinEdit->text(), "0.95");
-    EXPECT_EQ(form_.QTolMaxEdit->text(), "1.20");
-    EXPECT_EQ(form_.EditNKosztJed->text(), "0.30");
-    EXPECT_EQ(form_.EditNOpPbar->text(), "1013.0");
+    EXPECT_EQ(form_.QTolMinEdit->text(), UserNumber("0.95"));
+    EXPECT_EQ(form_.QTolMaxEdit->text(), UserNumber("1.20"));
+    EXPECT_EQ(form_.EditNKosztJed->text(), UserNumber("0.30"));
+    EXPECT_EQ(form_.EditNOpPbar->text(), UserNumber("1013.0"));
     EXPECT_EQ(form_.TrackBarETA->value(), qRound(task_.WeightEta * 100));
     const struct {
         QLineEdit* edit;
@@ -213,7 +214,7 @@ TEST_F(VelmBaseWindowTest, OptionsShowAndWriteTolerancesWeightsCostAndPressure)
     QTest::keyClick(form_.QTolMinEdit, Qt::Key_Return);
     EXPECT_EQ(answers.Messages, QStringList{NumberFieldMessage(NumberFieldOf(form_.QTolMinEdit))});
     EXPECT_EQ(task_.QTolMin, 0.95);
-    EXPECT_EQ(form_.QTolMinEdit->text(), "0.95");
+    EXPECT_EQ(form_.QTolMinEdit->text(), UserNumber("0.95"));
     form_.TrackBarETA->setValue(70);
     EXPECT_EQ(form_.EditETA->text(), "70");
     EXPECT_NEAR(task_.WeightEta, 0.7, 1e-12);
@@ -485,7 +486,7 @@ TEST_F(VelmBaseWindowTest, DataTabPrintsEveryCaptionAndValueOnALandscapePage)
     } rows[] = {{"Rz terenu [m]", "100.00"}, {"Qw [m3/h]", "4.00"},      {"Rz kolT [m]", "105.00"},
                 {"P kolT [MPa]", "0.250"},   {"Rz pompy [m]", "70.00"}};
     for (const auto& row : rows)
-        EXPECT_EQ(PdfTextAfter(text, QString::fromUtf8(row.caption)), QString::fromUtf8(row.value)) << row.caption;
+        EXPECT_EQ(PdfTextAfter(text, QString::fromUtf8(row.caption)), UserNumber(row.value)) << row.caption;
     const QSizeF page = PdfPageSize(pdf);
     EXPECT_GT(page.width(), page.height());
     form_.PageControl->setCurrentWidget(form_.OpcjeTab);
@@ -498,7 +499,7 @@ TEST_F(VelmBaseWindowTest, DataTabPrintsEveryCaptionAndValueOnALandscapePage)
     EXPECT_TRUE(copied->hasImage());
     const QString svg = QString::fromUtf8(copied->data(QStringLiteral("image/svg+xml")));
     EXPECT_TRUE(svg.contains(QStringLiteral("Rz terenu [m]")));
-    EXPECT_TRUE(svg.contains(QStringLiteral("105.00")));
+    EXPECT_TRUE(svg.contains(UserNumber("105.00")));
 }
 
 TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnotherTabDropsIt)
@@ -517,7 +518,7 @@ TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnot
     raport->ExportToPdf(pdf);
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Zadanie: Studnia głębinowa -> zbiornik otwarty")));
-    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Rz terenu [m]")), QStringLiteral("100.00"));
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Rz terenu [m]")), UserNumber("100.00"));
     QPointer<TVelmRaport> gone = raport;
     form_.PageControl->setCurrentWidget(form_.DaneTab);
     form_.RefreshView();
@@ -551,7 +552,7 @@ TEST_F(VelmBaseWindowTest, KopShowsThePipelineAtQwAndAChangedLossChangesTheTask)
     QTest::qWait(10);
     ASSERT_TRUE(shown);
     EXPECT_TRUE(task_.Modified());
-    EXPECT_EQ(form_.KopEdit->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(form_.KopEdit->text(), UserNumber("2.00"));
     EXPECT_EQ(form_.KopBtn->toolTip(), QStringLiteral("Kalkulator Oporów Przepływu"));
 }
 

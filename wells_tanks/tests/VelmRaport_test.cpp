@@ -13,6 +13,7 @@
 #include "ZbiorVelmCisnZad.h"
 #include "ZbiorVelmOtwRap.h"
 #include "ZbiorVelmOtwZad.h"
+#include "UserNumber.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -126,12 +127,12 @@ TEST_F(VelmRaportTest, ChosenPumpPrintsPumpMotorAndTheSetsData)
         EXPECT_EQ(After(page, "Projekt:"), QStringLiteral("Bez"));
         EXPECT_TRUE(PdfTextAfter(page, QStringLiteral("Typ pompy")).startsWith(QString::fromLatin1(set.pump)));
         EXPECT_EQ(After(page, "Typ silnika"), task->WybranySilnik);
-        EXPECT_EQ(After(page, "D [mm]"), QStringLiteral("96.00"));
+        EXPECT_EQ(After(page, "D [mm]"), UserNumber("96.00"));
         EXPECT_EQ(After(page, "Qr [m3/h]"), FormatFloat(QStringLiteral("0.00"), task->GetQrWybranej()));
         EXPECT_EQ(page.contains(QStringLiteral("Wymaga płaszcza opływowego")), task->NeedsPlaszcz());
         if (task->IsZbCisn()) {
-            EXPECT_EQ(After(page, "P max [MPa]"), QStringLiteral("0.400"));
-            EXPECT_EQ(After(page, "P min [MPa]"), QStringLiteral("0.250"));
+            EXPECT_EQ(After(page, "P max [MPa]"), UserNumber("0.400"));
+            EXPECT_EQ(After(page, "P min [MPa]"), UserNumber("0.250"));
             EXPECT_EQ(After(page, "Nazwa zbiornika"), QStringLiteral("ZC-100"));
         } else {
             EXPECT_FALSE(page.contains(QStringLiteral("P max")));
@@ -197,7 +198,7 @@ TEST_F(VelmRaportTest, PermeabilityPrintsAtTheResultsPrecision)
         SetWell(task);
         task.SetK_z_gruntu_md(c.kMd);
         TStud_ZbCisnVelmRaport report;
-        EXPECT_EQ(After(Text(report, task), "Współ. K [m/d]"), QString::fromLatin1(c.shown)) << c.kMd;
+        EXPECT_EQ(After(Text(report, task), "Współ. K [m/d]"), UserNumber(c.shown)) << c.kMd;
     }
 }
 

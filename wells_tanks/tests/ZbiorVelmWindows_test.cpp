@@ -26,6 +26,7 @@
 #include "ZbiorVelmOtwForm.h"
 #include "ZbiorVelmOtwZad.h"
 #include "pump/Pompa.h"
+#include "UserNumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -374,8 +375,8 @@ TEST_F(ZbiorVelmWindows, LevelsGoThroughTheTaskAndAreRefusedBelowZeroInBothEdito
     EXPECT_EQ(Type(form->EditTemp, QStringLiteral("25")), QStringList{});
     EXPECT_EQ(task->GetTemp(), 25);
     // The results panel follows: 1 m2 between 0.8 and 0.8 m.
-    EXPECT_EQ(form->Zb1->EditWynVRet->text(), "0.00");
-    EXPECT_EQ(form->Zb1->EditWynV->text(), "0.80");
+    EXPECT_EQ(form->Zb1->EditWynVRet->text(), UserNumber("0.00"));
+    EXPECT_EQ(form->Zb1->EditWynV->text(), UserNumber("0.80"));
 }
 
 TEST_F(ZbiorVelmWindows, TypedFlowsRescaleTheirSliders)
@@ -499,12 +500,12 @@ TEST_F(ZbiorVelmWindows, HeadsBesideTheDrawingShowTwoDecimalsNotRawDigitsMended)
     const struct {
         QLineEdit* edit;
         QString shown;
-    } cases[] = {{otw->EditNDanHg, QString::number(hgOtw, 'f', 2)},
-                 {otw->EditHg, QString::number(hgOtw, 'f', 2)},
-                 {otw->EditHst, QStringLiteral("0.00")},
-                 {otw->EditHw, QString::number(hwOtw, 'f', 2)},
-                 {cisn->EditNDanHg, QString::number(cisnTask->GetHgeo(), 'f', 2)},
-                 {cisn->EditHw, QString::number(cisnTask->GetHw(), 'f', 2)}};
+    } cases[] = {{otw->EditNDanHg, FixedFloat(hgOtw, 2)},
+                 {otw->EditHg, FixedFloat(hgOtw, 2)},
+                 {otw->EditHst, FixedFloat(0, 2)},
+                 {otw->EditHw, FixedFloat(hwOtw, 2)},
+                 {cisn->EditNDanHg, FixedFloat(cisnTask->GetHgeo(), 2)},
+                 {cisn->EditHw, FixedFloat(cisnTask->GetHw(), 2)}};
     for (const auto& c : cases)
         EXPECT_EQ(c.edit->text().toStdString(), c.shown.toStdString()) << c.edit->objectName().toStdString();
 }

@@ -2,11 +2,12 @@
 // the numbers it shows.
 #include "StationFormParts.h"
 #include "StationResults.h"
+#include "SavedGlobal.h"
+#include "SysUtils.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMap>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -54,13 +55,14 @@ TEST(StationResults, RefillUnderASpanningPanelLeavesOneLabelPerCell)
 
 TEST(StationResults, NumbersCarryNoThousandsSeparator)
 {
-    const QLocale keep;
-    for (const char* name : {"en_US", "pl_PL", "de_DE"}) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
-        const QString decimal = QLocale().decimalPoint();
-        EXPECT_EQ(StationForm::Fixed(1450, 0, ""), QStringLiteral("1450")) << name;
+    const TSavedGlobal<TFormatSettings> keep(FormatSettings());
+    // English, Polish and German settings: the user's decimal separator, no group.
+    const TFormatSettings settings[] = {{u'.', u','}, {u',', QChar(0xa0)}, {u',', u'.'}};
+    for (const TFormatSettings& fs : settings) {
+        FormatSettings() = fs;
+        const QString decimal(fs.DecimalSeparator);
+        EXPECT_EQ(StationForm::Fixed(1450, 0, ""), QStringLiteral("1450")) << decimal.toStdString();
         EXPECT_EQ(StationForm::Fixed(12345.678, 2, ""), QStringLiteral("12345") + decimal + QStringLiteral("68"))
-            << name;
+            << decimal.toStdString();
     }
-    QLocale::setDefault(keep);
 }

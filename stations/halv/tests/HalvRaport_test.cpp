@@ -16,6 +16,7 @@
 #include "QRImage.h"
 #include "QRPrinter.h"
 #include "SysUtils.h"
+#include "UserNumber.h"
 
 #include <QDir>
 #include <QPainter>
@@ -114,7 +115,7 @@ TEST_F(HalvRaport, RendersToPdfWithTheInflowInTheUsersUnit)
     const QStringList pages = Pages(report);
     ASSERT_FALSE(pages.isEmpty());
     const QString all = pages.join(u'\n');
-    EXPECT_TRUE(all.contains(QRegularExpression("Maksymalny dopływ ścieków\\s+10\\.00\\s+\\[l/s\\]")))
+    EXPECT_TRUE(all.contains(QRegularExpression("Maksymalny dopływ ścieków\\s+" + UserNumber("10.00") + "\\s+\\[l/s\\]")))
         << qPrintable(all.left(2000));
     EXPECT_TRUE(all.contains(QRegularExpression("Objętość retencyjna 2\\s+Brak")));
     EXPECT_TRUE(all.contains(QRegularExpression("Typ\\s+brak")));

@@ -4,6 +4,7 @@
 
 #include "FlowUnits.h"
 #include "PPS_HalvZad.h"
+#include "UserNumber.h"
 
 #include <QImage>
 #include <QPainter>
@@ -36,7 +37,7 @@ TEST(LiczbaWlaczenHalv, FlowLabelsOfASmallInflowTakeDecimalsInsteadOfRepeating)
     FlowUnit = 0;        // l/s
     const double qs = 7.2; // 2 l/s: whole litres would read 0, 0, 1, 1 ...
     EXPECT_EQ(FlowLabels(qs),
-              (QStringList{"0.0", "0.4", "0.8", "1.2", "1.6", "2.0", "2.4", "2.8", "3.2", "3.6", "4.0"}));
+              UserNumbers({"0.0", "0.4", "0.8", "1.2", "1.6", "2.0", "2.4", "2.8", "3.2", "3.6", "4.0"}));
     FlowUnit = kept;
 }
 

@@ -15,6 +15,7 @@
 #include "QRLabel.h"
 #include "QRPrinter.h"
 #include "SysUtils.h"
+#include "UserNumber.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -164,7 +165,7 @@ TEST_F(KvzRap, SewageWithThreePumpsASiphonOutsideATrafficPath)
     EXPECT_TRUE(Printed(S::RzLew) && Printed(S::LLew));
     EXPECT_FALSE(Printed(S::LWentyl) || Printed(S::LRozdziel) || Printed(S::KatWentyl));
     EXPECT_TRUE(pages[3].contains(QStringLiteral("Rura PE 110/L=120")));
-    EXPECT_TRUE(pages[3].contains(QStringLiteral("N = 3.00")));
+    EXPECT_TRUE(pages[3].contains(UserNumber("N = 3.00")));
 }
 
 TEST_F(KvzRap, RainWaterWithTwoPumpsInATrafficPathWithoutASiphon)
@@ -186,7 +187,10 @@ TEST_F(KvzRap, RainWaterWithTwoPumpsInATrafficPathWithoutASiphon)
     EXPECT_EQ(PageWith(pages, QStringLiteral("Pracują 3 pompy")), -1);
 
     // Ventilation and cabinet; a retention band per pump; no siphon.
-    const QString& schematic = pages[PageWith(pages, QStringLiteral("N = 2.00"))];
+    // A failed expectation fails the test; it never indexes past the pages.
+    const int schematicPage = PageWith(pages, UserNumber("N = 2.00"));
+    ASSERT_GE(schematicPage, 0);
+    const QString& schematic = pages[schematicPage];
     EXPECT_TRUE(schematic.contains(QStringLiteral("215°")));
     EXPECT_TRUE(schematic.contains(F(3.5)));
     EXPECT_TRUE(Printed(S::LWentyl) && Printed(S::LRozdziel) && Printed(S::KatWentyl));
@@ -270,7 +274,7 @@ TEST_F(KvzRap, OnlyACollectorOutletPrintsItsPressure)
         task_->Pzt = well ? 0 : 0.15;
         const QString text = Pages().join(u'\f');
         EXPECT_EQ(Printed(S::Pkt), !well);
-        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Pkt")), well ? QString() : QStringLiteral("0.150 MPa"));
+        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Pkt")), well ? QString() : UserNumber("0.150 MPa"));
     }
 }
 

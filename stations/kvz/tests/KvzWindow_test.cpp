@@ -232,7 +232,7 @@ TEST_F(KvzWindow, AutomaticModeRedesignsAndMarksTheLevelsAqua)
     // The geometric head stands twice, on the sketch and in the column, never typed.
     for (QLineEdit* e : {form->EditHg, form->EditHgeo}) {
         EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
-        EXPECT_EQ(e->text(), QString::number(task->GetHg(), 'f', 2)) << e->objectName().toStdString();
+        EXPECT_EQ(e->text(), FormatFloat(QStringLiteral("0.00"), task->GetHg())) << e->objectName().toStdString();
     }
     // Panels of the manual mode ignore clicks.
     form->StatusPanelClick(2);
@@ -1454,7 +1454,7 @@ TEST_F(KvzWindow, DrawingPropertiesDialogShowsTheSizesTheDrawingUsedAndTheTasksS
     const auto f2 = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
     EXPECT_EQ(sizes.join('\n').toStdString(),
               (QStringList{" Wysokość tekstu | " + f2(tank->TextHeight) + "- | [ mm ] | domyślna*",
-                           " Wysokość grotu | 30.00 | [ mm ] | domyślna",
+                           " Wysokość grotu | " + f2(30) + " | [ mm ] | domyślna",
                            " Odległość między\n wymiarami | " + f2(tank->DimDist) + "- | [ mm ] | domyślna*"})
                   .join('\n')
                   .toStdString());

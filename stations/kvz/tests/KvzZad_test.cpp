@@ -10,6 +10,7 @@
 #include "../../common/tests/support/PublishedValues.h"
 
 #include "../../common/tests/support/ElementOfLoss.h"
+#include "UserNumber.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(KvzZad, NewTaskIsATwoPumpSewageStationInASteelTank)
     EXPECT_TRUE(t.RysZ_CzyRysPodst && t.RysZ_CzyRysPozMin && t.RysZ_CzyRysPozDopl3);
     EXPECT_EQ(t.Control().lastStarted, 2);
     ASSERT_NE(t.Zbiornik(), nullptr) << "the element table opens";
-    EXPECT_EQ(t.GetNazwaZbiornika(), QStringLiteral("Średnica D= 1.4 [m]"));
+    EXPECT_EQ(t.GetNazwaZbiornika(), UserNumber("Średnica D= 1.4 [m]"));
 }
 
 TEST_F(KvzZad, ChangesOnlyMarkTheTaskModified)
@@ -117,7 +118,7 @@ TEST_F(KvzZad, TankTypesGiveDiameterIndexAndPumpCount)
         EXPECT_EQ(task_->TankAllowsPumps(2), c.two) << c.typ;
         EXPECT_EQ(task_->TankAllowsPumps(3), c.three) << c.typ;
         EXPECT_FALSE(task_->TankAllowsPumps(4));
-        EXPECT_EQ(task_->GetNazwaZbiornika(), QString::fromUtf8(c.name));
+        EXPECT_EQ(task_->GetNazwaZbiornika(), UserNumber(c.name));
     }
     task_->SetTankByIndex(22);
     EXPECT_EQ(task_->TypZbStr, "Stal2800");

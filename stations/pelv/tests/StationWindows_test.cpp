@@ -92,6 +92,49 @@ template <class Form> void ExpectReadableStationCharts(Form* form)
 
 } // namespace
 
+namespace {
+
+// The simulation tab shows its inflow and writes the levels beside its level
+// chart with the user's decimal separator.
+template <class Form> void ExpectSimulationNumbersInTheUsersFormat(Form* form)
+{
+    form->PPS_PageControl->setCurrentWidget(form->Symulacja);
+    const TWetWellPanel* panel = form->Symulacja;
+    const TWetWellStation& station = panel->Simulation()->Sim().Station();
+    const auto shown = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    EXPECT_EQ(panel->EditQsSym->text(), shown(form->GetTask()->Qs));
+    QStringList texts;
+    for (const TPaintedText& t :
+         PaintedTexts(panel->PaintBoxSymulacji->size(), [&](QPainter& p) { panel->PaintWholeCharts(p); }))
+        texts << t.Text;
+    for (const double level : {0.0, station.Hal(), station.Hmin(), station.Hmax()})
+        EXPECT_TRUE(texts.contains(shown(level) + u' ')) << shown(level).toStdString() << " in "
+                                                        << texts.join(u'|').toStdString();
+}
+
+} // namespace
+
+// Guards the mend: the inflow and the levels were written with a point
+// under any settings.
+TEST_F(StationWindowsTest, SedvAndPelvSimulationShowsItsInflowAndLevelsWithTheUsersSeparatorMended)
+{
+    {
+        SCOPED_TRACE("Sedv");
+        TPPS_SedvForm* form = SedvWithPump();
+        ASSERT_NE(form, nullptr);
+        ExpectSimulationNumbersInTheUsersFormat(form);
+        form->close();
+        QTest::qWait(50);
+    }
+    SCOPED_TRACE("Pelv");
+    QStringList errors;
+    TPPS_PelvForm* form = PelvWithThreePumps(errors);
+    ASSERT_NE(form, nullptr);
+    ExpectSimulationNumbersInTheUsersFormat(form);
+    form->close();
+    QTest::qWait(50);
+}
+
 TEST_F(StationWindowsTest, SedvAndPelvStartsAndSimulationChartsShowTheirTitlesAndReadableScales)
 {
     {

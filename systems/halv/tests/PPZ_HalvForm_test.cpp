@@ -37,6 +37,7 @@
 #include "SysUtils.h"
 #include "TaskLauncher.h"
 #include "TextInk.h"
+#include "UserNumber.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -945,7 +946,7 @@ TEST_F(HalvUniWindow, DoborTypedHeadIsTheSearchsHead)
     EXPECT_FALSE(dobor->Hw->isReadOnly());
     TypeInto(dobor->Hw, QStringLiteral("23.5"));
     EXPECT_DOUBLE_EQ(task->GetHw(), 23.5);
-    EXPECT_EQ(dobor->Hw->text(), QStringLiteral("23.50"));
+    EXPECT_EQ(dobor->Hw->text(), UserNumber("23.50"));
     EXPECT_TRUE(form->FormModified);
     TModalAnswers refusals({});
     TypeInto(dobor->Hw, QStringLiteral("-4"));

@@ -5,6 +5,7 @@
 #include "ElementOfLoss.h"
 #include "FlowUnits.h"
 #include "hydraulics/ElemUnit.h"
+#include "UserNumber.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -108,9 +109,9 @@ TEST(PPZ_HalvSchema, PipeLabelsFollowTheirKind)
         QString text;
     } cases[] = {{0, 5, QString()},
                  {1, 5, QStringLiteral("R4")},
-                 {2, 5, QStringLiteral("50.0")},
+                 {2, 5, UserNumber("50.0")},
                  {4, 0, QString()},
-                 {4, 5, QStringLiteral("5.0")},
+                 {4, 5, UserNumber("5.0")},
                  {6, 5, QStringLiteral("brak")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
