@@ -29,7 +29,6 @@
 namespace {
 
 const QString kStructureMaximized = QStringLiteral("StructureMaximized");
-const QString kDockedPresentation = QStringLiteral("Settings/DockedPresentation");
 
 bool ActiveChildMaximized(const TMdiClient* client)
 {
@@ -45,13 +44,12 @@ TFPompyIBrwPomp* TTarsilGlowneOkno::BrowserHost() const { return host_; }
 
 bool TTarsilGlowneOkno::DockedPresentation() const
 {
-    return SettingsRegistry && SettingsRegistry->value(kDockedPresentation, false).toBool();
+    return ::DockedPresentation();
 }
 
 void TTarsilGlowneOkno::SetDockedPresentation(bool docked)
 {
-    if (SettingsRegistry)
-        SettingsRegistry->setValue(kDockedPresentation, docked);
+    ::SetDockedPresentation(docked);
 }
 
 void TTarsilGlowneOkno::ShowStructForm(TProducent* maker, const QString& mode)
