@@ -4,6 +4,7 @@
 // printing and saving, reopening.
 #include "ChartCheck.h"
 #include "CurvePump.h"
+#include "HelpContext.h"
 #include "SewerBuild.h"
 #include "SiecZbMainForm.h"
 #include "SiecZbPages.h"
@@ -594,12 +595,16 @@ TEST_F(SiecZbWindow, ASamplePumpWithoutACurveIsReportedByTheCalculation)
     EXPECT_FALSE(form->ActRaport->isEnabled());
 }
 
-// "Pomoc" (F1) over the editor asks its context, which goes to the network's help file.
-TEST_F(SiecZbWindow, HelpOverTheEditorAsksContext811OfTheNetworksHelpFile)
+// "Pomoc" (F1) over the editor shows the program's help at context 15; the
+// editor's own context 811 goes to the network's help file.
+TEST_F(SiecZbWindow, HelpEntryShowsContext15AndTheEditorsContext811ReachesTheNetworksFile)
 {
     THelpRequests help(window);
     form->Plan->setFocus();
     help.AskHelp();
+    EXPECT_TRUE(help.path.endsWith(QStringLiteral("Tarsil.HLP"))) << help.path.toStdString();
+    EXPECT_EQ(help.context, 15);
+    AskApplicationHelp(form->Plan);
     EXPECT_TRUE(help.path.endsWith(QStringLiteral("Siec.hlp"))) << help.path.toStdString();
     EXPECT_EQ(help.context, 811);
 }

@@ -2,6 +2,7 @@
 // menu to the main window's menu bar while it is the active child: save,
 // save as (the .tbz dialog) and close; another child or none takes it away.
 #include "ApplicationIdle.h"
+#include "HelpContext.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "SampleMainWindow.h"
@@ -161,9 +162,11 @@ TEST_F(StationFileMenu, ZapiszJakoOffersTheTaskFileDialogAndZapiszSavesToTheTask
     }
 }
 
-// "Pomoc" (F1) over a station window asks with the window's own context,
-// which the routing table sends to its module's help file.
-TEST_F(StationFileMenu, HelpOverAStationWindowReachesItsModulesHelpFile)
+// Guards the mend: "Pomoc" (F1) over a station window showed the module's
+// help. It shows the program's own help at context 15 whatever window is
+// active; the window's own context still routes to its module's help file
+// when something inside the window asks the application's help.
+TEST_F(StationFileMenu, HelpEntryShowsContext15AndTheWindowsContextReachesItsModulesFile)
 {
     const struct {
         const char* station;
@@ -179,6 +182,10 @@ TEST_F(StationFileMenu, HelpOverAStationWindowReachesItsModulesHelpFile)
         ASSERT_NE(form, nullptr);
         help.path.clear();
         help.AskHelp();
+        EXPECT_TRUE(help.path.endsWith(QLatin1String("Tarsil.HLP"))) << help.path.toStdString();
+        EXPECT_EQ(help.context, 15);
+        help.path.clear();
+        AskApplicationHelp(form);
         EXPECT_TRUE(help.path.endsWith(QLatin1String(c.file))) << help.path.toStdString();
         EXPECT_EQ(help.context / 10, c.prefix);
         TearDown();
