@@ -304,12 +304,11 @@ private:
         auto* copy = new QPushButton(QStringLiteral("Do schowka"));
         copy->setToolTip(QStringLiteral("Kopiuj do schowka"));
         QObject::connect(copy, &QPushButton::clicked, LiczbaWlaczen, &TStartsChartView::CopyToClipboard);
+        // Kept hidden, without an action.
         DoPliku = new QPushButton(QStringLiteral("Do pliku"));
+        DoPliku->setObjectName(QStringLiteral("DoPliku"));
         DoPliku->setToolTip(QStringLiteral("Zapis do pliku"));
-        QObject::connect(DoPliku, &QPushButton::clicked, this, [this] {
-            if (GetTask() && GetTask()->GetSelectedPompa())
-                LiczbaWlaczen->SaveToFileClick();
-        });
+        DoPliku->hide();
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(copy);
         buttons->addWidget(DoPliku);

@@ -68,7 +68,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtSvg/QSvgRenderer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -806,21 +805,26 @@ TEST_F(KvzWindow, SimulationClockShowsCentredLimeDigitsOnGreyUnderTheSpeedBar)
     EXPECT_NEAR(digits.top(), shot.height() - 1 - digits.bottom(), 2) << "centred";
 }
 
-TEST_F(KvzWindow, StartsChartRendersToSvg)
+// Guards the mend: the starts tab showed "Do pliku", which saved the chart;
+// the tab has only "Do schowka" in sight, and the hidden button does nothing.
+TEST_F(KvzWindow, StartsTabShowsNoDoPlikuAndItsHiddenButtonDoesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
     ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     ShowPage(QStringLiteral("Liczba włączeń"));
-    const TStartsChartSpec& spec = form->LiczbaWlaczen->Spec();
-    EXPECT_EQ(spec.curves.size(), 1u);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("starts.svg"));
-    form->LiczbaWlaczen->AskFileName = [file](QWidget*) { return file; };
-    form->LiczbaWlaczen->ShowError = [this](const QString& text) { shown << text; };
+    QStringList buttons;
+    for (const QPushButton* b : form->StartsPage->findChildren<QPushButton*>())
+        if (b->isVisible())
+            buttons << b->text();
+    EXPECT_EQ(buttons, QStringList{QStringLiteral("Do schowka")});
+    bool asked = false;
+    TModalAnswers answers({[&asked](QWidget* modal) {
+        asked = true;
+        modal->close();
+    }});
     form->DoPliku->click();
-    EXPECT_TRUE(shown.isEmpty());
-    QSvgRenderer svg(file);
-    EXPECT_TRUE(svg.isValid());
+    QTest::qWait(30);
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(KvzWindow, StartsAndSimulationChartsShowTheirTitlesAndReadableScales)
