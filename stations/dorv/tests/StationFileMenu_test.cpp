@@ -27,8 +27,9 @@ namespace {
 
 const char* const kStations[] = {"Przepompownia SEDRIN", "Przepompownia PELVON", "Przepompownia HALVORN",
                                  "Przepompownia DORVENT"};
-// The save dialog's filters of each station window, in the order above.
-const char* const kFilters[] = {"ZADANIA/Projekty (*.tbz)", "ZADANIA/Projekty (*.tbz)",
+// The save dialog's filters of each station window, in the order above;
+// Pelv's is the task windows' own (it offered "ZADANIA/Projekty").
+const char* const kFilters[] = {"ZADANIA/Projekty (*.tbz)", "Pliki zadań (*.tbz)",
                                 "Pompownia Halvorn (*.tbz);Wszystkie (*)", "Zbiornik Dorvent (*.tbz);Wszystkie (*)"};
 
 QStringList Titles(const QList<QAction*>& actions)
@@ -148,7 +149,7 @@ TEST_F(StationFileMenu, ZapiszJakoOffersTheTaskFileDialogAndZapiszSavesToTheTask
         AnswerSaveDialog({}, suffix, filters);
         Item(form->WQ_MainMenu, "Zapisz jako")->trigger();
         EXPECT_EQ(suffix, "tbz");
-        EXPECT_EQ(filters, QString::fromLatin1(kFilters[i]));
+        EXPECT_EQ(filters, QString::fromUtf8(kFilters[i]));
         EXPECT_TRUE(form->Zadanie()->FileName().isEmpty()); // cancelled: nothing saved
 
         const QString file = dir.filePath(QString::fromUtf8(station).section(u' ', 1) + QStringLiteral(".tbz"));
