@@ -130,6 +130,33 @@ TEST_F(DorvWindow, ManualModeUnlocksLevelsAndKeepsTheTank)
     EXPECT_NEAR(task->HMax2 - task->HMin1, 0.9, 1e-9);
 }
 
+// Guards the mend: the status panels kept one bevel in either design mode.
+// Automatic design lowers the mode panel and raises the empty tank panel;
+// manual design raises the mode panel and lowers " Wybór zbiornika".
+TEST_F(DorvWindow, StatusPanelsThreeAndFourRaiseAndLowerWithTheDesignMode)
+{
+    EnterStation();
+    // Per mode: the texts of panels 3 and 4 and which of the two stands raised.
+    const struct {
+        bool automatic;
+        const char* texts[2];
+        int raised;
+    } cases[] = {{true, {"Dobór automatyczny", ""}, 4}, {false, {"Dobór ręczny", " Wybór zbiornika"}, 3},
+                 {true, {"Dobór automatyczny", ""}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts[0]);
+        if (task->AutomatycznyDoborZbiornika != c.automatic)
+            form->StatusPanelClicked(3);
+        for (int panel : {3, 4}) {
+            EXPECT_EQ(form->StatusPanels[size_t(panel)]->text(), QString::fromUtf8(c.texts[panel - 3]));
+            EXPECT_EQ(form->StatusPanels[size_t(panel)]->frameShadow(),
+                      panel == c.raised ? QFrame::Raised : QFrame::Sunken);
+        }
+        for (int panel : {0, 1, 2, 5})
+            EXPECT_EQ(form->StatusPanels[size_t(panel)]->frameShadow(), QFrame::Sunken) << panel;
+    }
+}
+
 TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
 {
     EnterStation();

@@ -145,6 +145,7 @@ QWidget* TDaneDorvent::BuildStatusBar()
         StatusPanels[size_t(i)] =
             StationForm::ClickablePanel(QString::fromUtf8(texts[i]), [this, i] { StatusPanelClicked(i); });
         StatusPanels[size_t(i)]->setFixedWidth(widths[i]);
+        StationForm::Bevel(StatusPanels[size_t(i)], true);
         h->addWidget(StatusPanels[size_t(i)]);
     }
     h->addStretch(1);
@@ -335,6 +336,8 @@ void TDaneDorvent::RefreshStatusBar()
                                            : QStringLiteral("Algorytm: Bezpieczny"));
     StatusPanels[3]->setText(automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));
     StatusPanels[4]->setText(automat ? QString() : QStringLiteral(" Wybór zbiornika"));
+    StationForm::Bevel(StatusPanels[3], automat);
+    StationForm::Bevel(StatusPanels[4], !automat);
 }
 
 void TDaneDorvent::UpdateTabVisibility()

@@ -93,6 +93,55 @@ TEST_F(HalvWindowTest, LevelMenuOpensFromTheStatusBarOnlyInAutomaticDesign)
     EXPECT_TRUE(form_->Bezpieczny1->isChecked());
 }
 
+// Guards the mend: the status panels kept one bevel in either design mode.
+// Automatic design raises the level panel and lowers the tank panel; manual
+// design the other way round; the other panels stay lowered.
+TEST_F(HalvWindowTest, StatusPanelsOneAndThreeRaiseAndLowerWithTheDesignMode)
+{
+    const struct {
+        bool automatic;
+        const char* level;
+        QFrame::Shadow levelBevel;
+        const char* tank;
+        QFrame::Shadow tankBevel;
+    } cases[] = {{true, "Poziom standardowy", QFrame::Raised, "", QFrame::Sunken},
+                 {false, "", QFrame::Sunken, " Wybór zbiornika", QFrame::Raised}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.automatic ? "automatic" : "manual");
+        task_->AutomatycznyDoborZbiornika = c.automatic;
+        task_->Algorytm = true;
+        form_->RefreshView();
+        EXPECT_EQ(form_->StatusPanels[1]->text(), QString::fromUtf8(c.level));
+        EXPECT_EQ(form_->StatusPanels[1]->frameShadow(), c.levelBevel);
+        EXPECT_EQ(form_->StatusPanels[3]->text(), QString::fromUtf8(c.tank));
+        EXPECT_EQ(form_->StatusPanels[3]->frameShadow(), c.tankBevel);
+        for (int panel : {0, 2, 4, 5}) {
+            EXPECT_EQ(form_->StatusPanels[panel]->frameShape(), QFrame::Panel) << panel;
+            EXPECT_EQ(form_->StatusPanels[panel]->frameShadow(), QFrame::Sunken) << panel;
+        }
+    }
+}
+
+// Guards the mend: closing a changed station asked "Zachować zmiany?". The
+// question is "Czy chcesz zapisac zmiany ?" under "Zapisz  jako" for a task
+// without a file, else "Zapisz - " and the file's name; Cancel keeps it open.
+TEST_F(HalvWindowTest, CloseQuestionAsksToSaveUnderTheFilesNameOrZapiszJako)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("halvorn.tbz"));
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        if (named)
+            task_->SaveToFile(file);
+        form_->MarkModified();
+        TModalAnswers answers({Press(QMessageBox::Cancel)});
+        EXPECT_FALSE(form_->CloseQuery());
+        EXPECT_EQ(answers.Messages, QStringList{QStringLiteral("Czy chcesz zapisac zmiany ?")});
+        EXPECT_EQ(answers.Titles,
+                  QStringList{named ? QStringLiteral("Zapisz - halvorn.tbz") : QStringLiteral("Zapisz  jako")});
+    }
+}
+
 TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)
 {
     ChooseFirstPump();
