@@ -108,7 +108,8 @@ TWetWellPanel::~TWetWellPanel() = default;
 QWidget* TWetWellPanel::BuildOptions()
 {
     auto* panel = new QWidget;
-    auto* v = new QVBoxLayout(panel);
+    auto* v = options_ = new QVBoxLayout(panel);
+    v->setSpacing(2); // the switches stand close, as a list
     CheckBoxPom = Switch(v, "Diagram pracy pomp", "Diagram załączonych pomp", Qt::red);
     CheckBoxQs = Switch(v, "Qs [ m3/h ]", "Rzeczywisty dopływ ścieków", Qt::cyan);
     CheckBoxQs200 = Switch(v, "Dopływ 200% Qs [ m3/h ]", "Dopływ 200% Qs max obliczeniowego", Qt::yellow);
@@ -186,6 +187,28 @@ QWidget* TWetWellPanel::BuildOptions()
     connect(SBDalej, &QPushButton::clicked, this, &TWetWellPanel::SBDalejClick);
     connect(SBDoSchowka, &QPushButton::clicked, this, &TWetWellPanel::SBDoSchowkaClick);
     return panel;
+}
+
+void TWetWellPanel::ArrangeSwitches(const QList<QCheckBox*>& order)
+{
+    for (int i = 0; i < order.size(); ++i) {
+        options_->removeWidget(order[i]);
+        options_->insertWidget(i, order[i]);
+    }
+}
+
+void TWetWellPanel::AddPumpLabels()
+{
+    int at = options_->indexOf(controls_);
+    for (const char* text : {"P1 - pompa pierwsza", "P2 - pompa druga", "P3 - pompa trzecia"}) {
+        auto* label = new QLabel(QString::fromUtf8(text));
+        label->setAutoFillBackground(true);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, Qt::red);
+        colours.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(colours);
+        options_->insertWidget(at++, label);
+    }
 }
 
 bool TWetWellPanel::IsRunning() const

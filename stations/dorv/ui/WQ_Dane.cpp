@@ -74,6 +74,12 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     Symulacja->TB_Opoznienie->setValue(100);
     Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
     Symulacja->LoadPumpPictures(QStringLiteral("DORVN"));
+    TWetWellPanel* p = Symulacja;
+    p->ArrangeSwitches({p->CheckBoxPom, p->CheckBoxQs, p->CheckBoxQs200, p->CheckBoxQs100, p->CheckBoxPoz,
+                        p->CheckBoxPoziomAlarmowy, p->CheckBoxPoziomMax2, p->CheckBoxPoziomMax1,
+                        p->CheckBoxPoziomMin2, p->CheckBoxPoziomMin1, p->CheckBoxPoziomDna});
+    p->CheckBoxPoziomDna->setText(QStringLiteral("Poziom dna        [ m ]"));
+    p->AddPumpLabels();
     connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
     StartsTab = new TDorvStartsTab(this);
     ReportTabs = new TDorvReportTabs(this);

@@ -167,6 +167,36 @@ TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)
     delete mime;
 }
 
+// Guards the mend: the options panel of the simulation had no pump names.
+// Under the switches: the three pumps' names, white on red, in pump order.
+TEST_F(HalvWindowTest, SimulationOptionsNameThePumpsWhiteOnRed)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    TWetWellPanel* panel = form_->Symulacja->Panel;
+    QWidget* options = panel->CheckBoxPom->parentWidget();
+    int lowestSwitch = 0;
+    for (QCheckBox* box : options->findChildren<QCheckBox*>())
+        if (box->isVisible())
+            lowestSwitch = std::max(lowestSwitch, box->geometry().bottom());
+    QStringList names;
+    int y = lowestSwitch;
+    for (QLabel* label : options->findChildren<QLabel*>()) {
+        if (!label->text().contains(QStringLiteral(" - pompa ")))
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        names << label->text();
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GT(label->y(), y);
+        y = label->y();
+        EXPECT_TRUE(label->autoFillBackground());
+        EXPECT_EQ(label->palette().color(label->backgroundRole()), QColor(Qt::red));
+        EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::white));
+    }
+    EXPECT_EQ(names, QStringList({"P1 - pompa pierwsza", "P2 - pompa druga", "P3 - pompa trzecia"}));
+    EXPECT_EQ(panel->CheckBoxPoziomDna->text(), QStringLiteral("Poziom dna        [ m ]"));
+}
+
 TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
 {
     ChooseFirstPump();
