@@ -289,6 +289,32 @@ TEST_F(KvzWindow, OutletPositionSiphonAndPumpCountFollowTheirRules)
     EXPECT_EQ(shown.value(0), "Za mała średnica zbiornika");
 }
 
+// Guards the mend: "H2" refused a negative height, though choosing the
+// traffic path stores -0.25. A cover below the terrain is taken, and H2 not
+// above 0 puts the station in the traffic path.
+TEST_F(KvzWindow, H2TakesACoverBelowTheTerrainAsInTheTrafficPath)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    const struct {
+        const char* typed;
+        double h2;
+        bool inTrafficPath;
+    } cases[] = {{"-0,3", -0.3, true}, {"0,1", 0.1, false}, {"-0,25", -0.25, true},
+                 {"0,25", 0.25, false}, {"0", 0, true}};
+    TModalAnswers answers({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(form->EditH2, QString::fromLatin1(c.typed));
+        EXPECT_NEAR(task->H2, c.h2, 1e-12);
+        EXPECT_EQ(task->CzyTeren, !c.inTrafficPath);
+        EXPECT_EQ(form->RBWCiagu->isChecked(), c.inTrafficPath);
+        EXPECT_EQ(form->EditH2->text(), FormatFloat(QStringLiteral("0.00"), c.h2));
+    }
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+}
+
 TEST_F(KvzWindow, BottomThicknessAnglesAndDistancesRefuseTextThatIsNoNumber)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
