@@ -66,17 +66,19 @@ QCheckBox* Switch(QVBoxLayout* v, const char* caption, const char* hint, const Q
     return box;
 }
 
-// The pump on the tank picture: black when stopped, red when running.
-QImage PumpPicture(const QColor& color)
+// The window's own picture of an upright pump, 17 x 50 pixels on a
+// transparent ground: black when stopped, red when running.
+QImage DrawnPumpPicture(const QColor& color)
 {
-    QImage img(18, 26, QImage::Format_ARGB32);
+    QImage img(17, 50, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setPen(Qt::NoPen);
     p.setBrush(color);
-    p.drawRect(4, 0, 10, 14);  // motor
-    p.drawRect(0, 14, 18, 10); // volute
-    p.drawRect(7, 24, 4, 2);   // foot
+    p.drawRect(7, 0, 3, 4);    // the lifting eye
+    p.drawRect(2, 4, 13, 30);  // the motor
+    p.drawRect(0, 34, 17, 12); // the volute
+    p.drawRect(4, 46, 9, 4);   // the inlet
     return img;
 }
 
@@ -98,8 +100,8 @@ TWetWellPanel::TWetWellPanel(TFactory factory, QWidget* parent) : QWidget(parent
     h->addWidget(split, 1);
     Timer = new QTimer(this);
     connect(Timer, &QTimer::timeout, this, &TWetWellPanel::Tick);
-    pictures_.running = PumpPicture(Qt::red);
-    pictures_.stopped = PumpPicture(Qt::black);
+    pictures_.running = DrawnPumpPicture(Qt::red);
+    pictures_.stopped = DrawnPumpPicture(Qt::black);
     SetButtons(false);
 }
 

@@ -76,9 +76,9 @@ public:
     QLabel* Godzina;
     QPushButton *SBStart, *SBStop, *SBDalej, *SBDoSchowka;
     QTimer* Timer;
-    // The pictures of a running and a stopped pump in the tank, the maker's
-    // "PompaCzerwona.bmp" and "PompaZielona.bmp" (a missing file keeps the
-    // pump drawn by the panel).
+    // The pictures of a running and a stopped pump in the tank: the panel's
+    // own upright pump, red and black, unless the maker's "PompaCzerwona.bmp"
+    // and "PompaZielona.bmp" are loaded (a missing file keeps the panel's).
     void LoadPumpPictures(const QString& producerKey);
     const QImage& PumpPicture(bool running) const { return running ? pictures_.running : pictures_.stopped; }
     // A switch filled with its series' colour, its caption in caption (the

@@ -671,6 +671,51 @@ TEST_F(KvzWindow, EveryTabShowsWithAPumpAndTheSimulationRunsPausesAndStopsOnClos
     EXPECT_TRUE(closedAfterRun);
 }
 
+// Whether the tank box shows picture with its bottom centre at place: every
+// pixel the picture covers in colour.
+bool ShowsPumpAt(const QImage& box, const QImage& picture, const TPumpPlace& place)
+{
+    const QPoint origin(place.x - picture.width() / 2, place.bottom - picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255 && box.pixel(origin + QPoint(x, y)) != picture.pixel(x, y))
+                return false;
+    return true;
+}
+
+// Guards the mend: the tank of the simulation showed no pumps. Each pump
+// stands on its place in the window's own upright picture, 17 x 50 pixels,
+// black while stopped and red while running.
+TEST_F(KvzWindow, SimulationTankShowsEachPumpBlackStoppedAndRedRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    TWetWellPanel* panel = form->Symulacja;
+    const QImage running = panel->PumpPicture(true), stopped = panel->PumpPicture(false);
+    ASSERT_EQ(running.size(), QSize(17, 50));
+    ASSERT_EQ(stopped.size(), QSize(17, 50));
+    EXPECT_EQ(running.pixelColor(8, 20), QColor(Qt::red));
+    EXPECT_EQ(stopped.pixelColor(8, 20), QColor(Qt::black));
+    EXPECT_EQ(running.pixelColor(0, 0).alpha(), 0); // transparent round the pump
+    const QRect box = panel->ZbiornikSymulacja->rect();
+    const std::vector<TPumpPlace> places = panel->Simulation()->PumpPlaces(box);
+    ASSERT_EQ(places.size(), size_t(task->Li_Pomp));
+    const auto shown = [panel] { return panel->ZbiornikSymulacja->grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+    QImage tank = shown();
+    for (size_t k = 0; k < places.size(); ++k)
+        EXPECT_TRUE(ShowsPumpAt(tank, stopped, places[k])) << "pump " << k + 1 << " stopped";
+    panel->SBStartClick();
+    for (int i = 0; i < 2000 && panel->Simulation()->StateCode() == 0; ++i)
+        panel->Tick();
+    const int code = panel->Simulation()->StateCode();
+    ASSERT_NE(code, 0) << "no pump ran";
+    panel->SBStopClick();
+    tank = shown();
+    for (size_t k = 0; k < places.size(); ++k)
+        EXPECT_TRUE(ShowsPumpAt(tank, (code & (1 << k)) ? running : stopped, places[k])) << "pump " << k + 1;
+}
+
 TEST_F(KvzWindow, ReportTabShowsTheStationReportWithTheResultsChart)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
