@@ -872,7 +872,7 @@ class TGridAfterItsTable : public QObject {
 public:
     explicit TGridAfterItsTable(TSiecZbGridForm* table) : grid_(table->Grid), model_(table->Grid->model())
     {
-        for (QWidget* w : {grid_->viewport(), grid_->horizontalHeader()->viewport()})
+        for (QWidget* w : {table->Grid->viewport(), table->Grid->horizontalHeader()->viewport()})
             w->installEventFilter(this);
     }
     bool AskedTheGoneTable = false;
@@ -880,13 +880,15 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent*) override
     {
-        if (grid_ && !qobject_cast<TZadGridForm*>(grid_->window()) && grid_->model() == model_)
+        // The grid itself may be going too: then it asks nothing more.
+        const auto* grid = qobject_cast<const QAbstractItemView*>(grid_.data());
+        if (grid && !qobject_cast<const TZadGridForm*>(grid->window()) && grid->model() == model_)
             AskedTheGoneTable = true;
         return false;
     }
 
 private:
-    QPointer<QTableView> grid_;
+    QPointer<QWidget> grid_;
     const QAbstractItemModel* model_;
 };
 
