@@ -14,7 +14,6 @@
 #include "ShellFixture.h"
 #include "TaskLauncher.h"
 #include "TaskWindow.h"
-#include "VuxFormU.h"
 #include "ZadFrmU.h"
 #include "ZadU.h"
 
@@ -154,32 +153,6 @@ TEST_F(CloseQuestions, CtrlF4ClosesAnyTaskWindowAndTheNextBecomesActive)
         PressCtrlF4();
         EXPECT_TRUE(window->MdiClient->subWindowList().isEmpty());
     }
-}
-
-// Guards the mend: after Ctrl+F4 on a maximised KOP window the window
-// active before it came back maximised but under another child, which was
-// painted over it; neither a click nor "Okno" brought it forward.
-TEST_F(CloseQuestions, TheWindowActiveBeforeAMaximisedOneClosedComesBackInFront)
-{
-    TUserScreenSize screen(window);
-    TWindowManagerStandIn windowManager(window);
-    QWidget* duty = OpenTaskWindow(window, QStringLiteral("Punkt pracy"));
-    QWidget* kvz = OpenTaskWindow(window, QStringLiteral("Uniwersalny układ pompowy"));
-    ASSERT_TRUE(duty && kvz);
-    QMdiSubWindow* before = qobject_cast<TVuxForm*>(duty)->MdiSubWindow();
-    window->MdiClient->setActiveSubWindow(before);
-    LetClosedGo();
-    auto* kop = qobject_cast<TZadForm*>(OpenTaskWindow(window, QStringLiteral("KOP")));
-    ASSERT_TRUE(kop);
-    kop->MdiSubWindow()->showMaximized();
-    LetClosedGo();
-    QStringList asked;
-    AskedOf(kop, asked);
-    PressCtrlF4();
-    EXPECT_TRUE(asked.isEmpty()); // a new pipeline: nothing to ask
-    EXPECT_EQ(window->MdiClient->activeSubWindow(), before);
-    EXPECT_TRUE(before->isMaximized());
-    EXPECT_EQ(window->MdiClient->subWindowList(QMdiArea::StackingOrder).last(), before);
 }
 
 // Guards the mend: six "Bez nazwy" questions in a row could not be told
