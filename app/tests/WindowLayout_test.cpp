@@ -1163,6 +1163,30 @@ TEST_F(WindowLayout, EveryWindowThatKeepsItsPlaceOpensWhereItWasLeft)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
+// Guards the mend: "Bufor pomp" could not be maximised: its maximise button
+// left it as it was, since showing its inside again put it back at its
+// normal place. Maximised it stays so; closed and opened again it comes
+// back at its normal place.
+TEST_F(WindowLayout, BuforPompMaximisesAndComesBackNormalAfterItsClose)
+{
+    window->ShowBufPomp->trigger();
+    Settle();
+    QMdiSubWindow* frame = pmpBuforForm->MdiSubWindow();
+    ASSERT_NE(frame, nullptr);
+    const QRect normal = frame->geometry();
+    frame->showMaximized();
+    Settle();
+    EXPECT_TRUE(frame->isMaximized());
+    frame->close();
+    Settle();
+    window->ShowBufPomp->trigger();
+    Settle();
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->geometry(), normal);
+    frame->close();
+    Settle();
+}
+
 // Guards the mend: "Kafle" over a dozen windows (the duty point, fitting
 // with its found pumps, the catalogue structure, the buffer, a filter, the
 // replacements, the overlay, the motors' structure and card, KOP) laid them
