@@ -402,39 +402,45 @@ TEST_F(FormPompyTest, RightClickRecoloursOnlyTheCurvesOfThatBox)
     EXPECT_EQ(page.dfunHNatOrg->GetColor(), original);
 }
 
-// Contrast ratio of two colours as accessibility guides weigh it (1 … 21).
-double Contrast(const QColor& a, const QColor& b)
+// The caption colour a curve box shows.
+QColor CaptionColour(QCheckBox* box)
 {
-    const auto luminance = [](const QColor& c) {
-        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    box->ensurePolished();
+    return box->palette().color(box->foregroundRole());
 }
 
-TEST_F(FormPompyTest, CurveBoxCaptionsStayReadableOnTheirColoursEtaAgrOnBlueIncluded)
+// Guards the mend: the boxes chose their caption colour by luminance, so
+// red and olive boxes read black and the blue "Eta agr" white. A caption is
+// black exactly when the box colour's green and blue add up to more than 254.
+TEST_F(FormPompyTest, CurveBoxCaptionIsBlackOnlyWhenGreenAndBlueExceed254)
 {
-    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
-    EXPECT_EQ(card->Charakterystyka->EtaAgrFun->GetColor(), QColor(Qt::blue));
+    const struct {
+        QColor fill;
+        Qt::GlobalColor caption;
+    } rule[] = {{QColor(0, 254, 0), Qt::white},   {QColor(0, 255, 0), Qt::black},   {QColor(0, 127, 127), Qt::white},
+                {QColor(0, 127, 128), Qt::black}, {QColor(255, 0, 255), Qt::black}, {QColor(255, 255, 0), Qt::black},
+                {QColor(0, 0, 255), Qt::black},   {QColor(255, 0, 0), Qt::white},   {QColor(128, 128, 0), Qt::white},
+                {QColor(255, 0, 254), Qt::white}, {QColor(0, 0, 0), Qt::white},     {QColor(255, 255, 255), Qt::black}};
     QCheckBox probe;
-    const QColor colours[] = {Qt::blue, Qt::darkBlue, Qt::red, Qt::green, Qt::yellow, Qt::cyan, Qt::magenta,
-                              Qt::black, Qt::white, Qt::darkGreen, Qt::gray};
-    for (const QColor& c : colours) {
-        TColorPairs::Paint(&probe, c);
-        probe.ensurePolished();
-        const QColor text = probe.palette().color(probe.foregroundRole());
-        EXPECT_GE(Contrast(text, c), 4.5) << c.name().toStdString() << " text " << text.name().toStdString();
+    for (const auto& c : rule) {
+        TColorPairs::Paint(&probe, c.fill);
+        EXPECT_EQ(CaptionColour(&probe), QColor(c.caption)) << c.fill.name().toStdString();
     }
-    for (QWidget* tab : {card->TabCharakterystyka, card->TabCharNaturalna})
-        for (QCheckBox* box : tab->findChildren<QCheckBox*>()) {
-            const QColor c = box->property("pairColour").value<QColor>();
-            if (!c.isValid())
-                continue;
-            box->ensurePolished();
-            const QColor text = box->palette().color(box->foregroundRole());
-            EXPECT_GE(Contrast(text, c), 4.5) << box->objectName().toStdString();
-        }
+
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    TCardCharakterystyka& page = *card->Charakterystyka;
+    const struct {
+        QCheckBox* box;
+        QColor fill;
+        Qt::GlobalColor caption;
+    } boxes[] = {{page.cbP, Qt::red, Qt::white},          {page.cbP_Mot, Qt::red, Qt::white},
+                 {page.cbCharSel, Qt::red, Qt::white},    {page.cbNPSH, QColor(128, 128, 0), Qt::white},
+                 {page.cbEtaAgr, Qt::blue, Qt::black},    {page.cbH, QColor(0, 128, 0), Qt::white}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box->text().toStdString());
+        EXPECT_EQ(b.box->property("pairColour").value<QColor>(), b.fill);
+        EXPECT_EQ(CaptionColour(b.box), QColor(b.caption));
+    }
 }
 
 TEST_F(FormPompyTest, ViewerItemsShowThePumpOnceEachAndHideOnClose)

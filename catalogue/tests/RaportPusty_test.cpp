@@ -436,6 +436,43 @@ TEST(PodgladRaport, PrinterSetUpsWydrukujPrintsWhereItChose)
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
 }
 
+// Guards the mend: the seven buttons showed glyphs, their captions only as
+// hints. Each shows its caption whole; a panel too narrow for one row puts
+// the rest in a second row, every caption still whole and inside the panel.
+TEST(PodgladRaport, ButtonsShowTheirCaptionsWholeAndANarrowPanelWrapsThem)
+{
+    EmbeddedPreview e(new TRaportPusty);
+    TPodgladRaport& p = *e.podglad;
+    const struct {
+        QToolButton* button;
+        const char* caption;
+    } rows[] = {{p.SBZoomToFit, "Widok całej strony"},   {p.SBZoom100, "Powiększenie 100%"},
+                {p.SBZoomSzerokosc, "Powiększenie szerokość strony"}, {p.RaportPStrona, "Poprzednia strona"},
+                {p.RaportNStrona, "Następna Strona"},      {p.SBDrukuj, "Drukuj"},
+                {p.SBPrintSetup, "Ustawienia drukarki"}};
+    for (const int width : {1400, 600, 300}) {
+        e.form.resize(width, 500);
+        QCoreApplication::processEvents();
+        int bottom = 0;
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::to_string(width) + " " + r.caption);
+            EXPECT_EQ(r.button->text(), QString::fromUtf8(r.caption));
+            EXPECT_NE(r.button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            EXPECT_TRUE(r.button->isVisible());
+            const int textWidth = r.button->fontMetrics().horizontalAdvance(r.button->text());
+            EXPECT_GE(r.button->width(), textWidth);
+            EXPECT_TRUE(p.Panel1->rect().contains(r.button->geometry()));
+            bottom = std::max(bottom, r.button->geometry().bottom());
+        }
+        EXPECT_TRUE(p.Panel1->rect().contains(p.ZoomEd->geometry()));
+        EXPECT_LE(bottom, p.Panel2->geometry().top()); // the page stays below the buttons
+        if (width == 1400)
+            EXPECT_EQ(p.SBZoomToFit->y(), p.SBPrintSetup->y()); // one row
+        else
+            EXPECT_LT(p.SBZoomToFit->y(), p.SBPrintSetup->y()); // the row goes on below
+    }
+}
+
 TEST(PodgladRaport, TheDrukujButtonShowsAPrinterAndLooksEnabled)
 {
     EmbeddedPreview e(new TRaportPusty);

@@ -1,5 +1,6 @@
 #include "PodgladRaportU.h"
 
+#include "FlowLayout.h"
 #include "ProgramIcons.h"
 #include "QRPreview.h"
 #include "QRPrinter.h"
@@ -7,14 +8,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QStyle>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -34,15 +34,12 @@ TPodgladRaport::TPodgladRaport(QWidget* owner) : QWidget(owner)
 
 TPodgladRaport::~TPodgladRaport() = default;
 
-QToolButton* TPodgladRaport::AddButton(const QString& name, const QString& hint, QStyle::StandardPixmap glyph)
+QToolButton* TPodgladRaport::AddButton(const QString& name, const QString& caption)
 {
     auto* button = new QToolButton(Panel1);
     button->setObjectName(name);
-    button->setText(hint);
-    button->setToolTip(hint);
-    // Glyphs with their hints: the captions did not fit a preview inside a page.
-    button->setIcon(style()->standardIcon(glyph));
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Panel1->layout()->addWidget(button);
     return button;
 }
@@ -54,7 +51,8 @@ void TPodgladRaport::CreateControls()
     layout->setSpacing(0);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* top = new QHBoxLayout(Panel1);
+    // A panel too narrow for the row goes on in a second row.
+    auto* top = new TFlowLayout(Panel1);
     top->setContentsMargins(2, 2, 2, 2);
     LZoom = new QLabel(QStringLiteral("&Zoom"), Panel1);
     ZoomEd = new QLineEdit(Panel1);
@@ -70,19 +68,18 @@ void TPodgladRaport::CreateControls()
     top->addWidget(LZoom);
     top->addWidget(ZoomEd);
     top->addWidget(UpDownZoom);
-    SBZoomToFit = AddButton(QStringLiteral("SBZoomToFit"), QStringLiteral("Widok całej strony"), QStyle::SP_TitleBarNormalButton);
-    SBZoom100 = AddButton(QStringLiteral("SBZoom100"), QStringLiteral("Powiększenie 100%"), QStyle::SP_FileDialogListView);
-    SBZoomSzerokosc = AddButton(QStringLiteral("SBZoomSzerokosc"), QStringLiteral("Powiększenie szerokość strony"),
-                                QStyle::SP_ToolBarHorizontalExtensionButton);
-    RaportPStrona = AddButton(QStringLiteral("RaportPStrona"), QStringLiteral("Poprzednia strona"), QStyle::SP_ArrowLeft);
-    RaportNStrona = AddButton(QStringLiteral("RaportNStrona"), QStringLiteral("Następna Strona"), QStyle::SP_ArrowRight);
-    SBDrukuj = AddButton(QStringLiteral("SBDrukuj"), QStringLiteral("Drukuj"), QStyle::SP_FileIcon);
+    SBZoomToFit = AddButton(QStringLiteral("SBZoomToFit"), QStringLiteral("Widok całej strony"));
+    SBZoom100 = AddButton(QStringLiteral("SBZoom100"), QStringLiteral("Powiększenie 100%"));
+    SBZoomSzerokosc = AddButton(QStringLiteral("SBZoomSzerokosc"), QStringLiteral("Powiększenie szerokość strony"));
+    RaportPStrona = AddButton(QStringLiteral("RaportPStrona"), QStringLiteral("Poprzednia strona"));
+    RaportNStrona = AddButton(QStringLiteral("RaportNStrona"), QStringLiteral("Następna Strona"));
+    SBDrukuj = AddButton(QStringLiteral("SBDrukuj"), QStringLiteral("Drukuj"));
     SBDrukuj->setIcon(PrinterIcon());
-    SBPrintSetup = AddButton(QStringLiteral("SBPrintSetup"), QStringLiteral("Ustawienia drukarki"), QStyle::SP_FileDialogDetailedView);
+    SBDrukuj->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    SBPrintSetup = AddButton(QStringLiteral("SBPrintSetup"), QStringLiteral("Ustawienia drukarki"));
     LStrona = new QLabel(Panel1);
     LStrona->setObjectName(QStringLiteral("LStrona"));
     top->addWidget(LStrona);
-    top->addStretch();
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     auto* bottom = new QVBoxLayout(Panel2);

@@ -5,7 +5,6 @@
 #include "RaportPustyU.h"
 
 #include <QPointer>
-#include <QStyle>
 #include <QWidget>
 #include <functional>
 
@@ -60,7 +59,7 @@ protected:
 private:
     void CreateControls();
     void ConnectControls();
-    QToolButton* AddButton(const QString& name, const QString& hint, QStyle::StandardPixmap glyph);
+    QToolButton* AddButton(const QString& name, const QString& caption);
     void ZoomEdExit();
     void UpDownZoomClick(int position);
     void SBDrukujClick();

@@ -50,6 +50,17 @@ void ReleaseObjects()
 
 } // namespace
 
+bool DockedPresentation()
+{
+    return SettingsRegistry && SettingsRegistry->value(QStringLiteral("Settings/DockedPresentation"), false).toBool();
+}
+
+void SetDockedPresentation(bool docked)
+{
+    if (SettingsRegistry)
+        SettingsRegistry->setValue(QStringLiteral("Settings/DockedPresentation"), docked);
+}
+
 void InitSettings(const QString& programDir)
 {
     ReleaseObjects();

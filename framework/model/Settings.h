@@ -25,6 +25,12 @@ extern QString BaseDir;      // the makers' data folder, without its final separ
 extern QString VersionText;
 extern QString BaseKindList; // "/PUMPS/PIPES/MOTORS/TANKS/", set by the start-up
 
+// Whether pump and motor cards open beside their browser in one host
+// window; kept under "Settings" in the per-user settings
+// (DockedPresentation), false by default and without per-user settings.
+bool DockedPresentation();
+void SetDockedPresentation(bool docked);
+
 // Opens the per-user settings, fixes the folders, reads JVW.INI from
 // programDir (IniException when it is missing or unreadable) and builds
 // the version text.

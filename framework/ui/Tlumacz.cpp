@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QMetaClassInfo>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
@@ -58,6 +59,16 @@ bool IsForm(const QObject* c)
         return true;
     const auto* w = qobject_cast<const QWidget*>(c);
     return w && w->isWindow() && qstrcmp(c->metaObject()->className(), "QWidget") == 0;
+}
+
+// The class a component is translated as: its own, or the one it names in
+// its class information "TranslatedAs" (a plain menu item that carries data
+// of the program's own).
+QByteArray TranslatedClass(const QObject* c)
+{
+    const QMetaObject* meta = c->metaObject();
+    const int info = meta->indexOfClassInfo("TranslatedAs");
+    return QByteArray(info >= 0 ? meta->classInfo(info).value() : meta->className());
 }
 
 // Controls whose inner widgets are their own business (the edit of a combo
@@ -265,7 +276,7 @@ void TTlumacz::TranslateOwned(QObject* c)
 
 void TTlumacz::TranslateByClass(QObject* c)
 {
-    const QByteArray cls = c->metaObject()->className();
+    const QByteArray cls = TranslatedClass(c);
     if (cls == "QLabel") {
         auto* l = static_cast<QLabel*>(c);
         Replace(l, &QLabel::text, &QLabel::setText, TranslateFor(l->text(), c));

@@ -61,8 +61,3 @@ void SaveChartAsSvg(const QString& fileName, const QSize& size, const TChartPain
 {
     SaveFileBytes(fileName, ChartToSvg(size, paint));
 }
-
-QString ChartFileFilter()
-{
-    return QStringLiteral("Rysunek SVG (*.svg);;Bitmapa (*.bmp);;Obraz PNG (*.png)");
-}

@@ -19,5 +19,3 @@ void CopyChartToClipboard(const QSize& size, const TChartPaint& paint);
 void SaveChartToFile(const QString& fileName, const QSize& size, const TChartPaint& paint);
 // The same as SVG whatever the suffix.
 void SaveChartAsSvg(const QString& fileName, const QSize& size, const TChartPaint& paint);
-// The filter of a save dialog for SaveChartToFile.
-QString ChartFileFilter();

@@ -59,7 +59,8 @@ QStringList ShownTexts(TTarsilGlowneOkno& window)
 } // namespace
 
 // Guards the mend: the pump buffer and curve overlay buttons, the title, the
-// "Tarsil" menu, "Pomoc" and "Blokada baz pomp" used to show "***".
+// "Tarsil" menu, "Pomoc" and "Blokada baz pomp" used to show "***", and the
+// task entries ("Punkt pracy", "Sieć zbiorcza") stayed Polish.
 TEST(EnglishVersion, MainWindowShowsNoUntranslatedMark)
 {
     const TSavedMakers saved;
@@ -105,6 +106,9 @@ TEST(EnglishVersion, MainWindowShowsNoUntranslatedMark)
             EXPECT_FALSE(text.contains(QStringLiteral("***"))) << text.toStdString();
         for (const char* expected : {"title: Tarsil", "menu: Tarsil", "menu: &Help", "menu/&Help: Help",
                                      "menu/Tools: Lock pump databases", "menu/Window: Cascade",
+                                     "menu/Tasks/Pump selection: Duty point",
+                                     "menu/Tasks/Advanced: Collecting network",
+                                     "menu/Tasks/Pumping stations: Pumping station DORVENT",
                                      "tlbarPro: Pump buffer | Show the pump buffer",
                                      "tlbarPro: Curve overlay | Overlay the curves of different pumps"})
             EXPECT_TRUE(texts.contains(QLatin1String(expected))) << expected;

@@ -11,6 +11,7 @@
 #include "filters/FiltOptForm.h"
 #include "filters/FiltZadFrmU.h"
 #include "filters/KeyCheckListForm.h"
+#include "filters/TypyForm.h"
 #include "filters/ZastosForm.h"
 #include "FlowUnits.h"
 #include "Main_Xan.h"
@@ -391,6 +392,58 @@ TEST_F(FilterWindowsTest, AddingATypeScansTheWholeBaseMendsMissingPumps)
     EXPECT_EQ(task->TotalRows, wholeBase);
     EXPECT_GT(task->FoundCount, one);
     EXPECT_EQ(task->FoundTypy, QStringList({first, second}));
+    form->close();
+}
+
+// Guards the mend: every row of the types dialog was drawn twice, its
+// caption from the row's left edge and the key over it. Read back from the
+// list as it paints: the key, then the caption one key column further, both
+// one pixel below the row's top.
+TEST_F(FilterWindowsTest, TypesDialogShowsEachKeyOnceWithItsCaptionInTheNextColumn)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    ASSERT_GE(form->GetTask()->FoundTypy.size(), 2);
+    struct TRow {
+        QString key;
+        QRect rect;
+        std::vector<TPaintedText> drawn;
+    };
+    std::vector<TRow> rows;
+    int keyColumn = 0;
+    form->ExecDialog = [&](QDialog* dialog) {
+        auto* list = static_cast<TKeyCheckListForm*>(dialog);
+        dialog->show();
+        QCoreApplication::processEvents();
+        QListWidget* view = list->CheckList;
+        QWidget* viewport = view->viewport();
+        TTextRecorder device(viewport->size());
+        viewport->render(&device);
+        keyColumn = view->fontMetrics().horizontalAdvance(QStringLiteral("00000000000000"));
+        for (int i = 0; i < view->count(); ++i) {
+            TRow row{list->Keys.at(i), view->visualItemRect(view->item(i)), {}};
+            if (!viewport->rect().contains(row.rect))
+                continue;
+            for (const TPaintedText& t : device.Texts())
+                if (row.rect.contains(t.Rect.center().toPoint()))
+                    row.drawn.push_back(t);
+            rows.push_back(row);
+        }
+        dialog->hide();
+        return false;
+    };
+    form->TypyBtnClick();
+    ASSERT_GE(rows.size(), 2u);
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.key.toStdString());
+        ASSERT_EQ(row.drawn.size(), 2u);
+        EXPECT_EQ(row.drawn[0].Text, row.key);
+        EXPECT_EQ(row.drawn[1].Text, TTypyForm::Dictionary().value(row.key, QStringLiteral("-")));
+        EXPECT_NEAR(row.drawn[1].Rect.left() - row.drawn[0].Rect.left(), keyColumn, 1.0);
+        EXPECT_GT(row.drawn[0].Rect.left(), row.rect.left() + 8); // right of the check box
+        for (const TPaintedText& t : row.drawn)
+            EXPECT_NEAR(t.Rect.top(), row.rect.top() + 1, 1.0) << t.Text.toStdString();
+    }
     form->close();
 }
 

@@ -23,6 +23,7 @@
 #include "SampleMainWindow.h"
 #include "Settings.h"
 #include "SysUtils.h"
+#include "TextTable.h"
 #include "motors/MotorElektr.h"
 
 #include <QCoreApplication>
@@ -221,6 +222,36 @@ TEST_F(SampleMotorsTest, MotorCardCurvesTakeTheirColoursAndScaleColumns)
         EXPECT_EQ(row.curve->GetYScaleCol(), row.column);
     }
     CloseChildWindows();
+}
+
+// Guards the mend: the motor structure window kept "Anuluj" and showed
+// "Wyświetl" whatever the docked setting. With cards docked beside their
+// list, Cancel reads text 11 and "Wyświetl" is hidden; else text 10 and shown.
+TEST_F(SampleMotorsTest, MotorStructureButtonsFollowTheDockedSetting)
+{
+    const bool docked = DockedPresentation();
+    TextTable().Set(10, QStringLiteral("Anuluj"));
+    TextTable().Set(11, QStringLiteral("Zamknij"));
+    const struct {
+        bool docked;
+        const char* cancel;
+        bool wyswietl;
+    } cases[] = {{false, "Anuluj", true}, {true, "Zamknij", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.docked ? "docked" : "own windows");
+        SetDockedPresentation(c.docked);
+        TProdMenuItem* entry = SampleMotorsEntry(*window);
+        ASSERT_NE(entry, nullptr);
+        entry->trigger();
+        auto* tree = qobject_cast<TMotStructForm*>(window->ActiveChildForm());
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(tree->CancelButton->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(tree->WyswButton->isVisibleTo(tree), c.wyswietl);
+        CloseChildWindows();
+    }
+    for (int n : {10, 11})
+        TextTable().Clear(n);
+    SetDockedPresentation(docked);
 }
 
 } // namespace

@@ -311,13 +311,6 @@ QWidget* TTarsilGlowneOkno::ActiveChildForm() const
     return sub ? sub->widget() : nullptr;
 }
 
-QWidget* TTarsilGlowneOkno::FocusedChildWidget() const
-{
-    QWidget* child = ActiveChildForm();
-    QWidget* focus = QApplication::focusWidget();
-    return child && focus && child->isAncestorOf(focus) ? focus : child;
-}
-
 void TTarsilGlowneOkno::UpdateActions()
 {
     QWidget* child = ActiveChildForm();

@@ -65,8 +65,6 @@ public:
     void MergeChildMenu();
     // The window of the active MDI child, or nullptr.
     QWidget* ActiveChildForm() const;
-    // The widget with the focus inside the active child, else the child.
-    QWidget* FocusedChildWidget() const;
     // Shows a window as an MDI child of this window.
     void ShowForm(QWidget* form);
     // The same for the window of a task just made or opened, which counts
@@ -111,8 +109,7 @@ public:
     void ShowPumpCardFromBrowser();
     QWidget* PumpCard() const { return card_; }
     TFPompyIBrwPomp* BrowserHost() const;
-    // Whether cards open beside the browser; kept under "Settings" in the
-    // per-user settings (DockedPresentation), false by default.
+    // Whether cards open beside the browser (the program's setting).
     bool DockedPresentation() const;
     void SetDockedPresentation(bool docked);
     // The replacement structure window of the maker whose key is "ZORV".
@@ -218,6 +215,7 @@ private:
     QPointer<QWidget> card_;
     QPointer<TFPompyIBrwPomp> host_;
     bool keepMaximized_ = false;  // the window was maximised when the card came
+    QPointer<QMdiSubWindow> cardFrame_;  // of a card on its own
     bool closingCard_ = false;    // the main window frees the card itself
     bool hostClosing_ = false;
     bool cardPending_ = false;    // a row move waits to replace the card

@@ -284,9 +284,8 @@ void TTarsilGlowneOkno::CreateHelpMenu()
     };
     // Module dialogs reach it through the application's help.
     SetApplicationHelp(askHelp);
-    // A child window asks with its own context (and so reaches its module's file).
-    QAction* help = mnuPomoc->addAction(QStringLiteral("Pomoc"), this,
-                                        [this, askHelp] { askHelp(HelpContextOf(FocusedChildWidget())); });
+    // The program's help at its contents, whichever window is active.
+    QAction* help = mnuPomoc->addAction(QStringLiteral("Pomoc"), this, [askHelp] { askHelp(15); });
     help->setShortcut(Qt::Key_F1);
     mnuPomoc->addAction(QStringLiteral("Przewodnik"), this, [this] {
         ShowHelp(QStringLiteral("hlp\\Przewodnik.HLP"), HELP_CONTEXT, 0);

@@ -19,8 +19,10 @@ TComponent* CreateTask(const QString& className, TComponent* owner, const TTaskD
 // for a task that creates none.
 QWidget* TaskForm(TComponent* task);
 
+// A menu item that starts a task; translated as any menu item.
 class TTaskAction : public QAction {
     Q_OBJECT
+    Q_CLASSINFO("TranslatedAs", "QAction")
 public:
     TTaskAction(const QString& caption, const QString& className, TTaskDefaults defaults, QObject* parent);
 

@@ -4,6 +4,7 @@
 // charts, the search, the report as PDF, saving and reopening, the layout.
 #include "UNIZadMainForm.h"
 
+#include "HelpContext.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskWindow.h"
@@ -161,12 +162,16 @@ TEST_F(UNIZadWindow, ActivatingTheWindowAgainShowsTheTaskAsItIsNow)
     EXPECT_EQ(form->HgLab->text(), F(-2.5));
 }
 
-// "Pomoc" (F1) over the window asks its context 401 of the program's own help file.
-TEST_F(UNIZadWindow, HelpOverTheWindowAsksContext401)
+// "Pomoc" (F1) over the window shows the program's help at context 15; the
+// window's own context 401 is also in the program's own help file.
+TEST_F(UNIZadWindow, HelpEntryShowsContext15AndTheWindowsContextIs401)
 {
     THelpRequests help(window);
     form->HzsEdit->setFocus();
     help.AskHelp();
+    EXPECT_EQ(help.context, 15);
+    EXPECT_TRUE(help.path.endsWith(QStringLiteral("Tarsil.HLP"))) << help.path.toStdString();
+    AskApplicationHelp(form->HzsEdit);
     EXPECT_EQ(help.context, 401);
     EXPECT_TRUE(help.path.endsWith(QStringLiteral("Tarsil.HLP"))) << help.path.toStdString();
 }

@@ -79,7 +79,18 @@ TableData Translations(const QStringList& makerNames)
         {"Zaawansowane", "Advanced"}, {"Zadania", "Tasks"}, {"Zakończ", "Exit"},
         {"Zakończ wyszukiwanie pomp", "Stop the pump search"}, {"Zamienniki", "Replacements"},
         {"Zamknij", "Close"}, {"Zamknij bieżące okno", "Close the current window"},
-        {"sprawdzanie odchylenia od Qn - OVR, YORV", "check the deviation from Qn - OVR, YORV"}};
+        {"sprawdzanie odchylenia od Qn - OVR, YORV", "check the deviation from Qn - OVR, YORV"},
+        // The task entries of "Zadania".
+        {"Uniwersalny układ pompowy", "Universal pump system"},
+        {"Uniwersalny układ pompowy HALVORN", "Universal pump system HALVORN"},
+        {"Układ  CO - ZORV", "Heating system - ZORV"}, {"Zestaw hydroforowy - VELM", "Pressure set - VELM"},
+        {"Zestaw hydroforowy  - ZORV", "Pressure set - ZORV"}, {"Studnia -> Zbiornik ciśnieniowy", "Well -> Pressure tank"},
+        {"Studnia -> Zbiornik otwarty", "Well -> Open tank"}, {"Zbiornik-> Zbiornik ciśnieniowy", "Tank -> Pressure tank"},
+        {"Zbiornik-> Zbiornik otwarty", "Tank -> Open tank"}, {"Przepompownia DORVENT", "Pumping station DORVENT"},
+        {"Przepompownia ścieków KESTROL typ QZK", "Sewage pumping station KESTROL type QZK"},
+        {"Przepompownia wód deszczowych KESTROL typ QZJ", "Storm water pumping station KESTROL type QZJ"},
+        {"Przepompownia SEDRIN", "Pumping station SEDRIN"}, {"Przepompownia PELVON", "Pumping station PELVON"},
+        {"Przepompownia HALVORN", "Pumping station HALVORN"}};
     // Makers' names stand as they are in every language.
     for (const QString& name : makerNames)
         if (std::none_of(rows.cbegin(), rows.cend(), [&](const auto& r) { return r.first == name; }))

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QMouseEvent>
-#include <cmath>
+#include <algorithm>
 
 void TColorPairs::Add(TDiagFun* fn, QCheckBox* box, const QString& name)
 {
@@ -36,11 +36,8 @@ void TColorPairs::Recolour(QCheckBox* box, const QColor& colour)
 
 QColor TColorPairs::TextOn(const QColor& background)
 {
-    // Relative luminance as the eye weighs it; past about 0.18 black contrasts more than white.
-    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const double luminance = 0.2126 * linear(background.redF()) + 0.7152 * linear(background.greenF())
-        + 0.0722 * linear(background.blueF());
-    return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+    // Green and blue together light enough for black text.
+    return background.green() + background.blue() > 254 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 void TColorPairs::Paint(QCheckBox* box, const QColor& colour)

@@ -27,7 +27,8 @@ public:
 
     // The box's colour with a text that stays readable on it.
     static void Paint(QCheckBox* box, const QColor& colour);
-    // Black or white, whichever reads better on background.
+    // Black when the green and blue of background add up to more than 254,
+    // else white.
     static QColor TextOn(const QColor& background);
 
 protected:

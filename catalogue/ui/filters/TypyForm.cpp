@@ -6,6 +6,7 @@
 #include "search/FiltZadU.h"
 #include "zx_sys.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -13,7 +14,9 @@
 
 namespace {
 
-// The key in a first column as wide as "00000000000000", the caption after it.
+// The key in a first column as wide as "00000000000000", the caption after
+// it, both one pixel below the row's top. The item's own text is the
+// caption: the style paints the row, its check box and no text.
 class TTypyDelegate : public QStyledItemDelegate {
 public:
     TTypyDelegate(const TTypyForm* form, QObject* parent) : QStyledItemDelegate(parent), form_(form) {}
@@ -24,17 +27,30 @@ public:
         initStyleOption(&opt, index);
         const QString caption = opt.text;
         opt.text.clear();
-        QStyledItemDelegate::paint(painter, opt, index);
-        const int keyWidth = opt.fontMetrics.horizontalAdvance(QStringLiteral("00000000000000"));
-        QRect r = opt.rect.adjusted(opt.decorationSize.width() + 8, 1, 0, 0);
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        r.setTop(opt.rect.top() + 1);
         painter->save();
+        painter->setFont(opt.font);
         painter->setPen(opt.state & QStyle::State_Selected ? opt.palette.highlightedText().color()
                                                           : opt.palette.text().color());
-        const QString key = form_->Keys.value(index.row());
-        painter->drawText(r, Qt::AlignLeft | Qt::AlignTop, key);
-        r.setLeft(r.left() + keyWidth);
+        painter->drawText(r, Qt::AlignLeft | Qt::AlignTop, form_->Keys.value(index.row()));
+        r.setLeft(r.left() + KeyColumnWidth(opt.fontMetrics));
         painter->drawText(r, Qt::AlignLeft | Qt::AlignTop, caption);
         painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rwidth() += KeyColumnWidth(option.fontMetrics);
+        return size;
+    }
+
+    static int KeyColumnWidth(const QFontMetrics& metrics)
+    {
+        return metrics.horizontalAdvance(QStringLiteral("00000000000000"));
     }
 
 private:

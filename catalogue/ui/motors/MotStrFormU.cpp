@@ -9,6 +9,7 @@
 #include "makers/Producent.h"
 #include "motors/MotDBFormU.h"
 #include "ObjView.h"
+#include "Settings.h"
 #include "Query.h"
 #include "Table.h"
 #include "TextTable.h"
@@ -113,6 +114,8 @@ TMotStructForm::TMotStructForm(QWidget* parent) : TVuxForm(parent)
             RunQuery();
     });
     DBGrid->OnDblClick = [this](QObject*) { DBGridDblClick(); };
+    // Cards open beside their list: the list comes with each selection.
+    WyswButton->setVisible(!DockedPresentation());
     UpdateTexts();
 }
 
@@ -126,7 +129,7 @@ TMotDBForm* TMotStructForm::DBForm() const { return dbForm_; }
 
 void TMotStructForm::UpdateTexts()
 {
-    const QString cancel = GetLngText(10), show = GetLngText(221), caption = GetLngText(220);
+    const QString cancel = GetLngText(DockedPresentation() ? 11 : 10), show = GetLngText(221), caption = GetLngText(220);
     if (!cancel.isEmpty())
         CancelButton->setText(cancel);
     if (!show.isEmpty())

@@ -120,14 +120,14 @@ void TKopRaport::BuildDetail()
     const auto velocity = [elem, flow] { return CheckedDivide(flow()->GetQ(), CircleArea(elem()->d())); };
     Value(Szczegoly, 0, 2, 24, [this] { return QString::number(Current + 1); });
     Value(Szczegoly, 30, 2, 215, [this, elem] { return Current >= 0 ? elem()->Nazwa() : QString(); }, Qt::AlignLeft);
-    Value(Szczegoly, 250, 2, 50, [=] { return ElemValue([=] { return elem()->l(); }, "0.0"); });
-    Value(Szczegoly, 310, 2, 60, [=] { return ElemValue([=] { return elem()->d() * 1000; }, "0.0"); });
-    Value(Szczegoly, 380, 2, 50, [=] { return ElemValue([=] { return elem()->dH(flow()); }, "0.00"); });
-    Value(Szczegoly, 440, 2, 80, [=] { return ElemValue(velocity, "0.00"); });
-    Value(Szczegoly, 530, 2, 100, [=] {
+    Value(Szczegoly, 250, 2, 50, [=, this] { return ElemValue([=] { return elem()->l(); }, "0.0"); });
+    Value(Szczegoly, 310, 2, 60, [=, this] { return ElemValue([=] { return elem()->d() * 1000; }, "0.0"); });
+    Value(Szczegoly, 380, 2, 50, [=, this] { return ElemValue([=] { return elem()->dH(flow()); }, "0.00"); });
+    Value(Szczegoly, 440, 2, 80, [=, this] { return ElemValue(velocity, "0.00"); });
+    Value(Szczegoly, 530, 2, 100, [=, this] {
         return ElemValue([=] { return Reynolds(elem()->d(), velocity(), flow()->GetNi()); }, "0.00");
     });
-    Value(Szczegoly, 640, 2, 50, [=] { return ElemValue([=] { return elem()->dP(flow()) / 1000; }, "0.00"); });
+    Value(Szczegoly, 640, 2, 50, [=, this] { return ElemValue([=] { return elem()->dP(flow()) / 1000; }, "0.00"); });
 }
 
 TQRLabel* TKopRaport::Value(TQRBand* band, int left, int top, int width, std::function<QString()> text,

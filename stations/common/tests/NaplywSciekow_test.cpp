@@ -41,16 +41,22 @@ protected:
         form_->TreeView1->setCurrentItem(found[0]);
     }
 
-    // Adds the category with count n through its details dialog.
-    void Add(const QString& name, int n)
+    // The details dialog that comes up next takes count n and OK.
+    void AnswerDetails(int n)
     {
-        Select(name);
         form_->RunDetails = [n](QDialog& d) {
             auto& details = static_cast<TNaplywSciekow&>(d);
             details.Ilosc->setText(QString::number(n));
             details.OK->click();
             return d.result();
         };
+    }
+
+    // Adds the category with count n through its details dialog.
+    void Add(const QString& name, int n)
+    {
+        Select(name);
+        AnswerDetails(n);
         form_->DodajClick();
     }
 
@@ -79,16 +85,37 @@ TEST_F(NaplywFixture, AddingDemandAndCodedRowsSumsTheInflow)
     EXPECT_EQ(form_->StringGrid1->item(1, 5)->text(), "12,378"); // a new row's inflow in full
 }
 
+// Guards the mend: the grid showed a row's number of units whole. Every
+// number of a row reads with two decimals: a stored row, an added row and a
+// row edited again alike.
+TEST_F(NaplywFixture, GridShowsTheNumberOfUnitsWithTwoDecimals)
+{
+    form_->SetRows({}, 0);
+    Add("Szkoła", 240);
+    Add("Mieszkanie z łazienką", 1);
+    AnswerDetails(12);
+    form_->EditRow(1);
+    const QStringList added{form_->StringGrid1->item(0, 2)->text(), form_->StringGrid1->item(1, 2)->text()};
+    EXPECT_EQ(added, QStringList({"240,00", "12,00"}));
+    // The rows as the station stored them, shown again.
+    TTablicaRecList rows = form_->TakeRows();
+    form_->SetRows(rows, 7.5);
+    const struct {
+        int row, column;
+        const char* text;
+    } cells[] = {{0, 0, "1"},    {0, 1, "Szkoła"}, {0, 2, "240,00"}, {0, 3, "25,00"},
+                 {0, 5, "0,50"}, {1, 0, "2"},      {1, 2, "12,00"}};
+    for (const auto& c : cells)
+        EXPECT_EQ(form_->StringGrid1->item(c.row, c.column)->text(), QString::fromUtf8(c.text))
+            << c.row << "," << c.column;
+}
+
 TEST_F(NaplywFixture, SameCategoryTwiceGivesIndependentRows)
 {
     form_->SetRows({}, 0);
     Add("Szkoła", 100);
     Add("Szkoła", 200);
-    form_->RunDetails = [](QDialog& d) {
-        static_cast<TNaplywSciekow&>(d).Ilosc->setText("300");
-        static_cast<TNaplywSciekow&>(d).OK->click();
-        return d.result();
-    };
+    AnswerDetails(300);
     form_->EditRow(0);
     const TTablicaRecList rows = form_->TakeRows();
     ASSERT_EQ(rows.size(), 2u);

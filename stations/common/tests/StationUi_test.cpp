@@ -47,6 +47,27 @@ TEST(NumKeyPress, KeysOfANumericEdit)
     FormatSettings() = saved;
 }
 
+// Guards the mend: a separator typed into a read-only edit (a value the
+// window works out, reached by a click or an access key) replaced its text.
+TEST(NumKeyPress, ReadOnlyEditKeepsItsTextWhateverIsTyped)
+{
+    const TFormatSettings saved = FormatSettings();
+    FormatSettings().DecimalSeparator = u',';
+    QWidget form;
+    auto* shown = new QLineEdit(QStringLiteral("0,30"), &form);
+    shown->setReadOnly(true);
+    (new QVBoxLayout(&form))->addWidget(shown);
+    new TNumKeyFilter(&form);
+    form.show();
+    shown->setFocus();
+    for (const char* typed : {",", ".", "a", "7,5"}) {
+        shown->selectAll();
+        QTest::keyClicks(shown, QString::fromLatin1(typed));
+        EXPECT_EQ(shown->text(), "0,30") << typed;
+    }
+    FormatSettings() = saved;
+}
+
 // Every station edit reads through its number field: NaN, infinity, a text
 // that is no number and a value beyond the field's range never reach the
 // task; the user is told the field and its range, and the edit shows the

@@ -123,7 +123,7 @@ TTablicaRecList TFormNaplywSciekow::TakeRows()
 void TFormNaplywSciekow::FillGridRow(int index)
 {
     const TTablicaRec& r = *rows_[size_t(index)];
-    const QString texts[] = {QString::number(index + 1), r.Nazwa, QString::number(r.Ilosc),
+    const QString texts[] = {QString::number(index + 1), r.Nazwa, Fixed2(r.Ilosc),
                              r.FormId.isEmpty() ? Fixed2(r.Zapotrzebowanie) : QString(), r.Jednostka, Fixed2(r.Q)};
     for (int c = 0; c < 6; ++c)
         StringGrid1->setItem(index, c, new QTableWidgetItem(texts[c]));

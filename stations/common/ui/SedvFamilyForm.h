@@ -592,9 +592,7 @@ private:
     {
         Task* task = GetTask();
         const QString quote = QStringLiteral("\"");
-        const auto bevel = [this](int panel, bool lowered) {
-            StatusPanels[size_t(panel)]->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
-        };
+        const auto bevel = [this](int panel, bool lowered) { StationForm::Bevel(StatusPanels[size_t(panel)], lowered); };
         const bool automatic = task->AutomatycznyDoborZbiornika;
         bevel(0, automatic);
         bevel(1, automatic && !task->CzyBezpieczny);

@@ -1,20 +1,13 @@
 #include "StartsChartView.h"
 
 #include "ChartExport.h"
-#include "Exception.h"
 
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPainter>
 
 TStartsChartView::TStartsChartView(TSpecSource source, QWidget* parent) : QWidget(parent), source_(std::move(source))
 {
     setObjectName(QStringLiteral("LiczbaWlaczenPaintBox"));
     setMinimumSize(320, 240);
-    AskFileName = [](QWidget* parent) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Zapis do pliku"), QString(), ChartFileFilter());
-    };
-    ShowError = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Zapis do pliku"), text); };
 }
 
 void TStartsChartView::UpdateChart()
@@ -39,16 +32,4 @@ void TStartsChartView::paintEvent(QPaintEvent*)
 void TStartsChartView::CopyToClipboard()
 {
     CopyChartToClipboard(kStartsChartSize, [this](QPainter& p) { Paint(p); });
-}
-
-void TStartsChartView::SaveToFileClick()
-{
-    const QString name = AskFileName(this);
-    if (name.isEmpty())
-        return;
-    try {
-        SaveChartToFile(name, kStartsChartSize, [this](QPainter& p) { Paint(p); });
-    } catch (const Exception& e) {
-        ShowError(e.Message());
-    }
 }

@@ -15,12 +15,6 @@ public:
     // Takes the chart description from the task as it is now and repaints.
     void UpdateChart();
     void CopyToClipboard();
-    // "Do pliku": asks for a file and writes the chart there; a failure is
-    // told in a message box.
-    void SaveToFileClick();
-    // The save dialog and the failure message; tests answer them.
-    std::function<QString(QWidget* parent)> AskFileName;
-    std::function<void(const QString& text)> ShowError;
     const TStartsChartSpec& Spec() const { return spec_; }
 
 protected:

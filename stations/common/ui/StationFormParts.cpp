@@ -144,6 +144,12 @@ QLabel* ClickablePanel(const QString& text, std::function<void()> click)
     return label;
 }
 
+void Bevel(QFrame* panel, bool lowered)
+{
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
+}
+
 QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source)
 {
     return new TDrawingBox(std::move(source));

@@ -49,6 +49,8 @@ QString NoSearchDataText();
 
 // A status bar panel that runs click when released.
 QLabel* ClickablePanel(const QString& text, std::function<void()> click);
+// A status bar panel's bevel: lowered (as a status bar's panels stand) or raised.
+void Bevel(QFrame* panel, bool lowered);
 // The drawing from source, shrunk to its proportions from the top-left.
 QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source);
 

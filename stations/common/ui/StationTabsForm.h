@@ -158,6 +158,9 @@ protected:
     virtual void ShowZbiornikTab() = 0;
     virtual void FillOpcje() = 0;
     virtual bool LeaveOpcje() = 0;
+    // "Zapisz jako" offers the station's own "ZADANIA/Projekty" filter, or
+    // the task windows' "Pliki zadań" (Pelv).
+    virtual bool OwnSaveDialogFilter() const { return true; }
     // The tank tab before the pump choice (the Kvz order) or after it.
     virtual bool TankBeforePumps() const { return false; }
     // A calculation failed while a page was being shown; the failure goes
@@ -256,7 +259,8 @@ protected:
         v->addWidget(PPS_PageControl, 1);
         v->addWidget(StatusBar);
         CreatePlikMenu([this] { ZapiszClick(); }, [this] { ZapiszJakoClick(); });
-        SaveZadDialog->setNameFilter(QStringLiteral("ZADANIA/Projekty (*.tbz)"));
+        if (OwnSaveDialogFilter())
+            SaveZadDialog->setNameFilter(QStringLiteral("ZADANIA/Projekty (*.tbz)"));
     }
 
     QString ProjectName() const
@@ -304,12 +308,11 @@ private:
         auto* copy = new QPushButton(QStringLiteral("Do schowka"));
         copy->setToolTip(QStringLiteral("Kopiuj do schowka"));
         QObject::connect(copy, &QPushButton::clicked, LiczbaWlaczen, &TStartsChartView::CopyToClipboard);
+        // Kept hidden, without an action.
         DoPliku = new QPushButton(QStringLiteral("Do pliku"));
+        DoPliku->setObjectName(QStringLiteral("DoPliku"));
         DoPliku->setToolTip(QStringLiteral("Zapis do pliku"));
-        QObject::connect(DoPliku, &QPushButton::clicked, this, [this] {
-            if (GetTask() && GetTask()->GetSelectedPompa())
-                LiczbaWlaczen->SaveToFileClick();
-        });
+        DoPliku->hide();
         auto* buttons = new QHBoxLayout;
         buttons->addWidget(copy);
         buttons->addWidget(DoPliku);

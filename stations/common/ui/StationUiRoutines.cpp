@@ -73,7 +73,8 @@ bool TNumKeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (watched == form_ && event->type() == QEvent::Show)
         TakeEdits();
     auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (!edit || event->type() != QEvent::KeyPress)
+    // A read-only edit takes no key: nothing is put into it.
+    if (!edit || edit->isReadOnly() || event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -67,17 +67,19 @@ QCheckBox* Switch(QVBoxLayout* v, const char* caption, const char* hint, const Q
     return box;
 }
 
-// The pump on the tank picture: black when stopped, red when running.
-QImage PumpPicture(const QColor& color)
+// The window's own picture of an upright pump, 17 x 50 pixels on a
+// transparent ground: black when stopped, red when running.
+QImage DrawnPumpPicture(const QColor& color)
 {
-    QImage img(18, 26, QImage::Format_ARGB32);
+    QImage img(17, 50, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setPen(Qt::NoPen);
     p.setBrush(color);
-    p.drawRect(4, 0, 10, 14);  // motor
-    p.drawRect(0, 14, 18, 10); // volute
-    p.drawRect(7, 24, 4, 2);   // foot
+    p.drawRect(7, 0, 3, 4);    // the lifting eye
+    p.drawRect(2, 4, 13, 30);  // the motor
+    p.drawRect(0, 34, 17, 12); // the volute
+    p.drawRect(4, 46, 9, 4);   // the inlet
     return img;
 }
 
@@ -99,8 +101,8 @@ TWetWellPanel::TWetWellPanel(TFactory factory, QWidget* parent) : QWidget(parent
     h->addWidget(split, 1);
     Timer = new QTimer(this);
     connect(Timer, &QTimer::timeout, this, &TWetWellPanel::Tick);
-    pictures_.running = PumpPicture(Qt::red);
-    pictures_.stopped = PumpPicture(Qt::black);
+    pictures_.running = DrawnPumpPicture(Qt::red);
+    pictures_.stopped = DrawnPumpPicture(Qt::black);
     SetButtons(false);
 }
 
@@ -109,7 +111,8 @@ TWetWellPanel::~TWetWellPanel() = default;
 QWidget* TWetWellPanel::BuildOptions()
 {
     auto* panel = new QWidget;
-    auto* v = new QVBoxLayout(panel);
+    auto* v = options_ = new QVBoxLayout(panel);
+    v->setSpacing(2); // the switches stand close, as a list
     CheckBoxPom = Switch(v, "Diagram pracy pomp", "Diagram załączonych pomp", Qt::red);
     CheckBoxQs = Switch(v, "Qs [ m3/h ]", "Rzeczywisty dopływ ścieków", Qt::cyan);
     CheckBoxQs200 = Switch(v, "Dopływ 200% Qs [ m3/h ]", "Dopływ 200% Qs max obliczeniowego", Qt::yellow);
@@ -187,6 +190,28 @@ QWidget* TWetWellPanel::BuildOptions()
     connect(SBDalej, &QPushButton::clicked, this, &TWetWellPanel::SBDalejClick);
     connect(SBDoSchowka, &QPushButton::clicked, this, &TWetWellPanel::SBDoSchowkaClick);
     return panel;
+}
+
+void TWetWellPanel::ArrangeSwitches(const QList<QCheckBox*>& order)
+{
+    for (int i = 0; i < order.size(); ++i) {
+        options_->removeWidget(order[i]);
+        options_->insertWidget(i, order[i]);
+    }
+}
+
+void TWetWellPanel::AddPumpLabels()
+{
+    int at = options_->indexOf(controls_);
+    for (const char* text : {"P1 - pompa pierwsza", "P2 - pompa druga", "P3 - pompa trzecia"}) {
+        auto* label = new QLabel(QString::fromUtf8(text));
+        label->setAutoFillBackground(true);
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::Window, Qt::red);
+        colours.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(colours);
+        options_->insertWidget(at++, label);
+    }
 }
 
 bool TWetWellPanel::IsRunning() const

@@ -6,6 +6,7 @@
 // the buttons and the window's close request change the run's state.
 #include "StationWetWell.h"
 
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QSlider;
 class QTimer;
+class QVBoxLayout;
 
 class TWetWellPanel : public QWidget {
     Q_OBJECT
@@ -52,6 +54,11 @@ public:
     void ShowClockUnderSpeed();
     // One timer tick: one step, then the pictures.
     void Tick();
+    // The switches in this order from the top, the others after them.
+    void ArrangeSwitches(const QList<QCheckBox*>& order);
+    // "P1 - pompa pierwsza", "P2 - pompa druga" and "P3 - pompa trzecia",
+    // white on red, under the switches: the names of the pumps in the tank.
+    void AddPumpLabels();
 
     QWidget* ZbiornikSymulacja;
     QWidget* PaintBoxSymulacji;
@@ -69,9 +76,9 @@ public:
     QLabel* Godzina;
     QPushButton *SBStart, *SBStop, *SBDalej, *SBDoSchowka;
     QTimer* Timer;
-    // The pictures of a running and a stopped pump in the tank, the maker's
-    // "PompaCzerwona.bmp" and "PompaZielona.bmp" (a missing file keeps the
-    // pump drawn by the panel).
+    // The pictures of a running and a stopped pump in the tank: the panel's
+    // own upright pump, red and black, unless the maker's "PompaCzerwona.bmp"
+    // and "PompaZielona.bmp" are loaded (a missing file keeps the panel's).
     void LoadPumpPictures(const QString& producerKey);
     const QImage& PumpPicture(bool running) const { return running ? pictures_.running : pictures_.stopped; }
     // A switch filled with its series' colour, its caption in caption (the
@@ -111,6 +118,7 @@ private:
     void ScalePictures();
 
     TFactory factory_;
+    QVBoxLayout* options_ = nullptr;  // the switches, then the controls
     QGridLayout* controls_ = nullptr; // the inflow, clock and run controls
     QPixmap charts_;
     bool chartsValid_ = false;

@@ -94,18 +94,18 @@ TEST_F(DorvWindow, DataTabCaptionsHintsAndUnitsOfTheSchematicsEdits)
     } rows[] = {
         {"Qs", "Qs", "Maksymalny godzinowy dopływ ścieków"},
         {"QsLs", "[l/s]", ""},
-        {"Rz_terenu", "Rz terenu", "Rzędna terenu"},
+        {"Rz_terenu", "Rz &terenu", "Rzędna terenu"},
         {"Rz_pokrywy", " Rz pokrywy", ""},
         {"Rz_dopl", "Rz dopływu", "Rzędna dna króćca dopływu"},
         {"Rz_tlocz", "Rz tlocz", "Rzędna osi króćca tłocznego"},
         {"Rz_kolt", "Rz odb", "Rzędna wylotu rurociągu tłocznego"},
         {"Hdop", "H dopl [m]=", ""},
         {"Rz_alarm", "Rz Alarm", ""},
-        {"HAlarm", "HAlarm[m]=", "Wysokość alarmowa"},
+        {"HAlarm", "&HAlarm[m]=", "Wysokość alarmowa"},
         {"Rz_max", "Rz Max", "Rzedna górnego poziomu sciekow"},
-        {"HRet", "HRet [m] =", "Wysokość retencyjna"},
+        {"HRet", "H&Ret [m] =", "Wysokość retencyjna"},
         {"Rz_min", "Rz Min", "Rzedna dolnego poziomu sciekow"},
-        {"Hmin", "HMin [m] =", "Minimalny poziom cieczy"},
+        {"Hmin", "H&Min [m] =", "Minimalny poziom cieczy"},
         {"Rz_dna", "Rz dna zbiornika", "Rzedna dna zbiornika"},
         {"Qwp", "Qwp [m3/h] =", "Wymagana wydajność pompowni"},
         {"Hzb", "H zbior [m]", "Wysokość zbiornika"},
@@ -122,6 +122,21 @@ TEST_F(DorvWindow, DataTabCaptionsHintsAndUnitsOfTheSchematicsEdits)
         EXPECT_TRUE(edit->isVisibleTo(form));
         EXPECT_EQ(tab->Caption(QLatin1String(r.name))->text(), QString::fromUtf8(r.caption));
         EXPECT_EQ(edit->toolTip(), QString::fromUtf8(r.hint));
+        EXPECT_EQ(tab->Caption(QLatin1String(r.name))->buddy(), edit);
+    }
+    // Guards the mend: "Rz terenu", "HAlarm", "HRet" and "HMin" had no access
+    // keys. Alt with the key puts the cursor into the edit.
+    form->ShowTab(TDaneDorvent::TabDane);
+    const struct {
+        Qt::Key key;
+        const char* name;
+    } keys[] = {{Qt::Key_T, "Rz_terenu"}, {Qt::Key_H, "HAlarm"}, {Qt::Key_R, "HRet"}, {Qt::Key_M, "Hmin"}};
+    QWidget* top = form->window();
+    top->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(top));
+    for (const auto& k : keys) {
+        QTest::keyClick(top, k.key, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), tab->Edit(QLatin1String(k.name))) << k.name;
     }
     // Qs stands between its two units' captions.
     EXPECT_EQ(LineTexts(tab->Edit("Qs")), (QStringList{"Qs", "[m3/h]"}));

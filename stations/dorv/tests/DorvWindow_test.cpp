@@ -59,6 +59,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QCheckBox>
+#include <algorithm>
 #include <QMdiSubWindow>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -132,6 +133,33 @@ TEST_F(DorvWindow, ManualModeUnlocksLevelsAndKeepsTheTank)
     EXPECT_NEAR(task->HRet, 0.9, 1e-9);
     EXPECT_EQ(task->TypZbStr, tank);
     EXPECT_NEAR(task->HMax2 - task->HMin1, 0.9, 1e-9);
+}
+
+// Guards the mend: the status panels kept one bevel in either design mode.
+// Automatic design lowers the mode panel and raises the empty tank panel;
+// manual design raises the mode panel and lowers " Wybór zbiornika".
+TEST_F(DorvWindow, StatusPanelsThreeAndFourRaiseAndLowerWithTheDesignMode)
+{
+    EnterStation();
+    // Per mode: the texts of panels 3 and 4 and which of the two stands raised.
+    const struct {
+        bool automatic;
+        const char* texts[2];
+        int raised;
+    } cases[] = {{true, {"Dobór automatyczny", ""}, 4}, {false, {"Dobór ręczny", " Wybór zbiornika"}, 3},
+                 {true, {"Dobór automatyczny", ""}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts[0]);
+        if (task->AutomatycznyDoborZbiornika != c.automatic)
+            form->StatusPanelClicked(3);
+        for (int panel : {3, 4}) {
+            EXPECT_EQ(form->StatusPanels[size_t(panel)]->text(), QString::fromUtf8(c.texts[panel - 3]));
+            EXPECT_EQ(form->StatusPanels[size_t(panel)]->frameShadow(),
+                      panel == c.raised ? QFrame::Raised : QFrame::Sunken);
+        }
+        for (int panel : {0, 1, 2, 5})
+            EXPECT_EQ(form->StatusPanels[size_t(panel)]->frameShadow(), QFrame::Sunken) << panel;
+    }
 }
 
 TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
@@ -580,6 +608,60 @@ TEST_F(DorvWindow, SimulationNamesBothSwitchingPairsAndOnePumpUsesOnlyMax2AndMin
         EXPECT_EQ(panel->CheckBoxPoziomMax1->isEnabled(), pumps > 1);
         EXPECT_EQ(panel->CheckBoxPoziomMin2->isEnabled(), pumps > 1);
     }
+}
+
+// Guards the mend: "Poziom MAX 2" stood last and the pump names were
+// missing. The switches as the tab shows them top to bottom, each with its
+// caption, hint and colour, then the pumps' names white on red.
+TEST_F(DorvWindow, SimulationSwitchesStandInTheirOrderOverThePumpNames)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    task->Li_Pomp = 2;
+    form->ShowTab(TDaneDorvent::TabWyniki);
+    form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+    QWidget* panel = form->Symulacja->CheckBoxPom->parentWidget();
+    struct TShown {
+        QString text, hint;
+        QColor colour;
+        int y;
+    };
+    std::vector<TShown> shown;
+    for (QCheckBox* box : panel->findChildren<QCheckBox*>())
+        if (box->isVisible())
+            shown.push_back({box->text(), box->toolTip(), box->property("seriesColor").value<QColor>(), box->y()});
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().startsWith(u'P') && label->text().contains(QStringLiteral(" - pompa ")))
+            shown.push_back({label->text(), QString(), label->palette().color(label->backgroundRole()), label->y()});
+    std::sort(shown.begin(), shown.end(), [](const TShown& a, const TShown& b) { return a.y < b.y; });
+    const struct {
+        const char *text, *hint;
+        QColor colour;
+    } rows[] = {
+        {"Diagram pracy pomp", "Diagram załączonych pomp", Qt::red},
+        {"Qs [ m3/h ]", "Rzeczywisty dopływ ścieków", Qt::cyan},
+        {"Dopływ 200% Qs [ m3/h ]", "Dopływ 200% Qs max obliczeniowego", Qt::yellow},
+        {"Dopływ 100% Qs [ m3/h ]", "Dopływ 100% Qs max obliczeniowego", Qt::yellow},
+        {"Poziom cieczy     [ m ]", "Poziom cieczy w zbiorniku", Qt::blue},
+        {"Poziom alarmowy [ m ]", "Poziom włączania alarmu = poziom dna dopływu", Qt::red},
+        {"Poziom MAX 2  { m ]", "Poziom załączania 2-giej pompy", Qt::red},
+        {"Poziom MAX 1   [ m ]", "Poziom załączania 1-szej pompy", Qt::red},
+        {"Poziom MIN 2    [ m ]", "Poziom wyłączania 2-giej pompy", Qt::green},
+        {"Poziom MIN 1    [ m ]", "Poziom wyłączania 1-szej pompy", Qt::green},
+        {"Poziom dna        [ m ]", "Poziom dna", QColor(0, 128, 0)},
+        {"P1 - pompa pierwsza", "", Qt::red},
+        {"P2 - pompa druga", "", Qt::red},
+        {"P3 - pompa trzecia", "", Qt::red},
+    };
+    ASSERT_EQ(shown.size(), std::size(rows));
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(rows[i].text);
+        EXPECT_EQ(shown[i].text, QString::fromUtf8(rows[i].text));
+        EXPECT_EQ(shown[i].hint, QString::fromUtf8(rows[i].hint));
+        EXPECT_EQ(shown[i].colour, rows[i].colour);
+    }
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral(" - pompa ")))
+            EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::white));
 }
 
 TEST_F(DorvWindow, PanelsHideKeepingTheirPlaceShowAtHomeAndFollowTheMouse)

@@ -2,6 +2,7 @@
 // menu to the main window's menu bar while it is the active child: save,
 // save as (the .tbz dialog) and close; another child or none takes it away.
 #include "ApplicationIdle.h"
+#include "HelpContext.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "SampleMainWindow.h"
@@ -26,8 +27,9 @@ namespace {
 
 const char* const kStations[] = {"Przepompownia SEDRIN", "Przepompownia PELVON", "Przepompownia HALVORN",
                                  "Przepompownia DORVENT"};
-// The save dialog's filters of each station window, in the order above.
-const char* const kFilters[] = {"ZADANIA/Projekty (*.tbz)", "ZADANIA/Projekty (*.tbz)",
+// The save dialog's filters of each station window, in the order above;
+// Pelv's is the task windows' own (it offered "ZADANIA/Projekty").
+const char* const kFilters[] = {"ZADANIA/Projekty (*.tbz)", "Pliki zadań (*.tbz)",
                                 "Pompownia Halvorn (*.tbz);Wszystkie (*)", "Zbiornik Dorvent (*.tbz);Wszystkie (*)"};
 
 QStringList Titles(const QList<QAction*>& actions)
@@ -147,7 +149,7 @@ TEST_F(StationFileMenu, ZapiszJakoOffersTheTaskFileDialogAndZapiszSavesToTheTask
         AnswerSaveDialog({}, suffix, filters);
         Item(form->WQ_MainMenu, "Zapisz jako")->trigger();
         EXPECT_EQ(suffix, "tbz");
-        EXPECT_EQ(filters, QString::fromLatin1(kFilters[i]));
+        EXPECT_EQ(filters, QString::fromUtf8(kFilters[i]));
         EXPECT_TRUE(form->Zadanie()->FileName().isEmpty()); // cancelled: nothing saved
 
         const QString file = dir.filePath(QString::fromUtf8(station).section(u' ', 1) + QStringLiteral(".tbz"));
@@ -161,9 +163,11 @@ TEST_F(StationFileMenu, ZapiszJakoOffersTheTaskFileDialogAndZapiszSavesToTheTask
     }
 }
 
-// "Pomoc" (F1) over a station window asks with the window's own context,
-// which the routing table sends to its module's help file.
-TEST_F(StationFileMenu, HelpOverAStationWindowReachesItsModulesHelpFile)
+// Guards the mend: "Pomoc" (F1) over a station window showed the module's
+// help. It shows the program's own help at context 15 whatever window is
+// active; the window's own context still routes to its module's help file
+// when something inside the window asks the application's help.
+TEST_F(StationFileMenu, HelpEntryShowsContext15AndTheWindowsContextReachesItsModulesFile)
 {
     const struct {
         const char* station;
@@ -179,6 +183,10 @@ TEST_F(StationFileMenu, HelpOverAStationWindowReachesItsModulesHelpFile)
         ASSERT_NE(form, nullptr);
         help.path.clear();
         help.AskHelp();
+        EXPECT_TRUE(help.path.endsWith(QLatin1String("Tarsil.HLP"))) << help.path.toStdString();
+        EXPECT_EQ(help.context, 15);
+        help.path.clear();
+        AskApplicationHelp(form);
         EXPECT_TRUE(help.path.endsWith(QLatin1String(c.file))) << help.path.toStdString();
         EXPECT_EQ(help.context / 10, c.prefix);
         TearDown();

@@ -55,7 +55,7 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     } edits[] = {
         {40, 238, "Qs", "Qs", Left, "Maksymalny godzinowy dopływ ścieków", "Qs [m3/h]", 0, kFlow},
         {40, 258, "QsLs", "[l/s]", Right, "", "Qs [l/s]", 0, kFlow},
-        {289, 136, "Rz_terenu", "Rz terenu", Above, "Rzędna terenu", "Rz terenu [m]", -kOrdinate, kOrdinate},
+        {289, 136, "Rz_terenu", "Rz &terenu", Above, "Rzędna terenu", "Rz terenu [m]", -kOrdinate, kOrdinate},
         {28, 128, "Rz_pokrywy", " Rz pokrywy", Above, "", "Rz pokrywy [m]", -kOrdinate, kOrdinate},
         {384, 266, "Rz_dopl", "Rz dopływu", Right, "Rzędna dna króćca dopływu", "Rz dopływu [m]", -kOrdinate,
          kOrdinate},
@@ -67,11 +67,11 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
         {620, 90, "Rz_TloMax", "Rz lewara", Above, "", "Rz lewara [m]", -kOrdinate, kOrdinate},
         {310, 293, "Hdop", "H dopl [m]=", Left, "", "H dopl [m]", 0, kHeight},
         {384, 291, "Rz_alarm", "Rz Alarm", Right, "", "Rz Alarm [m]", -kOrdinate, kOrdinate},
-        {310, 318, "HAlarm", "HAlarm[m]=", Left, "Wysokość alarmowa", "HAlarm [m]", 0, kHeight},
+        {310, 318, "HAlarm", "&HAlarm[m]=", Left, "Wysokość alarmowa", "HAlarm [m]", 0, kHeight},
         {384, 316, "Rz_max", "Rz Max", Right, "Rzedna górnego poziomu sciekow", "Rz Max [m]", -kOrdinate, kOrdinate},
-        {310, 343, "HRet", "HRet [m] =", Left, "Wysokość retencyjna", "HRet [m]", 0, kHeight},
+        {310, 343, "HRet", "H&Ret [m] =", Left, "Wysokość retencyjna", "HRet [m]", 0, kHeight},
         {384, 341, "Rz_min", "Rz Min", Right, "Rzedna dolnego poziomu sciekow", "Rz Min [m]", -kOrdinate, kOrdinate},
-        {310, 368, "Hmin", "HMin [m] =", Left, "Minimalny poziom cieczy", "HMin [m]", 0, kHeight},
+        {310, 368, "Hmin", "H&Min [m] =", Left, "Minimalny poziom cieczy", "HMin [m]", 0, kHeight},
         {384, 366, "Rz_dna", "Rz dna zbiornika", Right, "Rzedna dna zbiornika", "Rz dna [m]", -kOrdinate, kOrdinate},
         {600, 275, "Qwp", "Qwp [m3/h] =", Right, "Wymagana wydajność pompowni", "Qwp [m3/h]", 0, kFlow},
         {20, 200, "Hzb", "H zbior [m]", Above, "Wysokość zbiornika", "", 0, 0},
@@ -192,6 +192,7 @@ QLineEdit* TDorvDataTab::AddEdit(QPoint at, const QString& name, const QString& 
     edit->setGeometry(QRect(at, QSize(52, 20)));
     edit->setToolTip(hint);
     auto* caption = new QLabel(label, this);
+    caption->setBuddy(edit); // an access key reaches its edit
     QFont small = caption->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     caption->setFont(small);

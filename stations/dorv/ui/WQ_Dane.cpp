@@ -74,6 +74,12 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     Symulacja->TB_Opoznienie->setValue(100);
     Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
     Symulacja->LoadPumpPictures(QStringLiteral("DORVN"));
+    TWetWellPanel* p = Symulacja;
+    p->ArrangeSwitches({p->CheckBoxPom, p->CheckBoxQs, p->CheckBoxQs200, p->CheckBoxQs100, p->CheckBoxPoz,
+                        p->CheckBoxPoziomAlarmowy, p->CheckBoxPoziomMax2, p->CheckBoxPoziomMax1,
+                        p->CheckBoxPoziomMin2, p->CheckBoxPoziomMin1, p->CheckBoxPoziomDna});
+    p->CheckBoxPoziomDna->setText(QStringLiteral("Poziom dna        [ m ]"));
+    p->AddPumpLabels();
     connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
     StartsTab = new TDorvStartsTab(this);
     ReportTabs = new TDorvReportTabs(this);
@@ -145,6 +151,7 @@ QWidget* TDaneDorvent::BuildStatusBar()
         StatusPanels[size_t(i)] =
             StationForm::ClickablePanel(QString::fromUtf8(texts[i]), [this, i] { StatusPanelClicked(i); });
         StatusPanels[size_t(i)]->setFixedWidth(widths[i]);
+        StationForm::Bevel(StatusPanels[size_t(i)], true);
         h->addWidget(StatusPanels[size_t(i)]);
     }
     h->addStretch(1);
@@ -335,6 +342,8 @@ void TDaneDorvent::RefreshStatusBar()
                                            : QStringLiteral("Algorytm: Bezpieczny"));
     StatusPanels[3]->setText(automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));
     StatusPanels[4]->setText(automat ? QString() : QStringLiteral(" Wybór zbiornika"));
+    StationForm::Bevel(StatusPanels[3], automat);
+    StationForm::Bevel(StatusPanels[4], !automat);
 }
 
 void TDaneDorvent::UpdateTabVisibility()

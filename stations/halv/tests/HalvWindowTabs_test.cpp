@@ -93,6 +93,55 @@ TEST_F(HalvWindowTest, LevelMenuOpensFromTheStatusBarOnlyInAutomaticDesign)
     EXPECT_TRUE(form_->Bezpieczny1->isChecked());
 }
 
+// Guards the mend: the status panels kept one bevel in either design mode.
+// Automatic design raises the level panel and lowers the tank panel; manual
+// design the other way round; the other panels stay lowered.
+TEST_F(HalvWindowTest, StatusPanelsOneAndThreeRaiseAndLowerWithTheDesignMode)
+{
+    const struct {
+        bool automatic;
+        const char* level;
+        QFrame::Shadow levelBevel;
+        const char* tank;
+        QFrame::Shadow tankBevel;
+    } cases[] = {{true, "Poziom standardowy", QFrame::Raised, "", QFrame::Sunken},
+                 {false, "", QFrame::Sunken, " Wybór zbiornika", QFrame::Raised}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.automatic ? "automatic" : "manual");
+        task_->AutomatycznyDoborZbiornika = c.automatic;
+        task_->Algorytm = true;
+        form_->RefreshView();
+        EXPECT_EQ(form_->StatusPanels[1]->text(), QString::fromUtf8(c.level));
+        EXPECT_EQ(form_->StatusPanels[1]->frameShadow(), c.levelBevel);
+        EXPECT_EQ(form_->StatusPanels[3]->text(), QString::fromUtf8(c.tank));
+        EXPECT_EQ(form_->StatusPanels[3]->frameShadow(), c.tankBevel);
+        for (int panel : {0, 2, 4, 5}) {
+            EXPECT_EQ(form_->StatusPanels[panel]->frameShape(), QFrame::Panel) << panel;
+            EXPECT_EQ(form_->StatusPanels[panel]->frameShadow(), QFrame::Sunken) << panel;
+        }
+    }
+}
+
+// Guards the mend: closing a changed station asked "Zachować zmiany?". The
+// question is "Czy chcesz zapisac zmiany ?" under "Zapisz  jako" for a task
+// without a file, else "Zapisz - " and the file's name; Cancel keeps it open.
+TEST_F(HalvWindowTest, CloseQuestionAsksToSaveUnderTheFilesNameOrZapiszJako)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("halvorn.tbz"));
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        if (named)
+            task_->SaveToFile(file);
+        form_->MarkModified();
+        TModalAnswers answers({Press(QMessageBox::Cancel)});
+        EXPECT_FALSE(form_->CloseQuery());
+        EXPECT_EQ(answers.Messages, QStringList{QStringLiteral("Czy chcesz zapisac zmiany ?")});
+        EXPECT_EQ(answers.Titles,
+                  QStringList{named ? QStringLiteral("Zapisz - halvorn.tbz") : QStringLiteral("Zapisz  jako")});
+    }
+}
+
 TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)
 {
     ChooseFirstPump();
@@ -116,6 +165,36 @@ TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)
     EXPECT_FALSE(task_->RejectReason.isEmpty());
     EXPECT_EQ(form_->Opcje->Probe->LabWynikTestu->text(), task_->RejectReason);
     delete mime;
+}
+
+// Guards the mend: the options panel of the simulation had no pump names.
+// Under the switches: the three pumps' names, white on red, in pump order.
+TEST_F(HalvWindowTest, SimulationOptionsNameThePumpsWhiteOnRed)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    TWetWellPanel* panel = form_->Symulacja->Panel;
+    QWidget* options = panel->CheckBoxPom->parentWidget();
+    int lowestSwitch = 0;
+    for (QCheckBox* box : options->findChildren<QCheckBox*>())
+        if (box->isVisible())
+            lowestSwitch = std::max(lowestSwitch, box->geometry().bottom());
+    QStringList names;
+    int y = lowestSwitch;
+    for (QLabel* label : options->findChildren<QLabel*>()) {
+        if (!label->text().contains(QStringLiteral(" - pompa ")))
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        names << label->text();
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_GT(label->y(), y);
+        y = label->y();
+        EXPECT_TRUE(label->autoFillBackground());
+        EXPECT_EQ(label->palette().color(label->backgroundRole()), QColor(Qt::red));
+        EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::white));
+    }
+    EXPECT_EQ(names, QStringList({"P1 - pompa pierwsza", "P2 - pompa druga", "P3 - pompa trzecia"}));
+    EXPECT_EQ(panel->CheckBoxPoziomDna->text(), QStringLiteral("Poziom dna        [ m ]"));
 }
 
 TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)

@@ -36,9 +36,11 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->CheckBoxPoziomMax1->setText(QStringLiteral("Poziom START 1   [ m ]"));
     Panel->CheckBoxPoziomMin1->setText(QStringLiteral("Poziom STOP    [ m ]"));
     Panel->CheckBoxPoziomMin1->setToolTip(QStringLiteral("Poziom wyłączania 1-szej pompy"));
+    Panel->CheckBoxPoziomDna->setText(QStringLiteral("Poziom dna        [ m ]"));
     for (QCheckBox* box : {Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3})
         box->show();
     Panel->LoadPumpPictures(QStringLiteral("Halv"));
+    Panel->AddPumpLabels();
     ButStart = Panel->SBStart;
     ButStop = Panel->SBStop;
     ButDalej = Panel->SBDalej;

@@ -21,6 +21,7 @@
 #include "PPS_HalvZad.h"
 #include "PPS_HalvZbiornik.h"
 #include "pump/Pompa.h"
+#include "StationFormParts.h"
 #include "StationUiRoutines.h"
 #include "WindowPlace.h"
 
@@ -156,7 +157,7 @@ void TPPS_HalvForm::CreateStatusBar(QWidget* host)
     for (int i = 0; i < 6; ++i) {
         StatusPanels[i] = new TClickLabel(bar, [this, i] { StatusPanelClicked(i); });
         StatusPanels[i]->setText(QString::fromUtf8(kPanels[i].text));
-        StatusPanels[i]->setFrameShape(QFrame::Panel);
+        StationForm::Bevel(StatusPanels[i], true);
         StatusPanels[i]->setFixedWidth(kPanels[i].width);
         StatusPanels[i]->setToolTip(QString::fromUtf8(kPanels[i].hint));
         row->addWidget(StatusPanels[i]);
@@ -265,6 +266,8 @@ void TPPS_HalvForm::RefreshCaptionAndStatus()
                              : z->Algorytm ? QStringLiteral("Poziom standardowy")
                                            : QStringLiteral("Poziom podwyższony"));
     StatusPanels[3]->setText(automat ? QString() : QStringLiteral(" Wybór zbiornika"));
+    StationForm::Bevel(StatusPanels[1], !automat);
+    StationForm::Bevel(StatusPanels[3], automat);
     TPompa* pump = z->GetSelectedPompa();
     StatusPanels[4]->setText(pump ? pump->GetNazwa() : QStringLiteral("Nie wybrano pompy"));
 }

@@ -53,6 +53,7 @@ public:
     void PrintView() override;
     bool HasTankDrawing() const;
     bool CloseQuery() override;
+    TSaveQuestion SaveQuestion() const override { return ZapiszQuestion(*Zadanie()); }
     void SaveChanges() override { Zapisz(); }
     void ClearRaport() override;
 

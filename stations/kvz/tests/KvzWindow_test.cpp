@@ -68,7 +68,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtSvg/QSvgRenderer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -288,6 +287,32 @@ TEST_F(KvzWindow, OutletPositionSiphonAndPumpCountFollowTheirRules)
     form->StatusPanelClick(2);
     EXPECT_EQ(task->Li_Pomp, 1);
     EXPECT_EQ(shown.value(0), "Za mała średnica zbiornika");
+}
+
+// Guards the mend: "H2" refused a negative height, though choosing the
+// traffic path stores -0.25. A cover below the terrain is taken, and H2 not
+// above 0 puts the station in the traffic path.
+TEST_F(KvzWindow, H2TakesACoverBelowTheTerrainAsInTheTrafficPath)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    const struct {
+        const char* typed;
+        double h2;
+        bool inTrafficPath;
+    } cases[] = {{"-0,3", -0.3, true}, {"0,1", 0.1, false}, {"-0,25", -0.25, true},
+                 {"0,25", 0.25, false}, {"0", 0, true}};
+    TModalAnswers answers({});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Type(form->EditH2, QString::fromLatin1(c.typed));
+        EXPECT_NEAR(task->H2, c.h2, 1e-12);
+        EXPECT_EQ(task->CzyTeren, !c.inTrafficPath);
+        EXPECT_EQ(form->RBWCiagu->isChecked(), c.inTrafficPath);
+        EXPECT_EQ(form->EditH2->text(), FormatFloat(QStringLiteral("0.00"), c.h2));
+    }
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
 }
 
 TEST_F(KvzWindow, BottomThicknessAnglesAndDistancesRefuseTextThatIsNoNumber)
@@ -646,6 +671,51 @@ TEST_F(KvzWindow, EveryTabShowsWithAPumpAndTheSimulationRunsPausesAndStopsOnClos
     EXPECT_TRUE(closedAfterRun);
 }
 
+// Whether the tank box shows picture with its bottom centre at place: every
+// pixel the picture covers in colour.
+bool ShowsPumpAt(const QImage& box, const QImage& picture, const TPumpPlace& place)
+{
+    const QPoint origin(place.x - picture.width() / 2, place.bottom - picture.height());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) == 255 && box.pixel(origin + QPoint(x, y)) != picture.pixel(x, y))
+                return false;
+    return true;
+}
+
+// Guards the mend: the tank of the simulation showed no pumps. Each pump
+// stands on its place in the window's own upright picture, 17 x 50 pixels,
+// black while stopped and red while running.
+TEST_F(KvzWindow, SimulationTankShowsEachPumpBlackStoppedAndRedRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Symulacja pracy"));
+    TWetWellPanel* panel = form->Symulacja;
+    const QImage running = panel->PumpPicture(true), stopped = panel->PumpPicture(false);
+    ASSERT_EQ(running.size(), QSize(17, 50));
+    ASSERT_EQ(stopped.size(), QSize(17, 50));
+    EXPECT_EQ(running.pixelColor(8, 20), QColor(Qt::red));
+    EXPECT_EQ(stopped.pixelColor(8, 20), QColor(Qt::black));
+    EXPECT_EQ(running.pixelColor(0, 0).alpha(), 0); // transparent round the pump
+    const QRect box = panel->ZbiornikSymulacja->rect();
+    const std::vector<TPumpPlace> places = panel->Simulation()->PumpPlaces(box);
+    ASSERT_EQ(places.size(), size_t(task->Li_Pomp));
+    const auto shown = [panel] { return panel->ZbiornikSymulacja->grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+    QImage tank = shown();
+    for (size_t k = 0; k < places.size(); ++k)
+        EXPECT_TRUE(ShowsPumpAt(tank, stopped, places[k])) << "pump " << k + 1 << " stopped";
+    panel->SBStartClick();
+    for (int i = 0; i < 2000 && panel->Simulation()->StateCode() == 0; ++i)
+        panel->Tick();
+    const int code = panel->Simulation()->StateCode();
+    ASSERT_NE(code, 0) << "no pump ran";
+    panel->SBStopClick();
+    tank = shown();
+    for (size_t k = 0; k < places.size(); ++k)
+        EXPECT_TRUE(ShowsPumpAt(tank, (code & (1 << k)) ? running : stopped, places[k])) << "pump " << k + 1;
+}
+
 TEST_F(KvzWindow, ReportTabShowsTheStationReportWithTheResultsChart)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
@@ -806,21 +876,26 @@ TEST_F(KvzWindow, SimulationClockShowsCentredLimeDigitsOnGreyUnderTheSpeedBar)
     EXPECT_NEAR(digits.top(), shot.height() - 1 - digits.bottom(), 2) << "centred";
 }
 
-TEST_F(KvzWindow, StartsChartRendersToSvg)
+// Guards the mend: the starts tab showed "Do pliku", which saved the chart;
+// the tab has only "Do schowka" in sight, and the hidden button does nothing.
+TEST_F(KvzWindow, StartsTabShowsNoDoPlikuAndItsHiddenButtonDoesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
     ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     ShowPage(QStringLiteral("Liczba włączeń"));
-    const TStartsChartSpec& spec = form->LiczbaWlaczen->Spec();
-    EXPECT_EQ(spec.curves.size(), 1u);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("starts.svg"));
-    form->LiczbaWlaczen->AskFileName = [file](QWidget*) { return file; };
-    form->LiczbaWlaczen->ShowError = [this](const QString& text) { shown << text; };
+    QStringList buttons;
+    for (const QPushButton* b : form->StartsPage->findChildren<QPushButton*>())
+        if (b->isVisible())
+            buttons << b->text();
+    EXPECT_EQ(buttons, QStringList{QStringLiteral("Do schowka")});
+    bool asked = false;
+    TModalAnswers answers({[&asked](QWidget* modal) {
+        asked = true;
+        modal->close();
+    }});
     form->DoPliku->click();
-    EXPECT_TRUE(shown.isEmpty());
-    QSvgRenderer svg(file);
-    EXPECT_TRUE(svg.isValid());
+    QTest::qWait(30);
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(KvzWindow, StartsAndSimulationChartsShowTheirTitlesAndReadableScales)

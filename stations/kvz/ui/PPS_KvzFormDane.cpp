@@ -505,7 +505,8 @@ void TPPS_KvzForm::BindDane()
         t->Hdop = t->Rz_dopl - (t->GetGr_dna() + (t->Rz_terenu + t->H2 - t->Hzb) + t->GetHmin() + t->HRet + t->Halarm);
     });
     Bind(EditRz_terenu, {"Rz terenu [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, &TPPS_KvzZad::Rz_terenu, 2, recalcRiser);
-    Bind(EditH2, {"H2 [m]", 0, FieldRange::kHeight}, &TPPS_KvzZad::H2, 2, [this] {
+    // Below the terrain in a traffic path (the position stores -0.25 there).
+    Bind(EditH2, {"H2 [m]", -FieldRange::kHeight, FieldRange::kHeight}, &TPPS_KvzZad::H2, 2, [this] {
         GetTask()->CzyTeren = GetTask()->H2 > 0;
         Recalculate();
     });

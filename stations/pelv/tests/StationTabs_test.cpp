@@ -656,6 +656,7 @@ TEST_F(StationTabsTest, SedvAndPelvSimulationStartsAndReportTabsShowTheirSwitche
         ASSERT_NE(copy, nullptr);
         EXPECT_EQ(copy->toolTip(), QStringLiteral("Kopiuj do schowka"));
         EXPECT_EQ(form->DoPliku->toolTip(), QStringLiteral("Zapis do pliku"));
+        EXPECT_TRUE(form->DoPliku->isHidden());
         ShowTab(form, QStringLiteral("Raport"));
         EXPECT_EQ(form->PanelDoWst->text(), QStringLiteral("Nie wybrano pompy"));
         Close(form);

@@ -4,9 +4,8 @@
 // glyph, the starts chart saved to a file, and the simulation repainting
 // only what a step changes over the sample data's tank pictures.
 #include "StationWindowFixture.h"
-#include "ChartExport.h"
 #include "DataSketch.h"
-#include "FullDisk.h"
+#include "ModalAnswers.h"
 #include "KatGlyph.h"
 #include "StartsChartView.h"
 #include "WetWellPanel.h"
@@ -356,46 +355,23 @@ TEST_F(StationWindowPartsTest, PelvSketchTakesItsTankPictureByTypeAndPumpsAndGly
     QTest::qWait(50);
 }
 
-TEST_F(StationWindowPartsTest, StartsChartGoesToAnSvgOrBitmapFileAndAFailureIsTold)
+// Guards the mend: "Do pliku" of the starts tab was shown and saved the
+// chart. It stays hidden, and a click on it asks for nothing and writes nothing.
+TEST_F(StationWindowPartsTest, StartsTabsDoPlikuStaysHiddenAndDoesNothing)
 {
     TPPS_SedvForm* form = SedvWithPump();
     ASSERT_NE(form, nullptr);
-    QTemporaryDir dir;
-    QString answer;
-    QStringList errors;
-    form->LiczbaWlaczen->AskFileName = [&answer](QWidget*) { return answer; };
-    form->LiczbaWlaczen->ShowError = [&errors](const QString& text) { errors << text; };
     form->PPS_PageControl->setCurrentWidget(form->StartsPage);
-    answer = dir.filePath(QStringLiteral("starty.svg"));
-    QTest::mouseClick(form->DoPliku, Qt::LeftButton);
-    QFile svg(answer);
-    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-    const QByteArray text = svg.readAll();
-    EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
-    EXPECT_TRUE(text.contains("640")) << text.left(400).toStdString();
-    answer = dir.filePath(QStringLiteral("starty.bmp"));
-    QTest::mouseClick(form->DoPliku, Qt::LeftButton);
-    EXPECT_EQ(QImage(answer).size(), QSize(640, 480));
-    EXPECT_TRUE(errors.isEmpty());
-    answer = dir.filePath(QStringLiteral("brak/starty.svg"));
-    QTest::mouseClick(form->DoPliku, Qt::LeftButton);
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Nie można zapisać pliku")));
-    // A save cut short by the size limit keeps the chart saved before and says why.
-    answer = dir.filePath(QStringLiteral("starty.svg"));
-    const QByteArray before = FileBytes(answer);
-    {
-        TFileSizeLimit limit(1024);
-        QTest::mouseClick(form->DoPliku, Qt::LeftButton);
-    }
-    EXPECT_EQ(FileBytes(answer), before);
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors[1].contains(QStringLiteral("przekracza dopuszczalny rozmiar"))) << errors[1].toStdString();
-    // Without a chosen pump there is no chart to save.
-    form->GetTask()->SetNumerWybranejPompy(-1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->DoPliku->text(), QStringLiteral("Do pliku"));
+    EXPECT_FALSE(form->DoPliku->isVisible());
     bool asked = false;
-    form->LiczbaWlaczen->AskFileName = [&asked](QWidget*) { return asked = true, QString(); };
-    QTest::mouseClick(form->DoPliku, Qt::LeftButton);
+    TModalAnswers answers({[&asked](QWidget* modal) {
+        asked = true;
+        modal->close();
+    }});
+    form->DoPliku->click();
+    QTest::qWait(30);
     EXPECT_FALSE(asked);
     form->PPS_PageControl->setCurrentIndex(0);
     form->close();

@@ -45,6 +45,7 @@ protected:
     const std::vector<TTankChoiceGroup>& TankGroups() const override;
     int MaxPumps() const override { return 3; }
     bool EditableStack() const override { return false; }
+    bool OwnSaveDialogFilter() const override { return false; }
     double HAlarmAuto() const override { return PelvRules::HAlarmAuto; }
     double HRetMin() const override { return PelvRules::HRetMin; }
     double& HZamarzania() override { return GetTask()->PelvHZamarzania; }
