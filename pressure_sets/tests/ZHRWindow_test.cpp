@@ -3,6 +3,7 @@
 // profiles typed, the search, the control calculation, a chosen set
 // simulated with monitor and oscilloscope, the report as PDF, the task
 // saved and opened again; then the Velm set.
+#include "TypedNumber.h"
 #include "SampleDay.h"
 #include "ChartCheck.h"
 #include "ZestCharData.h"
@@ -662,8 +663,8 @@ void ExpectOscilloscopeScalesOnTheirGridLines(TZHROscForm* osc)
         EXPECT_NEAR(flows[size_t(i)].Rect.center().x(), box.left() + box.width() * i / n, 1) << i;
         EXPECT_NEAR(heads[size_t(i)].Rect.center().y(), box.bottom() + 1 - box.height() * i / n, 1.5) << i;
         double flow = -1, head = -1;
-        EXPECT_TRUE(TryStrToFloat(QString(flows[size_t(i)].Text), flow)) << i;
-        EXPECT_TRUE(TryStrToFloat(QString(heads[size_t(i)].Text), head)) << i;
+        EXPECT_TRUE(TryStrToFloatTyped(QString(flows[size_t(i)].Text), flow)) << i;
+        EXPECT_TRUE(TryStrToFloatTyped(QString(heads[size_t(i)].Text), head)) << i;
         EXPECT_NEAR(flow, i * osc->View->QScale / n, 1e-9) << i;
         EXPECT_NEAR(head, i * osc->View->HScale / n, 1e-9) << i;
     }
