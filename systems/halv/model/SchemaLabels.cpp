@@ -282,6 +282,8 @@ QList<TSchemaLabel> TLabelPlacer::Place(const QList<int>& order, QList<int>& str
             if (const TChoice over = Search(index, onItsSide, NearSymbols, placed); over.covered >= 0)
                 choice = over;
         }
+        if (choice.covered < 0) // over other pipes, on white, rather than nearer another element
+            choice = Search(index, moves, NearSymbols, placed);
         if (choice.covered < 0) { // no place by its own element: the least covered one
             strays << index;
             choice = Search(index, Moves(), Anywhere, placed);

@@ -690,9 +690,9 @@ QString NearnessFault(const QList<TSchemaLabel>& written, const QVector<TDrawnEl
         const TDrawnElement* own = OwnElement(label, elements);
         if (!own)
             return label.text + QStringLiteral(" belongs to no element");
-        // A node's label written on white over another's pipe reads as the
-        // node's: the pipe gives way under it.
-        const QRectF covering = !own->pipe && label.covers ? QRectF(label.ink.adjusted(-1, -1, 1, 1)) : QRectF();
+        // A label written on white over another's pipe reads as its own
+        // element's: the pipe gives way under it.
+        const QRectF covering = label.covers ? QRectF(label.ink.adjusted(-1, -1, 1, 1)) : QRectF();
         if (QString fault = NearnessFaultAt(label.text, QRectF(label.ink).center(), *own, elements, kLabelMargin, covering);
             !fault.isEmpty())
             return fault;
