@@ -384,6 +384,33 @@ TEST_F(DutyPointWindowsTest, SettingsPageKeepsBadFactorsAndListsFollowTheirAnyBo
     form->close();
 }
 
+// Guards the mend: the order check read the lower factor with the
+// settings' separator only, so "1,6" under a point (or "1.6" under a
+// comma) passed it and the search then found nothing.
+TEST_F(DutyPointWindowsTest, ALowerFactorAboveTheUpperIsRefusedWithEitherSeparator)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    const double keptMin = task->GetQMinTol();
+    for (const char* lower : {"1,6", "1.6"}) {
+        form->PageControlNaPunkt->setCurrentWidget(form->TabSheetUstawienia);
+        form->QMax->setText(FormatFloat("0.00", 1.5));
+        form->QMin->setText(QString::fromLatin1(lower));
+        TModalAnswers refusal({Press(QMessageBox::Ok)});
+        form->PageControlNaPunkt->setCurrentWidget(form->TabSheetPunkt);
+        EXPECT_EQ(refusal.Messages.size(), 1) << lower;
+        EXPECT_TRUE(refusal.Messages.value(0).startsWith(QStringLiteral("Dolna tolerancja Qw (%1) jest większa od górnej (%2)")
+                                                             .arg(FloatToStr(1.6), FloatToStr(1.5))))
+            << lower << " " << refusal.Messages.value(0).toStdString();
+        EXPECT_EQ(form->PageControlNaPunkt->currentWidget(), form->TabSheetUstawienia) << lower;
+        EXPECT_DOUBLE_EQ(task->GetQMinTol(), keptMin) << lower;
+    }
+    form->QMin->setText(FormatFloat("0.00", keptMin));
+    task->SetModified(false);
+    form->close();
+}
+
 TEST_F(DutyPointWindowsTest, ToleranceDialogTakesOnlyNumbers)
 {
     const QChar separator = FormatSettings().DecimalSeparator;
