@@ -104,6 +104,21 @@ TEST(InitForm, AddProducerCountsThePumpsOfActiveMakers)
     EXPECT_EQ(form.ProdListBox->count(), 3);
 }
 
+// Guards the mend: the window stood over the middle of the main window.
+TEST(InitForm, StandsInTheScreensCentre)
+{
+    UserSettings user;
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 500, 400);
+    mainWindow.show();
+    TInitForm form;
+    form.winId();
+    form.windowHandle()->setTransientParent(mainWindow.windowHandle());
+    form.show();
+    const QRect area = form.screen()->availableGeometry();
+    EXPECT_LE((form.geometry().center() - area.center()).manhattanLength(), 2);
+}
+
 TEST(InitForm, WaitChoiceComesFromAndGoesToTheUserSettings)
 {
     UserSettings user;

@@ -9,9 +9,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 
 namespace {
@@ -73,6 +75,9 @@ TInitForm::TInitForm(QWidget* parent) : QDialog(parent)
     grid->addWidget(OKBtn, 4, 2);
     resize(460, 300);
     setFixedSize(sizeHint().expandedTo(QSize(460, 300)));
+    // In the screen's centre, not over the main window it stands above.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
 
     LoadLogo();
     WerValLab->setText(VersionText);
