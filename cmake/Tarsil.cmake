@@ -55,6 +55,13 @@ function(tarsil_tests)
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} tarsil_test_main)
   target_compile_definitions(${exe} PRIVATE
     TARSIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TARSIL_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # A test file keeps its fixture in its anonymous namespace and TEST_F
+  # derives the test from it outside. Compiled in a batch, the file is
+  # included into the batch's source and GCC takes it for a header whose
+  # class would differ in every unit including it; the batch is one unit.
+  if(TARSIL_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${exe} PRIVATE -Wno-subobject-linkage)
+  endif()
   gtest_discover_tests(${exe}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)

@@ -16,6 +16,7 @@
 #include "VuxFormU.h"
 #include "WindowPlace.h"
 #include "ZHRDaneTab.h"
+#include "ZHRPkForm.h"
 #include "ZHRSymTab.h"
 #include "ZHRZadForm.h"
 
@@ -58,6 +59,34 @@ protected:
     TZHRZadForm* Zorv()
     {
         return qobject_cast<TZHRZadForm*>(OpenTaskWindow(window, QStringLiteral("Zestaw hydroforowy  - ZORV")));
+    }
+
+    // A Zorv set on its simulation tab, its monitor and then its
+    // oscilloscope switched on; nullptr when either is missing.
+    TZHRZadForm* ZorvWithRecorders()
+    {
+        TZHRZadForm* zorv = Zorv();
+        if (!zorv)
+            return nullptr;
+        zorv->PageControl->setCurrentWidget(zorv->Symulacja);
+        zorv->Symulacja->MonitorCB->setChecked(true);
+        LetEventsRun();
+        zorv->Symulacja->OscyloskopCB->setChecked(true);
+        LetEventsRun();
+        return zorv->Symulacja->Monitor && zorv->Symulacja->Oscyloskop ? zorv : nullptr;
+    }
+
+    // "Rozbiór" of a Zorv set's "Dane" tab, the set in zorv.
+    TZHRPkForm* ZorvRozbior(TZHRZadForm*& zorv)
+    {
+        zorv = Zorv();
+        if (!zorv)
+            return nullptr;
+        zorv->PageControl->setCurrentWidget(zorv->Dane);
+        LetEventsRun();
+        TZHRPkForm* rozbior = zorv->Dane->OpenEditor(QStringLiteral("Rozbiór"));
+        LetEventsRun();
+        return rozbior;
     }
 
     // The frame of the modal window that opens while open runs, closed then.
@@ -123,14 +152,8 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
         if (RoomBeside(frame, ownerFrame, work))
             EXPECT_FALSE(frame.intersects(ownerFrame)) << name;
     };
-    TZHRZadForm* zorv = Zorv();
+    TZHRZadForm* zorv = ZorvWithRecorders();
     ASSERT_NE(zorv, nullptr);
-    zorv->PageControl->setCurrentWidget(zorv->Symulacja);
-    zorv->Symulacja->MonitorCB->setChecked(true);
-    LetEventsRun();
-    zorv->Symulacja->OscyloskopCB->setChecked(true);
-    LetEventsRun();
-    ASSERT_TRUE(zorv->Symulacja->Monitor && zorv->Symulacja->Oscyloskop);
     const QRect monitor = zorv->Symulacja->Monitor->frameGeometry();
     const QRect oscilloscope = zorv->Symulacja->Oscyloskop->frameGeometry();
     expectBeside("Monitor", monitor, zorv);
@@ -139,12 +162,7 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
         EXPECT_FALSE(oscilloscope.intersects(monitor));
     CloseChildWindows();
 
-    zorv = Zorv();
-    ASSERT_NE(zorv, nullptr);
-    zorv->PageControl->setCurrentWidget(zorv->Dane);
-    LetEventsRun();
-    TZHRPkForm* rozbior = zorv->Dane->OpenEditor(QStringLiteral("Rozbiór"));
-    LetEventsRun();
+    TZHRPkForm* rozbior = ZorvRozbior(zorv);
     ASSERT_TRUE(rozbior);
     expectBeside("Rozbiór", rozbior->frameGeometry(), zorv);
     CloseChildWindows();
@@ -219,6 +237,69 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowComeForwardOnlyWithIt)
     }
     EXPECT_TRUE(zorv->Symulacja->MonitorCB->isChecked());
     EXPECT_TRUE(zorv->Symulacja->OscyloskopCB->isChecked());
+}
+
+// Guards the mends: on the laptop screen the set's monitor and
+// oscilloscope, back with their set through "Okno" after another task,
+// covered the set's Start, "Dalej", inputs and check boxes, the
+// oscilloscope reaching past the screen's bottom; "Rozbiór" covered the
+// set window's title bar buttons; the network's tables, opened again,
+// covered the editor's tool bar. A window opened from a task window covers
+// no control and no title bar of it, and stays on the screen.
+TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowKeepOffItsControlsWhenTheyComeBack)
+{
+    const QRect work = WorkArea(window->MdiClient);
+    const auto titleBar = [](const QWidget* form) {
+        const QMdiSubWindow* sub = qobject_cast<const TVuxForm*>(form)->MdiSubWindow();
+        return sub->isMaximized() ? QRect() : QRect(GlobalFrame(sub).topLeft(), QSize(sub->width(), form->y()));
+    };
+    const auto expectOff = [&](const char* name, const QWidget* helper, const QWidget* owner) {
+        const QRect frame = helper->frameGeometry();
+        EXPECT_TRUE(work.contains(frame)) << name;
+        EXPECT_EQ(CoveredControls(frame, owner).join(QStringLiteral(", ")).toStdString(), "") << name;
+        EXPECT_FALSE(frame.intersects(titleBar(owner))) << name;
+    };
+    TZHRZadForm* zorv = ZorvWithRecorders();
+    ASSERT_NE(zorv, nullptr);
+    const QPointer<QWidget> monitor = zorv->Symulacja->Monitor.data();
+    const QPointer<QWidget> oscilloscope = zorv->Symulacja->Oscyloskop.data();
+    ASSERT_TRUE(monitor && oscilloscope);
+    QWidget* other = OpenTaskWindow(window, QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(other, nullptr);
+    qobject_cast<TVuxForm*>(other)->MdiSubWindow()->showMaximized();
+    LetEventsRun();
+    Q_EMIT window->mnuOkno->aboutToShow();
+    for (QAction* a : window->mnuOkno->actions())
+        if (a->text().endsWith(zorv->MdiSubWindow()->windowTitle()))
+            a->trigger();
+    LetEventsRun();
+    ASSERT_TRUE(monitor && oscilloscope && monitor->isVisible() && oscilloscope->isVisible());
+    expectOff("Monitor", monitor, zorv);
+    expectOff("Oscyloskop", oscilloscope, zorv);
+    CloseChildWindows();
+
+    TZHRPkForm* rozbior = ZorvRozbior(zorv);
+    ASSERT_TRUE(rozbior);
+    expectOff("Rozbiór", rozbior, zorv);
+    CloseChildWindows();
+
+    auto* sewer = qobject_cast<TSiecZbMainForm*>(OpenTaskWindow(window, QStringLiteral("Sieć zbiorcza")));
+    ASSERT_TRUE(sewer && sewer->Task());
+    sewer->ShowMessage = [](const QString&) {};
+    for (int kind = 0; kind < 3; ++kind) {
+        QWidget* table = sewer->OpenTable(kind);
+        LetEventsRun();
+        expectOff("tabela", table, sewer);
+        // The user drags it over the tool bar and closes it: it opens again off it.
+        table->move(GlobalFrame(sewer->MdiSubWindow()).topLeft());
+        LetEventsRun();
+        table->close();
+        LetEventsRun();
+        sewer->OpenTable(kind);
+        LetEventsRun();
+        expectOff("tabela otwarta znów", table, sewer);
+        table->close();
+    }
 }
 
 // Counts the times a window is raised or lowered.

@@ -74,6 +74,7 @@
 #include "ZHRZadForm.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -175,12 +176,7 @@ private:
 // Lets the events and the idle queue run (closed tasks are freed there).
 void Settle()
 {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        if (TApplicationIdle* idle = ApplicationIdle())
-            idle->DoIdle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    LetClosedTasksGo();
 }
 
 // The tree's first item without children, or nullptr.
@@ -1165,6 +1161,88 @@ TEST_F(WindowLayout, EveryWindowThatKeepsItsPlaceOpensWhereItWasLeft)
     window->SetPmpBuforForm(pmpBuforForm);
     std::cout << "[ classes  ] " << seen.size() << " keep their place\n";
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// Guards the mend: "Bufor pomp" could not be maximised: its maximise button
+// left it as it was, since showing its inside again put it back at its
+// normal place. Maximised it stays so; closed and opened again it comes
+// back at its normal place.
+TEST_F(WindowLayout, BuforPompMaximisesAndComesBackNormalAfterItsClose)
+{
+    window->ShowBufPomp->trigger();
+    Settle();
+    QMdiSubWindow* frame = pmpBuforForm->MdiSubWindow();
+    ASSERT_NE(frame, nullptr);
+    const QRect normal = frame->geometry();
+    frame->showMaximized();
+    Settle();
+    EXPECT_TRUE(frame->isMaximized());
+    frame->close();
+    Settle();
+    window->ShowBufPomp->trigger();
+    Settle();
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->geometry(), normal);
+    frame->close();
+    Settle();
+}
+
+// Guards the mend: "Kafle" over a dozen windows (the duty point, fitting
+// with its found pumps, the catalogue structure, the buffer, a filter, the
+// replacements, the overlay, the motors' structure and card, KOP) laid them
+// over each other: "Przegląd produkcji pomp" about 65 px wide showing its
+// icon alone, the found pumps' title bar covered, and on the laptop screen
+// two title bars showing only their icons. Every tile shows its whole
+// title bar, caption and buttons, and none covers another's.
+TEST_F(WindowLayout, TilesShowEveryTitleBarWhole)
+{
+    const auto go = [this](const char* name) {
+        for (const TRoad& road : kRoads)
+            if (QLatin1String(road.name) == QLatin1String(name)) {
+                road.go(window);
+                Settle();
+                return;
+            }
+        ADD_FAILURE() << "no road " << name;
+    };
+    ASSERT_NE(OpenTaskWindow(window, QStringLiteral("Punkt pracy")), nullptr);
+    Settle();
+    go("Dobór pomp z dopasowaniem > Szukaj > Dobór silnika");
+    go("Filtr > Pokaż");
+    go("Zamienniki > ZORV > Wyświetl");
+    go("Nakładarka charakterystyk z pompą i rurociągiem");
+    go("Silniki > karta silnika");
+    window->ShowBufPomp->trigger();
+    Settle();
+    ASSERT_NE(OpenTaskWindow(window, QStringLiteral("KOP")), nullptr);
+    Settle();
+    QList<QMdiSubWindow*> shown = window->MdiClient->subWindowList();
+    shown.removeIf([](const QMdiSubWindow* sub) { return !sub->isVisible(); });
+    ASSERT_GE(shown.size(), 10);
+    Q_EMIT window->mnuOkno->aboutToShow();
+    Entry(window->mnuOkno, QStringLiteral("Kafle"))->trigger();
+    Settle();
+    const QMap<QString, int> titles = ShownTitles(window->MdiClient);
+    const QList<QMdiSubWindow*> stacked = window->MdiClient->subWindowList(QMdiArea::StackingOrder);
+    const QRect area = window->MdiClient->viewport()->rect();
+    for (int i = 0; i < stacked.size(); ++i) {
+        const QMdiSubWindow* sub = stacked[i];
+        if (!sub->isVisible())
+            continue;
+        const std::string name = sub->windowTitle().toStdString();
+        EXPECT_TRUE(area.contains(sub->geometry())) << name << " " << PlaceText(sub->geometry()).toStdString();
+        EXPECT_EQ(titles.value(sub->windowTitle() + QString::number(i)), sub->width()) << name;
+        // Its caption whole beside the icon and the three buttons.
+        const int title = sub->widget()->y();
+        const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+        EXPECT_GE(sub->width(), titleFont.horizontalAdvance(sub->windowTitle()) + 5 * title) << name;
+        for (int j = i + 1; j < stacked.size(); ++j)
+            if (stacked[j]->isVisible())
+                EXPECT_FALSE(stacked[j]->geometry().intersects(QRect(sub->pos(), QSize(sub->width(), title))))
+                    << stacked[j]->windowTitle().toStdString() << " over the title bar of " << name;
+        faults += LayoutFaultsOfAllPages(sub->widget(), QStringLiteral("Kafle > ") + sub->windowTitle());
+    }
+    ExpectNoFaults();
 }
 
 // Guards the mend: "Kaskada" laid the children out in the order they were

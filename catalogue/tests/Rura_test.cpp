@@ -577,6 +577,7 @@ TEST_F(RuraTest, KopFileSavedAndOpenedThroughTheMenuLeavesNoCompleterPopUp)
 
     auto other = std::make_unique<TKopZad>();
     auto* window = qobject_cast<TRura*>(other->GetForm());
+    window->TakeAsUnchanged(); // new, as the program hands it over: "Otwórz" asks nothing
     TModalAnswers answers({[&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);

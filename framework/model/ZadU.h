@@ -115,6 +115,12 @@ protected:
     virtual void CreateForm();
     // Stores the task's window; the task owns it.
     void SetForm(QObject* form) { form_ = form; }
+    // The task now holds what that file holds: named after it, unchanged.
+    void TakeFile(const QString& AFileName)
+    {
+        fileName_ = AFileName;
+        modified_ = false;
+    }
 
 private:
     static TZadanie* ReadTask(QIODevice& stream, const QString& AFileName);

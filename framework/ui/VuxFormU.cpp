@@ -79,6 +79,7 @@ void TVuxForm::ReturnToNormalPlace()
         frame->showNormal();
     if (arranged_ && normalPlace_.isValid())
         frame->setGeometry(normalPlace_);
+    arranged_ = false; // back where it was left: a drag from here is its own
 }
 
 void TVuxForm::FollowPlace()

@@ -426,7 +426,7 @@ void TDbfFile::WriteAt(const QList<QPair<qint64, QByteArray>>& parts)
     Detach();
     if (!ok)
         throw EDatabaseError(QStringLiteral("Nie można zapisać tabeli %1: %2")
-                                 .arg(path_, WriteFailureReason(path_, error, f.errorString())));
+                                 .arg(path_, WriteFailureReason(path_, error)));
     for (const auto& [at, data] : parts) {
         if (bytes_.size() < at + data.size())
             bytes_.resize(at + data.size());

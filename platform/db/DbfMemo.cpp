@@ -133,6 +133,6 @@ qint64 TDbfMemo::Append(const QByteArray& data)
     const int error = errno;
     if (!ok)
         throw EDatabaseError(QStringLiteral("Nie można zapisać pliku memo %1: %2")
-                                 .arg(path_, WriteFailureReason(path_, error, f.errorString())));
+                                 .arg(path_, WriteFailureReason(path_, error)));
     return next;
 }

@@ -111,7 +111,7 @@ private:
 
     [[noreturn]] void Fail(int error)
     {
-        const QString reason = WriteFailureReason(fileName_, error, file_.errorString());
+        const QString reason = WriteFailureReason(fileName_, error);
         file_.cancelWriting();
         throw EInOutError(
             QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(fileName_), reason));
@@ -124,7 +124,7 @@ private:
 
 } // namespace
 
-QString WriteFailureReason(const QString& fileName, int error, const QString& systemText)
+QString WriteFailureReason(const QString& fileName, int error)
 {
     // What the path tells comes first: Qt meets some of these causes
     // without a system error.
@@ -141,7 +141,9 @@ QString WriteFailureReason(const QString& fileName, int error, const QString& sy
         return CommonCause(ENOENT);
     if (!QFileInfo(info.path()).isWritable())
         return CommonCause(EACCES);
-    return QStringLiteral("błąd systemu (%1)").arg(systemText);
+    // The system's own text is English (or Qt's, "Unknown error" where Qt
+    // saw no error of its own): the number tells the cause.
+    return error != 0 ? QStringLiteral("błąd systemu nr %1").arg(error) : QStringLiteral("nieznany błąd systemu");
 }
 
 void SaveFileBytes(const QString& fileName, const QByteArray& bytes)

@@ -27,9 +27,9 @@ void SaveFilesBytes(const std::vector<std::pair<QString, QByteArray>>& files);
 void SaveFileWith(const QString& fileName, const std::function<void(QIODevice&)>& write);
 
 // Why writing fileName failed, in Polish: error is the system's error number
-// of the failed call (0 when unknown), systemText its own text, told only for
-// a cause without a Polish name.
-QString WriteFailureReason(const QString& fileName, int error, const QString& systemText);
+// of the failed call (0 when unknown); a cause without a Polish name is told
+// by that number.
+QString WriteFailureReason(const QString& fileName, int error);
 
 // A write past the process's file-size limit fails with an error to report
 // instead of ending the program (and the user's unsaved work) by SIGXFSZ.

@@ -171,7 +171,7 @@ TEST(SaveFile, ReadOnlyFileAndFolderAreNamedAsSuch)
 }
 
 // The causes a test cannot bring about (a full or read-only disk, a folder
-// without rights) by the system's error number; others keep its text.
+// without rights) by the system's error number.
 TEST(SaveFile, SystemErrorsOfASaveReadInPolish)
 {
     QTemporaryDir dir;
@@ -181,10 +181,28 @@ TEST(SaveFile, SystemErrorsOfASaveReadInPolish)
         {EACCES, QStringLiteral("brak uprawnień do zapisu")}, {EPERM, QStringLiteral("brak uprawnień do zapisu")},
         {EROFS, QStringLiteral("dysk jest tylko do odczytu")},
         {EFBIG, QStringLiteral("plik przekracza dopuszczalny rozmiar")},
-        {EIO, QStringLiteral("błąd systemu (Input/output error)")},
     };
     for (const auto& [error, reason] : cases)
-        EXPECT_EQ(WriteFailureReason(path, error, QStringLiteral("Input/output error")), reason) << error;
+        EXPECT_EQ(WriteFailureReason(path, error), reason) << error;
+}
+
+// Guards the mend: a cause without a Polish name (a file that is a mount
+// point cannot be replaced: EBUSY) was told in the system's English, or as
+// "Unknown error" for a long name. It is told in Polish by its number.
+TEST(SaveFile, ACauseWithoutAPolishNameIsToldInPolishByItsNumber)
+{
+    QTemporaryDir dir;
+    for (const QString& name : {QStringLiteral("a.txt"), QString(250, u'd')}) {
+        const QString path = dir.filePath(name);
+        SaveFileBytes(path, "stary");
+        const std::pair<int, QString> cases[] = {
+            {EBUSY, QStringLiteral("błąd systemu nr 16")},
+            {EIO, QStringLiteral("błąd systemu nr 5")},
+            {0, QStringLiteral("nieznany błąd systemu")},
+        };
+        for (const auto& [error, reason] : cases)
+            EXPECT_EQ(WriteFailureReason(path, error), reason) << error;
+    }
 }
 
 // Guards the mend: a file whose name left no room for the temporary file's

@@ -102,6 +102,14 @@ void SetFrame(QWidget* window, const QRect& frame)
         window->setProperty(kPlacedAt, window->geometry());
 }
 
+// A window made smaller to fit at placed beside its owner: that size is not
+// the window's own.
+void RememberOwnSize(QWidget* window, const QRect& placed)
+{
+    const QSize inside = placed.marginsRemoved(ExpectedMargins(window)).size();
+    window->setProperty(kOwnSize, inside != window->size() ? QVariant(window->size()) : QVariant());
+}
+
 // The size a window's frame may not go below: what its contents need.
 QSize LeastFrame(const QWidget* window)
 {
@@ -172,6 +180,18 @@ QList<QRect> ControlsOf(const QWidget* window)
     return controls;
 }
 
+// Where an MDI child's title bar lies on the screen, with its buttons;
+// nothing for another window (the window manager's title bar lies outside
+// its frame as the program knows it) or a maximised child (its buttons are
+// the menu bar's).
+QList<QRect> TitleBarOf(const QWidget* window)
+{
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(window);
+    if (!sub || !sub->widget() || !IsNormal(sub))
+        return {};
+    return {QRect(sub->mapToGlobal(QPoint(0, 0)), QSize(sub->width(), sub->widget()->y()))};
+}
+
 // Whether a size holds another whole.
 bool Holds(const QSize& size, const QSize& other)
 {
@@ -197,6 +217,10 @@ void KeepChildInside(QMdiSubWindow* sub)
 }
 
 const char kKeepQueued[] = "tarsilKeepQueued";
+// Shown before, and shown again now (not shown for the first time, at the
+// place its own code or its saved place gives it).
+const char kShownBefore[] = "tarsilShownBefore";
+const char kComesBack[] = "tarsilComesBack";
 // A window opened from a task window, hidden while the user works in
 // another child.
 const char kAwayWithOwner[] = "tarsilAwayWithOwner";
@@ -211,6 +235,14 @@ qint64 Covered(const QRect& r, const QRect& by)
 {
     const QRect both = r.intersected(by);
     return both.isEmpty() ? 0 : qint64(both.width()) * both.height();
+}
+
+qint64 CoveredOfAll(const QRect& r, const QList<QRect>& rects)
+{
+    qint64 covered = 0;
+    for (const QRect& other : rects)
+        covered += Covered(r, other);
+    return covered;
 }
 
 // The room in area right of anchor, left of it, below it or above it.
@@ -357,11 +389,8 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
                 const QList<int> places = PlacesAlong(anchor, side, s, area);
                 for (int i = 0; i < places.size(); ++i) {
                     const QRect r = PlaceBeside(anchor, side, s, places[i], area);
-                    qint64 coveredOthers = 0, coveredControls = 0;
-                    for (const QRect& other : others)
-                        coveredOthers += Covered(r, other);
-                    for (const QRect& control : controls)
-                        coveredControls += Covered(r, control);
+                    const qint64 coveredOthers = CoveredOfAll(r, others);
+                    const qint64 coveredControls = CoveredOfAll(r, controls);
                     // Away from the anchor's edges only to cover fewer controls.
                     const std::tuple score(coveredControls, i < 2 ? 0 : 1, Covered(r, owner), coveredOthers,
                                            -qint64(r.width()) * r.height());
@@ -405,6 +434,8 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
             const bool maximise = OpensMaximized(sub);
             QTimer::singleShot(0, sub, [sub, maximise] { FitMdiChild(sub, maximise); });
         } else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w)) {
+            w->setProperty(kComesBack, w->property(kShownBefore).toBool());
+            w->setProperty(kShownBefore, true);
             PlaceTopLevel(w);
         }
     } else if (type == QEvent::LayoutRequest && sub && sub->isVisible() && IsNormal(sub)
@@ -434,12 +465,8 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window)
     } else if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window)) {
         const QRect frame = FrameOf(window);
         if (const QWidget* owner = OwnerOf(window)) {
-            placed = Beside(frame, GlobalFrame(owner), work, BesideFrame(window), HelpersOf(owner, window),
-                            ControlsOf(owner));
-            // Made smaller to fit beside its owner: that size is not the
-            // window's own.
-            const QSize inside = placed.marginsRemoved(ExpectedMargins(window)).size();
-            window->setProperty(kOwnSize, inside != window->size() ? QVariant(window->size()) : QVariant());
+            placed = BesideOwner(window, owner);
+            RememberOwnSize(window, placed);
         } else {
             placed = frame;
             placed.moveCenter(work.center());
@@ -481,14 +508,45 @@ void TWindowPlacer::KeepLater(QWidget* window)
         return;
     window->setProperty(kKeepQueued, true);
     QPointer<QWidget> shown = window;
-    QPointer<QMdiArea> area = area_;
-    QTimer::singleShot(0, window, [shown, area] {
+    QTimer::singleShot(0, window, [this, shown] {
         if (!shown)
             return;
         shown->setProperty(kKeepQueued, false);
-        if (shown->isVisible())
-            KeepInWorkArea(shown, area);
+        if (!shown->isVisible())
+            return;
+        KeepInWorkArea(shown, area_);
+        if (shown->property(kComesBack).toBool())
+            KeepOffOwner(shown);
+        shown->setProperty(kComesBack, false);
     });
+}
+
+QRect TWindowPlacer::BesideOwner(const QWidget* window, const QWidget* owner) const
+{
+    return Beside(FrameOf(window), GlobalFrame(owner), WorkArea(area_), BesideFrame(window), HelpersOf(owner, window),
+                  ControlsOf(owner) + TitleBarOf(owner));
+}
+
+// A window opened from a task window, shown again where it was while its
+// task window moved, grew or was maximised, goes beside its task window
+// again where it covers controls or the title bar of it and a place there
+// covers fewer.
+void TWindowPlacer::KeepOffOwner(QWidget* window)
+{
+    if (!IsNormal(window) || window->isModal() || !window->parentWidget())
+        return;
+    const QWidget* owner = SubWindowOf(window->parentWidget());
+    if (!owner || !owner->isVisible())
+        return;
+    const QList<QRect> controls = ControlsOf(owner) + TitleBarOf(owner);
+    const qint64 covered = CoveredOfAll(FrameOf(window), controls);
+    if (covered == 0)
+        return;
+    const QRect placed = BesideOwner(window, owner);
+    if (CoveredOfAll(placed, controls) < covered) {
+        RememberOwnSize(window, placed);
+        SetFrame(window, placed);
+    }
 }
 
 // Windows opened from a task window come forward with it, over the main

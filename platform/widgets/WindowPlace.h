@@ -85,6 +85,8 @@ private:
     void PlaceTopLevel(QWidget* window);
     void Framed(QWidget* window);
     void KeepLater(QWidget* window);
+    QRect BesideOwner(const QWidget* window, const QWidget* owner) const;
+    void KeepOffOwner(QWidget* window);
     void StackHelpers();
     QList<QRect> HelpersOf(const QWidget* owner, const QWidget* window) const;
     QWidget* OwnerOf(const QWidget* window) const;

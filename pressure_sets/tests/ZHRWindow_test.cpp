@@ -577,6 +577,31 @@ double RoomBelowTheTop(double value, double full, int pixels)
 constexpr double kFieldMarkerPx = 3;
 constexpr double kOscMarkerPx = 4 + 1.5;
 
+// The round step (1, 2, 4, 5 or 8 times a power of ten) below step.
+double PreviousRoundStep(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = step / power;
+    double previous = 0.8; // below 1: 8 of the power below
+    for (const double m : {1.0, 2.0, 4.0, 5.0, 8.0})
+        if (m < mantissa - 1e-9)
+            previous = m;
+    return previous * power;
+}
+
+// A full scale of round steps, the least that holds a point at value with
+// its marker on a plot of that many pixels (the set's shut-off head and
+// largest flow gave 0..100 for a day of 14 m3/h and 40.6 m).
+void ExpectLeastScaleHolding(double scale, double value, int divisions, int pixels, const char* what)
+{
+    int decimals = 0;
+    const double step = CalcScaleStep(divisions, decimals, scale);
+    EXPECT_NEAR(divisions * step, scale, 1e-9 * scale) << what << ": round steps";
+    EXPECT_GE(RoomBelowTheTop(value, scale, pixels), kOscMarkerPx) << what;
+    EXPECT_LT(RoomBelowTheTop(value, divisions * PreviousRoundStep(step), pixels), kOscMarkerPx)
+        << what << ": " << scale << " for " << value;
+}
+
 TEST_F(ZHRWindow, DutyPointsOfTheWorkingFieldAndOscilloscopeStayBelowTheTopEdge)
 {
     TZHRZadForm* form = OpenOnSampleDay();
@@ -635,8 +660,11 @@ void ExpectOscilloscopeScalesOnTheirGridLines(TZHROscForm* osc)
     for (int i = 0; i <= n; ++i) {
         EXPECT_NEAR(flows[size_t(i)].Rect.center().x(), box.left() + box.width() * i / n, 1) << i;
         EXPECT_NEAR(heads[size_t(i)].Rect.center().y(), box.bottom() + 1 - box.height() * i / n, 1.5) << i;
-        EXPECT_NEAR(QString(flows[size_t(i)].Text).toDouble(), i * osc->View->QScale / n, 1e-9) << i;
-        EXPECT_NEAR(QString(heads[size_t(i)].Text).toDouble(), i * osc->View->HScale / n, 1e-9) << i;
+        double flow = -1, head = -1;
+        EXPECT_TRUE(TryStrToFloat(QString(flows[size_t(i)].Text), flow)) << i;
+        EXPECT_TRUE(TryStrToFloat(QString(heads[size_t(i)].Text), head)) << i;
+        EXPECT_NEAR(flow, i * osc->View->QScale / n, 1e-9) << i;
+        EXPECT_NEAR(head, i * osc->View->HScale / n, 1e-9) << i;
     }
 }
 
@@ -678,6 +706,10 @@ TEST_F(ZHRWindow, VelmOscilloscopeOfFiveDivisionsWritesItsSixTextsOnItsGridLines
     form->Oscyloskop->RefreshView();
     QCoreApplication::processEvents();
     ExpectOscilloscopeScalesOnTheirGridLines(form->Oscyloskop);
+    // Five round steps of the day's largest flow and head, each axis its own.
+    const TZHROscView* view = form->Oscyloskop->View;
+    ExpectLeastScaleHolding(view->QScale, form->Task()->MaxQ(), 5, view->width(), "Q");
+    ExpectLeastScaleHolding(view->HScale, form->Task()->MaxHead(), 5, view->height(), "H");
 }
 
 // The first and last rows of the Velm source's colour on the "Dane"
@@ -1000,31 +1032,37 @@ TEST_F(ZHRWindow, MonitorScaleRowsReadTheStepBetweenOneDivisionAndItsUnit)
     form->Symulacja->StopBtn->click();
 }
 
-// Guards the mend: the oscilloscope widened its scales during the run
-// whenever a working point passed them. They are ten round steps of the
-// day's largest flow and head, or of the set's highest flow and head where
-// those reach further, set before the run and kept through it.
-TEST_F(ZHRWindow, OscilloscopeScalesAreSetBeforeTheRunAndKeptThroughIt)
+// Guards the mends: the oscilloscope widened its scales during the run
+// whenever a working point passed them; then it took the set's highest flow
+// and head for its scales before the run, the trace squeezed into a corner.
+// Its scales are round steps of the day's largest flow and head; one that a
+// working point (its marker) would leave grows to hold it, and only then.
+TEST_F(ZHRWindow, OscilloscopeScalesAreTheDaysAndGrowOnlyToHoldTheTrace)
 {
     TZHRZadForm* form = OpenOnSampleDay();
     ASSERT_NE(form, nullptr);
     TZHRZad* task = form->Task();
     TZHROscForm* osc = ChooseASetAndOpenTheOscilloscope(form);
     ASSERT_NE(osc, nullptr);
-    TZestCharData* data = task->GetSymPompa()->GetZestCharData();
-    int decimals = 0;
-    const double qScale = 10 * CalcScaleStep(10, decimals, std::max(task->MaxQ(), data->GetFullSetQMax()));
-    const double hScale = 10 * CalcScaleStep(10, decimals, std::max(task->MaxHead(), data->GetHighestHead()));
-    EXPECT_DOUBLE_EQ(osc->View->QScale, qScale);
-    EXPECT_DOUBLE_EQ(osc->View->HScale, hScale);
+    TZHROscView* view = osc->View;
+    ExpectLeastScaleHolding(view->QScale, task->MaxQ(), 10, view->width(), "Q");
+    ExpectLeastScaleHolding(view->HScale, task->MaxHead(), 10, view->height(), "H");
     form->Symulacja->StartBtn->click();
+    double reachedQ = task->MaxQ(), reachedH = task->MaxHead();
     for (int i = 0; i < 288; ++i) {
+        const double qScale = view->QScale, hScale = view->HScale;
         task->Symulator()->Step();
         const TZHRZadSymSnapshot& s = task->Symulator()->Snapshots.back();
-        ASSERT_EQ(osc->View->QScale, qScale) << s.Time << " h";
-        ASSERT_EQ(osc->View->HScale, hScale) << s.Time << " h";
-        EXPECT_LE(s.Q, qScale) << s.Time << " h";
-        EXPECT_LE(s.H, hScale) << s.Time << " h";
+        reachedQ = std::max(reachedQ, s.Q);
+        reachedH = std::max(reachedH, s.H);
+        EXPECT_GE(RoomBelowTheTop(s.H, view->HScale, view->height()), kOscMarkerPx) << s.Time << " h";
+        EXPECT_GE(RoomBelowTheTop(s.Q, view->QScale, view->width()), kOscMarkerPx) << s.Time << " h";
+        if (RoomBelowTheTop(s.Q, qScale, view->width()) >= kOscMarkerPx)
+            ASSERT_EQ(view->QScale, qScale) << s.Time << " h";
+        if (RoomBelowTheTop(s.H, hScale, view->height()) >= kOscMarkerPx)
+            ASSERT_EQ(view->HScale, hScale) << s.Time << " h";
     }
+    ExpectLeastScaleHolding(view->QScale, reachedQ, 10, view->width(), "Q reached");
+    ExpectLeastScaleHolding(view->HScale, reachedH, 10, view->height(), "H reached");
     form->Symulacja->StopBtn->click();
 }

@@ -330,9 +330,9 @@ void TZHROscView::DrawOverlay(QPainter& p, QSize size)
     if (!list || list->empty() || Drawn() == 0)
         return;
     const TZHRZadSymSnapshot& s = list->at(size_t(Drawn() - 1));
-    p.setPen(QPen(Qt::white, 3));
+    p.setPen(QPen(Qt::white, kMarkerPen));
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(At(size, s.Q, s.H), 4, 4);
+    p.drawEllipse(At(size, s.Q, s.H), kMarkerRadius, kMarkerRadius);
 }
 
 namespace {
@@ -437,32 +437,70 @@ void TZHROscForm::SetDivisions(int n)
     RefreshView();
 }
 
-// Ten round steps of the day's largest flow and head, fixed for the run. A
-// set may work beyond them (above the heads asked of it, or past the
-// flows): a scale its set can pass holds the set's highest value instead,
-// so that no working point leaves the box.
+// The highest flow and head the trace has reached in the simulated day,
+// read on from the snapshots not read yet.
+void TZHROscForm::FollowTrace()
+{
+    const auto* list = task_->Symulator() ? &task_->Symulator()->Snapshots : nullptr;
+    const int generation = task_->Symulator() ? task_->Symulator()->Generation() : -1;
+    if (!list || generation != traceGeneration_ || list->size() < traceRead_) {
+        traceGeneration_ = generation;
+        traceRead_ = 0;
+        traceQ_ = traceH_ = 0;
+    }
+    for (; list && traceRead_ < list->size(); ++traceRead_) {
+        traceQ_ = std::max(traceQ_, (*list)[traceRead_].Q);
+        traceH_ = std::max(traceH_, (*list)[traceRead_].H);
+    }
+}
+
+namespace {
+
+// The value a scale must reach for a point at value to show its whole
+// marker inside a box of that many pixels.
+double WithMarkerRoom(double value, int pixels)
+{
+    const double room = TZHROscView::kMarkerRadius + TZHROscView::kMarkerPen / 2.0 + 1;
+    return pixels > 2 * room ? value * pixels / (pixels - room) : value;
+}
+
+// A full scale of n round steps of largest, or of reached where the
+// trace would leave that, each with its marker's room in a box of that
+// many pixels; its step's decimals.
+double FullScale(int n, double largest, double reached, int pixels, int& decimals)
+{
+    const double scale = n * CalcScaleStep(n, decimals, WithMarkerRoom(largest, pixels));
+    const double trace = WithMarkerRoom(reached, pixels);
+    return trace > scale ? n * CalcScaleStep(n, decimals, trace) : scale;
+}
+
+QStringList ScaleTexts(int n, double scale, int decimals)
+{
+    const QString mask = decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0");
+    QStringList texts;
+    for (int i = 0; i <= n; ++i)
+        texts << FormatFloat(mask, scale * i / n);
+    return texts;
+}
+
+} // namespace
+
+// The full scales are n round steps of the day's largest flow and head,
+// with room for the marker of a point there; a scale the trace would leave
+// (the set works above the heads asked of it, or past the flows) takes the
+// trace's reach instead, and the trace is drawn again on it.
 void TZHROscForm::SetScales()
 {
-    double qMax = task_->MaxQ(), hMax = task_->MaxHead();
-    TZHRPompa* set = task_->GetSymPompa();
-    if (TZestCharData* data = set ? set->GetZestCharData() : nullptr) {
-        qMax = std::max(qMax, data->GetFullSetQMax());
-        hMax = std::max(hMax, data->GetHighestHead());
-    }
+    FollowTrace();
     const int n = View->Divisions;
     int qDec = 0, hDec = 0;
-    const double qStep = CalcScaleStep(n, qDec, qMax);
-    const double hStep = CalcScaleStep(n, hDec, hMax);
-    if (View->QScale != n * qStep || View->HScale != n * hStep)
+    const double qScale = FullScale(n, task_->MaxQ(), traceQ_, View->width(), qDec);
+    const double hScale = FullScale(n, task_->MaxHead(), traceH_, View->height(), hDec);
+    if (View->QScale != qScale || View->HScale != hScale)
         View->Clear();
-    View->QScale = n * qStep;
-    View->HScale = n * hStep;
-    QStringList qTexts, hTexts;
-    for (int i = 0; i <= n; ++i) {
-        qTexts << QString::number(i * qStep, 'f', qDec);
-        hTexts << QString::number(i * hStep, 'f', hDec);
-    }
-    Panel->SetScaleTexts(qTexts, hTexts);
+    View->QScale = qScale;
+    View->HScale = hScale;
+    Panel->SetScaleTexts(ScaleTexts(n, qScale, qDec), ScaleTexts(n, hScale, hDec));
 }
 
 void TZHROscForm::RefreshView()

@@ -79,6 +79,8 @@ public:
 
     double QScale = 1, HScale = 1;
     int Divisions = 10;   // grid cells each way
+    // The newest point's circle.
+    static constexpr int kMarkerRadius = 4, kMarkerPen = 3; // px
 
 protected:
     void DrawGrid(QPainter& p, QSize size) override;
@@ -155,9 +157,14 @@ public:
     TZHROscView* View;
 
 private:
+    void FollowTrace();
     void SetScales();
 
     QPointer<TZHRZad> task_;
+    // The highest flow and head of the trace so far.
+    double traceQ_ = 0, traceH_ = 0;
+    size_t traceRead_ = 0;
+    int traceGeneration_ = -1;
 };
 
 // Index of each recorded quantity's check box.

@@ -45,7 +45,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QStatusBar>
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,6 +55,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QFontMetrics>
@@ -75,6 +75,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -85,6 +86,12 @@ protected:
         SampleMainWindowTest::SetUp();
         if (IsSkipped())
             return;
+        OpenEditor();
+    }
+
+    // "Zadania" > "Sieć zbiorcza": a new network in its editor.
+    void OpenEditor()
+    {
         form = qobject_cast<TSiecZbMainForm*>(OpenTaskWindow(window, QStringLiteral("Sieć zbiorcza")));
         ASSERT_NE(form, nullptr);
         task = form->Task();
@@ -681,12 +688,7 @@ TEST_F(SiecZbWindow, TheReportJoinsFourPagesOfResults)
 // pages joined from four reports have no report to print them again.
 TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
 {
-    QPrinter& printer = QRProgramPrinter();
-    const auto restore = qScopeGuard(
-        [&printer, format = printer.outputFormat(), file = printer.outputFileName()] {
-            printer.setOutputFileName(file);
-            printer.setOutputFormat(format);
-        });
+    const TKeptProgramPrinter keptPrinter;
     ASSERT_NE(DrawNetwork(), nullptr);
     form->ActOblicz->trigger();
     ASSERT_TRUE(task->HasResults());
@@ -892,5 +894,176 @@ TEST_F(SiecZbWindow, TablesShowTheirHeadersAndValuesWholeBesideTheFixedColumn)
         // The fixed column is never selected; the others are.
         EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsSelectable);
         EXPECT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsSelectable);
+    }
+}
+
+namespace {
+
+// Watches a table's grid while the table goes: an event reaching the grid
+// once the table's own parts are gone, while the grid still holds the
+// table's model, lets the grid ask the gone table for its texts.
+class TGridAfterItsTable : public QObject {
+public:
+    explicit TGridAfterItsTable(TSiecZbGridForm* table) : grid_(table->Grid), model_(table->Grid->model())
+    {
+        for (QWidget* w : {table->Grid->viewport(), table->Grid->horizontalHeader()->viewport()})
+            w->installEventFilter(this);
+    }
+    bool AskedTheGoneTable = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        // The grid itself may be going too: then it asks nothing more.
+        const auto* grid = qobject_cast<const QAbstractItemView*>(grid_.data());
+        if (grid && !qobject_cast<const TZadGridForm*>(grid->window()) && grid->model() == model_)
+            AskedTheGoneTable = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> grid_;
+    const QAbstractItemModel* model_;
+};
+
+// What a user does in the network's editor before closing it.
+enum class TStep {
+    Tables,       // "Tabele": the three tables
+    Lines,        // "Linie ciśnień" of the station, closed again
+    LinesOpen,    // "Linie ciśnień" of the station, left open
+    Card,         // a double click on the station's pump: its card
+    CardClosed,   // the card closed again
+    Report,       // "Podgląd raportu", "Drukuj" to a PDF file, the preview closed
+    ReportOpen,   // "Podgląd raportu", "Drukuj" to a PDF file, the preview left open
+    Save,         // Ctrl+S to a new file
+};
+
+} // namespace
+
+// Guards the mend: the program ended without a word, now and then, when
+// the editor was closed with Ctrl+F4 after its tables, pressure lines and
+// report had been opened and the network saved: a table freed while shown
+// was hidden after its own parts were gone, and its grid asked it for its
+// header texts. Closed with its windows open or closed, in each order, the
+// editor goes and takes its tables and charts along; a preview or a card
+// left open closes later.
+TEST_F(SiecZbWindow, ClosingTheEditorAfterItsWindowsTakesThemAlongAndNothingElse)
+{
+    const TKeptProgramPrinter keptPrinter;
+    using enum TStep;
+    const struct {
+        const char* name;
+        QList<TStep> steps;
+    } cases[] = {
+        {"tables, lines, report, save", {Tables, Lines, Report, Save}},
+        {"report, lines, tables, save", {Report, Lines, Tables, Save}},
+        {"tables open, save", {Tables, Save}},
+        {"lines left open", {Tables, LinesOpen}},
+        {"card left open", {Tables, Card, Save}},
+        {"card closed, report", {Card, CardClosed, Report, Save}},
+        {"preview left open", {Tables, Lines, ReportOpen, Save}},
+        {"preview and card left open", {ReportOpen, Card, Tables, Save}},
+    };
+    QTemporaryDir dir;
+    int saved = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int time = 0; time < 3; ++time) {
+            if (!form)
+                OpenEditor();
+            ASSERT_NE(form, nullptr);
+            form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+            TSiecZbPompow* station = DrawNetwork();
+            ASSERT_NE(station, nullptr);
+            form->ActOblicz->trigger();
+            ASSERT_TRUE(task->HasResults());
+            QList<QPointer<QWidget>> opened;
+            std::vector<std::unique_ptr<TGridAfterItsTable>> tables;
+            for (const TStep step : c.steps) {
+                switch (step) {
+                case Tables:
+                    for (int kind = 0; kind < 3; ++kind) {
+                        opened << form->OpenTable(kind);
+                        tables.push_back(std::make_unique<TGridAfterItsTable>(form->OpenTable(kind)));
+                    }
+                    break;
+                case Lines:
+                case LinesOpen: {
+                    form->SelectElement(station);
+                    QPointer<QWidget> lines = form->OpenPressureLines();
+                    ASSERT_TRUE(lines);
+                    QCoreApplication::processEvents();
+                    if (step == Lines)
+                        lines->close();
+                    opened << lines;
+                    break;
+                }
+                case Card:
+                    form->SelectElement(station);
+                    form->StationPage->OnOpenPump(station->GetPump(0));
+                    for (QWidget* w : QApplication::allWidgets())
+                        if (auto* card = qobject_cast<TFormPompy*>(w))
+                            opened << card;
+                    break;
+                case CardClosed:
+                    for (QWidget* w : QApplication::allWidgets())
+                        if (auto* card = qobject_cast<TFormPompy*>(w))
+                            card->close();
+                    break;
+                case Report:
+                case ReportOpen: {
+                    ASSERT_NE(form->OpenReport(), nullptr);
+                    QPointer<TRCPreviewForm> preview;
+                    for (QWidget* w : QApplication::topLevelWidgets())
+                        if (auto* shown = qobject_cast<TRCPreviewForm*>(w); shown && shown->isVisible())
+                            preview = shown;
+                    ASSERT_TRUE(preview);
+                    TModalAnswers answers({PrintToPdf(dir.filePath(QStringLiteral("siec%1.pdf").arg(++saved)))});
+                    QTest::mouseClick(preview->PrintBtn, Qt::LeftButton);
+                    EXPECT_TRUE(answers.AllGiven());
+                    if (step == Report)
+                        preview->close();
+                    opened << preview.data();
+                    break;
+                }
+                case Save: {
+                    const QString file = dir.filePath(QStringLiteral("siec%1.tbz").arg(++saved));
+                    form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
+                    // Back in the editor, "Plik" > "Zapisz" (Ctrl+S) in the program's menu bar.
+                    window->MdiClient->setActiveSubWindow(form->MdiSubWindow());
+                    QAction* zapisz = form->WQ_MainMenu->actions().value(0);
+                    ASSERT_TRUE(zapisz && window->menuBar()->actions().contains(form->WQ_MainMenu->menuAction()));
+                    EXPECT_EQ(zapisz->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+                    zapisz->trigger();
+                    EXPECT_TRUE(QFile::exists(file));
+                    break;
+                }
+                }
+                QCoreApplication::processEvents();
+            }
+            QPointer<TSiecZbMainForm> editor = form;
+            if (!QApplication::activeModalWidget())
+                QTest::keyClick(window->windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+            else
+                form->Frame()->close(); // its modal window has the keys
+            LetClosedTasksGo();
+            EXPECT_TRUE(editor.isNull());
+            for (const auto& table : tables)
+                EXPECT_FALSE(table->AskedTheGoneTable);
+            EXPECT_TRUE(window->isVisible());
+            // The preview and a card (holding its own pump) stay until
+            // their user closes them; the rest went with the editor.
+            for (const QPointer<QWidget>& w : opened)
+                EXPECT_TRUE(w.isNull() || !w->isVisible() || qobject_cast<TRCPreviewForm*>(w)
+                            || qobject_cast<TFormPompy*>(w))
+                    << w->windowTitle().toStdString();
+            for (const QPointer<QWidget>& w : opened)
+                if (w && w->isVisible())
+                    w->close();
+            LetClosedTasksGo();
+            EXPECT_TRUE(window->MdiClient->subWindowList().isEmpty());
+            form = nullptr;
+            task = nullptr;
+        }
     }
 }

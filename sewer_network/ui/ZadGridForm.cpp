@@ -92,6 +92,11 @@ TZadGridForm::TZadGridForm(QWidget* parent) : TZadForm(parent)
     });
 }
 
+TZadGridForm::~TZadGridForm()
+{
+    Grid->setModel(nullptr);
+}
+
 void TZadGridForm::GetCellText(const QString&, int, int& align, QString& text) const
 {
     align = 0;

@@ -13,6 +13,10 @@ class TZadGridForm : public TZadForm {
     Q_OBJECT
 public:
     explicit TZadGridForm(QWidget* parent = nullptr);
+    // The grid asks the window for its texts no more: a window freed while
+    // shown is hidden after its own parts are gone, and its grid lays out
+    // its header once more while it goes.
+    ~TZadGridForm() override;
 
     // Alignment: 0 left, 1 right, 2 centred.
     virtual void GetCellText(const QString& key, int row, int& align, QString& text) const;

@@ -48,6 +48,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -487,6 +488,65 @@ TEST_F(CatalogueBrowsingTest, AClosedCardGivesTheFocusBackToTheWindowItWasOpened
     frame->close();
     RunDeferredDeletes();
     EXPECT_EQ(window_->MdiClient->activeSubWindow(), opener);
+}
+
+// Guards the mend: a card opened maximised from the browser of the
+// structure window, when closed, left the structure window maximised, back
+// on its first page and under the duty-point window, which a click or
+// "Okno" did not bring forward. The window the card came from comes back
+// as it was: normal, in front, on its page.
+TEST_F(CatalogueBrowsingTest, AClosedMaximisedCardLeavesItsWindowAsItWasInFront)
+{
+    ASSERT_NE(OpenTaskWindow(window_.get(), QStringLiteral("Punkt pracy")), nullptr);
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    form->WyswButton->click();
+    TPompPrzeglForm* browser = window_->Browser();
+    ASSERT_NE(browser, nullptr);
+    QWidget* page = form->PageControl->currentWidget();
+    QMdiSubWindow* structure = form->MdiSubWindow();
+    ASSERT_FALSE(structure->isMaximized());
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        DoubleClickFirstRow(browser);
+        auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->parentWidget()->isMaximized());
+        QTest::mouseClick(card->ZamknijBtn, Qt::LeftButton);
+        RunDeferredDeletes();
+        ASSERT_EQ(window_->PumpCard(), nullptr);
+        EXPECT_EQ(window_->MdiClient->activeSubWindow(), structure);
+        EXPECT_FALSE(structure->isMaximized());
+        EXPECT_EQ(window_->MdiClient->subWindowList(QMdiArea::StackingOrder).last(), structure);
+        EXPECT_EQ(form->PageControl->currentWidget(), page);
+    }
+}
+
+// Guards the mends: the tree's pane grew by a scroll bar's width each time
+// the structure window was restored, and the window went back to the page
+// its selection first showed.
+TEST_F(CatalogueBrowsingTest, TheTreesPaneKeepsItsWidthAndPageThroughRestoring)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    form->TreeView->setCurrentItem(form->TreeView->currentItem()->parent()); // a series: its pictures
+    form->WyswButton->click(); // its pumps
+    RunDeferredDeletes();
+    QWidget* page = form->PageControl->currentWidget();
+    const int width = form->Splitter->sizes().value(0);
+    for (int time = 1; time <= 3; ++time) {
+        SCOPED_TRACE(time);
+        form->MdiSubWindow()->showMaximized();
+        RunDeferredDeletes();
+        form->MdiSubWindow()->showNormal();
+        RunDeferredDeletes();
+        form->MdiSubWindow()->showMinimized();
+        RunDeferredDeletes();
+        form->MdiSubWindow()->showNormal();
+        RunDeferredDeletes();
+        EXPECT_EQ(form->Splitter->sizes().value(0), width);
+        EXPECT_EQ(form->PageControl->currentWidget(), page);
+    }
 }
 
 TEST_F(CatalogueBrowsingTest, DoubleClickInTheBrowserOpensTheCardOfThatPump)

@@ -33,6 +33,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,6 +219,37 @@ TEST_F(DutyPointWindowsTest, SearchRunsToTheEndAndSortsByEveryColumn)
     names = Names(task);
     EXPECT_TRUE(std::is_sorted(names.rbegin(), names.rend()));
 
+    task->SetModified(false);
+    form->close();
+}
+
+// Guards the mend: a single click on a column's title moved the red arrow
+// there (and flipped it on the next click) while the rows stayed in score
+// order. The arrow shows the order in force: a click changes neither.
+TEST_F(DutyPointWindowsTest, ASingleClickOnATitleLeavesTheOrderAndItsArrow)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    Search(form);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    ASSERT_TRUE(found);
+    TStdZadSzukPomp* task = form->GetTask();
+    QHeaderView* header = found->Grid->horizontalHeader();
+    const int score = found->FindColumn("WDOBR");
+    ASSERT_EQ(found->SortColumn, score);
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+    const QStringList inScoreOrder = Names(task);
+    for (const char* key : {"NAZWA", "NAZWA", "WDOBR", "WDOBR"}) {
+        SCOPED_TRACE(key);
+        const int col = found->FindColumn(key);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(col) + 5, header->height() / 2));
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // no double click
+        EXPECT_EQ(Names(task), inScoreOrder);
+        EXPECT_EQ(found->SortColumn, score);
+        EXPECT_EQ(header->sortIndicatorSection(), score);
+        EXPECT_EQ(header->sortIndicatorOrder(), order);
+    }
     task->SetModified(false);
     form->close();
 }

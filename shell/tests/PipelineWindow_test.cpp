@@ -20,6 +20,7 @@
 #include "SysUtils.h"
 #include "TaskWindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,12 +28,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -66,7 +70,42 @@ protected:
         return false;
     }
 
+    // The user turns to the program's window: the window manager makes it
+    // the active one.
+    void TurnToTheProgram()
+    {
+        QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+    }
+
+    // Q typed into its edit as a user types it.
+    void TypeQ(const QString& text)
+    {
+        TurnToTheProgram();
+        TypeAsUser(rura->QEdit, text);
+    }
+
+    // Ctrl+O in the program's window, the pipeline's window in front.
+    void PressCtrlO()
+    {
+        TurnToTheProgram();
+        QTest::keyClick(window->windowHandle(), Qt::Key_O, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+
+    // The close questions asked, each answered with answer.
+    QStringList& Asked(QMessageBox::StandardButton answer)
+    {
+        asked.clear();
+        rura->AskYesNoCancel = [this, answer](const QString& text, const QString& caption) {
+            asked << text + u'|' + caption;
+            return int(answer);
+        };
+        return asked;
+    }
+
     TRura* rura = nullptr;
+    QStringList asked;
 };
 
 QStringList HeaderTitles(const QAbstractItemModel* model)
@@ -200,6 +239,74 @@ TEST_F(PipelineWindow, ClosingAFittingsViewTakesItsFrameAlong)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(frames(), before);
     EXPECT_EQ(window->MdiClient->findChild<TArmElemForm*>(), nullptr);
+}
+
+// Guards the mend: "Otwórz" replaced a changed pipeline by the file read,
+// the change lost without a question. It asks first, as a close does:
+// "Anuluj" keeps the pipeline, "Nie" lets the file replace it, "Tak" saves
+// it before.
+TEST_F(PipelineWindow, OtworzAsksAboutTheChangesFirst)
+{
+    TWindowManagerStandIn windowManager(window);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rura1.kop"));
+    TKopZad* kop = rura->Kop();
+    TypeQ(QStringLiteral("36"));
+    rura->SaveKop(file);
+    rura->OpenDialog->setDirectory(dir.path()); // where the user went before
+    const struct {
+        QMessageBox::StandardButton answer;
+        double shownQ; // m3/h after Ctrl+O
+        double savedQ; // m3/h in the file after Ctrl+O
+    } cases[] = {{QMessageBox::Cancel, 50, 36}, {QMessageBox::No, 36, 36}, {QMessageBox::Yes, 50, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TypeQ(QStringLiteral("50"));
+        ASSERT_NEAR(kop->GetQm3h(), 50, 1e-9);
+        Asked(c.answer);
+        if (c.answer != QMessageBox::Cancel)
+            AnswerFileDialog(QStringLiteral("rura1.kop"));
+        PressCtrlO();
+        EXPECT_EQ(asked, QStringList{QStringLiteral("Zachować zmiany?|") + file});
+        EXPECT_NEAR(kop->GetQm3h(), c.shownQ, 1e-9);
+        std::unique_ptr<TZadanie> saved(TZadanie::LoadFromFile(file));
+        EXPECT_NEAR(qobject_cast<TKopZad*>(saved.get())->GetQm3h(), c.savedQ, 1e-9);
+        EXPECT_EQ(kop->Modified(), c.answer == QMessageBox::Cancel);
+    }
+}
+
+// Guards the mend: a pipeline read with the window's "Otwórz" counted as
+// changed and unnamed: closed untouched, it asked "Zachować zmiany?" under
+// "Bez nazwy". It is the file's, unchanged, and a question names the file.
+TEST_F(PipelineWindow, APipelineReadWithOtworzIsTheFilesAndUnchanged)
+{
+    TWindowManagerStandIn windowManager(window);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("rura1.kop"));
+    TypeQ(QStringLiteral("36"));
+    rura->SaveKop(file);
+    CloseTaskWindows(window);
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "changed" : "untouched");
+        rura = qobject_cast<TRura*>(OpenTaskWindow(window, QStringLiteral("KOP")));
+        ASSERT_NE(rura, nullptr);
+        QPointer<TRura> opened = rura;
+        rura->OpenDialog->setDirectory(dir.path());
+        Asked(QMessageBox::No);
+        AnswerFileDialog(QStringLiteral("rura1.kop"));
+        PressCtrlO();
+        EXPECT_TRUE(asked.isEmpty()) << asked.join(u'\n').toStdString(); // a new pipeline, untouched
+        EXPECT_NEAR(rura->Kop()->GetQm3h(), 36, 1e-9);
+        EXPECT_EQ(rura->Kop()->FileName(), file);
+        EXPECT_FALSE(rura->Kop()->Modified());
+        if (changed)
+            TypeQ(QStringLiteral("50"));
+        TurnToTheProgram();
+        QTest::keyClick(window->windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+        LetClosedTasksGo();
+        EXPECT_TRUE(opened.isNull());
+        EXPECT_EQ(asked, changed ? QStringList{QStringLiteral("Zachować zmiany?|") + file} : QStringList());
+    }
 }
 
 } // namespace

@@ -215,6 +215,7 @@ private:
     QPointer<QWidget> card_;
     QPointer<TFPompyIBrwPomp> host_;
     bool keepMaximized_ = false;  // the window was maximised when the card came
+    QPointer<QMdiSubWindow> cardFrame_;  // of a card on its own
     bool closingCard_ = false;    // the main window frees the card itself
     bool hostClosing_ = false;
     bool cardPending_ = false;    // a row move waits to replace the card

@@ -140,6 +140,8 @@ void TTarsilGlowneOkno::ShowPumpCardFromBrowser()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     const int page = CardPage(card_);
+    if (!card_)
+        keepMaximized_ = ActiveChildMaximized(MdiClient);
     FreeCard();
     TPompa* pump = browser_->PumpOfCurrentRow(nullptr);
     if (!pump)
@@ -149,7 +151,6 @@ void TTarsilGlowneOkno::ShowPumpCardFromBrowser()
     const auto release = qScopeGuard([pump] { pump->Release(); });
     QWidget* card = nullptr;
     if (DockedPresentation()) {
-        keepMaximized_ = ActiveChildMaximized(MdiClient);
         if (!host_) {
             auto* host = new TFPompyIBrwPomp;
             host_ = host;
@@ -182,14 +183,16 @@ void TTarsilGlowneOkno::ShowPumpCardFromBrowser()
             }
         }
     } else {
-        keepMaximized_ = browser_->isMaximized();
         card = CreatePumpForm(pump, nullptr, 1);
         if (card) {
             auto* sub = qobject_cast<QMdiSubWindow*>(card->parentWidget());
             if (!sub || sub->mdiArea() != MdiClient)
                 ShowForm(card);
-            if (QWidget* frame = card->parentWidget())
-                frame->showMaximized();
+            cardFrame_ = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+            if (cardFrame_) {
+                cardFrame_->showMaximized();
+                cardFrame_->installEventFilter(this);
+            }
         }
     }
     card_ = card;
@@ -241,6 +244,11 @@ void TTarsilGlowneOkno::CardGone()
             host_->MdiSubWindow()->showNormal();
         hostClosing_ = true;
         host_->MdiSubWindow() ? host_->MdiSubWindow()->deleteLater() : host_->deleteLater();
+    } else if (cardFrame_ && !keepMaximized_) {
+        // The area hands a closing maximised child's state on to the next
+        // one: the card's frame goes normal first, so that the window the
+        // card came from comes back as it was.
+        cardFrame_->showNormal();
     }
 }
 
@@ -291,6 +299,9 @@ bool TTarsilGlowneOkno::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == tlbarPro->widgetForAction(ShowBufPomp) && BufferButtonEvent(e))
         return true;
+    // The card closed by its frame (its title bar, Ctrl+F4).
+    if (watched == cardFrame_ && e->type() == QEvent::Close && !keepMaximized_)
+        cardFrame_->showNormal();
     return QMainWindow::eventFilter(watched, e);
 }
 

@@ -3,6 +3,9 @@
 #include "VuxFormU.h"
 #include "WindowPlace.h"
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -29,6 +32,14 @@ QSize LeastTile(const QMdiSubWindow* sub)
 {
     const auto* form = qobject_cast<const TVuxForm*>(sub->widget());
     return sub->minimumSizeHint().expandedTo(form ? form->NormalPlace().size() : sub->size());
+}
+
+// The width a child's title bar needs to show its caption whole beside its
+// icon and its three buttons.
+int TitleBarWidth(const QMdiSubWindow* sub, int title)
+{
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    return fm.horizontalAdvance(sub->windowTitle()) + 5 * title;
 }
 
 // The least run of a title bar a user needs in view to take it.
@@ -98,6 +109,108 @@ void SpreadTitleBars(QList<QRect>& rects, const QRect& viewport, int title)
     }
 }
 
+// The tops of rows of those heights in an area of that height: each row
+// below the one above it where the area has room, else moved up as evenly
+// as it takes to end inside the area, but never onto the title bar of the
+// row above; none where the area cannot hold them so.
+QList<int> RowTops(const QList<int>& heights, int area, int title)
+{
+    QList<int> tops;
+    int natural = 0;
+    for (const int h : heights) {
+        tops << natural;
+        natural += h;
+    }
+    const int lastTop = std::max(0, area - heights.last());
+    if (tops.last() > lastTop)
+        for (int& top : tops)
+            top = int(qint64(top) * lastTop / tops.last());
+    // The least room: a title bar between rows, every row ending inside.
+    QList<int> highest(tops.size());
+    for (qsizetype r = tops.size() - 1; r >= 0; --r)
+        highest[r] = std::min(area - heights[r], r + 1 < tops.size() ? highest[r + 1] - title : area);
+    if (highest.first() < 0)
+        return {};
+    for (qsizetype r = 0; r < tops.size(); ++r)
+        tops[r] = std::max(r > 0 ? tops[r - 1] + title : 0, std::min(tops[r], highest[r]));
+    return tops;
+}
+
+// The children's places in rows: each as large as its tile and what its
+// contents and its title bar need (lowest: only as high as its contents
+// need, not its normal height), the tallest first, in the first row with
+// room for it beside the others; rows that need more than the area's height
+// move up over the rows above them, each title bar whole below the one
+// above. None where the area cannot hold every title bar so.
+QList<QRect> TilesInRows(const QList<QMdiSubWindow*>& given, const QRect& viewport, const QSize& tile, int title,
+                         bool lowest)
+{
+    QList<QMdiSubWindow*> children = given;
+    std::stable_sort(children.begin(), children.end(), [](const QMdiSubWindow* a, const QMdiSubWindow* b) {
+        return LeastTile(a).height() > LeastTile(b).height();
+    });
+    QList<QList<int>> rows;
+    QList<int> rowWidths;
+    QList<QSize> sizes;
+    for (int i = 0; i < children.size(); ++i) {
+        QSize least = LeastTile(children[i]).expandedTo(QSize(TitleBarWidth(children[i], title), 0));
+        if (lowest)
+            least.setHeight(children[i]->minimumSizeHint().height());
+        sizes << tile.expandedTo(least).boundedTo(viewport.size());
+        qsizetype row = 0;
+        while (row < rows.size() && rowWidths[row] + sizes[i].width() > viewport.width())
+            ++row;
+        if (row == rows.size()) {
+            rows.append(QList<int>());
+            rowWidths.append(0);
+        }
+        rows[row] << i;
+        rowWidths[row] += sizes[i].width();
+    }
+    QList<int> heights;
+    for (const QList<int>& row : rows)
+        heights << std::accumulate(row.cbegin(), row.cend(), 0,
+                                   [&sizes](int h, int i) { return std::max(h, sizes[i].height()); });
+    const QList<int> tops = RowTops(heights, viewport.height(), title);
+    if (tops.isEmpty())
+        return {};
+    QHash<const QMdiSubWindow*, QRect> placed;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        int left = viewport.left();
+        for (const int i : rows[r]) {
+            placed.insert(children[i], QRect(QPoint(left, viewport.top() + tops[r]), sizes[i]));
+            left += sizes[i].width();
+        }
+    }
+    QList<QRect> places;
+    for (const QMdiSubWindow* sub : given)
+        places << placed.value(sub);
+    return places;
+}
+
+// The children's places at the corners of their tiles, at least as large as
+// their contents need; one that needs more than its tile reaches over its
+// neighbours, moved back inside the area where it would pass its edge, and
+// on as far as to keep a title run of every title bar in view.
+QList<QRect> TilesSpread(QList<QMdiSubWindow*> children, const QRect& viewport, const QSize& tile, int columns,
+                         int title)
+{
+    const auto needsMore = [tile](const QMdiSubWindow* sub) {
+        return LeastTile(sub).boundedTo(tile) != LeastTile(sub);
+    };
+    QList<int> order(children.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_partition(order.begin(), order.end(), [&](int i) { return needsMore(children[i]); });
+    QList<QRect> places(children.size());
+    for (int k = 0; k < order.size(); ++k) {
+        const QPoint corner = viewport.topLeft() + QPoint((k % columns) * tile.width(), (k / columns) * tile.height());
+        const QSize least = LeastTile(children[order[k]]);
+        places[order[k]] = Inside(QRect(corner, tile.expandedTo(least)), viewport, least);
+    }
+    SpreadTitleBars(places, viewport, title);
+    return places;
+}
+
 } // namespace
 
 TMdiClient::TMdiClient(QWidget* parent) : QMdiArea(parent)
@@ -117,6 +230,12 @@ void TMdiClient::FollowActive(QMdiSubWindow* sub)
     const bool closed = !active_ || !active_->isVisible() || active_ == closing_;
     if (QMdiSubWindow* before = ActiveBefore(); sub && sub != active_ && closed && before && before != sub) {
         setActiveSubWindow(before); // comes back here with it
+        // The area goes on to raise the child it turned to first, over the
+        // one it turns to now; that one comes in front after it.
+        QTimer::singleShot(0, before, [before] {
+            if (before->mdiArea() && before->mdiArea()->activeSubWindow() == before)
+                before->raise();
+        });
         return;
     }
     if (sub && sub != active_ && closed && activeMaximised_ && openBeside_.contains(sub) && !sub->isMaximized())
@@ -203,27 +322,19 @@ void TMdiClient::CascadeSubWindows()
 void TMdiClient::TileSubWindows()
 {
     const TChildArrangement arranging;
-    QList<QMdiSubWindow*> children = NormalChildren();
+    const QList<QMdiSubWindow*> children = NormalChildren();
     if (children.isEmpty())
         return;
     const QRect viewport = this->viewport()->rect();
     const int columns = int(std::ceil(std::sqrt(double(children.size()))));
     const int rows = (int(children.size()) + columns - 1) / columns;
     const QSize tile(viewport.width() / columns, viewport.height() / rows);
-    const auto needsMore = [tile](const QMdiSubWindow* sub) {
-        return LeastTile(sub).boundedTo(tile) != LeastTile(sub);
-    };
-    std::stable_partition(children.begin(), children.end(), needsMore);
-    // Each child at its tile's corner; one that needs more than its tile
-    // reaches over its neighbours, moved back inside the area where it would
-    // pass its edge.
-    QList<QRect> places;
-    for (int i = 0; i < children.size(); ++i) {
-        const QPoint corner = viewport.topLeft() + QPoint((i % columns) * tile.width(), (i / columns) * tile.height());
-        const QSize least = LeastTile(children[i]);
-        places << Inside(QRect(corner, tile.expandedTo(least)), viewport, least);
-    }
-    SpreadTitleBars(places, viewport, std::max(children.first()->widget() ? children.first()->widget()->y() : 0, 16));
+    const int title = std::max(children.first()->widget() ? children.first()->widget()->y() : 0, 16);
+    QList<QRect> places = TilesInRows(children, viewport, tile, title, false);
+    if (places.isEmpty())
+        places = TilesInRows(children, viewport, tile, title, true);
+    if (places.isEmpty())
+        places = TilesSpread(children, viewport, tile, columns, title);
     // Stacked by their title bars, top to bottom and left to right: a child
     // lies under every child whose title bar is lower or further right, so
     // no child's title bar is covered by one that reaches over it.

@@ -14,12 +14,12 @@ public:
     // each a title bar lower and to the right of the one behind it, so that
     // every title bar shows; a child keeps its size where the area has room.
     void CascadeSubWindows();
-    // Tiles the children, each at its tile's corner, at least at its normal
-    // size and the size its contents need, inside the area. Children that need more than a
-    // tile take the first tiles and reach over their neighbours, moved back
-    // inside where they would pass the area's edge and, where that brings
-    // their title bars onto others', on as far as to keep every title bar
-    // in view; the children are stacked by their title bars.
+    // Tiles the children: each as large as its tile and what its contents
+    // and its title bar need, side by side in rows inside the area; where
+    // the rows need more than the area's height they move up over the rows
+    // above, each title bar whole below the one above. Where the area
+    // cannot show every title bar whole, the children stand at their tiles'
+    // corners, moved as far as to keep a title run of each in view.
     void TileSubWindows();
 
     // A null image means no background.

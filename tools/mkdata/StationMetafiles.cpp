@@ -44,7 +44,7 @@ void PaintSection(QPainter& p, const TLook& look, bool full)
     p.drawRect(QRectF(right, kCoverBottom, t, kSlabBottom - kCoverBottom));
     p.drawRect(QRectF(left - t, kInnerBottom, right - left + 2 * t, kSlabBottom - kInnerBottom)); // bottom slab
     if (look.cone) {
-        const QPointF cover[] = {{left - t, kCoverBottom}, {70, kCoverTop}, {130, kCoverTop}, {right + t, kCoverBottom}};
+        const QPointF cover[] = {QPointF(left - t, kCoverBottom), {70, kCoverTop}, {130, kCoverTop}, QPointF(right + t, kCoverBottom)};
         p.drawPolygon(cover, 4);
     } else {
         p.drawRect(QRectF(left - t, kCoverTop, right - left + 2 * t, kCoverBottom - kCoverTop));

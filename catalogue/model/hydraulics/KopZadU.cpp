@@ -51,6 +51,8 @@ void TKopZad::TakeElements(TKopZad& Source)
         EndUpdate();
     }
     Changed();
+    if (!Source.FileName().isEmpty())
+        TakeFile(Source.FileName());
 }
 
 void TKopZad::SetEdycjaCieczy(bool Flag)

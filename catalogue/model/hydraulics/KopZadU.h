@@ -50,6 +50,7 @@ public:
     TElemList* ElList() const { return list_; }
     // Takes Source's elements (Source keeps an empty list); a task that
     // stores its own liquid also takes the flow and temperature of Source's.
+    // Source read from a file, the task now stands for that file, unchanged.
     void TakeElements(TKopZad& Source);
 
     bool EdycjaCieczy() const { return edycjaCieczy_; }

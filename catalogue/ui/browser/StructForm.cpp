@@ -30,6 +30,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
@@ -189,7 +191,7 @@ void TStructForm::showEvent(QShowEvent* e)
 {
     TVuxForm::showEvent(e);
     FitTreePane();
-    if (producent_)
+    if (producent_ && !selectionShown_)
         EvaluateSelection();
 }
 
@@ -201,9 +203,19 @@ void TStructForm::FitTreePane()
     const int total = sizes.value(0) + sizes.value(1);
     if (total <= 0)
         return;
+    // The rows' own width: the only column stretches to the tree's width
+    // and took the width of the pane, scroll bar and all, for its own.
+    QHeaderView* header = TreeView->header();
+    header->setStretchLastSection(false);
     TreeView->resizeColumnToContents(0);
-    const int frame = TreeView->parentWidget()->width() - TreeView->viewport()->width();
-    const int wanted = TreeView->columnWidth(0) + frame + TreeView->verticalScrollBar()->sizeHint().width();
+    const int rows = TreeView->columnWidth(0);
+    header->setStretchLastSection(true);
+    // The frame round the rows without the scroll bar, room for which is
+    // kept whether it shows now or not.
+    const QScrollBar* bar = TreeView->verticalScrollBar();
+    const int frame = TreeView->parentWidget()->width() - TreeView->viewport()->width()
+        - (bar->isVisible() ? bar->width() : 0);
+    const int wanted = rows + frame + bar->sizeHint().width();
     const int left = qBound(sizes[0], wanted, total / 2);
     if (left != sizes[0])
         Splitter->setSizes({left, total - left});
@@ -232,6 +244,7 @@ void TStructForm::SetProducent(TProducent* producent)
 {
     TWaitCursor wait;
     producent_ = producent;
+    selectionShown_ = false;
     dir_ = producent ? producent->GetDir() + u'/' : QString();
     ident_ = producent ? producent->GetIdent().left(10) : QString();
     auto* info = producent ? dynamic_cast<TPumpsBaseInfo*>(producent->GetBaseInfo(QStringLiteral("PUMPS"))) : nullptr;
@@ -348,6 +361,7 @@ void TStructForm::WyswButtonClick()
 void TStructForm::EvaluateSelection()
 {
     TWaitCursor wait;
+    selectionShown_ = true;
     try {
         const int node = SelectedNode();
         const TPumpOLInfo* info = StructNodeInfo(outline_, node);

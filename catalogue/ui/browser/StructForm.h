@@ -109,6 +109,9 @@ public:
 
 protected:
     void FormClose(QObject* sender, TCloseAction& action) override;
+    // First shown with its maker, the window shows what its selection asks
+    // for; its frame maximised or restored hides and shows it again, which
+    // changes nothing.
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -147,6 +150,7 @@ private:
     QPointer<TPompPrzeglForm> browser_;
     bool docked_ = false;
     bool photosShown_ = false;
+    bool selectionShown_ = false; // the maker's selection shown on a page
     std::unique_ptr<TComponent> components_;
     TFormSaver* saver_ = nullptr; // one of components_
     std::unique_ptr<TStructAreas> areas_;

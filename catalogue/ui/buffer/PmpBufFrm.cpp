@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QToolBar>
 #include <QToolButton>
+#include <utility>
 
 namespace {
 
@@ -80,7 +81,9 @@ bool TPmpBuforForm::event(QEvent* e)
         if (!placeLoaded_ && MdiSubWindow()) {
             placeLoaded_ = true;
             FormSaver->Load();
-        } else if (placeLoaded_) {
+        } else if (placeLoaded_ && std::exchange(closed_, false)) {
+            // Only a window closed and shown again: maximising shows its
+            // inside again too, and must leave it maximised.
             ReturnToNormalPlace();
         }
         break;
@@ -105,6 +108,7 @@ void TPmpBuforForm::FormClose(QObject* sender, TCloseAction& action)
     TPmpListViewForm::FormClose(sender, action);
     // Hidden with its frame, not freed.
     action = caNone;
+    closed_ = true;
     Frame()->hide();
 }
 

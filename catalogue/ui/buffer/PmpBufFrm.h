@@ -31,6 +31,7 @@ private:
     void SavePlace();
 
     bool placeLoaded_ = false;
+    bool closed_ = false; // hidden by its close, to come back at its normal place
 };
 
 // Whether a pump drag may go into the buffer: any pump that does not come

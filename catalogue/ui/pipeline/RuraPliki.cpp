@@ -55,8 +55,7 @@ bool TRura::OpenKop(const QString& fileName)
                               QStringLiteral("Plik %1 nie zawiera rurociągu").arg(fileName));
         return false;
     }
-    kop->TakeElements(*source);
-    openedFile_ = fileName;
+    kop->TakeElements(*source); // named after the file, unchanged
     RefreshView();
     return true;
 }
@@ -68,7 +67,6 @@ void TRura::SaveKop(const QString& fileName)
         return;
     try {
         kop->SaveToFile(fileName);
-        openedFile_ = fileName;
     } catch (const Exception& e) {
         QMessageBox::critical(this, QStringLiteral("Błąd"), e.Message());
     }
@@ -76,13 +74,17 @@ void TRura::SaveKop(const QString& fileName)
 
 void TRura::OtworzClick()
 {
+    // The file replaces the pipeline shown: its changes are asked about
+    // first, as a close does.
+    if (!CloseQuery())
+        return;
     if (OpenDialog->exec() == QDialog::Accepted && !OpenDialog->selectedFiles().isEmpty())
         OpenKop(OpenDialog->selectedFiles().constFirst());
 }
 
 void TRura::ZapiszClick()
 {
-    const QString file = Kop() && !Kop()->FileName().isEmpty() ? Kop()->FileName() : openedFile_;
+    const QString file = Kop() ? Kop()->FileName() : QString();
     if (file.isEmpty())
         ZapiszJakoClick();
     else
@@ -91,7 +93,8 @@ void TRura::ZapiszClick()
 
 void TRura::ZapiszJakoClick()
 {
-    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz plik jako"), openedFile_, kKopFilter);
+    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz plik jako"),
+                                                Kop() ? Kop()->FileName() : QString(), kKopFilter);
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())

@@ -180,7 +180,6 @@ private:
     QWidget* typedEdit_ = nullptr; // excluded from refreshing
     bool prepared_ = false;
     QString title_;
-    QString openedFile_;
     std::optional<QPoint> dragStart_;
     std::unique_ptr<TDBArmatura> db_;
     TProducent* dbMaker_ = nullptr;

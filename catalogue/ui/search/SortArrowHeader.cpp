@@ -60,3 +60,14 @@ void TSortArrowHeader::paintSection(QPainter* painter, const QRect& rect, int lo
     painter->drawLine(tip, a);
     painter->restore();
 }
+
+void TSortArrowHeader::mouseReleaseEvent(QMouseEvent* e)
+{
+    // A clickable header moves its arrow to the clicked section, or flips
+    // it there, by itself.
+    const int section = sortIndicatorSection();
+    const Qt::SortOrder order = sortIndicatorOrder();
+    QHeaderView::mouseReleaseEvent(e);
+    if (sortIndicatorSection() != section || sortIndicatorOrder() != order)
+        setSortIndicator(section, order);
+}

@@ -2,7 +2,9 @@
 // The found pumps' column header: the column the list is sorted by shows
 // a red triangle at its right end, pointing down while the order descends
 // and up while it ascends, its edges raised. The style keeps its room for
-// an arrow, so titles fit as with any sorted header.
+// an arrow, so titles fit as with any sorted header. The arrow shows the
+// order in force, which only the window sets (a double click on a title
+// sorts): a single click moves and flips nothing.
 #include <QHeaderView>
 
 class TSortArrowHeader : public QHeaderView {
@@ -15,4 +17,5 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 };

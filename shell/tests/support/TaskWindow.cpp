@@ -1,5 +1,6 @@
 #include "TaskWindow.h"
 
+#include "ApplicationIdle.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "SampleMainWindow.h"
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <QtTest/QTest>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -29,9 +31,11 @@ void KeysAsUser(QWindow* window, const QString& text)
         QTest::keyClick(window, c.toLatin1());
 }
 
-// Types the name into the open dialog once it is up, waits for its name
+} // namespace
+
+// Types the name into the dialog once it is up, waits for its name
 // completer's pop-up as a user sees it, and presses Enter.
-void AnswerOpenDialog(const QString& fileName)
+void AnswerFileDialog(const QString& fileName)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
@@ -42,19 +46,19 @@ void AnswerOpenDialog(const QString& fileName)
         timer->deleteLater();
         // The user types once the dialog has the focus and shows the folder's files.
         auto* files = dialog->findChild<QFileSystemModel*>();
-        QTest::qWaitFor([files, dialog] {
-            return QApplication::activeWindow() == dialog && files &&
-                files->rowCount(files->index(dialog->directory().absolutePath())) > 0;
-        }, 2000);
+        if (!QTest::qWaitFor([files, dialog] {
+                return QApplication::activeWindow() == dialog && files &&
+                    files->rowCount(files->index(dialog->directory().absolutePath())) > 0;
+            }, 2000))
+            ADD_FAILURE() << "the file dialog got no focus or showed no files";
         KeysAsUser(dialog->windowHandle(), fileName);
         QCompleter* completer = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->completer();
-        QTest::qWaitFor([completer] { return completer && completer->popup()->isVisible(); }, 2000);
+        if (!QTest::qWaitFor([completer] { return completer && completer->popup()->isVisible(); }, 2000))
+            ADD_FAILURE() << "the file dialog's name completer showed nothing";
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
     });
     timer->start();
 }
-
-} // namespace
 
 QList<TTaskAction*> TaskEntries(QMenu* menu)
 {
@@ -86,6 +90,16 @@ void CloseTaskWindows(TTarsilGlowneOkno* window)
     window->MdiClient->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+void LetClosedTasksGo()
+{
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
+        if (TApplicationIdle* idle = ApplicationIdle())
+            idle->DoIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void ChooseFirstKind(QWidget* form)
@@ -129,7 +143,7 @@ void TypeAsUser(QLineEdit* edit, const QString& text)
 QWidget* OpenThroughOtworz(TTarsilGlowneOkno* window, const QString& fileName)
 {
     Q_EMIT window->mnuZadania->aboutToShow();
-    AnswerOpenDialog(fileName);
+    AnswerFileDialog(fileName);
     window->mnuOtworz->trigger();
     QCoreApplication::processEvents();
     return window->ActiveChildForm();
@@ -140,7 +154,8 @@ TWindowManagerStandIn::TWindowManagerStandIn(QWidget* mainWindow) : main_(mainWi
     qApp->installEventFilter(this);
     // The user works in the program's window.
     main_->windowHandle()->requestActivate();
-    QTest::qWaitFor([this] { return QApplication::activeWindow() == main_; }, 1000);
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == main_; }, 1000))
+        ADD_FAILURE() << "the main window did not become active";
 }
 
 TWindowManagerStandIn::~TWindowManagerStandIn()

@@ -19,6 +19,8 @@ QWidget* OpenTaskWindow(TTarsilGlowneOkno* window, const QString& caption);
 // Closes every task window unasked (their tasks count as saved) and lets
 // the tasks go.
 void CloseTaskWindows(TTarsilGlowneOkno* window);
+// Lets closed windows and their tasks go, as the program's idle passes do.
+void LetClosedTasksGo();
 // A window that first asks what kind of station to build takes the user's
 // click on its first kind; other windows are left as they are.
 void ChooseFirstKind(QWidget* form);
@@ -32,6 +34,9 @@ void TypeInto(QLineEdit* edit, const QString& text);
 // Tab, each as the window system's event reaching the edit's window: as a
 // user's hand gives them, nothing focused or activated for the user.
 void TypeAsUser(QLineEdit* edit, const QString& text);
+// The next file dialog that comes up: the file's name typed into it, key by
+// key, then Enter, as a user answers it.
+void AnswerFileDialog(const QString& fileName);
 // "Zadania > Otwórz": the file's name typed into the file dialog, key by
 // key, then Enter; the window the task opened in (the active child).
 QWidget* OpenThroughOtworz(TTarsilGlowneOkno* window, const QString& fileName);
