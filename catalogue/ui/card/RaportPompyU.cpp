@@ -8,7 +8,6 @@
 #include "databases/DBPompy.h"
 #include "Diagram.h"
 #include "FlowUnits.h"
-#include "IniFile.h"
 #include "makers/Producent.h"
 #include "PompDXF.h"
 #include "pump/Pompa.h"
@@ -210,12 +209,5 @@ void PrintCardDrawingBox(TFormPompy* card, const QRect& rect, QPainter& canvas)
 
 QStringList MakerAddressLines(const TFormPompy* card)
 {
-    const TProducent* maker = card && card->Pompa() ? card->Pompa()->Producent() : nullptr;
-    const TIniFile* ini = maker ? maker->Ini() : nullptr;
-    QStringList lines;
-    if (!ini)
-        return lines;
-    for (const QString& key : ini->ReadSection(QStringLiteral("Address")))
-        lines << ini->ReadString(QStringLiteral("Address"), key, QString());
-    return lines.mid(0, 6);
+    return MakerAddressOf(card && card->Pompa() ? card->Pompa()->Producent() : nullptr).mid(0, 6);
 }

@@ -279,3 +279,14 @@ TEST_F(HalvRaport, PumpingTimeNotAboveZeroPrintsADash)
     TPPS_HalvRap report(task_, nullptr);
     EXPECT_EQ(PdfTextAfter(Pages(report).value(0), QStringLiteral("Czas pompowania")), QStringLiteral("- - - [min]"));
 }
+
+// The address picture stood inside the logo's box and printed over it.
+TEST_F(HalvRaport, AddressPictureStandsBesideTheLogoNotOverIt)
+{
+    ChoosePump(1);
+    TPPS_HalvRap report(task_, nullptr, nullptr, {});
+    const QRect logo = report.QRLogoFirmyTr->BoundsRect(), address = report.QRAdresFirmy->BoundsRect();
+    EXPECT_FALSE(logo.intersects(address));
+    EXPECT_LE(address.bottom(), 68) << "above the header's line";
+    EXPECT_LE(logo.right(), 698);
+}

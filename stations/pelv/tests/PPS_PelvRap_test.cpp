@@ -173,3 +173,19 @@ TEST_F(PelvRapTest, TwelveLongNamedElementsPrintEachRowWhole)
             EXPECT_TRUE(HasElementRow(text, i, QString::number(i), QString::number(10 + i), F(100 + i, "0.0"))) << i;
     }
 }
+
+// The footer gave an address and telephone of its own under a header whose
+// address picture gives the maker's: both now say the same.
+TEST_F(PelvRapTest, EveryPageFooterGivesTheMakersAddressAndTelephone)
+{
+    SetPumps(2);
+    const QStringList address = rap_.MakerAddress();
+    ASSERT_GE(address.size(), 4) << "the sample maker's address lines";
+    const QStringList pages = Pages();
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QString& page : pages) {
+        for (const QString& line : address)
+            EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("www.pelvon.example.pl")));
+    }
+}

@@ -172,3 +172,18 @@ TEST_F(SedvRapTest, TwelveLongNamedElementsPrintEachRowWhole)
     for (int i = 1; i <= 12; ++i)
         EXPECT_TRUE(HasElementRow(text, i, QString::number(i), QString::number(10 + i), F(100 + i, "0.0"))) << i;
 }
+
+// The footer gave telephone numbers of its own under a header whose address
+// picture gives the maker's: both now say the same.
+TEST_F(SedvRapTest, EveryPageFooterGivesTheMakersAddressAndTelephone)
+{
+    const QStringList address = rap_.MakerAddress();
+    ASSERT_GE(address.size(), 4) << "the sample maker's address lines";
+    const QStringList pages = Pages();
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages) {
+        for (const QString& line : address)
+            EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Sekretariat:")));
+    }
+}
