@@ -188,7 +188,7 @@ TEST_F(FormPompyTest, TextOnlyCatalogueEntryOpensOnItsDescriptionAlone)
     EXPECT_TRUE(card->PageVisible(card->TabOpis));
 }
 
-TEST_F(FormPompyTest, NominalDataSheetPrintsNameNominalPointAndMakerHeader)
+TEST_F(FormPompyTest, NominalDataSheetPrintsNameNominalPointAndMakerHeaderWithoutTheMotorTypeCaption)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
     const QString text = RenderPdf(card);
@@ -199,6 +199,8 @@ TEST_F(FormPompyTest, NominalDataSheetPrintsNameNominalPointAndMakerHeader)
     EXPECT_TRUE(text.contains(L(card->Pompa()->GetQn())));
     EXPECT_TRUE(text.contains(QStringLiteral("[l/s]")));
     EXPECT_FALSE(text.contains(QStringLiteral("Wymagane parametry pracy")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Parametry silnika")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Typ silnika"))) << "a caption without its value";
     ASSERT_FALSE(MakerAddress().isEmpty());
     EXPECT_TRUE(text.contains(MakerAddress()));
 }

@@ -120,7 +120,9 @@ void TRaportPompy::CreatePumpBand()
     QRMZastosowania = new TQRMemo(BandPompa);
     QRMZastosowania->SetBounds(340, 20, 350, 100);
     AddReportHeading(BandPompa, QStringLiteral("Parametry silnika"), 340, 130);
-    LabMTyp = AddReportRow(BandPompa, QStringLiteral("Typ silnika "), QString(), 340, 480, 150);
+    // The motor's type is not printed: its row stays switched off, caption
+    // and all, and leaves its line empty.
+    LabMTyp = AddReportLabel(BandPompa, QStringLiteral("Typ silnika "), 340, 150, 140);
     LabMTyp->SetEnabled(false);
     LabMPzn = AddReportRow(BandPompa, QStringLiteral("Moc znamionowa "), QStringLiteral("[kW]"), 340, 480, 170);
     LabMNzn = AddReportRow(BandPompa, QStringLiteral("Obroty silnika "), QStringLiteral("[obr/min]"), 340, 480, 190);
