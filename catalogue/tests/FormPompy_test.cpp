@@ -262,6 +262,36 @@ TEST_F(FormPompyTest, SedrnGetsTheTwoPageOrderSheetWithNoDataForAMissingMotor)
     EXPECT_FALSE(text.contains(QStringLiteral("Qw = 10, Hw = 10")));   // no duty point: no note
 }
 
+// The applications stood in a box of a fixed height: lines past it were
+// cut, and a longer list ran into the motor's rows under it.
+TEST_F(FormPompyTest, DataSheetsPrintEveryApplicationAboveTheRowsThatFollowIt)
+{
+    const struct {
+        const char* maker;
+        QString pump;
+        const char* after; // the first caption under the list
+    } sheets[] = {{"KESTR", kKestrPump, "Parametry silnika"}, {"SEDRN", QStringLiteral("KSA 50-160/2"), "Uwagi:"}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.maker);
+        TFormPompy* card = OpenCard(PumpOfRow(QString::fromLatin1(sheet.maker), sheet.pump));
+        QStringList uses;
+        for (int i = 1; i <= 12; ++i)
+            uses << QStringLiteral("Zastosowanie %1: przepompownie ścieków komunalnych").arg(i);
+        card->Parametry->ZastListBox->clear();
+        card->Parametry->ZastListBox->addItems(uses);
+        const QString text = RenderPdf(card).simplified();
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext missing";
+        qsizetype last = -1;
+        for (int i = 1; i <= 12; ++i) {
+            const qsizetype at = text.indexOf(QStringLiteral("Zastosowanie %1:").arg(i));
+            EXPECT_GT(at, last) << i;
+            last = std::max(last, at);
+        }
+        EXPECT_GT(text.indexOf(QString::fromUtf8(sheet.after)), last) << sheet.after;
+    }
+}
+
 // The order sheet's first page as built, top down: the diagram in its
 // frame, the pump's name, the technical requirements to fill in by hand.
 // Guards the mend: the diagram had no frame.

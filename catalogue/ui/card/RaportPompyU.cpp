@@ -14,7 +14,6 @@
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRLabel.h"
-#include "QRMemo.h"
 #include "QZXPaintBoxU.h"
 #include "ReportRows.h"
 #include "PodgladRaportU.h"
@@ -117,8 +116,7 @@ void TRaportPompy::CreatePumpBand()
     QZXPaintBox2 = AddReportBox(BandPompa, 0, 0, 320, 320);
     QZXPaintBox2->OnPrint = [this](const QRect& r, QPainter& c) { PrintCardDrawingBox(card_, r, c); };
     AddReportHeading(BandPompa, QStringLiteral("Zastosowania"), 340, 0);
-    QRMZastosowania = new TQRMemo(BandPompa);
-    QRMZastosowania->SetBounds(340, 20, 350, 100);
+    QRMZastosowania = std::make_unique<TReportList>(BandPompa, 340, 20, 350, 100);
     AddReportHeading(BandPompa, QStringLiteral("Parametry silnika"), 340, 130);
     // The motor's type is not printed: its row stays switched off, caption
     // and all, and leaves its line empty.
