@@ -129,7 +129,7 @@ TEST_F(VelmRaportTest, ChosenPumpPrintsPumpMotorAndTheSetsDataTheOpenTanksSetWit
         ASSERT_FALSE(task->WybranySilnik.isEmpty());
         if (set.motor) {
             EXPECT_EQ(After(page, "Typ silnika"), task->WybranySilnik);
-            EXPECT_EQ(After(page, "D [mm]"), QStringLiteral("96.00"));
+            EXPECT_EQ(After(page, "D [mm]"), FormatFloat(QStringLiteral("0.00"), 96.0));
             EXPECT_EQ(page.contains(QStringLiteral("Wymaga płaszcza opływowego")), task->NeedsPlaszcz());
         } else {
             // The tank to open tank set prints no motor, nor its jacket.
@@ -138,8 +138,8 @@ TEST_F(VelmRaportTest, ChosenPumpPrintsPumpMotorAndTheSetsDataTheOpenTanksSetWit
         }
         EXPECT_EQ(After(page, "Qr [m3/h]"), FormatFloat(QStringLiteral("0.00"), task->GetQrWybranej()));
         if (task->IsZbCisn()) {
-            EXPECT_EQ(After(page, "P max [MPa]"), QStringLiteral("0.400"));
-            EXPECT_EQ(After(page, "P min [MPa]"), QStringLiteral("0.250"));
+            EXPECT_EQ(After(page, "P max [MPa]"), FormatFloat(QStringLiteral("0.000"), 0.4));
+            EXPECT_EQ(After(page, "P min [MPa]"), FormatFloat(QStringLiteral("0.000"), 0.25));
             EXPECT_EQ(After(page, "Nazwa zbiornika"), QStringLiteral("ZC-100"));
         } else {
             EXPECT_FALSE(page.contains(QStringLiteral("P max")));
