@@ -557,8 +557,10 @@ TEST_F(ZHRWindow, ReportWithoutSetsAndBeforeTheCalculation)
 
 // The set table was ten text boxes side by side: a long set name wrapped
 // in its box while the other boxes stayed one line, so every later name
-// stood beside another set's count, control and figures.
-TEST_F(ZHRWindow, ReportKeepsEachLongSetNameBesideItsOwnFigures)
+// stood beside another set's count, control and figures. The list's
+// heading was a band of its own and stayed at the foot of the page the
+// list left.
+TEST_F(ZHRWindow, ReportKeepsEachLongSetNameBesideItsOwnFiguresUnderTheListsHeading)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
     ASSERT_NE(form, nullptr);
@@ -584,6 +586,15 @@ TEST_F(ZHRWindow, ReportKeepsEachLongSetNameBesideItsOwnFigures)
                                          .arg(set->PumpCount));
         EXPECT_TRUE(text.contains(row)) << k << "\n" << text.toStdString();
     }
+    const QStringList pages = text.split(u'\f');
+    const auto page = [&pages](const QString& part) {
+        for (int p = 0; p < pages.size(); ++p)
+            if (pages[p].contains(part))
+                return p;
+        return -1;
+    };
+    EXPECT_GE(page(QStringLiteral("Dobrane zestawy hydroforowe")), 0);
+    EXPECT_EQ(page(QStringLiteral("Dobrane zestawy hydroforowe")), page(QStringLiteral("01. ZESTAW")));
     task->SetModified(false);
     form->close();
 }

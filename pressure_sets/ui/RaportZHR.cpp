@@ -28,27 +28,27 @@ const QList<QPair<QString, int>> kSetColumns{
     {"Nazwa", 160},  {"N", 30},       {"Sterowanie", 78}, {"Pd[MPa]", 58},    {"Pg[MPa]", 58},
     {"U [m*h]", 62}, {"Ep[kWh]", 66}, {"Eh[kWh]", 66},    {"e [kWh/m3]", 72}, {"ETAśr [%]", 66}};
 
-// The column captions over a table of rows under them; each row as tall
-// as its longest cell.
-TQRTable* Table(TQRBand* band, const QList<QPair<QString, int>>& columns, Qt::Alignment align)
+// The column captions at top over a table of rows under them; each row as
+// tall as its longest cell.
+TQRTable* Table(TQRBand* band, const QList<QPair<QString, int>>& columns, Qt::Alignment align, int top = 0)
 {
     std::vector<TQRColumn> cells;
     int x = 0;
     for (const auto& c : columns) {
         auto* head = new TQRLabel(band, c.first);
-        head->SetBounds(x, 0, c.second, kHeader);
+        head->SetBounds(x, top, c.second, kHeader);
         head->SetAlignment(Qt::AlignHCenter);
         cells.push_back({x, c.second - 2, align});
         x += c.second;
     }
     auto* table = new TQRTable(band);
-    table->SetBounds(0, kHeader, x, 0);
+    table->SetBounds(0, top + kHeader, x, 0);
     table->SetColumns(std::move(cells));
     return table;
 }
 
-// The band as tall as its captions and its table.
-void FitBand(TQRBand* band, const TQRTable* table) { band->SetHeight(kHeader + table->Height() + 10); }
+// The band as tall as what it holds over its table and the table.
+void FitBand(TQRBand* band, const TQRTable* table) { band->SetHeight(table->Top() + table->Height() + 10); }
 
 } // namespace
 
@@ -95,15 +95,14 @@ TRaportZHR::TRaportZHR(QObject* owner, TZHRZad* task, const QString& title,
     Godziny->SetParentBand(dane);
     Hours = Table(Godziny, kHourColumns, Qt::AlignRight);
 
-    Zestawy = new TQRBand(this, rbChild, 40);
+    // The heading, the columns and the list in one band: the heading goes
+    // to the page of the list.
+    Zestawy = new TQRBand(this, rbChild, 20 + kHeader + 10);
     Zestawy->SetParentBand(Godziny);
     auto* zestawyLab = new TQRLabel(Zestawy, QStringLiteral("Dobrane zestawy hydroforowe"));
     zestawyLab->SetBounds(0, 0, 400, 20);
     zestawyLab->SetFont(bold);
-    // The columns below the caption, as tall as the list.
-    ZestawyTab = new TQRBand(this, rbChild, kHeader + 10);
-    ZestawyTab->SetParentBand(Zestawy);
-    Sets = Table(ZestawyTab, kSetColumns, Qt::AlignRight);
+    Sets = Table(Zestawy, kSetColumns, Qt::AlignRight, 20);
     // The count stands centred, clear of the control text that follows it.
     std::vector<TQRColumn> setCells = Sets->Columns();
     setCells[0].align = Qt::AlignLeft;
@@ -153,7 +152,6 @@ void TRaportZHR::FillSets()
 {
     const int count = task_->GetPompaCount();
     Zestawy->SetEnabled(count > 0);
-    ZestawyTab->SetEnabled(count > 0);
     QList<QStringList> rows;
     for (int k = 0; k < count; ++k) {
         TZHRPompa* set = task_->GetZHRPompa(k);
@@ -173,5 +171,5 @@ void TRaportZHR::FillSets()
                             indicator("0.0", wp ? wp->EtaSrednia * 100 : 0)};
     }
     Sets->SetRows(rows);
-    FitBand(ZestawyTab, Sets);
+    FitBand(Zestawy, Sets);
 }

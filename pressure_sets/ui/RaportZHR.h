@@ -30,8 +30,7 @@ public:
     TQRLabel* HztLab;
     TQRPaintBox* Zestaw;
     TQRBand* Godziny;
-    TQRBand* Zestawy;
-    TQRBand* ZestawyTab;
+    TQRBand* Zestawy;   // the found sets under their heading
     TQRTable* Hours;   // Godz., Pks, Pkt, Q, Hss, Hw, Hs, Hst, Ht: a row per hour
     TQRTable* Sets;    // Nazwa, N, Sterowanie, Pd, Pg, U, Ep, Eh, e, ETAśr: a row per set
 
