@@ -189,7 +189,7 @@ TEST_F(FormPompyTest, TextOnlyCatalogueEntryOpensOnItsDescriptionAlone)
     EXPECT_TRUE(card->PageVisible(card->TabOpis));
 }
 
-TEST_F(FormPompyTest, NominalDataSheetPrintsNameNominalPointAndMakerHeader)
+TEST_F(FormPompyTest, NominalDataSheetPrintsNameNominalPointAndMakerHeaderWithoutTheMotorTypeCaption)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
     const QString text = RenderPdf(card);
@@ -200,6 +200,8 @@ TEST_F(FormPompyTest, NominalDataSheetPrintsNameNominalPointAndMakerHeader)
     EXPECT_TRUE(text.contains(L(card->Pompa()->GetQn())));
     EXPECT_TRUE(text.contains(QStringLiteral("[l/s]")));
     EXPECT_FALSE(text.contains(QStringLiteral("Wymagane parametry pracy")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Parametry silnika")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Typ silnika"))) << "a caption without its value";
     ASSERT_FALSE(MakerAddress().isEmpty());
     EXPECT_TRUE(text.contains(MakerAddress()));
 }
@@ -259,6 +261,36 @@ TEST_F(FormPompyTest, SedrnGetsTheTwoPageOrderSheetWithNoDataForAMissingMotor)
     EXPECT_TRUE(text.contains(QStringLiteral("Dane klienta / odbiorcy:")));
     EXPECT_TRUE(text.contains(QStringLiteral("b/d")));
     EXPECT_FALSE(text.contains(QStringLiteral("Qw = 10, Hw = 10")));   // no duty point: no note
+}
+
+// The applications stood in a box of a fixed height: lines past it were
+// cut, and a longer list ran into the motor's rows under it.
+TEST_F(FormPompyTest, DataSheetsPrintEveryApplicationAboveTheRowsThatFollowIt)
+{
+    const struct {
+        const char* maker;
+        QString pump;
+        const char* after; // the first caption under the list
+    } sheets[] = {{"KESTR", kKestrPump, "Parametry silnika"}, {"SEDRN", QStringLiteral("KSA 50-160/2"), "Uwagi:"}};
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.maker);
+        TFormPompy* card = OpenCard(PumpOfRow(QString::fromLatin1(sheet.maker), sheet.pump));
+        QStringList uses;
+        for (int i = 1; i <= 12; ++i)
+            uses << QStringLiteral("Zastosowanie %1: przepompownie ścieków komunalnych").arg(i);
+        card->Parametry->ZastListBox->clear();
+        card->Parametry->ZastListBox->addItems(uses);
+        const QString text = RenderPdf(card).simplified();
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext missing";
+        qsizetype last = -1;
+        for (int i = 1; i <= 12; ++i) {
+            const qsizetype at = text.indexOf(QStringLiteral("Zastosowanie %1:").arg(i));
+            EXPECT_GT(at, last) << i;
+            last = std::max(last, at);
+        }
+        EXPECT_GT(text.indexOf(QString::fromUtf8(sheet.after)), last) << sheet.after;
+    }
 }
 
 // The order sheet's first page as built, top down: the diagram in its

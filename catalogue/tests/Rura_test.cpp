@@ -23,6 +23,7 @@
 #include "pipeline/PipelineUi.h"
 #include "pipeline/r_opor.h"
 #include "pipeline/WykrFrm.h"
+#include "LongElements.h"
 #include "PdfText.h"
 #include "Settings.h"
 #include "XanDataMU.h"
@@ -535,6 +536,26 @@ TEST_F(RuraTest, ReportPrintsTheLiquidBlockThenTheColumnTitlesOverTheRows)
         const qsizetype found = text.indexOf(next);
         EXPECT_GT(found, at) << next.toStdString() << "\n" << text.toStdString();
         at = found;
+    }
+}
+
+// A long name printed over the count, diameter and loss columns, and the
+// next element's band under it.
+TEST_F(RuraTest, ReportKeepsALongNameInItsColumnAndItsValuesOnItsRow)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    TypeFlow(QStringLiteral("36"));
+    AddLongElements(*kop, 12);
+    rura->RefreshView();
+    rura->PrepareReport();
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    rura->Raport->QRep->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_TRUE(HasElementRow(text, i, QString::number(i), FormatFloat("0.0", 10 + i), FormatFloat("0.0", 100 + i)))
+            << i << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("nazwa elementu"))) << "the rest of the name on its own line";
     }
 }
 

@@ -1,6 +1,8 @@
 #include "RaportPustyU.h"
 
+#include "IniFile.h"
 #include "makers/BaseInfo.h"
+#include "makers/Producent.h"
 #include "Field.h"
 #include "PodgladRaportU.h"
 #include "Picture.h"
@@ -91,6 +93,23 @@ void TRaportPusty::OpenPicturesTable(TTable*& table, bool& ownsTable)
 }
 
 QString TRaportPusty::GetProducentIdent() const { return {}; }
+
+QStringList TRaportPusty::MakerAddress() const
+{
+    const QString ident = GetProducentIdent();
+    return ident.isEmpty() ? QStringList() : MakerAddressOf(Producenci.FindProducent(ident));
+}
+
+QStringList MakerAddressOf(const TProducent* maker)
+{
+    const TIniFile* ini = maker ? maker->Ini() : nullptr;
+    QStringList lines;
+    if (!ini)
+        return lines;
+    for (const QString& key : ini->ReadSection(QStringLiteral("Address")))
+        lines << ini->ReadString(QStringLiteral("Address"), key, QString());
+    return lines;
+}
 
 QString TRaportPusty::GetBaseType() const { return QStringLiteral("PUMPS"); }
 

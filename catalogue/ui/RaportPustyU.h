@@ -5,9 +5,11 @@
 #include "QuickRep.h"
 
 #include <QPointer>
+#include <QStringList>
 
 class QWidget;
 class TPodgladRaport;
+class TProducent;
 class TQRBand;
 class TQRImage;
 class TTable;
@@ -37,6 +39,8 @@ public:
     // Runs once before the report is shown in an embedded preview.
     virtual void Prepare();
 
+    // The address lines of the maker whose pictures head the report.
+    QStringList MakerAddress() const;
     // The rows "LOGO" and "ADRES" of table into the two header images.
     void LoadPicturesFromTable(TTable& table);
     // Generates the pages and shows them (in the embedded preview once one
@@ -51,3 +55,7 @@ public:
 private:
     QPointer<TPodgladRaport> podglad_;
 };
+
+// The maker's address lines as its settings give them (the lines its
+// address picture shows); none without a maker.
+QStringList MakerAddressOf(const TProducent* maker);

@@ -2,6 +2,7 @@
 
 #include "QRBand.h"
 #include "QRLabel.h"
+#include "QRTable.h"
 #include "QZXPaintBoxU.h"
 
 namespace {
@@ -51,4 +52,30 @@ int AddReportValueRows(TQRBand* band, int left, int valueLeft, int top, int rowH
         top += rowHeight;
     }
     return top;
+}
+
+TReportList::TReportList(TQRBand* band, int left, int top, int width, int height)
+    : band_(band), table_(new TQRTable(band)), height_(height)
+{
+    table_->SetBounds(left, top, width, height);
+    table_->SetColumns({{0, width}});
+    table_->SetMinHeight(height);
+}
+
+void TReportList::SetLines(const QStringList& lines)
+{
+    if (bandHeight_ < 0) {
+        bandHeight_ = band_->Height();
+        for (TQRPrintable* control : band_->findChildren<TQRPrintable*>(Qt::FindDirectChildrenOnly))
+            if (control != table_ && control->Top() >= table_->Top() + height_)
+                below_.emplace_back(control, control->Top());
+    }
+    QList<QStringList> rows;
+    for (const QString& line : lines)
+        rows << QStringList{line};
+    table_->SetRows(rows);
+    const int grown = table_->Height() - height_;
+    for (const auto& [control, top] : below_)
+        control->SetTop(top + grown);
+    band_->SetHeight(bandHeight_ + grown);
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QPointer>
@@ -71,8 +72,9 @@ TEST(RCPreview, IsTheRegisteredPreviewAndShowsThePages)
 }
 
 // Guards the mend: "Drukuj" opened the system's print dialog and printed
-// nothing; now the program's set-up, then the print where it chose.
-TEST(RCPreview, DrukujPrintsWhereTheSetUpChose)
+// nothing; now the program's set-up, then the print where it chose. A
+// second print to that file asks before it replaces what the first wrote.
+TEST(RCPreview, DrukujPrintsWhereTheSetUpChoseAndAsksBeforeReplacingIt)
 {
     QPrinter& printer = QRProgramPrinter();
     const QPrinter::OutputFormat format = printer.outputFormat();
@@ -82,16 +84,24 @@ TEST(RCPreview, DrukujPrintsWhereTheSetUpChose)
     form.setAttribute(Qt::WA_DeleteOnClose, false);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("podglad.pdf"));
-    TModalAnswers answers({PrintToPdf(pdf)});
-    QTest::mouseClick(form.PrintBtn, Qt::LeftButton);
-    printer.setOutputFileName(file);
-    printer.setOutputFormat(format);
-    EXPECT_TRUE(answers.AllGiven());
+    {
+        TModalAnswers answers({PrintToPdf(pdf)});
+        QTest::mouseClick(form.PrintBtn, Qt::LeftButton);
+        EXPECT_TRUE(answers.AllGiven());
+    }
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     const QByteArray bytes = printed.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_TRUE(bytes.contains("/Type /Page\n"));
+
+    TModalAnswers again({PrintToPdf(pdf), Press(QMessageBox::Yes)});
+    QTest::mouseClick(form.PrintBtn, Qt::LeftButton);
+    printer.setOutputFileName(file);
+    printer.setOutputFormat(format);
+    EXPECT_TRUE(again.AllGiven());
+    EXPECT_EQ(again.Messages,
+              QStringList{QStringLiteral("Plik %1 już istnieje.\nZastąpić go?").arg(QDir::toNativeSeparators(pdf))});
 }
 
 // Guards the mend: the preview, maximised over the main window's status
@@ -118,6 +128,33 @@ TEST(RCPreview, ThePreviewSaysWhereItsPrintWent)
     const QString where = QStringLiteral("Wydruk zapisano w pliku %1").arg(QDir::toNativeSeparators(pdf));
     EXPECT_EQ(form.StatusLine->currentMessage(), where);
     EXPECT_EQ(toldBefore, where);
+}
+
+// A preview left open showed pages that were gone; one whose pages went
+// while its print set-up was open was deleted under that dialog.
+TEST(RCPreview, PreviewOfPagesThatAreGoneClosesAfterTheSetUpItHasOpen)
+{
+    auto report = Report(2);
+    QPointer<QWidget> shown = QRPreviewInterface()->Show(report->QRPrinter());
+    ASSERT_FALSE(shown.isNull());
+    report.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+
+    report = Report(1);
+    shown = QRPreviewInterface()->Show(report->QRPrinter());
+    auto* form = qobject_cast<TRCPreviewForm*>(shown.data());
+    ASSERT_NE(form, nullptr);
+    TModalAnswers answers({[&](QWidget* setup) {
+        report.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(shown.isNull()) << "the preview waits for its set-up";
+        qobject_cast<QDialog*>(setup)->reject();
+    }});
+    QTest::mouseClick(form->PrintBtn, Qt::LeftButton);
+    EXPECT_TRUE(answers.AllGiven());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
 }
 
 TEST(RCPreview, UntitledPrinterKeepsTheCaption)

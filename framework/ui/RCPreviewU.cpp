@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolButton>
@@ -30,6 +31,9 @@ TRCPreviewForm::TRCPreviewForm(QWidget* owner, TQRPrinter* printer) : QDialog(ow
     PrintBtn->setEnabled(true);
     ConnectControls();
     UpdateControls();
+    // Pages that are gone leave nothing to show or print.
+    if (printer)
+        connect(printer, &QObject::destroyed, this, &TRCPreviewForm::PagesGone);
 }
 
 TRCPreviewForm::~TRCPreviewForm() = default;
@@ -109,16 +113,37 @@ void TRCPreviewForm::UpdateControls()
     --updating_;
 }
 
+void TRCPreviewForm::PagesGone()
+{
+    // A print's set-up is a modal child of the preview: the preview waits
+    // for it.
+    if (printing_)
+        closeAfterPrint_ = true;
+    else
+        close();
+}
+
 void TRCPreviewForm::PrintBtnClick()
 {
     if (!printer_)
         return;
+    {
+        const QScopedValueRollback busy(printing_, true);
+        PrintPages();
+    }
+    if (closeAfterPrint_)
+        close();
+}
+
+void TRCPreviewForm::PrintPages()
+{
     const TQRPrintedAlso told([this](const QString& where) { StatusLine->showMessage(where); });
-    if (TQuickRep* report = printer_->Master()) {
+    // The set-up is modal: the pages or their report may go meanwhile.
+    if (QPointer<TQuickRep> report = printer_->Master()) {
         report->PrinterSetup(this);
-        if (report->Tag() == 0)
+        if (report && report->Tag() == 0)
             report->Print();
-    } else if (printer_->PrinterSetup(this)) {
+    } else if (printer_->PrinterSetup(this) && printer_) {
         // Pages joined from several reports have no report to generate them
         // again: they print as shown.
         printer_->Print();

@@ -48,9 +48,13 @@ private:
     void CreateControls();
     void ConnectControls();
     void PrintBtnClick();
+    void PrintPages();
+    // Closes the preview of pages that are gone, after the print that runs.
+    void PagesGone();
 
     QPointer<TQRPrinter> printer_;
     int updating_ = 0;
+    bool printing_ = false, closeAfterPrint_ = false;
 };
 
 class TRCPreviewInterface : public TQRPreviewInterface {

@@ -430,6 +430,30 @@ TEST_F(CoZorvWindow, ReportWithoutPumpEndsAfterRequiredParameters)
     EXPECT_NE(form->TabSheetDane->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
+// The pictures stood over the rows, each as wide as the page: with nine
+// sections and a pump the report ran onto a second page, the first 40 %
+// empty.
+TEST_F(CoZorvWindow, ReportWithNineSectionsAndAPumpFitsItsOnePage)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    while (task->Dzialki().Count() < TCoZorvZad::kMaxDzialek)
+        form->btnDodaj->click();
+    ASSERT_EQ(task->Dzialki().Count(), TCoZorvZad::kMaxDzialek);
+    // The search on the data tab's approximate duty point.
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    SearchAndChoose();
+    QStringList pages = Pdf(QStringLiteral("dziewiec.pdf")).split(u'\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    ASSERT_EQ(pages.size(), 1);
+    for (const char* caption : {"Dane", "Układ", "Suma długości działek", "Parametry wymagane", "Typ pompy",
+                                "Rzeczywiste parametry pracy układu", "Moc pompy"})
+        EXPECT_TRUE(pages[0].contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_EQ(PdfTextAfter(pages[0], QStringLiteral("Typ pompy")), form->WybranaPompa()->GetNazwa());
+}
+
 TEST_F(CoZorvWindow, ReportWithPumpSaveAndReopen)
 {
     SearchAndChoose();

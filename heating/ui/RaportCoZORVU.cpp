@@ -15,14 +15,21 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopeGuard>
+#include <algorithm>
 
 namespace {
 
 constexpr int kLeft = 10, kValue = 360, kRow = 18;
+// The right column beside a picture: captions, then values and units that
+// end with the band.
+constexpr int kRightLeft = 370, kRightValue = 590;
+constexpr int kPictureWidth = 340;
+// The values of a left column with a picture beside it.
+constexpr int kNarrowValue = 240;
 
-int AddRows(TQRBand* band, int top, std::initializer_list<TReportValueRow> rows)
+int AddRows(TQRBand* band, int top, std::initializer_list<TReportValueRow> rows, int valueLeft = kValue)
 {
-    return AddReportValueRows(band, kLeft, kValue, top, kRow, rows);
+    return AddReportValueRows(band, kLeft, valueLeft, top, kRow, rows);
 }
 
 // A band under parent with a heading; returns it.
@@ -35,9 +42,9 @@ TQRBand* Child(TQuickRep* report, TQRBand* parent, const QString& heading)
 }
 
 // The picture drawn stretched into its box.
-void AddPicture(TQRBand* band, int top, int width, int height, const QImage* image)
+void AddPicture(TQRBand* band, int left, int top, int width, int height, const QImage* image)
 {
-    AddReportBox(band, kLeft, top, width, height)->OnPrint = [image](const QRect& r, QPainter& p) {
+    AddReportBox(band, left, top, width, height)->OnPrint = [image](const QRect& r, QPainter& p) {
         if (!image->isNull())
             p.drawImage(r, *image);
     };
@@ -98,15 +105,18 @@ void TRaportCoZORV::BuildDane()
 {
     Dane = new TQRBand(this, rbDetail, 0);
     AddReportHeading(Dane, QStringLiteral("Dane"), kLeft, 4);
-    AddPicture(Dane, 24, 520, 350, &DanePicture);
-    const int top = AddRows(Dane, 384,
+    // The picture at the left, its values beside it: the page holds the
+    // report whole.
+    constexpr int PictureHeight = 230;
+    AddPicture(Dane, kLeft, 24, kPictureWidth, PictureHeight, &DanePicture);
+    AddReportValueRows(Dane, kRightLeft, kRightValue, 24, kRow,
                             {{"Ciśnienie barometryczne", "[hPa]", [this] { return form_->edPb->text(); }},
                              {"Temperatura zasilania", "[°C]", [this] { return form_->wTza->text(); }},
                              {"Temperatura powrotu", "[°C]", [this] { return form_->wTpo->text(); }},
                              {"Poziom cieczy w NW", "[m]", [this] { return F(form_->Task()->H_NW); }},
                              {"Poziom zamontowania pompy", "[m]", [this] { return F(form_->Task()->Hpompy); }},
                              {"Wysokość grawitacyjna", "[m]", [this] { return form_->edHzlad->text(); }}});
-    Dane->SetHeight(top + 4);
+    Dane->SetHeight(24 + PictureHeight + 6);
     Dane->BeforePrint = [this](bool& print) { print = form_ && form_->Task(); };
 }
 
@@ -121,11 +131,16 @@ void TRaportCoZORV::BuildUklad()
                        {"Gęstość na zasilaniu", "[kg/m3]", [this] { return form_->wRoz->text(); }},
                        {"Gęstość na powrocie", "[kg/m3]", [this] { return form_->wRop->text(); }},
                        {"Różnica gęstości", "[kg/m3]", [this] { return form_->wdRo->text(); }},
-                       {"Moc cieplna kotła", "[kW]", [this] { return form_->edMocKotla->text(); }}});
+                       {"Moc cieplna kotła", "[kW]", [this] { return form_->edMocKotla->text(); }}},
+                      kNarrowValue);
     AddReportHeading(Uklad, QStringLiteral("Obliczenia orientacyjne"), kLeft, top + 4);
-    top = AddRows(Uklad, top + 24, {{"Suma długości działek", "[m]", [this] { return form_->edSumaL->text(); }}});
-    AddPicture(Uklad, top + 6, 480, 250, &UkladPicture);
-    Uklad->SetHeight(top + 262);
+    top = AddRows(Uklad, top + 24, {{"Suma długości działek", "[m]", [this] { return form_->edSumaL->text(); }}},
+                  kNarrowValue);
+    // The circuit beside the rows (clear of their units), about twice as
+    // wide as high as it is drawn.
+    constexpr int PictureLeft = 380, PictureWidth = 330, PictureHeight = 172;
+    AddPicture(Uklad, PictureLeft, 26, PictureWidth, PictureHeight, &UkladPicture);
+    Uklad->SetHeight(std::max(top, 26 + PictureHeight) + 6);
 }
 
 void TRaportCoZORV::BuildMoc()

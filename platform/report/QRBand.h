@@ -1,14 +1,14 @@
 #pragma once
 // A horizontal strip of a report page: its kind decides where and how often
 // it prints; its controls are printed in the order they were created.
+#include "QRPrintable.h"
+
 #include <QColor>
 #include <QObject>
 #include <QList>
 #include <functional>
 
 class TQuickRep;
-class TQRPrintable;
-struct TQRPrintContext;
 
 enum TQRBandType {
     rbTitle,          // once, at the start of the report
@@ -34,6 +34,12 @@ public:
     void SetEnabled(bool value) { enabled_ = value; }
     QColor Color() const { return color_; }
     void SetColor(const QColor& value) { color_ = value; }
+    // Lines on the chosen edges, drawn at the height the band prints at, so
+    // that they follow a band that grows with its content; FrameWidth in
+    // design pixels, 0 for the width the band prints at.
+    TQRFrame& Frame() { return frame_; }
+    int FrameWidth() const { return frameWidth_; }
+    void SetFrameWidth(int width) { frameWidth_ = width; }
     // The band starts a new page unless it would be the first on its page.
     bool ForceNewPage() const { return forceNewPage_; }
     void SetForceNewPage(bool value) { forceNewPage_ = value; }
@@ -52,10 +58,14 @@ public:
     void Print(TQRPrintContext& ctx, int ofsX, int ofsY, int width);
 
 private:
+    void PrintFrame(TQRPrintContext& ctx, int ofsX, int ofsY, int width) const;
+
     TQRBandType type_;
     int height_;
     bool enabled_ = true;
     QColor color_ = Qt::white;
+    TQRFrame frame_;
+    int frameWidth_ = 0;
     bool forceNewPage_ = false;
     TQRBand* parentBand_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "QRPreview.h"
 #include "QRPrinter.h"
 #include "QRShape.h"
+#include "ReportPages.h"
 #include "QRSysData.h"
 #include "QuickRep.h"
 #include "ModalAnswers.h"
@@ -24,28 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QImage RenderPage(const TQRPrinter& printer, int page)
-{
-    const QSizeF paper = printer.PaperSize();
-    const QSizeF size(QRMm10ToScreenPx(paper.width()), QRMm10ToScreenPx(paper.height()));
-    QImage image(size.toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    printer.PaintPage(p, page, QRectF(QPointF(0, 0), size));
-    return image;
-}
-
-// Bounding box of the non-white pixels inside area.
-QRect InkBox(const QImage& image, const QRect& area)
-{
-    QRect box;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 TQRShape* Block(TQRBand* band, int left, int top, int width, int height)
 {
@@ -202,6 +181,23 @@ TEST(QuickRep, FirstPageHeaderAndLastPageFooterOptions)
     EXPECT_EQ(InkBox(page, QRect(Margin + 200, 0, 200, 200)), QRect());
     EXPECT_EQ(InkBox(page, QRect(Margin, Margin, 50, 30)), QRect(Margin + 10, Margin + 5, 20, 10));   // title moves up
     EXPECT_EQ(InkBox(page, QRect(0, 1000, 794, 123)), QRect());
+}
+
+TEST(QuickRep, BandFrameFollowsTheHeightTheBandPrintsAt)
+{
+    TQuickRep report;
+    auto* band = new TQRBand(&report, rbTitle, 40);
+    band->Frame() = {.DrawLeft = true, .DrawTop = true, .DrawRight = true, .DrawBottom = true};
+    band->SetFrameWidth(300);
+    band->BeforePrint = [band](bool&) { band->SetHeight(200); }; // grown with its content
+    report.Generate();
+    const QImage page = RenderPage(*report.QRPrinter(), 1);
+    const QRect frame = InkBox(page, QRect(0, 0, 794, 1123));
+    EXPECT_NEAR(frame.left(), Margin, 1);
+    EXPECT_NEAR(frame.top(), Margin, 1);
+    EXPECT_NEAR(frame.width(), 300, 2);
+    EXPECT_NEAR(frame.height(), 200, 2);
+    EXPECT_TRUE(InkBox(page, QRect(Margin + 100, Margin + 100, 100, 50)).isEmpty()) << "lines on the edges only";
 }
 
 TEST(QuickRep, LabelsPrintTheirTextWhereTheyStand)

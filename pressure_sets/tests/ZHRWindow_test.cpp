@@ -557,6 +557,50 @@ TEST_F(ZHRWindow, ReportWithoutSetsAndBeforeTheCalculation)
     EXPECT_FALSE(text.contains(QStringLiteral("Kaskada")));
 }
 
+// The set table was ten text boxes side by side: a long set name wrapped
+// in its box while the other boxes stayed one line, so every later name
+// stood beside another set's count, control and figures. The list's
+// heading was a band of its own and stayed at the foot of the page the
+// list left.
+TEST_F(ZHRWindow, ReportKeepsEachLongSetNameBesideItsOwnFiguresUnderTheListsHeading)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    SetSampleDay(*task);
+    form->Dobor->Szukaj();
+    const int count = task->GetPompaCount();
+    ASSERT_GT(count, 1);
+    for (int k = 0; k < count; ++k)
+        task->GetZHRPompa(k)->SetNazwa(
+            QStringLiteral("%1. ZESTAW HYDROFOROWY Z POMPAMI WIELOSTOPNIOWYMI I FALOWNIKIEM").arg(k + 1, 2, 10, QChar(u'0')));
+    form->ClearRaport();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("zestawy.pdf"));
+    PrintToFile(form, pdf);
+    const QString text = PdfText(pdf);
+    for (int h = 1; h <= 24; ++h)
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\n *%1( +-?\\d+[.,]\\d{3}){8}").arg(h)))) << h;
+    for (int k = 0; k < count; ++k) {
+        const TZHRPompa* set = task->GetZHRPompa(k);
+        const QRegularExpression row(QStringLiteral("\\n *%1\\. ZESTAW[^\\n]* %2 +(Falownik|Kaskada)")
+                                         .arg(k + 1, 2, 10, QChar(u'0'))
+                                         .arg(set->PumpCount));
+        EXPECT_TRUE(text.contains(row)) << k << "\n" << text.toStdString();
+    }
+    const QStringList pages = text.split(u'\f');
+    const auto page = [&pages](const QString& part) {
+        for (int p = 0; p < pages.size(); ++p)
+            if (pages[p].contains(part))
+                return p;
+        return -1;
+    };
+    EXPECT_GE(page(QStringLiteral("Dobrane zestawy hydroforowe")), 0);
+    EXPECT_EQ(page(QStringLiteral("Dobrane zestawy hydroforowe")), page(QStringLiteral("01. ZESTAW")));
+    task->SetModified(false);
+    form->close();
+}
+
 TEST_F(ZHRWindow, WorkingFieldOfZeroFlowsStillHasARange)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));

@@ -3,9 +3,9 @@
 
 #include "QRBand.h"
 #include "QRLabel.h"
-#include "QRMemo.h"
 #include "QRPaintBox.h"
 #include "QRPrintable.h"
+#include "QRTable.h"
 #include "ZHRPompa.h"
 #include "ZHRSzafa.h"
 #include "ZHRUi.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kLine = 16;          // px per memo line
 constexpr int kHeader = 20;
 constexpr int kSchematicH = 330;
 
@@ -29,22 +28,27 @@ const QList<QPair<QString, int>> kSetColumns{
     {"Nazwa", 160},  {"N", 30},       {"Sterowanie", 78}, {"Pd[MPa]", 58},    {"Pg[MPa]", 58},
     {"U [m*h]", 62}, {"Ep[kWh]", 66}, {"Eh[kWh]", 66},    {"e [kWh/m3]", 72}, {"ETAśr [%]", 66}};
 
-QList<TQRMemo*> Columns(TQRBand* band, const QList<QPair<QString, int>>& columns, int rows, Qt::Alignment align)
+// The column captions at top over a table of rows under them; each row as
+// tall as its longest cell.
+TQRTable* Table(TQRBand* band, const QList<QPair<QString, int>>& columns, Qt::Alignment align, int top = 0)
 {
-    QList<TQRMemo*> memos;
+    std::vector<TQRColumn> cells;
     int x = 0;
     for (const auto& c : columns) {
         auto* head = new TQRLabel(band, c.first);
-        head->SetBounds(x, 0, c.second, kHeader);
+        head->SetBounds(x, top, c.second, kHeader);
         head->SetAlignment(Qt::AlignHCenter);
-        auto* memo = new TQRMemo(band);
-        memo->SetBounds(x, kHeader, c.second, rows * kLine + 4);
-        memo->SetAlignment(align);
-        memos << memo;
+        cells.push_back({x, c.second - 2, align});
         x += c.second;
     }
-    return memos;
+    auto* table = new TQRTable(band);
+    table->SetBounds(0, top + kHeader, x, 0);
+    table->SetColumns(std::move(cells));
+    return table;
 }
+
+// The band as tall as what it holds over its table and the table.
+void FitBand(TQRBand* band, const TQRTable* table) { band->SetHeight(table->Top() + table->Height() + 10); }
 
 } // namespace
 
@@ -87,23 +91,24 @@ TRaportZHR::TRaportZHR(QObject* owner, TZHRZad* task, const QString& title,
             schematic_(canvas, area);
     };
 
-    Godziny = new TQRBand(this, rbChild, kHeader + 24 * kLine + 10);
+    Godziny = new TQRBand(this, rbChild, kHeader + 10);
     Godziny->SetParentBand(dane);
-    HourColumns = Columns(Godziny, kHourColumns, 24, Qt::AlignRight);
+    Hours = Table(Godziny, kHourColumns, Qt::AlignRight);
 
-    Zestawy = new TQRBand(this, rbChild, 40);
+    // The heading, the columns and the list in one band: the heading goes
+    // to the page of the list.
+    Zestawy = new TQRBand(this, rbChild, 20 + kHeader + 10);
     Zestawy->SetParentBand(Godziny);
     auto* zestawyLab = new TQRLabel(Zestawy, QStringLiteral("Dobrane zestawy hydroforowe"));
     zestawyLab->SetBounds(0, 0, 400, 20);
     zestawyLab->SetFont(bold);
-    // The columns below the caption, as tall as the list.
-    ZestawyTab = new TQRBand(this, rbChild, kHeader + kLine);
-    ZestawyTab->SetParentBand(Zestawy);
-    SetColumns = Columns(ZestawyTab, kSetColumns, 1, Qt::AlignRight);
+    Sets = Table(Zestawy, kSetColumns, Qt::AlignRight, 20);
     // The count stands centred, clear of the control text that follows it.
-    SetColumns[0]->SetAlignment(Qt::AlignLeft);
-    SetColumns[1]->SetAlignment(Qt::AlignHCenter);
-    SetColumns[2]->SetAlignment(Qt::AlignLeft);
+    std::vector<TQRColumn> setCells = Sets->Columns();
+    setCells[0].align = Qt::AlignLeft;
+    setCells[1].align = Qt::AlignHCenter;
+    setCells[2].align = Qt::AlignLeft;
+    Sets->SetColumns(std::move(setCells));
     OnNeedData = [this](bool& moreData) { NeedData(moreData); };
 }
 
@@ -126,49 +131,45 @@ void TRaportZHR::Fill()
 
 void TRaportZHR::FillHours()
 {
-    QList<QStringList> cols(HourColumns.size());
+    QList<QStringList> rows;
     for (int h = 1; h <= 24; ++h) {
         const double q = task_->Qs(h);
-        cols[0] << QString::number(h);
-        cols[1] << ZHRText(" 0.000", HeadToMPa(task_->Pks(h)));
-        cols[2] << ZHRText(" 0.000", HeadToMPa(task_->Pkt(h)));
-        cols[3] << ZHRText(" 0.000", q);
-        cols[4] << ZHRText(" 0.000", task_->SuctionLoss(q));
-        cols[5] << ZHRText(" 0.000", task_->GetHw(h));
-        cols[6] << ZHRText(" 0.000", task_->GetHs(h));
-        cols[7] << ZHRText(" 0.000", task_->DischargeLoss(q));
-        cols[8] << ZHRText(" 0.000", task_->GetHt(h));
+        rows << QStringList{QString::number(h),
+                            ZHRText(" 0.000", HeadToMPa(task_->Pks(h))),
+                            ZHRText(" 0.000", HeadToMPa(task_->Pkt(h))),
+                            ZHRText(" 0.000", q),
+                            ZHRText(" 0.000", task_->SuctionLoss(q)),
+                            ZHRText(" 0.000", task_->GetHw(h)),
+                            ZHRText(" 0.000", task_->GetHs(h)),
+                            ZHRText(" 0.000", task_->DischargeLoss(q)),
+                            ZHRText(" 0.000", task_->GetHt(h))};
     }
-    for (int c = 0; c < HourColumns.size(); ++c)
-        HourColumns[c]->SetLines(cols[c]);
+    Hours->SetRows(rows);
+    FitBand(Godziny, Hours);
 }
 
 void TRaportZHR::FillSets()
 {
     const int count = task_->GetPompaCount();
     Zestawy->SetEnabled(count > 0);
-    ZestawyTab->SetEnabled(count > 0);
-    ZestawyTab->SetHeight(kHeader + count * kLine + 10);
-    QList<QStringList> cols(SetColumns.size());
+    QList<QStringList> rows;
     for (int k = 0; k < count; ++k) {
         TZHRPompa* set = task_->GetZHRPompa(k);
         if (!set)
             continue;
         const TZHRZadWorkParam* wp = ZHRWorkParam(set);
-        const auto indicator = [&](int col, const char* mask, double v) { cols[col] << (wp ? ZHRText(mask, v) : QString()); };
-        cols[0] << set->GetNazwa().trimmed();
-        cols[1] << QString::number(set->PumpCount);
-        cols[2] << (set->GetKaskada() ? QStringLiteral("Kaskada") : QStringLiteral("Falownik"));
-        cols[3] << ZHRText("0.000", HeadToMPa(set->Nastawy->Pd));
-        cols[4] << ZHRText("0.000", HeadToMPa(set->Nastawy->Pg));
-        indicator(5, "0.000", wp ? wp->Uchyb : 0);
-        indicator(6, "0.000", wp ? wp->EnergPmp : 0);
-        indicator(7, "0.000", wp ? wp->EnergHydr : 0);
-        indicator(8, "0.000", wp ? wp->JednZuzEnerg : 0);
-        indicator(9, "0.0", wp ? wp->EtaSrednia * 100 : 0);
+        const auto indicator = [wp](const char* mask, double v) { return wp ? ZHRText(mask, v) : QString(); };
+        rows << QStringList{set->GetNazwa().trimmed(),
+                            QString::number(set->PumpCount),
+                            set->GetKaskada() ? QStringLiteral("Kaskada") : QStringLiteral("Falownik"),
+                            ZHRText("0.000", HeadToMPa(set->Nastawy->Pd)),
+                            ZHRText("0.000", HeadToMPa(set->Nastawy->Pg)),
+                            indicator("0.000", wp ? wp->Uchyb : 0),
+                            indicator("0.000", wp ? wp->EnergPmp : 0),
+                            indicator("0.000", wp ? wp->EnergHydr : 0),
+                            indicator("0.000", wp ? wp->JednZuzEnerg : 0),
+                            indicator("0.0", wp ? wp->EtaSrednia * 100 : 0)};
     }
-    for (int c = 0; c < SetColumns.size(); ++c) {
-        SetColumns[c]->SetLines(cols[c]);
-        SetColumns[c]->SetHeight(count * kLine + 4);
-    }
+    Sets->SetRows(rows);
+    FitBand(Zestawy, Sets);
 }

@@ -8,8 +8,8 @@
 #include <functional>
 
 class TQRLabel;
-class TQRMemo;
 class TQRPaintBox;
+class TQRTable;
 class TZHRZad;
 
 class TRaportZHR : public TRaportPusty {
@@ -30,10 +30,9 @@ public:
     TQRLabel* HztLab;
     TQRPaintBox* Zestaw;
     TQRBand* Godziny;
-    TQRBand* Zestawy;
-    TQRBand* ZestawyTab;
-    QList<TQRMemo*> HourColumns;   // Godz., Pks, Pkt, Q, Hss, Hw, Hs, Hst, Ht
-    QList<TQRMemo*> SetColumns;    // Nazwa, N, Sterowanie, Pd, Pg, U, Ep, Eh, e, ETAśr
+    TQRBand* Zestawy;   // the found sets under their heading
+    TQRTable* Hours;   // Godz., Pks, Pkt, Q, Hss, Hw, Hs, Hst, Ht: a row per hour
+    TQRTable* Sets;    // Nazwa, N, Sterowanie, Pd, Pg, U, Ep, Eh, e, ETAśr: a row per set
 
 private:
     void NeedData(bool& moreData);

@@ -5,6 +5,7 @@
 #include "ChartCheck.h"
 #include "CurvePump.h"
 #include "HelpContext.h"
+#include "LongElements.h"
 #include "SewerBuild.h"
 #include "SiecZbMainForm.h"
 #include "SiecZbPages.h"
@@ -36,6 +37,7 @@
 #include "PrintToPdf.h"
 #include "PdfText.h"
 #include "PompaDragObject.h"
+#include "ReportPages.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskWindow.h"
@@ -66,6 +68,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -689,10 +692,12 @@ TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
     ASSERT_NE(DrawNetwork(), nullptr);
     form->ActOblicz->trigger();
     ASSERT_TRUE(task->HasResults());
+    // The preview this report opens, not one an earlier report left open.
+    const QWidgetList before = QApplication::topLevelWidgets();
     ASSERT_NE(form->OpenReport(), nullptr);
     QPointer<TRCPreviewForm> preview;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* shown = qobject_cast<TRCPreviewForm*>(w); shown && shown->isVisible())
+        if (auto* shown = qobject_cast<TRCPreviewForm*>(w); shown && shown->isVisible() && !before.contains(w))
             preview = shown;
     ASSERT_NE(preview, nullptr);
     QTemporaryDir dir;
@@ -707,6 +712,61 @@ TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
     // The preview lies over that status line: it says it too.
     EXPECT_EQ(preview->StatusLine->currentMessage(), QStringLiteral("Wydruk zapisano w pliku %1").arg(pdf));
     preview->close();
+}
+
+// The reports' pages had no maker's header, the joined document a blank
+// header band on its first page only.
+TEST_F(SiecZbWindow, EveryPageOfTheReportCarriesTheLogoAndAddressOfThePumpsMaker)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    const std::unique_ptr<TPompa> sample(SamplePump(QStringLiteral("HALV"), QStringLiteral("HL1K 40-200/4")));
+    ASSERT_NE(sample, nullptr);
+    form->SelectElement(station);
+    DropPump(sample.get());
+    form->ActOblicz->trigger();
+    const auto reports = CreateSiecZbReports(task);
+    const auto pages = JoinSiecZbReports(reports, QStringLiteral("Sieć zbiorcza"));
+    ASSERT_GE(pages->PageCount(), 4);
+    // The base's header: the logo at the left, the address block at the
+    // right, 200 x 55 pixels each under the 12.7 mm margin.
+    constexpr int Margin = 48, Right = 794 - 48;
+    for (int p = 1; p <= pages->PageCount(); ++p) {
+        const QImage page = RenderPage(*pages, p);
+        EXPECT_FALSE(InkBox(page, QRect(Margin, Margin, 200, 55), 250).isEmpty()) << "logo on page " << p;
+        EXPECT_FALSE(InkBox(page, QRect(Right - 200, Margin, 200, 55), 250).isEmpty()) << "address on page " << p;
+    }
+}
+
+// Each row was one line of labels: a long element's name printed over its
+// count and diameter, a long pump name over its switch and duty point.
+TEST(SiecZbReports, LongNamesWrapInTheirColumnsWithTheirValuesOnTheirRows)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    TSiecZbZad task;
+    TSiecZbRura* pipe = task.AddBranch(task.Root(), 50, 50);
+    TSiecZbPompow* station = task.AddStation(pipe->Inlet());
+    const std::unique_ptr<TPompa> pump(
+        MakeCurvePump(QStringLiteral("POMPA ZATAPIALNA Z WIRNIKIEM JEDNOKANAŁOWYM I ROZDRABNIACZEM 40/20"), 20, 40));
+    for (int i = 0; i < 3; ++i)
+        station->AddPump(pump.get());
+    AddLongElements(*pipe->Kop(), 12);
+    task.Calculate();
+    const auto reports = CreateSiecZbReports(&task);
+    const auto pages = JoinSiecZbReports(reports, QStringLiteral("Sieć zbiorcza"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("siec.pdf"));
+    pages->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(HasElementRow(text, i, QString::number(i), FormatFloat(QStringLiteral("0.0"), 10 + i),
+                                  FormatFloat(QStringLiteral("0.0"), 100 + i)))
+            << i << "\n" << text.toStdString();
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_TRUE(text.contains(QRegularExpression(
+            QStringLiteral("\\n *%1 +POMPA ZATAPIALNA Z WIRNIKIEM[^\\n]*\\[[X ]+\\] +\\d").arg(k))))
+            << k;
 }
 
 TEST(SiecZbReports, NetworkEfficiencyIsZeroWithoutPower)
@@ -725,37 +785,6 @@ TEST(SiecZbReports, NetworkEfficiencyIsZeroWithoutPower)
             EXPECT_EQ(row.value(1), FormatFloat(QStringLiteral("0.000"), 0));
         }
     EXPECT_TRUE(found);
-}
-
-// The top row of ink on a page of the joined report.
-int FirstInkRow(const TQRPrinter& pages, int page)
-{
-    QImage image(420, 594, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    pages.PaintPage(painter, page, QRectF(image.rect()));
-    painter.end();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                return y;
-    return image.height();
-}
-
-// The maker's page header heads the joined document once: the next
-// reports' titles start at the top of their pages.
-TEST(SiecZbReports, TheJoinedReportHasThePageHeaderOnItsFirstPageOnly)
-{
-    TSiecZbZad task;
-    TSiecZbPompow* station = task.AddStation(task.AddBranch(task.Root(), 50, 50)->Inlet());
-    AddTestPumps(*station, 1);
-    task.Calculate();
-    const auto reports = CreateSiecZbReports(&task);
-    const auto pages = JoinSiecZbReports(reports, QStringLiteral("Sieć zbiorcza"));
-    ASSERT_GE(pages->PageCount(), 2);
-    // 55 design pixels of header at 96 dpi are about 24 rows of 420 on A4.
-    const int first = FirstInkRow(*pages, 1), second = FirstInkRow(*pages, 2);
-    EXPECT_LT(second, first - 15) << first << " " << second;
 }
 
 TEST_F(SiecZbWindow, TheOriginCrossBlinksWhereTheFieldsSay)

@@ -3,9 +3,15 @@
 #include "QRBand.h"
 #include "QRLabel.h"
 #include "QRPrinter.h"
+#include "QRTable.h"
+#include "SiecZbPompow.h"
+#include "SiecZbZad.h"
+#include "databases/DBPompy.h"
+#include "pump/Pompa.h"
 
 #include <QPainter>
 #include <QPicture>
+#include <algorithm>
 
 TSiecZbRapBase::TSiecZbRapBase(const QString& title, QList<int> lefts, QObject* owner) : TRaportPusty(owner)
 {
@@ -19,16 +25,22 @@ TSiecZbRapBase::TSiecZbRapBase(const QString& title, QList<int> lefts, QObject* 
     };
     auto* detail = new TQRBand(this, rbDetail, 18);
     lefts.append(718);
-    for (qsizetype c = 0; c + 1 < lefts.size(); ++c) {
-        auto* cell = new TQRLabel(detail);
-        cell->SetBounds(lefts[c], 1, lefts[c + 1] - lefts[c] - 4, 16);
-        cell->SetAlignment(c == 0 ? Qt::AlignLeft : Qt::AlignRight);
-        cell->OnPrint = [this, c, cell](QString& text) {
-            const QStringList row = current_ >= 0 && current_ < rows_.size() ? rows_[current_] : QStringList();
-            text = row.value(int(c));
-            cell->SetTextColor(CellColour(row, int(c)));
-        };
-    }
+    std::vector<TQRColumn> columns;
+    for (qsizetype c = 0; c + 1 < lefts.size(); ++c)
+        columns.push_back({lefts[c], lefts[c + 1] - lefts[c] - 4, c == 0 ? Qt::AlignLeft : Qt::AlignRight});
+    // One row per band: a caption or a heading takes the room its row leaves
+    // empty, a long name wraps in its column and the band grows with it.
+    auto* cells = new TQRTable(detail);
+    cells->SetBounds(0, 1, 718, 16);
+    cells->SetColumns(std::move(columns));
+    cells->SetSpread(true);
+    cells->CellColor = [this](int, int column) {
+        return CellColour(CurrentRow(), column);
+    };
+    detail->BeforePrint = [this, detail, cells](bool&) {
+        cells->SetRows({CurrentRow()});
+        detail->SetHeight(std::max(18, cells->Top() + cells->Height() + 1));
+    };
     OnNeedData = [this](bool& more) {
         more = current_ + 1 < rows_.size();
         if (more)
@@ -36,7 +48,23 @@ TSiecZbRapBase::TSiecZbRapBase(const QString& title, QList<int> lefts, QObject* 
     };
 }
 
+QStringList TSiecZbRapBase::CurrentRow() const
+{
+    return current_ >= 0 && current_ < rows_.size() ? rows_[current_] : QStringList();
+}
+
 QColor TSiecZbRapBase::CellColour(const QStringList&, int) const { return Qt::black; }
+
+void TSiecZbRapBase::OpenPicturesTable(TTable*& table, bool& ownsTable)
+{
+    table = nullptr;
+    ownsTable = false;
+    for (int i = 0; task_ && !table && i < task_->GetElementCount(); ++i)
+        if (auto* station = qobject_cast<TSiecZbPompow*>(task_->GetElement(i)))
+            for (int k = 0; !table && k < station->PumpCount(); ++k)
+                if (TDBPompy* db = station->GetPump(k) ? station->GetPump(k)->GetDB() : nullptr)
+                    table = db->GetB();
+}
 
 std::unique_ptr<TQRPrinter> JoinSiecZbReports(const std::vector<std::unique_ptr<TSiecZbRapBase>>& reports,
                                               const QString& title)
@@ -44,15 +72,9 @@ std::unique_ptr<TQRPrinter> JoinSiecZbReports(const std::vector<std::unique_ptr<
     auto joined = std::make_unique<TQRPrinter>();
     joined->SetTitle(title);
     bool begun = false;
-    // The maker's header heads the first page of the whole document only.
-    bool headerDue = true;
     for (const auto& report : reports) {
-        report->Naglowek->BeforePrint = [&headerDue](bool& print) {
-            print = headerDue;
-            headerDue = false;
-        };
+        report->Prepare(); // the maker's logo and address head every page
         report->Generate();
-        report->Naglowek->BeforePrint = nullptr; // headerDue lives only here
         TQRPrinter* pages = report->QRPrinter();
         const QSizeF paper = pages->PaperSize();
         if (!begun) {

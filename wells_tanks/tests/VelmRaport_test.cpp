@@ -30,10 +30,11 @@ struct TSet {
     std::function<std::unique_ptr<TStudZbiorVelmAbstrZad>()> task;
     std::function<std::unique_ptr<TVelmRaport>()> report;
     const char* pump;
+    bool motor; // the chosen pump's motor prints
 };
 
 template <class Task, class Report>
-TSet Set(const char* title, const char* pump)
+TSet Set(const char* title, const char* pump, bool motor = true)
 {
     return {title,
             [] {
@@ -44,14 +45,14 @@ TSet Set(const char* title, const char* pump)
                     SetTank(*task);
                 return std::unique_ptr<TStudZbiorVelmAbstrZad>(std::move(task));
             },
-            [] { return std::unique_ptr<TVelmRaport>(std::make_unique<Report>()); }, pump};
+            [] { return std::unique_ptr<TVelmRaport>(std::make_unique<Report>()); }, pump, motor};
 }
 
 const TSet kSets[] = {
     Set<TStud_ZbCisnVelmZad, TStud_ZbCisnVelmRaport>("Zadanie: STUDNIA głębinowa -> ZBIORNIK ciśnieniowy", "VGL 4-8"),
     Set<TStud_ZbOtwVelmZad, TStud_ZbOtwVelmRaport>("Zadanie: Studnia głębinowa -> zbiornik otwarty", "VGL 4-8"),
     Set<TZbiorVelmCisnZad, TZbiorVelmCisRap>("Zadanie: Zbiornik otwarty -> zbiornik ciśnieniowy", "VZH 6-4"),
-    Set<TZbiorVelmOtwZad, TZbiorVelmOtwRap>("Zadanie: Zbiornik otwarty -> zbiornik otwarty", "VZH 6-4"),
+    Set<TZbiorVelmOtwZad, TZbiorVelmOtwRap>("Zadanie: Zbiornik otwarty -> zbiornik otwarty", "VZH 6-4", false),
 };
 
 class VelmRaportTest : public VelmSampleTest {
@@ -110,7 +111,7 @@ protected:
 
 } // namespace
 
-TEST_F(VelmRaportTest, ChosenPumpPrintsPumpMotorAndTheSetsData)
+TEST_F(VelmRaportTest, ChosenPumpPrintsPumpMotorAndTheSetsDataTheOpenTanksSetWithoutItsMotor)
 {
     for (const TSet& set : kSets) {
         SCOPED_TRACE(set.title);
@@ -126,13 +127,20 @@ TEST_F(VelmRaportTest, ChosenPumpPrintsPumpMotorAndTheSetsData)
         EXPECT_TRUE(page.contains(QString::fromUtf8(set.title)));
         EXPECT_EQ(After(page, "Projekt:"), QStringLiteral("Bez"));
         EXPECT_TRUE(PdfTextAfter(page, QStringLiteral("Typ pompy")).startsWith(QString::fromLatin1(set.pump)));
-        EXPECT_EQ(After(page, "Typ silnika"), task->WybranySilnik);
-        EXPECT_EQ(After(page, "D [mm]"), UserNumber("96.00"));
+        ASSERT_FALSE(task->WybranySilnik.isEmpty());
+        if (set.motor) {
+            EXPECT_EQ(After(page, "Typ silnika"), task->WybranySilnik);
+            EXPECT_EQ(After(page, "D [mm]"), FormatFloat(QStringLiteral("0.00"), 96.0));
+            EXPECT_EQ(page.contains(QStringLiteral("Wymaga płaszcza opływowego")), task->NeedsPlaszcz());
+        } else {
+            // The tank to open tank set prints no motor, nor its jacket.
+            for (const char* absent : {"Silnik", "Typ silnika", "D [mm]", "Wymaga płaszcza opływowego"})
+                EXPECT_FALSE(page.contains(QString::fromUtf8(absent))) << absent;
+        }
         EXPECT_EQ(After(page, "Qr [m3/h]"), FormatFloat(QStringLiteral("0.00"), task->GetQrWybranej()));
-        EXPECT_EQ(page.contains(QStringLiteral("Wymaga płaszcza opływowego")), task->NeedsPlaszcz());
         if (task->IsZbCisn()) {
-            EXPECT_EQ(After(page, "P max [MPa]"), UserNumber("0.400"));
-            EXPECT_EQ(After(page, "P min [MPa]"), UserNumber("0.250"));
+            EXPECT_EQ(After(page, "P max [MPa]"), FormatFloat(QStringLiteral("0.000"), 0.4));
+            EXPECT_EQ(After(page, "P min [MPa]"), FormatFloat(QStringLiteral("0.000"), 0.25));
             EXPECT_EQ(After(page, "Nazwa zbiornika"), QStringLiteral("ZC-100"));
         } else {
             EXPECT_FALSE(page.contains(QStringLiteral("P max")));

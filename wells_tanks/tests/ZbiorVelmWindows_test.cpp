@@ -42,6 +42,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <type_traits>
 
 namespace {
 
@@ -190,6 +191,12 @@ protected:
             const QString text = PdfText(pdf);
             EXPECT_TRUE(text.contains(pump)) << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("Zadanie: Zbiornik otwarty ->"))) << text.toStdString();
+            // The pressure tank's report names the tank the list shows.
+            if constexpr (std::is_same_v<Form, TZbiorVelmCisnForm>) {
+                const QString tank = form->Hydrofor->ComboZbiornik->currentText();
+                EXPECT_FALSE(tank.isEmpty());
+                EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Nazwa zbiornika")), tank);
+            }
         }
         const QString file = dir.filePath(QStringLiteral("zbiornik.tbz"));
         {

@@ -187,7 +187,12 @@ void TZbiorVelmCisnForm::CreatePressureTank()
 
 TZbiorVelmCisnZad* TZbiorVelmCisnForm::Zad() const { return qobject_cast<TZbiorVelmCisnZad*>(GetVelmZad()); }
 
-TVelmRaport* TZbiorVelmCisnForm::CreateRaport() { return new TZbiorVelmCisRap(this); }
+TVelmRaport* TZbiorVelmCisnForm::CreateRaport()
+{
+    auto* raport = new TZbiorVelmCisRap(this);
+    raport->NazwaZbiornika = [this] { return Hydrofor->ComboZbiornik->currentText(); };
+    return raport;
+}
 
 QString TZbiorVelmCisnForm::GetTytulZadania() const
 {

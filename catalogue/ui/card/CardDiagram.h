@@ -11,6 +11,7 @@ class TDiagDescr;
 class TDiagFunction;
 class TDiagram;
 class TScalableDrawUnit;
+class TSpecDrawData;
 
 // A length of parts of the frame, never below minPixels.
 void SetPartSize(TScalableDrawUnit& unit, double parts, double minPixels);
@@ -21,6 +22,9 @@ TDiagFunction* NewCardCurve(TComponent* owner, TDiagram* diagram, const QColor& 
                             double lineParts = 0.5);
 TDiagDescr* NewCardLabel(TComponent* owner, TDiagram* diagram, const QString& text, double x, double y,
                          double fontParts = 4);
+// A red disc on the point (q, h) of a curve drawn in drawData, as large
+// against its diagram on paper as on the screen.
+void DrawCardDutyDisc(TSpecDrawData& drawData, double q, double h);
 // The diagram in a square of a page of the program's printer, the print
 // named title; Exception when no printer can be used.
 void PrintCardDiagram(TDiagram* diagram, const QString& title);

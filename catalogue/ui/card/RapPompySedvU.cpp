@@ -137,8 +137,7 @@ void TRaportPompySedrn::CreatePumpAndMotor(int top)
     AddReportHeading(b, QStringLiteral("Wykonanie materiałowe:"), kLeft, e);
     AddReportHeading(b, QStringLiteral("Kod identyfikacyjny klienta:"), kLeft, e + 30);
     AddReportHeading(b, QStringLiteral("Zastosowanie:"), kLeft, e + 60);
-    QRMemoZastos = new TQRMemo(b);
-    QRMemoZastos->SetBounds(kValue, e + 60, 440, 80);
+    QRMemoZastos = std::make_unique<TReportList>(b, kValue, e + 60, 440, 80);
     AddReportHeading(b, QStringLiteral("Uwagi:"), kLeft, e + 150);
 }
 

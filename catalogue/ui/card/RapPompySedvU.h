@@ -4,8 +4,10 @@
 // hand, page two with the customer, the wanted duty point, the pump and its
 // motor ("b/d" where the data has nothing).
 #include "RaportPustyU.h"
+#include "ReportRows.h"
 
 #include <QPointer>
+#include <memory>
 
 class TFormPompy;
 class TQRLabel;
@@ -46,7 +48,7 @@ public:
     TQRLabel* LabMPrad;
     TQRLabel* LabMCosF;
     TQRLabel* LabMSprawn;
-    TQRMemo* QRMemoZastos;
+    std::unique_ptr<TReportList> QRMemoZastos; // the applications
 
 private:
     void CreatePage1();

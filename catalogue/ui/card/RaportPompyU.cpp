@@ -8,14 +8,12 @@
 #include "databases/DBPompy.h"
 #include "Diagram.h"
 #include "FlowUnits.h"
-#include "IniFile.h"
 #include "makers/Producent.h"
 #include "PompDXF.h"
 #include "pump/Pompa.h"
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRLabel.h"
-#include "QRMemo.h"
 #include "QZXPaintBoxU.h"
 #include "ReportRows.h"
 #include "PodgladRaportU.h"
@@ -118,10 +116,11 @@ void TRaportPompy::CreatePumpBand()
     QZXPaintBox2 = AddReportBox(BandPompa, 0, 0, 320, 320);
     QZXPaintBox2->OnPrint = [this](const QRect& r, QPainter& c) { PrintCardDrawingBox(card_, r, c); };
     AddReportHeading(BandPompa, QStringLiteral("Zastosowania"), 340, 0);
-    QRMZastosowania = new TQRMemo(BandPompa);
-    QRMZastosowania->SetBounds(340, 20, 350, 100);
+    QRMZastosowania = std::make_unique<TReportList>(BandPompa, 340, 20, 350, 100);
     AddReportHeading(BandPompa, QStringLiteral("Parametry silnika"), 340, 130);
-    LabMTyp = AddReportRow(BandPompa, QStringLiteral("Typ silnika "), QString(), 340, 480, 150);
+    // The motor's type is not printed: its row stays switched off, caption
+    // and all, and leaves its line empty.
+    LabMTyp = AddReportLabel(BandPompa, QStringLiteral("Typ silnika "), 340, 150, 140);
     LabMTyp->SetEnabled(false);
     LabMPzn = AddReportRow(BandPompa, QStringLiteral("Moc znamionowa "), QStringLiteral("[kW]"), 340, 480, 170);
     LabMNzn = AddReportRow(BandPompa, QStringLiteral("Obroty silnika "), QStringLiteral("[obr/min]"), 340, 480, 190);
@@ -210,12 +209,5 @@ void PrintCardDrawingBox(TFormPompy* card, const QRect& rect, QPainter& canvas)
 
 QStringList MakerAddressLines(const TFormPompy* card)
 {
-    const TProducent* maker = card && card->Pompa() ? card->Pompa()->Producent() : nullptr;
-    const TIniFile* ini = maker ? maker->Ini() : nullptr;
-    QStringList lines;
-    if (!ini)
-        return lines;
-    for (const QString& key : ini->ReadSection(QStringLiteral("Address")))
-        lines << ini->ReadString(QStringLiteral("Address"), key, QString());
-    return lines.mid(0, 6);
+    return MakerAddressOf(card && card->Pompa() ? card->Pompa()->Producent() : nullptr).mid(0, 6);
 }

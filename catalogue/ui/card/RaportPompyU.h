@@ -3,13 +3,14 @@
 // it: nominal data or the duty point, the curves, the drawing, the
 // applications and the motor.
 #include "RaportPustyU.h"
+#include "ReportRows.h"
 
 #include <QPointer>
+#include <memory>
 
 class QPainter;
 class TFormPompy;
 class TQRLabel;
-class TQRMemo;
 class TQZXPaintBox;
 
 class TRaportPompy : public TRaportPusty {
@@ -51,7 +52,7 @@ public:
     TQRLabel* LabP2r;
     TQRLabel* LabP1r;
     TQRLabel* LabEtar;
-    TQRMemo* QRMZastosowania;
+    std::unique_ptr<TReportList> QRMZastosowania; // the applications
     TQRLabel* LabMTyp;
     TQRLabel* LabMPzn;
     TQRLabel* LabMNzn;

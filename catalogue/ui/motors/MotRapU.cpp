@@ -1,7 +1,6 @@
 #include "motors/MotRapU.h"
 
 #include "Diagram.h"
-#include "IniFile.h"
 #include "makers/Producent.h"
 #include "motors/MotorElektr.h"
 #include "motors/MotorFormU.h"
@@ -77,11 +76,7 @@ void TRaportMotoru::RaportMotoruNeedData(bool& moreData)
     moreData = !dataGiven_;
     dataGiven_ = !dataGiven_;
     const TProducent* maker = Motor() ? Motor()->Producent() : nullptr;
-    const TIniFile* ini = maker ? maker->Ini() : nullptr;
-    if (!moreData || !ini)
+    if (!moreData || !maker || !maker->Ini())
         return;
-    QStringList lines;
-    for (const QString& key : ini->ReadSection(QStringLiteral("Address")))
-        lines << ini->ReadString(QStringLiteral("Address"), key, QString());
-    memAdres->SetLines(lines);
+    memAdres->SetLines(MakerAddressOf(maker));
 }

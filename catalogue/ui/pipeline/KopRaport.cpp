@@ -10,10 +10,12 @@
 #include "QRBand.h"
 #include "QRLabel.h"
 #include "QRSysData.h"
+#include "QRTable.h"
 #include "SysUtils.h"
 #include "ZxMath.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -115,19 +117,39 @@ QString TKopRaport::ElemValue(const std::function<double()>& value, const QStrin
 void TKopRaport::BuildDetail()
 {
     Szczegoly = new TQRBand(this, rbDetail, 20);
-    const auto elem = [this] { return Kop->ElList()->GetElem(Current); };
-    const auto flow = [this] { return Kop->Ciecz(); };
-    const auto velocity = [elem, flow] { return CheckedDivide(flow()->GetQ(), CircleArea(elem()->d())); };
-    Value(Szczegoly, 0, 2, 24, [this] { return QString::number(Current + 1); });
-    Value(Szczegoly, 30, 2, 215, [this, elem] { return Current >= 0 ? elem()->Nazwa() : QString(); }, Qt::AlignLeft);
-    Value(Szczegoly, 250, 2, 50, [=, this] { return ElemValue([=] { return elem()->l(); }, "0.0"); });
-    Value(Szczegoly, 310, 2, 60, [=, this] { return ElemValue([=] { return elem()->d() * 1000; }, "0.0"); });
-    Value(Szczegoly, 380, 2, 50, [=, this] { return ElemValue([=] { return elem()->dH(flow()); }, "0.00"); });
-    Value(Szczegoly, 440, 2, 80, [=, this] { return ElemValue(velocity, "0.00"); });
-    Value(Szczegoly, 530, 2, 100, [=, this] {
-        return ElemValue([=] { return Reynolds(elem()->d(), velocity(), flow()->GetNi()); }, "0.00");
-    });
-    Value(Szczegoly, 640, 2, 50, [=, this] { return ElemValue([=] { return elem()->dP(flow()) / 1000; }, "0.00"); });
+    auto* row = new TQRTable(Szczegoly);
+    row->SetBounds(0, 2, 690, 17);
+    row->SetColumns({{0, 24, Qt::AlignRight},
+                     {30, 215},
+                     {250, 50, Qt::AlignRight},
+                     {310, 60, Qt::AlignRight},
+                     {380, 50, Qt::AlignRight},
+                     {440, 80, Qt::AlignRight},
+                     {530, 100, Qt::AlignRight},
+                     {640, 50, Qt::AlignRight}});
+    // One element per band: a long name wraps in its column and the band
+    // grows with it, its values on the name's first line.
+    Szczegoly->BeforePrint = [this, row](bool&) {
+        row->SetRows({ElementRow()});
+        Szczegoly->SetHeight(std::max(20, row->Top() + row->Height() + 1));
+    };
+}
+
+QStringList TKopRaport::ElementRow() const
+{
+    if (!Kop || Current < 0 || Current >= Kop->ElList()->GetCount())
+        return {};
+    TElemAbstract* elem = Kop->ElList()->GetElem(Current);
+    TCieczPlyw* flow = Kop->Ciecz();
+    const auto velocity = [elem, flow] { return CheckedDivide(flow->GetQ(), CircleArea(elem->d())); };
+    return {QString::number(Current + 1),
+            elem->Nazwa(),
+            ElemValue([=] { return elem->l(); }, "0.0"),
+            ElemValue([=] { return elem->d() * 1000; }, "0.0"),
+            ElemValue([=] { return elem->dH(flow); }, "0.00"),
+            ElemValue(velocity, "0.00"),
+            ElemValue([=] { return Reynolds(elem->d(), velocity(), flow->GetNi()); }, "0.00"),
+            ElemValue([=] { return elem->dP(flow) / 1000; }, "0.00")};
 }
 
 TQRLabel* TKopRaport::Value(TQRBand* band, int left, int top, int width, std::function<QString()> text,

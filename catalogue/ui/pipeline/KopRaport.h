@@ -39,6 +39,8 @@ private:
     TQRLabel* Value(TQRBand* band, int left, int top, int width, std::function<QString()> text,
                     Qt::Alignment align = Qt::AlignRight);
     QString ElemValue(const std::function<double()>& value, const QString& mask) const;
+    // The cells of the current element's row.
+    QStringList ElementRow() const;
 };
 
 class TKopReportForm : public QWidget {

@@ -11,9 +11,9 @@
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRLabel.h"
-#include "QRMemo.h"
 #include "QRPaintBox.h"
 #include "QRShape.h"
+#include "QRTable.h"
 #include "PodgladRaportU.h" // completes the preview RaportPustyU.h points to
 #include "RaportPustyU.h"
 #include "SysUtils.h"
@@ -22,7 +22,6 @@
 #include "ZxMath.h"
 
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 
@@ -169,15 +168,9 @@ TQRLabel* Value(TQRBand* band, int left, int top, int width, std::function<QStri
 
 void FrameBand(TQRBand* band, int width, TSides sides)
 {
-    const int height = band->Height();
-    if (sides.top)
-        Line(band, qrsHorLine, 0, 0, width, 1);
-    if (sides.bottom)
-        Line(band, qrsHorLine, 0, height - 1, width, 1);
-    if (sides.left)
-        Line(band, qrsVertLine, 0, 0, 1, height);
-    if (sides.right)
-        Line(band, qrsVertLine, width - 1, 0, 1, height);
+    band->Frame() = {.DrawLeft = sides.left, .DrawTop = sides.top, .DrawRight = sides.right,
+                     .DrawBottom = sides.bottom};
+    band->SetFrameWidth(width);
 }
 
 int BuildDataColumn(TQRBand* band, const TColumnLayout& layout, int top, const std::vector<TDataRow>& rows)
@@ -208,14 +201,15 @@ int BuildDataColumn(TQRBand* band, const TColumnLayout& layout, int top, const s
 void BuildResultsBand(TQRBand* band, const TResultsLayout& layout, int pumps, int boldColumn,
                       const std::vector<TResultRow>& rows)
 {
-    Text(band, layout.captionLeft, 2, layout.heading, layout.headingPointSize, layout.headingBold, Qt::blue);
+    Text(band, layout.headingLeft >= 0 ? layout.headingLeft : layout.captionLeft, layout.headingTop, layout.heading,
+         layout.headingPointSize, layout.headingBold, Qt::blue);
     static const char* const columns[] = {"1 pompa", "2 pompy", "3 pompy"};
     const auto shown = [&layout](int n, QString text) {
         return [shown = layout.shown, n, text = std::move(text)] { return !shown || shown(n) ? text : QString(); };
     };
     for (int n = 1; n <= pumps; ++n)
         Value(band, layout.firstColumn + (n - 1) * layout.columnStep, layout.columnsTop, layout.valueWidth,
-              shown(n, QString::fromUtf8(columns[n - 1])));
+              shown(n, QString::fromUtf8(columns[n - 1])), layout.valueAlign);
     const int unitLeft = layout.unitLeft > 0 ? layout.unitLeft : layout.firstColumn + pumps * layout.columnStep;
     int top = layout.columnsTop + layout.rowStep + 1;
     std::vector<std::pair<int, TQRLabel*>> values; // column, label
@@ -225,8 +219,12 @@ void BuildResultsBand(TQRBand* band, const TResultsLayout& layout, int pumps, in
             TQRLabel* value =
                 Value(band, layout.firstColumn + (n - 1) * layout.columnStep, top, layout.valueWidth,
                       [row, n, shown = layout.shown] {
-                          return !shown || shown(n) ? ResultText(row.value(n), row.mask) : QString();
-                      });
+                          if (shown && !shown(n))
+                              return QString();
+                          const double v = row.value(n);
+                          return Applies(v) ? FormatFloat(row.mask, v) : row.absent;
+                      },
+                      layout.valueAlign);
             if (n == boldColumn)
                 Emphasize(value, 0, true);
             values.emplace_back(n, value);
@@ -260,6 +258,8 @@ std::vector<TResultRow> ResultRows(const TResultSource& source)
         const TDutyRecord* r = source.record(n);
         return r && r->found();
     };
+    // A time or a count that is not above 0, as the results tabs show it.
+    const QString Dash = QStringLiteral(" - ");
     const auto time = [source, found](int n) { return found(n) ? Positive(source.hours(n) * 60) : kNotApplicable; };
     const auto starts = [source, found](int n) { return found(n) ? Positive(source.starts(n)) : kNotApplicable; };
     const QString& unit = source.flow.unit;
@@ -269,8 +269,8 @@ std::vector<TResultRow> ResultRows(const TResultSource& source)
         {QStringLiteral("Wysokość podnoszenia"), duty(&TDutyRecord::H, false), "0.00", "[m]"},
         {QStringLiteral("Moc pobierana z sieci"), duty(&TDutyRecord::Pel, false), "0.00", "[kW]"},
         {QStringLiteral("Sprawność agregatu"), duty(&TDutyRecord::EtaA, false), "0.00", "[ - ]"},
-        {QStringLiteral("Czas pompowania"), time, "0.00 ", "[min]"},
-        {QStringLiteral("Liczba włączeń"), starts, "0.00 ", "[1/h]"},
+        {QStringLiteral("Czas pompowania"), time, "0.00 ", "[min]", Dash},
+        {QStringLiteral("Liczba włączeń"), starts, "0.00 ", "[1/h]", Dash},
         {source.energyCaption, duty(&TDutyRecord::Ejed, false), "0.0000 ", "[kWh/m3]"},
         {QStringLiteral("Koszt jednostkowy"), duty(&TDutyRecord::Kjed, false), "0.0000 ", "[zł/m3]"},
     };
@@ -312,17 +312,6 @@ void PrependRiser(TElementTable& table, const TRiserRow& riser, const QString& l
 
 namespace {
 
-// The height the lines need at the memo's width, in design pixels.
-int TextHeight(const TQRMemo* memo, const QStringList& lines)
-{
-    QFont font = memo->Font();
-    if (font.pixelSize() <= 0)
-        font.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * QRScreenDpi / 72.0))));
-    const QRectF box = QFontMetricsF(font).boundingRect(QRectF(0, 0, memo->Width(), 1e6), Qt::TextWordWrap,
-                                                        lines.join(u'\n'));
-    return int(std::ceil(box.height()));
-}
-
 // The ruled table's lines; the vertical ones and the bottom one follow
 // the rows' height.
 struct TRules {
@@ -345,6 +334,33 @@ TRules RuleTable(TQRBand* band, const TElementBandLayout& layout)
     return rules;
 }
 
+struct TElementColumnText {
+    const char* caption;
+    Qt::Alignment align;
+    QStringList TElementTable::*lines;
+};
+constexpr TElementColumnText ElementColumns[] = {
+    {"Lp.", Qt::AlignRight, &TElementTable::lp},
+    {"Nazwa elementu", Qt::AlignLeft, &TElementTable::name},
+    {"Ilość", Qt::AlignRight, &TElementTable::count},
+    {"Średnica wew.[mm]", Qt::AlignRight, &TElementTable::diameter},
+    {"Opór [m]", Qt::AlignRight, &TElementTable::loss},
+    {"V przepł. [m/s]", Qt::AlignRight, &TElementTable::velocity},
+};
+
+// One row per element, its six cells side by side.
+QList<QStringList> ElementRows(const TElementTable& table)
+{
+    QList<QStringList> rows;
+    for (qsizetype i = 0; i < table.lp.size(); ++i) {
+        QStringList row;
+        for (const TElementColumnText& c : ElementColumns)
+            row << (table.*c.lines).value(i);
+        rows << row;
+    }
+    return rows;
+}
+
 } // namespace
 
 void BuildElementBand(TQRBand* band, std::function<TElementTable()> table, const TElementBandLayout& layout)
@@ -356,50 +372,34 @@ void BuildElementBand(TQRBand* band, std::function<TElementTable()> table, const
     flow->SetWidth(70);
     flow->SetAlignment(Qt::AlignRight);
     Text(band, layout.flowUnitLeft, layout.flowTop, layout.flowUnit);
-    struct Column {
-        const char* caption;
-        Qt::Alignment align;
-        QStringList TElementTable::*lines;
-    };
-    static const Column columns[] = {
-        {"Lp.", Qt::AlignRight, &TElementTable::lp},
-        {"Nazwa elementu", Qt::AlignLeft, &TElementTable::name},
-        {"Ilość", Qt::AlignRight, &TElementTable::count},
-        {"Średnica wew.[mm]", Qt::AlignRight, &TElementTable::diameter},
-        {"Opór [m]", Qt::AlignRight, &TElementTable::loss},
-        {"V przepł. [m/s]", Qt::AlignRight, &TElementTable::velocity},
-    };
-    std::vector<std::pair<TQRMemo*, QStringList TElementTable::*>> memos;
-    for (size_t i = 0; i < std::size(columns); ++i) {
-        const Column& c = columns[i];
+    std::vector<TQRColumn> columns;
+    for (size_t i = 0; i < std::size(ElementColumns); ++i) {
+        const TElementColumnText& c = ElementColumns[i];
         const TElementColumn& place = layout.columns[i];
         TQRLabel* caption = Text(band, place.left, layout.captionsTop, QString::fromUtf8(c.caption));
         caption->SetWidth(place.width);
         caption->SetAlignment(c.align);
-        auto* memo = new TQRMemo(band);
-        memo->SetBounds(place.left, layout.rowsTop, place.width, layout.rowsHeight);
-        memo->SetAlignment(c.align);
-        memos.emplace_back(memo, c.lines);
+        columns.push_back({place.left, place.width, c.align});
     }
+    auto* rows = new TQRTable(band);
+    rows->SetBounds(0, layout.rowsTop, layout.width, layout.rowsHeight);
+    rows->SetColumns(std::move(columns));
+    rows->SetMinHeight(layout.rowsHeight);
+    rows->SetRowRules(layout.ruled);
     const TRules rules = layout.ruled ? RuleTable(band, layout) : TRules{};
     const int height = band->Height();
-    band->BeforePrint = [band, flow, memos, rules, layout, height, table = std::move(table)](bool&) {
-        const TElementTable rows = table();
-        flow->SetCaption(rows.flow);
-        int grow = 0;
-        for (const auto& [memo, lines] : memos) {
-            memo->SetLines(rows.*lines);
-            if (layout.ruled)
-                grow = std::max(grow, TextHeight(memo, rows.*lines) - layout.rowsHeight);
-        }
+    // The rows grow as a whole with their longest cell, and the band with them.
+    band->BeforePrint = [band, flow, rows, rules, layout, height, table = std::move(table)](bool&) {
+        const TElementTable elements = table();
+        flow->SetCaption(elements.flow);
+        rows->SetRows(ElementRows(elements));
+        const int grow = rows->Height() - layout.rowsHeight;
+        band->SetHeight(height + grow);
         if (!layout.ruled)
-            return; // the plain table does not grow: lines past its height are cut
-        for (const auto& memo : memos)
-            memo.first->SetHeight(layout.rowsHeight + grow);
+            return;
         for (TQRShape* line : rules.vertical)
             line->SetHeight(layout.rowsTop + layout.rowsHeight + grow + 2 - line->Top());
         rules.bottom->SetTop(layout.rowsTop + layout.rowsHeight + grow + 2);
-        band->SetHeight(height + grow);
     };
 }
 

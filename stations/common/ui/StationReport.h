@@ -88,7 +88,8 @@ TQRLabel* Value(TQRBand* band, int left, int top, int width, std::function<QStri
                 Qt::Alignment align = Qt::AlignRight);
 // A horizontal or vertical line.
 TQRShape* Line(TQRBand* band, TQRShapeType kind, int left, int top, int width, int height);
-// Lines on the chosen sides of a band width pixels wide.
+// Lines on the chosen sides of a band width pixels wide; they follow the
+// band's height when it grows.
 struct TSides {
     bool left = false, top = false, right = false, bottom = false;
 };
@@ -149,11 +150,13 @@ struct TTaskValues {
     }
 };
 
-// A row of the results: caption, value for n pumps in parallel, mask, unit.
+// A row of the results: caption, value for n pumps in parallel, mask, unit;
+// a value that does not apply prints absent.
 struct TResultRow {
     QString caption;
     std::function<double(int n)> value;
     QString mask, unit;
+    QString absent = QStringLiteral("brak");
 };
 struct TResultsLayout {
     QString heading;
@@ -162,6 +165,9 @@ struct TResultsLayout {
     int firstColumn = 284, columnStep = 68;
     int headingPointSize = 14, columnsTop = 24, rowStep = 15, valueWidth = 62;
     int unitLeft = 0; // 0: right after the last column
+    int headingLeft = -1, headingTop = 2; // headingLeft -1: at the captions
+    // Of the column captions and values in their boxes.
+    Qt::Alignment valueAlign = Qt::AlignRight;
     // Whether column n prints, asked when the band prints; empty: always.
     std::function<bool(int n)> shown;
     // The bold column asked when the band prints (0: none); empty: the
@@ -175,7 +181,8 @@ void BuildResultsBand(TQRBand* band, const TResultsLayout& layout, int pumps, in
 
 // The rows of the results of one to three pumps: the duty record of n
 // pumps (nullptr when there is none), the pumping time [h] and the starts
-// per hour of n pumps; flows as flow says.
+// per hour of n pumps; flows as flow says. A time or a count that is not
+// above 0 prints " - ", any other value without a duty point "brak".
 struct TResultSource {
     std::function<const TDutyRecord*(int n)> record;
     std::function<double(int n)> hours, starts;
@@ -213,8 +220,9 @@ struct TElementColumn {
 };
 // Where an element band puts its parts. The default is the plain table of
 // the Sedv, Pelv and Dorv reports; a ruled table draws lines round the
-// captions and rows and between the columns, and its rows grow with
-// their text (the band with them).
+// captions, under each row and between the columns. Either way one row
+// stands for one element, all its cells at the row's top, grown as a whole
+// when a cell wraps, and the rows and the band grow with the list.
 struct TElementBandLayout {
     QString heading = QStringLiteral("Elementy układu tłocznego"); // empty: none
     int headingLeft = 232, headingPointSize = 18;

@@ -144,9 +144,9 @@ void BuildDiagramColumn(TQRBand* band, const QPointer<T>* z, const TFlowText& fl
         };
     };
     const auto same = [](double v) { return v; };
-    // The values end 15 pixels further right than at 597, so that the longest
-    // caption ("Wysokość podnoszenia") does not run into its value.
-    const TColumnLayout right{.captionLeft = 472, .valueLeft = 562, .valueWidth = 50, .unitLeft = 647,
+    // The values end at 640, clear of the longest caption ("Wysokość
+    // podnoszenia", about 112 pixels in 8 points), before the units at 647.
+    const TColumnLayout right{.captionLeft = 472, .valueLeft = 580, .valueWidth = 60, .unitLeft = 647,
                               .headingBold = true, .rowStep = 16, .headingStep = 22,
                               .headingPointSize = headingPointSize};
     BuildDataColumn(band, right, 48,

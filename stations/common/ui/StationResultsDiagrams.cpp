@@ -8,7 +8,6 @@
 #include "pump/Pompa.h"
 #include "search/StdZadSzukPomp.h"
 
-#include <QPainter>
 
 namespace {
 
@@ -67,16 +66,9 @@ void TStationResultsDiagrams::SetPump(TStdZadSzukPomp& task)
     }
 }
 
-// The duty point (Qw, Hw): a red disc of 5 pixels' radius.
+// The duty point (Qw, Hw): a red disc.
 void TStationResultsDiagrams::DrawDutyPoint(TSpecDrawData& drawData)
 {
-    if (!task_ || !drawData.Canvas)
-        return;
-    int x = 0, y = 0;
-    drawData.WorldToDev(task_->GetQw(), task_->GetHw(), x, y);
-    QPainter& p = *drawData.Canvas;
-    p.save();
-    p.setBrush(Qt::red);
-    p.drawEllipse(QRect(QPoint(x - 5, y - 5), QPoint(x + 5, y + 5)));
-    p.restore();
+    if (task_)
+        DrawCardDutyDisc(drawData, task_->GetQw(), task_->GetHw());
 }

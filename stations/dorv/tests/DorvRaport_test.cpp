@@ -8,7 +8,9 @@
 
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
+#include "LongElements.h"
 #include "PdfText.h"
+#include "QRLabel.h"
 #include "pump/Pompa.h"
 #include "SampleMakers.h"
 #include "SysUtils.h"
@@ -192,7 +194,7 @@ TEST_F(DorvRaportTest, RenderingLeavesThePipelineFlowAndResultsAsTheyWere)
 
 // A pump count without a duty point kept the station flow and powers of
 // the pump chosen before; its column printed them beside "brak".
-TEST_F(DorvRaportTest, ColumnWithoutDutyPointPrintsBrakInEveryRow)
+TEST_F(DorvRaportTest, ColumnWithoutDutyPointPrintsBrakOrADashInEveryRow)
 {
     SetPumps(2);
     task_.Rz_kolt = 400; // out of every pump's reach
@@ -200,27 +202,97 @@ TEST_F(DorvRaportTest, ColumnWithoutDutyPointPrintsBrakInEveryRow)
     task_.CalcResults();
     ASSERT_FALSE(task_.Wyniki().pump[0].found());
     const QString all = Pages(full_).join(u'\n');
-    for (const char* row : {"Wydajność pompowni", "Wysokość podnoszenia", "Moc pobierana z sieci", "Czas pompowania",
-                            "Liczba włączeń", "Koszt jednostkowy"})
+    for (const char* row : {"Wydajność pompowni", "Wysokość podnoszenia", "Moc pobierana z sieci", "Koszt jednostkowy"})
         EXPECT_EQ(PdfTextAfter(all, QString::fromUtf8(row)).section(u' ', 0, 1), QStringLiteral("brak brak")) << row;
+    // A time or a count prints " - ", as the results tab shows it.
+    for (const char* row : {"Czas pompowania", "Liczba włączeń"})
+        EXPECT_EQ(PdfTextAfter(all, QString::fromUtf8(row)).section(u' ', 0, 1), QStringLiteral("- -")) << row;
     EXPECT_EQ(PdfTextAfter(all, QStringLiteral("Wydajność obliczeniowa Q=")), QStringLiteral("brak [ m3/h ] Pracuje 1 pompa"));
 }
 
-TEST(DorvRaportPictures, TankAndHydraulicsPicturesFollowTypeGroundAndPumpName)
+// The element tables did not grow: a fifth element was cut from every
+// table, and the results stood in bands of their own, so the full report
+// ran four pages and a two-pump short report two.
+TEST_F(DorvRaportTest, FiveElementsPrintInEveryTableAndTheReportsKeepTheirPages)
 {
-    TPPS_DorvZad task;
     const struct {
-        const char* type;
-        bool teren;
-        const char* file;
-    } tanks[] = {{"Lam800", false, "P_nieprzejazdowa.bmp"}, {"Pol1200", true, "B_nieprzejazdowa.bmp"},
-                 {"Pol800", false, "B_przejazdowa.bmp"},    {"Bet2500", true, "BZ_nieprzejazdowa.bmp"},
-                 {"Kes850", false, "BZ_przejazdowa.bmp"}};
-    for (const auto& c : tanks) {
-        task.TypZbStr = QString::fromLatin1(c.type);
-        task.CzyTeren = c.teren;
-        EXPECT_EQ(TRaportDorvent::TankPictureFile(task), c.file) << c.type;
+        const char* name;
+        double l, d;
+    } more[] = {{"Zasuwa", 1, 0.08}, {"Zawór zwrotny", 1, 0.08}, {"Rura PE", 25, 0.09}, {"Polska Norma", 10, 0.1}};
+    for (const auto& m : more) {
+        auto* e = new TStdElem;
+        e->SetNazwa(QString::fromUtf8(m.name));
+        e->SetLambdaVal(0.3);
+        e->Setl(m.l);
+        e->Setd(m.d);
+        task_.GetKopTlocz()->ElList()->Add(e);
     }
+    SetPumps(3);
+    const QStringList full = Pages(full_);
+    EXPECT_EQ(full.size(), 3);
+    const QString all = full.join(u'\n').replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+    EXPECT_EQ(all.count(QStringLiteral("Polska Norma 10 ") + F(100, "0.0")), 3) << "in each of the three tables";
+    EXPECT_EQ(all.count(QStringLiteral("Elementy układu tłocznego")), 1) << "the heading heads the first table only";
+    for (const char* title : {"Rzeczywiste parametry pracy", "Pracuje 1 pompa", "Pracują 3 pompy", "Polska Norma"})
+        EXPECT_TRUE(full[0].contains(QString::fromUtf8(title))) << title;
+    EXPECT_TRUE(full[1].contains(QStringLiteral("Parametry silnika")));
+
+    SetPumps(2);
+    const QStringList shortPages = Pages(short_);
+    EXPECT_EQ(shortPages.size(), 1);
+    EXPECT_EQ(shortPages.value(0).count(QStringLiteral("Polska Norma")), 2);
+}
+
+TEST_F(DorvRaportTest, TwelveLongNamedElementsKeepEachRowWholeInBothReports)
+{
+    AddLongElements(*task_.GetKopTlocz(), 12);
+    SetPumps(3);
+    for (TRaportPusty* report : {static_cast<TRaportPusty*>(&full_), static_cast<TRaportPusty*>(&short_)}) {
+        const QString text = Pages(*report).join(u'\n');
+        for (int i = 1; i <= 12; ++i) {
+            // The riser is row 0, the fixture's elbow 1; one row in each table.
+            EXPECT_TRUE(HasElementRow(text, i, QString::number(i + 1), QString::number(10 + i), F(100 + i, "0.0")))
+                << report->metaObject()->className() << " element " << i;
+            EXPECT_EQ(text.count(LongElementName(i).section(u' ', 0, 5)), 3) << i;
+        }
+    }
+}
+
+TEST_F(DorvRaportTest, SectionHeadingsAreTenPointBoldBlue)
+{
+    for (const char* heading : {"Dane przepompowni", "Zbiornik", "Nominalne parametry pompy",
+                                "Rzeczywiste parametry pracy", "Elementy układu tłocznego"}) {
+        int found = 0;
+        for (TQRLabel* label : full_.findChildren<TQRLabel*>())
+            if (label->Caption() == QString::fromUtf8(heading)) {
+                ++found;
+                EXPECT_EQ(label->Font().pointSize(), 10) << heading;
+                EXPECT_TRUE(label->Font().bold()) << heading;
+                EXPECT_EQ(label->TextColor(), QColor(Qt::blue)) << heading;
+            }
+        EXPECT_GE(found, 1) << heading;
+    }
+}
+
+// The diagram page's values stood where its longest caption ends:
+// "Wysokość podnoszenia10.11".
+TEST_F(DorvRaportTest, DiagramPageCaptionsStandClearOfTheirValues)
+{
+    SetPumps(1);
+    const QStringList pages = Pages(full_);
+    ASSERT_EQ(pages.size(), 3);
+    const QString& diagrams = pages[1];
+    for (const char* caption : {"Wysokość podnoszenia", "Moc pobierana z sieci", "Sprawność agregatu",
+                                "Obroty znamionowe", "Współczynnik mocy", "Sprawność silnika"}) {
+        const QString c = QString::fromUtf8(caption);
+        EXPECT_TRUE(diagrams.contains(c)) << caption;
+        EXPECT_FALSE(diagrams.contains(QRegularExpression(QRegularExpression::escape(c) + QStringLiteral("\\S"))))
+            << caption;
+    }
+}
+
+TEST(DorvRaportPictures, HydraulicsPictureFollowsThePumpName)
+{
     const struct {
         const char* name;
         const char* file;

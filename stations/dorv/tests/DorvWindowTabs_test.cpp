@@ -42,6 +42,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -503,35 +504,61 @@ TEST_F(DorvWindow, OptionsTabGroupsTheTolerancesParametersWeightsAndTheProbe)
     EXPECT_DOUBLE_EQ(task->H_Zamar, 1.2);
 }
 
-TEST_F(DorvWindow, FullReportsDiagramPagePaintsTheWindowsDiagramsInBothBoxes)
+// The full report's diagram page (the last but one) at 96 dpi, from the
+// window's "Raport" tab.
+QImage DiagramPage(TDaneDorvent* form)
 {
-    ChooseFirstPump();
     form->ShowTab(TDaneDorvent::TabRaport);
     TRaportDorvent* report = form->ReportTabs->Raport();
-    ASSERT_NE(report, nullptr);
+    EXPECT_NE(report, nullptr);
+    if (!report)
+        return {};
     const QString pdf = QDir::temp().filePath(QStringLiteral("dorv-diagrams-%1.pdf").arg(QCoreApplication::applicationPid()));
     report->ExportToPdf(pdf);
     QFile::remove(pdf);
     const int pages = report->QRPrinter()->PageCount();
-    ASSERT_GE(pages, 3);
-    // The diagram page (the last but one) at 96 dpi: the band starts under
-    // the 12.7 mm margin and the header.
+    EXPECT_GE(pages, 3);
     QImage page(794, 1123, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
     report->QRPrinter()->PaintPage(painter, pages - 1, QRectF(page.rect()));
     painter.end();
+    return page;
+}
+
+// The pixels of the box at boxTop on the diagram page that pass test: the
+// band starts under the 12.7 mm margin and the header.
+int BoxPixels(const QImage& page, int boxTop, const std::function<bool(const QColor&)>& test)
+{
     const int left = 48, top = 48 + 121;
+    int count = 0;
+    for (int y = top + boxTop; y < top + boxTop + 420; ++y)
+        for (int x = left + 8; x < left + 8 + 420; ++x)
+            count += test(page.pixelColor(x, y));
+    return count;
+}
+
+TEST_F(DorvWindow, FullReportsDiagramPagePaintsTheWindowsDiagramsInBothBoxes)
+{
+    ChooseFirstPump();
+    const QImage page = DiagramPage(form);
+    ASSERT_FALSE(page.isNull());
     // Ink of the curves (coloured, not the grid's black or grey) in each box.
-    const auto curveInk = [&](int boxTop) {
-        int count = 0;
-        for (int y = top + boxTop; y < top + boxTop + 420; ++y)
-            for (int x = left + 8; x < left + 8 + 420; ++x)
-                count += page.pixelColor(x, y).hsvSaturation() > 120;
-        return count;
-    };
-    EXPECT_GT(curveInk(8), 100) << "head diagram";
-    EXPECT_GT(curveInk(456), 100) << "power diagram";
+    const auto curveInk = [](const QColor& c) { return c.hsvSaturation() > 120; };
+    EXPECT_GT(BoxPixels(page, 8, curveInk), 100) << "head diagram";
+    EXPECT_GT(BoxPixels(page, 456, curveInk), 100) << "power diagram";
+}
+
+// The duty point's disc was as many device pixels across as on the screen:
+// a speck at the printer's resolution.
+TEST_F(DorvWindow, FullReportsHeadDiagramCarriesTheDutyPointAsTheWindowShowsIt)
+{
+    ChooseFirstPump();
+    const QImage page = DiagramPage(form);
+    ASSERT_FALSE(page.isNull());
+    // The head diagram's curves are green and blue: its red is the disc.
+    const auto red = [](const QColor& c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; };
+    EXPECT_GT(BoxPixels(page, 8, red), 40);
 }
 
 } // namespace

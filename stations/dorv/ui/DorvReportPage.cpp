@@ -23,10 +23,13 @@ using TTask = QPointer<T>;
 
 constexpr TSides AllSides{true, true, true, true};
 constexpr int RowStep = 14;
+constexpr int HeadingPointSize = 10; // section headings, bold blue
 const TColumnLayout StationColumn{.captionLeft = 6, .valueLeft = 218, .valueWidth = 70, .unitLeft = 292,
-                                  .headingBold = true, .rowStep = RowStep};
+                                  .headingBold = true, .rowStep = RowStep, .headingStep = 18,
+                                  .headingPointSize = HeadingPointSize};
 const TColumnLayout TankColumn{.captionLeft = 358, .valueLeft = 570, .valueWidth = 70, .unitLeft = 644,
-                               .headingBold = true, .rowStep = RowStep};
+                               .headingBold = true, .rowStep = RowStep, .headingStep = 18,
+                               .headingPointSize = HeadingPointSize};
 
 std::vector<TDataRow> TankRows(const TTask* z, const TDorvReportHost* host)
 {
@@ -102,17 +105,44 @@ TQRBand* BuildDetail(TRaportPusty& report, const TDorvPageLayout& layout, const 
     return band;
 }
 
-TQRBand* BuildPump(TRaportPusty& report, TQRBand* parent, const TTask* z)
+// The pump's type over the band; its nominal and required data left of
+// the split, the results of the installed pumps right of it.
+TQRBand* BuildPump(TRaportPusty& report, TQRBand* parent, const TDorvPageLayout& layout, const TTask* z)
 {
     TQRBand* band = Child(report, parent, 200);
     FrameBand(band, BandWidth, AllSides);
     Text(band, 180, 1, QStringLiteral("Typ pompy:"), 12, false, Qt::blue);
     Emphasize(Value(band, 316, 1, 370, TTaskValues<T>{z}.PumpName(), Qt::AlignLeft), 12, false, Qt::blue);
-    (new TQRShape(band, qrsHorLine))->SetBounds(0, 20, BandWidth, 1);
-    BuildDataColumn(band, {.captionLeft = 6, .valueLeft = 380, .valueWidth = 70, .unitLeft = 460,
-                           .headingBold = true, .rowStep = 16, .headingStep = 22},
+    Line(band, qrsHorLine, 0, 20, BandWidth, 1);
+    Line(band, qrsVertLine, layout.pumpSplit, 20, 1, band->Height() - 20);
+    BuildDataColumn(band, {.captionLeft = 6, .valueLeft = layout.pumpSplit - 133, .valueWidth = 70,
+                           .unitLeft = layout.pumpSplit - 55, .headingBold = true, .rowStep = 16, .headingStep = 22,
+                           .headingPointSize = HeadingPointSize},
                     26, PumpRows(z));
+    const TResultsLayout results{.heading = QStringLiteral("Rzeczywiste parametry pracy"),
+                                 .captionLeft = layout.resultsLeft, .headingBold = true, .firstColumn = 385,
+                                 .columnStep = 80, .headingPointSize = HeadingPointSize, .columnsTop = 43,
+                                 .rowStep = 15, .valueWidth = 70, .unitLeft = 640, .headingLeft = 435,
+                                 .headingTop = 25, .valueAlign = Qt::AlignHCenter,
+                                 .shown = [z](int n) { return *z && (*z)->Li_Pomp >= n; }};
+    BuildResultsBand(band, results, 3, 0, ResultRows(z));
     return band;
+}
+
+// Where the element band of n pumps running puts its parts: the first
+// carries the section heading, the others start that much higher.
+TElementBandLayout ElementLayout(int n)
+{
+    const int shift = n == 1 ? 0 : -26;
+    TElementBandLayout layout;
+    layout.heading = n == 1 ? QStringLiteral("Elementy układu tłocznego") : QString();
+    layout.headingPointSize = HeadingPointSize;
+    layout.headingBold = true;
+    layout.flowTop = 26 + shift;
+    layout.captionsTop = 46 + shift;
+    layout.rowsTop = 62 + shift;
+    layout.rowsHeight = 76;
+    return layout;
 }
 
 TElementTable ElementsOf(T* task, int n)
@@ -144,21 +174,14 @@ TDorvPageBands Build(TRaportPusty& report, const TDorvPageLayout& layout, const 
     TDorvPageBands bands;
     BuildHeader(report, layout, task);
     bands.TytulZbiornika = BuildDetail(report, layout, task, host);
-    bands.ChildBandPompa = BuildPump(report, bands.TytulZbiornika, task);
+    bands.ChildBandPompa = BuildPump(report, bands.TytulZbiornika, layout, task);
     TQRBand* parent = bands.ChildBandPompa;
-    const TResultsLayout results{.heading = QStringLiteral("Rzeczywiste parametry pracy"), .captionLeft = 6,
-                                 .headingBold = true, .firstColumn = 389, .columnStep = 80};
-    for (int n = 1; n <= 3; ++n) {
-        TQRBand* band = Child(report, parent, 180);
-        FrameBand(band, BandWidth, AllSides);
-        BuildResultsBand(band, results, n, 0, ResultRows(task));
-        bands.Wyniki[size_t(n - 1)] = parent = band;
-    }
     const char* const titles[] = {"Pracuje 1 pompa", "Pracują 2 pompy", "Pracują 3 pompy"};
     for (int n = 1; n <= 3; ++n) {
-        TQRBand* band = Child(report, parent, 190);
-        BuildElementBand(band, [task, n] { return ElementsOf(*task, n); });
-        Emphasize(Text(band, 480, 44, QString::fromUtf8(titles[n - 1])), 0, true);
+        const TElementBandLayout elements = ElementLayout(n);
+        TQRBand* band = Child(report, parent, n == 1 ? 142 : 116);
+        BuildElementBand(band, [task, n] { return ElementsOf(*task, n); }, elements);
+        Emphasize(Text(band, 480, elements.flowTop, QString::fromUtf8(titles[n - 1])), 0, true);
         bands.Elementy[size_t(n - 1)] = parent = band;
     }
     return bands;
@@ -169,10 +192,8 @@ void Prepare(const TDorvPageBands& bands, TPPS_DorvZad* task, const TDorvReportH
     if (host.refresh)
         host.refresh();
     const int pumps = task ? std::clamp(int(task->Li_Pomp), 1, 3) : 1;
-    for (int n = 1; n <= 3; ++n) {
-        bands.Wyniki[size_t(n - 1)]->SetEnabled(n == pumps);
+    for (int n = 1; n <= 3; ++n)
         bands.Elementy[size_t(n - 1)]->SetEnabled(n <= pumps);
-    }
 }
 
 } // namespace DorvReportPage

@@ -19,12 +19,14 @@ struct TDorvPageLayout {
     QString title;         // header task line
     int titleTop, projectTop, projectLeft, lineTop;
     bool hideAbsentInflows; // the short report leaves an absent inflow's rows empty
+    // The pump band's line between the pump's data and the results, and
+    // where the results' captions start.
+    int pumpSplit, resultsLeft;
 };
 
 struct TDorvPageBands {
     TQRBand* TytulZbiornika = nullptr;
-    TQRBand* ChildBandPompa = nullptr;
-    std::array<TQRBand*, 3> Wyniki{}; // results of the installed pumps: one enabled
+    TQRBand* ChildBandPompa = nullptr; // the pump's data and the results of the installed pumps
     std::array<TQRBand*, 3> Elementy{};
 };
 

@@ -9,7 +9,7 @@ TPPS_DorvRap2::TPPS_DorvRap2(QObject* owner, TDorvReportHost host) : TRaportPust
     Bands = DorvReportPage::Build(*this,
                                   {.title = QStringLiteral("   ZADANIE: Przepompownia ścieków Typ Dorvent'"),
                                    .titleTop = 68, .projectTop = 92, .projectLeft = 102, .lineTop = 64,
-                                   .hideAbsentInflows = true},
+                                   .hideAbsentInflows = true, .pumpSplit = 209, .resultsLeft = 220},
                                   &zad_, &host_);
     TytulNaPustym->BeforePrint = [this](bool&) { DorvReportPage::Prepare(Bands, zad_, host_); };
 }

@@ -1,11 +1,13 @@
 #include "RaportDorventU.h"
 
 #include "StationReportRows.h"
+#include "PPS_DorvZbiornik.h"
 #include "StationUiRoutines.h"
 
 #include "QRBand.h"
 #include "QRImage.h"
 #include "QRLabel.h"
+#include "QRPaintBox.h"
 #include "QRShape.h"
 #include "SysUtils.h"
 
@@ -26,7 +28,7 @@ TRaportDorvent::TRaportDorvent(QObject* owner, TDorvReportHost host) : TRaportPu
     Bands = DorvReportPage::Build(*this,
                                   {.title = QStringLiteral("ZADANIE: Przepompownia ścieków Typ Dorvent'"),
                                    .titleTop = 72, .projectTop = 94, .projectLeft = 94, .lineTop = 68,
-                                   .hideAbsentInflows = false},
+                                   .hideAbsentInflows = false, .pumpSplit = 243, .resultsLeft = 250},
                                   &zad_, &host_);
     BuildDiagramPage();
     BuildDrawingPage();
@@ -36,14 +38,6 @@ TRaportDorvent::TRaportDorvent(QObject* owner, TDorvReportHost host) : TRaportPu
 QString TRaportDorvent::GetProducentIdent() const { return QString::fromLatin1(Maker); }
 
 QWidget* TRaportDorvent::GetPreviewOwner() const { return qobject_cast<QWidget*>(parent()); }
-
-QString TRaportDorvent::TankPictureFile(const TPPS_DorvZad& task)
-{
-    if (task.TypZbStr.contains(u"Lam"))
-        return QStringLiteral("P_nieprzejazdowa.bmp");
-    const QString kind = task.TypZbStr.contains(u"Pol") ? QStringLiteral("B_") : QStringLiteral("BZ_");
-    return kind + (task.CzyTeren ? QStringLiteral("nieprzejazdowa.bmp") : QStringLiteral("przejazdowa.bmp"));
-}
 
 std::pair<QString, QString> TRaportDorvent::HydraulicsOf(const QString& pumpName)
 {
@@ -63,7 +57,7 @@ void TRaportDorvent::BuildDiagramPage()
     BuildDiagramBoxes(band, &host_, 456);
     BuildDiagramColumn<T>(band, &zad_, M3hFlow(QStringLiteral("[m3/h]")), [this]() -> const TDutyRecord* {
         return zad_ ? &zad_->Wyniki().pump[0] : nullptr;
-    }, 739, 14);
+    }, 739, 10);
 
     Text(band, 475, 467, QStringLiteral("Hydraulika"), 10, true, Qt::blue);
     Value(band, 472, 496, 128, [this] {
@@ -85,8 +79,13 @@ void TRaportDorvent::BuildDrawingPage()
     Text(band, 472, 40, QStringLiteral("Konstrukcja :"));
     Value(band, 560, 40, 130, [this] { return zad_ ? '(' + Konstrukcja(zad_->CzyTeren) + ')' : QString(); },
           Qt::AlignLeft);
-    Zbiornik = new TQRImage(band);
+    // The task's tank as the window's tank tab draws it.
+    Zbiornik = new TQRPaintBox(band);
     Zbiornik->SetBounds(30, 90, 380, 780);
+    Zbiornik->OnPrint = [this](const QRect& area, QPainter& canvas, double dpi) {
+        TPPS_Zbiornik* tank = zad_ ? zad_->Zbiornik() : nullptr;
+        PaintTankDrawing(tank ? tank->Drawing() : nullptr, area, canvas, dpi);
+    };
     BuildDrawingLabels();
     BuildInflowTable();
     const char* const notes[] = {"UWAGA:",
@@ -105,50 +104,21 @@ void TRaportDorvent::BuildDrawingPage()
 
 void TRaportDorvent::BuildDrawingLabels()
 {
-    TQRBand* band = ChildBandRysunki;
-    const auto number = [this](std::function<double(T&)> value, const char* mask = "0.00") {
-        return TTaskValues<T>{&zad_}(std::move(value), mask);
-    };
-    // A value of the second or third inflow; "brak" without it.
-    const auto inflow = [this](bool T::*present, std::function<double(T&)> value, const char* mask) {
-        return [this, present, text = TTaskValues<T>{&zad_}(std::move(value), mask)] {
-            return zad_ && !((*zad_).*present) ? QStringLiteral("brak") : text();
-        };
-    };
-    const auto suffixed = [](std::function<QString()> text, const char* suffix) {
-        return [text = std::move(text), suffix] { return text() + QString::fromUtf8(suffix); };
-    };
-    Text(band, 184, 80, QStringLiteral("WŁAZ"));
-    LabTeren = Value(band, 370, 80, 200, suffixed(number([](T& t) { return t.Rz_terenu; }), " / Rzędna terenu"),
-                     Qt::AlignLeft);
-    Value(band, 44, 92, 200, suffixed(number([](T& t) { return t.Rz_terenu + t.H2; }), " / Rzędna pokrywy"),
-          Qt::AlignLeft);
-    const struct {
-        int left, top;
-        std::function<QString()> text;
-    } labels[] = {
-        {234, 221, number([](T& t) { return t.Rz_tlocz; })},
-        {169, 244, inflow(&T::CzyDopl3, [](T& t) { return t.GetDrd3() * 1000; }, "0")},
-        {231, 277, inflow(&T::CzyDopl3, [](T& t) { return t.Rz_dopl3; }, "0.00")},
-        {120, 292, inflow(&T::CzyDopl2, [](T& t) { return t.GetDrd2() * 1000; }, "0")},
-        {46, 302, number([](T& t) { return t.Hzb; })},
-        {183, 325, inflow(&T::CzyDopl2, [](T& t) { return t.Rz_dopl2; }, "0.00")},
-        {59, 354, number([](T& t) { return t.GetDrd1() * 1000; }, "0")},
-        {126, 384, number([](T& t) { return t.Rz_dopl; })},
-        {304, 520, suffixed(number([](T& t) { return t.GetRz_posadowienia(); }), " / Rzędna posadowienia")},
-        {176, 550, number([](T& t) { return t.GetDzb(); })},
-    };
-    for (const auto& l : labels)
-        Value(band, l.left, l.top, 110, l.text, Qt::AlignLeft)->SetWidth(l.text ? 180 : 110);
-    LabWysokoscNadTerenem = Value(band, 352, 294, 60, number([](T& t) { return t.Hzb - t.H2; }), Qt::AlignLeft);
-    LabDno = Value(band, 141, 504, 160, suffixed(number([](T& t) { return t.Rz_dna; }), " / Rzędna dna"),
-                   Qt::AlignLeft);
-    const struct {
-        int left, top;
-        const char* text;
-    } markers[] = {{259, 762, " 1 "}, {127, 762, " 2 "}, {154, 656, " 3 "}};
-    for (const auto& m : markers)
-        Emphasize(Text(band, m.left, m.top, QString::fromLatin1(m.text)), 0, true);
+    // The levels beside the drawing, which carries its own dimension lines;
+    // the inflows stand in the table under them.
+    const TTaskValues<T> of{&zad_};
+    BuildDataColumn(ChildBandRysunki,
+                    {.captionLeft = 472, .valueLeft = 600, .valueWidth = 50, .unitLeft = 656, .rowStep = 16},
+                    80,
+                    {
+                        {"Rzędna pokrywy", of([](T& t) { return t.Rz_terenu + t.H2; }), "[ m ]"},
+                        {"Rzędna terenu", of([](T& t) { return t.Rz_terenu; }), "[ m ]"},
+                        {"Rzędna rurociągu tłocznego", of([](T& t) { return t.Rz_tlocz; }), "[ m ]"},
+                        {"Wysokość zbiornika", of([](T& t) { return t.Hzb; }), "[ m ]"},
+                        {"Średnica zbiornika", of([](T& t) { return t.GetDzb(); }), "[ m ]"},
+                        {"Rzędna dna", of([](T& t) { return t.Rz_dna; }), "[ m ]"},
+                        {"Rzędna posadowienia", of([](T& t) { return t.GetRz_posadowienia(); }), "[ m ]"},
+                    });
 }
 
 void TRaportDorvent::BuildInflowTable()
@@ -189,16 +159,10 @@ void TRaportDorvent::QRLabelFormPompaNeedData()
     DorvReportPage::Prepare(Bands, zad_, host_);
     if (!zad_)
         return;
-    const bool laminate = zad_->TypZbStr.contains(u"Lam");
-    QImage picture = Zbiornik->Picture();
-    LoadProducerBitmap(picture, TankPictureFile(*zad_), QString::fromLatin1(Maker));
-    Zbiornik->SetPicture(picture);
-    LabDno->SetEnabled(!laminate);
+    zad_->BuildTankDrawing(); // as the window draws it now
     if (TPompa* pump = zad_->GetSelectedPompa()) {
         QImage hydraulics = Hydraulika->Picture();
         LoadProducerBitmap(hydraulics, HydraulicsOf(pump->GetNazwa()).first, QString::fromLatin1(Maker));
         Hydraulika->SetPicture(hydraulics);
     }
-    LabTeren->SetTop(zad_->CzyTeren ? 110 : 80);
-    LabWysokoscNadTerenem->SetEnabled(!zad_->CzyTeren);
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The full printed report of a Dorv station: the first page of the short
 // report, then the window's head and power diagrams with the pump,
-// hydraulics and motor data, then the tank picture with its levels and the
-// inflow table. The task is read when the pages are generated and left as
-// it was.
+// hydraulics and motor data, then the task's tank drawn as its window draws
+// it, with its levels and the inflow table. The task is read when the pages
+// are generated and left as it was.
 #include "DorvReportPage.h"
 #include "PodgladRaportU.h" // completes the preview RaportPustyU.h points to
 #include "RaportPustyU.h"
 
 class TQRImage;
+class TQRPaintBox;
 class TQRLabel;
 
 class TRaportDorvent : public TRaportPusty {
@@ -27,13 +28,7 @@ public:
     TQRBand* ChildBandCharakterystyki;
     TQRBand* ChildBandRysunki;
     TQRImage* Hydraulika;
-    TQRImage* Zbiornik;
-    TQRLabel* LabTeren;
-    TQRLabel* LabDno;
-    TQRLabel* LabWysokoscNadTerenem;
-
-    // The tank picture's file for the task's tank type and ground.
-    static QString TankPictureFile(const TPPS_DorvZad& task);
+    TQRPaintBox* Zbiornik;
     // The hydraulics picture's file and caption for a pump's name.
     static std::pair<QString, QString> HydraulicsOf(const QString& pumpName);
 

@@ -11,6 +11,7 @@
 #include "FlowUnits.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
+#include "LongElements.h"
 #include "PdfText.h"
 #include "pump/Pompa.h"
 #include "QRImage.h"
@@ -152,7 +153,7 @@ TEST_F(HalvRaport, ThreePumpsPrintFourPagesWithTheirColumnsTablesDiagramsAndPict
     EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Wydajność pompowni")),
               F(M3hToFlowUnit(w.Qc(1))) + ' ' + F(M3hToFlowUnit(w.Qc(2))) + ' ' + F(M3hToFlowUnit(w.Qc(3))) +
                   " [l/s]");
-    const auto minutes = [](double hours) { return hours > 0 ? F(hours * 60, "0.00") : QStringLiteral("brak"); };
+    const auto minutes = [](double hours) { return hours > 0 ? F(hours * 60, "0.00") : QStringLiteral("-"); };
     EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Czas pompowania")),
               minutes(w.TOpr1) + ' ' + minutes(w.TOpr2) + ' ' + minutes(w.TOpr3V2) + " [min]");
     EXPECT_TRUE(first.contains(QStringLiteral("Zużycie jed. energii")));
@@ -248,4 +249,45 @@ TEST_F(HalvRaport, LongElementListGrowsItsTableAndPushesTheNextOne)
     const int second = all.indexOf(QStringLiteral("Pracują 2 pompy"));
     EXPECT_GT(second, last) << "the second table follows the whole first one";
     EXPECT_EQ(all.count(QStringLiteral("31 Kolano 29 ")), 2);
+}
+
+// A long name wrapped to a second line in its column while the other
+// columns stayed one line, so every later name stood beside another
+// element's values.
+TEST_F(HalvRaport, TwelveLongNamedElementsKeepEachRowWholeInEveryTable)
+{
+    ChoosePump(3);
+    AddLongElements(*task_.GetKopTlocz(), 12);
+    TPPS_HalvRap report(task_, nullptr);
+    const QString text = Pages(report).join(u'\n');
+    for (int i = 1; i <= 12; ++i) {
+        // The riser is row 1, the fixture's elbow row 2.
+        EXPECT_TRUE(HasElementRow(text, i, QString::number(i + 2), QString::number(10 + i), F(100 + i, "0.0"))) << i;
+        EXPECT_EQ(text.count(LongElementName(i).section(u' ', 0, 5)), 3) << i;
+    }
+}
+
+// A pumping time that is not above 0 (the inflow above every station flow)
+// printed "brak" where the results tab shows " - ".
+TEST_F(HalvRaport, PumpingTimeNotAboveZeroPrintsADash)
+{
+    ChoosePump(3);
+    task_.Qs = task_.Wyniki().Qc(3) + 10;
+    task_.CalcResults();
+    const THalvWyniki& w = task_.Wyniki();
+    ASSERT_LE(w.TOpr1, 0);
+    ASSERT_LE(w.TOpr3V2, 0);
+    TPPS_HalvRap report(task_, nullptr);
+    EXPECT_EQ(PdfTextAfter(Pages(report).value(0), QStringLiteral("Czas pompowania")), QStringLiteral("- - - [min]"));
+}
+
+// The address picture stood inside the logo's box and printed over it.
+TEST_F(HalvRaport, AddressPictureStandsBesideTheLogoNotOverIt)
+{
+    ChoosePump(1);
+    TPPS_HalvRap report(task_, nullptr, nullptr, {});
+    const QRect logo = report.QRLogoFirmyTr->BoundsRect(), address = report.QRAdresFirmy->BoundsRect();
+    EXPECT_FALSE(logo.intersects(address));
+    EXPECT_LE(address.bottom(), 68) << "above the header's line";
+    EXPECT_LE(logo.right(), 698);
 }

@@ -89,8 +89,9 @@ TPPS_HalvRap::TPPS_HalvRap(TPPS_HalvZad& task, QWidget* window, QObject* owner, 
 
 void TPPS_HalvRap::BuildHeader()
 {
+    // The address beside the logo, clear of it and of the firm's name.
     QRLogoFirmyTr->SetBounds(391, 14, 300, 43);
-    QRAdresFirmy->SetBounds(569, 28, 48, 21);
+    QRAdresFirmy->SetBounds(337, 25, 48, 21);
     StationReport::BuildHeader(*this,
                                {QStringLiteral("ZADANIE: Przepompownia ścieków Typ HALVORN'"), 72, 94, 94, 68},
                                [this] { return ProjectName(zad_); });

@@ -10,6 +10,7 @@
 #include "FlowUnits.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
+#include "LongElements.h"
 #include "PdfText.h"
 #include "QRImage.h"
 #include "QRLabel.h"
@@ -320,5 +321,20 @@ TEST_F(KvzRap, SteelTankStandsOnItsBottomWithoutAFoundationRow)
         if (!steel)
             EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Rp")), F(task_->FoundationLevel()) + " [ m ]") << tank;
         EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Dw")), F(task_->GetDzb()) + " [ m ]") << tank;
+    }
+}
+
+// A long name wrapped to a second line in its column while the other
+// columns stayed one line, so every later name stood beside another
+// element's values, and the last rows were cut with the table.
+TEST_F(KvzRap, TwelveLongNamedElementsKeepEachRowWholeInEveryTable)
+{
+    AddLongElements(*task_->GetKopTlocz(), 12);
+    Station(TPPS_KvzZad::ppsSciek, 3, true, false);
+    const QString text = Pages().join(u'\n');
+    for (int i = 1; i <= 12; ++i) {
+        // The fixture's pipe is element 1.
+        EXPECT_TRUE(HasElementRow(text, i, QString::number(i + 1), QString::number(10 + i), F(100 + i, "0.0"))) << i;
+        EXPECT_GE(text.count(LongElementName(i).section(u' ', 0, 5)), 3) << i; // the schematic names pipes too
     }
 }

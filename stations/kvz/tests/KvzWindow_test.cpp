@@ -147,6 +147,13 @@ protected:
         FAIL() << caption.toStdString();
     }
 
+    // The report of the "Raport" tab.
+    TPPS_KvzRap* ShownReport()
+    {
+        ShowPage(QStringLiteral("Raport"));
+        return qobject_cast<TPPS_KvzRap*>(form->Raport.data());
+    }
+
     void ChooseFirstPump()
     {
         EnterStation();
@@ -720,8 +727,7 @@ TEST_F(KvzWindow, ReportTabShowsTheStationReportWithTheResultsChart)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));
     ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
-    ShowPage(QStringLiteral("Raport"));
-    auto* raport = qobject_cast<TPPS_KvzRap*>(form->Raport.data());
+    TPPS_KvzRap* raport = ShownReport();
     ASSERT_NE(raport, nullptr);
     EXPECT_EQ(raport->Zadanie(), task);
     EXPECT_TRUE(raport->SchematicFile().startsWith(QStringLiteral("PW1"))) << raport->SchematicFile().toStdString();
@@ -736,6 +742,30 @@ TEST_F(KvzWindow, ReportTabShowsTheStationReportWithTheResultsChart)
         for (int x = 0; x < page.width(); x += 3)
             painted += page.pixel(x, y) != qRgb(255, 255, 255);
     EXPECT_GT(painted, 100);
+}
+
+// The duty point's disc was as many device pixels across as on the screen:
+// on a page at the printer's resolution a speck.
+TEST_F(KvzWindow, ReportsChartCarriesTheDutyPointAsLargeAsTheWindowShowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    TPPS_KvzRap* raport = ShownReport();
+    ASSERT_NE(raport, nullptr);
+    // The chart's box as the page records it: some 2600 pixels across.
+    QImage page(2600, 2600, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter canvas(&page);
+    raport->Charakterystyka->OnPrint(page.rect(), canvas, 600);
+    canvas.end();
+    // Its curves are green, blue, magenta and cyan: its red is the discs.
+    int red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+        }
+    EXPECT_GT(red, 1000);
 }
 
 TEST_F(KvzWindow, RainStationWithThreePumpsShowsEverySwitchOnLevel)

@@ -10,7 +10,6 @@
 #include "pump/WieloPompa.h"
 #include "pump/WieloPompaFuncCharData.h"
 
-#include <QPainter>
 
 TKvzResultsChart::TKvzResultsChart(QWidget* parent) : QObject(parent), pumpSet_(new TWieloPompa(&components_))
 {
@@ -78,23 +77,14 @@ void TKvzResultsChart::Update(TPPS_KvzZad& task)
     DiagWynH->Repaint();
 }
 
-// Red discs of 5 pixels' radius on the duty points of the pumps working.
+// Red discs on the duty points of the pumps working.
 void TKvzResultsChart::DrawDutyPoints(TSpecDrawData& drawData)
 {
-    if (!task_ || !drawData.Canvas)
+    if (!task_)
         return;
-    QPainter& p = *drawData.Canvas;
-    p.save();
-    p.setBrush(Qt::red);
-    const auto disc = [&](double q, double h) {
-        int x = 0, y = 0;
-        drawData.WorldToDev(q, h, x, y);
-        p.drawEllipse(QRect(QPoint(x - 5, y - 5), QPoint(x + 5, y + 5)));
-    };
-    disc(task_->Duty1.Flow(), task_->Duty1.Head());
+    DrawCardDutyDisc(drawData, task_->Duty1.Flow(), task_->Duty1.Head());
     if (task_->Li_Pomp > 1)
-        disc(task_->Duty2.TotalFlow(), task_->Duty2.Head());
+        DrawCardDutyDisc(drawData, task_->Duty2.TotalFlow(), task_->Duty2.Head());
     if (task_->Li_Pomp == 3)
-        disc(task_->Duty3.TotalFlow(), task_->Duty3.Head());
-    p.restore();
+        DrawCardDutyDisc(drawData, task_->Duty3.TotalFlow(), task_->Duty3.Head());
 }

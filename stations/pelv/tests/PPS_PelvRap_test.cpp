@@ -6,6 +6,7 @@
 #include "PPS_PelvRapU.h"
 
 #include "hydraulics/ElemUnit.h"
+#include "LongElements.h"
 #include "PdfText.h"
 #include "pump/Pompa.h"
 #include "PelvSampleStation.h"
@@ -155,4 +156,36 @@ TEST_F(PelvRapTest, RenderingLeavesTheTaskUnchanged)
     EXPECT_EQ(task_.Hzb, hzb);
     EXPECT_EQ(task_.Rz_dna, rzDna);
     EXPECT_EQ(task_.Wyniki().Qr(1), qr1);
+}
+
+// The element table was six text boxes of a fixed height: elements past it
+// were cut, and a long name wrapping in its box put every later name beside
+// another element's values.
+TEST_F(PelvRapTest, TwelveLongNamedElementsPrintEachRowWhole)
+{
+    for (int pumps : {1, 3}) {
+        SCOPED_TRACE(pumps);
+        SetPumps(pumps);
+        task_.GetKopTlocz()->ElList()->Clear();
+        AddLongElements(*task_.GetKopTlocz(), 12);
+        const QString text = Pages().join(u'\n');
+        for (int i = 1; i <= 12; ++i)
+            EXPECT_TRUE(HasElementRow(text, i, QString::number(i), QString::number(10 + i), F(100 + i, "0.0"))) << i;
+    }
+}
+
+// The footer gave an address and telephone of its own under a header whose
+// address picture gives the maker's: both now say the same.
+TEST_F(PelvRapTest, EveryPageFooterGivesTheMakersAddressAndTelephone)
+{
+    SetPumps(2);
+    const QStringList address = rap_.MakerAddress();
+    ASSERT_GE(address.size(), 4) << "the sample maker's address lines";
+    const QStringList pages = Pages();
+    ASSERT_FALSE(pages.isEmpty());
+    for (const QString& page : pages) {
+        for (const QString& line : address)
+            EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("www.pelvon.example.pl")));
+    }
 }

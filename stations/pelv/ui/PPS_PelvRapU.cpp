@@ -206,15 +206,18 @@ void TPPS_PelvRap::BuildFooter()
 {
     PageFootBand = new TQRBand(this, rbPageFooter, 64);
     FrameBand(PageFootBand, BandWidth, AllSides);
-    Text(PageFootBand, 6, 8, QStringLiteral("PELVON Pompy Sp. z o.o."), 12, true);
-    Text(PageFootBand, 6, 30, QStringLiteral("ul. Przemysłowa 12, 62-080 Tarnowo"), 12, true);
-    const char* const contact[] = {"tel. +48 61 555 02 10", "fax +48 61 555 02 11", "http://www.pelvon.example.pl",
-                                   "e-mail: biuro@pelvon.example.pl"};
-    int top = 4;
-    for (const char* line : contact) {
-        Text(PageFootBand, 470, top, QString::fromUtf8(line));
-        top += 14;
-    }
+    // The maker's name and postal address at the left, its telephone and
+    // the rest of its lines at the right, as its address picture gives them.
+    Emphasize(Value(PageFootBand, 6, 8, 450, [this] { return MakerAddress().value(0); }, Qt::AlignLeft), 12, true);
+    Emphasize(Value(PageFootBand, 6, 30, 450, [this] { return MakerAddress().mid(1, 2).join(QStringLiteral(", ")); },
+                    Qt::AlignLeft),
+              12, true);
+    const auto contact = [this] {
+        return MakerAddress().mid(3) << QStringLiteral("http://www.pelvon.example.pl")
+                                     << QStringLiteral("e-mail: biuro@pelvon.example.pl");
+    };
+    for (int i = 0; i < 4; ++i)
+        Value(PageFootBand, 470, 4 + 14 * i, 220, [contact, i] { return contact().value(i); }, Qt::AlignLeft);
 }
 
 void TPPS_PelvRap::QRLabelFormPompaNeedData()

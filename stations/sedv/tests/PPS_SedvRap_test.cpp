@@ -7,6 +7,7 @@
 
 #include "../../pelv/tests/support/SampleMakers.h"
 #include "hydraulics/ElemUnit.h"
+#include "LongElements.h"
 #include "PdfText.h"
 #include "QRPrinter.h"
 #include "SedvSampleStation.h"
@@ -158,4 +159,31 @@ TEST_F(SedvRapTest, WindowHostsTheReportInItsPreview)
     EXPECT_EQ(rap->GetPreviewOwner(), &form);
     EXPECT_EQ(rap->QRPrinter()->PageCount(), 2);
     EXPECT_TRUE(podglad->isVisibleTo(&form));
+}
+
+// The element table was six text boxes of a fixed height: elements past its
+// height were cut, and a long name wrapping in its box put every later name
+// beside another element's values.
+TEST_F(SedvRapTest, TwelveLongNamedElementsPrintEachRowWhole)
+{
+    task_.Li_Pomp = 2;
+    AddLongElements(*task_.GetKopTlocz(), 12);
+    const QString text = Pages().join(u'\n');
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_TRUE(HasElementRow(text, i, QString::number(i), QString::number(10 + i), F(100 + i, "0.0"))) << i;
+}
+
+// The footer gave telephone numbers of its own under a header whose address
+// picture gives the maker's: both now say the same.
+TEST_F(SedvRapTest, EveryPageFooterGivesTheMakersAddressAndTelephone)
+{
+    const QStringList address = rap_.MakerAddress();
+    ASSERT_GE(address.size(), 4) << "the sample maker's address lines";
+    const QStringList pages = Pages();
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages) {
+        for (const QString& line : address)
+            EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
+        EXPECT_FALSE(page.contains(QStringLiteral("Sekretariat:")));
+    }
 }

@@ -148,19 +148,10 @@ void TPPS_SedvRap::BuildFooter()
 {
     PageFootBand = new TQRBand(this, rbPageFooter, 104);
     FrameBand(PageFootBand, BandWidth, {.top = true});
-    const struct {
-        const char* caption;
-        const char* phone;
-    } phones[] = {{"Sekretariat:", "+48 61 555 01 10"},
-                  {"tel/fax:", "+48 61 555 01 11"},
-                  {"Dział Handlowy:", "+48 61 555 01 20"},
-                  {"tel/fax:", "+48 61 555 01 21"}};
-    int top = 8;
-    for (const auto& p : phones) {
-        Text(PageFootBand, 4, top, QString::fromUtf8(p.caption));
-        Text(PageFootBand, 153, top, QString::fromUtf8(p.phone));
-        top += 20;
-    }
+    // The maker's address and telephone as its address picture in the
+    // header gives them.
+    for (int i = 0; i < 4; ++i)
+        Value(PageFootBand, 4, 8 + 20 * i, 400, [this, i] { return MakerAddress().value(i); }, Qt::AlignLeft);
     Text(PageFootBand, 430, 8, QStringLiteral("http://www.sedrin.example.pl"));
     Text(PageFootBand, 430, 28, QStringLiteral("e-mail: biuro@sedrin.example.pl"));
 }

@@ -1,5 +1,5 @@
 // The printed report of the Halv universal system written as PDF and read
-// back as text: the station's data, one memo per unit and the second band
+// back as text: the station's data, one column per unit and the second band
 // only from the sixth unit on.
 #include "HalvUniSample.h"
 #include "PPZ_HalvZad.h"
@@ -8,7 +8,8 @@
 #include "PdfText.h"
 #include "pump/Pompa.h"
 #include "QRBand.h"
-#include "QRMemo.h"
+#include "QRPrinter.h"
+#include "ReportPages.h"
 #include "SysUtils.h"
 
 #include <QTemporaryDir>
@@ -24,11 +25,13 @@ protected:
         const QString pdf = dir_.filePath(QStringLiteral("raport.pdf"));
         report.ExportToPdf(pdf);
         secondBand_ = report.PompyBand2->Enabled();
+        firstPage_ = RenderPage(*report.QRPrinter(), 1);
         return PdfText(pdf);
     }
 
     QTemporaryDir dir_;
     bool secondBand_ = false;
+    QImage firstPage_;
 };
 
 } // namespace
@@ -79,7 +82,7 @@ TEST_F(RaportUNITest, SwitchedOffUnitPrintsZerosAndEfficiencyOne)
     bool more = false;
     report.OnNeedData(more);
     ASSERT_TRUE(more);
-    const QStringList lines = report.PumpMemos[1]->Lines();
+    const QStringList lines = report.PumpLines[1];
     ASSERT_EQ(lines.size(), 12);
     EXPECT_EQ(lines[0], "    Pompa 2");
     EXPECT_EQ(lines[3], "Zamknięta");
@@ -104,4 +107,47 @@ TEST_F(RaportUNITest, SixUnitsPrintTheSecondBandWithOneMemo)
     EXPECT_TRUE(text.contains(QStringLiteral("Pompa 6")));
     EXPECT_FALSE(text.contains(QStringLiteral("Pompa 7")));
     EXPECT_EQ(text.count(QStringLiteral("Typ pompy")), 2) << "a legend in each band";
+}
+
+// Each unit was a text box of its own beside the legend: a long pump name
+// wrapped in its box and moved that unit's values down against the
+// legend's captions.
+TEST_F(RaportUNITest, TenUnitsWithLongPumpNamesKeepEachValueBesideItsCaption)
+{
+    TPPZ_HalvZad task;
+    for (int i = 1; i < 10; ++i)
+        task.AddUnit();
+    TPompa* pump = SampleHalvPump(0);
+    if (!pump)
+        GTEST_SKIP() << "no HALV pump in the sample data";
+    for (int k = 0; k < 10; ++k) {
+        TPompa* own = k == 0 ? pump : pump->Clone();
+        own->SetNazwa(QStringLiteral("POMPA ZATAPIALNA Z WIRNIKIEM JEDNOKANAŁOWYM NR %1").arg(k + 1));
+        task.Unit(k)->GetPompU()->SetPompa(own);
+        task.Unit(k)->GetPompU()->Open = k % 2 == 0;
+    }
+    const QString text = ReportText(task);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext";
+    EXPECT_TRUE(secondBand_);
+    // Each band's line of states holds its five units' states, alternately
+    // open and closed.
+    for (const char* states : {"Otwarta +Zamknięta +Otwarta +Zamknięta +Otwarta",
+                               "Zamknięta +Otwarta +Zamknięta +Otwarta +Zamknięta"})
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Stan pracy pompy +%1\\n").arg(QString::fromUtf8(states)))))
+            << states << "\n" << text.toStdString();
+    const QRegularExpression flows(QStringLiteral("Wydajność \\[m3/h\\]( +-?\\d+[.,]\\d\\d){5}\\n"));
+    EXPECT_EQ(text.count(flows), 2);
+}
+
+// The task line and "PROJEKT:" stood on the left line of a framed header.
+TEST_F(RaportUNITest, TitleLinesStandClearOfTheFrame)
+{
+    TPPZ_HalvZad task;
+    const QString text = ReportText(task);
+    EXPECT_TRUE(text.contains(QStringLiteral("ZADANIE: Uniwersalny Układ Pomp Zatapialnych")));
+    // The title band under the base's 55-pixel header, in the 12.7 mm margin.
+    constexpr int Margin = 48, Title = 48 + 55;
+    const QRect ink = InkBox(firstPage_, QRect(0, Title, 794, 40));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), Margin + 6) << "no line on the left of the title";
 }

@@ -4,7 +4,8 @@
 #include "StationReport.h"
 
 #include "QRBand.h"
-#include "QRMemo.h"
+#include "QRLabel.h"
+#include "QRTable.h"
 #include "SysUtils.h"
 
 using namespace StationReport;
@@ -16,6 +17,7 @@ constexpr int kMemoTop = 6;
 constexpr int kMemoHeight = 196;
 constexpr int kLegendWidth = 168;
 constexpr int kMemoWidth = (kWidth - kLegendWidth - 8) / 5;
+constexpr int kUnitsPerBand = 5;
 const TColumnLayout kColumn{.captionLeft = 10, .valueLeft = 330, .valueWidth = 90, .unitLeft = 430};
 
 QString Num(double v, const char* mask = "0.00")
@@ -66,8 +68,7 @@ TRaportUNI::TRaportUNI(TPPZ_HalvZad* task, QWidget* window, QObject* owner)
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     SetFont(font);
-    BuildHeader(*this, {QStringLiteral("ZADANIE: Uniwersalny Układ Pomp Zatapialnych"), 72, 94, 94, 68},
-                [this] { return ProjectName(zad_); });
+    BuildTitle();
     BuildData();
     PompyBand1 = new TQRBand(this, rbChild, kMemoHeight + 2 * kMemoTop);
     PompyBand1->SetParentBand(Rzeczywiste);
@@ -85,6 +86,21 @@ TRaportUNI::TRaportUNI(TPPZ_HalvZad* task, QWidget* window, QObject* owner)
         moreData = true;
         more_ = false;
     };
+}
+
+void TRaportUNI::BuildTitle()
+{
+    // Under the base's logo and address: the task and its project, clear of
+    // the frame line of the data bands below.
+    constexpr int Indent = 8;
+    TytulNaPustym->SetHeight(48);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(11);
+    Text(TytulNaPustym, Indent, 4, QStringLiteral("ZADANIE: Uniwersalny Układ Pomp Zatapialnych"))->SetWidth(kWidth - Indent);
+    Text(TytulNaPustym, Indent, 24, QStringLiteral("PROJEKT:"));
+    for (TQRLabel* label : TytulNaPustym->findChildren<TQRLabel*>())
+        label->SetFont(font);
+    Value(TytulNaPustym, Indent + 86, 24, 590, [this] { return ProjectName(zad_); }, Qt::AlignLeft)->SetFont(font);
 }
 
 void TRaportUNI::BuildData()
@@ -125,29 +141,50 @@ void TRaportUNI::BuildData()
 void TRaportUNI::BuildPumpBand(TQRBand* band, int first)
 {
     FrameBand(band, kWidth, {.left = true, .right = true, .bottom = true});
-    auto* legend = new TQRMemo(band);
-    legend->SetBounds(4, kMemoTop, kLegendWidth, kMemoHeight);
-    legend->SetLines(Legend());
-    for (int i = 0; i < 5; ++i) {
-        auto* memo = new TQRMemo(band);
-        memo->SetBounds(kLegendWidth + 8 + i * kMemoWidth, kMemoTop, kMemoWidth - 4, kMemoHeight);
-        memo->SetLines(Heading(first + i + 1));
-        PumpMemos[size_t(first + i)] = memo;
+    // The legend and a column per unit, a row per line: a long pump name
+    // wraps in its column and the lines under it move down in every column.
+    std::vector<TQRColumn> columns{{0, kLegendWidth}};
+    for (int i = 0; i < kUnitsPerBand; ++i)
+        columns.push_back({kLegendWidth + 4 + i * kMemoWidth, kMemoWidth - 4});
+    auto* table = new TQRTable(band);
+    table->SetBounds(4, kMemoTop, kWidth - 8, kMemoHeight);
+    table->SetColumns(std::move(columns));
+    table->SetMinHeight(kMemoHeight);
+    PumpTables[size_t(first / kUnitsPerBand)] = table;
+    for (int i = 0; i < kUnitsPerBand; ++i)
+        PumpLines[size_t(first + i)] = Heading(first + i + 1);
+    FillBand(first / kUnitsPerBand);
+}
+
+void TRaportUNI::FillBand(int index)
+{
+    const QStringList legend = Legend();
+    QList<QStringList> rows;
+    for (int line = 0; line < legend.size(); ++line) {
+        QStringList row{legend[line]};
+        for (int i = 0; i < kUnitsPerBand; ++i) {
+            const int k = index * kUnitsPerBand + i;
+            row << (UnitShown(k) ? PumpLines[size_t(k)].value(line) : QString());
+        }
+        rows << row;
     }
+    TQRTable* table = PumpTables[size_t(index)];
+    table->SetRows(rows);
+    TQRBand* band = index == 0 ? PompyBand1 : PompyBand2;
+    band->SetHeight(table->Top() + table->Height() + kMemoTop);
+}
+
+bool TRaportUNI::UnitShown(int k) const
+{
+    return k == 0 || (zad_ && k < zad_->UnitCount());
 }
 
 void TRaportUNI::FillPumpMemos()
 {
-    PompyBand2->SetEnabled(false);
-    for (size_t k = 1; k < PumpMemos.size(); ++k)
-        PumpMemos[k]->SetEnabled(false);
     const int n = zad_ ? zad_->UnitCount() : 0;
-    if (n > 0)
-        PumpMemos[0]->SetLines(UnitLines(zad_->Unit(0), 1));
-    for (int k = 2; k <= int(PumpMemos.size()) && k <= n; ++k) {
-        PumpMemos[size_t(k - 1)]->SetEnabled(true);
-        if (k == 6)
-            PompyBand2->SetEnabled(true);
-        PumpMemos[size_t(k - 1)]->SetLines(UnitLines(zad_->Unit(k - 1), k));
-    }
+    PompyBand2->SetEnabled(n > kUnitsPerBand);
+    for (int k = 0; k < int(PumpLines.size()); ++k)
+        PumpLines[size_t(k)] = k < n ? UnitLines(zad_->Unit(k), k + 1) : Heading(k + 1);
+    FillBand(0);
+    FillBand(1);
 }

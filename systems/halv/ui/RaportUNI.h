@@ -7,11 +7,12 @@
 #include "RaportPustyU.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <array>
 
 class TPPZ_HalvZad;
 class TQRBand;
-class TQRMemo;
+class TQRTable;
 
 class TRaportUNI : public TRaportPusty {
     Q_OBJECT
@@ -26,13 +27,21 @@ public:
     TQRBand* Rzeczywiste;
     TQRBand* PompyBand1;
     TQRBand* PompyBand2;
-    std::array<TQRMemo*, 10> PumpMemos{};
+    // Per band, the legend and the columns of its five units.
+    std::array<TQRTable*, 2> PumpTables{};
+    // Per unit, the lines of its column: its heading, then its pump's values.
+    std::array<QStringList, 10> PumpLines;
 
 private:
+    void BuildTitle();
     void BuildData();
     void BuildPumpBand(TQRBand* band, int first);
-    // The memos of the units the task has; the second band with a sixth.
+    // The lines of the units the task has; the second band with a sixth.
     void FillPumpMemos();
+    // The band's table from the lines of its shown units, the band as tall.
+    void FillBand(int index);
+    // The first unit's column always prints, the others when the task has them.
+    bool UnitShown(int k) const;
 
     QPointer<TPPZ_HalvZad> zad_;
     QWidget* window_;
