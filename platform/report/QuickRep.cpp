@@ -4,6 +4,8 @@
 #include "QRPageBuilder.h"
 #include "QRPrinter.h"
 
+#include <QPointer>
+
 TQuickRep::TQuickRep(QObject* owner) : QObject(owner), printer_(new TQRPrinter(this))
 {
     font_.setFamily(QStringLiteral("Arial"));
@@ -54,8 +56,11 @@ void TQuickRep::Print()
 
 bool TQuickRep::PrinterSetup(QWidget* parent)
 {
+    // The set-up is modal: the report may go while it is open.
+    const QPointer<TQuickRep> self(this);
     const bool accepted = printer_->PrinterSetup(parent);
-    tag_ = accepted ? 0 : 1;
+    if (self)
+        tag_ = accepted ? 0 : 1;
     return accepted;
 }
 
