@@ -33,6 +33,7 @@
 #include "replacements/ZamienStrFrm.h"
 #include "Settings.h"
 #include "Table.h"
+#include "SysUtils.h"
 #include "TaskWindow.h"
 #include "VuxFormU.h"
 
@@ -851,7 +852,7 @@ TEST_F(CatalogueBrowsingTest, OverlayNumbersTheCurvesOfDroppedPumpsAndDrawsPipel
     overlay->NewKopAction->trigger();
     ASSERT_EQ(overlay->Pipelines().size(), 1);
     EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(0), QString());
-    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), QStringLiteral("0.00"));
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), FormatFloat(QStringLiteral("0.00"), 0));
     EXPECT_NEAR(overlay->Pipelines()[0]->HeadAt(0), 0, 1e-9);
     overlay->ExecutePipelineDialog = [](TChSKopInfo* pipeline) {
         pipeline->Nazwa = QStringLiteral("Tłoczny");
@@ -860,7 +861,7 @@ TEST_F(CatalogueBrowsingTest, OverlayNumbersTheCurvesOfDroppedPumpsAndDrawsPipel
     };
     overlay->EditPipeline(0);
     EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(0), QStringLiteral("Tłoczny"));
-    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), QStringLiteral("12.50"));
+    EXPECT_EQ(overlay->lstvOpory->topLevelItem(0)->text(1), FormatFloat(QStringLiteral("0.00"), 12.5));
     double h = 0;
     overlay->Pipelines()[0]->Function->OnValue(0, h);
     EXPECT_NEAR(h, 12.5, 1e-9);

@@ -11,6 +11,7 @@
 #include "PompaDragObject.h"
 #include "pump/Pompa.h"
 #include "PumpListViewBinding.h"
+#include "SysUtils.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,7 +71,10 @@ TFuncDiagFun* CurveDrawer(TDiagFunction* fn)
 
 } // namespace
 
-TChSKopInfo::TChSKopInfo(TComponent* owner) : TComponent(owner), Kop(new TKopZad(this)) {}
+TChSKopInfo::TChSKopInfo(TComponent* owner) : TComponent(owner), Kop(new TKopZad(this))
+{
+    Kop->SetFreeWithForm(false); // the overlay keeps its pipelines, and saves none of them
+}
 
 double TChSKopInfo::HeadAt(double qm3h)
 {
@@ -348,7 +352,7 @@ void TPrzeglCharSklad::RefreshPipelineItem(int index)
     if (!item)
         return;
     item->setText(0, pipelines_[index]->Nazwa);
-    item->setText(1, QString::number(pipelines_[index]->Hg, 'f', 2));
+    item->setText(1, FormatFloat(QStringLiteral("0.00"), pipelines_[index]->Hg));
 }
 
 void TPrzeglCharSklad::DeletePipeline(int index)
