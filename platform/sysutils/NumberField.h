@@ -13,6 +13,7 @@ struct TNumberField {
     bool aboveMin = false; // min itself is refused (a diameter above 0)
     QString message;       // the field's own words for a refusal, when it has them
     bool emptyIsZero = false; // an emptied field means 0
+    QString title;         // the refusal box's title when it is not "Błąd"
 };
 
 // Ranges the windows' fields share, in the unit the field shows.
