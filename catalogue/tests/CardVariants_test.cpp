@@ -2,6 +2,7 @@
 // below the pages lists the group's motors in place of the page "Silnik",
 // and picking one makes it the motor the card shows.
 #include "PumpModelFixture.h"
+#include "card/CardParametry.h"
 #include "card/CardSilnik.h"
 #include "card/CardWarianty.h"
 #include "card/FormPompy.h"
@@ -52,6 +53,19 @@ TEST_F(CardVariantsTest, GridOfTheGroupsMotorsStandsForTheMotorPage)
     EXPECT_EQ(card->Silnik->LabPzn->text(), UserNumber("2.2"));
     card->Warianty->WarMGridSelectCell(1);
     EXPECT_EQ(card->Silnik->LabPzn->text(), UserNumber("1.1"));
+}
+
+// Guards the mend: picking another motor left the page "Parametry" on the
+// first one's power. It shows the picked motor's, as "Silnik" does.
+TEST_F(CardVariantsTest, ParametryShowsTheMotorPickedInTheGrid)
+{
+    TFormPompy* card = Card(QStringLiteral("PE"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->Parametry->LabMPzn->text(), card->Silnik->LabPzn->text());
+    card->Warianty->WarMGridSelectCell(2);
+    EXPECT_EQ(card->Parametry->LabMPzn->text(), FloatToStr(2.2));
+    card->Warianty->WarMGridSelectCell(1);
+    EXPECT_EQ(card->Parametry->LabMPzn->text(), FloatToStr(1.1));
 }
 
 TEST_F(CardVariantsTest, PumpWithItsOwnMotorRecordHasNoGrid)

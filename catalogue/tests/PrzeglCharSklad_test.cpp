@@ -4,14 +4,23 @@
 #include "ChartCheck.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
+#include "EditN.h"
+#include "ModalAnswers.h"
+#include "SysUtils.h"
 #include "buffer/PumpListWidget.h"
+#include "hydraulics/KopZadU.h"
+#include "overlay/ChsKopEditU.h"
 #include "overlay/PrzeglCharSkladU.h"
 #include "SampleCardFixture.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -105,4 +114,59 @@ TEST_F(PrzeglCharSkladTest, PumpListShowsItsNameAndEveryCurvesMarkInView)
     ASSERT_EQ(overlay.lstvOpory->columnCount(), 2);
     EXPECT_EQ(overlay.lstvOpory->headerItem()->text(0), QStringLiteral("Nazwa"));
     EXPECT_EQ(overlay.lstvOpory->headerItem()->text(1), QStringLiteral("Hg"));
+}
+
+// Guards the mend of a crash: the pipeline's window, opened by "Edycja" in
+// the pipeline dialog, asked to save an untouched pipeline and, closed, took
+// the pipeline with it, so the dialog's OK repainted through a freed task.
+// Now the window closes without a question, the pipeline stays with the
+// overlay, and its name and Hg (in the user's format) show in the list.
+TEST_F(PrzeglCharSkladTest, PipelineEditedInItsWindowStaysWithTheOverlayUnasked)
+{
+    TPrzeglCharSklad overlay;
+    LayThreePumps(overlay);
+    QPointer<QWidget> kopWindow;
+    // A question, were one asked, is answered "Nie"; then OK in the dialog.
+    const auto backInTheDialog = [](QWidget* modal) {
+        if (qobject_cast<QMessageBox*>(modal))
+            Press(QMessageBox::No)(modal);
+        else if (auto* dialog = qobject_cast<TPChSklKopEditForm*>(modal))
+            QTimer::singleShot(0, dialog, &QDialog::accept);
+        else
+            modal->close();
+    };
+    // Each click waits for the answer before it runs: a modal loop opened
+    // inside an answer would hold the answers back.
+    TModalAnswers answers({
+        [](QWidget* modal) {
+            auto* dialog = qobject_cast<TPChSklKopEditForm*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->edNazwa->setText(QStringLiteral("R1"));
+            dialog->ednHg->SetValue(2.5);
+            QTimer::singleShot(0, dialog->bbtnEdycja, &QPushButton::click);
+        },
+        [&kopWindow](QWidget* modal) {
+            kopWindow = modal;
+            auto* ok = modal->findChild<QPushButton*>(QStringLiteral("OKBtn"));
+            ASSERT_NE(ok, nullptr) << "the pipeline's window";
+            QTimer::singleShot(0, ok, &QPushButton::click);
+        },
+        backInTheDialog,
+        backInTheDialog,
+    });
+    overlay.AddPipeline();
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
+    ASSERT_EQ(overlay.Pipelines().size(), 1);
+    TChSKopInfo* pipeline = overlay.Pipelines().constFirst();
+    EXPECT_EQ(pipeline->Nazwa, QStringLiteral("R1"));
+    EXPECT_NEAR(pipeline->Hg, 2.5, 1e-9);
+    EXPECT_TRUE(kopWindow) << "the window is kept for the next edit";
+    EXPECT_EQ(pipeline->Kop->GetForm(), static_cast<QObject*>(kopWindow.data()));
+    EXPECT_NEAR(pipeline->HeadAt(0), 2.5, 1e-9);
+    QTreeWidgetItem* item = overlay.lstvOpory->topLevelItem(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(0), QStringLiteral("R1"));
+    EXPECT_EQ(item->text(1), FormatFloat(QStringLiteral("0.00"), 2.5));
+    const QSize size = overlay.HDiag->size();
+    PaintedTexts(size, [&](QPainter& p) { overlay.HDiag->PaintTo(p, QRect(QPoint(0, 0), size), false); });
 }

@@ -47,6 +47,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -486,6 +487,38 @@ TEST_F(RuraTest, ChartWindowFollowsTheSliderAndTheTypedFlow)
     EXPECT_EQ(qAtEnd, FormatFloat("0.00", 54));
     EXPECT_EQ(hAtEnd, FormatFloat("0.00", 54.0 / 36 * 54 / 36 * 0.0826268572006832));
     EXPECT_NEAR(kop->GetQm3h(), 36, 1e-9); // the curve leaves the flow as it was
+}
+
+// Guards the mend: Enter in "Q =" closed the chart window as its OK does.
+// It sets the typed flow: the marker, H and the slider follow, the window
+// stays until OK.
+TEST_F(RuraTest, EnterInTheChartsFlowSetsItAndKeepsTheWindow)
+{
+    TypeFlow(QStringLiteral("36"));
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
+    rura->RefreshView();
+    bool openAfterEnter = false;
+    int slider = -1;
+    double q = -1;
+    QString h;
+    TModalAnswers answers({[&](QWidget* modal) {
+        auto* chart = qobject_cast<TDiagForm*>(modal);
+        ASSERT_NE(chart, nullptr);
+        chart->QEd->setFocus();
+        chart->QEd->selectAll();
+        QTest::keyClicks(chart->QEd, QStringLiteral("18"));
+        QTest::keyClick(chart->QEd, Qt::Key_Return);
+        openAfterEnter = chart->isVisible();
+        slider = chart->Suwak->value();
+        q = chart->Q();
+        h = chart->HValLab->text();
+        QTimer::singleShot(0, chart->OKBtn, &QPushButton::click);
+    }});
+    rura->DiagDblClick();
+    EXPECT_TRUE(openAfterEnter);
+    EXPECT_EQ(slider, 33);
+    EXPECT_DOUBLE_EQ(q, 18);
+    EXPECT_EQ(h, FormatFloat("0.00", 0.5 * 0.5 * 0.0826268572006832));
 }
 
 TEST_F(RuraTest, ReportListsTheElementsInThePdf)

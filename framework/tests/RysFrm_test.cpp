@@ -217,4 +217,20 @@ TEST(RysFrmOpen, OpenerGetsAMaximisedViewerWithThePanelBesideTheToolBar)
     EXPECT_EQ(form->RysPanel->height(), form->height());
 }
 
+// Guards the mend: a window manager maximises the window after the call
+// has returned, and the panel kept the size the window had before. The
+// panel follows the window to its maximised size, until a zoom sizes it.
+TEST(RysFrmOpen, PanelFollowsTheWindowTheWindowManagerMaximisesLater)
+{
+    QWidget owner;
+    TDXFDrawing drawing;
+    TRysForm* form = ShowRysForm(&owner, &drawing, "Silnik");
+    form->resize(1200, 800);
+    EXPECT_EQ(form->RysPanel->size(), QSize(1200 - 36, 800));
+    form->ZoomOutBtn->click();
+    const QSize zoomed = form->RysPanel->size();
+    form->resize(1000, 700);
+    EXPECT_EQ(form->RysPanel->size(), zoomed);
+}
+
 } // namespace

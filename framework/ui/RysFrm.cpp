@@ -119,8 +119,21 @@ void TRysForm::SetDrawingName(const QString& name)
 
 void TRysForm::FitToWindow()
 {
+    fitting_ = true;
     showMaximized();
+    FitPanel();
+}
+
+void TRysForm::FitPanel()
+{
     RysPanel->resize(width() - ToolBar->width(), height());
+}
+
+void TRysForm::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (fitting_)
+        FitPanel();
 }
 
 // --- painting -------------------------------------------------------------------
@@ -169,6 +182,7 @@ void TRysForm::PaintDrawing(QPainter& canvas)
 
 void TRysForm::SetPanelWidth(int width)
 {
+    fitting_ = false;
     RysPanel->resize(width, PanelHeight(width));
 }
 

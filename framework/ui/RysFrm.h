@@ -25,7 +25,8 @@ public:
     void SetDrawingName(const QString& name);
     const QString& DrawingName() const { return drawingName_; }
     // Maximises the window and gives the drawing panel its whole client
-    // area beside the tool bar.
+    // area beside the tool bar, also when the window manager maximises it
+    // later; a zoom ends the fitting.
     void FitToWindow();
 
     TDXFDrawing* Drawing = nullptr; // not owned
@@ -61,8 +62,12 @@ public:
     QRect ZoomRect() const { return QRect(QPoint(zoomX1_, zoomY1_), QPoint(zoomX2_, zoomY2_)); }
     bool ZoomRectDrawn() const { return zoomDrawn_; }
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void CreateToolBar();
+    void FitPanel();
     void CreateDrawingArea();
     void SetPanelWidth(int width);
     void ZoomToRect();
@@ -71,6 +76,7 @@ private:
 
     QString drawingName_;
     bool painting_ = false;
+    bool fitting_ = false; // the panel follows the window's size
     bool moving_ = false;
     int zoomX1_ = 0, zoomY1_ = 0, zoomX2_ = 0, zoomY2_ = 0;
     bool zoomDrawn_ = false;

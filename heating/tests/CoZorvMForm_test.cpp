@@ -147,6 +147,29 @@ TEST_F(CoZorvWindow, TemperaturesAndBoilerOutputGiveTheApproximateDuty)
     EXPECT_EQ(task->MocCieplna, 10);
 }
 
+// Guards the mend: the refused temperatures came in an information box.
+// They are errors: "Błąd" with the error icon, in a window as it opens.
+TEST_F(CoZorvWindow, RefusedTemperaturesComeWithTheErrorIcon)
+{
+    auto* second = qobject_cast<TCoZorvMForm*>(OpenTaskWindow(window, QStringLiteral("Układ  CO - ZORV")));
+    ASSERT_NE(second, nullptr);
+    QList<QMessageBox::Icon> icons;
+    const auto answer = [&icons](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            icons << box->icon();
+        Press(QMessageBox::Ok)(modal);
+    };
+    TModalAnswers answers({answer, answer});
+    Type(second->edTza, FormatFloat(QStringLiteral("0.0"), second->Task()->GetT_po() - 5));
+    Type(second->edTpo, FormatFloat(QStringLiteral("0.0"), second->Task()->T_za + 5));
+    EXPECT_EQ(answers.Messages,
+              (QStringList{QStringLiteral("Temperatura zasilania musi być wyższa od temperatury powrotu"),
+                           QStringLiteral("Temperatura powrotu musi być niższa od temperatury zasilania")}));
+    EXPECT_EQ(answers.Titles, (QStringList{QStringLiteral("Błąd"), QStringLiteral("Błąd")}));
+    EXPECT_EQ(icons, (QList<QMessageBox::Icon>{QMessageBox::Critical, QMessageBox::Critical}));
+    second->Task()->SetModified(false);
+}
+
 TEST_F(CoZorvWindow, ClosedVesselShowsItsPressureAndOpenZeroesIt)
 {
     form->NaczGroup->button(1)->click();

@@ -37,8 +37,12 @@ TCoZorvMForm::TCoZorvMForm(QWidget* parent) : TZadForm(parent)
 {
     FormCreate();
     setObjectName(QStringLiteral("CoZorvMForm"));
+    // An error ("Błąd") carries the error icon, anything else is told.
     ShowMessage = [this](const QString& text, const QString& caption) {
-        QMessageBox::information(this, caption, text);
+        if (caption == QStringLiteral("Błąd"))
+            QMessageBox::critical(this, caption, text);
+        else
+            QMessageBox::information(this, caption, text);
     };
     ExecDialog = [](QDialog& dialog) { return dialog.exec() == QDialog::Accepted; };
     TimerNPSHU = new QTimer(this);

@@ -14,6 +14,7 @@ struct TNumberField {
     QString message;       // the field's own words for a refusal, when it has them
     bool emptyIsZero = false; // an emptied field means 0
     bool whole = false;       // a count: a fraction is refused, never rounded
+    QString title;            // the refusal box's title when it is not "Błąd"
 };
 
 // Ranges the windows' fields share, in the unit the field shows.

@@ -231,7 +231,8 @@ bool AcceptNumberText(QWidget* parent, const QString& text, const TNumberField& 
 {
     if (ReadNumberField(text, field, value))
         return true;
-    QMessageBox::warning(parent, QStringLiteral("Błąd"), NumberFieldMessage(field));
+    QMessageBox::warning(parent, field.title.isEmpty() ? QStringLiteral("Błąd") : field.title,
+                         NumberFieldMessage(field));
     return false;
 }
 

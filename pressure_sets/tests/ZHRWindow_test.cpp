@@ -62,6 +62,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -682,6 +683,32 @@ TEST_F(ZHRWindow, DutyPointsOfTheWorkingFieldAndOscilloscopeStayBelowTheTopEdge)
     form->Symulacja->StopBtn->click();
 }
 
+// Guards the mend: "Start" was disabled while the day ran, so a running day
+// could not be started again from midnight. It stays enabled, and a second
+// start runs the day again from 00:00.
+TEST_F(ZHRWindow, StartStaysEnabledWhileTheDayRunsAndStartsItAgain)
+{
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    ASSERT_NE(ChooseASetAndOpenTheOscilloscope(form), nullptr);
+    form->Symulacja->StartBtn->click();
+    for (int i = 0; i < 9; ++i)
+        task->Symulator()->Step();
+    ASSERT_EQ(form->Symulacja->ZegarLab->text(), QStringLiteral("00:45"));
+    EXPECT_EQ(task->GetPodStan(), zhrsSymulacja);
+    EXPECT_TRUE(form->Symulacja->StartBtn->isEnabled());
+    EXPECT_TRUE(form->Symulacja->StopBtn->isEnabled());
+    form->Symulacja->StartBtn->click();
+    EXPECT_EQ(task->GetPodStan(), zhrsSymulacja);
+    EXPECT_NEAR(task->Symulator()->Time, 0, 1e-9);
+    task->Symulator()->Step();
+    EXPECT_EQ(form->Symulacja->ZegarLab->text(), QStringLiteral("00:05"));
+    EXPECT_TRUE(form->Symulacja->StartBtn->isEnabled());
+    form->Symulacja->StopBtn->click();
+    EXPECT_EQ(task->GetPodStan(), zhrsSymulStop);
+}
+
 // The scales of a diagram whose titles stand beside it in the window.
 void ExpectReadableScales(TDiagram* diagram)
 {
@@ -741,6 +768,54 @@ TEST_F(ZHRWindow, ChartsShowReadableScalesAndTheOscilloscopesStandOnItsGridLines
     QCoreApplication::processEvents();
     SCOPED_TRACE("Oscyloskop");
     ExpectOscilloscopeScalesOnTheirGridLines(osc);
+}
+
+// Guards the mend: the hourly editors' plots stood on white and their head
+// and flow scales read whole numbers. The plot is aqua and the scale has
+// one decimal, more only where its steps need them (pressures in MPa).
+TEST_F(ZHRWindow, HourlyEditorsPlotOnAquaWithOneDecimalOnTheirScale)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    SetSampleDay(*form->Task());
+    form->RefreshView();
+    const QString comma = FormatFloat(QStringLiteral("0.0"), 0.5).mid(1, 1);
+    const struct {
+        const char* button;
+        bool pressure;
+    } editors[] = {{"Ciśnienie Pks", true},    {"Ciśnienie Pkt", true},       {"Rozbiór", false},
+                   {"Wysokość ssania", false}, {"Wysokość tłoczenia", false}, {"Wysokość podnoszenia", false}};
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.button);
+        TZHRPkForm* editor = form->Dane->OpenEditor(QString::fromUtf8(e.button));
+        ASSERT_NE(editor, nullptr);
+        TDiagram* diagram = editor->RozbiorDiag;
+        const QSize size = diagram->size();
+        const QRect frame = diagram->GridClientRect(size);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            diagram->PaintTo(p, QRect(QPoint(0, 0), size), false);
+        }
+        int aqua = 0, all = 0;
+        for (int y = frame.top() + 2; y < frame.bottom() - 2; y += 3)
+            for (int x = frame.left() + 2; x < frame.right() - 2; x += 3, ++all)
+                aqua += image.pixelColor(x, y) == QColor(Qt::cyan);
+        EXPECT_GT(aqua, all * 3 / 4) << "plot background";
+        const auto texts = PaintedTexts(size, [&](QPainter& p) { diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+        const auto scale = LeftScale(texts, QRectF(frame));
+        ASSERT_GE(scale.size(), 2u);
+        for (const TPaintedText& t : scale) {
+            const qsizetype at = t.Text.indexOf(comma);
+            ASSERT_GE(at, 0) << t.Text.toStdString();
+            const qsizetype decimals = t.Text.size() - at - 1;
+            if (e.pressure)
+                EXPECT_GE(decimals, 1) << t.Text.toStdString();
+            else
+                EXPECT_EQ(decimals, 1) << t.Text.toStdString();
+        }
+    }
 }
 
 TEST_F(ZHRWindow, VelmOscilloscopeOfFiveDivisionsWritesItsSixTextsOnItsGridLines)

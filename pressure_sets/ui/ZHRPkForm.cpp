@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TZHRPkForm::TZHRPkForm(QWidget* parent) : TZadForm(parent)
 {
@@ -35,6 +36,7 @@ TZHRPkForm::TZHRPkForm(QWidget* parent) : TZadForm(parent)
     RozbiorDiag->SetYCells(12);
     RozbiorDiag->SetDecXScale(0);
     RozbiorDiag->SetGridBkColor(Qt::cyan);
+    RozbiorDiag->SetDrawGridBk(true);
     RozbiorDiag->setMinimumSize(360, 260);
     PksFun = new TDiagFunction(&Items);
     PksFun->SetDiagram(RozbiorDiag);
@@ -91,6 +93,8 @@ void TZHRPkForm::RefreshView()
     EndUpdate();
     PksFun->SetYRange(0, 0);
     PksFun->AdjustMaxYR(GetMaxY());
+    // One decimal on the scale; pressures in MPa take the more their steps need.
+    PksFun->SetDecYScale(std::max(1, PksFun->GetDecYScale()));
     RozbiorDiag->Repaint();
 }
 

@@ -199,7 +199,7 @@ void TZHRSymTab::UpdateControls()
     DalejBtn->setEnabled(stage == zhrsSymulStop && ready);
     StopBtn->setEnabled(stage == zhrsSymulacja);
     StopBtn->setChecked(stage != zhrsSymulacja);
-    StartBtn->setEnabled(ready && stage != zhrsSymulacja);
+    StartBtn->setEnabled(ready); // while the day runs too: a start begins it again
     if (!ready) {
         NazwaLab->setText(QStringLiteral(" Nie wybrano sterowania "));
         StopBtn->setEnabled(false);

@@ -787,14 +787,24 @@ TEST(SiecZbReports, NetworkEfficiencyIsZeroWithoutPower)
     EXPECT_TRUE(found);
 }
 
+// The UCS dialog over a map of 100 x 100 m from the origin with one
+// diagonal line, the origin at (25, 75).
+struct TUcsOnSquareMap {
+    explicit TUcsOnSquareMap(QWidget* owner) : dialog(owner)
+    {
+        map.ExtMinX = 0, map.ExtMinY = 0, map.ExtMaxX = 100, map.ExtMaxY = 100;
+        map.AddLine(0, 0, 100, 100);
+        dialog.SetDrawing(&map);
+        dialog.SetOrigin(25, 75);
+    }
+    TDXFDrawing map;
+    TSiecZbUstUCSForm dialog;
+};
+
 TEST_F(SiecZbWindow, TheOriginCrossBlinksWhereTheFieldsSay)
 {
-    TDXFDrawing map;
-    map.ExtMinX = 0, map.ExtMinY = 0, map.ExtMaxX = 100, map.ExtMaxY = 100;
-    map.AddLine(0, 0, 100, 100);
-    TSiecZbUstUCSForm dialog(form);
-    dialog.SetDrawing(&map);
-    dialog.SetOrigin(25, 75);
+    TUcsOnSquareMap ucs(form);
+    TSiecZbUstUCSForm& dialog = ucs.dialog;
     EXPECT_EQ(dialog.Blink.interval(), 500);
     EXPECT_EQ(dialog.EditSzerokosc->Value(), 100);
     dialog.Box->resize(200, 200);
@@ -814,6 +824,53 @@ TEST_F(SiecZbWindow, TheOriginCrossBlinksWhereTheFieldsSay)
     EXPECT_GT(crossPixels(), 300); // two lines across the map
     dialog.Tick();
     EXPECT_EQ(crossPixels(), 0);
+}
+
+// Guards the mend: the cross moved only after Enter or leaving the field.
+// It follows the values as they are typed, on its next blink.
+TEST_F(SiecZbWindow, TheOriginCrossFollowsTheValuesWhileTheyAreTyped)
+{
+    TUcsOnSquareMap ucs(form);
+    TSiecZbUstUCSForm& dialog = ucs.dialog;
+    // The map fills a square of the box from its top left corner.
+    const auto at = [&](double x, double y) {
+        const int side = std::min(dialog.Box->width(), dialog.Box->height());
+        return QPoint(qRound(side * x / 100), qRound(side * (100 - y) / 100));
+    };
+    // The column and the row the cross's lines take.
+    const auto crossAt = [&] {
+        const QImage image = dialog.Box->grab().toImage();
+        QList<int> columns(image.width()), rows(image.height());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) == QColor(0, 255, 255))
+                    ++columns[x], ++rows[y];
+        return QPoint(int(std::max_element(columns.begin(), columns.end()) - columns.begin()),
+                      int(std::max_element(rows.begin(), rows.end()) - rows.begin()));
+    };
+    const auto blinkOn = [&] {
+        dialog.Tick();
+        if (!dialog.CrossShown())
+            dialog.Tick();
+    };
+    blinkOn();
+    const QPoint before = crossAt();
+    EXPECT_NEAR(before.x(), at(25, 75).x(), 2);
+    EXPECT_NEAR(before.y(), at(25, 75).y(), 2);
+    dialog.EditX->setFocus();
+    dialog.EditX->selectAll();
+    QTest::keyClicks(dialog.EditX, FormatFloat(QStringLiteral("0.0"), 60.5));
+    dialog.EditY->selectAll();
+    QTest::keyClicks(dialog.EditY, QStringLiteral("10"));
+    blinkOn();
+    const QPoint typed = crossAt();
+    EXPECT_NEAR(typed.x(), at(60.5, 10).x(), 2);
+    EXPECT_NEAR(typed.y(), at(60.5, 10).y(), 2);
+    // Text that is no number yet leaves the cross where the field's value says.
+    dialog.EditX->selectAll();
+    QTest::keyClicks(dialog.EditX, QStringLiteral("-"));
+    blinkOn();
+    EXPECT_NEAR(crossAt().x(), at(25, 75).x(), 2);
 }
 
 // Guards the mend: a double click on a station's pump did nothing, the

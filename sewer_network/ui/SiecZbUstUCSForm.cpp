@@ -1,5 +1,6 @@
 #include "SiecZbUstUCSForm.h"
 
+#include "NumberEdit.h"
 #include "PlaneGeometry.h"
 #include "SiecZbField.h"
 #include "SpecDrawData.h"
@@ -55,7 +56,17 @@ TSiecZbUstUCSForm::TSiecZbUstUCSForm(QWidget* parent) : TZadOptionsForm(parent)
 void TSiecZbUstUCSForm::Tick()
 {
     crossShown_ = !crossShown_;
+    if (crossShown_) {
+        crossX_ = Typed(EditX);
+        crossY_ = Typed(EditY);
+    }
     Box->update();
+}
+
+double TSiecZbUstUCSForm::Typed(const TSiecZbField* field)
+{
+    double value = 0;
+    return ReadNumberField(field->text(), NumberFieldOf(field), value) ? value : field->Value();
 }
 
 void TSiecZbUstUCSForm::SetDrawing(const TDXFDrawing* drawing)
@@ -106,8 +117,8 @@ bool TSiecZbUstUCSForm::eventFilter(QObject* watched, QEvent* e)
     drawing_->Draw(dd);
     if (crossShown_) {
         painter.setPen(QPen(QColor(0, 255, 255), 1));
-        dd.Line(world.Left, Y(), world.Right, Y());
-        dd.Line(X(), world.Bottom, X(), world.Top);
+        dd.Line(world.Left, crossY_, world.Right, crossY_);
+        dd.Line(crossX_, world.Bottom, crossX_, world.Top);
     }
     return true;
 }

@@ -33,8 +33,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The field's typed number, or its value while the text is none.
+    static double Typed(const TSiecZbField* field);
+
     const TDXFDrawing* drawing_ = nullptr;
     bool crossShown_ = false;
+    double crossX_ = 0, crossY_ = 0; // where the shown cross stands
 };
 
 // "Wybierz": after the origin changed, keep the plan's local coordinates

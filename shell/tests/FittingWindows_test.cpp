@@ -235,6 +235,25 @@ TEST_F(FittingWindowsTest, MotorPageDeratesAndListsTheMotorsInRange)
     form->close();
 }
 
+// Guards the mend: the motor grid was empty on its first showing after the
+// pump was chosen, and only "Dobierz silniki" listed the motors. It lists
+// them at once, the same ones.
+TEST_F(FittingWindowsTest, MotorGridListsTheMotorsOnItsFirstShowing)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(SearchAndChoose(form), nullptr);
+    form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+    QCoreApplication::processEvents();
+    const int shown = form->M_DBGrid->model()->rowCount();
+    QTest::mouseClick(form->bbtnDobierzSilniki, Qt::LeftButton);
+    const int listed = form->M_DBGrid->model()->rowCount();
+    EXPECT_GT(listed, 0);
+    EXPECT_EQ(shown, listed);
+    ForgetTaskChanges(window);
+    form->close();
+}
+
 TEST_F(FittingWindowsTest, MotorDetailsButtonOpensTheMotorCard)
 {
     TStoczYorvZadForm* form = OpenFitting();

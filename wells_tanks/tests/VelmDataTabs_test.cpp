@@ -102,16 +102,24 @@ protected:
         return form;
     }
 
-    // Typed into edit and left with Tab; the messages it brought.
-    static QStringList TypeAndLeave(QLineEdit* edit, const QString& text)
+    // Typed into edit and left with Tab; the messages it brought (and,
+    // when asked, their boxes' titles and icons).
+    static QStringList TypeAndLeave(QLineEdit* edit, const QString& text, QStringList* titles = nullptr,
+                                    QList<QMessageBox::Icon>* icons = nullptr)
     {
-        TModalAnswers answers({Press(QMessageBox::Ok)});
+        TModalAnswers answers({[icons](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal); box && icons)
+                *icons << box->icon();
+            Press(QMessageBox::Ok)(modal);
+        }});
         QApplication::setActiveWindow(edit->window());
         edit->setFocus(Qt::MouseFocusReason);
         edit->selectAll();
         QTest::keyClicks(edit, text);
         QTest::keyClick(edit, Qt::Key_Tab);
         QCoreApplication::processEvents();
+        if (titles)
+            *titles = answers.Titles;
         return answers.Messages;
     }
 };
@@ -221,6 +229,32 @@ TEST_F(VelmDataTabs, TankToOpenTankWindowDataTabCaptionsHintsAndValues)
         {form->Zb2->EditMin, "Z2 min", "Minimalny poziom cieczy w zbiorniku [m]", {}},
     });
     EXPECT_FALSE(form->P_kolT_Edit->isVisible());
+}
+
+// Guards the mend: the water's temperature outside 0..25 °C was refused in
+// a box titled "Błąd". It is the maker's warning: titled "Uwaga", with the
+// warning icon; a number refused elsewhere keeps "Błąd".
+TEST_F(VelmDataTabs, WaterTemperatureWarningIsTitledUwaga)
+{
+    auto* form = Open<TStudZbiorVelmAbstrForm>("Studnia -> Zbiornik ciśnieniowy");
+    ASSERT_NE(form, nullptr);
+    auto* temp = form->findChild<QLineEdit*>(QStringLiteral("EditTemp"));
+    ASSERT_NE(temp, nullptr);
+    QStringList titles;
+    QList<QMessageBox::Icon> icons;
+    for (const char* typed : {"26", "-1"}) {
+        SCOPED_TRACE(typed);
+        const QStringList messages = TypeAndLeave(temp, QString::fromLatin1(typed), &titles, &icons);
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(titles, QStringList{QStringLiteral("Uwaga")});
+        EXPECT_EQ(icons, QList<QMessageBox::Icon>{QMessageBox::Warning});
+        icons.clear();
+    }
+    auto* qw = form->findChild<QLineEdit*>(QStringLiteral("Qw_Edit"));
+    ASSERT_NE(qw, nullptr);
+    EXPECT_EQ(TypeAndLeave(qw, QStringLiteral("-5"), &titles).size(), 1);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Błąd")});
+    form->GetVelmZad()->SetModified(false);
 }
 
 // Guards the mend: the run's length declared -10080..10080 minutes and the

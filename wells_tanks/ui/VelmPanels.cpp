@@ -56,7 +56,7 @@ void DeclareVelmFields(QWidget* form)
         {"Wsp_przep_Edit", {"k [m/d]", -10000, 10000}},
         {"Q_ujecia_Edit", {"Q ujęcia [m3/h]", 0, kFlow}},
         {"EditNDaneSstudni", {"S studni [m]", 0, kHeight}},
-        {"EditTemp", {"Temp [°C]", 0, 25, false, temperature}},
+        {"EditTemp", {"Temp [°C]", 0, 25, false, temperature, false, false, QStringLiteral("Uwaga")}},
         {"EditNOpLuz", {"Luz pompa-studnia [%]", 0, 100}},
         {"P_WylCisn_Edit", {"P max [MPa]", 0, kPressureMPa}},
         {"P_ZalCisn_Edit", {"P min [MPa]", 0, kPressureMPa}},

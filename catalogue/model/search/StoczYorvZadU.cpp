@@ -79,8 +79,8 @@ void TStoczYorvZad::SetNumerWybranejPompy(qint32 value)
     TStdZadSzukPomp::SetNumerWybranejPompy(value);
     TPompa* pompa = GetSelectedPompa();
     TDBPompy* db = pompa ? pompa->GetDB() : nullptr;
+    UpdateNormFactors(); // the motors are filtered by the new pump's factors
     SetMotorDataSet(db ? db->OpenDetachedTable(QStringLiteral("M")) : nullptr);
-    UpdateNormFactors();
 }
 
 void TStoczYorvZad::Loaded()

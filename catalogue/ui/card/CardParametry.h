@@ -21,6 +21,9 @@ public:
     void Layout();
     // Refills "Zastosowania" and "Konstrukcje" from JVW.INI.
     void FillKeyLists();
+    // The nominal and motor values as the card's records stand now (another
+    // motor variant brings its own).
+    void FillNominal();
 
     QGroupBox* ParNomBox;
     QGroupBox* ParSilnGrBox;
@@ -59,7 +62,6 @@ public:
 
 private:
     void CreateControls(QWidget* page);
-    void FillNominal();
     void ShowDeviation(QLabel* label, double real, double wanted);
     void ShowComputed(double pr, double eta, double npsh, double p1);
     void HideComputed();

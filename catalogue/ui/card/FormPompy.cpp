@@ -206,6 +206,8 @@ void TFormPompy::MotorRefresh()
     if (isMemo_)
         return;
     Silnik->ShowMotor();
+    if (Parametry)
+        Parametry->FillNominal();
     Charakterystyka->MotorChanged();
     // Dimensions that follow the motor come with it.
     const QString gId = CardFieldText(DB(), QStringLiteral("A.G_ID"));

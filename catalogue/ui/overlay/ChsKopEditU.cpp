@@ -1,12 +1,10 @@
 #include "overlay/ChsKopEditU.h"
 
 #include "EditN.h"
-#include "hydraulics/KopZadU.h"
 #include "NumberEdit.h"
+#include "pipeline/KopWindowModal.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QEventLoop>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,13 +38,6 @@ TPChSklKopEditForm::TPChSklKopEditForm(QWidget* parent) : QDialog(parent)
 
 void TPChSklKopEditForm::bbtnEdycjaClick()
 {
-    auto* form = kop_ ? qobject_cast<QWidget*>(kop_->GetForm()) : nullptr;
-    if (!form)
-        return;
-    form->hide();
-    form->setParent(this, Qt::Dialog);
-    form->setWindowModality(Qt::ApplicationModal);
-    form->show();
-    while (form->isVisible())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (kop_)
+        ShowKopWindowModal(*kop_);
 }

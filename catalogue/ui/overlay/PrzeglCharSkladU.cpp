@@ -71,7 +71,10 @@ TFuncDiagFun* CurveDrawer(TDiagFunction* fn)
 
 } // namespace
 
-TChSKopInfo::TChSKopInfo(TComponent* owner) : TComponent(owner), Kop(new TKopZad(this)) {}
+TChSKopInfo::TChSKopInfo(TComponent* owner) : TComponent(owner), Kop(new TKopZad(this))
+{
+    Kop->SetFreeWithForm(false); // the overlay keeps its pipelines, and saves none of them
+}
 
 double TChSKopInfo::HeadAt(double qm3h)
 {

@@ -6,9 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
-void ShowKopWindowModal(TKopZad& kop, double qm3h)
+void ShowKopWindowModal(TKopZad& kop)
 {
-    kop.SetQm3h(qm3h);
     QPointer<QWidget> form = qobject_cast<QWidget*>(kop.GetForm());
     if (!form)
         return;
@@ -19,4 +18,10 @@ void ShowKopWindowModal(TKopZad& kop, double qm3h)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (form)
         form->setWindowModality(Qt::NonModal);
+}
+
+void ShowKopWindowModal(TKopZad& kop, double qm3h)
+{
+    kop.SetQm3h(qm3h);
+    ShowKopWindowModal(kop);
 }

@@ -3,6 +3,8 @@
 // modally over the program until the user closes it.
 class TKopZad;
 
-// Sets the pipeline's flow to qm3h [m3/h] and shows its window modally;
-// the pipeline stays with its task when the window closes.
+// Shows the pipeline's window modally, as a window of its own (not a child
+// of the main window); the pipeline stays with its task when it closes.
+void ShowKopWindowModal(TKopZad& kop);
+// The same, with the pipeline's flow set to qm3h [m3/h] first.
 void ShowKopWindowModal(TKopZad& kop, double qm3h);

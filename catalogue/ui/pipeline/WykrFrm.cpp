@@ -44,6 +44,7 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     connect(Suwak, &QSlider::valueChanged, this, [this](int position) { SuwakChange(position); });
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setAutoDefault(false); // Enter in "Q =" sets the flow, only OK closes
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     resize(640, 460);
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -269,12 +270,14 @@ void TPompyZnalezFrm::UpdateScoreColumn(TZadSzukPomp* task)
 }
 
 // The row-number column widens to the last row's number, so that rows 10
-// and above show theirs too.
+// and above show theirs too, in bold as the chosen pump's row has it.
 void TPompyZnalezFrm::FitRowNumbers(int count)
 {
     const int col = FindColumn(QStringLiteral("LP"));
     const int margin = Grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Grid) + 1;
-    const int wanted = Grid->fontMetrics().horizontalAdvance(QString::number(qMax(count, 1))) + 2 * margin + 2;
+    QFont bold = Grid->font();
+    bold.setBold(true);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(QString::number(qMax(count, 1))) + 2 * margin + 2;
     if (Grid->columnWidth(col) > 0 && Grid->columnWidth(col) < wanted)
         Grid->setColumnWidth(col, wanted);
 }

@@ -186,6 +186,10 @@ double TPPS_TwinZad::GetParallelPumps()
 void TPPS_TwinZad::Loaded()
 {
     TPP_Zad::Loaded();
+    // The file keeps the design flow, not the discharge pipeline's: the
+    // window takes its design flow back from the pipeline when it shows.
+    if (IsKopTloczStored())
+        GetKopTlocz()->SetQ(Qwp / 3600);
     if (AutomatycznyDoborZbiornika) {
         AutoDesign();
     } else {

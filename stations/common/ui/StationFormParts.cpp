@@ -2,6 +2,7 @@
 
 #include "dxf/DXFDraws.h"
 #include "NumberEdit.h"
+#include "RysFrm.h"
 #include "search/ZakWyszF.h"
 #include "SysUtils.h"
 
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,6 +51,13 @@ protected:
         p.fillRect(rect(), Qt::white);
         p.setPen(QPen(Qt::black, 1));
         drawing->PaintTo(p, rect(), true, false);
+    }
+
+    // The drawing in a window of its own beside the station window.
+    void mouseDoubleClickEvent(QMouseEvent*) override
+    {
+        if (TDXFDrawing* drawing = source_())
+            ShowRysForm(this, drawing, QStringLiteral("Zbiornik")); // freed with the window
     }
 
 private:
@@ -153,6 +162,21 @@ void Bevel(QFrame* panel, bool lowered)
 QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source)
 {
     return new TDrawingBox(std::move(source));
+}
+
+QWidget* ResultsPage(QGridLayout*& grid)
+{
+    auto* scroll = new QScrollArea;
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* station = new QGroupBox(QStringLiteral("Przepompownia"), page);
+    station->setObjectName(QStringLiteral("GroupBoxPrzepompownia"));
+    grid = new QGridLayout(station);
+    v->addWidget(station);
+    v->addStretch(1);
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    return scroll;
 }
 
 QString NoSearchDataText()

@@ -51,7 +51,11 @@ QString NoSearchDataText();
 QLabel* ClickablePanel(const QString& text, std::function<void()> click);
 // A status bar panel's bevel: lowered (as a status bar's panels stand) or raised.
 void Bevel(QFrame* panel, bool lowered);
-// The drawing from source, shrunk to its proportions from the top-left.
+// The "Wyniki" tab: a scroll box with the group "Przepompownia"; grid is
+// the group's layout, for the results.
+QWidget* ResultsPage(QGridLayout*& grid);
+// The drawing from source, shrunk to its proportions from the top-left; a
+// double click shows it in the drawing window, named "Zbiornik".
 QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source);
 
 } // namespace StationForm

@@ -32,6 +32,12 @@
 #include "WetWellChart.h"
 #include "WetWellPanel.h"
 #include "pump/Pompa.h"
+#include "hydraulics/ElemUnit.h"
+#include "hydraulics/KopZadU.h"
+#include "ApplicationIdle.h"
+#include "Main_Xan.h"
+#include "MdiClient.h"
+#include "PPS_HalvWZbiornik.h"
 #include "search/PumpProbeBox.h"
 #include "support/HalvWindow.h"
 
@@ -47,6 +53,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
@@ -140,6 +147,56 @@ TEST_F(HalvWindowTest, CloseQuestionAsksToSaveUnderTheFilesNameOrZapiszJako)
         EXPECT_EQ(answers.Titles,
                   QStringList{named ? QStringLiteral("Zapisz - halvorn.tbz") : QStringLiteral("Zapisz  jako")});
     }
+}
+
+// Guards the mend: a station of a tank chosen by hand, saved and opened
+// again, took its design flow from its discharge pipeline, whose flow the
+// file does not keep: 0, so the pipeline's loss at no flow raised
+// "Dzielenie przez zero" on every showing and the window lent no "Plik"
+// menu. The pipeline carries the design flow read from the file.
+TEST_F(HalvWindowTest, ReopenedStationOfAHandChosenTankOpensQuietlyWithItsPlikMenu)
+{
+    ChooseFirstPump();
+    auto* pipe = new TPNElem;
+    pipe->SetNazwa(QStringLiteral("Rura PE 110"));
+    pipe->Setl(120);
+    pipe->Setd(0.0968);
+    task_->GetKopTlocz()->ElList()->Add(pipe);
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    {
+        TModalAnswers choice({[](QWidget* modal) {
+            auto* dialog = qobject_cast<THalvZbiornikForm*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->TankRadio(QStringLiteral("RadioBet2000"))->click();
+            dialog->RadioBut3pompy->click();
+            dialog->OK->click();
+        }});
+        QTest::mouseClick(form_->StatusPanels[3], Qt::LeftButton);
+    }
+    ASSERT_EQ(task_->TypZbStr, QStringLiteral("Bet2000"));
+    ASSERT_EQ(task_->Li_Pomp, 3);
+    const double qwp = task_->Qwp;
+    ASSERT_GT(qwp, 0);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("halvorn.tbz"));
+    task_->SaveToFile(file);
+    CloseWindow();
+
+    TModalAnswers errors({});
+    EXPECT_NO_THROW(window_->OpenTaskFile(file));
+    ApplicationIdle()->DoIdle();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(errors.Messages.isEmpty()) << errors.Messages.join(u'|').toStdString();
+    form_ = qobject_cast<TPPS_HalvForm*>(window_->ActiveChildForm());
+    ASSERT_NE(form_, nullptr);
+    task_ = form_->GetHalvZad();
+    EXPECT_NEAR(task_->Qwp, qwp, 1e-9);
+    EXPECT_NEAR(task_->GetKopTlocz()->GetQm3h(), qwp, 1e-9);
+    QStringList menus;
+    for (QAction* a : window_->menuBar()->actions())
+        menus << a->text();
+    EXPECT_TRUE(menus.contains(QStringLiteral("Plik"))) << menus.join(u' ').toStdString();
 }
 
 TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)

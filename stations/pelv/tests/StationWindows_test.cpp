@@ -27,10 +27,12 @@
 #include <QSvgGenerator>
 #include <QPainter>
 #include "PdfText.h"
+#include "RysFrm.h"
 #include "QRPrinter.h"
 #include <QRegularExpression>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -643,6 +645,55 @@ TEST_F(StationWindowsTest, SedvTankEditorAddsAndRemovesRingsInManualDesign)
     EXPECT_NEAR(task->Hzb, hzb, 1e-9);
     form->PPS_PageControl->setCurrentIndex(0);
     form->close();
+    QTest::qWait(50);
+}
+
+// Guards the mend: a double click on the tank drawing opened nothing. It
+// shows the drawing in the drawing window "Rysunek: Zbiornik", beside the
+// station window (not modal), owned by it.
+TEST_F(StationWindowsTest, SedvTankDrawingDoubleClickedOpensItsDrawingWindow)
+{
+    auto* form = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetTask()->Zbiornik(), nullptr);
+    ASSERT_NE(form->GetTask()->Zbiornik()->Drawing(), nullptr);
+    form->PPS_PageControl->setCurrentWidget(form->PaintBoxZbiornik->parentWidget());
+    QTest::mouseDClick(form->PaintBoxZbiornik, Qt::LeftButton, {}, form->PaintBoxZbiornik->rect().center());
+    QList<TRysForm*> viewers = form->findChildren<TRysForm*>();
+    ASSERT_EQ(viewers.size(), 1);
+    QPointer<TRysForm> viewer = viewers.first();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->isWindow());
+    EXPECT_EQ(viewer->windowModality(), Qt::NonModal);
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Rysunek: Zbiornik"));
+    EXPECT_EQ(viewer->Drawing, form->GetTask()->Zbiornik()->Drawing());
+    bool owned = false;   // freed with the station window
+    for (QObject* o = viewer; o && !owned; o = o->parent())
+        owned = o == form;
+    EXPECT_TRUE(owned);
+    viewer->close();
+    form->close();
+    QTest::qWait(50);
+}
+
+// Guards the mend: the results of Sedv and Pelv stood in no group; they
+// stand in the group "Przepompownia", as the other stations' do.
+TEST_F(StationWindowsTest, SedvAndPelvResultsStandInTheGroupPrzepompownia)
+{
+    const auto group = [](QLabel* typPompy) {
+        for (QWidget* w = typPompy; w; w = w->parentWidget())
+            if (auto* box = qobject_cast<QGroupBox*>(w))
+                return box->title();
+        return QString();
+    };
+    auto* sedv = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(sedv, nullptr);
+    EXPECT_EQ(group(sedv->TypPompy), QStringLiteral("Przepompownia"));
+    sedv->close();
+    auto* pelv = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+    ASSERT_NE(pelv, nullptr);
+    EXPECT_EQ(group(pelv->TypPompy), QStringLiteral("Przepompownia"));
+    pelv->close();
     QTest::qWait(50);
 }
 

@@ -294,9 +294,7 @@ const std::vector<TTankChoiceGroup>& TPPS_PelvForm::TankGroups() const
 
 QWidget* TPPS_PelvForm::BuildWyniki()
 {
-    auto* scroll = new QScrollArea;
-    auto* page = new QWidget;
-    WynikiGrid = new QGridLayout(page);
+    QWidget* scroll = StationForm::ResultsPage(WynikiGrid);
     TypPompy = StationForm::Value(WynikiGrid, 0, 1, QStringLiteral("TypPompy"));
     WynikiGrid->addWidget(new QLabel(QStringLiteral("Typ pompy")), 0, 0);
     const char* hints[] = {"Pracuje jedna pompa", "Pracują dwie pompy równolegle", "Pracują trzy pompy równolegle"};
@@ -305,8 +303,6 @@ QWidget* TPPS_PelvForm::BuildWyniki()
     WynikiGrid->setRowStretch(60, 1);
     WynikiGrid->setColumnStretch(6, 1); // the columns stand by their captions
     WynikiGrid->setHorizontalSpacing(18);
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
     return scroll;
 }
 

@@ -3,6 +3,7 @@
 // its model, and the task file keeps the choice, every property and the
 // discharge pipeline. Skipped when the build has not written the folder.
 #include "PPS_SedvZad.h"
+#include "ChartCheck.h"
 #include "PP_PompyZnalez.h"
 #include "PP_PompyZnalezFormU.h"
 #include "SedvSampleStation.h"
@@ -20,6 +21,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -259,6 +261,36 @@ TEST_F(SedvSample, PanelChoosesTheRowAndFollowsThePumpThroughSorting)
     form->ButWybierz->click();
     EXPECT_EQ(task_.GetNumerWybranejPompy(), -1);
     EXPECT_EQ(form->LWybranaPompa->text(), "");
+    form->SetZadanie(nullptr);
+}
+
+// Guards the mend: the chosen pump's bold row number from 10 up did not fit
+// the row-number column sized for the plain font, and read "…".
+TEST_F(SedvSample, ChosenPumpsBoldRowNumberFitsItsColumn)
+{
+    QWidget panel;
+    TPP_PompyZnalezForm* form = TPP_PompyZnalezForm::CreateInPanel(&panel);
+    form->SetZadanie(&task_);
+    panel.resize(900, 600);
+    panel.show();
+    while (task_.GetPompaCount() < 12)
+        task_.PumpList.Add(task_.GetPompa(0)->Clone());
+    form->RefreshView();
+    const int last = task_.GetPompaCount() - 1;
+    form->Grid->selectRow(last);
+    form->ButWybierz->click();
+    ASSERT_TRUE(form->RowStyle(last).chosen);
+    form->Grid->scrollTo(form->Grid->model()->index(last, 0));
+    QWidget* view = form->Grid->viewport();
+    const auto texts = PaintedTexts(view->size(), [&](QPainter& p) { view->render(&p); });
+    const int col = form->FindColumn(QStringLiteral("LP"));
+    const int left = form->Grid->columnViewportPosition(col), right = left + form->Grid->columnWidth(col);
+    QStringList numbers;
+    for (const TPaintedText& t : texts)
+        if (t.Rect.center().x() > left && t.Rect.center().x() < right)
+            numbers << t.Text;
+    EXPECT_TRUE(numbers.contains(QString::number(last + 1))) << numbers.join(u' ').toStdString();
+    EXPECT_FALSE(numbers.join(u' ').contains(QChar(0x2026))) << numbers.join(u' ').toStdString();
     form->SetZadanie(nullptr);
 }
 

@@ -73,9 +73,7 @@ const std::vector<TTankChoiceGroup>& TPPS_SedvForm::TankGroups() const
 
 QWidget* TPPS_SedvForm::BuildWyniki()
 {
-    auto* scroll = new QScrollArea;
-    auto* page = new QWidget;
-    WynikiGrid = new QGridLayout(page);
+    QWidget* scroll = StationForm::ResultsPage(WynikiGrid);
     TypPompy = StationForm::Value(WynikiGrid, 0, 1, QStringLiteral("TypPompy"));
     WynikiGrid->addWidget(new QLabel(QStringLiteral("Typ pompy")), 0, 0);
     PanelPompy1 = StationResultsColumn(WynikiGrid, 1, kDutyRows, "Pracuje jedna pompa", Panel_brak1);
@@ -83,8 +81,6 @@ QWidget* TPPS_SedvForm::BuildWyniki()
     WynikiGrid->setRowStretch(40, 1);
     WynikiGrid->setColumnStretch(5, 1); // the columns stand by their captions
     WynikiGrid->setHorizontalSpacing(18);
-    scroll->setWidget(page);
-    scroll->setWidgetResizable(true);
     return scroll;
 }
 

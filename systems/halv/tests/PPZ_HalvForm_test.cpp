@@ -150,6 +150,41 @@ TEST_F(HalvUniWindow, RetypedValueChangesNothingARealChangeMarksTheTask)
     EXPECT_EQ(form->Schemat->EditHg->text(), FormatFloat(QStringLiteral("0.00"), 13));
 }
 
+// Guards the mend: the tank's bottom and a node's elevations marked the
+// results stale, though the calculation does not read them. They are
+// written, the window keeps its modified mark (a close asks), the results
+// stay current.
+TEST_F(HalvUniWindow, TankBottomAndNodeElevationsLeaveTheResultsCurrent)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    THalvUniOpisPanel* opis = form->Opis;
+    task->SelectedElement = 0;
+    form->RefreshView();
+    ASSERT_EQ(opis->Panel->currentWidget(), opis->PageZbiornik);
+    task->ResultsStale = false;
+    form->FormModified = false;
+    Type(opis->ZbRzDna, task->Rz_odniesienia + 1.25);
+    EXPECT_EQ(opis->ZbRzDna->text(), FormatFloat(QStringLiteral("0.00"), task->Rz_odniesienia));
+    EXPECT_NEAR(task->Rz_odniesienia, 1.25, 1e-9);
+    EXPECT_TRUE(form->FormModified);
+    EXPECT_FALSE(task->ResultsStale);
+
+    task->SelectedElement = 2;
+    form->RefreshView();
+    ASSERT_EQ(opis->Panel->currentWidget(), opis->PageWezel);
+    ASSERT_NE(task->SelectedNode(), nullptr);
+    form->FormModified = false;
+    Type(opis->WezRz, 3.5);
+    Type(opis->WezRzTer, 4.75);
+    EXPECT_NEAR(task->SelectedNode()->Rz_wezla, 3.5, 1e-9);
+    EXPECT_NEAR(task->SelectedNode()->Rz_ter, 4.75, 1e-9);
+    EXPECT_TRUE(form->FormModified);
+    EXPECT_FALSE(task->ResultsStale);
+
+    Type(form->Procedura->EditQwp, task->Qw_pompow + 2);
+    EXPECT_TRUE(task->ResultsStale) << "a flow still does";
+}
+
 TEST_F(HalvUniWindow, PumpCountGrowsButNeverShrinks)
 {
     ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
@@ -413,6 +448,26 @@ TEST_F(HalvUniWindow, ChartsShowTheirTitlesAndReadableScalesThePumpsNpshRightOfI
     const auto title = std::find_if(texts.begin(), texts.end(), [](const TPaintedText& t) { return t.Text == "NPSH [m]"; });
     ASSERT_NE(title, texts.end());
     EXPECT_GE(title->Rect.left(), frame.right()) << "the NPSH title stands over its scale, outside the plot";
+}
+
+// Guards the mend: the tank chart's level line had no text; "Rz lustra"
+// is written 10 px above its point at the station's flow.
+TEST_F(HalvUniWindow, TankChartWritesRzLustraAboveTheLevel)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    task->GetZbiornikT()->RzLu = 12.5;
+    TPPZ_HalvZbioForm* chart = ShowTankChart(*task, *task->GetZbiornikT());
+    ASSERT_NE(chart, nullptr);
+    QRectF frame;
+    const auto texts = ChartTexts(*chart, frame);
+    const auto text = std::find_if(texts.begin(), texts.end(), [](const TPaintedText& t) { return t.Text == "Rz lustra"; });
+    ASSERT_NE(text, texts.end());
+    TDiagFunction* level = chart->LevelFn;
+    const double levelY =
+        frame.bottom() - (12.5 - level->GetMinYR()) / (level->GetMaxYR() - level->GetMinYR()) * frame.height();
+    EXPECT_LT(text->Rect.bottom(), levelY - 5);
+    EXPECT_GT(text->Rect.bottom(), levelY - 10 - text->Rect.height());
+    chart->close();
 }
 
 TEST_F(HalvUniWindow, EveryPageFitsTheScreenWithoutClippedTexts)

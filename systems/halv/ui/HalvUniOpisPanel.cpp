@@ -153,7 +153,7 @@ QWidget* THalvUniOpisPanel::CreateZbiornik()
                 tank->RzLu = v;
         }, 2);
     form_->BindEdit(
-        ZbRzDna, {"Rzędna dna [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, [f] { return f->Zad()->Rz_odniesienia; }, [f](double v) { f->Zad()->Rz_odniesienia = v; }, 2);
+        ZbRzDna, {"Rzędna dna [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, [f] { return f->Zad()->Rz_odniesienia; }, [f](double v) { f->Zad()->Rz_odniesienia = v; }, 2, false);
     return page;
 }
 
@@ -247,12 +247,12 @@ QWidget* THalvUniOpisPanel::CreateWezel()
         WezRz, {"Rzędna węzła [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, [node] { return node() ? node()->Rz_wezla : 0; }, [node](double v) {
             if (node())
                 node()->Rz_wezla = v;
-        }, 2);
+        }, 2, false);
     form_->BindEdit(
         WezRzTer, {"Rzędna terenu [m]", -FieldRange::kOrdinate, FieldRange::kOrdinate}, [node] { return node() ? node()->Rz_ter : 0; }, [node](double v) {
             if (node())
                 node()->Rz_ter = v;
-        }, 2);
+        }, 2, false);
     return page;
 }
 

@@ -248,10 +248,11 @@ void TPPZ_HalvForm::ShowRaport()
 }
 
 void TPPZ_HalvForm::BindEdit(QLineEdit* edit, const TNumberField& field, std::function<double()> get,
-                             std::function<void(double)> set, int decimals)
+                             std::function<void(double)> set, int decimals, bool resultsStale)
 {
     SetNumberField(edit, field);
-    edits_.Bind(edit, std::move(get), std::move(set), decimals, [this] { DataChanged(); }, {});
+    edits_.Bind(edit, std::move(get), std::move(set), decimals, [this, resultsStale] { DataChanged(resultsStale); },
+                {});
 }
 
 void TPPZ_HalvForm::BindStationData(QLineEdit* qwp, QLineEdit* rzS, QLineEdit* rzT)
@@ -275,9 +276,10 @@ void TPPZ_HalvForm::Recalc()
         ShowMessage(Zad()->RequiredError);
 }
 
-void TPPZ_HalvForm::DataChanged()
+void TPPZ_HalvForm::DataChanged(bool resultsStale)
 {
-    Zad()->ResultsStale = true;
+    if (resultsStale)
+        Zad()->ResultsStale = true;
     FormModified = true;
     Recalc();
     RefreshView();

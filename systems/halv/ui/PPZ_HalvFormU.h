@@ -46,16 +46,17 @@ public:
     void ChooseMontaz(TPPZ_HalvZad::TMont montaz);
 
     // A number field bound to a task value: committed when it is left with
-    // a changed text and value; then DataChanged.
+    // a changed text and value; then DataChanged. A value the calculation
+    // does not read (an elevation shown beside the results) leaves them current.
     void BindEdit(QLineEdit* edit, const TNumberField& field, std::function<double()> get,
-                  std::function<void(double)> set, int decimals);
+                  std::function<void(double)> set, int decimals, bool resultsStale = true);
     // The station's flow (in the user's unit) and the two tank levels.
     void BindStationData(QLineEdit* qwp, QLineEdit* rzS, QLineEdit* rzT);
     // The task's required values; a refusal is shown.
     void Recalc();
-    // After any change of data: the modified and stale marks, the required
-    // values and a refresh.
-    void DataChanged();
+    // After any change of data: the modified and (unless told not to) stale
+    // marks, the required values and a refresh.
+    void DataChanged(bool resultsStale = true);
     // The selected pipe's pipeline editor at its flow (only with Qw > 0).
     void EditSelectedPipe();
     // "Oblicz zadanie".

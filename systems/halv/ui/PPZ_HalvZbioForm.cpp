@@ -22,6 +22,7 @@ TPPZ_HalvZbioForm::TPPZ_HalvZbioForm(TPPZ_HalvZad& task, TZbiornik& tank) : THal
         d.WorldToDev(z->GetQw(), t->RzLu, x, y);
         d.Canvas->drawText(x, y - 10, QStringLiteral("Rz lustra"));
     };
+    LevelFn->SetOwnerDraw(true); // the text, then the line
     StationFn = Curve(Qt::red, [z](double q) { return z->CharUkladu->IsSumValid() ? z->CharUkladu->GetH(q) : 0; });
     StationFn->SetFunScale(LevelFn);
     Lustro = Check(QStringLiteral("Rzędna lustra"), QStringLiteral("Rzędna lustra "));
