@@ -158,3 +158,34 @@ TEST_F(KeptValues, ASaveTakesTheTextTypedIntoTheFocusedEditFirst)
         CloseTaskWindows(window);
     }
 }
+
+// Guards the mend: leaving "Opcje zadania" stored each value as its edit
+// showed it, so an energy price of 0,45 shown "0,5" became 0.5 and a
+// tolerance of 0,805 became 0.81, though the user changed nothing.
+TEST_F(KeptValues, ShowingTheOptionsTabChangesNoValueTheUserDidNotRetype)
+{
+    TUserScreenSize screen(window);
+    const char* const captions[] = {"Przepompownia SEDRIN", "Przepompownia PELVON",
+                                    "Przepompownia ścieków KESTROL typ QZK", "Przepompownia DORVENT"};
+    for (const char* caption : captions) {
+        SCOPED_TRACE(caption);
+        TWindowManagerStandIn windowManager(window);
+        TZadForm* form = Open(caption);
+        ASSERT_TRUE(form);
+        TZadanie* task = form->Zadanie();
+        task->setProperty("K_energii", 0.45);
+        task->setProperty("QMinTol", 0.805);
+        form->RefreshView();
+        ClickTabAsUser(Tabs(form), QStringLiteral("Opcje zadania"));
+        EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("EKosztJednostkowy"))->text(), Decimal("0.0", 0.45));
+        ClickTabAsUser(Tabs(form), Tabs(form)->tabText(0));
+        EXPECT_NEAR(task->property("K_energii").toDouble(), 0.45, 1e-9);
+        EXPECT_NEAR(task->property("QMinTol").toDouble(), 0.805, 1e-9);
+        // A value the user retypes is taken as typed.
+        ClickTabAsUser(Tabs(form), QStringLiteral("Opcje zadania"));
+        TypeAsUser(form->findChild<QLineEdit*>(QStringLiteral("EKosztJednostkowy")), Decimal("0.00", 0.65));
+        ClickTabAsUser(Tabs(form), Tabs(form)->tabText(0));
+        EXPECT_NEAR(task->property("K_energii").toDouble(), 0.65, 1e-9);
+        CloseTaskWindows(window);
+    }
+}

@@ -934,17 +934,21 @@ private:
         return page;
     }
 
+    // The formats of "Opcje zadania": tolerances and depths, the energy price.
+    static inline const QString kTol = QStringLiteral("0.00");
+    static inline const QString kPrice = QStringLiteral("0.0");
+
     void FillOpcje() override
     {
         using StationForm::Fixed;
         Task* t = GetTask();
-        QMin->setText(Fixed(t->GetQMinTol(), 2, ""));
-        QMax->setText(Fixed(t->GetQMaxTol(), 2, ""));
-        HMin1->setText(Fixed(t->GetHMinTol(), 2, ""));
-        HMax1->setText(Fixed(t->GetHMaxTol(), 2, ""));
-        H_Zamarzania->setText(Fixed(HZamarzania(), 2, ""));
-        EKosztJednostkowy->setText(Fixed(t->K_energii, 1, ""));
-        EditQmin->setText(Fixed(MinQPompy(), 2, ""));
+        QMin->setText(FormatFloat(kTol, t->GetQMinTol()));
+        QMax->setText(FormatFloat(kTol, t->GetQMaxTol()));
+        HMin1->setText(FormatFloat(kTol, t->GetHMinTol()));
+        HMax1->setText(FormatFloat(kTol, t->GetHMaxTol()));
+        H_Zamarzania->setText(FormatFloat(kTol, HZamarzania()));
+        EKosztJednostkowy->setText(FormatFloat(kPrice, t->K_energii));
+        EditQmin->setText(FormatFloat(kTol, MinQPompy()));
         MaxWysZbParEdit->setText(Fixed(t->HzbMax, 0, ""));
         Wagi->Fill();
     }
@@ -955,9 +959,12 @@ private:
         Task* t = GetTask();
         if (!t)
             return true;
-        const double qMin = StrToFloatZero(QMin->text()), qMax = StrToFloatZero(QMax->text());
-        const double hMin = StrToFloatZero(HMin1->text()), hMax = StrToFloatZero(HMax1->text());
-        const double frost = StrToFloatZero(H_Zamarzania->text());
+        using StationForm::HeldUnlessRetyped;
+        const double qMin = HeldUnlessRetyped(QMin, t->GetQMinTol(), kTol);
+        const double qMax = HeldUnlessRetyped(QMax, t->GetQMaxTol(), kTol);
+        const double hMin = HeldUnlessRetyped(HMin1, t->GetHMinTol(), kTol);
+        const double hMax = HeldUnlessRetyped(HMax1, t->GetHMaxTol(), kTol);
+        const double frost = HeldUnlessRetyped(H_Zamarzania, HZamarzania(), kTol);
         if (qMin <= 0 || qMax <= 0 || hMin <= 0 || hMax <= 0 || frost <= 0 || t->Ro_ciecz <= 0)
             return false;
         t->SetQMinTol(qMin);
@@ -965,8 +972,8 @@ private:
         t->SetHMinTol(hMin);
         t->SetHMaxTol(hMax);
         HZamarzania() = frost;
-        t->K_energii = StrToFloatZero(EKosztJednostkowy->text());
-        MinQPompy() = StrToFloatZero(EditQmin->text());
+        t->K_energii = HeldUnlessRetyped(EKosztJednostkowy, t->K_energii, kPrice);
+        MinQPompy() = HeldUnlessRetyped(EditQmin, MinQPompy(), kTol);
         return true;
     }
 

@@ -2,6 +2,8 @@
 
 #include "dxf/DXFDraws.h"
 #include "NumberEdit.h"
+#include "SysUtils.h"
+#include "TypedNumber.h"
 #include "search/ZakWyszF.h"
 
 #include <QEvent>
@@ -68,6 +70,14 @@ QString Fixed(double v, int decimals, const char* tail)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(v, 'f', decimals) + QLatin1String(tail);
+}
+
+double HeldUnlessRetyped(const QLineEdit* edit, double held, const QString& mask)
+{
+    if (edit->text() == FormatFloat(mask, held))
+        return held;
+    double typed = 0;
+    return TryStrToFloatTyped(edit->text(), typed) ? typed : 0;
 }
 
 QColor Aqua()

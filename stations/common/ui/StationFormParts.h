@@ -19,6 +19,11 @@ extern const QStringList kDrd; // inflow diameters [mm]
 extern const QStringList kDrt; // discharge diameters [mm]
 
 QString Fixed(double v, int decimals, const char* tail = " ");
+// The value an edit filled with FormatFloat(mask, held) gives back as the
+// user leaves its page: held while the edit still shows that text (a value
+// shown rounded is not stored rounded), else the number typed (0 when it
+// is none).
+double HeldUnlessRetyped(const QLineEdit* edit, double held, const QString& mask);
 QColor Aqua();
 // Background c (none: the window's) and the text colour: the one given, else
 // white on a dark colour (a red warning), and dark grey on a light one while

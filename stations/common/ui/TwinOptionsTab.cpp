@@ -109,9 +109,13 @@ bool TTwinOptionsTab::Leave()
     TPPS_TwinZad* z = task_();
     if (!z)
         return true;
-    const double qMax = StrToFloatZero(QMax->text()), qMin = StrToFloatZero(QMin->text());
-    const double hMax = StrToFloatZero(HMax1->text()), hMin = StrToFloatZero(HMin1->text());
-    const double frost = StrToFloatZero(H_Zamarzania->text());
+    using StationForm::HeldUnlessRetyped;
+    const QString tol = QStringLiteral("0.00");
+    const double qMax = HeldUnlessRetyped(QMax, z->GetQMaxTol(), tol);
+    const double qMin = HeldUnlessRetyped(QMin, z->GetQMinTol(), tol);
+    const double hMax = HeldUnlessRetyped(HMax1, z->GetHMaxTol(), tol);
+    const double hMin = HeldUnlessRetyped(HMin1, z->GetHMinTol(), tol);
+    const double frost = HeldUnlessRetyped(H_Zamarzania, z->H_Zamar, tol);
     if (qMax <= 0 || qMin <= 0 || hMax <= 0 || hMin <= 0 || frost <= 0 || z->Ro_ciecz <= 0)
         return false;
     z->SetQMaxTol(qMax);
@@ -119,7 +123,7 @@ bool TTwinOptionsTab::Leave()
     z->SetHMaxTol(hMax);
     z->SetHMinTol(hMin);
     z->H_Zamar = frost;
-    z->K_energii = StrToFloatZero(EKosztJednostkowy->text());
+    z->K_energii = HeldUnlessRetyped(EKosztJednostkowy, z->K_energii, QStringLiteral("0.0"));
     return true;
 }
 

@@ -144,9 +144,14 @@ bool TPPS_KvzForm::LeaveOpcje()
     TPPS_KvzZad* t = GetTask();
     if (!t)
         return true;
-    const double qMax = StrToFloatZero(QMax->text()), qMin = StrToFloatZero(QMin->text());
-    const double hMax = StrToFloatZero(HMax1->text()), hMin = StrToFloatZero(HMin1->text());
-    const double frost = StrToFloatZero(H_Zamarzania->text()), density = StrToFloatZero(ro->text());
+    using StationForm::HeldUnlessRetyped;
+    const QString tol = QStringLiteral("0.00");
+    const double qMax = HeldUnlessRetyped(QMax, t->GetQMaxTol(), tol);
+    const double qMin = HeldUnlessRetyped(QMin, t->GetQMinTol(), tol);
+    const double hMax = HeldUnlessRetyped(HMax1, t->GetHMaxTol(), tol);
+    const double hMin = HeldUnlessRetyped(HMin1, t->GetHMinTol(), tol);
+    const double frost = HeldUnlessRetyped(H_Zamarzania, t->MinPrzykrycie, tol);
+    const double density = HeldUnlessRetyped(ro, t->Ro_ciecz, QStringLiteral("###0"));
     // A refused value is not stored: a density of 0 would fail every refresh.
     if (qMax <= 0 || qMin <= 0 || hMax <= 0 || hMin <= 0 || frost <= 0 || density <= 0) {
         ShowMessage(QStringLiteral("Tolerancje, głębokość przemarzania i gęstość cieczy muszą być większe od zera."),
@@ -159,8 +164,8 @@ bool TPPS_KvzForm::LeaveOpcje()
     t->SetHMinTol(hMin);
     t->MinPrzykrycie = frost;
     t->Ro_ciecz = density;
-    t->K_energii = StrToFloatZero(EKosztJednostkowy->text());
-    t->Ro_bet = StrToFloatZero(EditRoBet->text());
+    t->K_energii = HeldUnlessRetyped(EKosztJednostkowy, t->K_energii, QStringLiteral("0.0"));
+    t->Ro_bet = HeldUnlessRetyped(EditRoBet, t->Ro_bet, QStringLiteral("0.0"));
     return true;
 }
 
