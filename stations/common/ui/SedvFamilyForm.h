@@ -959,18 +959,12 @@ private:
         Task* t = GetTask();
         if (!t)
             return true;
-        using StationForm::HeldUnlessRetyped;
-        const double qMin = HeldUnlessRetyped(QMin, t->GetQMinTol(), kTol);
-        const double qMax = HeldUnlessRetyped(QMax, t->GetQMaxTol(), kTol);
-        const double hMin = HeldUnlessRetyped(HMin1, t->GetHMinTol(), kTol);
-        const double hMax = HeldUnlessRetyped(HMax1, t->GetHMaxTol(), kTol);
+        using namespace StationForm;
+        const TToleranceFactors tolerances = RetypedTolerances(QMin, QMax, HMin1, HMax1, *t);
         const double frost = HeldUnlessRetyped(H_Zamarzania, HZamarzania(), kTol);
-        if (qMin <= 0 || qMax <= 0 || hMin <= 0 || hMax <= 0 || frost <= 0 || t->Ro_ciecz <= 0)
+        if (!tolerances.Positive() || frost <= 0 || t->Ro_ciecz <= 0)
             return false;
-        t->SetQMinTol(qMin);
-        t->SetQMaxTol(qMax);
-        t->SetHMinTol(hMin);
-        t->SetHMaxTol(hMax);
+        StoreTolerances(tolerances, *t);
         HZamarzania() = frost;
         t->K_energii = HeldUnlessRetyped(EKosztJednostkowy, t->K_energii, kPrice);
         MinQPompy() = HeldUnlessRetyped(EditQmin, MinQPompy(), kTol);

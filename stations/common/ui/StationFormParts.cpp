@@ -4,6 +4,7 @@
 #include "NumberEdit.h"
 #include "SysUtils.h"
 #include "TypedNumber.h"
+#include "search/StdZadSzukPomp.h"
 #include "search/ZakWyszF.h"
 
 #include <QEvent>
@@ -78,6 +79,22 @@ double HeldUnlessRetyped(const QLineEdit* edit, double held, const QString& mask
         return held;
     double typed = 0;
     return TryStrToFloatTyped(edit->text(), typed) ? typed : 0;
+}
+
+TToleranceFactors RetypedTolerances(const QLineEdit* qMin, const QLineEdit* qMax, const QLineEdit* hMin,
+                                    const QLineEdit* hMax, const TStdZadSzukPomp& task)
+{
+    const QString mask = QStringLiteral("0.00");
+    return {HeldUnlessRetyped(qMin, task.GetQMinTol(), mask), HeldUnlessRetyped(qMax, task.GetQMaxTol(), mask),
+            HeldUnlessRetyped(hMin, task.GetHMinTol(), mask), HeldUnlessRetyped(hMax, task.GetHMaxTol(), mask)};
+}
+
+void StoreTolerances(const TToleranceFactors& factors, TStdZadSzukPomp& task)
+{
+    task.SetQMinTol(factors.QMin);
+    task.SetQMaxTol(factors.QMax);
+    task.SetHMinTol(factors.HMin);
+    task.SetHMaxTol(factors.HMax);
 }
 
 QColor Aqua()

@@ -109,19 +109,12 @@ bool TTwinOptionsTab::Leave()
     TPPS_TwinZad* z = task_();
     if (!z)
         return true;
-    using StationForm::HeldUnlessRetyped;
-    const QString tol = QStringLiteral("0.00");
-    const double qMax = HeldUnlessRetyped(QMax, z->GetQMaxTol(), tol);
-    const double qMin = HeldUnlessRetyped(QMin, z->GetQMinTol(), tol);
-    const double hMax = HeldUnlessRetyped(HMax1, z->GetHMaxTol(), tol);
-    const double hMin = HeldUnlessRetyped(HMin1, z->GetHMinTol(), tol);
-    const double frost = HeldUnlessRetyped(H_Zamarzania, z->H_Zamar, tol);
-    if (qMax <= 0 || qMin <= 0 || hMax <= 0 || hMin <= 0 || frost <= 0 || z->Ro_ciecz <= 0)
+    using namespace StationForm;
+    const TToleranceFactors tolerances = RetypedTolerances(QMin, QMax, HMin1, HMax1, *z);
+    const double frost = HeldUnlessRetyped(H_Zamarzania, z->H_Zamar, QStringLiteral("0.00"));
+    if (!tolerances.Positive() || frost <= 0 || z->Ro_ciecz <= 0)
         return false;
-    z->SetQMaxTol(qMax);
-    z->SetQMinTol(qMin);
-    z->SetHMaxTol(hMax);
-    z->SetHMinTol(hMin);
+    StoreTolerances(tolerances, *z);
     z->H_Zamar = frost;
     z->K_energii = HeldUnlessRetyped(EKosztJednostkowy, z->K_energii, QStringLiteral("0.0"));
     return true;

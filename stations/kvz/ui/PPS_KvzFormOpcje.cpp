@@ -144,24 +144,17 @@ bool TPPS_KvzForm::LeaveOpcje()
     TPPS_KvzZad* t = GetTask();
     if (!t)
         return true;
-    using StationForm::HeldUnlessRetyped;
-    const QString tol = QStringLiteral("0.00");
-    const double qMax = HeldUnlessRetyped(QMax, t->GetQMaxTol(), tol);
-    const double qMin = HeldUnlessRetyped(QMin, t->GetQMinTol(), tol);
-    const double hMax = HeldUnlessRetyped(HMax1, t->GetHMaxTol(), tol);
-    const double hMin = HeldUnlessRetyped(HMin1, t->GetHMinTol(), tol);
-    const double frost = HeldUnlessRetyped(H_Zamarzania, t->MinPrzykrycie, tol);
+    using namespace StationForm;
+    const TToleranceFactors tolerances = RetypedTolerances(QMin, QMax, HMin1, HMax1, *t);
+    const double frost = HeldUnlessRetyped(H_Zamarzania, t->MinPrzykrycie, QStringLiteral("0.00"));
     const double density = HeldUnlessRetyped(ro, t->Ro_ciecz, QStringLiteral("###0"));
     // A refused value is not stored: a density of 0 would fail every refresh.
-    if (qMax <= 0 || qMin <= 0 || hMax <= 0 || hMin <= 0 || frost <= 0 || density <= 0) {
+    if (!tolerances.Positive() || frost <= 0 || density <= 0) {
         ShowMessage(QStringLiteral("Tolerancje, głębokość przemarzania i gęstość cieczy muszą być większe od zera."),
                     QStringLiteral("Uwaga !"));
         return false;
     }
-    t->SetQMaxTol(qMax);
-    t->SetQMinTol(qMin);
-    t->SetHMaxTol(hMax);
-    t->SetHMinTol(hMin);
+    StoreTolerances(tolerances, *t);
     t->MinPrzykrycie = frost;
     t->Ro_ciecz = density;
     t->K_energii = HeldUnlessRetyped(EKosztJednostkowy, t->K_energii, QStringLiteral("0.0"));
