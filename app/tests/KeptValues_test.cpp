@@ -7,6 +7,7 @@
 #include "Settings.h"
 #include "SysUtils.h"
 #include "TaskWindow.h"
+#include "search/ZadPompSzuk.h"
 #include "ZadFrmU.h"
 
 #include <QApplication>
@@ -186,6 +187,43 @@ TEST_F(KeptValues, ShowingTheOptionsTabChangesNoValueTheUserDidNotRetype)
         TypeAsUser(form->findChild<QLineEdit*>(QStringLiteral("EKosztJednostkowy")), Decimal("0.00", 0.65));
         ClickTabAsUser(Tabs(form), Tabs(form)->tabText(0));
         EXPECT_NEAR(task->property("K_energii").toDouble(), 0.65, 1e-9);
+        CloseTaskWindows(window);
+    }
+}
+
+// Guards the mend: the yellow field of the rejection probe took no focus,
+// so a pump name typed after clicking it went into the tolerance edit
+// focused before.
+TEST_F(KeptValues, APumpNameTypedIntoTheProbeFieldGoesThereAndNowhereElse)
+{
+    TUserScreenSize screen(window);
+    const struct {
+        const char* caption;
+        const char* tab;
+    } cases[] = {{"Przepompownia HALVORN", "Ustawienia"}, {"Przepompownia DORVENT", "Opcje zadania"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        TWindowManagerStandIn windowManager(window);
+        TZadForm* form = Open(c.caption);
+        ASSERT_TRUE(form);
+        ClickTabAsUser(Tabs(form), QString::fromUtf8(c.tab));
+        auto* tolerance = form->findChild<QLineEdit*>(QStringLiteral("QMin"));
+        ASSERT_TRUE(tolerance);
+        const QString held = tolerance->text();
+        ClickAsUser(tolerance);
+        QWidget* probe = form->findChild<QWidget*>(QStringLiteral("LabSprawdzPompa"));
+        ASSERT_TRUE(probe);
+        ClickAsUser(probe);
+        {
+            TModalAnswers none({});
+            KeysAsUser(probe, QStringLiteral("KSB 80"));
+            EXPECT_EQ(none.Messages, QStringList());
+        }
+        EXPECT_EQ(tolerance->text(), held);
+        EXPECT_EQ(probe->property("text").toString(), QStringLiteral("KSB 80"));
+        auto* search = dynamic_cast<TZadSzukPomp*>(form->Zadanie());
+        ASSERT_TRUE(search);
+        EXPECT_EQ(search->ProbeName, QStringLiteral("KSB 80"));
         CloseTaskWindows(window);
     }
 }

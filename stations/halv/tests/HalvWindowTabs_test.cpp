@@ -147,7 +147,7 @@ TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)
     ChooseFirstPump();
     TPompa* pump = task_->GetSelectedPompa();
     form_->PageControl1->setCurrentWidget(form_->TabOpcje);
-    QLabel* field = form_->Opcje->Probe->LabSprawdzPompa;
+    QLineEdit* field = form_->Opcje->Probe->LabSprawdzPompa;
     auto* mime = new TVuxDragMimeData;
     mime->DragObject = new TPompaDragObject(pump, field);
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
