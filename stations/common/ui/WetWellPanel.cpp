@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -161,6 +162,14 @@ QWidget* TWetWellPanel::BuildOptions()
     // The bar keeps a typed percentage within its 20..200.
     SetNumberField(EditQsProcent, {QStringLiteral("Dopływ [% Qs]"), 0, 1000});
     connect(EditQsProcent, &QLineEdit::editingFinished, this, &TWetWellPanel::EditQsProcentExit);
+    connect(EditQsProcent, &QLineEdit::textEdited, this, [this](const QString& text) {
+        bool whole = false;
+        const int percent = text.trimmed().toInt(&whole);
+        if (!whole)
+            return; // leaving the edit refuses it
+        QScopedValueRollback typing(typingPercent_, true);
+        TrackBar->setValue(percent);
+    });
     grid->addWidget(EditQsProcent, 3, 1);
     Godzina = new QLabel(QStringLiteral("00:00"));
     Godzina->setObjectName(QStringLiteral("Godzina"));
@@ -425,9 +434,15 @@ bool TWetWellPanel::RequestClose()
     return true;
 }
 
+void TWetWellPanel::TakeTypedPercent()
+{
+    EditQsProcent->setReadOnly(false);
+}
+
 void TWetWellPanel::TrackBarChange()
 {
-    EditQsProcent->setText(QString::number(TrackBar->value()));
+    if (!typingPercent_)
+        EditQsProcent->setText(QString::number(TrackBar->value()));
     if (sim_) {
         ShowInflow();
         sim_->Sim().InflowPercent = TrackBar->value();
