@@ -163,9 +163,12 @@ QWidget* TWetWellPanel::BuildOptions()
     SetNumberField(EditQsProcent, {QStringLiteral("Dopływ [% Qs]"), 0, 1000});
     connect(EditQsProcent, &QLineEdit::editingFinished, this, &TWetWellPanel::EditQsProcentExit);
     connect(EditQsProcent, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (barBeforeTyping_ < 0)
+            barBeforeTyping_ = TrackBar->value();
         bool whole = false;
         const int percent = text.trimmed().toInt(&whole);
-        if (!whole)
+        const TNumberField field = NumberFieldOf(EditQsProcent);
+        if (!whole || percent < field.min || percent > field.max)
             return; // leaving the edit refuses it
         QScopedValueRollback typing(typingPercent_, true);
         TrackBar->setValue(percent);
@@ -486,6 +489,9 @@ void TWetWellPanel::EditQsProcentExit()
     double percent = 0;
     if (AcceptNumberEdit(EditQsProcent, percent))
         TrackBar->setValue(qRound(percent));
+    else if (barBeforeTyping_ >= 0)
+        TrackBar->setValue(barBeforeTyping_); // a refused typing moves nothing
+    barBeforeTyping_ = -1;
     TrackBarChange();
 }
 

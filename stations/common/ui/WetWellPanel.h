@@ -126,6 +126,7 @@ private:
     QPixmap charts_;
     bool chartsValid_ = false;
     bool typingPercent_ = false; // the bar follows the edit, not the other way
+    int barBeforeTyping_ = -1;   // where a refused typing puts the bar back
     int chartSamples_ = 0;
     int waterY_ = -1;
     int drawnCode_ = -1;
