@@ -61,8 +61,10 @@ namespace {
 // Typed into every number edit of every task window, one after another.
 const char* const kInputs[] = {"1e400", "-5", "nan", "abc"};
 
-// Edits of names and descriptions: text, not numbers.
-const QStringList kTextEdits{"EditOpiOpiWez", "EditOpiOpiRur", "EditOpiOpiZb", "EditNazwa", "NazwaEd", "edNazwa"};
+// Edits of names and descriptions: text, not numbers (the rejection
+// probe's field takes a pump's name).
+const QStringList kTextEdits{"EditOpiOpiWez", "EditOpiOpiRur", "EditOpiOpiZb", "EditNazwa",
+                             "NazwaEd",       "edNazwa",       "LabSprawdzPompa"};
 
 class NumberFields : public SampleMainWindowTest {
 protected:

@@ -3,7 +3,9 @@
 #include "MessageEvent.h"
 #include "WindowPlace.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 
@@ -161,7 +163,18 @@ bool FormCanPrint(QWidget* form)
     return SendMessage(form, WM_FORMCANPRINT) == 1;
 }
 
+void CommitTypedText(QWidget* form)
+{
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    if (!focused || !form->isAncestorOf(focused))
+        return;
+    focused->clearFocus(); // the control takes its text, or refuses it
+    if (focused && !QApplication::activeModalWidget())
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
 void FormPrint(QWidget* form)
 {
+    CommitTypedText(form);
     SendMessage(form, WM_FORMPRINT);
 }

@@ -95,7 +95,11 @@ private:
     bool arranged_ = false; // placed by "Kaskada" or "Kafle" since
 };
 
+// What the user typed into the focused control of form and has not left
+// yet is taken as a Tab would take it (the control loses the focus and has
+// it back), so a save, print or close question sees it.
+void CommitTypedText(QWidget* form);
 // Asks a window whether it can print (WM_FORMCANPRINT answered 1).
 bool FormCanPrint(QWidget* form);
-// Asks a window to print (WM_FORMPRINT).
+// Asks a window to print (WM_FORMPRINT), after CommitTypedText.
 void FormPrint(QWidget* form);

@@ -76,9 +76,15 @@ void TZadForm::CreatePlikMenu(const std::function<void()>& zapisz, const std::fu
     WQ_MainMenu = new QMenu(QStringLiteral("Plik"), this);
     WQ_MainMenu->setObjectName(QStringLiteral("WQ_MainMenu"));
     SetMenuGroupIndex(WQ_MainMenu, 6);
-    QAction* save = WQ_MainMenu->addAction(QStringLiteral("Zapisz"), this, zapisz);
+    QAction* save = WQ_MainMenu->addAction(QStringLiteral("Zapisz"), this, [this, zapisz] {
+        CommitTypedText(this);
+        zapisz();
+    });
     save->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    WQ_MainMenu->addAction(zapiszJakoCaption, this, zapiszJako);
+    WQ_MainMenu->addAction(zapiszJakoCaption, this, [this, zapiszJako] {
+        CommitTypedText(this);
+        zapiszJako();
+    });
     WQ_MainMenu->addSeparator();
     QAction* close = WQ_MainMenu->addAction(QStringLiteral("Zamknij"), this, [this] { Frame()->close(); });
     close->setShortcut(QKeySequence(QStringLiteral("Ctrl+F4")));
@@ -161,6 +167,7 @@ void TZadForm::SavePlace()
 
 bool TZadForm::CloseQuery()
 {
+    CommitTypedText(this);
     if (!HasUnsavedChanges())
         return true;
     bool canClose = true;

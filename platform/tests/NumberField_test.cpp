@@ -138,6 +138,25 @@ TEST_F(NumberEditTest, ARefusedValueBringsBackWhatTheEditShowedBeforeTheTyping)
     EXPECT_EQ(first_->text(), QStringLiteral("7"));
 }
 
+// Guards the mend: a page that takes the focus before it fills its first
+// edit had a refusal bring back the edit's text from before the fill.
+TEST_F(NumberEditTest, ARefusalBringsBackWhatTheWindowPutIntoTheEditWhileItHadTheFocus)
+{
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    first_->setFocus();
+    ASSERT_TRUE(first_->hasFocus());
+    const QString held = FormatFloat(QStringLiteral("0.00"), 0.8);
+    first_->setText(held); // the page fills it now
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    first_->selectAll();
+    QTest::keyClicks(first_, QStringLiteral("-5"));
+    QTest::keyClick(first_, Qt::Key_Tab);
+    EXPECT_EQ(answers.Messages, QStringList{NumberFieldMessage(kFlow)});
+    EXPECT_EQ(first_->text(), held);
+    EXPECT_TRUE(accepted_.isEmpty());
+}
+
 TEST_F(NumberEditTest, ATypedEditWithAFieldAcceptsThroughIt)
 {
     TEditN edit(&window_);

@@ -58,7 +58,8 @@ bool GrowsLeft(const QLineEdit* edit)
 
 // Kept as a child of its edit: the field, and the value the edit showed
 // before the user typed into it: the text the edit had when it took the
-// focus, or the last text a window put into it while it had none. An edit
+// focus, or the last text a window put into it, focused or not (a page
+// may give its first edit the focus before it fills it). An edit
 // the window places itself (on a drawing) grows while its text needs more
 // room, away from its label, and takes its own place back once the text
 // fits in it again.
@@ -71,7 +72,7 @@ public:
         shown_ = edit->text();
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
-            if (!edit->hasFocus() && !edit->isModified())
+            if (!edit->isModified()) // put there by the window, not typed
                 shown_ = text;
             Fit();
         });

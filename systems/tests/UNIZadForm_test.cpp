@@ -510,3 +510,24 @@ TEST_F(UNIZadWindow, AnconaLegendAndSuctionCurvesTakeTheirColours)
     // "Szukaj" opens the search beside the window; the tab itself is empty.
     EXPECT_TRUE(form->UNIPageControl->widget(TUNIZadForm::TabSzukaj)->children().isEmpty());
 }
+
+// Guards the mend: a Qw that rescaled the discharge loss far past its
+// field's range was kept, the loss shown cut to its tail.
+TEST_F(UNIZadWindow, AQwThatTakesALossOutsideItsFieldIsRefusedNamingTheLoss)
+{
+    Type(form->QwEdit, QStringLiteral("14000"));
+    EXPECT_NEAR(task->GetQw(), 10, 1e-12);
+    EXPECT_NEAR(task->GetHst(), 10, 1e-9);
+    EXPECT_EQ(form->QwEdit->text(), F(10));
+    EXPECT_EQ(form->HstEdit->text(), F(10));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Hst"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].endsWith(QStringLiteral("Wartość pola „Hst [m]” musi leżeć w przedziale od 0 do 10000.")))
+        << shown[0].toStdString();
+    // A Qw that keeps both losses inside their fields is taken.
+    shown.clear();
+    Type(form->QwEdit, QStringLiteral("20"));
+    EXPECT_NEAR(task->GetQw(), 20, 1e-12);
+    EXPECT_NEAR(task->GetHst(), 40, 1e-9);
+    EXPECT_TRUE(shown.isEmpty());
+}

@@ -282,6 +282,22 @@ void TUNIZadForm::CommitEdit(QLineEdit* edit, const std::function<void(double)>&
     Task()->Changed();
 }
 
+QString TUNIZadForm::LossOutOfField()
+{
+    TUNIZad* task = Task();
+    for (const bool suction : {true, false}) {
+        const TNumberField field{suction ? QStringLiteral("Hss [m]") : QStringLiteral("Hst [m]"), 0,
+                                 FieldRange::kHeight};
+        const double loss = suction ? task->GetHss() : task->GetHst();
+        if (loss < field.min || loss > field.max)
+            return QStringLiteral("Przy tej wydajności Qw %1 wyniosłyby %2 m. ")
+                       .arg(suction ? QStringLiteral("straty ssania Hss") : QStringLiteral("straty tłoczenia Hst"),
+                            FormatFloat(QStringLiteral("0.00"), loss)) +
+                NumberFieldMessage(field);
+    }
+    return {};
+}
+
 void TUNIZadForm::QwEditExit()
 {
     TUNIZad* task = Task();
@@ -289,8 +305,15 @@ void TUNIZadForm::QwEditExit()
     if (!task)
         return;
     if (QwEdit->isModified() && AcceptNumberEdit(QwEdit, value)) {
+        const double held = task->GetQw();
         task->SetQw(value);
-        task->Changed();
+        if (const QString refusal = LossOutOfField(); !refusal.isEmpty()) {
+            task->SetQw(held);
+            QwEdit->setText(FormatFloat(QStringLiteral("0.00"), held));
+            ShowMessage(refusal);
+        } else {
+            task->Changed();
+        }
     }
     QwEdit->setModified(false);
     RefreshView();

@@ -140,7 +140,12 @@ private:
     // there is no Qw to keep it at.
     TNumberField LossField(bool suction);
     void CommitEdit(QLineEdit* edit, const std::function<void(double)>& store);
+    // A typed Qw rescales the losses the task keeps as a resistance; a Qw
+    // that takes a loss outside its field is refused, naming the loss.
     void QwEditExit();
+    // The message for the first loss outside its field at the task's Qw;
+    // empty when both lie inside.
+    QString LossOutOfField();
     void KindClick(bool suction, int index);
     void KopBtnClick(bool suction);
     void ShowEdits(TUNIZad& task);

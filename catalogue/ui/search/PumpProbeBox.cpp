@@ -6,6 +6,7 @@
 
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -18,12 +19,16 @@ TPumpProbeBox::TPumpProbeBox(QWidget* parent) : QGroupBox(QStringLiteral("Sprawd
 {
     auto* v = new QVBoxLayout(this);
     v->addWidget(new QLabel(QStringLiteral("Przeciągnij  na żółte pole nazwę pompy z bazy"), this));
-    LabSprawdzPompa = new QLabel(this);
+    LabSprawdzPompa = new QLineEdit(this);
     LabSprawdzPompa->setObjectName(QStringLiteral("LabSprawdzPompa"));
     LabSprawdzPompa->setStyleSheet(QStringLiteral("background: yellow; color: black;"));
     LabSprawdzPompa->setMinimumHeight(20);
     LabSprawdzPompa->setAcceptDrops(true);
     LabSprawdzPompa->installEventFilter(this);
+    connect(LabSprawdzPompa, &QLineEdit::editingFinished, this, [this] {
+        if (LabSprawdzPompa->isModified())
+            Drop(LabSprawdzPompa->text().trimmed());
+    });
     LabWynikTestu = new QLabel(QString::fromUtf8(kNacisnijSzukaj), this);
     LabWynikTestu->setObjectName(QStringLiteral("LabWynikTestu"));
     LabWynikTestu->setStyleSheet(QStringLiteral("background: aqua; color: black;"));

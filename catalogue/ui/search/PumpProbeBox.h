@@ -1,11 +1,13 @@
 #pragma once
 // "Sprawdanie przyczyny odrzucenia pompy": a pump dragged from the
-// catalogue onto the yellow field becomes the search's probe; the next
-// search records why it was rejected, which the box then shows.
+// catalogue onto the yellow field, or its name typed there, becomes the
+// search's probe; the next search records why it was rejected, which the
+// box then shows.
 #include <QGroupBox>
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 
 class TPumpProbeBox : public QGroupBox {
     Q_OBJECT
@@ -14,11 +16,11 @@ public:
 
     // The probe's pump name reaches the task through this.
     std::function<void(const QString& pumpName)> OnProbe;
-    // A pump dropped on the yellow field (by name).
+    // A pump dropped on the yellow field (by name), or typed there and left.
     void Drop(const QString& pumpName);
     void ShowReason(const QString& reason);
 
-    QLabel* LabSprawdzPompa;
+    QLineEdit* LabSprawdzPompa;
     QLabel* LabWynikTestu;
 
 protected:

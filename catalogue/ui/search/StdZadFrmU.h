@@ -119,7 +119,7 @@ public:
     QCheckBox* cbSprawdzajNPSH;
     QCheckBox* cbSprawdzajTEMP;
     TPumpProbeBox* Probe;
-    QLabel* LabSprawdzPompa;
+    QLineEdit* LabSprawdzPompa;
     QLabel* LabWynikTestu;
     QPushButton* OpcjeDomyslne;
     TDiagFunction* RuraFun;

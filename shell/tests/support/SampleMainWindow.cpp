@@ -14,6 +14,7 @@
 #include "ZadFrmU.h"
 #include "ZadU.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QAction>
 #include <QFile>
@@ -71,6 +72,10 @@ void ForgetTaskChanges(TTarsilGlowneOkno* window)
 {
     for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
         if (auto* form = qobject_cast<TZadForm*>(sub->widget())) {
+            if (QWidget* focused = QApplication::focusWidget(); focused && form->isAncestorOf(focused)) {
+                const QSignalBlocker untaken(focused);
+                focused->clearFocus();
+            }
             form->FormModified = false;
             if (form->Zadanie())
                 form->Zadanie()->SetModified(false);

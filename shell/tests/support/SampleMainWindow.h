@@ -46,7 +46,7 @@ private:
 };
 
 // Marks the tasks of window's task windows saved, so that closing them
-// asks nothing.
+// asks nothing: text typed and not left goes with its window untaken.
 void ForgetTaskChanges(TTarsilGlowneOkno* window);
 
 // The pump of that name in the scanned sample maker, made as the program

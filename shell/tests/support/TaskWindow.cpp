@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -128,7 +129,7 @@ void TypeInto(QLineEdit* edit, const QString& text)
     Q_EMIT edit->editingFinished();
 }
 
-void TypeAsUser(QLineEdit* edit, const QString& text)
+void TypeAsUser(QLineEdit* edit, const QString& text, bool leave)
 {
     QWidget* top = edit->window();
     QWindow* window = top->windowHandle();
@@ -136,7 +137,30 @@ void TypeAsUser(QLineEdit* edit, const QString& text)
     QTest::keyClick(window, Qt::Key_Home);
     QTest::keyClick(window, Qt::Key_End, Qt::ShiftModifier);
     KeysAsUser(window, text);
-    QTest::keyClick(window, Qt::Key_Tab);
+    if (leave)
+        QTest::keyClick(window, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
+
+void ClickTabAsUser(QTabWidget* tabs, const QString& caption)
+{
+    QTabBar* bar = tabs->tabBar();
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i).remove(u'&') == caption) {
+            QWidget* top = bar->window();
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, bar->mapTo(top, bar->tabRect(i).center()));
+            QCoreApplication::processEvents();
+            return;
+        }
+    ADD_FAILURE() << "no tab " << caption.toStdString();
+}
+
+void KeysAsUser(QWidget* widget, const QString& text, bool leave)
+{
+    QWindow* window = widget->window()->windowHandle();
+    KeysAsUser(window, text);
+    if (leave)
+        QTest::keyClick(window, Qt::Key_Tab);
     QCoreApplication::processEvents();
 }
 

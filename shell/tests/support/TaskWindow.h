@@ -7,6 +7,7 @@
 
 class QLineEdit;
 class QMenu;
+class QTabWidget;
 class TTaskAction;
 class QWidget;
 class TTarsilGlowneOkno;
@@ -31,9 +32,16 @@ void ShowPageOf(QWidget* widget);
 void TypeInto(QLineEdit* edit, const QString& text);
 
 // Clicks into edit, selects what it shows, types text and leaves it with
-// Tab, each as the window system's event reaching the edit's window: as a
-// user's hand gives them, nothing focused or activated for the user.
-void TypeAsUser(QLineEdit* edit, const QString& text);
+// Tab (unless leave is false), each as the window system's event reaching
+// the edit's window: as a user's hand gives them, nothing focused or
+// activated for the user.
+void TypeAsUser(QLineEdit* edit, const QString& text, bool leave = true);
+// Clicks the tab of that caption, as the window system's event reaching
+// the tab bar's window.
+void ClickTabAsUser(QTabWidget* tabs, const QString& caption);
+// Keys typed into whatever has the focus in widget's window, each as the
+// window system's event; then Tab when leave is set.
+void KeysAsUser(QWidget* widget, const QString& text, bool leave = true);
 // The next file dialog that comes up: the file's name typed into it, key by
 // key, then Enter, as a user answers it.
 void AnswerFileDialog(const QString& fileName);

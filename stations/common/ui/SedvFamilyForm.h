@@ -930,17 +930,21 @@ private:
         return page;
     }
 
+    // The formats of "Opcje zadania": tolerances and depths, the energy price.
+    static inline const QString kTol = QStringLiteral("0.00");
+    static inline const QString kPrice = QStringLiteral("0.0");
+
     void FillOpcje() override
     {
         using StationForm::Fixed;
         Task* t = GetTask();
-        QMin->setText(Fixed(t->GetQMinTol(), 2, ""));
-        QMax->setText(Fixed(t->GetQMaxTol(), 2, ""));
-        HMin1->setText(Fixed(t->GetHMinTol(), 2, ""));
-        HMax1->setText(Fixed(t->GetHMaxTol(), 2, ""));
-        H_Zamarzania->setText(Fixed(HZamarzania(), 2, ""));
-        EKosztJednostkowy->setText(Fixed(t->K_energii, 1, ""));
-        EditQmin->setText(Fixed(MinQPompy(), 2, ""));
+        QMin->setText(FormatFloat(kTol, t->GetQMinTol()));
+        QMax->setText(FormatFloat(kTol, t->GetQMaxTol()));
+        HMin1->setText(FormatFloat(kTol, t->GetHMinTol()));
+        HMax1->setText(FormatFloat(kTol, t->GetHMaxTol()));
+        H_Zamarzania->setText(FormatFloat(kTol, HZamarzania()));
+        EKosztJednostkowy->setText(FormatFloat(kPrice, t->K_energii));
+        EditQmin->setText(FormatFloat(kTol, MinQPompy()));
         MaxWysZbParEdit->setText(Fixed(t->HzbMax, 0, ""));
         Wagi->Fill();
     }
@@ -951,18 +955,15 @@ private:
         Task* t = GetTask();
         if (!t)
             return true;
-        const double qMin = StrToFloatZero(QMin->text()), qMax = StrToFloatZero(QMax->text());
-        const double hMin = StrToFloatZero(HMin1->text()), hMax = StrToFloatZero(HMax1->text());
-        const double frost = StrToFloatZero(H_Zamarzania->text());
-        if (qMin <= 0 || qMax <= 0 || hMin <= 0 || hMax <= 0 || frost <= 0 || t->Ro_ciecz <= 0)
+        using namespace StationForm;
+        const TToleranceFactors tolerances = RetypedTolerances(QMin, QMax, HMin1, HMax1, *t);
+        const double frost = HeldUnlessRetyped(H_Zamarzania, HZamarzania(), kTol);
+        if (!tolerances.Positive() || frost <= 0 || t->Ro_ciecz <= 0)
             return false;
-        t->SetQMinTol(qMin);
-        t->SetQMaxTol(qMax);
-        t->SetHMinTol(hMin);
-        t->SetHMaxTol(hMax);
+        StoreTolerances(tolerances, *t);
         HZamarzania() = frost;
-        t->K_energii = StrToFloatZero(EKosztJednostkowy->text());
-        MinQPompy() = StrToFloatZero(EditQmin->text());
+        t->K_energii = HeldUnlessRetyped(EKosztJednostkowy, t->K_energii, kPrice);
+        MinQPompy() = HeldUnlessRetyped(EditQmin, MinQPompy(), kTol);
         return true;
     }
 

@@ -17,11 +17,15 @@ void TStationEdits::Bind(QLineEdit* edit, std::function<double()> get, std::func
 
 void TStationEdits::Fill()
 {
+    for (TBinding& b : bindings_)
+        Fill(b);
+}
+
+void TStationEdits::Fill(TBinding& b)
+{
     // "1013", not "1,013": a group separator would read back as a decimal one.
-    for (TBinding& b : bindings_) {
-        b.shown = FixedFloat(b.get(), b.decimals);
-        b.edit->setText(b.shown);
-    }
+    b.shown = FixedFloat(b.get(), b.decimals);
+    b.edit->setText(b.shown);
 }
 
 TStationEdits::TBinding* TStationEdits::Find(QLineEdit* edit)
@@ -53,7 +57,13 @@ bool TStationEdits::Commit(QLineEdit* edit)
     b->shown = edit->text();
     if (!changed)
         return false;
+    const double held = b->get();
     b->set(value);
+    if (b->get() == held) {
+        // The value's own rule refused it: the stored value shows again.
+        Fill(*b);
+        return false;
+    }
     if (b->followUp)
         b->followUp();
     return true;

@@ -4,7 +4,9 @@
 // them only when their text was changed since that refresh and the value
 // differs from the task's at 5 decimals. What was typed is read through the
 // edit's number field (NumberEdit.h): a value the field cannot take is
-// refused and stores nothing.
+// refused and stores nothing; a value the task's own rule leaves unstored
+// (the task's value the same after setting it) shows the stored one again,
+// with no follow-up and no refresh.
 #include "NumberEdit.h"
 
 #include <QString>
@@ -38,5 +40,6 @@ public:
 
 private:
     TBinding* Find(QLineEdit* edit);
+    static void Fill(TBinding& binding);
     std::vector<TBinding> bindings_;
 };

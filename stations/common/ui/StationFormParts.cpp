@@ -3,6 +3,8 @@
 #include "dxf/DXFDraws.h"
 #include "NumberEdit.h"
 #include "RysFrm.h"
+#include "TypedNumber.h"
+#include "search/StdZadSzukPomp.h"
 #include "search/ZakWyszF.h"
 #include "SysUtils.h"
 
@@ -74,6 +76,30 @@ const QStringList kDrt{"  50", "  65", "  80", "100", "125", "150", "200", "250"
 QString Fixed(double v, int decimals, const char* tail)
 {
     return FixedFloat(v, decimals) + QLatin1String(tail);
+}
+
+double HeldUnlessRetyped(const QLineEdit* edit, double held, const QString& mask)
+{
+    if (edit->text() == FormatFloat(mask, held))
+        return held;
+    double typed = 0;
+    return TryStrToFloatTyped(edit->text(), typed) ? typed : 0;
+}
+
+TToleranceFactors RetypedTolerances(const QLineEdit* qMin, const QLineEdit* qMax, const QLineEdit* hMin,
+                                    const QLineEdit* hMax, const TStdZadSzukPomp& task)
+{
+    const QString mask = QStringLiteral("0.00");
+    return {HeldUnlessRetyped(qMin, task.GetQMinTol(), mask), HeldUnlessRetyped(qMax, task.GetQMaxTol(), mask),
+            HeldUnlessRetyped(hMin, task.GetHMinTol(), mask), HeldUnlessRetyped(hMax, task.GetHMaxTol(), mask)};
+}
+
+void StoreTolerances(const TToleranceFactors& factors, TStdZadSzukPomp& task)
+{
+    task.SetQMinTol(factors.QMin);
+    task.SetQMaxTol(factors.QMax);
+    task.SetHMinTol(factors.HMin);
+    task.SetHMaxTol(factors.HMax);
 }
 
 QColor Aqua()

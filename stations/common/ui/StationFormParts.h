@@ -12,6 +12,7 @@ class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 class TDXFDrawing;
+class TStdZadSzukPomp;
 
 namespace StationForm {
 
@@ -19,6 +20,20 @@ extern const QStringList kDrd; // inflow diameters [mm]
 extern const QStringList kDrt; // discharge diameters [mm]
 
 QString Fixed(double v, int decimals, const char* tail = " ");
+// The value an edit filled with FormatFloat(mask, held) gives back as the
+// user leaves its page: held while the edit still shows that text (a value
+// shown rounded is not stored rounded), else the number typed (0 when it
+// is none).
+double HeldUnlessRetyped(const QLineEdit* edit, double held, const QString& mask);
+// The tolerance factors of Qw and Hw that "Opcje" shows ("0.00"), read back
+// so; Positive when each can be stored (a factor of 0 would fail every pump).
+struct TToleranceFactors {
+    double QMin, QMax, HMin, HMax;
+    bool Positive() const { return QMin > 0 && QMax > 0 && HMin > 0 && HMax > 0; }
+};
+TToleranceFactors RetypedTolerances(const QLineEdit* qMin, const QLineEdit* qMax, const QLineEdit* hMin,
+                                    const QLineEdit* hMax, const TStdZadSzukPomp& task);
+void StoreTolerances(const TToleranceFactors& factors, TStdZadSzukPomp& task);
 QColor Aqua();
 // Background c (none: the window's) and the text colour: the one given, else
 // white on a dark colour (a red warning), and dark grey on a light one while

@@ -8,6 +8,7 @@
 #include "PodgladRaportU.h"
 #include "QRPrinter.h"
 #include "dxf/DXFDraws.h"
+#include "search/PumpProbeBox.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
@@ -42,10 +43,12 @@ TNumKey NumKeyPress(QChar key)
 
 namespace {
 
-// An edit of the form itself, not of a dialog the form owns (the save
-// dialog's file name takes letters).
+// A number edit of the form itself, not of a dialog the form owns (the save
+// dialog's file name takes letters) nor the rejection probe's pump name.
 bool IsFormsOwnEdit(const QWidget* form, const QWidget* edit)
 {
+    if (qobject_cast<const TPumpProbeBox*>(edit->parentWidget()))
+        return false;
     for (const QWidget* w = edit->parentWidget(); w && w != form; w = w->parentWidget())
         if (w->isWindow())
             return false;

@@ -109,17 +109,14 @@ bool TTwinOptionsTab::Leave()
     TPPS_TwinZad* z = task_();
     if (!z)
         return true;
-    const double qMax = StrToFloatZero(QMax->text()), qMin = StrToFloatZero(QMin->text());
-    const double hMax = StrToFloatZero(HMax1->text()), hMin = StrToFloatZero(HMin1->text());
-    const double frost = StrToFloatZero(H_Zamarzania->text());
-    if (qMax <= 0 || qMin <= 0 || hMax <= 0 || hMin <= 0 || frost <= 0 || z->Ro_ciecz <= 0)
+    using namespace StationForm;
+    const TToleranceFactors tolerances = RetypedTolerances(QMin, QMax, HMin1, HMax1, *z);
+    const double frost = HeldUnlessRetyped(H_Zamarzania, z->H_Zamar, QStringLiteral("0.00"));
+    if (!tolerances.Positive() || frost <= 0 || z->Ro_ciecz <= 0)
         return false;
-    z->SetQMaxTol(qMax);
-    z->SetQMinTol(qMin);
-    z->SetHMaxTol(hMax);
-    z->SetHMinTol(hMin);
+    StoreTolerances(tolerances, *z);
     z->H_Zamar = frost;
-    z->K_energii = StrToFloatZero(EKosztJednostkowy->text());
+    z->K_energii = HeldUnlessRetyped(EKosztJednostkowy, z->K_energii, QStringLiteral("0.0"));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -162,6 +163,17 @@ QWidget* TWetWellPanel::BuildOptions()
     // The bar keeps a typed percentage within its 20..200.
     SetNumberField(EditQsProcent, {QStringLiteral("Dopływ [% Qs]"), 0, 1000});
     connect(EditQsProcent, &QLineEdit::editingFinished, this, &TWetWellPanel::EditQsProcentExit);
+    connect(EditQsProcent, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (barBeforeTyping_ < 0)
+            barBeforeTyping_ = TrackBar->value();
+        bool whole = false;
+        const int percent = text.trimmed().toInt(&whole);
+        const TNumberField field = NumberFieldOf(EditQsProcent);
+        if (!whole || percent < field.min || percent > field.max)
+            return; // leaving the edit refuses it
+        QScopedValueRollback typing(typingPercent_, true);
+        TrackBar->setValue(percent);
+    });
     grid->addWidget(EditQsProcent, 3, 1);
     Godzina = new QLabel(QStringLiteral("00:00"));
     Godzina->setObjectName(QStringLiteral("Godzina"));
@@ -426,9 +438,15 @@ bool TWetWellPanel::RequestClose()
     return true;
 }
 
+void TWetWellPanel::TakeTypedPercent()
+{
+    EditQsProcent->setReadOnly(false);
+}
+
 void TWetWellPanel::TrackBarChange()
 {
-    EditQsProcent->setText(QString::number(TrackBar->value()));
+    if (!typingPercent_)
+        EditQsProcent->setText(QString::number(TrackBar->value()));
     if (sim_) {
         ShowInflow();
         sim_->Sim().InflowPercent = TrackBar->value();
@@ -472,6 +490,9 @@ void TWetWellPanel::EditQsProcentExit()
     double percent = 0;
     if (AcceptNumberEdit(EditQsProcent, percent))
         TrackBar->setValue(qRound(percent));
+    else if (barBeforeTyping_ >= 0)
+        TrackBar->setValue(barBeforeTyping_); // a refused typing moves nothing
+    barBeforeTyping_ = -1;
     TrackBarChange();
 }
 

@@ -46,6 +46,9 @@ public:
     void SBDoSchowkaClick();
     // The charts as they stand, every sample, at the paint box's font.
     void PaintWholeCharts(QPainter& p) const;
+    // The percentage edit takes typing (it is read-only otherwise): each
+    // whole number typed moves the inflow bar as it is typed.
+    void TakeTypedPercent();
     // A typed percentage moves the inflow bar (which keeps it within its
     // range); a text that is no whole number leaves the bar where it was.
     void EditQsProcentExit();
@@ -122,6 +125,8 @@ private:
     QGridLayout* controls_ = nullptr; // the inflow, clock and run controls
     QPixmap charts_;
     bool chartsValid_ = false;
+    bool typingPercent_ = false; // the bar follows the edit, not the other way
+    int barBeforeTyping_ = -1;   // where a refused typing puts the bar back
     int chartSamples_ = 0;
     int waterY_ = -1;
     int drawnCode_ = -1;

@@ -577,3 +577,47 @@ TEST_F(DorvWindow, SimulationDrawsTheMakersRunningAndStoppedPumpPictures)
                   file.convertToFormat(QImage::Format_RGB32));
     }
 }
+
+// Guards the mend: a cover level the cover rule refuses still redesigned
+// the station and marked it modified, and the receiver and profile radios
+// redesigned it, dropping the chosen pump.
+TEST_F(DorvWindow, RefusedCoverAndTheReceiverAndProfileRadiosKeepTheDesign)
+{
+    ChooseFirstPump();
+    ASSERT_TRUE(task->GetSelectedPompa());
+    const QString pump = task->GetSelectedPompa()->GetNazwa();
+    const double h2 = task->H2;
+    form->FormModified = false;
+    // Below the terrain a non-traffic cover is refused.
+    ASSERT_TRUE(task->CzyTeren);
+    Type(QStringLiteral("Rz_pokrywy"), task->Rz_terenu - 1);
+    EXPECT_NEAR(task->H2, h2, 1e-9);
+    EXPECT_FALSE(form->FormModified);
+    ASSERT_TRUE(task->GetSelectedPompa());
+    EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), pump);
+    for (QRadioButton* radio : {form->DataTab->RBKolektor, form->DataTab->RadioLewar}) {
+        radio->click();
+        ASSERT_TRUE(task->GetSelectedPompa()) << radio->text().toStdString();
+        EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), pump);
+    }
+    EXPECT_FALSE(task->CzyStudnia);
+    EXPECT_TRUE(task->CzyLewar);
+}
+
+// Guards the mend: the simulation's percentage edit took no typing.
+TEST_F(DorvWindow, APercentageTypedIntoTheSimulationMovesTheInflowBar)
+{
+    ChooseFirstPump();
+    form->PageControl1->setCurrentIndex(TDaneDorvent::TabSymulacjaPracy);
+    TWetWellPanel* panel = form->Symulacja;
+    EXPECT_FALSE(panel->EditQsProcent->isReadOnly());
+    panel->EditQsProcent->selectAll();
+    QTest::keyClicks(panel->EditQsProcent, QStringLiteral("150"));
+    EXPECT_EQ(panel->TrackBar->value(), 150);
+    EXPECT_EQ(panel->EditQsProcent->text(), QStringLiteral("150"));
+    panel->EditQsProcent->selectAll();
+    QTest::keyClicks(panel->EditQsProcent, QStringLiteral("300"));
+    Q_EMIT panel->EditQsProcent->editingFinished();
+    EXPECT_EQ(panel->TrackBar->value(), 200);
+    EXPECT_EQ(panel->EditQsProcent->text(), QStringLiteral("200"));
+}

@@ -482,16 +482,10 @@ QWidget* TDorvDataTab::BuildSettingsPanel()
         else
             ManualLevels([&] { t->Hdop = oldH2 + oldHdop - t->H2; });
     });
-    onToggle(RBStudnia, [this](bool on) {
-        Task()->CzyStudnia = on;
-        if (on)
-            Task()->Pzt = 0;
-        RecalcAfterEdit();
-    });
-    onToggle(RadioLewar, [this](bool on) {
-        Task()->CzyLewar = on;
-        RecalcAfterEdit();
-    });
+    // The receiver and the profile change what the schematic shows and asks
+    // for; the design stays as it is.
+    onToggle(RBStudnia, [this](bool on) { Task()->CzyStudnia = on; });
+    onToggle(RadioLewar, [this](bool on) { Task()->CzyLewar = on; });
     return panel;
 }
 

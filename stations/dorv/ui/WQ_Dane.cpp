@@ -73,6 +73,7 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     Symulacja->TB_Opoznienie->setRange(0, 100);
     Symulacja->TB_Opoznienie->setValue(100);
     Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
+    Symulacja->TakeTypedPercent();
     Symulacja->LoadPumpPictures(QStringLiteral("DORVN"));
     TWetWellPanel* p = Symulacja;
     p->ArrangeSwitches({p->CheckBoxPom, p->CheckBoxQs, p->CheckBoxQs200, p->CheckBoxQs100, p->CheckBoxPoz,

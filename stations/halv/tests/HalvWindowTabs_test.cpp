@@ -204,7 +204,7 @@ TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)
     ChooseFirstPump();
     TPompa* pump = task_->GetSelectedPompa();
     form_->PageControl1->setCurrentWidget(form_->TabOpcje);
-    QLabel* field = form_->Opcje->Probe->LabSprawdzPompa;
+    QLineEdit* field = form_->Opcje->Probe->LabSprawdzPompa;
     auto* mime = new TVuxDragMimeData;
     mime->DragObject = new TPompaDragObject(pump, field);
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
@@ -595,4 +595,42 @@ TEST_F(HalvWindowTest, ZapiszJakoStartsInTheFolderLastSavedToAndRemembersIt)
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszHalv"), {}), second.path());
     EXPECT_FALSE(form_->FormModified);
+}
+
+// Guards the mend: a cover level the cover rule refuses (below the terrain
+// for a non-traffic cover) still redesigned the station and marked it
+// modified.
+TEST_F(HalvWindowTest, ACoverLevelTheCoverRuleRefusesChangesNothing)
+{
+    ChooseFirstPump();
+    ASSERT_TRUE(task_->GetSelectedPompa());
+    ASSERT_TRUE(task_->CzyTeren);
+    const QString pump = task_->GetSelectedPompa()->GetNazwa();
+    const double h2 = task_->GetH2();
+    form_->PageControl1->setCurrentIndex(0);
+    form_->TakeAsUnchanged();
+    QLineEdit* cover = form_->findChild<QLineEdit*>(QStringLiteral("EditRz_pokrywy"));
+    ASSERT_TRUE(cover);
+    Type(cover, task_->Rz_terenu - 1);
+    EXPECT_NEAR(task_->GetH2(), h2, 1e-9);
+    EXPECT_FALSE(form_->FormModified);
+    EXPECT_FALSE(task_->Modified());
+    ASSERT_TRUE(task_->GetSelectedPompa());
+    EXPECT_EQ(task_->GetSelectedPompa()->GetNazwa(), pump);
+    EXPECT_EQ(cover->text(), FormatFloat(QStringLiteral("0.00"), task_->GetRz_pokrywy()));
+}
+
+// Guards the mend: the typed percentage moved the inflow bar only when the
+// user left the edit.
+TEST_F(HalvWindowTest, APercentageMovesTheInflowBarAsItIsTyped)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    TWetWellPanel* panel = form_->Symulacja->Panel;
+    ASSERT_NE(form_->Symulacja->Symul(), nullptr);
+    panel->EditQsProcent->selectAll();
+    QTest::keyClicks(panel->EditQsProcent, QStringLiteral("150"));
+    EXPECT_EQ(panel->TrackBar->value(), 150);
+    EXPECT_EQ(form_->Symulacja->Symul()->Sim().InflowPercent, 150);
+    EXPECT_EQ(panel->EditQsProcent->text(), QStringLiteral("150"));
 }

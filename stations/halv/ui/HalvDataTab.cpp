@@ -348,7 +348,13 @@ void THalvDataTab::EditExit(QLineEdit* edit)
         if (!CheckChanged(5, changed, v, e.get(z)))
             return;
         const TOld old{z.Rz_terenu, z.GetH2(), z.Hdop};
+        const double held = e.get(z);
         e.set(z, v);
+        if (e.get(z) == held) {
+            // The value's own rule refused it: the stored value shows again.
+            form_->RefreshView();
+            return;
+        }
         e.rule(z, old);
         form_->MarkModified();
         form_->RefreshView();

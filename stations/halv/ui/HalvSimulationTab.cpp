@@ -32,7 +32,7 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->TB_Opoznienie->setTickInterval(10);
     Panel->TB_Opoznienie->setTickPosition(QSlider::TicksAbove);
     Panel->DelayOf = &SpeedBarDelayMs;
-    Panel->EditQsProcent->setReadOnly(false);
+    Panel->TakeTypedPercent();
     Panel->CheckBoxPoziomMax1->setText(QStringLiteral("Poziom START 1   [ m ]"));
     Panel->CheckBoxPoziomMin1->setText(QStringLiteral("Poziom STOP    [ m ]"));
     Panel->CheckBoxPoziomMin1->setToolTip(QStringLiteral("Poziom wyłączania 1-szej pompy"));

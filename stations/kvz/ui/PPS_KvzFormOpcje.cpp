@@ -144,23 +144,21 @@ bool TPPS_KvzForm::LeaveOpcje()
     TPPS_KvzZad* t = GetTask();
     if (!t)
         return true;
-    const double qMax = StrToFloatZero(QMax->text()), qMin = StrToFloatZero(QMin->text());
-    const double hMax = StrToFloatZero(HMax1->text()), hMin = StrToFloatZero(HMin1->text());
-    const double frost = StrToFloatZero(H_Zamarzania->text()), density = StrToFloatZero(ro->text());
+    using namespace StationForm;
+    const TToleranceFactors tolerances = RetypedTolerances(QMin, QMax, HMin1, HMax1, *t);
+    const double frost = HeldUnlessRetyped(H_Zamarzania, t->MinPrzykrycie, QStringLiteral("0.00"));
+    const double density = HeldUnlessRetyped(ro, t->Ro_ciecz, QStringLiteral("###0"));
     // A refused value is not stored: a density of 0 would fail every refresh.
-    if (qMax <= 0 || qMin <= 0 || hMax <= 0 || hMin <= 0 || frost <= 0 || density <= 0) {
+    if (!tolerances.Positive() || frost <= 0 || density <= 0) {
         ShowMessage(QStringLiteral("Tolerancje, głębokość przemarzania i gęstość cieczy muszą być większe od zera."),
                     QStringLiteral("Uwaga !"));
         return false;
     }
-    t->SetQMaxTol(qMax);
-    t->SetQMinTol(qMin);
-    t->SetHMaxTol(hMax);
-    t->SetHMinTol(hMin);
+    StoreTolerances(tolerances, *t);
     t->MinPrzykrycie = frost;
     t->Ro_ciecz = density;
-    t->K_energii = StrToFloatZero(EKosztJednostkowy->text());
-    t->Ro_bet = StrToFloatZero(EditRoBet->text());
+    t->K_energii = HeldUnlessRetyped(EKosztJednostkowy, t->K_energii, QStringLiteral("0.0"));
+    t->Ro_bet = HeldUnlessRetyped(EditRoBet, t->Ro_bet, QStringLiteral("0.0"));
     return true;
 }
 
