@@ -7,6 +7,7 @@
 #include "Settings.h"
 #include "SysUtils.h"
 #include "TaskWindow.h"
+#include "TypedNumber.h"
 #include "search/ZadPompSzuk.h"
 #include "ZadFrmU.h"
 
@@ -154,7 +155,7 @@ TEST_F(KeptValues, ASaveTakesTheTextTypedIntoTheFocusedEditFirst)
         auto* shown = opened->findChild<QLineEdit*>(QString::fromLatin1(c.edit));
         ASSERT_TRUE(shown);
         double value = 0;
-        EXPECT_TRUE(TryStrToFloat(shown->text(), value)) << shown->text().toStdString();
+        EXPECT_TRUE(TryStrToFloatTyped(shown->text(), value)) << shown->text().toStdString();
         EXPECT_NEAR(value, QString::fromLatin1(c.typed).toDouble(), 1e-9);
         CloseTaskWindows(window);
     }
