@@ -28,8 +28,11 @@
 #include "ShellFixture.h"
 #include "SysUtils.h"
 #include "TaskLauncher.h"
+#include "TaskWindow.h"
 
 #include <QMessageBox>
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -42,6 +45,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSlider>
 #include <QStatusBar>
@@ -381,6 +385,46 @@ TEST_F(DutyPointWindowsTest, SettingsPageKeepsBadFactorsAndListsFollowTheirAnyBo
     EXPECT_EQ(form->ZastosowaniaCLBox->item(1)->checkState(), Qt::Unchecked);
     EXPECT_FALSE(form->CBoxFilZas->isChecked());
     task->SetModified(false);
+    form->close();
+}
+
+// Guards the mend: the found list's flow titles were written when its
+// window was made, so after another flow unit on "Ustawienia" the values
+// came in the new unit under titles naming the old one, also after the
+// next search.
+TEST_F(DutyPointWindowsTest, FoundListTitlesNameTheFlowUnitChosenAfterTheSearch)
+{
+    const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    Search(form);
+    ASSERT_TRUE(form->ZnalezForm);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    const auto titles = [found] {
+        QAbstractItemModel* model = found->Grid->model();
+        return QStringList{model->headerData(found->FindColumn("QN"), Qt::Horizontal).toString(),
+                           model->headerData(found->FindColumn("Qr"), Qt::Horizontal).toString()};
+    };
+    const QString before = GetFlowUnitLabel();
+    ASSERT_EQ(titles(), (QStringList{"Qn " + before, "Qr " + before}));
+
+    ClickTabAsUser(form->PageControlNaPunkt, QStringLiteral("Ustawienia"));
+    QAbstractButton* other = nullptr;
+    for (QAbstractButton* radio : form->RadioJedQ->buttons())
+        if (!radio->isChecked())
+            other = radio;
+    ASSERT_NE(other, nullptr);
+    QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(5, other->height() / 2));
+    ClickTabAsUser(form->PageControlNaPunkt, QStringLiteral("Punkt pracy"));
+    const QString after = GetFlowUnitLabel();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(titles(), (QStringList{"Qn " + after, "Qr " + after}));
+    const QModelIndex qr = found->Grid->model()->index(0, found->FindColumn("Qr"));
+    EXPECT_EQ(qr.data().toString(), FormatFloat("0.00", M3hToFlowUnit(form->GetTask()->GetPompa(0)->Qr)));
+
+    Search(form);
+    EXPECT_EQ(titles(), (QStringList{"Qn " + after, "Qr " + after}));
+    form->GetTask()->SetModified(false);
     form->close();
 }
 

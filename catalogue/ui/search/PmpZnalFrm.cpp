@@ -2,6 +2,7 @@
 
 #include "CustomPmpCharViewer.h"
 #include "DbgEx.h"
+#include "FlowUnits.h"
 #include "makers/Producent.h"
 #include "pump/Pompa.h"
 #include "PompaDragObject.h"
@@ -237,6 +238,7 @@ void TPompyZnalezFrm::RefreshView()
     // A refresh keeps the row the user stands on; at first it is the
     // chosen pump's.
     int row = CurrentRow();
+    FollowFlowUnit();
     model_->Reset();
     if (!task)
         return;
@@ -253,6 +255,20 @@ void TPompyZnalezFrm::RefreshView()
             SortColumn, SortDescending.value(SortColumn) ? Qt::DescendingOrder : Qt::AscendingOrder);
         SetColumnWidth(SortColumn, Grid->columnWidth(SortColumn)); // room for the arrow
     }
+}
+
+// The flow columns' titles name the unit their values are shown in; the
+// widths the user gave (and hidden columns) stay.
+void TPompyZnalezFrm::FollowFlowUnit()
+{
+    if (headerFlowUnit_ == GetFlowUnitLabel())
+        return;
+    QList<int> widths;
+    for (int col = 0; col < ColumnCount(); ++col)
+        widths << Grid->columnWidth(col);
+    SetupColumns();
+    for (int col = 0; col < ColumnCount(); ++col)
+        SetColumnWidth(col, widths.at(col));
 }
 
 // A list kept in the order found has no score to show.

@@ -95,6 +95,8 @@ private:
     void FormCreate();
     void CreateProgressPanel();
     void CreateGrid();
+    // Writes the header row again when the flow unit has changed since.
+    void FollowFlowUnit();
     void UpdateScoreColumn(TZadSzukPomp* task);
     void FitRowNumbers(int count);
     void ShowStateOf(TZadSzukPomp* task);
@@ -108,6 +110,7 @@ private:
     TPompyZnalezModel* model_;
     QLayout* progressLayout_ = nullptr;
     QStringList keys_;
+    QString headerFlowUnit_; // the flow unit the header row names
     int scoreColWidth_ = 0;
     QPoint dragStart_;
     bool dragArmed_ = false;

@@ -89,6 +89,7 @@ void TPompyZnalezFrm::SetupColumns()
         keys_ << QLatin1String(c.key);
         headers << QString::fromUtf8(c.header) + (c.flowHeader ? GetFlowUnitLabel() : QString());
     }
+    headerFlowUnit_ = GetFlowUnitLabel();
     SetHeaders(headers);
     for (int i = 0; i < ColumnCount(); ++i)
         SetColumnWidth(i, kColumns[i].width);
