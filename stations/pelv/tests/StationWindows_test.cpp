@@ -120,40 +120,12 @@ template <class Form> void ExpectSimulationNumbersInTheUsersFormat(Form* form)
 // under any settings.
 TEST_F(StationWindowsTest, SedvAndPelvSimulationShowsItsInflowAndLevelsWithTheUsersSeparatorMended)
 {
-    {
-        SCOPED_TRACE("Sedv");
-        TPPS_SedvForm* form = SedvWithPump();
-        ASSERT_NE(form, nullptr);
-        ExpectSimulationNumbersInTheUsersFormat(form);
-        form->close();
-        QTest::qWait(50);
-    }
-    SCOPED_TRACE("Pelv");
-    QStringList errors;
-    TPPS_PelvForm* form = PelvWithThreePumps(errors);
-    ASSERT_NE(form, nullptr);
-    ExpectSimulationNumbersInTheUsersFormat(form);
-    form->close();
-    QTest::qWait(50);
+    OnSedvAndPelv([](auto* form) { ExpectSimulationNumbersInTheUsersFormat(form); });
 }
 
 TEST_F(StationWindowsTest, SedvAndPelvStartsAndSimulationChartsShowTheirTitlesAndReadableScales)
 {
-    {
-        SCOPED_TRACE("Sedv");
-        TPPS_SedvForm* form = SedvWithPump();
-        ASSERT_NE(form, nullptr);
-        ExpectReadableStationCharts(form);
-        form->close();
-        QTest::qWait(50);
-    }
-    SCOPED_TRACE("Pelv");
-    QStringList errors;
-    TPPS_PelvForm* form = PelvWithThreePumps(errors);
-    ASSERT_NE(form, nullptr);
-    ExpectReadableStationCharts(form);
-    form->close();
-    QTest::qWait(50);
+    OnSedvAndPelv([](auto* form) { ExpectReadableStationCharts(form); });
 }
 
 TEST_F(StationWindowsTest, SedvFromTheMenuDesignsOnTypingAndWalksEveryTab)

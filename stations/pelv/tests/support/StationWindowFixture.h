@@ -135,6 +135,27 @@ protected:
         return form;
     }
 
+    // The check run on a Sedv station with a pump, then on a Pelv one with
+    // three, each window closed after it.
+    void OnSedvAndPelv(const auto& check)
+    {
+        {
+            SCOPED_TRACE("Sedv");
+            TPPS_SedvForm* form = SedvWithPump();
+            ASSERT_NE(form, nullptr);
+            check(form);
+            form->close();
+            QTest::qWait(50);
+        }
+        SCOPED_TRACE("Pelv");
+        QStringList errors;
+        TPPS_PelvForm* form = PelvWithThreePumps(errors);
+        ASSERT_NE(form, nullptr);
+        check(form);
+        form->close();
+        QTest::qWait(50);
+    }
+
     // A Pelv window with a pump chosen at 15 m3/h and three pumps by hand.
     TPPS_PelvForm* PelvWithThreePumps(QStringList& errors)
     {
