@@ -130,7 +130,7 @@ void TPPS_SedvFamilyZad::AutoDesign(bool clearSearch)
     Hdop = Rz_tlocz - Rz_dopl >= GetH_rurTN() ? 0 : Rz_dopl - Rz_tlocz + GetH_rurTN();
     CalcLevels();
     RebuildZbiornik();
-    CalcLevels();
+    FitLevelsToZbiornik();
 }
 
 void TPPS_SedvFamilyZad::CalcLevelOrdinates()

@@ -11,6 +11,7 @@
 #include "PP_ZadU.h"
 #include "PPS_SedvFamilyZbiornik.h"
 
+#include <cmath>
 #include <memory>
 
 class TIniFile;
@@ -36,6 +37,11 @@ public:
     virtual void CalcWyniki() = 0;
     virtual void RebuildZbiornik() = 0;
     virtual void PlaceOpenings() = 0;
+    virtual void FitHdopToZbiornik() = 0;
+    // The levels as the tank stands: its height as built (the inflow height
+    // fitted to it when the height moved), the level chain, the openings and
+    // the drawing after them.
+    virtual void FitLevelsToZbiornik() = 0;
 
     virtual double GetDZbiornika() const = 0;
     double GetVRet() const;
@@ -117,3 +123,18 @@ protected:
 private:
     const QString maker_;
 };
+
+namespace SedvFamily {
+template <class Task, class Tank>
+void FitLevelsToTank(Task& task, Tank& tank)
+{
+    tank.CalcSums();
+    if (std::abs(task.Hzb * 1000 - tank.Height) > 0.5) {
+        task.Hzb = tank.Height / 1000;
+        task.FitHdopToZbiornik();
+    }
+    task.CalcLevels();
+    task.PlaceOpenings();
+    tank.BuildDrawing();
+}
+} // namespace SedvFamily

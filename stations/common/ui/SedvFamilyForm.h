@@ -113,6 +113,7 @@ public:
         DrawKatGlyph();
         if (PPS_PageControl->currentWidget() == StartsPage)
             LiczbaWlaczen->UpdateChart();
+        this->ShowDutyPoint();
         FillWyniki();
         EndUpdate();
     }
@@ -827,12 +828,8 @@ public:
         for (int i = tank->GetStackedCount() - 1; i >= 0; --i)
             ElemListBox->addItem(tank->GetStacked(i)->Section);
         ElemListBox->setCurrentRow(std::min(row, ElemListBox->count() - 1));
-        tank->CalcSums();
-        t->Hzb = tank->Height / 1000;
         t->FitHdopToZbiornik();
-        t->CalcLevels();
-        t->PlaceOpenings();
-        tank->BuildDrawing();
+        t->FitLevelsToZbiornik();
         UpdateElemButtons();
         RefreshView();
     }

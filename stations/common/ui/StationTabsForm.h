@@ -188,6 +188,14 @@ protected:
         delete Raport;
     }
 
+    // The Qw and Hw the next search runs at, over the found pumps.
+    void ShowDutyPoint()
+    {
+        LabQw->setText(QwText());
+        LabQwJedn->setText(QwUnit());
+        LabHw->setText(StationForm::Fixed(GetTask()->GetHw(), 2, "  "));
+    }
+
     void ShowRaport()
     {
         if (!GetTask() || !GetTask()->GetSelectedPompa()) {
@@ -356,9 +364,7 @@ private:
             FillOpcje();
         else if (page == PanelDoWst)
             ShowRaport();
-        LabQw->setText(QwText());
-        LabQwJedn->setText(QwUnit());
-        LabHw->setText(StationForm::Fixed(GetTask()->GetHw(), 2, "  "));
+        ShowDutyPoint();
         FillWyniki();
     }
 

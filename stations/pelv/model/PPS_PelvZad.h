@@ -49,7 +49,8 @@ public:
     void BuildZbiornikBet(const QString& typ, double d);
     void BuildZbiornikPelv(const QString& typ, double d);
     void PlaceOpenings() override;
-    void FitHdopToZbiornik();
+    void FitHdopToZbiornik() override;
+    void FitLevelsToZbiornik() override { SedvFamily::FitLevelsToTank(*this, *tank_); }
     std::unique_ptr<TPPS_PelvElPompow> CreateElement(const QString& section) const;
 
     // Starts per hour of one pump at a constant inflow q for variant 1..8.

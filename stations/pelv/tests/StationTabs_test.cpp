@@ -3,6 +3,9 @@
 // caption, hint, value in its format and its unit, opened from the main
 // window's menu on the sample data.
 #include "StationWindowFixture.h"
+#include "ChartCheck.h"
+#include "StationReport.h"
+#include "TaskWindow.h"
 #include "ShownRows.h"
 
 #include "PelvRules.h"
@@ -216,6 +219,60 @@ TEST_F(StationTabsTest, SedvAndPelvPumpChoiceTabsShowTheRequiredDutyWithItsUnits
     auto* pelv = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
     ASSERT_NE(pelv, nullptr);
     check(pelv);
+}
+
+// Guards the mend: the pump-choice tab wrote Qw and Hw only when a tab
+// was shown, so after a pump was chosen (which designs the tank again and
+// moves the levels) the tab kept the Hw of the search before.
+TEST_F(StationTabsTest, SedvAndPelvPumpChoiceTabsShowTheDutyASecondSearchRunsAt)
+{
+    const auto check = [this](auto* form, const std::function<QString(const QString&, int)>& tankFor) {
+        SearchAndChoose(form, QStringLiteral("30"), 2, tankFor);
+        auto* task = form->GetTask();
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+        for (const char* step : {"after the choice", "after the second search"}) {
+            EXPECT_EQ(form->LabHw->text(), Fixed2(task->GetHw()) + QStringLiteral("  ")) << step;
+            EXPECT_EQ(form->LabQw->text(), Fixed2(task->GetQw()) + QStringLiteral("  ")) << step;
+            QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+        }
+        Close(form);
+    };
+    auto* sedv = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(sedv, nullptr);
+    check(sedv, SedvRules::FindZbiornikForPump);
+    auto* pelv = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+    ASSERT_NE(pelv, nullptr);
+    check(pelv, PelvRules::FindZbiornikForPump);
+}
+
+// Guards the mend: after a pump was chosen the tank kept the openings and
+// drawing made before the levels of its design were settled, and only
+// showing "Zbiornik" made them again, so the report drew (and printed) the
+// tank as it stood before.
+TEST_F(StationTabsTest, SedvReportDrawsTheTankOfTheChosenPumpBeforeItsTabIsShown)
+{
+    auto* form = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+    ASSERT_NE(form, nullptr);
+    SearchAndChoose(form, QStringLiteral("30"), 2, SedvRules::FindZbiornikForPump);
+    TPPS_SedvZad* task = form->GetTask();
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    const auto drawn = [task] {
+        QStringList texts;
+        for (const TPaintedText& t : PaintedTexts({297, 420}, [task](QPainter& p) {
+                 StationReport::PaintTankDrawing(task->Zbiornik()->Drawing(), QRect(0, 0, 297, 420), p, 96);
+             }))
+            texts << t.Text;
+        texts.sort();
+        return texts;
+    };
+    ClickTabAsUser(form->PPS_PageControl, QStringLiteral("Raport"));
+    const QStringList reported = drawn();
+    const QString inflowAxis = Mm(task->GetHDoplywu1() + task->GetDnDoplywu1() / 2);
+    EXPECT_TRUE(reported.contains(inflowAxis)) << inflowAxis.toStdString() << " in " << reported.join(u' ').toStdString();
+    ClickTabAsUser(form->PPS_PageControl, QStringLiteral("Zbiornik"));
+    ClickTabAsUser(form->PPS_PageControl, QStringLiteral("Raport"));
+    EXPECT_EQ(drawn(), reported);
+    Close(form);
 }
 
 TEST_F(StationTabsTest, SedvTankTabShowsTheTankValuesAndItsPipeConnectionsByLevelAndDiameter)

@@ -39,7 +39,8 @@ public:
     void BuildZbiornikBet(const QString& typ, double d);
     void BuildZbiornikPowloka(const QString& typ, double d);
     void PlaceOpenings() override;
-    void FitHdopToZbiornik() { FitHdopToHzb(); }
+    void FitHdopToZbiornik() override { FitHdopToHzb(); }
+    void FitLevelsToZbiornik() override { SedvFamily::FitLevelsToTank(*this, *tank_); }
     // A part of the tank catalogue's section.
     std::unique_ptr<TPPS_SedvElPompow> CreateElement(const QString& section) const;
 
