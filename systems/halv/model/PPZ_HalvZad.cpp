@@ -295,4 +295,8 @@ void TPPZ_HalvZad::Loaded()
     ResultsStale = true;
     MarkSelection();
     RecalcRequired();
+    // The file keeps no results: a task whose units all hold their pumps
+    // has them worked out again, so it opens as it was saved, not changed.
+    if (CanCalculate())
+        Calculate();
 }

@@ -338,6 +338,8 @@ TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
     EXPECT_FALSE(back->Unit(2)->GetPompU()->Open);
     EXPECT_NE(back->Unit(1)->GetPompU()->GetPompa(), nullptr);
     EXPECT_NEAR(back->LossR4At(10), 0, 1e-12);
+    EXPECT_FALSE(back->ResultsStale) << "calculated, saved and opened again it reads \"Wyniki prawidłowe\"";
+    EXPECT_NEAR(back->Qr_pompow, task->Qr_pompow, 1e-9);
 }
 
 // The impeller and material buttons narrow the search to their keys.

@@ -205,8 +205,31 @@ TEST_F(PPZ_HalvZadFile, ThreeUnitsReadBackInOrderWithPumpsPipelinesAndLevels)
     EXPECT_NEAR(task->LossR6At(10), 0.5, 1e-9);
     EXPECT_EQ(task->SelectedUnitNo, 1);
     EXPECT_EQ(task->SelectedElement, -1);
-    EXPECT_TRUE(task->ResultsStale);
+    EXPECT_FALSE(task->ResultsStale) << "the results the file does not keep are worked out again";
+    EXPECT_GT(task->Qr_pompow, 0);
     EXPECT_DOUBLE_EQ(task->GetQw(), 5) << "two pumps on share the station's flow";
+}
+
+// Guards the mend: every task opened with its results stale, so a task
+// calculated and saved read "Zmieniono dane" when opened again. Only a task
+// that cannot be calculated opens so now.
+TEST_F(PPZ_HalvZadFile, ATaskWithAUnitWithoutItsPumpOpensWithStaleResults)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("uklad.tbz"));
+    {
+        TPPZ_HalvZad task;
+        task.AddUnit();
+        TPompa* pump = SampleHalvPump(0);
+        ASSERT_NE(pump, nullptr);
+        task.Unit(0)->GetPompU()->SetPompa(pump);
+        task.SaveToFile(path);
+    }
+    std::unique_ptr<TZadanie> loaded(TZadanie::LoadFromFile(path));
+    auto* task = qobject_cast<TPPZ_HalvZad*>(loaded.get());
+    ASSERT_NE(task, nullptr);
+    EXPECT_FALSE(task->CanCalculate());
+    EXPECT_TRUE(task->ResultsStale);
 }
 
 TEST_F(PPZ_HalvZadFile, PumpPicturesComeFromTheMakerFolderWhateverTheKeysCase)
