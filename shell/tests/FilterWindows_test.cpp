@@ -9,6 +9,8 @@
 #include "MessageEvent.h"
 #include "EditN.h"
 #include "filters/FiltOptForm.h"
+#include "LayoutCheck.h"
+#include "NumberEdit.h"
 #include "filters/FiltZadFrmU.h"
 #include "filters/KeyCheckListForm.h"
 #include "filters/TypyForm.h"
@@ -361,6 +363,31 @@ TEST_F(FilterWindowsTest, ToleranceWithTheLowerFactorAboveTheUpperIsRefusedWithA
     EXPECT_DOUBLE_EQ(task->GetQMaxTol(), 1.5);
     EXPECT_DOUBLE_EQ(task->GetHMinTol(), keptHMin);
     EXPECT_DOUBLE_EQ(task->GetHMaxTol(), keptHMax);
+    form->close();
+}
+
+// The factor edits are as wide as their widest factor needs in the font in
+// use (a fixed 70 px cut "0,800" in a larger screen font).
+TEST_F(FilterWindowsTest, ToleranceDialogShowsEveryFactorWhole)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltOptForm* options = form->FiltOptForm;
+    QStringList faults;
+    TModalAnswers answers({[&](QWidget* modal) {
+        ASSERT_EQ(modal, options);
+        options->SetQMin(0.8);
+        options->SetHMax(10);
+        faults = LayoutFaults(options, QStringLiteral("Opcje"));
+        for (TEditN* edit : {options->edQMin, options->edQMax, options->edHMin, options->edHMax})
+            if (edit->width() < EditWidthFor(edit, edit->text()))
+                faults << edit->objectName() + QStringLiteral(" cuts ") + edit->text();
+        QTimer::singleShot(0, options, &QDialog::reject);
+    }});
+    QTest::mouseClick(form->sbtnZakres, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.AllGiven() && !options->isVisible(); }, 5000));
+    EXPECT_EQ(options->edQMin->text(), FormatFloat(QStringLiteral("0.000"), 0.8));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     form->close();
 }
 

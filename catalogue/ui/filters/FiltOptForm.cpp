@@ -1,6 +1,7 @@
 #include "filters/FiltOptForm.h"
 
 #include "EditN.h"
+#include "NumberEdit.h"
 #include "search/ZakWyszF.h"
 
 #include <QDialogButtonBox>
@@ -19,7 +20,8 @@ TEditN* FactorEdit(QWidget* parent, const char* name)
     edit->SetEditType(TEditN::etFloat);
     edit->SetFloatFormat(TEditN::ffFixed);
     edit->SetDigits(3);
-    edit->setMaximumWidth(70);
+    // Wide enough for any factor the dialog is meant for, "10,000" included.
+    edit->setFixedWidth(EditWidthFor(edit, QStringLiteral("00,000")));
     return edit;
 }
 
