@@ -30,6 +30,10 @@ struct TWholeValuesCase {
 const TWholeValuesCase kWholeValuesCases[] = {
     {"Przepompownia HALVORN", {{"EditQs", "99999"}, {"EditRz_kol", "1400"}}},
     {"Przepompownia DORVENT", {{"EditQs", "14000"}}},
+    {"Przepompownia SEDRIN", {{"Qs", "99999"}, {"Rz_kol", "1400"}}},
+    {"Przepompownia PELVON", {{"Qs", "99999"}, {"Rz_kol", "1400"}}},
+    {"Przepompownia ścieków KESTROL typ QZK", {{"EditQs", "99999"}}},
+    {"Studnia -> Zbiornik ciśnieniowy", {{"Qw_Edit", "99999"}, {"Rz_kolT_Edit", "1400"}}},
 };
 
 // Layouts ask again one level up per pass of the event loop.
@@ -45,7 +49,7 @@ protected:
 
     // What the window shows after each typed value, where it opened and
     // maximised.
-    static QStringList FaultsAsOpenedAndMaximised(TZadForm* form, const QString& name)
+    static QStringList FaultsAsOpenedAndMaximised(QWidget* form, const QString& name)
     {
         QStringList faults = LayoutFaultsOfAllPages(form, name);
         auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
@@ -73,7 +77,7 @@ TEST_F(WholeValues, ComputedValuesOfTheStationWindowsShowWholeWithTheirSigns)
     TModalAnswers answers({}); // the data check's question is closed unanswered
     for (const TWholeValuesCase& c : kWholeValuesCases) {
         SCOPED_TRACE(c.caption);
-        auto* form = qobject_cast<TZadForm*>(OpenTaskWindow(window, QString::fromUtf8(c.caption)));
+        QWidget* form = OpenTaskWindow(window, QString::fromUtf8(c.caption));
         ASSERT_TRUE(form);
         ChooseFirstKind(form);
         for (const auto& [name, text] : c.typed) {
