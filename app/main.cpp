@@ -16,6 +16,7 @@
 #include "ProgramTitle.h"
 #include "ProgramIcons.h"
 #include "SaveFile.h"
+#include "WholeText.h"
 #include "Settings.h"
 #include "XanDataMU.h"
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     IgnoreFileSizeSignal();
     TTarsilApplication app(argc, argv);
     app.setWindowIcon(TarsilIcon()); // every window without its own shows it
+    ShowWholeTexts(&app);
     if (!StartSettings(QCoreApplication::applicationDirPath(), &ReportInstallError))
         return 1;
     try {

@@ -1,7 +1,10 @@
 // Common main of every test program: a QApplication on the offscreen
-// platform (windows are tested without a display), then GoogleTest.
+// platform (windows are tested without a display), its values shown whole
+// as the program shows them, then GoogleTest.
 // Every setting a test writes (the program's own, Qt's file dialog state)
 // goes to a configuration folder of the run's own, never to the tester's.
+#include "WholeText.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +22,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("XDG_STATE_HOME", QFile::encodeName(home.filePath(QStringLiteral("state"))));
     QApplication app(argc, argv);
+    ShowWholeTexts(&app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -4,10 +4,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
-#include <QStyle>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
@@ -16,57 +13,14 @@
 
 namespace {
 
-bool Holds(const QLayout* layout, const QWidget* w)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem* item = layout->itemAt(i);
-        if (item->widget() == w || (item->layout() && Holds(item->layout(), w)))
-            return true;
-    }
-    return false;
-}
-
-// Whether the window lays the edit out, rather than placing it itself.
-bool InLayout(const QLineEdit* edit)
-{
-    const QWidget* parent = edit->parentWidget();
-    return parent && parent->layout() && Holds(parent->layout(), edit);
-}
-
-} // namespace
-
-int EditWidthFor(const QLineEdit* edit, const QString& text)
-{
-    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
-    const QMargins m = edit->textMargins();
-    // QLineEdit keeps 2 px clear of its text either side, and draws its
-    // cursor one pixel past the text's end.
-    return edit->fontMetrics().horizontalAdvance(text) + 1 + 4 + 2 * frame + m.left() + m.right();
-}
-
-namespace {
-
-// Whether a placed edit grows to its left: its label lies on its right, or
-// it shows its text flush right.
-bool GrowsLeft(const QLineEdit* edit)
-{
-    for (const QLabel* label : edit->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (label->buddy() == edit)
-            return label->x() > edit->x();
-    return edit->alignment() & Qt::AlignRight;
-}
-
 // Kept as a child of its edit: the field, and the value the edit showed
 // before the user typed into it: the text the edit had when it took the
 // focus, or the last text a window put into it, focused or not (a page
-// may give its first edit the focus before it fills it). An edit
-// the window places itself (on a drawing) grows while its text needs more
-// room, away from its label, and takes its own place back once the text
-// fits in it again.
+// may give its first edit the focus before it fills it).
 class TNumberFieldKeeper : public QObject {
 public:
     TNumberFieldKeeper(QLineEdit* edit, TNumberFieldSource field)
-        : QObject(edit), edit_(edit), field_(std::move(field)), own_(edit->geometry())
+        : QObject(edit), edit_(edit), field_(std::move(field))
     {
         setObjectName(QStringLiteral("NumberField"));
         shown_ = edit->text();
@@ -74,7 +28,6 @@ public:
         connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& text) {
             if (!edit->isModified()) // put there by the window, not typed
                 shown_ = text;
-            Fit();
         });
     }
 
@@ -96,18 +49,6 @@ protected:
         case QEvent::FocusIn:
             shown_ = edit_->text();
             break;
-        case QEvent::Move:
-        case QEvent::Resize:
-            // The window placed the edit (a hidden edit hears of the
-            // place it was given only when it is shown).
-            if (!fitting_ && edit_->geometry() != fitted_)
-                own_ = edit_->geometry();
-            break;
-        case QEvent::Show:
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-            Fit();
-            break;
         default:
             break;
         }
@@ -126,31 +67,9 @@ private:
         return true;
     }
 
-    void Fit()
-    {
-        if (!edit_->parentWidget() || InLayout(edit_))
-            return;
-        QRect place = own_;
-        if (const int need = EditWidthFor(edit_, edit_->text()); need > own_.width()) {
-            place.setWidth(need);
-            if (GrowsLeft(edit_))
-                place.moveRight(own_.right());
-        }
-        if (place == edit_->geometry())
-            return;
-        QScopedValueRollback guard(fitting_, true);
-        fitted_ = place;
-        edit_->setGeometry(place);
-        if (place != own_)
-            edit_->raise(); // over the drawing and its neighbours
-    }
-
     QLineEdit* edit_;
     TNumberFieldSource field_;
     QString shown_;
-    QRect own_;    // where the window placed the edit
-    QRect fitted_; // where it was grown to last
-    bool fitting_ = false;
 };
 
 TNumberFieldKeeper* KeeperOf(const QLineEdit* edit)
@@ -181,7 +100,7 @@ bool HasNumberField(const QLineEdit* edit)
 
 bool GrowsWithText(const QLineEdit* edit)
 {
-    return HasNumberField(edit) && !InLayout(edit);
+    return HasNumberField(edit) && !IsLaidOut(edit);
 }
 
 void WidenForNumberField(QLineEdit* edit, int decimals)

@@ -5,6 +5,7 @@
 // field's message, and the edit shows again the value it showed before the
 // user typed into it, so the task and the edit keep the old value.
 #include "NumberField.h"
+#include "WholeText.h"
 
 #include <functional>
 
@@ -19,14 +20,9 @@ void SetNumberField(QLineEdit* edit, const TNumberField& field);
 void SetNumberField(QLineEdit* edit, TNumberFieldSource field);
 bool HasNumberField(const QLineEdit* edit);
 // An edit with a number field that the window places itself, outside any
-// layout (on a drawing), grows while its text needs more room than it has:
-// away from its label (the one it is the buddy of), else to the left when
-// it shows its text flush right, else to the right; it takes its own place
-// back when the text fits again.
+// layout (on a drawing), grows while its text needs more room than it has
+// (WholeText.h).
 bool GrowsWithText(const QLineEdit* edit);
-// The width an edit needs to show text whole (its frame, margins and
-// cursor included).
-int EditWidthFor(const QLineEdit* edit, const QString& text);
 // Makes an edit that a layout sizes at least as wide as every number its
 // field takes needs, shown with that many decimals (by default as many as
 // the number it shows now has, or two).
