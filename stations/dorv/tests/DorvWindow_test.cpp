@@ -162,6 +162,26 @@ TEST_F(DorvWindow, StatusPanelsThreeAndFourRaiseAndLowerWithTheDesignMode)
     }
 }
 
+// Guards the mend: the panels had fixed widths, so " Wybór hydrauliki -
+// Swobodny przepływ " was cut; each stands at its designed width, wider
+// only where its text needs.
+TEST_F(DorvWindow, StatusPanelsShowTheirTextsWholeAtTheirDesignedWidthsOrWider)
+{
+    EnterStation();
+    const int designed[] = {200, 140, 140, 140, 140, 50};
+    for (int hydraulics : {0, 1, 2, 3}) {
+        task->NrCieczy = hydraulics;
+        form->RefreshView();
+        for (size_t i = 0; i < form->StatusPanels.size(); ++i) {
+            const QLabel* panel = form->StatusPanels[i];
+            SCOPED_TRACE(panel->text().toStdString());
+            const int text = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth();
+            EXPECT_GE(panel->width(), std::max(designed[i], text));
+            EXPECT_LE(panel->width(), std::max(designed[i], text + 8));
+        }
+    }
+}
+
 TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
 {
     EnterStation();

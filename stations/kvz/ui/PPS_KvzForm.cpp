@@ -447,11 +447,8 @@ void TPPS_KvzForm::ShowStatusBar()
     const TPPS_KvzZad* t = GetTask();
     const bool automatic = t->AutomatycznyDoborZbiornika;
     const auto panel = [this](int i, const QString& text, bool lowered) {
-        QLabel* label = StatusPanels[size_t(i)];
-        label->setText(text);
-        label->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
-        const int need = label->fontMetrics().horizontalAdvance(text) + 2 * label->frameWidth() + 4;
-        label->setMinimumWidth(std::max(kStatusWidths[i], need));
+        StationForm::ShowPanelText(StatusPanels[size_t(i)], text, kStatusWidths[i]);
+        StatusPanels[size_t(i)]->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
     };
     panel(0, automatic ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"), false);
     panel(1, automatic ? QString() : QStringLiteral("Wybór zbiornika"), automatic);
