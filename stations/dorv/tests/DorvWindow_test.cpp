@@ -842,3 +842,29 @@ TEST_F(DorvWindow, ActivatedAgainTakesTheDesignFlowFromTheDischargePipeline)
     EXPECT_EQ(form->DataTab->Edit("Qwp")->text(), FormatFloat("0.00", 30));
     other->close();
 }
+
+// Guards the mend: choosing a pump took its minimum level (and riser) from
+// the pump but left the levels worked out for the pump before; only
+// showing "Dane" worked them out again, so the report printed the tank of
+// the pump chosen before.
+TEST_F(DorvWindow, ChoosingAPumpSettlesTheLevelsTheReportShowsBeforeDaneIsShown)
+{
+    EnterStation();
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabDoborPompy);
+    form->BSzukaj->click();
+    ASSERT_GT(task->GetPompaCount(), 1);
+    for (int row = 0; row < std::min(task->GetPompaCount(), 6); ++row) {
+        SCOPED_TRACE(row);
+        AnswerNextBox(QMessageBox::No);
+        form->ShowTab(TDaneDorvent::TabDoborPompy);
+        form->FoundPumps->Grid->selectRow(row);
+        form->FoundPumps->ButWybierz->click();
+        form->ShowTab(TDaneDorvent::TabRaport);
+        const double shown[] = {task->Hzb, task->Rz_dna, task->GetHmin(), task->GetHw()};
+        form->ShowTab(TDaneDorvent::TabDane);
+        const double settled[] = {task->Hzb, task->Rz_dna, task->GetHmin(), task->GetHw()};
+        for (size_t i = 0; i < std::size(shown); ++i)
+            EXPECT_NEAR(shown[i], settled[i], 1e-9) << i;
+    }
+}
