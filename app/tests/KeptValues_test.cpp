@@ -127,6 +127,7 @@ TEST_F(KeptValues, ASaveTakesTheTextTypedIntoTheFocusedEditFirst)
         {"Przepompownia SEDRIN", "Dane", "Qs", "17", false},
         {"Punkt pracy", "", "QwEd", "17", true},
         {"Przepompownia HALVORN", "", "EditQs", "17", true},
+        {"KOP", "", "TempEdit", "12.5", false},
     };
     for (const TUnleftEditCase& c : cases) {
         SCOPED_TRACE(c.caption);

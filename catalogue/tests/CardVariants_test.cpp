@@ -11,6 +11,7 @@
 #include "SysUtils.h"
 #include "UserNumber.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <cmath>
@@ -53,6 +54,26 @@ TEST_F(CardVariantsTest, GridOfTheGroupsMotorsStandsForTheMotorPage)
     EXPECT_EQ(card->Silnik->LabPzn->text(), UserNumber("2.2"));
     card->Warianty->WarMGridSelectCell(1);
     EXPECT_EQ(card->Silnik->LabPzn->text(), UserNumber("1.1"));
+}
+
+// Guards the mend: the columns kept their designed widths whatever the font,
+// so "Sprawnosc", "Stopień ochrony" and "Klasa izolacji" were cut.
+TEST_F(CardVariantsTest, GridShowsEveryCaptionAndValueWholeAndNoColumnNarrowerThanDesigned)
+{
+    TFormPompy* card = Card(QStringLiteral("PE"));
+    ASSERT_NE(card, nullptr);
+    const QTableWidget* grid = card->Warianty->WarMGrid;
+    const int designed[] = {15, 130, 85, 69, 53, 47, 42, 59, 45, 47};
+    const QFontMetrics header(grid->horizontalHeader()->font()), cells(grid->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(grid->columnWidth(c), designed[c]);
+        if (const QTableWidgetItem* h = grid->horizontalHeaderItem(c))
+            EXPECT_GT(grid->columnWidth(c), header.horizontalAdvance(h->text())) << h->text().toStdString();
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem* item = grid->item(r, c))
+                EXPECT_GT(grid->columnWidth(c), cells.horizontalAdvance(item->text())) << item->text().toStdString();
+    }
 }
 
 // Guards the mend: picking another motor left the page "Parametry" on the

@@ -102,7 +102,9 @@ protected:
 
 } // namespace
 
-TEST(FiltrPompForm, ChoiceCaptionOneBlockPerLineThenThreePerLine)
+// From 4 captions on, ceil(count / 3) stand on a line (the old caption put
+// three on each line, too wide for the column).
+TEST(FiltrPompForm, ChoiceCaptionOneBlockPerLineThenAboutThreeLines)
 {
     struct Case {
         QStringList captions;
@@ -111,8 +113,10 @@ TEST(FiltrPompForm, ChoiceCaptionOneBlockPerLineThenThreePerLine)
     const Case cases[] = {
         {{}, "..."},
         {{"A", "B", "C"}, "A\nB\nC"},
-        {{"A", "B", "C", "D"}, "A;  B;  C\nD"},
-        {{"A", "B", "C", "D", "E", "F"}, "A;  B;  C\nD;  E;  F"},
+        {{"A", "B", "C", "D"}, "A;  B\nC;  D"},
+        {{"A", "B", "C", "D", "E", "F"}, "A;  B\nC;  D\nE;  F"},
+        {{"A", "B", "C", "D", "E", "F", "G"}, "A;  B;  C\nD;  E;  F\nG"},
+        {{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}, "A;  B;  C;  D\nE;  F;  G;  H\nI;  J"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TFiltrPompForm::ChoiceCaption(c.captions), c.text) << c.captions.join(',').toStdString();

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +40,7 @@ TCardWarianty::TCardWarianty(TFormPompy& card, QWidget* panel) : QObject(panel),
     TDBPompy* db = card.DB();
     if (TTable* variants = db ? db->MotorVariants() : nullptr)
         Fill(variants);
+    FitColumns();
     connect(WarMGrid, &QTableWidget::cellClicked, this, [this](int row) { WarMGridSelectCell(row + 1); });
     connect(WarMGrid, &QTableWidget::cellDoubleClicked, this, [this] { WarMGridDblClick(); });
 }
@@ -63,6 +65,16 @@ void TCardWarianty::Fill(TTable* variants)
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < rows[r].size(); ++c)
             WarMGrid->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+}
+
+// Each column at its designed width, wider where its caption or a value
+// would be cut in the font in use.
+void TCardWarianty::FitColumns()
+{
+    for (int c = 0; c < WarMGrid->columnCount(); ++c) {
+        WarMGrid->resizeColumnToContents(c);
+        WarMGrid->setColumnWidth(c, std::max(kColumnWidths[c], WarMGrid->columnWidth(c)));
+    }
 }
 
 void TCardWarianty::WarMGridSelectCell(int row)

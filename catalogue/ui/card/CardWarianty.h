@@ -28,6 +28,7 @@ public:
 
 private:
     void Fill(TTable* variants);
+    void FitColumns();
 
     TFormPompy& card_;
     QList<TBookmark> bookmarks_;

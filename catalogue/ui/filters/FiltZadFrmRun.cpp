@@ -35,7 +35,6 @@
 namespace {
 
 constexpr int kMaxShown = 100;       // "Pokaż" lists at most this many pumps
-constexpr int kCaptionsPerLine = 3;  // choice captions per line from 4 on
 // The list separator of the Polish locale.
 const QString kListSeparator = QStringLiteral(";  ");
 
@@ -266,7 +265,8 @@ QString TFiltrPompForm::ChoiceCaption(const QStringList& captions)
 {
     if (captions.isEmpty())
         return QStringLiteral("...");
-    const int perLine = captions.size() < 4 ? 1 : kCaptionsPerLine;
+    // From 4 on the captions stand in about three lines.
+    const int perLine = captions.size() < 4 ? 1 : (captions.size() + 2) / 3;
     QStringList lines;
     for (int i = 0; i < captions.size(); i += perLine)
         lines << captions.mid(i, perLine).join(kListSeparator);

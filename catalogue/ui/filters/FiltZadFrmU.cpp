@@ -115,7 +115,9 @@ QWidget* TFiltrPompForm::CreateCriteriaColumn()
     QPalette pal = column->palette();
     pal.setColor(QPalette::Window, QColor(0x24, 0x99, 0xB4));
     column->setPalette(pal);
-    column->setFixedWidth(250);
+    // At least 250 px, wider where a choice's caption needs it.
+    column->setMinimumWidth(250);
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* v = new QVBoxLayout(column);
     PokazBtn = new QPushButton(QStringLiteral("Pokaż"), column);
     PokazBtn->setObjectName(QStringLiteral("PokazBtn"));

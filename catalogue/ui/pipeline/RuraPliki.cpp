@@ -8,6 +8,7 @@
 #include "QRPrinter.h"
 #include "QuickRep.h"
 #include "RCPreviewU.h"
+#include "VuxFormU.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,10 +24,19 @@ void TRura::BuildMenu()
     MainMenu = new QMenuBar(this);
     PlikMenu = MainMenu->addMenu(QStringLiteral("&Plik"));
     PlikMenu->addAction(QStringLiteral("&Otwórz..."), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] { OtworzClick(); });
-    PlikMenu->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this, [this] { ZapiszClick(); });
-    PlikMenu->addAction(QStringLiteral("Zapisz &jako..."), this, [this] { ZapiszJakoClick(); });
-    PlikMenu->addAction(QStringLiteral("Wydruk raportu"), QKeySequence(Qt::CTRL | Qt::Key_P), this, [this] { WydrukClick(); });
-    PlikMenu->addAction(QStringLiteral("Podgląd raportu"), this, [this] { PodgladClick(); });
+    // A save or a print takes the text being typed first, as a Tab would.
+    const auto typedFirst = [this](void (TRura::*click)()) {
+        return [this, click] {
+            CommitTypedText(this);
+            (this->*click)();
+        };
+    };
+    PlikMenu->addAction(QStringLiteral("&Zapisz"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                        typedFirst(&TRura::ZapiszClick));
+    PlikMenu->addAction(QStringLiteral("Zapisz &jako..."), this, typedFirst(&TRura::ZapiszJakoClick));
+    PlikMenu->addAction(QStringLiteral("Wydruk raportu"), QKeySequence(Qt::CTRL | Qt::Key_P), this,
+                        typedFirst(&TRura::WydrukClick));
+    PlikMenu->addAction(QStringLiteral("Podgląd raportu"), this, typedFirst(&TRura::PodgladClick));
     PlikMenu->addAction(QStringLiteral("Koniec"), QKeySequence(Qt::ALT | Qt::Key_F4), this, &QWidget::close);
     OpenDialog = new QFileDialog(this, QStringLiteral("Otwórz"), QString(), kKopFilter);
     OpenDialog->setObjectName(QStringLiteral("OpenDialog"));

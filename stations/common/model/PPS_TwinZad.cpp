@@ -124,6 +124,21 @@ void TPPS_TwinZad::RecalcLevels()
         CalcResults();
 }
 
+void TPPS_TwinZad::SetNumerWybranejPompy(qint32 value)
+{
+    BeginUpdate();
+    try {
+        TPP_Zad::SetNumerWybranejPompy(value);
+        if (GetSelectedPompa())
+            TakeDesignOfPump();
+    } catch (...) {
+        EndUpdate();
+        throw;
+    }
+    EndUpdate();
+    Changed();
+}
+
 // ---- pump search ----
 
 bool TPPS_TwinZad::TestPumpType(TDBPompy* db)

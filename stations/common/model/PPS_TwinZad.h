@@ -63,6 +63,9 @@ public:
     // Elevations, levels and the search duty point from the geometry;
     // results when a pump is selected.
     void RecalcLevels();
+    // Choosing a pump lets the station take what it needs of it before the
+    // window refreshes, once.
+    void SetNumerWybranejPompy(qint32 value) override;
     void UpdateHzbFromTank();
     void BuildTankDrawing();
     // An element of the tank's table, not stacked; raises when it is missing.
@@ -103,6 +106,8 @@ public:
     bool KolizjaDop1 = false, KolizjaDop2 = false, KolizjaOdp = false;
 
 protected:
+    // What the station takes of the pump just chosen (a pump is selected).
+    virtual void TakeDesignOfPump() = 0;
     // The kept-zero properties both tasks end their lists with.
     static QStringList TwinKeptZeroProps();
     virtual TPPS_Zbiornik* TankBase() const = 0;

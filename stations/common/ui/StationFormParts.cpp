@@ -1,5 +1,7 @@
 #include "StationFormParts.h"
 
+#include <algorithm>
+
 #include "dxf/DXFDraws.h"
 #include "NumberEdit.h"
 #include "RysFrm.h"
@@ -183,6 +185,14 @@ void Bevel(QFrame* panel, bool lowered)
 {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
+}
+
+void ShowPanelText(QLabel* panel, const QString& text, int width)
+{
+    panel->setText(text);
+    const QMargins m = panel->contentsMargins();
+    const int need = panel->fontMetrics().horizontalAdvance(text) + m.left() + m.right() + 2 * panel->margin() + 4;
+    panel->setFixedWidth(std::max(width, need));
 }
 
 QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source)

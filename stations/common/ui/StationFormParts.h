@@ -66,6 +66,9 @@ QString NoSearchDataText();
 QLabel* ClickablePanel(const QString& text, std::function<void()> click);
 // A status bar panel's bevel: lowered (as a status bar's panels stand) or raised.
 void Bevel(QFrame* panel, bool lowered);
+// A status bar panel's text, the panel at its designed width or as much
+// wider as the text needs.
+void ShowPanelText(QLabel* panel, const QString& text, int width);
 // The "Wyniki" tab: a scroll box with the group "Przepompownia"; grid is
 // the group's layout, for the results.
 QWidget* ResultsPage(QGridLayout*& grid);

@@ -175,10 +175,9 @@ void TPPS_DorvZad::AutoDesign()
     RecalcLevels();
 }
 
-void TPPS_DorvZad::SetNumerWybranejPompy(qint32 value)
+void TPPS_DorvZad::TakeDesignOfPump()
 {
-    TPP_Zad::SetNumerWybranejPompy(value);
-    if (!AutomatycznyDoborZbiornika || !GetSelectedPompa())
+    if (!AutomatycznyDoborZbiornika)
         return;
     const double parn2 = PumpDimension(QStringLiteral("PARN2"), -1);
     if (parn2 > 0)
@@ -186,6 +185,8 @@ void TPPS_DorvZad::SetNumerWybranejPompy(qint32 value)
     const double parn3 = PumpDimension(QStringLiteral("PARN3"), -1);
     if (parn3 >= 0)
         SetHmin(parn3 / 1000);
+    // The pump's minimum level moves the levels, the tank height and Hw.
+    RecalcLevels();
 }
 
 bool TPPS_DorvZad::AcceptProducent(TProducent* producent)

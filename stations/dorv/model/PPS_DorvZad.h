@@ -98,12 +98,14 @@ public:
     TPPS_DorvZbiornik* Zbiornik() const { return tank_; }
 
     bool AcceptProducent(TProducent* producent) override;
-    void SetNumerWybranejPompy(qint32 value) override;
 
     double HMin1 = 0, HMin2 = 0, HMax1 = 0, HMax2 = 0;
     double H2 = 0.2;
 
 protected:
+    // In automatic design: the chosen pump's riser and lowest level, and the
+    // levels that follow them.
+    void TakeDesignOfPump() override;
     QStringList KeptZeroProps() const override;
     TPPS_Zbiornik* TankBase() const override;
     QString MakerKey() const override;

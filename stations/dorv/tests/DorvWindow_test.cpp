@@ -162,6 +162,26 @@ TEST_F(DorvWindow, StatusPanelsThreeAndFourRaiseAndLowerWithTheDesignMode)
     }
 }
 
+// Guards the mend: the panels had fixed widths, so " Wybór hydrauliki -
+// Swobodny przepływ " was cut; each stands at its designed width, wider
+// only where its text needs.
+TEST_F(DorvWindow, StatusPanelsShowTheirTextsWholeAtTheirDesignedWidthsOrWider)
+{
+    EnterStation();
+    const int designed[] = {200, 140, 140, 140, 140, 50};
+    for (int hydraulics : {0, 1, 2, 3}) {
+        task->NrCieczy = hydraulics;
+        form->RefreshView();
+        for (size_t i = 0; i < form->StatusPanels.size(); ++i) {
+            const QLabel* panel = form->StatusPanels[i];
+            SCOPED_TRACE(panel->text().toStdString());
+            const int text = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth();
+            EXPECT_GE(panel->width(), std::max(designed[i], text));
+            EXPECT_LE(panel->width(), std::max(designed[i], text + 8));
+        }
+    }
+}
+
 TEST_F(DorvWindow, SearchChoiceResultsAndEveryTab)
 {
     EnterStation();
@@ -821,4 +841,30 @@ TEST_F(DorvWindow, ActivatedAgainTakesTheDesignFlowFromTheDischargePipeline)
     EXPECT_NEAR(task->Qwp, 30, 1e-9);
     EXPECT_EQ(form->DataTab->Edit("Qwp")->text(), FormatFloat("0.00", 30));
     other->close();
+}
+
+// Guards the mend: choosing a pump took its minimum level (and riser) from
+// the pump but left the levels worked out for the pump before; only
+// showing "Dane" worked them out again, so the report printed the tank of
+// the pump chosen before.
+TEST_F(DorvWindow, ChoosingAPumpSettlesTheLevelsTheReportShowsBeforeDaneIsShown)
+{
+    EnterStation();
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabDoborPompy);
+    form->BSzukaj->click();
+    ASSERT_GT(task->GetPompaCount(), 1);
+    for (int row = 0; row < std::min(task->GetPompaCount(), 6); ++row) {
+        SCOPED_TRACE(row);
+        AnswerNextBox(QMessageBox::No);
+        form->ShowTab(TDaneDorvent::TabDoborPompy);
+        form->FoundPumps->Grid->selectRow(row);
+        form->FoundPumps->ButWybierz->click();
+        form->ShowTab(TDaneDorvent::TabRaport);
+        const double shown[] = {task->Hzb, task->Rz_dna, task->GetHmin(), task->GetHw()};
+        form->ShowTab(TDaneDorvent::TabDane);
+        const double settled[] = {task->Hzb, task->Rz_dna, task->GetHmin(), task->GetHw()};
+        for (size_t i = 0; i < std::size(shown); ++i)
+            EXPECT_NEAR(shown[i], settled[i], 1e-9) << i;
+    }
 }

@@ -147,11 +147,9 @@ QWidget* TDaneDorvent::BuildStatusBar()
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(0, 0, 0, 0);
     const char* const texts[] = {"Wybór hydrauliki", "Pompa", "Algorytm", "Tryb Doboru", "Zbiornik", ""};
-    const int widths[] = {200, 140, 160, 140, 140, 50}; // "Algorytm: Standardowy" whole
     for (int i = 0; i < 6; ++i) {
-        StatusPanels[size_t(i)] =
-            StationForm::ClickablePanel(QString::fromUtf8(texts[i]), [this, i] { StatusPanelClicked(i); });
-        StatusPanels[size_t(i)]->setFixedWidth(widths[i]);
+        StatusPanels[size_t(i)] = StationForm::ClickablePanel(QString(), [this, i] { StatusPanelClicked(i); });
+        ShowStatusText(i, QString::fromUtf8(texts[i]));
         StationForm::Bevel(StatusPanels[size_t(i)], true);
         h->addWidget(StatusPanels[size_t(i)]);
     }
@@ -329,20 +327,27 @@ void TDaneDorvent::EditCommitted()
     RefreshView();
 }
 
+// A panel's text, the panel at its designed width or wider for the text.
+void TDaneDorvent::ShowStatusText(int panel, const QString& text)
+{
+    const int widths[] = {200, 140, 140, 140, 140, 50};
+    StationForm::ShowPanelText(StatusPanels[size_t(panel)], text, widths[panel]);
+}
+
 void TDaneDorvent::RefreshStatusBar()
 {
     TPPS_DorvZad* t = Task();
     setWindowTitle(t->FileName().isEmpty() ? QStringLiteral("PROJEKT ") + UnnamedProject()
                                            : QStringLiteral("PROJEKT - ") + ProjectName(t));
-    StatusPanels[0]->setText(QString::fromUtf8(kHydraulics[t->NrCieczy <= 3 ? t->NrCieczy : 0]));
+    ShowStatusText(0, QString::fromUtf8(kHydraulics[t->NrCieczy <= 3 ? t->NrCieczy : 0]));
     TPompa* pump = t->GetSelectedPompa();
-    StatusPanels[1]->setText(pump ? pump->GetNazwa() : QStringLiteral("Nie wybrano pompy"));
+    ShowStatusText(1, pump ? pump->GetNazwa() : QStringLiteral("Nie wybrano pompy"));
     const bool automat = t->AutomatycznyDoborZbiornika;
-    StatusPanels[2]->setText(!automat ? QString()
-                             : t->Algorytm ? QStringLiteral("Algorytm: Standardowy")
-                                           : QStringLiteral("Algorytm: Bezpieczny"));
-    StatusPanels[3]->setText(automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));
-    StatusPanels[4]->setText(automat ? QString() : QStringLiteral(" Wybór zbiornika"));
+    ShowStatusText(2, !automat      ? QString()
+                      : t->Algorytm ? QStringLiteral("Algorytm: Standardowy")
+                                    : QStringLiteral("Algorytm: Bezpieczny"));
+    ShowStatusText(3, automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));
+    ShowStatusText(4, automat ? QString() : QStringLiteral(" Wybór zbiornika"));
     StationForm::Bevel(StatusPanels[3], automat);
     StationForm::Bevel(StatusPanels[4], !automat);
 }

@@ -126,6 +126,7 @@ private:
     QWidget* BuildStatusBar();
     QWidget* BuildSimulationTab();
     void RefreshStatusBar();
+    void ShowStatusText(int panel, const QString& text);
     // TabDoborPompyShow: the duty point and whether "Szukaj" can run.
     void RefreshPumpTab();
     TDXFDrawing* TankDrawing() const;

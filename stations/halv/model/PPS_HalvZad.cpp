@@ -309,10 +309,9 @@ bool TPPS_HalvZad::AcceptProducent(TProducent* producent)
     return TPP_Zad::AcceptProducent(producent) && producent && producent->GetIdent() == QLatin1String(kHalv);
 }
 
-void TPPS_HalvZad::SetNumerWybranejPompy(qint32 value)
+void TPPS_HalvZad::TakeDesignOfPump()
 {
-    TPP_Zad::SetNumerWybranejPompy(value);
-    if (Loading() || !GetSelectedPompa())
+    if (Loading())
         return;
     if (AutomatycznyDoborZbiornika) {
         const double oldHmin = GetHmin();

@@ -120,7 +120,6 @@ public:
     TTable* FilterSterowniki(int pumps, int phases, double current);
 
     bool AcceptProducent(TProducent* producent) override;
-    void SetNumerWybranejPompy(qint32 value) override;
 
     TPPS_HalvZbiornik* Zbiornik() const { return tank_; }
     // The window answers CheckData's question (title, text) -> Yes.
@@ -134,6 +133,9 @@ public:
     int StdConfigRow = -1, SterownikRow = -1;
 
 protected:
+    // The pump's lowest level and riser in automatic design, the levels
+    // after them (not while the file is read).
+    void TakeDesignOfPump() override;
     QStringList KeptZeroProps() const override;
     TPPS_Zbiornik* TankBase() const override;
     QString MakerKey() const override;

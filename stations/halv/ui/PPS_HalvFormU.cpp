@@ -156,9 +156,8 @@ void TPPS_HalvForm::CreateStatusBar(QWidget* host)
     row->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 6; ++i) {
         StatusPanels[i] = new TClickLabel(bar, [this, i] { StatusPanelClicked(i); });
-        StatusPanels[i]->setText(QString::fromUtf8(kPanels[i].text));
+        ShowStatusText(i, QString::fromUtf8(kPanels[i].text));
         StationForm::Bevel(StatusPanels[i], true);
-        StatusPanels[i]->setFixedWidth(kPanels[i].width);
         StatusPanels[i]->setToolTip(QString::fromUtf8(kPanels[i].hint));
         row->addWidget(StatusPanels[i]);
     }
@@ -261,15 +260,21 @@ void TPPS_HalvForm::RefreshCaptionAndStatus()
     setWindowTitle(z->FileName().isEmpty() ? QStringLiteral("PROJEKT ") + UnnamedProject()
                                            : QStringLiteral("PROJEKT - ") + ProjectName(z));
     const bool automat = z->AutomatycznyDoborZbiornika;
-    StatusPanels[0]->setText(automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));
-    StatusPanels[1]->setText(!automat ? QString()
-                             : z->Algorytm ? QStringLiteral("Poziom standardowy")
-                                           : QStringLiteral("Poziom podwyższony"));
-    StatusPanels[3]->setText(automat ? QString() : QStringLiteral(" Wybór zbiornika"));
+    ShowStatusText(0, automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));
+    ShowStatusText(1, !automat      ? QString()
+                      : z->Algorytm ? QStringLiteral("Poziom standardowy")
+                                    : QStringLiteral("Poziom podwyższony"));
+    ShowStatusText(3, automat ? QString() : QStringLiteral(" Wybór zbiornika"));
     StationForm::Bevel(StatusPanels[1], !automat);
     StationForm::Bevel(StatusPanels[3], automat);
     TPompa* pump = z->GetSelectedPompa();
-    StatusPanels[4]->setText(pump ? pump->GetNazwa() : QStringLiteral("Nie wybrano pompy"));
+    ShowStatusText(4, pump ? pump->GetNazwa() : QStringLiteral("Nie wybrano pompy"));
+}
+
+// A panel's text, the panel at its designed width or wider for the text.
+void TPPS_HalvForm::ShowStatusText(int panel, const QString& text)
+{
+    StationForm::ShowPanelText(StatusPanels[panel], text, kPanels[panel].width);
 }
 
 void TPPS_HalvForm::UpdateTabVisibility()

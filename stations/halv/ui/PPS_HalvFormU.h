@@ -61,6 +61,7 @@ public:
     void MarkModified();
     void ChooseMontaz(int montaz);
     void RefreshCaptionAndStatus();
+    void ShowStatusText(int panel, const QString& text);
     void UpdateTabVisibility();
     void EnsureFoundPumpsPanel();
     // The tank and pump-count dialog; true when it changed the tank.

@@ -199,6 +199,25 @@ TEST_F(KvzWindow, BothMenuEntriesOpenTheWindowWithItsTabsInOrder)
     EXPECT_EQ(form->StatusPanels[3]->text(), "Nie wybrano pompy");
 }
 
+// Guards the mend: every panel was at least 150 px, not the widths the
+// status bar is designed with; a text wider than its panel widens it.
+TEST_F(KvzWindow, StatusPanelsStandAtTheirDesignedWidthsWiderOnlyForTheirTexts)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    QApplication::processEvents();
+    const int widths[] = {110, 110, 60, 130, 110, 110, 110, 110};
+    for (size_t i = 0; i < form->StatusPanels.size(); ++i) {
+        const QLabel* panel = form->StatusPanels[i];
+        SCOPED_TRACE(panel->text().toStdString());
+        const int text = panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->frameWidth();
+        EXPECT_GE(panel->width(), std::max(widths[i], text));
+        EXPECT_LE(panel->width(), std::max(widths[i], text + 8));
+    }
+    const auto* spare = form->StatusBar->findChild<QLabel*>(QStringLiteral("KvzStatusSpare"));
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->width(), 50);
+}
+
 TEST_F(KvzWindow, RetypedValuesChangeNothingAndClosingAsksOnlyAfterAChange)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));

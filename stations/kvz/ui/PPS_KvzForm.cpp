@@ -56,6 +56,7 @@ TPPS_KvzForm::TPPS_KvzForm(QWidget* parent) : TStationTabsForm(parent)
     Build();
     PPS_PageControl->setObjectName(QStringLiteral("PPS_KvzPageControl"));
     StatusBar->setObjectName(QStringLiteral("KvzStatusBar"));
+    AddSpareStatusPanel();
     SetHelpContext(this, 681);
     const int help[] = {682, 683, 684, 685, 686, 687, 689, 688};
     for (int i = 0; i < PPS_PageControl->count(); ++i)
@@ -426,12 +427,27 @@ QStringList TPPS_KvzForm::StatusTexts() const
             QStringLiteral(" Tłoczenie proste "), QStringLiteral("Studzienka")};
 }
 
+namespace {
+constexpr int kStatusWidths[] = {110, 110, 60, 130, 110, 110, 110, 110};
+}
+
+// A spare panel after the status panels (which take their designed widths,
+// wider where a text needs it, as each text is shown).
+void TPPS_KvzForm::AddSpareStatusPanel()
+{
+    auto* spare = new QLabel(StatusBar);
+    spare->setObjectName(QStringLiteral("KvzStatusSpare"));
+    spare->setFixedWidth(50);
+    StationForm::Bevel(spare, false);
+    StatusBar->addWidget(spare);
+}
+
 void TPPS_KvzForm::ShowStatusBar()
 {
     const TPPS_KvzZad* t = GetTask();
     const bool automatic = t->AutomatycznyDoborZbiornika;
     const auto panel = [this](int i, const QString& text, bool lowered) {
-        StatusPanels[size_t(i)]->setText(text);
+        StationForm::ShowPanelText(StatusPanels[size_t(i)], text, kStatusWidths[i]);
         StatusPanels[size_t(i)]->setFrameShadow(lowered ? QFrame::Sunken : QFrame::Raised);
     };
     panel(0, automatic ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"), false);

@@ -207,6 +207,7 @@ private:
 
     // Status bar.
     void ShowStatusBar();
+    void AddSpareStatusPanel();
     void PopupAt(int panel, const std::vector<std::pair<QString, std::function<void()>>>& items,
                  const std::vector<bool>& checked);
 
