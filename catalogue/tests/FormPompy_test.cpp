@@ -2,6 +2,7 @@
 // with a duty point as a search leaves it, every page visited, the data
 // sheets rendered to PDF and read back, the conversions page's fit and
 // limits, the unit characteristic's motor check, the motor's supply.
+#include "ShownRows.h"
 #include "SampleCardFixture.h"
 #include "ChartCheck.h"
 #include "TextInk.h"
@@ -590,6 +591,9 @@ TEST_F(FormPompyTest, ConversionsWriteTheirValuesBackWithTheUsersSeparatorMended
     page.SetFitPoint(q, h);
     EXPECT_EQ(page.edCharPrzelDopasQ->text(), shown("0.00", q));
     EXPECT_EQ(page.edCharPrzelDopasH->text(), shown("0.00", h));
+    // The fit point is in m3/h whatever the user's flow unit: its unit stands beside it.
+    EXPECT_EQ(Beside(page.edCharPrzelDopasQ, 0, 1), QStringLiteral("[m3/h]"));
+    EXPECT_EQ(Beside(page.edCharPrzelDopasH, 0, 1), QStringLiteral("[m]"));
     ASSERT_TRUE(page.sbtnPrzelSrednDopas->isEnabled());
     page.sbtnPrzelSrednDopasClick();
     const double fitted = page.Work()->GetD2();

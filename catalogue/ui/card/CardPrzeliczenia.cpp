@@ -185,8 +185,10 @@ QGroupBox* TCardPrzeliczenia::CreatePumpGroup(QWidget* page)
     grid->addWidget(new QLabel(QStringLiteral("Dopasuj na"), group), 8, 0);
     grid->addWidget(new QLabel(QStringLiteral("Q"), group), 9, 0);
     grid->addWidget(edCharPrzelDopasQ, 9, 1);
+    grid->addWidget(new QLabel(QStringLiteral("[m3/h]"), group), 9, 2);
     grid->addWidget(new QLabel(QStringLiteral("H"), group), 10, 0);
     grid->addWidget(edCharPrzelDopasH, 10, 1);
+    grid->addWidget(new QLabel(QStringLiteral("[m]"), group), 10, 2);
 
     connect(SaveToUserBtn, &QPushButton::clicked, this, [this] { SaveToUserBtnClick(); });
     connect(FreqCalcBtn, &QToolButton::clicked, this, [this] { FreqCalcBtnClick(); });
