@@ -361,9 +361,7 @@ TEST(DXFRender, DrawLeavesThePaintersStateAsItWas)
 // are; a drawing stretched wider leaves its texts as they are.
 TEST(DXFRender, TextOfADrawingSqueezedAlongItsBaselineStaysWithinItsPlace)
 {
-    TDXFDrawing drawing;
-    drawing.ExtMinX = 0;
-    drawing.ExtMinY = 0;
+    TDXFDrawing drawing; // extents from (0, 0)
     drawing.ExtMaxX = 200;
     drawing.ExtMaxY = 100;
     drawing.AddText("MASA [kg]:", 80, 50, 16, 0);
