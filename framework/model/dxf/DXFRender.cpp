@@ -158,18 +158,21 @@ namespace {
 
 // On a drawing squeezed along a text's baseline more than across it, the
 // text is squeezed as its line is: a text as long as its place on the
-// drawing stays within it on the device. The transform to paint it with,
-// about the device point at.
-QTransform TextSqueeze(const TSpecDrawData& context, double a, const QPointF& at)
+// drawing stays within it on the device (a difference under 1 % is
+// rounding). The transform to paint a text height high with, about the
+// device point at.
+QTransform TextSqueeze(const TSpecDrawData& context, double a, double height, const QPointF& at)
 {
-    const double along = DeviceLength(context, std::cos(a), std::sin(a));
-    const double across = DeviceLength(context, -std::sin(a), std::cos(a));
+    // Device points are rounded: lengths of a hundred text heights.
+    const double l = 100 * height;
+    const double along = DeviceLength(context, l * std::cos(a), l * std::sin(a));
+    const double across = DeviceLength(context, -l * std::sin(a), l * std::cos(a));
     QTransform t;
-    if (!(across > 0) || !(along / across < 1 - 1e-3))
+    if (!(across > 0) || !(along / across < 0.99))
         return t;
     double ox, oy, ex, ey;
     context.WorldToDevF(0, 0, ox, oy);
-    context.WorldToDevF(std::cos(a), std::sin(a), ex, ey);
+    context.WorldToDevF(l * std::cos(a), l * std::sin(a), ex, ey);
     const double baseline = qRadiansToDegrees(std::atan2(ey - oy, ex - ox));
     t.translate(at.x(), at.y());
     t.rotate(baseline);
@@ -209,10 +212,15 @@ void TDXFText::DrawShape(TSpecDrawData& context) const
     }
     int ix = 0, iy = 0;
     context.WorldToDev(x, y, ix, iy);
-    canvas.save();
-    canvas.setTransform(TextSqueeze(context, a, QPointF(ix, iy)), true);
-    CanvasTextOut(canvas, cx, cy, Text, escapement);
-    canvas.restore();
+    const QTransform squeeze = TextSqueeze(context, a, h, QPointF(ix, iy));
+    if (squeeze.isIdentity()) {
+        CanvasTextOut(canvas, cx, cy, Text, escapement);
+    } else {
+        canvas.save();
+        canvas.setTransform(squeeze, true);
+        CanvasTextOut(canvas, cx, cy, Text, escapement);
+        canvas.restore();
+    }
     canvas.setFont(savedFont);
 }
 
