@@ -190,3 +190,33 @@ TEST(DutyPointDrawers, SearchDrawerShowsTheTaskWindowAlways)
     EXPECT_EQ(d.At(img, 10, 10), QColor(Qt::red));
     EXPECT_EQ(d.At(img, 12, 15), QColor(Qt::red));   // window without the curve
 }
+
+// The point was 7 device pixels across wherever it was drawn: on a page's
+// fine device a speck no reader found. It keeps its size against its
+// diagram: a diagram painted six times as large has a point six times as
+// large.
+TEST(DutyPointDrawers, ThePointKeepsItsSizeAgainstItsDiagramOnAFinerDevice)
+{
+    TDrawnDiagram d;
+    d.function->SetColor(Qt::red);
+    TRef<TStdPumpCharSel> sel;
+    sel->SetDutyPoint(20, 20, 10);
+    auto* drawer = static_cast<TStdPmpCHSelDiagFun*>(sel->CreateDiagFun(d.function));
+    drawer->SetShowCurve(false);
+    const auto pointWidth = [&d](int side) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        d.diagram.PaintTo(painter, image.rect(), false);
+        painter.end();
+        QRect red;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    red |= QRect(x, y, 1, 1);
+        return red.width();
+    };
+    const int onScreen = pointWidth(430), onPage = pointWidth(6 * 430);
+    EXPECT_GE(onScreen, 7);
+    EXPECT_NEAR(onPage, 6 * onScreen, 6);
+}

@@ -142,6 +142,7 @@ void TCustomDiagram::PaintTo(QPainter& canvas, const QRect& rect, bool mono, boo
         dd.Rectangle(0, 0, 100, 100);
     }
     xScaleTexts_.clear();
+    captions_.clear();
     DrawGrid(dd, mono);
     DrawItems(dd, mono);
     canvas.restore();

@@ -79,6 +79,10 @@ public:
     // Where the X scale's texts stand in the painting under way (device
     // pixels): the Y scales keep clear of them.
     const std::vector<QRectF>& XScaleTextsWritten() const { return xScaleTexts_; }
+    // Where the captions written so far in the painting under way stand
+    // (device pixels): a later caption keeps clear of them.
+    const std::vector<QRectF>& CaptionsWritten() const { return captions_; }
+    void AddCaptionWritten(const QRectF& rect) { captions_.push_back(rect); }
     // The grid rectangle in pixels of a control of the given size.
     QRect GridClientRect(QSize clientSize) const;
     // Opaque while it fills its background or paints through a bitmap.
@@ -143,6 +147,7 @@ private:
     TFunList items_;
     std::unique_ptr<TSpecDrawData> drawData_;
     std::vector<QRectF> xScaleTexts_;
+    std::vector<QRectF> captions_;
     std::unique_ptr<TScalableDrawUnit> fontHeight_;
     QSize size_{50, 50};
     QFont font_;

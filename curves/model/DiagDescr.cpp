@@ -2,6 +2,8 @@
 
 #include "AxisLabels.h"
 #include "CanvasRoutines.h"
+#include "CustomDiagram.h"
+#include <algorithm>
 #include <cmath>
 
 #include "DiagFun.h"
@@ -88,8 +90,31 @@ void TDiagDescr::Draw(TSpecDrawData& drawData, bool mono)
     canvas.restore();
 }
 
+namespace {
+
+// rect moved along its line off the captions already written that it
+// meets, to half its height from the one it met: to the left where area
+// leaves room, else to the right.
+QRectF ClearOfCaptions(QRectF rect, const std::vector<QRectF>& written, const QRectF& area)
+{
+    const double gap = rect.height() / 2;
+    for (size_t tries = 0; tries <= written.size(); ++tries) {
+        const auto met = std::find_if(written.begin(), written.end(),
+                                      [&](const QRectF& other) { return rect.intersects(other); });
+        if (met == written.end())
+            break;
+        const double left = met->left() - gap - rect.width();
+        rect.moveLeft(left >= area.left() ? left : met->right() + gap);
+    }
+    return rect;
+}
+
+} // namespace
+
 // A level text is moved inside the diagram's area, as the axis labels are,
-// so a unit longer than its place ("Q [m3/min]" at 85 %) is not cut.
+// so a unit longer than its place ("Q [m3/min]" at 85 %) is not cut, and
+// off the captions written before it, so that narrower than the window (a
+// printed box) two neighbours do not run into each other.
 void TDiagDescr::DrawInside(TSpecDrawData& drawData) const
 {
     QPainter& canvas = *drawData.Canvas;
@@ -101,7 +126,10 @@ void TDiagDescr::DrawInside(TSpecDrawData& drawData) const
     // The area, no further than the device itself shows.
     const QRectF area = QRectF(QPointF(left, top), QPointF(right, bottom)).normalized()
                             & QRectF(canvas.viewport()).adjusted(0, 0, -1, -1);
-    const auto fitted = FitAxisLabels({{text_, rect}}, area);
-    CanvasTextOut(canvas, int(std::nearbyint(fitted.front().Rect.left())),
-                  int(std::nearbyint(fitted.front().Rect.top())), text_, 0);
+    QRectF placed = FitAxisLabels({{text_, rect}}, area).front().Rect;
+    if (TCustomDiagram* diagram = GetDiagram()) {
+        placed = ClearOfCaptions(placed, diagram->CaptionsWritten(), area);
+        diagram->AddCaptionWritten(placed);
+    }
+    CanvasTextOut(canvas, int(std::nearbyint(placed.left())), int(std::nearbyint(placed.top())), text_, 0);
 }

@@ -353,3 +353,33 @@ TEST(DXFRender, DrawLeavesThePaintersStateAsItWas)
 }
 
 } // namespace
+
+// A drawing painted into a box without keeping its aspect, narrower than
+// the drawing's proportions: its lines were squeezed but its texts kept
+// their natural width and ran out of the box ("MASA [kg]:" cut on the
+// motor's data sheet). A text is squeezed along its baseline as the lines
+// are; a drawing stretched wider leaves its texts as they are.
+TEST(DXFRender, TextOfADrawingSqueezedAlongItsBaselineStaysWithinItsPlace)
+{
+    TDXFDrawing drawing; // extents from (0, 0)
+    drawing.ExtMaxX = 200;
+    drawing.ExtMaxY = 100;
+    drawing.AddText("MASA [kg]:", 80, 50, 16, 0);
+    const auto paint = [&drawing](const QSize& box) {
+        QImage image(box, QImage::Format_RGB32);
+        image.fill(kWhite);
+        QPainter painter(&image);
+        drawing.PaintTo(painter, image.rect(), false, true);
+        painter.end();
+        return Ink(image);
+    };
+    const QRect natural = paint(QSize(400, 200)); // one pixel per half unit either way
+    ASSERT_FALSE(natural.isNull());
+    ASSERT_LT(natural.right(), 399) << "the text fits its place on the drawing";
+    const QRect squeezed = paint(QSize(200, 200)); // half as wide as high
+    EXPECT_NEAR(squeezed.width(), natural.width() / 2.0, 3);
+    EXPECT_NEAR(squeezed.height(), natural.height(), 1);
+    EXPECT_LT(squeezed.right(), 199);
+    const QRect wide = paint(QSize(800, 200));
+    EXPECT_NEAR(wide.width(), natural.width(), 2) << "not stretched";
+}

@@ -8,6 +8,7 @@
 #include "SavedMakers.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
+#include "QZXPaintBoxU.h"
 #include "DiagFunction.h"
 #include "Main_Xan.h"
 #include "makers/Producent.h"
@@ -255,3 +256,25 @@ TEST_F(SampleMotorsTest, MotorStructureButtonsFollowTheDockedSetting)
 }
 
 } // namespace
+
+// The data sheet paints the card's chart into a square box, narrower than
+// the window: the efficiency's title, placed for the window, ran into the
+// speed's title that ends at the chart's right edge. Every title keeps clear
+// of the others at the report's size as at the window's.
+TEST_F(SampleMotorsTest, MotorDataSheetChartTitlesKeepClearOfEachOther)
+{
+    TMotorForm* card = OpenFirstMotorCard();
+    ASSERT_NE(card, nullptr);
+    card->Zakladki->setCurrentWidget(card->TabRaport);
+    ASSERT_NE(card->Report(), nullptr);
+    ASSERT_NE(card->Report()->paintCharakt, nullptr);
+    const QSize box(card->Report()->paintCharakt->Width(), card->Report()->paintCharakt->Height());
+    for (const QSize size : {box, 2 * box, QSize(700, 400)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        const auto texts =
+            PaintedTexts(size, [&](QPainter& p) { card->Diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+        ExpectTitles(texts, {QStringLiteral("I [A]"), QStringLiteral("cos(fi) [-]"), QStringLiteral("N [obr/min]"),
+                             QStringLiteral("Eta [-]"), QStringLiteral("P [kW]")});
+    }
+    CloseChildWindows();
+}

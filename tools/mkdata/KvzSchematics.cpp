@@ -54,19 +54,21 @@ void PaintTank(QPainter& p, int pumps)
     }
 }
 
+// The discharge pipe runs on past the place of its description (up to
+// three lines of 160 pixels over it) before it climbs to the collector.
 void PaintPipes(QPainter& p, bool siphon)
 {
+    constexpr double climb = 585, siphonTop = 220, collectorX = 620;
     p.setPen(QPen(kPipe, 3));
     p.drawLine(At(60, kInflow), At(kTankLeft, kInflow)); // inflow 1
-    p.drawLine(At(kTankLeft + 20, kDischarge), At(500, kDischarge));
-    if (siphon) { // up over the siphon's top, then down to the collector
-        p.drawLine(At(500, kDischarge), At(500, 220));
-        p.drawLine(At(500, 220), At(540, 220));
-        p.drawLine(At(540, 220), At(540, kCollector));
+    p.drawLine(At(kTankLeft + 20, kDischarge), At(climb, kDischarge));
+    if (siphon) { // up over the siphon's top, then down into the collector
+        p.drawLine(At(climb, kDischarge), At(climb, siphonTop));
+        p.drawLine(At(climb, siphonTop), At(collectorX, siphonTop));
+        p.drawLine(At(collectorX, siphonTop), At(collectorX, kCollector - 14));
     } else {
-        p.drawLine(At(500, kDischarge), At(540, kCollector));
+        p.drawLine(At(climb, kDischarge), At(600, kCollector));
     }
-    p.drawLine(At(540, kCollector), At(600, kCollector));
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
     p.drawRect(Box(600, kCollector - 14, 640, kCollector + 14)); // the collector

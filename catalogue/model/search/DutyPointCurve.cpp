@@ -11,7 +11,10 @@ namespace {
 // One sample per device pixel, but never more than this many, so that a
 // range far wider than the diagram cannot stall the drawing.
 constexpr int kMaxSamples = 1000000;
-constexpr int kPointRadius = 3;
+// The duty point's radius: 3 pixels on a window's diagram some 430 pixels
+// high.
+constexpr double kPointRadiusParts = 0.7;
+constexpr int kPointRadiusPixels = 3;
 
 // Restores the canvas brush when it goes out of scope.
 class TBrushKeeper {
@@ -71,12 +74,28 @@ void DrawDutyWindow(TSpecDrawData& drawData, double qMin, double hMin, double qM
     drawData.Rectangle(qMin, hMin, qMax, hMax);
 }
 
-void DrawDutyPoint(TSpecDrawData& drawData, double qw, double hw)
+void DrawDutyDisc(TSpecDrawData& drawData, double q, double h, const QColor& fill, double radiusParts,
+                  int minPixels)
 {
+    if (!drawData.Canvas)
+        return;
+    TScalableDrawUnit radius;
+    radius.SetDefaultVal(radiusParts);
+    radius.SetDefUnit(duPart);
+    radius.SetMin(minPixels);
+    radius.SetMinUnit(duPixel);
+    radius.SetCheckMin(true);
+    const int r = (drawData.Parent ? *drawData.Parent : drawData).UnitToPixels(radius);
+    int x = 0, y = 0;
+    drawData.WorldToDev(q, h, x, y);
     QPainter& canvas = *drawData.Canvas;
     TBrushKeeper keep(canvas);
-    int x = 0, y = 0;
-    drawData.WorldToDev(qw, hw, x, y);
-    canvas.setBrush(canvas.pen().color());
-    canvas.drawEllipse(QRect(x - kPointRadius, y - kPointRadius, 2 * kPointRadius + 1, 2 * kPointRadius + 1));
+    canvas.setBrush(fill);
+    canvas.drawEllipse(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
+}
+
+void DrawDutyPoint(TSpecDrawData& drawData, double qw, double hw)
+{
+    if (drawData.Canvas)
+        DrawDutyDisc(drawData, qw, hw, drawData.Canvas->pen().color(), kPointRadiusParts, kPointRadiusPixels);
 }

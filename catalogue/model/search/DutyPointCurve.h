@@ -3,6 +3,7 @@
 // through the duty point and its drawing. Flows in m3/h, heads in m.
 #include "DiagFunDrawer.h"
 
+#include <QColor>
 #include <functional>
 
 class TDiagFun;
@@ -25,7 +26,13 @@ void DrawSystemCurve(TDiagFun& fun, TSpecDrawData& drawData, const std::function
 void DrawSystemCurve(TDiagFun& fun, TSpecDrawData& drawData, const TSystemParabola& curve);
 // The window (qMin, hMin)-(qMax, hMax) with a clear brush.
 void DrawDutyWindow(TSpecDrawData& drawData, double qMin, double hMin, double qMax, double hMax);
-// A disc 7 pixels across at (qw, hw) in the pen colour.
+// A disc at (q, h) filled with fill, its radius radiusParts of the
+// diagram's frame (the context's parent, else the context itself) but at
+// least minPixels: as large against its diagram on paper as on the screen.
+void DrawDutyDisc(TSpecDrawData& drawData, double q, double h, const QColor& fill, double radiusParts,
+                  int minPixels);
+// A disc at (qw, hw) in the pen colour, 7 pixels across on a diagram of a
+// window's size.
 void DrawDutyPoint(TSpecDrawData& drawData, double qw, double hw);
 
 // A drawer of a duty point: its own copy of the point, the static head and

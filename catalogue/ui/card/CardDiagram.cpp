@@ -6,6 +6,7 @@
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "SpecDrawData.h"
+#include "search/DutyPointCurve.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -21,20 +22,8 @@ void SetPartSize(TScalableDrawUnit& unit, double parts, double minPixels)
 
 void DrawCardDutyDisc(TSpecDrawData& drawData, double q, double h)
 {
-    if (!drawData.Canvas)
-        return;
-    // Measured in the diagram's frame: 5 pixels on a diagram of the
-    // window's size, as many parts of the frame on a page.
-    TScalableDrawUnit radius;
-    SetPartSize(radius, 1.4, 5);
-    const int r = (drawData.Parent ? *drawData.Parent : drawData).UnitToPixels(radius);
-    int x = 0, y = 0;
-    drawData.WorldToDev(q, h, x, y);
-    QPainter& p = *drawData.Canvas;
-    p.save();
-    p.setBrush(Qt::red);
-    p.drawEllipse(QRect(QPoint(x - r, y - r), QPoint(x + r, y + r)));
-    p.restore();
+    // 5 pixels on a diagram of the window's size.
+    DrawDutyDisc(drawData, q, h, Qt::red, 1.4, 5);
 }
 
 void SetupCardDiagram(TDiagram* diagram, double left, double right, double bottom, double top, double fontParts)

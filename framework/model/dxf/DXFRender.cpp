@@ -9,6 +9,7 @@
 #include "ZxMath.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <QtMath>
 #include <cmath>
 
@@ -153,6 +154,36 @@ void TDXFPolyline::DrawShape(TSpecDrawData& context) const
         context.LineTo(first->Item->GetX(1), first->Item->GetY(1));
 }
 
+namespace {
+
+// On a drawing squeezed along a text's baseline more than across it, the
+// text is squeezed as its line is: a text as long as its place on the
+// drawing stays within it on the device (a difference under 1 % is
+// rounding). The transform to paint a text height high with, about the
+// device point at.
+QTransform TextSqueeze(const TSpecDrawData& context, double a, double height, const QPointF& at)
+{
+    // Device points are rounded: lengths of a hundred text heights.
+    const double l = 100 * height;
+    const double along = DeviceLength(context, l * std::cos(a), l * std::sin(a));
+    const double across = DeviceLength(context, -l * std::sin(a), l * std::cos(a));
+    QTransform t;
+    if (!(across > 0) || !(along / across < 0.99))
+        return t;
+    double ox, oy, ex, ey;
+    context.WorldToDevF(0, 0, ox, oy);
+    context.WorldToDevF(l * std::cos(a), l * std::sin(a), ex, ey);
+    const double baseline = qRadiansToDegrees(std::atan2(ey - oy, ex - ox));
+    t.translate(at.x(), at.y());
+    t.rotate(baseline);
+    t.scale(along / across, 1);
+    t.rotate(-baseline);
+    t.translate(-at.x(), -at.y());
+    return t;
+}
+
+} // namespace
+
 // The insertion point places the text, also justified text: the cell's
 // top-left corner lies 1.2 heights above it, the font cell is 1.5 heights
 // tall and the text is turned by the device angle of its baseline.
@@ -179,7 +210,17 @@ void TDXFText::DrawShape(TSpecDrawData& context) const
         cx -= int(Round(part * std::cos(a)));
         cy += int(Round(part * std::sin(a)));
     }
-    CanvasTextOut(canvas, cx, cy, Text, escapement);
+    int ix = 0, iy = 0;
+    context.WorldToDev(x, y, ix, iy);
+    const QTransform squeeze = TextSqueeze(context, a, h, QPointF(ix, iy));
+    if (squeeze.isIdentity()) {
+        CanvasTextOut(canvas, cx, cy, Text, escapement);
+    } else {
+        canvas.save();
+        canvas.setTransform(squeeze, true);
+        CanvasTextOut(canvas, cx, cy, Text, escapement);
+        canvas.restore();
+    }
     canvas.setFont(savedFont);
 }
 

@@ -116,3 +116,23 @@ TEST(StationReport, NoTankDrawingPrintsAText)
     }
     EXPECT_TRUE(InkBounds(image).isValid());
 }
+
+// A drawing whose place in the box misses the data printed over the box
+// keeps the whole box; one that would meet it goes beside or under the data,
+// where it is largest.
+TEST(StationReport, TheTankDrawingGoesWhereItStaysOffTheData)
+{
+    const QRect box(0, 0, 680, 840), data(QPoint(400, 0), QPoint(679, 200));
+    const struct {
+        const char* what;
+        TRealRect extents;
+        QRect expected;
+    } cases[] = {
+        {"tall: beside the data at the box's full height", {0, 4, 1, 0}, box},
+        {"wide: under the data", {0, 1, 2, 0}, QRect(QPoint(0, 201), box.bottomRight())},
+        {"square: under the data, larger than beside it", {0, 1, 1, 0}, QRect(QPoint(0, 201), box.bottomRight())},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AreaClearOf(box, data, c.extents), c.expected) << c.what;
+    EXPECT_EQ(AreaClearOf(box, QRect(900, 0, 10, 10), {0, 1, 2, 0}), box) << "data outside the box";
+}

@@ -20,6 +20,7 @@
 #include "ZadU.h"
 #include "Zx_DB.h"
 #include "ZxMath.h"
+#include "PlaneGeometry.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -442,7 +443,29 @@ std::vector<TDataRow> MotorRows(std::function<TPompa*()> pump, std::function<QSt
     };
 }
 
-void PaintTankDrawing(const TDXFDrawing* drawing, const QRect& area, QPainter& canvas, double dpi)
+QRect AreaClearOf(const QRect& area, const QRect& keepClear, const TRealRect& extents)
+{
+    const auto fitted = [&extents](QRect r) {
+        FitRectToAspect(r, extents, true, false);
+        return r;
+    };
+    if (!fitted(area).intersects(keepClear))
+        return area;
+    const QRect candidates[] = {
+        QRect(QPoint(area.left(), area.top()), QPoint(keepClear.left() - 1, area.bottom())),
+        QRect(QPoint(keepClear.right() + 1, area.top()), area.bottomRight()),
+        QRect(area.topLeft(), QPoint(area.right(), keepClear.top() - 1)),
+        QRect(QPoint(area.left(), keepClear.bottom() + 1), area.bottomRight()),
+    };
+    QRect best;
+    for (const QRect& c : candidates)
+        if (c.isValid() && fitted(c).width() > fitted(best).width())
+            best = c;
+    return best.isValid() ? best : area;
+}
+
+void PaintTankDrawing(const TDXFDrawing* drawing, const QRect& area, QPainter& canvas, double dpi,
+                      const QRect& keepClear)
 {
     if (!drawing || !drawing->Items.First()) {
         canvas.drawText(area, Qt::AlignCenter, QStringLiteral("Brak rysunku zbiornika"));
@@ -451,7 +474,8 @@ void PaintTankDrawing(const TDXFDrawing* drawing, const QRect& area, QPainter& c
     QPen pen(Qt::black);
     pen.setWidth(std::max(1, int(std::lround(TankPenMm / 25.4 * dpi))));
     canvas.setPen(pen);
-    drawing->PaintTo(canvas, area, true, false);
+    drawing->PaintTo(canvas, keepClear.isEmpty() ? area : AreaClearOf(area, keepClear, drawing->GetExtents()), true,
+                     false);
 }
 
 } // namespace StationReport

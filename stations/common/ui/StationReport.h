@@ -8,6 +8,7 @@
 #include "pump/Pompa.h"
 #include "DutyRecord.h"
 #include "QRShape.h"
+#include "RealPointRec.h"
 
 #include <QColor>
 #include <QFont>
@@ -247,7 +248,15 @@ void BuildDiagramBoxes(TQRBand* band, const TReportHost* host, int powerTop);
 std::vector<TDataRow> MotorRows(std::function<TPompa*()> pump, std::function<QString()> motorEta);
 
 // The drawing shrunk to its proportions from area's top-left corner, lines
-// 0.2 mm wide but at least a device pixel; a text when there is none.
-void PaintTankDrawing(const TDXFDrawing* drawing, const QRect& area, QPainter& canvas, double dpi);
+// 0.2 mm wide but at least a device pixel; a text when there is none. Where
+// it would meet keepClear (the data printed over the box), it is drawn in
+// the part of area beside or under keepClear that holds it largest.
+void PaintTankDrawing(const TDXFDrawing* drawing, const QRect& area, QPainter& canvas, double dpi,
+                      const QRect& keepClear = {});
+// Where a drawing of the given extents goes in area so that it stays off
+// keepClear: its place shrunk to its proportions from area's top-left
+// corner when that misses keepClear, else the part of area left of, right
+// of, above or under keepClear in which it is largest (device pixels).
+QRect AreaClearOf(const QRect& area, const QRect& keepClear, const TRealRect& extents);
 
 } // namespace StationReport

@@ -43,21 +43,21 @@ inline constexpr int LabelWidth = 60, LabelHeight = 12;
 // One pump outside a traffic path; every other variant starts from it. The
 // marks this picture does not show have their places on the others.
 inline constexpr TPlace BasePlaces[] = {
-    {RzPokr, 440, 146},  {H2, 441, 184},      {RzTer, 399, 180},   {RzKol, 550, 249},  {Rura, 420, 267},
-    {Rura2, 420, 254},   {Rura3, 420, 241},   {RzTlo, 460, 285},   {Lrury, 412, 329},  {Pkt, 600, 319},
-    {RysHz, 526, 363},   {PozTlo, 526, 385},  {Halarm, 419, 416},  {Hret1, 416, 442},  {Hret2, 416, 429},
-    {Hret3, 416, 416},   {Dno, 401, 486},     {Hmin, 431, 496},    {Posad, 515, 493},  {Pompa, 242, 404},
-    {LiPomp, 258, 419},  {RysDw, 277, 529},   {Drd1, 150, 367},    {RzDop, 151, 389},  {PozDop, 76, 458},
+    {RzPokr, 440, 146},  {H2, 470, 184},      {RzTer, 410, 176},   {RzKol, 550, 249},  {Rura, 420, 267},
+    {Rura2, 420, 253},   {Rura3, 420, 239},   {RzTlo, 460, 285},   {Lrury, 412, 329},  {Pkt, 600, 319},
+    {RysHz, 526, 363},   {PozTlo, 526, 385},  {Halarm, 426, 416},  {Hret1, 426, 442},  {Hret2, 426, 429},
+    {Hret3, 426, 416},   {Dno, 416, 486},     {Hmin, 446, 503},    {Posad, 515, 493},  {Pompa, 258, 262},
+    {LiPomp, 258, 278},  {RysDw, 277, 529},   {Drd1, 150, 367},    {RzDop, 151, 389},  {PozDop, 76, 458},
     {Drd2, 150, 279},    {RzDop2, 151, 301},  {Drd3, 150, 323},    {RzDop3, 151, 345}, {KatNapl2, 420, 690},
-    {KatNapl3, 120, 690}, {KatRozdziel, 272, 801}, {KatNapl1, 267, 771}, {KatWentyl, 281, 738},
-    {LRozdziel, 162, 733}, {LWentyl, 222, 620}, {RzLew, 548, 205},  {LLew, 470, 345}};
+    {KatNapl3, 120, 690}, {KatRozdziel, 272, 801}, {KatNapl1, 267, 771}, {KatWentyl, 272, 586},
+    {LRozdziel, 162, 733}, {LWentyl, 222, 620}, {RzLew, 590, 204},  {LLew, 470, 345}};
 // In a traffic path the plan's labels make room for the ventilation and
 // the distribution cabinet.
-inline constexpr TPlace TrafficPlaces[] = {{KatRozdziel, 278, 761}, {KatNapl1, 276, 798}};
+inline constexpr TPlace TrafficPlaces[] = {{KatRozdziel, 200, 752}, {KatNapl1, 276, 798}};
 // Two and three pumps of a rain-water station: one retention band per pump
 // between the switch-off level and the alarm reserve.
-inline constexpr TPlace TwoPumpPlaces[] = {{Halarm, 419, 394}, {Hret2, 416, 418}};
-inline constexpr TPlace ThreePumpPlaces[] = {{Halarm, 419, 372}, {Hret3, 416, 395}, {Hret2, 416, 418}};
+inline constexpr TPlace TwoPumpPlaces[] = {{Halarm, 426, 394}, {Hret2, 426, 418}};
+inline constexpr TPlace ThreePumpPlaces[] = {{Halarm, 426, 372}, {Hret3, 426, 395}, {Hret2, 426, 418}};
 
 // Whether the variant shows the mark: the ventilation and the cabinet in a
 // traffic path, the siphon with one, a retention band per pump.

@@ -15,10 +15,12 @@
 #include "QRImage.h"
 #include "QRLabel.h"
 #include "QRPrinter.h"
+#include "ReportPages.h"
 #include "SysUtils.h"
 #include "UserNumber.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -336,5 +338,60 @@ TEST_F(KvzRap, TwelveLongNamedElementsKeepEachRowWholeInEveryTable)
         // The fixture's pipe is element 1.
         EXPECT_TRUE(HasElementRow(text, i, QString::number(i + 1), QString::number(10 + i), F(100 + i, "0.0"))) << i;
         EXPECT_GE(text.count(LongElementName(i).section(u' ', 0, 5)), 3) << i; // the schematic names pipes too
+    }
+}
+
+// The schematic's values sit on their lines: the pump's name was written over
+// the tank's wall, its count struck by a level line, and the bottom's level
+// and the lowest switch-off height ran into each other. Each value's text, as
+// wide as it prints, meets neither the picture nor another value.
+TEST_F(KvzRap, SchematicValuesKeepClearOfThePictureAndOfEachOther)
+{
+    const struct {
+        TPPS_KvzZad::TPPSRodzaj kind;
+        int pumps;
+        bool outside, siphon;
+    } cases[] = {{TPPS_KvzZad::ppsSciek, 2, true, false},
+                 {TPPS_KvzZad::ppsSciek, 3, false, true},
+                 {TPPS_KvzZad::ppsDeszcz, 2, false, false},
+                 {TPPS_KvzZad::ppsDeszcz, 3, true, true},
+                 {TPPS_KvzZad::ppsDeszcz, 3, false, false}};
+    namespace K = KvzSchematic;
+    // A pipe's description as long as its place takes.
+    task_->GetKopTlocz()->ElList()->GetElem(0)->SetNazwa(QStringLiteral("Rura ciśnieniowa PE 110"));
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Station(c.kind, c.pumps, c.outside, c.siphon));
+        rap_->Generate();
+        const QString variant = rap_->SchematicFile();
+        // The picture prints stretched over the frame from twice its size.
+        const QImage& drawn = rap_->RysunekZbiornika->Picture();
+        QImage picture(drawn.size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).drawImage(0, 0, drawn);
+        ASSERT_EQ(picture.size(), QSize(2 * K::FrameWidth, 2 * K::FrameHeight)) << variant.toStdString();
+        std::vector<std::pair<int, QRectF>> texts; // mark, the text's box in the band
+        for (int m = 0; m < K::MarkCount; ++m) {
+            TQRLabel* label = rap_->SchematicLabel(K::TMark(m));
+            if (!label->Enabled())
+                continue;
+            QString text;
+            label->OnPrint(text);
+            if (text.isEmpty())
+                continue;
+            QFont font = label->Font();
+            font.setPixelSize(int(std::lround(font.pointSizeF() * 96 / 72)));
+            const QFontMetricsF metrics(font);
+            texts.emplace_back(m, QRectF(label->Left(), label->Top(), metrics.horizontalAdvance(text),
+                                         metrics.ascent() + metrics.descent()));
+        }
+        for (const auto& [m, box] : texts) {
+            const QRect under = QRectF((box.left() - K::FrameLeft) * 2, (box.top() - K::FrameTop) * 2,
+                                       box.width() * 2, box.height() * 2)
+                                    .toAlignedRect();
+            EXPECT_EQ(InkBox(picture, under, 230), QRect()) << variant.toStdString() << ": " << K::Names[size_t(m)];
+            for (const auto& [other, otherBox] : texts)
+                EXPECT_TRUE(other == m || !box.intersects(otherBox))
+                    << variant.toStdString() << ": " << K::Names[size_t(m)] << " and " << K::Names[size_t(other)];
+        }
     }
 }

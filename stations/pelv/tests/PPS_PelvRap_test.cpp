@@ -8,6 +8,8 @@
 #include "hydraulics/ElemUnit.h"
 #include "LongElements.h"
 #include "PdfText.h"
+#include "QRPaintBox.h"
+#include "ReportPages.h"
 #include "pump/Pompa.h"
 #include "PelvSampleStation.h"
 #include "SampleMakers.h"
@@ -188,4 +190,28 @@ TEST_F(PelvRapTest, EveryPageFooterGivesTheMakersAddressAndTelephone)
             EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
         EXPECT_TRUE(page.contains(QStringLiteral("www.pelvon.example.pl")));
     }
+}
+
+// A shallow tank's drawing is wider than tall: shrunk to the box's width it
+// put its plan view and the plan's angle over the tank data at the box's
+// upper right.
+TEST_F(PelvRapTest, AShallowTanksDrawingStaysOffTheTankData)
+{
+    task_.Rz_dopl = 99.4;
+    task_.Rz_tlocz = 99.5;
+    task_.Rz_kolt = 101;
+    task_.AutoDesign(true);
+    ASSERT_LT(task_.Hzb, 2.5) << "a shallow tank";
+    const TQRPaintBox& box = *rap_.ZbiornikPaintBox;
+    QImage image(box.Width(), box.Height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    box.OnPrint(image.rect(), painter, 96);
+    painter.end();
+    // The data: captions from x 404 of the band, ten rows under the heading
+    // from y 8, in the box 4 pixels from the band's corner.
+    const QRect data = QRect(QPoint(404, 8), QPoint(688, 8 + 24 + 10 * 17)).translated(-4, -4);
+    EXPECT_EQ(InkBox(image, data), QRect());
+    const QRect drawing = InkBox(image, image.rect());
+    EXPECT_GT(drawing.width(), box.Width() / 3) << "the drawing is not shrunk away";
 }

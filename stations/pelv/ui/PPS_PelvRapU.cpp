@@ -9,6 +9,7 @@
 #include "QRShape.h"
 
 #include <QWidget>
+#include <cmath>
 
 using namespace StationReport;
 
@@ -197,9 +198,12 @@ void TPPS_PelvRap::BuildTankPage()
     ZbiornikPaintBox->OnPrint = [this](const QRect& area, QPainter& canvas, double dpi) {
         ZbiornikPaintBoxPrint(area, canvas, dpi);
     };
-    BuildDataColumn(ChildBand2, {.captionLeft = 404, .valueLeft = 619, .valueWidth = 60, .unitLeft = 0,
-                                 .headingBold = true},
-                    8, TankRows(&zad_));
+    const int rowsBottom = BuildDataColumn(ChildBand2, {.captionLeft = 404, .valueLeft = 619, .valueWidth = 60,
+                                                        .unitLeft = 0, .headingBold = true},
+                                           8, TankRows(&zad_));
+    // The tank data over the box's upper right part, a few pixels round it.
+    tankData_ = QRect(QPoint(404 - 8, 0), QPoint(BandWidth, rowsBottom + 8))
+                    .translated(-ZbiornikPaintBox->Left(), -ZbiornikPaintBox->Top());
 }
 
 void TPPS_PelvRap::BuildFooter()
@@ -239,5 +243,9 @@ void TPPS_PelvRap::ZbiornikPaintBoxPrint(const QRect& area, QPainter& canvas, do
     // tank here would change the task's levels and results behind the user.
     if (tank && !tank->HasDrawing())
         tank->BuildDrawing();
-    PaintTankDrawing(tank ? tank->Drawing() : nullptr, area, canvas, dpi);
+    // The data's place in the box, on the device as the box is.
+    const double scale = area.width() / double(ZbiornikPaintBox->Width());
+    const QRect keepClear(area.left() + int(tankData_.left() * scale), area.top() + int(tankData_.top() * scale),
+                          int(std::ceil(tankData_.width() * scale)), int(std::ceil(tankData_.height() * scale)));
+    PaintTankDrawing(tank ? tank->Drawing() : nullptr, area, canvas, dpi, keepClear);
 }

@@ -10,6 +10,7 @@
 #include "RaportPustyU.h"
 
 #include <QPointer>
+#include <QRect>
 
 class TQRPaintBox;
 
@@ -46,4 +47,6 @@ private:
     void ZbiornikPaintBoxPrint(const QRect& area, QPainter& canvas, double dpi);
 
     QPointer<TPPS_PelvZad> zad_;
+    // Where the tank data stands in the tank box (design pixels of the box).
+    QRect tankData_;
 };

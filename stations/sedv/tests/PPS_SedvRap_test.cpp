@@ -10,6 +10,7 @@
 #include "LongElements.h"
 #include "PdfText.h"
 #include "QRPrinter.h"
+#include "ReportPages.h"
 #include "SedvSampleStation.h"
 #include "SysUtils.h"
 
@@ -185,5 +186,26 @@ TEST_F(SedvRapTest, EveryPageFooterGivesTheMakersAddressAndTelephone)
         for (const QString& line : address)
             EXPECT_TRUE(page.contains(line)) << line.toStdString() << "\n" << page.toStdString();
         EXPECT_FALSE(page.contains(QStringLiteral("Sekretariat:")));
+    }
+}
+
+// The header's box was closed at its bottom only by the title's line on page
+// 1: page 2 began with an open box under the maker's pictures.
+TEST_F(SedvRapTest, TheHeaderBoxIsClosedAtItsBottomOnEveryPage)
+{
+    task_.Li_Pomp = 2;
+    rap_.Prepare();
+    rap_.Generate();
+    const TQRPrinter& printer = *rap_.QRPrinter();
+    ASSERT_EQ(printer.PageCount(), 2);
+    // Page 12.7 mm from the top and 10 mm from the left at 96 dpi; the
+    // header 70 pixels high, 708 wide. Under the address lines only the
+    // box's bottom line may be seen, across the whole box.
+    constexpr int Top = 48, Left = 38, HeaderHeight = 70, Width = 708;
+    for (int page = 1; page <= 2; ++page) {
+        const QImage image = RenderPage(printer, page);
+        const QRect ink = InkBox(image, QRect(Left + 240, Top + HeaderHeight - 8, Width - 250, 14));
+        EXPECT_GE(ink.width(), Width - 252) << "page " << page;
+        EXPECT_LE(ink.height(), 2) << "page " << page << ": one line, not two side by side";
     }
 }

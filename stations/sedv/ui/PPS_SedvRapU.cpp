@@ -102,13 +102,13 @@ void TPPS_SedvRap::BuildHeader()
     Naglowek->SetHeight(70);
     QRLogoFirmyTr->SetBounds(0, 0, 220, 70);
     QRAdresFirmy->SetBounds(257, 0, 450, 70);
-    FrameBand(Naglowek, BandWidth, {.left = true, .top = true, .right = true});
+    // The box closes at its bottom on every page, whichever band follows it.
+    FrameBand(Naglowek, BandWidth, {true, true, true, true});
 }
 
 void TPPS_SedvRap::BuildTitle()
 {
     TytulNaPustym->SetHeight(70);
-    FrameBand(TytulNaPustym, BandWidth, {.top = true});
     Text(TytulNaPustym, 0, 20, QStringLiteral("ZADANIE: Przepompownia ścieków typ SEDRIN"), 13);
     Text(TytulNaPustym, 0, 44, QStringLiteral("PROJEKT:"), 13);
     Emphasize(Value(TytulNaPustym, 90, 44, 600, [this] { return ProjectName(zad_); }, Qt::AlignLeft), 13, false);

@@ -80,8 +80,8 @@ TEST(KvzSampleData, EverySchematicHasLinesWhereTheReportPrintsItsValues)
     // Places of the labels on one pump's pictures.
     const struct {
         int left, top;
-    } places[] = {{440, 146}, {441, 184}, {550, 249}, {420, 267}, {460, 285}, {412, 329}, {526, 363},
-                  {419, 416}, {416, 442}, {515, 493}, {277, 529}, {150, 367}, {151, 389}, {76, 458}};
+    } places[] = {{440, 146}, {470, 184}, {550, 249}, {420, 267}, {460, 285}, {412, 329}, {526, 363},
+                  {426, 416}, {426, 442}, {515, 493}, {277, 529}, {150, 367}, {151, 389}, {76, 458}};
     for (const char* name : {"PW1_T", "PW1_P_L"}) {
         const QImage picture = Render(img.filePath(QLatin1String(name) + ".svg"));
         for (const auto& p : places)
