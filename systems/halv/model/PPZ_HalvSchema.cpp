@@ -9,7 +9,6 @@
 #include "SysUtils.h"
 
 #include <QImage>
-#include <QPainterPath>
 #include <QPaintDevice>
 #include <cmath>
 
@@ -141,9 +140,14 @@ void TPPZ_HalvZad::DrawStation(QPainter& painter, TSchemaLabels& labels, int x, 
         painter.drawArc(ellipse, 0, 180 * 16);
         painter.setPen(SchemaPen(r45B_->Selected));
         painter.drawArc(ellipse, 180 * 16, 180 * 16);
-        QPainterPath outline;
-        outline.addEllipse(ellipse);
-        labels.AddCurve(outline.toFillPolygon());
+        // The curve as its labels see it: close chords, a few hundredths of
+        // a pixel inside the arcs.
+        QPolygonF outline;
+        const QPointF centre = QRectF(ellipse).center();
+        const double rx = ellipse.width() / 2.0, ry = ellipse.height() / 2.0;
+        for (int k = 0; k <= 64; ++k)
+            outline << centre + QPointF(rx * std::cos(k * M_PI / 32), -ry * std::sin(k * M_PI / 32));
+        labels.AddCurve(outline);
     } else {
         r45A_->Draw(painter, labels, {x, ymid}, {x + dx, ymid}, PipeLabel(r45A_));
     }

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -16,18 +15,6 @@ double SegmentDistance(const QPointF& p, const QLineF& line)
     const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - line.p1(), d) / length2, 0.0, 1.0) : 0.0;
     const QPointF v = p - (line.p1() + t * d);
     return std::sqrt(QPointF::dotProduct(v, v));
-}
-
-bool SegmentMeets(const QLineF& line, const QRectF& r)
-{
-    if (r.contains(line.p1()) || r.contains(line.p2()))
-        return true;
-    const QLineF edges[] = {{r.topLeft(), r.topRight()},
-                            {r.topRight(), r.bottomRight()},
-                            {r.bottomRight(), r.bottomLeft()},
-                            {r.bottomLeft(), r.topLeft()}};
-    return std::any_of(std::begin(edges), std::end(edges),
-                       [&](const QLineF& e) { return line.intersects(e, nullptr) == QLineF::BoundedIntersection; });
 }
 
 } // namespace
@@ -79,24 +66,6 @@ QRectF TSchemaShape::Bounds() const
     for (const QLineF& line : lines)
         bounds |= QRectF(line.p1(), line.p2()).normalized().adjusted(-radius, -radius, radius, radius);
     return bounds;
-}
-
-bool TSchemaShape::Meets(const QRectF& r) const
-{
-    if (!box.isNull() && box.intersects(r))
-        return true;
-    return std::any_of(lines.cbegin(), lines.cend(), [&](const QLineF& line) {
-        return radius > 0 ? SchemaBoxDistance(line.p1(), r) < radius : SegmentMeets(line, r);
-    });
-}
-
-bool TSchemaShape::EndsOn(const TSchemaShape& other) const
-{
-    // A curve ends a little beyond its node; a tank's pipe starts at its middle.
-    constexpr double kSlack = 3;
-    return std::any_of(lines.cbegin(), lines.cend(), [&](const QLineF& line) {
-        return other.Distance(line.p1()) <= kSlack || other.Distance(line.p2()) <= kSlack;
-    });
 }
 
 QPen SchemaPen(bool selected)

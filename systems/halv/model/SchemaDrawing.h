@@ -28,10 +28,6 @@ struct TSchemaShape {
     double Distance(const QPointF& p) const;
     // A box around all of the element.
     QRectF Bounds() const;
-    // Whether the element reaches into the rectangle.
-    bool Meets(const QRectF& r) const;
-    // Whether one of its lines ends on the other element (a node's pipes).
-    bool EndsOn(const TSchemaShape& other) const;
 };
 
 // Pen width and brush of the painter are restored when this goes.

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -15,19 +14,22 @@ namespace {
 // How far a node's or tank's label may move from its own place [px], and
 // how far a pipe's label may move along its pipe and away from it.
 constexpr int kReachX = 45, kReachY = 30, kReachAlong = 160, kReachAway = 30;
-// A label's middle stays at least this much nearer its own element [px],
-// so that no label reads as its neighbour's.
-constexpr double kNearer = 3.5;
-// Covering another element's pipe counts as covering this many pixels more.
-constexpr int kForeignCost = 100000;
-// Placings tried, each with the labels that strayed from their elements
-// first, the more often the earlier.
-constexpr int kAttempts = 20;
+// A label's middle stays at least this much nearer its own element than any
+// other [px], so that no label reads as its neighbour's; at its own place,
+// where the rows' spacing puts it, by a pixel.
+constexpr double kNearer = 2.5, kNearerAtHome = 1;
+// Placings tried, each with the labels that found no clear place first,
+// the more often the earlier; and how many in a row may leave no fewer
+// such labels before the best so far is taken.
+constexpr int kAttempts = 20, kAttemptsStill = 4;
+// A label that finds no place nearer its own element than any other counts
+// as this many that stand over lines.
+constexpr int kAmbiguous = 1000;
 
 constexpr QRgb kPaper = 0xFFFFFFFFu, kLine = 0xFF000000u;
 
-// Pixels of a picture that pass a test, as a summed-area table, to count
-// them in a box.
+// Pixels of a picture that pass a test of their place and colour, as a
+// summed-area table, to count them in a box.
 class TPixelTable {
 public:
     template <class Test>
@@ -39,7 +41,7 @@ public:
             const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
             int row = 0;
             for (int x = 0; x < w_; ++x) {
-                row += test(line[x] | 0xFF000000u);
+                row += test(x, y, line[x] | 0xFF000000u);
                 At(x + 1, y + 1) = At(x + 1, y) + row;
             }
         }
@@ -127,171 +129,184 @@ std::vector<QPoint> MovesAlong(const QLineF& pipe, const QRect& ink)
     return moves;
 }
 
+// Which pixels lie within a pixel of a symbol's box (not a pipe's), row by row.
+std::vector<bool> SymbolsArea(const QSize& size, const QVector<TSchemaShape>& shapes)
+{
+    std::vector<bool> area(size_t(size.width()) * size_t(size.height()), false);
+    for (const TSchemaShape& shape : shapes) {
+        if (shape.IsPipe())
+            continue;
+        const QRect r = shape.Bounds().toAlignedRect().adjusted(-1, -1, 1, 1) & QRect(QPoint(), size);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                area[size_t(y) * size_t(size.width()) + size_t(x)] = true;
+    }
+    return area;
+}
+
 // One placing of the labels, in a given order, over the drawing without them.
 class TLabelPlacer {
 public:
     TLabelPlacer(const QImage& drawing, const QVector<TSchemaShape>& shapes, const QList<TSchemaPending>& labels);
 
     // The labels placed in that order; strays are those that found no
-    // place nearer their own element than any other: they go where they
-    // cover the least.
-    QList<TSchemaLabel> Place(const QList<int>& order, QList<int>& strays) const;
+    // clear place: they stand over the fewest pixels of lines, which stay
+    // whole under them. Badness counts them, those that found no place
+    // nearer their own element than any other far more.
+    QList<TSchemaLabel> Place(const QList<int>& order, QList<int>& strays, int& badness) const;
 
 private:
-    // Where the label goes among the moves: the first place clear of the
-    // drawing, else the one that covers the least of the pipes and no
-    // symbol, never over another label; with near, only places nearer its
-    // own element. Covered is -1 when there is none.
+    // Where the label goes among its moves, and how many pixels of lines
+    // lie under it; crossed is -1 when no move qualifies.
     struct TChoice {
-        QPoint move;
-        int covered = -1;
+        size_t move = 0;
+        int crossed = -1;
     };
-    // Nearer its own element than other symbols and pipes, than those but
-    // the pipes it covers (on white), or anywhere.
-    enum TNear { NearAll, NearSymbols, Anywhere };
-    TChoice Search(int index, const std::vector<QPoint>& moves, TNear near, const QList<TSchemaLabel>& placed) const;
-    // A move that puts a node's label below its element.
-    bool Below(int index, const QPoint& move) const;
-    // Whether a symbol's colour lies within 2 px of the label's room (its
-    // own element may come within 1 px).
-    bool SymbolsNear(int index, const QRect& room) const;
-    // The label's element and, for a node or tank, the pipes ending on it.
-    QVector<bool> OwnShapes(const TSchemaPending& pending) const;
-    // Under covering (a label's room), other pipes may pass: they give way.
-    bool NearestToOwn(const QPointF& middle, int index, const QRect& covering = {}) const;
-    int CrossedOthers(const QRectF& room, int index) const;
+    // The first move clear of the drawing and nearer its own element than
+    // any other; else the one of those that stands over the fewest pixels
+    // of lines. Never over a symbol or another label.
+    TChoice Search(int index, const QList<TSchemaLabel>& placed) const;
+    // Where no place by its element is free of symbols and labels: the one
+    // that stands nearest its own element against the nearest other.
+    TChoice LeastAmbiguous(int index, const QList<TSchemaLabel>& placed) const;
+    QRect PlaceOf(int index, size_t move) const;
+    // Pixels of lines under the label at that move, its own symbol's but
+    // those under its text left out; -1 where it would leave the picture or
+    // come near a symbol (its own element may touch it). Kept once known.
+    int Crossed(int index, size_t move) const;
+    // How much nearer its own element than any other its middle stands [px]
+    // at that move. Kept once known.
+    double Lead(int index, size_t move) const;
+    // The part of r around the label's own symbol (none for a pipe).
+    QRect OwnZone(int index, const QRect& r) const;
+    static bool Meets(const QRect& place, const QList<TSchemaLabel>& placed);
 
     QRect paper_;
-    // Pipes are drawn black; symbols (nodes, tanks, pumps, the marker)
-    // have colour in them or at their edges.
-    TPixelTable ink_, colour_;
+    // All ink of the drawing; the ink of symbols (nodes, tanks, pumps, the
+    // marker): their colour, or any ink inside their boxes.
+    TPixelTable ink_, symbols_;
     const QVector<TSchemaShape>& shapes_;
     const QList<TSchemaPending>& labels_;
     QVector<QRectF> bounds_;
-    QVector<QVector<bool>> own_;
     std::vector<std::vector<QPoint>> moves_;
+    mutable std::vector<std::vector<int>> crossed_;
+    mutable std::vector<std::vector<double>> lead_;
 };
+
+constexpr int kUnknown = -2;
 
 TLabelPlacer::TLabelPlacer(const QImage& drawing, const QVector<TSchemaShape>& shapes,
                            const QList<TSchemaPending>& labels)
-    : paper_(drawing.rect()), ink_(drawing, [](QRgb c) { return c != kPaper; }),
-      colour_(drawing, [](QRgb c) { return c != kPaper && c != kLine; }), shapes_(shapes), labels_(labels)
+    : paper_(drawing.rect()), ink_(drawing, [](int, int, QRgb c) { return c != kPaper; }),
+      symbols_(drawing,
+               [within = SymbolsArea(drawing.size(), shapes), w = size_t(drawing.width())](int x, int y, QRgb c) {
+                   return c != kPaper && (c != kLine || within[size_t(y) * w + size_t(x)]);
+               }),
+      shapes_(shapes), labels_(labels)
 {
     for (const TSchemaShape& shape : shapes_)
         bounds_ << shape.Bounds();
     for (const TSchemaPending& pending : labels_) {
-        own_ << OwnShapes(pending);
         moves_.push_back(pending.pipe.isNull() ? MovesAboveFirst(pending.label.ink, bounds_[pending.element])
                                                : MovesAlong(pending.pipe, pending.label.ink));
+        crossed_.emplace_back(moves_.back().size(), kUnknown);
+        lead_.emplace_back(moves_.back().size(), std::numeric_limits<double>::quiet_NaN());
     }
 }
 
-bool TLabelPlacer::SymbolsNear(int index, const QRect& room) const
+QRect TLabelPlacer::PlaceOf(int index, size_t move) const
 {
-    const QRect near = room.adjusted(-2, -2, 2, 2) & paper_;
-    const QRect own = bounds_[labels_[index].element].toAlignedRect().adjusted(-2, -2, 2, 2) & near;
-    const QRect ownNear = own & room.adjusted(-1, -1, 1, 1);
-    return colour_.Count(near) - colour_.Count(own) + (ownNear.isEmpty() ? 0 : colour_.Count(ownNear)) != 0;
+    return labels_[index].label.ink.translated(moves_[size_t(index)][move]);
 }
 
-QVector<bool> TLabelPlacer::OwnShapes(const TSchemaPending& pending) const
+QRect TLabelPlacer::OwnZone(int index, const QRect& r) const
 {
-    QVector<bool> own(shapes_.size(), false);
-    const TSchemaShape& element = shapes_[pending.element];
-    own[pending.element] = true;
-    if (pending.pipe.isNull()) // a node's label may follow its pipes
-        for (qsizetype i = 0; i < shapes_.size(); ++i)
-            own[i] = own[i] || (shapes_[i].IsPipe() && shapes_[i].EndsOn(element));
-    return own;
+    const TSchemaShape& own = shapes_[labels_[index].element];
+    return own.IsPipe() ? QRect() : bounds_[labels_[index].element].toAlignedRect().adjusted(-2, -2, 2, 2) & r;
 }
 
-bool TLabelPlacer::NearestToOwn(const QPointF& middle, int index, const QRect& covering) const
+int TLabelPlacer::Crossed(int index, size_t move) const
 {
-    // Nearer its element than any other symbol, nearer its element or the
-    // element's own pipes than any other pipe.
-    const QVector<bool>& own = own_[index];
-    const double byElement = shapes_[labels_[index].element].Distance(middle);
-    double byOwn = byElement;
+    int& crossed = crossed_[size_t(index)][move];
+    if (crossed != kUnknown)
+        return crossed;
+    const QRect place = PlaceOf(index, move);
+    const auto count = [&](const TPixelTable& table, const QRect& r) { return r.isEmpty() ? 0 : table.Count(r); };
+    // Other symbols keep 3 px from the text, its own element may touch it.
+    const QRect room = place.adjusted(-1, -1, 1, 1) & paper_, near = room.adjusted(-2, -2, 2, 2) & paper_;
+    if (!paper_.contains(place)
+        || count(symbols_, near) - count(symbols_, OwnZone(index, near)) + count(symbols_, OwnZone(index, place)) != 0)
+        return crossed = -1;
+    return crossed = ink_.Count(room) - count(ink_, OwnZone(index, room)) + count(ink_, OwnZone(index, place));
+}
+
+double TLabelPlacer::Lead(int index, size_t move) const
+{
+    double& lead = lead_[size_t(index)][move];
+    if (!std::isnan(lead))
+        return lead;
+    const QPointF middle = QRectF(PlaceOf(index, move)).center();
+    const int element = labels_[index].element;
+    const double mine = shapes_[element].Distance(middle);
+    lead = std::numeric_limits<double>::max();
     for (qsizetype i = 0; i < shapes_.size(); ++i)
-        if (own[i])
-            byOwn = std::min(byOwn, shapes_[i].Distance(middle));
-    for (qsizetype i = 0; i < shapes_.size(); ++i) {
-        if (own[i] || (shapes_[i].IsPipe() && !covering.isNull() && shapes_[i].Meets(covering)))
-            continue;
-        const double mine = (shapes_[i].IsPipe() ? byOwn : byElement) + kNearer;
-        if (SchemaBoxDistance(middle, bounds_[i]) < mine && shapes_[i].Distance(middle) < mine)
-            return false;
-    }
-    return true;
+        if (i != element && SchemaBoxDistance(middle, bounds_[i]) < mine + lead)
+            lead = std::min(lead, shapes_[i].Distance(middle) - mine);
+    return lead;
 }
 
-int TLabelPlacer::CrossedOthers(const QRectF& room, int index) const
+bool TLabelPlacer::Meets(const QRect& place, const QList<TSchemaLabel>& placed)
 {
-    int crossed = 0;
-    for (qsizetype i = 0; i < shapes_.size(); ++i)
-        crossed += !own_[index][i] && bounds_[i].intersects(room) && shapes_[i].Meets(room);
-    return crossed;
+    const QRect room = place.adjusted(-1, -1, 1, 1);
+    return std::any_of(placed.cbegin(), placed.cend(), [&](const TSchemaLabel& other) { return other.ink.intersects(room); });
 }
 
-TLabelPlacer::TChoice TLabelPlacer::Search(int index, const std::vector<QPoint>& moves, TNear near,
-                                           const QList<TSchemaLabel>& placed) const
+TLabelPlacer::TChoice TLabelPlacer::Search(int index, const QList<TSchemaLabel>& placed) const
 {
-    const QRect ink = labels_[index].label.ink;
     TChoice choice;
-    int bestCost = std::numeric_limits<int>::max();
-    for (const QPoint& move : moves) {
-        const QRect place = ink.translated(move);
-        const QRect room = place.adjusted(-1, -1, 1, 1) & paper_;
-        if (!paper_.contains(place))
+    for (size_t move = 0; move < moves_[size_t(index)].size(); ++move) {
+        const int crossed = Crossed(index, move);
+        if (crossed < 0 || (choice.crossed >= 0 && crossed >= choice.crossed)
+            || Lead(index, move) < (moves_[size_t(index)][move].isNull() ? kNearerAtHome : kNearer)
+            || Meets(PlaceOf(index, move), placed))
             continue;
-        const int under = ink_.Count(room);
-        if (under >= bestCost || SymbolsNear(index, room)
-            || (near != Anywhere
-                && !NearestToOwn(QRectF(place).center(), index, near == NearSymbols ? room : QRect()))
-            || std::any_of(placed.cbegin(), placed.cend(),
-                           [&](const TSchemaLabel& other) { return other.ink.intersects(room); }))
-            continue;
-        const int cost = under == 0 ? 0 : under + kForeignCost * CrossedOthers(room, index);
-        if (cost >= bestCost)
-            continue;
-        choice = {move, under};
-        bestCost = cost;
-        if (cost == 0)
+        choice = {move, crossed};
+        if (crossed == 0)
             break;
     }
     return choice;
 }
 
-bool TLabelPlacer::Below(int index, const QPoint& move) const
+TLabelPlacer::TChoice TLabelPlacer::LeastAmbiguous(int index, const QList<TSchemaLabel>& placed) const
 {
-    return QRectF(labels_[index].label.ink).center().y() + move.y() > bounds_[labels_[index].element].bottom();
+    TChoice choice;
+    double best = -std::numeric_limits<double>::max();
+    for (size_t move = 0; move < moves_[size_t(index)].size(); ++move)
+        if (const int crossed = Crossed(index, move);
+            crossed >= 0 && Lead(index, move) > best && !Meets(PlaceOf(index, move), placed)) {
+            best = Lead(index, move);
+            choice = {move, crossed};
+        }
+    return choice;
 }
 
-QList<TSchemaLabel> TLabelPlacer::Place(const QList<int>& order, QList<int>& strays) const
+QList<TSchemaLabel> TLabelPlacer::Place(const QList<int>& order, QList<int>& strays, int& badness) const
 {
     QList<TSchemaLabel> placed;
+    badness = 0;
     for (int index : order) {
-        const std::vector<QPoint>& moves = moves_[size_t(index)];
-        TChoice choice = Search(index, moves, NearAll, placed);
-        if (labels_[index].pipe.isNull() && choice.covered >= 0 && Below(index, choice.move)) {
-            // Rather than below its node, a label stays on its side over
-            // another's pipe, which gives way under it.
-            std::vector<QPoint> onItsSide;
-            std::copy_if(moves.cbegin(), moves.cend(), std::back_inserter(onItsSide),
-                         [&](const QPoint& m) { return !Below(index, m); });
-            if (const TChoice over = Search(index, onItsSide, NearSymbols, placed); over.covered >= 0)
-                choice = over;
-        }
-        if (choice.covered < 0) // over other pipes, on white, rather than nearer another element
-            choice = Search(index, moves, NearSymbols, placed);
-        if (choice.covered < 0) { // no place by its own element: the least covered one
+        TChoice choice = Search(index, placed);
+        if (choice.crossed != 0) {
             strays << index;
-            choice = Search(index, Moves(), Anywhere, placed);
+            badness += choice.crossed < 0 ? kAmbiguous : 1;
         }
+        if (choice.crossed < 0)
+            choice = LeastAmbiguous(index, placed);
         TSchemaLabel label = labels_[index].label;
-        label.at += choice.move;
-        label.ink.translate(choice.move);
-        label.covers = choice.covered > 0;
+        const QPoint move = choice.crossed < 0 ? QPoint() : moves_[size_t(index)][choice.move];
+        label.at += move;
+        label.ink.translate(move);
+        label.crossing = choice.crossed != 0;
         placed << label;
     }
     return placed;
@@ -362,11 +377,8 @@ QList<TSchemaLabel> TSchemaLabels::Write(const QImage& drawing, TSchemaLabelsKep
     }
     if (key != kept.key)
         kept = {key, Place(drawing)};
-    for (const TSchemaLabel& label : std::as_const(kept.written)) {
-        if (label.covers) // the drawing gives way under the text
-            painter_.fillRect(label.ink.adjusted(-1, -1, 1, 1), Qt::white);
+    for (const TSchemaLabel& label : std::as_const(kept.written))
         SchemaText(painter_, label.at.x(), label.at.y(), label.text);
-    }
     return kept.written;
 }
 
@@ -381,13 +393,16 @@ QList<TSchemaLabel> TSchemaLabels::Place(const QImage& drawing) const
     const TLabelPlacer placer(drawing, shapes_, labels_);
     QVector<int> strayed(labels_.size(), 0);
     QList<TSchemaLabel> written;
-    qsizetype fewest = std::numeric_limits<qsizetype>::max();
-    for (int attempt = 0; attempt < kAttempts && fewest > 0; ++attempt) {
+    int least = std::numeric_limits<int>::max();
+    for (int attempt = 0, still = 0; attempt < kAttempts && least > 0 && still < kAttemptsStill; ++attempt) {
         QList<int> strays;
-        const QList<TSchemaLabel> placed = placer.Place(order, strays);
-        if (strays.size() < fewest) {
+        int badness = 0;
+        const QList<TSchemaLabel> placed = placer.Place(order, strays, badness);
+        ++still;
+        if (badness < least) {
             written = placed;
-            fewest = strays.size();
+            least = badness;
+            still = 0;
         }
         for (int stray : std::as_const(strays))
             ++strayed[stray];

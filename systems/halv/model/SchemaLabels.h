@@ -9,14 +9,14 @@
 class QImage;
 
 // A label as written: its text, the top-left corner of its line, the box
-// of its ink, where it was asked to stand, and whether it is written on
-// white over the drawing.
+// of its ink, where it was asked to stand, and whether lines of the drawing
+// run under it (it found no clear place; the lines stay whole).
 struct TSchemaLabel {
     QString text;
     QPoint at;
     QRect ink;
     QPoint home;
-    bool covers = false;
+    bool crossing = false;
 };
 
 // A label waiting for its place: the index of its element among the
@@ -34,16 +34,17 @@ struct TSchemaLabelsKept {
     QList<TSchemaLabel> written;
 };
 
-// The labels of one drawing of the schematic. With the 30 px rows they
-// would run into each other and into the symbols, so each is written at
-// the nearest place where it meets no other ink and its middle stays
-// nearer its own element than any other symbol, and nearer its element or
-// a node's own pipes than any other pipe, by a few pixels: a node's label
-// may follow its pipes, keeping above or beside its node (the side of its
-// own place, so a column of nodes reads alike) wherever there is room, a
-// pipe's label moves along its pipe first. Where no place is clear, the
-// one that covers the least of the pipes, on white. Labels never meet each
-// other nor a symbol.
+// The labels of one drawing of the schematic. Each stands at its own place
+// where that is clear of the drawing and of the other labels and nearer its
+// own element than any other; else at the nearest such place within reach,
+// a few pixels nearer its own element than any other (a node's or tank's
+// label above or beside its element first, so a column of nodes reads
+// alike; a pipe's label along its pipe). Where the 30 px rows leave no such
+// place (where the units' delivery pipes meet), the label stands, as much
+// nearer its own element, where the fewest pixels of lines run under it,
+// and the lines stay whole; where no place by its element is nearer it than
+// any other, where it stands nearest its own element against the nearest
+// other. Labels never meet each other nor a symbol, and never break a line.
 class TSchemaLabels {
 public:
     explicit TSchemaLabels(QPainter& painter) : painter_(painter) {}

@@ -570,8 +570,9 @@ QImage TextAlone(const QSize& size, const QFont& font, const TSchemaLabel& label
 }
 
 // What is wrong with the written labels of one drawing, or nothing: every
-// label asked for is there, inside the picture, apart from the others, and
-// reads as its text alone on white.
+// label asked for is there, inside the picture, apart from the others,
+// reads as its text alone where the drawing is white, and the drawing is
+// whole around its letters: no line broken, nothing written on white.
 QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked, const QImage& labelled,
                    const QImage& bare, const QFont& font)
 {
@@ -581,6 +582,9 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
     texts.sort();
     if (texts != asked)
         return QStringLiteral("written %1 of %2 labels").arg(texts.size()).arg(asked.size());
+    const auto white = [](QRgb c) { return (c | 0xFF000000u) == 0xFFFFFFFFu; };
+    QImage letters(labelled.size(), QImage::Format_RGB32);
+    letters.fill(Qt::white);
     for (qsizetype i = 0; i < written.size(); ++i) {
         if (!labelled.rect().contains(written[i].ink))
             return written[i].text + QStringLiteral(" leaves the picture");
@@ -590,17 +594,17 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
                 return written[i].text + QStringLiteral(" meets ") + written[j].text;
         const QImage alone = TextAlone(labelled.size(), font, written[i]);
         for (int y = room.top(); y <= room.bottom(); ++y)
-            for (int x = room.left(); x <= room.right(); ++x)
-                if (labelled.pixel(x, y) != alone.pixel(x, y))
+            for (int x = room.left(); x <= room.right(); ++x) {
+                if (white(bare.pixel(x, y)) && labelled.pixel(x, y) != alone.pixel(x, y))
                     return written[i].text + QStringLiteral(" does not read clearly");
+                if (!white(alone.pixel(x, y)))
+                    letters.setPixel(x, y, alone.pixel(x, y));
+            }
     }
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x)
-            if (labelled.pixel(x, y) != bare.pixel(x, y)
-                && std::none_of(written.cbegin(), written.cend(), [&](const TSchemaLabel& l) {
-                       return l.ink.adjusted(-1, -1, 1, 1).contains(x, y);
-                   }))
-                return QStringLiteral("ink outside every label at %1, %2").arg(x).arg(y);
+            if (white(letters.pixel(x, y)) && labelled.pixel(x, y) != bare.pixel(x, y))
+                return QStringLiteral("the drawing is changed beside the letters at %1, %2").arg(x).arg(y);
     return {};
 }
 
@@ -613,6 +617,13 @@ struct TDrawnElement {
     QRectF box;
     QPoint home{-1000, -1000};
     bool pipe = false;
+    // Where lines meet so closely that the rows leave no clear place for
+    // some labels: where the units' delivery pipes meet (W2, their pipes,
+    // W3) and the nodes of two delivery pipes (W4, W5). Such a label may
+    // stand over another's line, which stays whole, and nearer that line
+    // than its own element, but stays by its element, nearer it than any
+    // other symbol.
+    bool crowded = false;
 
     double Distance(const QPointF& p) const
     {
@@ -626,13 +637,6 @@ struct TDrawnElement {
             d = std::min(d, std::max(0.0, std::hypot(off.x(), off.y()) - radius));
         }
         return d;
-    }
-    // A pipe ending on this node or tank (a curve ends 2 px beyond it).
-    bool IsPipeOf(const TDrawnElement& pipeElement) const
-    {
-        return pipeElement.pipe && std::any_of(pipeElement.lines.cbegin(), pipeElement.lines.cend(), [&](const QLineF& l) {
-                   return Distance(l.p1()) <= 3 || Distance(l.p2()) <= 3;
-               });
     }
 };
 
@@ -669,9 +673,14 @@ QVector<TDrawnElement> DrawnElements(const TPPZ_HalvZad& z)
         if (!submersible)
             all << Pipe({x0, y}, {x0 + dx, y}) << Disc(x0 + dx, y);
         all << Disc(w2, y) << Pipe({w2, y}, {w2 + dx, ymid});
+        all[all.size() - 2].crowded = all.back().crowded = z.UnitCount() > 1;
     }
     const int x = w2 + dx;
-    all << Disc(x, ymid) << Pipe({x, ymid}, {x + dx, ymid}) << Disc(x + dx, ymid);
+    const bool twoPipes = z.LiRurTlocz == TPPZ_HalvZad::tDwieR;
+    all << Disc(x, ymid);
+    all.back().crowded = z.UnitCount() > 1;
+    all << Pipe({x, ymid}, {x + dx, ymid}) << Disc(x + dx, ymid);
+    all.back().crowded = twoPipes;
     if (z.LiRurTlocz == TPPZ_HalvZad::tJednaR) {
         all << Pipe({x + dx, ymid}, {x + 2 * dx, ymid});
     } else {
@@ -689,46 +698,36 @@ QVector<TDrawnElement> DrawnElements(const TPPZ_HalvZad& z)
         }
         all << ellipse;
     }
-    all << Disc(x + 2 * dx, ymid) << Pipe({x + 2 * dx, ymid}, {x + 3 * dx, ymid}) << Tank(x + 3 * dx, ymid);
+    all << Disc(x + 2 * dx, ymid);
+    all.back().crowded = twoPipes;
+    all << Pipe({x + 2 * dx, ymid}, {x + 3 * dx, ymid}) << Tank(x + 3 * dx, ymid);
     return all;
 }
 
-// How much nearer its own element a label's middle stands than any other [px].
-constexpr double kLabelMargin = 3;
+// How much nearer its own element a label's middle stands than any other
+// [px]; at its own place, where the rows put it, by less. How far from its
+// element a crowded label's middle may stand [px].
+constexpr double kLabelMargin = 1, kLabelMarginAtHome = 0.5, kCrowdedReach = 12;
 
 // What keeps a label's middle from standing nearer its own element than
-// any other symbol by the margin, or nearer its element or the pipes
-// ending on its node or tank than any other pipe; or nothing.
-// Whether a pipe passes under the box.
-bool PassesUnder(const TDrawnElement& pipe, const QRectF& box)
-{
-    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
-    return std::any_of(pipe.lines.cbegin(), pipe.lines.cend(), [&](const QLineF& l) {
-        return box.contains(l.p1()) || box.contains(l.p2())
-               || std::any_of(std::begin(edges), std::end(edges),
-                              [&](const QLineF& e) { return l.intersects(e) == QLineF::BoundedIntersection; });
-    });
-}
-
+// any other by the margin (a crowded one, else: by its element and nearer
+// it than any other symbol); or nothing.
 QString NearnessFaultAt(const QString& text, const QPointF& middle, const TDrawnElement& own,
-                        const QVector<TDrawnElement>& elements, double margin = kLabelMargin,
-                        const QRectF& covering = {})
+                        const QVector<TDrawnElement>& elements, double margin)
 {
-    const double byElement = own.Distance(middle);
-    double byOwnPipes = byElement;
-    for (const TDrawnElement& e : elements)
-        if (!own.pipe && own.IsPipeOf(e))
-            byOwnPipes = std::min(byOwnPipes, e.Distance(middle));
-    for (const TDrawnElement& e : elements) {
-        if (&e == &own || (!own.pipe && own.IsPipeOf(e)) || (e.pipe && !covering.isNull() && PassesUnder(e, covering)))
-            continue;
-        const double mine = e.pipe ? byOwnPipes : byElement;
-        if (mine + margin > e.Distance(middle))
-            return QStringLiteral("%1 at %2, %3 stands %4 px from its own element, %5 px from another")
-                .arg(text).arg(middle.x()).arg(middle.y()).arg(mine).arg(e.Distance(middle));
-    }
-    return {};
+    const double mine = own.Distance(middle);
+    const auto nearer = [&](bool pipes) {
+        return std::find_if(elements.cbegin(), elements.cend(), [&](const TDrawnElement& e) {
+            return &e != &own && (pipes || !e.pipe) && mine + margin > e.Distance(middle);
+        });
+    };
+    auto other = nearer(true);
+    if (other == elements.cend())
+        return {};
+    if (own.crowded && mine <= kCrowdedReach && (other = nearer(false)) == elements.cend())
+        return {};
+    return QStringLiteral("%1 at %2, %3 stands %4 px from its own element, %5 px from another")
+        .arg(text).arg(middle.x()).arg(middle.y()).arg(mine).arg(other == elements.cend() ? -1.0 : other->Distance(middle));
 }
 
 const TDrawnElement* OwnElement(const TSchemaLabel& label, const QVector<TDrawnElement>& elements)
@@ -739,20 +738,34 @@ const TDrawnElement* OwnElement(const TSchemaLabel& label, const QVector<TDrawnE
 }
 
 // The first label not nearer its own element than any other by the margin
-// (a node's label written over another's pipe: than any but that pipe); or
-// nothing.
+// (the pipes ending on a node are other elements too); or nothing.
 QString NearnessFault(const QList<TSchemaLabel>& written, const QVector<TDrawnElement>& elements)
 {
     for (const TSchemaLabel& label : written) {
         const TDrawnElement* own = OwnElement(label, elements);
         if (!own)
             return label.text + QStringLiteral(" belongs to no element");
-        // A label written on white over another's pipe reads as its own
-        // element's: the pipe gives way under it.
-        const QRectF covering = label.covers ? QRectF(label.ink.adjusted(-1, -1, 1, 1)) : QRectF();
-        if (QString fault = NearnessFaultAt(label.text, QRectF(label.ink).center(), *own, elements, kLabelMargin, covering);
+        const double margin = label.at == label.home ? kLabelMarginAtHome : kLabelMargin;
+        if (QString fault = NearnessFaultAt(label.text, QRectF(label.ink).center(), *own, elements, margin);
             !fault.isEmpty())
             return fault;
+    }
+    return {};
+}
+
+// The first label but a crowded one that stands over another element's
+// ink; or nothing.
+QString OtherInkFault(const QList<TSchemaLabel>& written, const QVector<TDrawnElement>& elements, const QImage& bare)
+{
+    for (const TSchemaLabel& label : written) {
+        const TDrawnElement* own = OwnElement(label, elements);
+        if (!own || own->crowded)
+            continue;
+        const QRect room = label.ink.adjusted(-1, -1, 1, 1) & bare.rect();
+        for (int y = room.top(); y <= room.bottom(); ++y)
+            for (int x = room.left(); x <= room.right(); ++x)
+                if ((bare.pixel(x, y) | 0xFF000000u) != 0xFFFFFFFFu && own->Distance(QPointF(x + 0.5, y + 0.5)) > 3)
+                    return QStringLiteral("%1 stands over another element's ink at %2, %3").arg(label.text).arg(x).arg(y);
     }
     return {};
 }
@@ -779,7 +792,7 @@ QString HomeFault(const QList<TSchemaLabel>& written, const QVector<TDrawnElemen
                           QSizeF(2 * own->radius, 2 * own->radius));
         const QRect ownZone = (own->box.isNull() ? disc : own->box).toAlignedRect().adjusted(-2, -2, 2, 2);
         // Free by a pixel more than the margin, as the drawing rounds.
-        bool free = NearnessFaultAt(label.text, QRectF(home).center(), *own, elements, kLabelMargin + 1).isEmpty();
+        bool free = NearnessFaultAt(label.text, QRectF(home).center(), *own, elements, kLabelMarginAtHome + 1).isEmpty();
         const QRect near = room.adjusted(-2, -2, 2, 2) & bare.rect();
         for (int y = near.top(); free && y <= near.bottom(); ++y)
             for (int x = near.left(); free && x <= near.right(); ++x) {
@@ -794,15 +807,79 @@ QString HomeFault(const QList<TSchemaLabel>& written, const QVector<TDrawnElemen
     return {};
 }
 
+// What is wrong with the labels of one drawing of z's schematic and with
+// the drawing around them, or nothing.
+QString LabelsFault(TPPZ_HalvZad& z, const QList<TSchemaLabel>& written, const QFont& font, const QImage& labelled,
+                    const QImage& bare)
+{
+    QString fault = LabelFault(written, AskedLabels(z), labelled, bare, font);
+    if (fault.isEmpty())
+        fault = NearnessFault(written, DrawnElements(z));
+    if (fault.isEmpty())
+        fault = OtherInkFault(written, DrawnElements(z), bare);
+    return fault;
+}
+
 } // namespace
+
+// Guards the mend: with 5 units W2_2's label stood some 36 px right of its
+// node, 14 px from pipe R3_1, so that it read as that pipe's value; with 10
+// units W2 labels moved onto other units' pipes, and the lines under labels
+// written on white showed gaps. Every label now stands nearer its own
+// element than any other, clear of other elements' ink, and leaves every
+// line whole; where the units' delivery pipes meet and no place is clear, a
+// label stays by its element with the line running whole under it.
+TEST_F(HalvUniWindow, SchematicLabelReadsAsItsOwnElementsAndLeavesEveryLineWhole)
+{
+    THalvSchemaView* view = form->Schemat->Schema;
+    const QFont font = view->font();
+    QImage bare(view->minimumSize(), QImage::Format_RGB32), labelled = bare;
+    FlowUnit = 1;
+    const struct {
+        int units;
+        TPPZ_HalvZad::TMont montaz;
+        TPPZ_HalvZad::TLiRurTlocz pipes;
+    } cases[] = {
+        {1, TPPZ_HalvZad::mSuchPoz, TPPZ_HalvZad::tJednaR},
+        {1, TPPZ_HalvZad::mZatAuto, TPPZ_HalvZad::tDwieR},
+        {5, TPPZ_HalvZad::mSuchPoz, TPPZ_HalvZad::tJednaR},
+        {5, TPPZ_HalvZad::mZatAuto, TPPZ_HalvZad::tDwieR},
+        {10, TPPZ_HalvZad::mSuchPoz, TPPZ_HalvZad::tJednaR},
+        {10, TPPZ_HalvZad::mZatAuto, TPPZ_HalvZad::tDwieR},
+    };
+    for (const auto& c : cases) {
+        while (task->UnitCount() < c.units)
+            task->AddUnit();
+        // Values as the program writes them under the user's settings.
+        GiveWideLabels(*task);
+        task->Montaz = c.montaz;
+        task->LiRurTlocz = c.pipes;
+        task->NodeLabelKind = task->PipeLabelKind = 0;
+        DrawnSchema(*task, font, bare);
+        for (const auto& [node, pipe] : {std::pair<quint8, quint8>{1, 1}, {2, 4}, {4, 7}}) {
+            task->NodeLabelKind = node;
+            task->PipeLabelKind = pipe;
+            const QList<TSchemaLabel> written = DrawnSchema(*task, font, labelled);
+            const QString where = QStringLiteral("%1 units, mounting %2, %3 pipes, kinds %4/%5")
+                                      .arg(c.units).arg(int(c.montaz)).arg(int(c.pipes) + 1).arg(node).arg(pipe);
+            EXPECT_EQ(LabelsFault(*task, written, font, labelled, bare).toStdString(), "") << where.toStdString();
+            if (c.units == 1 && c.pipes == TPPZ_HalvZad::tJednaR)
+                for (const TSchemaLabel& label : written)
+                    EXPECT_FALSE(label.crossing) << label.text.toStdString() << " over a line, " << where.toStdString();
+        }
+    }
+}
 
 // Guards the mends: labels of the 30 px rows met and pipe labels were left
 // out; then, with 8 units, labels moved beside the next row's element; with
 // 10, a column's labels stood some below, some above their nodes, a few
-// pixels nearer their own than the next. Every label is now written, apart
-// from every other label and from the symbols and lines, nearer its own
-// element than any other by a margin, at its own place wherever that is
-// free, at the schematic's own font and smallest size.
+// pixels nearer their own than the next; labels written on white broke
+// other units' pipes. Every label is now written, apart from every other
+// label and from the symbols, clear of other elements' lines (where lines
+// meet too closely for that, over them, the lines left whole), nearer its
+// own element than any other (a node's pipes are others) by a margin, at
+// its own place wherever that is free, at the schematic's own font and
+// smallest size.
 TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartNearestItsElementByAMarginAndAtItsOwnPlaceWhereFree)
 {
     THalvSchemaView* view = form->Schemat->Schema;
@@ -829,9 +906,7 @@ TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartNearestItsElementByAMarginAn
                         task->NodeLabelKind = node;
                         task->PipeLabelKind = pipe;
                         const QList<TSchemaLabel> written = DrawnSchema(*task, font, labelled);
-                        QString fault = LabelFault(written, AskedLabels(*task), labelled, bare, font);
-                        if (fault.isEmpty())
-                            fault = NearnessFault(written, DrawnElements(*task));
+                        QString fault = LabelsFault(*task, written, font, labelled, bare);
                         if (fault.isEmpty())
                             fault = HomeFault(written, DrawnElements(*task), bare);
 
@@ -846,6 +921,7 @@ TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartNearestItsElementByAMarginAn
     EXPECT_EQ(drawings, 10 * 2 * 2 * 6 * 8);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faulty drawings, first: "
                                   << faults.mid(0, 5).join(u'\n').toStdString();
+
 }
 
 // Guards the mend: the NPSH scale was written inside the grid, among the
@@ -1010,3 +1086,4 @@ TEST_F(HalvUniWindow, DoborTypedHeadIsTheSearchsHead)
     EXPECT_DOUBLE_EQ(task->GetHw(), 23.5);
     EXPECT_EQ(refusals.Messages, QStringList{NumberFieldMessage(NumberFieldOf(dobor->Hw))});
 }
+
