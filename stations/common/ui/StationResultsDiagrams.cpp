@@ -8,6 +8,8 @@
 #include "pump/Pompa.h"
 #include "search/StdZadSzukPomp.h"
 
+#include <algorithm>
+
 
 namespace {
 
@@ -60,6 +62,9 @@ void TStationResultsDiagrams::SetPump(TStdZadSzukPomp& task)
     data->CreateDiagFun(QStringLiteral("H"), dFunWynH);
     data->CreateDiagFun(QStringLiteral("P"), dFunWynP);
     data->CreateDiagFun(QStringLiteral("ETA"), dFunWynEta);
+    // The curves' scales read with a decimal, more where their steps need.
+    for (TDiagFunction* fn : {dFunWynH, dFunWynP, dFunWynEta})
+        fn->SetDecYScale(std::max(1, fn->GetDecYScale()));
     for (TDiagram* d : {DiagWynH, DiagWynP}) {
         d->AdjustXScale(10, pump->GetQMax());
         d->Repaint();

@@ -447,6 +447,10 @@ TEST_F(DorvWindow, ResultsTabRowsOfOneToThreePumpsWithSchemesAndDiagrams)
     EXPECT_NE(tab->Wykresy->dFunWynH->Drawer(), nullptr);
     EXPECT_NE(tab->Wykresy->dFunWynP->Drawer(), nullptr);
     EXPECT_NE(tab->Wykresy->dFunWynEta->Drawer(), nullptr);
+    // Guards the mend: the pump's head curve brought its own scale, steps of
+    // 4 m read "32, 28, 24"; each scale reads with a decimal.
+    for (TDiagFunction* fn : {tab->Wykresy->dFunWynH, tab->Wykresy->dFunWynP, tab->Wykresy->dFunWynEta})
+        EXPECT_GE(fn->GetDecYScale(), 1) << fn->GetMaxYR();
 }
 
 TEST_F(DorvWindow, OptionsTabGroupsTheTolerancesParametersWeightsAndTheProbe)

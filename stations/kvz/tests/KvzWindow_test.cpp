@@ -2,6 +2,7 @@
 // generated sample data: typed data, the status bar's choices and dialogs,
 // every tab, the pump search, the simulation, the tank's DXF file and the
 // task saved and opened again.
+#include "DiagFunction.h"
 #include "ChartCheck.h"
 #include "DoplywPodKatemKvz.h"
 #include "EditN.h"
@@ -544,6 +545,8 @@ TEST_F(KvzWindow, FlowUnitChangeShowsFlowsInLitresPerSecond)
     EXPECT_EQ(form->LabQsJedn->text(), "Qs [l/s]");
     EXPECT_EQ(form->Wykresy->DiagHDescQjed->Text(), "Q [l/s]");
     EXPECT_NEAR(form->Wykresy->DiagWynH->GetXJednostki(), 1 / 3.6, 1e-12);
+    // The head scale reads with a decimal whatever steps the pump's curve brings.
+    EXPECT_GE(form->Wykresy->dFunWynH->GetDecYScale(), 1);
     // Typed in l/s, stored in m3/h: 10 l/s is 36 m3/h and shows as 10.00.
     ShowPage(QStringLiteral("Dane"));
     Type(form->EditQs, 10);

@@ -10,6 +10,7 @@
 #include "pump/WieloPompa.h"
 #include "pump/WieloPompaFuncCharData.h"
 
+#include <algorithm>
 
 TKvzResultsChart::TKvzResultsChart(QWidget* parent) : QObject(parent), pumpSet_(new TWieloPompa(&components_))
 {
@@ -60,6 +61,8 @@ void TKvzResultsChart::Update(TPPS_KvzZad& task)
     pumpSet_->SetParallelCount(n);
     if (TWieloPompaFuncCharData* data = pumpSet_->GetWPCharData())
         data->CreateDiagFun(QStringLiteral("H"), dFunWynH);
+    // The head scale reads with a decimal, more where its steps need.
+    dFunWynH->SetDecYScale(std::max(1, dFunWynH->GetDecYScale()));
     // The X axis reads in the user's unit.
     DiagWynH->SetXJednostki(M3hToFlowUnit(1));
     // The set's largest flow: n times the pump's.
