@@ -1,7 +1,5 @@
 #include "StationFormParts.h"
 
-#include <algorithm>
-
 #include "dxf/DXFDraws.h"
 #include "NumberEdit.h"
 #include "RysFrm.h"
@@ -18,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
