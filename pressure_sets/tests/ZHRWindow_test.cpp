@@ -41,6 +41,7 @@
 #include "MdiClient.h"
 #include "NonFiniteTexts.h"
 #include "PdfText.h"
+#include "ReportPages.h"
 #include "ChartExport.h"
 #include "ModalAnswers.h"
 #include "NumberEdit.h"
@@ -1186,4 +1187,26 @@ TEST_F(ZHRWindow, OscilloscopeScalesAreTheDaysAndGrowOnlyToHoldTheTrace)
     ExpectLeastScaleHolding(view->QScale, reachedQ, 10, view->width(), "Q reached");
     ExpectLeastScaleHolding(view->HScale, reachedH, 10, view->height(), "H reached");
     form->Symulacja->StopBtn->click();
+}
+
+// The report's title stood on the foot of the maker's logo.
+TEST_F(ZHRWindow, ReportTitleStandsClearOfTheMakersLogo)
+{
+    for (const QString& kind : {QStringLiteral("Zestaw hydroforowy  - ZORV"), QStringLiteral("Zestaw hydroforowy - VELM")}) {
+        TZHRZadForm* form = kind.endsWith(QStringLiteral("ZORV")) ? Open<TZHRZadForm>(kind) : Open<TZHRVelmZadForm>(kind);
+        ASSERT_NE(form, nullptr) << kind.toStdString();
+        form->PageControl->setCurrentIndex(4);
+        ASSERT_NE(form->Raport->Raport(), nullptr);
+        const QImage page = RenderPage(*form->Raport->Raport()->QRPrinter(), 1);
+        // Under the logo, from the page's top margin: the logo's rows of
+        // ink, then white, then the title's.
+        QList<bool> inked;
+        for (int y = 40; y < 150; ++y)
+            inked << !InkBox(page, QRect(38, y, 200, 1)).isEmpty();
+        const int logoEnd = int(inked.indexOf(false, inked.indexOf(true)));
+        ASSERT_GT(logoEnd, 0) << "no logo printed";
+        EXPECT_GE(inked.indexOf(true, logoEnd) - logoEnd, 6) << kind.toStdString();
+        form->Task()->SetModified(false);
+        form->close();
+    }
 }

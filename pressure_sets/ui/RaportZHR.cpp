@@ -56,14 +56,16 @@ TRaportZHR::TRaportZHR(QObject* owner, TZHRZad* task, const QString& title,
                        std::function<void(QPainter&, const QRect&)> schematic)
     : TRaportPusty(owner), task_(task), schematic_(std::move(schematic))
 {
-    TytulNaPustym->SetHeight(50);
+    // The title stands a little below the maker's logo, which fills the
+    // page header to its foot.
+    TytulNaPustym->SetHeight(56);
     Tytul = new TQRLabel(TytulNaPustym, title);
-    Tytul->SetBounds(0, 0, 700, 22);
+    Tytul->SetBounds(0, 6, 700, 22);
     QFont bold = Font();
     bold.setBold(true);
     Tytul->SetFont(bold);
     Projekt = new TQRLabel(TytulNaPustym);
-    Projekt->SetBounds(0, 24, 700, 20);
+    Projekt->SetBounds(0, 30, 700, 20);
     // Named as the title prints: the details are filled only after it, so a
     // first preview showed no project at all.
     TytulNaPustym->BeforePrint = [this](bool&) {

@@ -769,6 +769,38 @@ TEST(SiecZbReports, LongNamesWrapInTheirColumnsWithTheirValuesOnTheirRows)
             << k;
 }
 
+// "Ile" stood as near "Średnica [mm]" as the words of one caption stand.
+TEST(SiecZbReports, PipeDetailColumnCaptionsStandApart)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    TSiecZbZad task;
+    TSiecZbRura* pipe = task.AddBranch(task.Root(), 50, 50);
+    AddLongElements(*pipe->Kop(), 2);
+    const auto reports = CreateSiecZbReports(&task);
+    const auto pages = JoinSiecZbReports(reports, QStringLiteral("Sieć zbiorcza"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("siec.pdf"));
+    pages->ExportToPdf(pdf);
+    const QList<TPdfWord> all = PdfWords(pdf);
+    const auto ile = std::find_if(all.begin(), all.end(), [](const TPdfWord& w) { return w.text == QStringLiteral("Ile"); });
+    ASSERT_NE(ile, all.end()) << "no caption row";
+    QList<TPdfWord> row; // the caption row's words from left to right
+    std::copy_if(all.begin(), all.end(), std::back_inserter(row),
+                 [ile](const TPdfWord& w) { return w.page == ile->page && std::abs(w.box.top() - ile->box.top()) < 1; });
+    std::sort(row.begin(), row.end(), [](const TPdfWord& a, const TPdfWord& b) { return a.box.left() < b.box.left(); });
+    qsizetype at = 0;
+    double lastRight = -1;
+    for (const char* caption : {"Lp", "Nazwa", "Ile", "Średnica [mm]", "V [m/s]", "Opór [m]", "Liczba Rejnoldsa"}) {
+        const QStringList parts = QString::fromUtf8(caption).split(u' ');
+        ASSERT_EQ(row.value(at).text, parts.first()) << caption;
+        if (lastRight >= 0)
+            EXPECT_GE(row[at].box.left() - lastRight, 10) << caption << " stands apart from the caption before it";
+        at += parts.size();
+        lastRight = row[at - 1].box.right();
+    }
+}
+
 TEST(SiecZbReports, NetworkEfficiencyIsZeroWithoutPower)
 {
     TSiecZbZad task;

@@ -73,7 +73,7 @@ protected:
 class TSiecZbRapOporyDetale : public TSiecZbRapBase {
 public:
     TSiecZbRapOporyDetale()
-        : TSiecZbRapBase(QStringLiteral("Opory rur"), {0, 30, 260, 330, 420, 490, 570})
+        : TSiecZbRapBase(QStringLiteral("Opory rur"), {0, 30, 250, 310, 420, 490, 570})
     {
     }
 

@@ -10,6 +10,7 @@
 #include "hydraulics/KopZadU.h"
 #include "LongElements.h"
 #include "PdfText.h"
+#include "ReportPages.h"
 #include "QRLabel.h"
 #include "pump/Pompa.h"
 #include "SampleMakers.h"
@@ -306,6 +307,28 @@ TEST(DorvRaportPictures, HydraulicsPictureFollowsThePumpName)
         EXPECT_EQ(file, c.file) << c.name;
         EXPECT_EQ(caption, QString::fromUtf8(c.caption)) << c.name;
     }
+}
+
+// A table that begins a page stood on the header's bottom line: "Wydajność
+// obliczeniowa Q=" of the second and third tables touched it.
+TEST_F(DorvRaportTest, ATableThatBeginsAPageStandsClearOfTheHeader)
+{
+    AddLongElements(*task_.GetKopTlocz(), 5);
+    SetPumps(3);
+    full_.Generate();
+    const TQRPrinter& printer = *full_.QRPrinter();
+    // The page's top margin 12,7 mm at 96 dpi, the header 121 pixels high.
+    constexpr int HeaderBottom = 48 + 121 - 1, Left = 50, Width = 690;
+    int tablesOnTop = 0;
+    for (int page = 2; page <= printer.PageCount(); ++page) {
+        const QImage image = RenderPage(printer, page);
+        const QRect ink = InkBox(image, QRect(Left, HeaderBottom + 1, Width, 30));
+        if (ink.isEmpty())
+            continue;
+        ++tablesOnTop;
+        EXPECT_GE(ink.top() - HeaderBottom, 4) << "page " << page << " ink " << ink.x() << "," << ink.y();
+    }
+    EXPECT_GE(tablesOnTop, 1);
 }
 
 } // namespace

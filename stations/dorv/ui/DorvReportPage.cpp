@@ -130,10 +130,12 @@ TQRBand* BuildPump(TRaportPusty& report, TQRBand* parent, const TDorvPageLayout&
 }
 
 // Where the element band of n pumps running puts its parts: the first
-// carries the section heading, the others start that much higher.
+// carries the section heading, the others start that much higher, a
+// little below their top so a table that begins a page stands clear of
+// the page header.
 TElementBandLayout ElementLayout(int n)
 {
-    const int shift = n == 1 ? 0 : -26;
+    const int shift = n == 1 ? 0 : -22;
     TElementBandLayout layout;
     layout.heading = n == 1 ? QStringLiteral("Elementy układu tłocznego") : QString();
     layout.headingPointSize = HeadingPointSize;
