@@ -65,8 +65,9 @@ void TStationResultsDiagrams::SetPump(TStdZadSzukPomp& task)
     // The curves' scales read with a decimal, more where their steps need.
     for (TDiagFunction* fn : {dFunWynH, dFunWynP, dFunWynEta})
         fn->SetDecYScale(std::max(1, fn->GetDecYScale()));
+    // The Q axis covers the whole curve, not only the pump's allowed flows.
     for (TDiagram* d : {DiagWynH, DiagWynP}) {
-        d->AdjustXScale(10, pump->GetQMax());
+        d->AdjustXScale(10, data->GetQMax());
         d->Repaint();
     }
 }

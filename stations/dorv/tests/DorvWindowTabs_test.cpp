@@ -451,6 +451,13 @@ TEST_F(DorvWindow, ResultsTabRowsOfOneToThreePumpsWithSchemesAndDiagrams)
     // 4 m read "32, 28, 24"; each scale reads with a decimal.
     for (TDiagFunction* fn : {tab->Wykresy->dFunWynH, tab->Wykresy->dFunWynP, tab->Wykresy->dFunWynEta})
         EXPECT_GE(fn->GetDecYScale(), 1) << fn->GetMaxYR();
+    // Guards the mend: the Q axis ended at the pump's allowed flow, so the
+    // curves ran out of the frame and the "P" label, at the curve's end,
+    // stood off it. The axis covers the whole curve.
+    const double curveEnd = task->GetSelectedPompa()->GetCharData()->GetQMax();
+    ASSERT_GT(curveEnd, task->GetSelectedPompa()->GetQMax());
+    for (TDiagram* d : {tab->Wykresy->DiagWynH, tab->Wykresy->DiagWynP})
+        EXPECT_GE(d->GetMaxXR(), curveEnd - 1e-9);
 }
 
 TEST_F(DorvWindow, OptionsTabGroupsTheTolerancesParametersWeightsAndTheProbe)

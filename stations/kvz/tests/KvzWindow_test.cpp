@@ -978,6 +978,10 @@ TEST_F(KvzWindow, ResultsChartShowsItsTitlesAndReadableScalesInTheUsersFlowUnit)
     const auto texts = PaintedTexts(size, [&](QPainter& p) { chart->PaintTo(p, QRect(QPoint(0, 0), size), false); });
     ExpectReadableChart(texts, chart->GridClientRect(size),
                         {QStringLiteral("H [m]"), QStringLiteral("Q ") + GetFlowUnitLabel()});
+    // Guards the mend: the axis ended at the pumps' allowed flow, the set's
+    // curve running out of the frame. It covers the whole curve.
+    const double curveEnd = task->GetSelectedPompa()->GetCharData()->GetQMax() * task->Li_Pomp;
+    EXPECT_GE(chart->GetMaxXR(), curveEnd - 1e-9);
 }
 
 TEST_F(KvzWindow, TankDrawingSavesAsDxfAndItsPropertiesMarkTheTask)

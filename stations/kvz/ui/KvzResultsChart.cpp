@@ -59,14 +59,15 @@ void TKvzResultsChart::Update(TPPS_KvzZad& task)
     pumpSet_->SetPompa(pump);
     const int n = std::clamp(int(task.Li_Pomp), 1, 3);
     pumpSet_->SetParallelCount(n);
-    if (TWieloPompaFuncCharData* data = pumpSet_->GetWPCharData())
+    TWieloPompaFuncCharData* data = pumpSet_->GetWPCharData();
+    if (data)
         data->CreateDiagFun(QStringLiteral("H"), dFunWynH);
     // The head scale reads with a decimal, more where its steps need.
     dFunWynH->SetDecYScale(std::max(1, dFunWynH->GetDecYScale()));
     // The X axis reads in the user's unit.
     DiagWynH->SetXJednostki(M3hToFlowUnit(1));
-    // The set's largest flow: n times the pump's.
-    DiagWynH->AdjustXScale(10, pump->GetQMax() * n);
+    // The set's largest flow: the end of its whole curve.
+    DiagWynH->AdjustXScale(10, data ? data->GetQMax() : pump->GetH_QMax() * n);
     DiagHDescQjed->SetText(QStringLiteral("Q ") + GetFlowUnitLabel());
     // The system curves of more pumps than the station has draw nothing.
     for (int i = 1; i <= 3; ++i) {
