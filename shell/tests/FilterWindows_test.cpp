@@ -28,9 +28,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -506,5 +509,38 @@ TEST_F(FilterWindowsTest, WorkingAreasChartShowsItsTitlesAndReadableScales)
         ExpectReadableChart(texts, diagram->GridClientRect(size),
                             {QStringLiteral("Q ") + GetFlowUnitLabel(), QStringLiteral("H [m]")});
     }
+    form->close();
+}
+
+// Guards the mend: seven chosen types widened the criteria column inside a
+// window of the same width, so the picture's page lost its room (the
+// "Obszar pracy" tab cut behind scroll arrows), and the types' hint ran
+// past the hint box.
+TEST_F(FilterWindowsTest, ChosenTypesWidenTheWindowNotSqueezeThePictureAndHintsShowWhole)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    QWidget* frame = form->MdiSubWindow();
+    ASSERT_NE(frame, nullptr);
+    const auto expectHintsWhole = [form](const char* when) {
+        for (QWidget* panel : {form->ZastPanel, form->KonstrPanel, form->TypPanel}) {
+            form->HintMemo->setPlainText(panel->property("longHint").toString());
+            QCoreApplication::processEvents();
+            EXPECT_EQ(form->HintMemo->verticalScrollBar()->maximum(), 0) << when << " " << panel->objectName().toStdString();
+        }
+    };
+    expectHintsWhole("as opened");
+    const int pageWidth = form->PageControl->width();
+    const QStringList types = form->GetTask()->FoundTypy.mid(0, 7);
+    ASSERT_EQ(types.size(), 7);
+    form->ExecDialog = Choose(types);
+    form->TypyBtnClick();
+    QCoreApplication::processEvents();
+    EXPECT_GE(form->PageControl->width(), pageWidth);
+    QTabBar* tabs = form->PageControl->tabBar();
+    EXPECT_GE(tabs->width(), tabs->sizeHint().width()) << "every tab whole, no scroll arrows";
+    expectHintsWhole("with seven types");
+    const QStringList faults = LayoutFaults(frame, QStringLiteral("Pompy do ścieków"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     form->close();
 }

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -288,9 +289,30 @@ bool TFiltrPompForm::ChooseKeys(TKeyCheckListForm* dialog, const QStringList& fo
 void TFiltrPompForm::AfterChoice(QPushButton* button, const QStringList& captions, bool stricter)
 {
     button->setText(ChoiceCaption(captions));
+    KeepRoomBesideTheCriteria(button);
     if (!stricter)
         GetTask()->SetSzukajWLiscie(false);
     RunFilter();
+}
+
+// A longer choice widens the criteria column (its width is its text's):
+// the window grows by as much, and by the height the column needs, as far
+// as the area it stands in allows, so the picture's page keeps its room.
+void TFiltrPompForm::KeepRoomBesideTheCriteria(QWidget* changed)
+{
+    // The panels up from the changed button learn its new size now, not
+    // when their posted layout requests come.
+    for (QWidget* w = changed->parentWidget(); w && w != this; w = w->parentWidget())
+        w->updateGeometry();
+    QWidget* frame = MdiSubWindow() ? static_cast<QWidget*>(MdiSubWindow()) : window();
+    const QSize grow(std::max(0, LeftPanel->sizeHint().width() - LeftPanel->width()),
+                     std::max(0, minimumSizeHint().height() - height()));
+    if (grow.isNull())
+        return;
+    QSize size = frame->size() + grow;
+    if (const QWidget* area = frame->parentWidget())
+        size = size.boundedTo(area->size() - QSize(frame->x(), frame->y()));
+    frame->resize(size.expandedTo(frame->size()));
 }
 
 void TFiltrPompForm::ZastBtnClick()

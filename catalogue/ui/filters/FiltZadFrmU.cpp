@@ -23,9 +23,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 
@@ -67,7 +69,11 @@ TFiltrPompForm::TFiltrPompForm(QWidget* parent) : TZadForm(parent), items_(std::
     HintMemo = new QPlainTextEdit(hintPanel);
     HintMemo->setObjectName(QStringLiteral("HintMemo"));
     HintMemo->setReadOnly(true);
-    HintMemo->setMaximumHeight(60);
+    // Four lines (the longest hint's three and one more where the window's
+    // width wraps it), with the half line the memo keeps below its last.
+    HintMemo->setFixedHeight(int(std::ceil(4.5 * HintMemo->fontMetrics().lineSpacing() +
+                                           2 * HintMemo->document()->documentMargin())) +
+                             2 * HintMemo->frameWidth());
     hintLayout->addWidget(HintMemo);
     auto* statusPanel = new QWidget(this);
     auto* status = new QHBoxLayout(statusPanel);
@@ -109,7 +115,7 @@ TFiltrPompZad* TFiltrPompForm::GetTask() const { return qobject_cast<TFiltrPompZ
 
 QWidget* TFiltrPompForm::CreateCriteriaColumn()
 {
-    auto* column = new QWidget(this);
+    auto* column = LeftPanel = new QWidget(this);
     column->setObjectName(QStringLiteral("LeftPanel"));
     column->setAutoFillBackground(true);
     QPalette pal = column->palette();

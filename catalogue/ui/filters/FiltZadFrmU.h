@@ -76,6 +76,7 @@ public:
     QWidget* ZastPanel;
     QWidget* KonstrPanel;
     QWidget* TypPanel;
+    QWidget* LeftPanel; // the criteria column
     TEditN* Q_Edit;
     TEditN* H_Edit;
     TEditN* TempEdit;
@@ -117,6 +118,7 @@ private:
     // cancelled. Stricter tells whether every chosen key stays chosen.
     bool ChooseKeys(TKeyCheckListForm* dialog, const QStringList& found, QStringList& chosen, bool& stricter);
     void AfterChoice(QPushButton* button, const QStringList& captions, bool stricter);
+    void KeepRoomBesideTheCriteria(QWidget* changed);
     void ApplyEdits(TFiltrPompZad* task, bool& narrow);
     void EnableCriteria(bool enabled);
     void ResetEditColors(TEditN* edit);
