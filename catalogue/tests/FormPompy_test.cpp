@@ -48,6 +48,8 @@
 #include "VuxFormU.h"
 #include "WPmpCharViewer.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -905,4 +907,19 @@ TEST_F(FormPompyTest, NarrowCardChartsKeepThePowerCaptionOffTheEfficiencyCaption
         for (const QString caption : {QStringLiteral("NPSH[m]"), QStringLiteral("H[m]")})
             EXPECT_FALSE(CaptionMeetsOtherInk<TDiagDescr>(*card->Charakterystyka->Diagram, caption, size))
                 << size.width() << " " << caption.toStdString();
+}
+
+// Guards the mend: at the card's opening size the conversions page needed
+// a scroll bar, its curve groups and messages below the visible area.
+TEST_F(FormPompyTest, ConversionsPageFitsTheCardAsItOpens)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    ASSERT_NE(card, nullptr);
+    card->show();
+    card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+    QCoreApplication::processEvents();
+    auto* scroll = card->findChild<QScrollArea*>(QStringLiteral("PrzeliczeniaScrollBox"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
 }

@@ -95,15 +95,23 @@ TCardPrzeliczenia::TCardPrzeliczenia(TFormPompy& card, QWidget* tab) : QObject(t
     PrzelKomunikMemo->setStyleSheet(QStringLiteral("color: red"));
     PrzelKomunikMemo->setMaximumHeight(70);
 
-    auto* layout = new QGridLayout(page);
-    layout->addWidget(PrzeliczDiag, 0, 0, 2, 3);
-    layout->addWidget(pump, 0, 3);
-    layout->addWidget(liquid, 1, 3, Qt::AlignTop);
-    layout->addWidget(converted, 2, 0);
-    layout->addWidget(original, 2, 1);
-    layout->addWidget(PrzelKomunikMemo, 2, 2, 1, 2);
-    layout->setColumnStretch(2, 1);
-    layout->setRowStretch(1, 1);
+    // The diagram over the two curve groups and the messages, the pump's and
+    // the liquid's groups beside them at the right: the page is as high as
+    // the taller of the two sides, not of both stacked.
+    auto* below = new QHBoxLayout;
+    below->addWidget(converted);
+    below->addWidget(original);
+    below->addWidget(PrzelKomunikMemo, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(PrzeliczDiag, 1);
+    left->addLayout(below);
+    auto* right = new QVBoxLayout;
+    right->addWidget(pump);
+    right->addWidget(liquid);
+    right->addStretch(1);
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
     Prepare();
 }
 

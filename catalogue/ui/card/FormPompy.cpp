@@ -45,7 +45,7 @@ QString CaptionPrefix()
 TFormPompy::TFormPompy(QObject* owner, int mode, TPompa* pump) : mode_(mode)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(780, 560);
+    resize(800, 620);
     if (owner)
         connect(owner, &QObject::destroyed, this, [this] { delete this; });
     ShowMessage = [this](const QString& text) { QMessageBox::information(this, windowTitle(), text); };
