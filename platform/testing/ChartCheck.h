@@ -3,6 +3,8 @@
 // a paint device that records every text with the device rectangle it
 // fills (and draws nothing), and a check of a chart's titles and scales
 // against its plot frame.
+#include "TypedNumber.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -13,6 +15,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <gtest/gtest.h>
@@ -229,6 +232,32 @@ inline void ExpectReadableScale(const std::vector<TPaintedText>& scale, const QR
                 << axis << ": \"" << a.Text.toStdString() << "\" touches \"" << scale[j].Text.toStdString() << "\"";
         }
     }
+}
+
+// The scale's numbers stand at even steps, each read to a fraction of its
+// step: a label rounded to a tenth reads cells of 0,125 as 0,9 0,8 0,6.
+inline void ExpectEvenSteps(std::vector<TPaintedText> scale, const char* axis)
+{
+    std::sort(scale.begin(), scale.end(), [](const TPaintedText& a, const TPaintedText& b) {
+        return a.Rect.center().y() + a.Rect.center().x() < b.Rect.center().y() + b.Rect.center().x();
+    });
+    std::vector<double> values;
+    int decimals = 0;
+    for (const TPaintedText& t : scale) {
+        const QString text = t.Text.trimmed();
+        double v = 0;
+        if (!TryStrToFloatTyped(text, v))
+            continue;
+        values.push_back(v);
+        const qsizetype sep = std::max(text.indexOf(u','), text.indexOf(u'.'));
+        decimals = std::max(decimals, sep < 0 ? 0 : int(text.size() - sep - 1));
+    }
+    ASSERT_GE(values.size(), 3u) << axis;
+    const double unit = std::pow(10.0, -decimals);
+    const double step = (values.back() - values.front()) / double(values.size() - 1);
+    EXPECT_LE(unit, std::fabs(step) / 4 + 1e-12) << axis << ": steps of " << step << " read to " << decimals << " decimals";
+    for (size_t i = 0; i < values.size(); ++i)
+        EXPECT_NEAR(values[i], values.front() + double(i) * step, unit / 2 + 1e-9) << axis << ": uneven step at " << values[i];
 }
 
 // No text of one scale runs into a text of the other.

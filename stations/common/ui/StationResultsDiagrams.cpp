@@ -62,9 +62,12 @@ void TStationResultsDiagrams::SetPump(TStdZadSzukPomp& task)
     data->CreateDiagFun(QStringLiteral("H"), dFunWynH);
     data->CreateDiagFun(QStringLiteral("P"), dFunWynP);
     data->CreateDiagFun(QStringLiteral("ETA"), dFunWynEta);
-    // The curves' scales read with a decimal, more where their steps need.
-    for (TDiagFunction* fn : {dFunWynH, dFunWynP, dFunWynEta})
+    // The curves' scales read with a decimal, more where the steps of the
+    // diagram's cells need (the efficiency's 0..1 over the power's cells).
+    for (TDiagFunction* fn : {dFunWynH, dFunWynP, dFunWynEta}) {
+        fn->CalcDecYScale();
         fn->SetDecYScale(std::max(1, fn->GetDecYScale()));
+    }
     // The Q axis covers the whole curve, not only the pump's allowed flows.
     for (TDiagram* d : {DiagWynH, DiagWynP}) {
         d->AdjustXScale(10, data->GetQMax());

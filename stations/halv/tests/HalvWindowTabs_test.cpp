@@ -404,8 +404,14 @@ TEST_F(HalvWindowTest, ResultsDiagramsShowTheirTitlesAndReadableScales)
             PaintedTexts(size, [&](QPainter& p) { d.diagram->PaintTo(p, QRect(QPoint(0, 0), size), false); });
         const QRectF frame = d.diagram->GridClientRect(size);
         ExpectReadableChart(texts, frame, d.titles);
-        if (d.rightScale)
-            ExpectReadableScale(ColumnScale(texts, frame, frame.right(), size.width()), frame, TAxisEdge::Right);
+        ExpectEvenSteps(ColumnScale(texts, frame, 0, frame.left()), "left scale");
+        if (d.rightScale) {
+            const auto right = ColumnScale(texts, frame, frame.right(), size.width());
+            ExpectReadableScale(right, frame, TAxisEdge::Right);
+            // Guards the mend: the efficiency's one decimal read its eight
+            // cells of 0,125 as 1,0 0,9 0,8 0,6 ...
+            ExpectEvenSteps(right, "right scale");
+        }
     }
 }
 
