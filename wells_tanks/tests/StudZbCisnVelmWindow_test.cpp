@@ -14,11 +14,18 @@
 #include "SysUtils.h"
 #include "pump/Pompa.h"
 #include "UserNumber.h"
+#include "Main_Xan.h"
+#include "PdfText.h"
+#include "PrinterToPdf.h"
+#include "VelmRaport.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -164,6 +171,57 @@ TEST_F(StudZbCisnVelmWindow, NumbersShowInTheirFieldsFormat)
 
 // The question on leaving "Dane" comes while "Dane" is still the page shown;
 // the page asked for comes up after a Yes only, and once.
+namespace {
+
+// The lowest row of ink on the first page of a PDF, as a part of the page's
+// height; -1 when it cannot be read.
+double LowestInk(const QString& pdf)
+{
+    const QString png = pdf + QStringLiteral("-page");
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf, png});
+    const QImage page(png + QStringLiteral(".png"));
+    if (page.isNull())
+        return -1;
+    for (int y = page.height() - 1; y >= 0; --y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                return double(y) / page.height();
+    return 0;
+}
+
+} // namespace
+
+// Guards the mends: the printed "Dane" tab kept its proportions and left the
+// lower third of the landscape page blank, and neither it nor the report
+// showed the two "KOP" buttons. Printed from the main window, the tab is
+// stretched over the whole page with its buttons painted as the tab shows them.
+TEST_F(StudZbCisnVelmWindow, PrintedDaneTabFillsItsPageWithBothKopButtons)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm missing";
+    EnterWell();
+    form->PageControl->setCurrentWidget(form->DaneTab);
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("dane.pdf"));
+    {
+        const TPrinterToPdf printer(pdf);
+        window->UpdateActions();
+        ASSERT_TRUE(window->actnPrint->isEnabled());
+        window->actnPrint->trigger();
+    }
+    // "Straty KOP [m]" and the two buttons.
+    EXPECT_EQ(PdfText(pdf).count(QStringLiteral("KOP")), 3);
+    EXPECT_GT(LowestInk(pdf), 0.9);
+
+    form->PageControl->setCurrentWidget(form->RaportTab);
+    ASSERT_NE(form->Raport(), nullptr);
+    const QString raport = dir.filePath(QStringLiteral("raport.pdf"));
+    form->Raport()->ExportToPdf(raport);
+    EXPECT_EQ(PdfText(raport).count(QStringLiteral("KOP")), 3);
+}
+
 TEST_F(StudZbCisnVelmWindow, LeavingDaneAsksBeforeTheNextTabIsShown)
 {
     EnterWell();

@@ -7,6 +7,7 @@
 #include "NonFiniteTexts.h"
 #include "NumberEdit.h"
 #include "PdfText.h"
+#include "PrinterToPdf.h"
 #include "QRPrinter.h"
 #include "Stud_ZbOtwVelmRaport.h"
 #include "StudVelmPompyZnalezForm.h"
@@ -439,19 +440,6 @@ TEST_F(VelmBaseWindowTest, NewTaskIsProposedTheNextFreeNameInArchiwumAlsoUnderAP
 } // namespace
 
 namespace {
-
-// Where the program's printer writes while a test prints.
-class TPrinterToPdf {
-public:
-    explicit TPrinterToPdf(const QString& pdf) : old_(QRProgramPrinter().outputFileName())
-    {
-        QRProgramPrinter().setOutputFileName(pdf);
-    }
-    ~TPrinterToPdf() { QRProgramPrinter().setOutputFileName(old_); }
-
-private:
-    QString old_;
-};
 
 // "Page size: W x H pts" of pdfinfo; empty size without the tool.
 QSizeF PdfPageSize(const QString& pdf)
