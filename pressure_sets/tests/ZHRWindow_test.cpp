@@ -17,6 +17,7 @@
 #include "SysUtils.h"
 #include "ZHRMonitorForm.h"
 #include "ZHRPkForm.h"
+#include "RotatedCaption.h"
 #include "ZHRPolePracyForm.h"
 #include "ZHRPompa.h"
 #include "ZHRRaportTab.h"
@@ -70,6 +71,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QPrinter>
@@ -292,6 +294,9 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     form->Wybor->ObliczBtn->click();
     EXPECT_EQ(task->GetPodStan(), zhrsPoliczone);
     EXPECT_FALSE(form->Wybor->ObliczBtn->isEnabled());
+    // The gauges stay full once the calculation is done.
+    for (QProgressBar* gauge : {form->Wybor->WyborGauge, form->Wybor->ParametryGauge, form->Wybor->WskaznikiGauge})
+        EXPECT_EQ(gauge->value(), gauge->maximum()) << gauge->value() << " of " << gauge->maximum();
     ASSERT_EQ(form->Wybor->Grid->rowCount(), 6);
     EXPECT_EQ(Cell(form->Wybor->Grid, 5, 2), QStringLiteral("Kaskada"));
     EXPECT_FALSE(Cell(form->Wybor->Grid, 5, 7).isEmpty());
@@ -683,6 +688,51 @@ TEST_F(ZHRWindow, DutyPointsOfTheWorkingFieldAndOscilloscopeStayBelowTheTopEdge)
     form->Symulacja->StopBtn->click();
 }
 
+// Guards the mend: the oscilloscope opened under "Pole pracy układu", and
+// that window, turned to, covered the recorders. The monitor and the
+// oscilloscope come forward when opened and whenever another window opened
+// from the task window does; never above other programs' windows.
+TEST_F(ZHRWindow, MonitorAndOscilloscopeStayOverTheTaskWindowsOtherWindows)
+{
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    TZHRPolePracyForm* field = form->Dane->OpenPolePracy();
+    ASSERT_NE(field, nullptr);
+    QCoreApplication::processEvents();
+    // The order the windows are raised in; the last one raised is the top one.
+    struct TRaises : QObject {
+        QList<QObject*> order;
+        bool eventFilter(QObject* watched, QEvent* e) override
+        {
+            if (e->type() == QEvent::ZOrderChange)
+                order << watched;
+            return false;
+        }
+    } raises;
+    field->installEventFilter(&raises);
+    TZHROscForm* osc = ChooseASetAndOpenTheOscilloscope(form);
+    ASSERT_NE(osc, nullptr);
+    form->Symulacja->MonitorCB->setChecked(true);
+    TZHRMonitorForm* monitor = form->Symulacja->Monitor;
+    ASSERT_NE(monitor, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), monitor);
+    for (QWidget* recorder : {static_cast<QWidget*>(osc), static_cast<QWidget*>(monitor)}) {
+        EXPECT_FALSE(recorder->windowFlags() & Qt::WindowStaysOnTopHint);
+        recorder->installEventFilter(&raises);
+    }
+    raises.order.clear();
+    field->raise();
+    QApplication::setActiveWindow(field);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(raises.order.isEmpty());
+    EXPECT_EQ(raises.order.first(), field);
+    const QList<QObject*> last = raises.order.mid(raises.order.size() - 2);
+    EXPECT_TRUE(last.contains(osc) && last.contains(monitor)) << raises.order.size();
+    for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(osc), static_cast<QWidget*>(monitor)})
+        w->removeEventFilter(&raises);
+}
+
 // Guards the mend: "Start" was disabled while the day ran, so a running day
 // could not be started again from midnight. It stays enabled, and a second
 // start runs the day again from 00:00.
@@ -815,6 +865,50 @@ TEST_F(ZHRWindow, HourlyEditorsPlotOnAquaWithOneDecimalOnTheirScale)
             else
                 EXPECT_EQ(decimals, 1) << t.Text.toStdString();
         }
+    }
+}
+
+// Guards the mend: the hourly editors wrote their Y caption across the top
+// of the diagram. It stands upright left of the plot, read from bottom to
+// top, whole.
+TEST_F(ZHRWindow, HourlyEditorsWriteTheirYCaptionUpwardsBesideThePlot)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    SetSampleDay(*form->Task());
+    form->RefreshView();
+    const struct {
+        const char* button;
+        const char* caption;
+    } editors[] = {{"Ciśnienie Pks", "Ciśnienie kolektora ssawnego    Pks [MPa]"},
+                   {"Ciśnienie Pkt", "Ciśnienie kolektora tłocznego  Pkt [MPa]"},
+                   {"Rozbiór", "Rozbiór      Q [m3/h]"},
+                   {"Wysokość ssania", "Wysokość ssania   Hs [m]"},
+                   {"Wysokość tłoczenia", "Wysokość tłoczenia   Ht [m]"},
+                   {"Wysokość podnoszenia", "Wysokość podnoszenia   H [m]"}};
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.button);
+        TZHRPkForm* editor = form->Dane->OpenEditor(QString::fromUtf8(e.button));
+        ASSERT_NE(editor, nullptr);
+        QCoreApplication::processEvents();
+        TRotatedCaption* caption = editor->YCaptionLab;
+        EXPECT_EQ(caption->text(), QString::fromUtf8(e.caption));
+        const QRect at(caption->mapTo(editor, QPoint(0, 0)), caption->size());
+        const QRect plot(editor->RozbiorDiag->mapTo(editor, QPoint(0, 0)), editor->RozbiorDiag->size());
+        EXPECT_LE(at.right(), plot.left());
+        EXPECT_TRUE(at.top() < plot.center().y() && plot.center().y() < at.bottom());
+        EXPECT_GE(caption->height(), caption->fontMetrics().horizontalAdvance(caption->text()));
+        // The ink stands upright: taller than wide.
+        QImage image(caption->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        caption->render(&image);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.height(), 3 * ink.width());
     }
 }
 
