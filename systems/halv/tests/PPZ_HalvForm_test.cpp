@@ -34,6 +34,7 @@
 #include "NumberEdit.h"
 #include "search/PmpZnalFrm.h"
 #include "search/PmpZnalFrmNoMDIWybP.h"
+#include "Settings.h"
 #include "ShellFixture.h"
 #include "SysUtils.h"
 #include "TaskLauncher.h"
@@ -43,6 +44,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -344,6 +346,44 @@ TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
     EXPECT_NEAR(back->LossR4At(10), 0, 1e-12);
     EXPECT_FALSE(back->ResultsStale) << "calculated, saved and opened again it reads \"Wyniki prawidłowe\"";
     EXPECT_NEAR(back->Qr_pompow, task->Qr_pompow, 1e-9);
+}
+
+// "Zapisz jako" starts in the folder last saved to, kept under "ZapiszHalv"
+// in [Katalogi] of JVW.INI; a cancelled dialog keeps it, a saved file's
+// folder takes its place.
+TEST_F(HalvUniWindow, ZapiszJakoStartsInTheFolderLastSavedToAndRemembersIt)
+{
+    ASSERT_NE(JvwIni, nullptr);
+    const QString section = QStringLiteral("Katalogi"), key = QStringLiteral("ZapiszHalv");
+    const QString before = JvwIni->ReadString(section, key, {});
+    QTemporaryDir first, second;
+    JvwIni->WriteString(section, key, first.path());
+    const QString file = second.filePath(QStringLiteral("uklad.tbz"));
+    QStringList started;
+    const auto answer = [&](bool save) {
+        return [&started, &file, save](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            started << d->directory().canonicalPath();
+            if (save)
+                d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+            QMetaObject::invokeMethod(d, save ? "accept" : "reject");
+        };
+    };
+    {
+        TModalAnswers cancel({answer(false)});
+        form->ZapiszJako();
+    }
+    EXPECT_EQ(JvwIni->ReadString(section, key, {}), first.path());
+    {
+        TModalAnswers save({answer(true)});
+        form->ZapiszJako();
+    }
+    EXPECT_EQ(started, QStringList(2, QDir(first.path()).canonicalPath()));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(task->FileName(), file);
+    EXPECT_EQ(JvwIni->ReadString(section, key, {}), second.path());
+    JvwIni->WriteString(section, key, before);
 }
 
 // The impeller and material buttons narrow the search to their keys.
