@@ -42,6 +42,7 @@
 #include "MdiClient.h"
 #include "NonFiniteTexts.h"
 #include "PdfText.h"
+#include "RaiseOrder.h"
 #include "ChartExport.h"
 #include "ModalAnswers.h"
 #include "NumberEdit.h"
@@ -699,17 +700,6 @@ TEST_F(ZHRWindow, MonitorAndOscilloscopeStayOverTheTaskWindowsOtherWindows)
     TZHRPolePracyForm* field = form->Dane->OpenPolePracy();
     ASSERT_NE(field, nullptr);
     QCoreApplication::processEvents();
-    // The order the windows are raised in; the last one raised is the top one.
-    struct TRaises : QObject {
-        QList<QObject*> order;
-        bool eventFilter(QObject* watched, QEvent* e) override
-        {
-            if (e->type() == QEvent::ZOrderChange)
-                order << watched;
-            return false;
-        }
-    } raises;
-    field->installEventFilter(&raises);
     TZHROscForm* osc = ChooseASetAndOpenTheOscilloscope(form);
     ASSERT_NE(osc, nullptr);
     form->Symulacja->MonitorCB->setChecked(true);
@@ -717,20 +707,16 @@ TEST_F(ZHRWindow, MonitorAndOscilloscopeStayOverTheTaskWindowsOtherWindows)
     ASSERT_NE(monitor, nullptr);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeWindow(), monitor);
-    for (QWidget* recorder : {static_cast<QWidget*>(osc), static_cast<QWidget*>(monitor)}) {
+    for (QWidget* recorder : {static_cast<QWidget*>(osc), static_cast<QWidget*>(monitor)})
         EXPECT_FALSE(recorder->windowFlags() & Qt::WindowStaysOnTopHint);
-        recorder->installEventFilter(&raises);
-    }
-    raises.order.clear();
+    const TRaiseOrder raises({field, osc, monitor});
     field->raise();
     QApplication::setActiveWindow(field);
     QCoreApplication::processEvents();
-    ASSERT_FALSE(raises.order.isEmpty());
-    EXPECT_EQ(raises.order.first(), field);
-    const QList<QObject*> last = raises.order.mid(raises.order.size() - 2);
-    EXPECT_TRUE(last.contains(osc) && last.contains(monitor)) << raises.order.size();
-    for (QWidget* w : {static_cast<QWidget*>(field), static_cast<QWidget*>(osc), static_cast<QWidget*>(monitor)})
-        w->removeEventFilter(&raises);
+    ASSERT_FALSE(raises.Order.isEmpty());
+    EXPECT_EQ(raises.Order.first(), field);
+    const QList<QObject*> last = raises.Order.mid(raises.Order.size() - 2);
+    EXPECT_TRUE(last.contains(osc) && last.contains(monitor)) << raises.Order.size();
 }
 
 // Guards the mend: "Start" was disabled while the day ran, so a running day
