@@ -3,6 +3,7 @@
 #include "QRPreview.h"
 #include "QRPrinter.h"
 #include "QuickRep.h"
+#include "WindowPlace.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -181,7 +182,12 @@ void TRCPreviewForm::closeEvent(QCloseEvent* event)
 QWidget* TRCPreviewInterface::Show(TQRPrinter* printer)
 {
     auto* form = new TRCPreviewForm(nullptr, printer);
+    // In front of the windows opened from the task window it was asked from,
+    // and kept there while it is open.
+    KeepOverOtherHelpers(form);
     form->showMaximized();
+    form->raise();
+    form->activateWindow();
     form->UpdateControls();
     return form;
 }

@@ -224,6 +224,8 @@ const char kComesBack[] = "tarsilComesBack";
 // A window opened from a task window, hidden while the user works in
 // another child.
 const char kAwayWithOwner[] = "tarsilAwayWithOwner";
+// Stays over the other windows opened from its task window.
+const char kKeptOver[] = "tarsilKeptOverHelpers";
 
 int& Arrangements()
 {
@@ -419,6 +421,13 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
         Framed(w);
     if (type == QEvent::WindowActivate && w == area_->window())
         StackHelpers();
+    // A helper the user turns to comes forward; those kept over it follow.
+    if (type == QEvent::WindowActivate && w->isWindow() && w != area_->window() && !w->property(kKeptOver).toBool())
+        if (QWidget* owner = OwnerOf(w))
+            QTimer::singleShot(0, this, [this, owner = QPointer<QWidget>(owner)] {
+                if (owner)
+                    RaiseKeptOver(owner);
+            });
     // A click in the active child brings its helpers forward with it: the
     // window manager raised the main window over them on an earlier click
     // in it, and the child, active all along, is not activated again.
@@ -576,6 +585,15 @@ void TWindowPlacer::StackHelpers()
             top->hide();
         }
     }
+    if (active)
+        RaiseKeptOver(active);
+}
+
+void TWindowPlacer::RaiseKeptOver(const QWidget* owner)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->property(kKeptOver).toBool() && OwnerOf(top) == owner)
+            top->raise();
 }
 
 // The frames of the other windows open beside owner.
@@ -600,3 +618,5 @@ QWidget* TWindowPlacer::OwnerOf(const QWidget* window) const
     }
     return area_->activeSubWindow();
 }
+
+void KeepOverOtherHelpers(QWidget* window) { window->setProperty(kKeptOver, true); }

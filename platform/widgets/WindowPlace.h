@@ -67,6 +67,11 @@ public:
     static bool Running();
 };
 
+// A window opened from a task window that stays over the other windows
+// opened from it (a recorder over the charts beside it): it comes forward
+// whenever one of them does, never over other programs' windows.
+void KeepOverOtherHelpers(QWidget* window);
+
 // Places every window of the program as it is first shown: MDI children of
 // area are fitted; other windows not moved by their own code open beside the
 // window they were opened from (their parent's, else the active child), one
@@ -88,6 +93,7 @@ private:
     QRect BesideOwner(const QWidget* window, const QWidget* owner) const;
     void KeepOffOwner(QWidget* window);
     void StackHelpers();
+    void RaiseKeptOver(const QWidget* owner);
     QList<QRect> HelpersOf(const QWidget* owner, const QWidget* window) const;
     QWidget* OwnerOf(const QWidget* window) const;
 

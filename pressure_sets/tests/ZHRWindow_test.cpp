@@ -17,6 +17,7 @@
 #include "SysUtils.h"
 #include "ZHRMonitorForm.h"
 #include "ZHRPkForm.h"
+#include "RotatedCaption.h"
 #include "ZHRPolePracyForm.h"
 #include "ZHRPompa.h"
 #include "ZHRRaportTab.h"
@@ -41,6 +42,7 @@
 #include "MdiClient.h"
 #include "NonFiniteTexts.h"
 #include "PdfText.h"
+#include "RaiseOrder.h"
 #include "ReportPages.h"
 #include "ChartExport.h"
 #include "ModalAnswers.h"
@@ -71,6 +73,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QPrinter>
@@ -293,6 +296,9 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     form->Wybor->ObliczBtn->click();
     EXPECT_EQ(task->GetPodStan(), zhrsPoliczone);
     EXPECT_FALSE(form->Wybor->ObliczBtn->isEnabled());
+    // The gauges stay full once the calculation is done.
+    for (QProgressBar* gauge : {form->Wybor->WyborGauge, form->Wybor->ParametryGauge, form->Wybor->WskaznikiGauge})
+        EXPECT_EQ(gauge->value(), gauge->maximum()) << gauge->value() << " of " << gauge->maximum();
     ASSERT_EQ(form->Wybor->Grid->rowCount(), 6);
     EXPECT_EQ(Cell(form->Wybor->Grid, 5, 2), QStringLiteral("Kaskada"));
     EXPECT_FALSE(Cell(form->Wybor->Grid, 5, 7).isEmpty());
@@ -684,6 +690,36 @@ TEST_F(ZHRWindow, DutyPointsOfTheWorkingFieldAndOscilloscopeStayBelowTheTopEdge)
     form->Symulacja->StopBtn->click();
 }
 
+// Guards the mend: the oscilloscope opened under "Pole pracy układu", and
+// that window, turned to, covered the recorders. The monitor and the
+// oscilloscope come forward when opened and whenever another window opened
+// from the task window does; never above other programs' windows.
+TEST_F(ZHRWindow, MonitorAndOscilloscopeStayOverTheTaskWindowsOtherWindows)
+{
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    TZHRPolePracyForm* field = form->Dane->OpenPolePracy();
+    ASSERT_NE(field, nullptr);
+    QCoreApplication::processEvents();
+    TZHROscForm* osc = ChooseASetAndOpenTheOscilloscope(form);
+    ASSERT_NE(osc, nullptr);
+    form->Symulacja->MonitorCB->setChecked(true);
+    TZHRMonitorForm* monitor = form->Symulacja->Monitor;
+    ASSERT_NE(monitor, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), monitor);
+    for (QWidget* recorder : {static_cast<QWidget*>(osc), static_cast<QWidget*>(monitor)})
+        EXPECT_FALSE(recorder->windowFlags() & Qt::WindowStaysOnTopHint);
+    const TRaiseOrder raises({field, osc, monitor});
+    field->raise();
+    QApplication::setActiveWindow(field);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(raises.Order.isEmpty());
+    EXPECT_EQ(raises.Order.first(), field);
+    const QList<QObject*> last = raises.Order.mid(raises.Order.size() - 2);
+    EXPECT_TRUE(last.contains(osc) && last.contains(monitor)) << raises.Order.size();
+}
+
 // Guards the mend: "Start" was disabled while the day ran, so a running day
 // could not be started again from midnight. It stays enabled, and a second
 // start runs the day again from 00:00.
@@ -816,6 +852,50 @@ TEST_F(ZHRWindow, HourlyEditorsPlotOnAquaWithOneDecimalOnTheirScale)
             else
                 EXPECT_EQ(decimals, 1) << t.Text.toStdString();
         }
+    }
+}
+
+// Guards the mend: the hourly editors wrote their Y caption across the top
+// of the diagram. It stands upright left of the plot, read from bottom to
+// top, whole.
+TEST_F(ZHRWindow, HourlyEditorsWriteTheirYCaptionUpwardsBesideThePlot)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    SetSampleDay(*form->Task());
+    form->RefreshView();
+    const struct {
+        const char* button;
+        const char* caption;
+    } editors[] = {{"Ciśnienie Pks", "Ciśnienie kolektora ssawnego    Pks [MPa]"},
+                   {"Ciśnienie Pkt", "Ciśnienie kolektora tłocznego  Pkt [MPa]"},
+                   {"Rozbiór", "Rozbiór      Q [m3/h]"},
+                   {"Wysokość ssania", "Wysokość ssania   Hs [m]"},
+                   {"Wysokość tłoczenia", "Wysokość tłoczenia   Ht [m]"},
+                   {"Wysokość podnoszenia", "Wysokość podnoszenia   H [m]"}};
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.button);
+        TZHRPkForm* editor = form->Dane->OpenEditor(QString::fromUtf8(e.button));
+        ASSERT_NE(editor, nullptr);
+        QCoreApplication::processEvents();
+        TRotatedCaption* caption = editor->YCaptionLab;
+        EXPECT_EQ(caption->text(), QString::fromUtf8(e.caption));
+        const QRect at(caption->mapTo(editor, QPoint(0, 0)), caption->size());
+        const QRect plot(editor->RozbiorDiag->mapTo(editor, QPoint(0, 0)), editor->RozbiorDiag->size());
+        EXPECT_LE(at.right(), plot.left());
+        EXPECT_TRUE(at.top() < plot.center().y() && plot.center().y() < at.bottom());
+        EXPECT_GE(caption->height(), caption->fontMetrics().horizontalAdvance(caption->text()));
+        // The ink stands upright: taller than wide.
+        QImage image(caption->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        caption->render(&image);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.height(), 3 * ink.width());
     }
 }
 

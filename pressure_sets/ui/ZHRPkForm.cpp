@@ -4,11 +4,13 @@
 #include "Diagram.h"
 #include "DiagFunction.h"
 #include "NumberEdit.h"
+#include "RotatedCaption.h"
 #include "ZHRUi.h"
 #include "ZHRVelmZad.h"
 #include "ZHRZad.h"
 #include "ZxMath.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -44,14 +46,16 @@ TZHRPkForm::TZHRPkForm(QWidget* parent) : TZadForm(parent)
     PksFun->SetDecYScale(1);
     PksFun->OnValue = [this](double t, double& y) { y = Task() ? GetValueAt(t) : 0; };
 
-    YCaptionLab = new QLabel(this);
+    YCaptionLab = new TRotatedCaption(this);
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     connect(OKBtn, &QPushButton::clicked, this, [this] { Frame()->close(); });
 
     auto* right = new QWidget(this);
     auto* rl = new QVBoxLayout(right);
-    rl->addWidget(YCaptionLab);
-    rl->addWidget(RozbiorDiag, 1);
+    auto* plot = new QHBoxLayout;
+    plot->addWidget(YCaptionLab);
+    plot->addWidget(RozbiorDiag, 1);
+    rl->addLayout(plot, 1);
     rl->addWidget(new QLabel(QStringLiteral("Czas [h]"), right), 0, Qt::AlignHCenter);
     rl->addWidget(OKBtn, 0, Qt::AlignHCenter);
     auto* split = new QSplitter(this);

@@ -7,6 +7,7 @@
 #include "ZadFrmU.h"
 
 class QLabel;
+class TRotatedCaption;
 class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
@@ -41,7 +42,8 @@ public:
     QTableWidget* Grid;
     TDiagram* RozbiorDiag;
     TDiagFunction* PksFun;
-    QLabel* YCaptionLab;
+    // Written upwards beside the diagram.
+    TRotatedCaption* YCaptionLab;
     QPushButton* OKBtn;
     TComponent Items;   // owns the diagram's function
 

@@ -2,6 +2,7 @@
 
 #include "ZestCharData.h"
 #include "ZHRMonitorForm.h"
+#include "WindowPlace.h"
 #include "ZHRPompa.h"
 #include "ZHRSchemat.h"
 #include "ZHRSchematView.h"
@@ -261,7 +262,8 @@ void TZHRSymTab::Stop()
 namespace {
 
 // Checking a box opens its window (owned by the task window, bound to the
-// task); clearing it frees the window; a freed window clears the box.
+// task) over the task window's other windows, where it stays; clearing it
+// frees the window; a freed window clears the box.
 template <class TWindow>
 void ShowRecorder(QPointer<TWindow>& window, bool on, QCheckBox* box, TZHRZadForm* form, QObject* context)
 {
@@ -272,13 +274,17 @@ void ShowRecorder(QPointer<TWindow>& window, bool on, QCheckBox* box, TZHRZadFor
     if (!window && form->Task()) {
         window = new TWindow(form);
         window->Bind(form->Task());
+        KeepOverOtherHelpers(window);
         QObject::connect(window, &QObject::destroyed, context, [box] {
             const QSignalBlocker quiet(box);
             box->setChecked(false);
         });
     }
-    if (window)
+    if (window) {
         window->show();
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 } // namespace

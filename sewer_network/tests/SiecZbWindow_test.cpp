@@ -36,6 +36,7 @@
 #include "ModalAnswers.h"
 #include "PrintToPdf.h"
 #include "PdfText.h"
+#include "RaiseOrder.h"
 #include "PompaDragObject.h"
 #include "ReportPages.h"
 #include "SampleMainWindow.h"
@@ -182,6 +183,19 @@ protected:
         for (TSiecZbRura* pipe : {w1->OutflowPipe(), w2->OutflowPipe()})
             AddStraightPipe(*pipe, 50, 0.15);
         return station;
+    }
+
+    // "Podgląd raportu": the preview this report opens, not one an earlier
+    // report left open; nullptr when none opens.
+    TRCPreviewForm* OpenReportPreview()
+    {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        if (!form->OpenReport())
+            return nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<TRCPreviewForm*>(w); shown && shown->isVisible() && !before.contains(w))
+                return shown;
+        return nullptr;
     }
 
     TSiecZbMainForm* form = nullptr;
@@ -684,6 +698,33 @@ TEST_F(SiecZbWindow, TheReportJoinsFourPagesOfResults)
     EXPECT_TRUE(junctions.contains("W1"));
 }
 
+// Guards the mend: the table windows stayed over the report preview. The
+// preview comes in front of them and stays there when the program's window
+// or one of the tables comes forward.
+TEST_F(SiecZbWindow, ReportPreviewStaysInFrontOfTheTableWindows)
+{
+    ASSERT_NE(DrawNetwork(), nullptr);
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults());
+    QList<QWidget*> tables;
+    for (int kind = 0; kind < 3; ++kind)
+        tables << form->OpenTable(kind);
+    const QPointer<TRCPreviewForm> preview = OpenReportPreview();
+    ASSERT_NE(preview, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(preview->windowFlags() & Qt::WindowStaysOnTopHint);
+    for (QWidget* turnedTo : {static_cast<QWidget*>(window), tables.first()}) {
+        SCOPED_TRACE(turnedTo->windowTitle().toStdString());
+        const TRaiseOrder raises(tables + QList<QWidget*>{preview});
+        turnedTo->raise();
+        QApplication::setActiveWindow(turnedTo);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(raises.Order.isEmpty());
+        EXPECT_EQ(raises.Order.last(), preview.data());
+    }
+    preview->close();
+}
+
 // Guards the mend: "Drukuj" of the report preview did nothing, since the
 // pages joined from four reports have no report to print them again.
 TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
@@ -692,13 +733,7 @@ TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
     ASSERT_NE(DrawNetwork(), nullptr);
     form->ActOblicz->trigger();
     ASSERT_TRUE(task->HasResults());
-    // The preview this report opens, not one an earlier report left open.
-    const QWidgetList before = QApplication::topLevelWidgets();
-    ASSERT_NE(form->OpenReport(), nullptr);
-    QPointer<TRCPreviewForm> preview;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* shown = qobject_cast<TRCPreviewForm*>(w); shown && shown->isVisible() && !before.contains(w))
-            preview = shown;
+    const QPointer<TRCPreviewForm> preview = OpenReportPreview();
     ASSERT_NE(preview, nullptr);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("siec.pdf"));

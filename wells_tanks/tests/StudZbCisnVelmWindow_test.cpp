@@ -14,11 +14,18 @@
 #include "SysUtils.h"
 #include "pump/Pompa.h"
 #include "UserNumber.h"
+#include "Main_Xan.h"
+#include "PdfText.h"
+#include "PrinterToPdf.h"
+#include "VelmRaport.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -128,31 +135,93 @@ TEST_F(StudZbCisnVelmWindow, FlowAboveThePermitAnsweredNoKeepsDane)
     EXPECT_EQ(form->PageControl->currentWidget(), form->OpcjeTab);
 }
 
-// Every number shows at its neighbours' precision: levels, flows and
-// depressions in metres with two decimals, pressures in MPa with three, the
-// permeability as the report prints it; none in eight digits.
-TEST_F(StudZbCisnVelmWindow, NumbersShowAtTheirNeighboursPrecision)
+// Every number shows in its field's format: the ground and groundwater
+// ordinates two decimals, the bottom, the permit and the temperature five
+// digits, the pressures in MPa five, the depression tab eight; the
+// permeability as the report prints it.
+TEST_F(StudZbCisnVelmWindow, NumbersShowInTheirFieldsFormat)
 {
     EnterWell();
     form->Wsp_przep_ComboChange(10);   // clay, 0.005 m/d
     const struct {
         QLineEdit* edit;
         const char* text;
-    } fields[] = {{form->Rz_ter_Edit, "100.00"},   {form->Rz_wod_Edit, "90.00"},     {form->Rz_dna_Edit, "50.00"},
-                  {form->Q_ujecia_Edit, "10.00"},  {form->EditNDaneSstudni, "5.00"}, {form->P_kolT_Edit, "0.250"},
-                  {form->P_WylCisn_Edit, "0.400"}, {form->P_ZalCisn_Edit, "0.250"},  {form->EditNDepQuj, "10.00"},
-                  {form->EditNDepSstu, "5.00"},    {form->EditNDepQw, "4.00"},       {form->EditWynK, "0.005"}};
+    } fields[] = {{form->Rz_ter_Edit, "100.00"},  {form->Rz_wod_Edit, "90.00"},     {form->Rz_dna_Edit, "50"},
+                  {form->Q_ujecia_Edit, "10"},    {form->EditNDaneSstudni, "5"},    {form->P_kolT_Edit, "0.25"},
+                  {form->P_WylCisn_Edit, "0.4"},  {form->P_ZalCisn_Edit, "0.25"},   {form->EditNDepQuj, "10"},
+                  {form->EditNDepSstu, "5"},      {form->EditNDepQw, "4"},          {form->EditWynK, "0.005"},
+                  {form->EditTemp, "10"}};
     for (const auto& f : fields)
         EXPECT_EQ(f.edit->text(), UserNumber(f.text)) << f.edit->objectName().toStdString();
-    const QRegularExpression twoDecimals(QStringLiteral("^-?\\d+") + QRegularExpression::escape(UserNumber(".")) +
-                                         QStringLiteral("\\d\\d$"));
-    for (QLineEdit* computed : {form->EditNDepRstu, form->EditNDepSw, form->EditNDepRw})
-        EXPECT_TRUE(twoDecimals.match(computed->text()).hasMatch())
-            << computed->objectName().toStdString() << ' ' << computed->text().toStdString();
+    // The computed depression fields: eight significant digits of the task's values.
+    const struct {
+        QLineEdit* edit;
+        double value;
+    } computed[] = {{form->EditNDepRstu, task->GetRPozwolenia()},
+                    {form->EditNDepSw, task->GetSQw()},
+                    {form->EditNDepRw, task->GetRQw()}};
+    for (const auto& c : computed) {
+        SCOPED_TRACE(c.edit->objectName().toStdString() + ' ' + c.edit->text().toStdString());
+        double shown = 0;
+        ASSERT_TRUE(TryStrToFloat(c.edit->text(), shown, FormatSettings()));
+        EXPECT_NEAR(shown, c.value, std::abs(c.value) * 1e-7);
+        EXPECT_LE(c.edit->text().count(QRegularExpression(QStringLiteral("\\d"))), 8);
+    }
 }
 
 // The question on leaving "Dane" comes while "Dane" is still the page shown;
 // the page asked for comes up after a Yes only, and once.
+namespace {
+
+// The lowest row of ink on the first page of a PDF, as a part of the page's
+// height; -1 when it cannot be read.
+double LowestInk(const QString& pdf)
+{
+    const QString png = pdf + QStringLiteral("-page");
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf, png});
+    const QImage page(png + QStringLiteral(".png"));
+    if (page.isNull())
+        return -1;
+    for (int y = page.height() - 1; y >= 0; --y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                return double(y) / page.height();
+    return 0;
+}
+
+} // namespace
+
+// Guards the mends: the printed "Dane" tab kept its proportions and left the
+// lower third of the landscape page blank, and neither it nor the report
+// showed the two "KOP" buttons. Printed from the main window, the tab is
+// stretched over the whole page with its buttons painted as the tab shows them.
+TEST_F(StudZbCisnVelmWindow, PrintedDaneTabFillsItsPageWithBothKopButtons)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm missing";
+    EnterWell();
+    form->PageControl->setCurrentWidget(form->DaneTab);
+    QCoreApplication::processEvents();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("dane.pdf"));
+    {
+        const TPrinterToPdf printer(pdf);
+        window->UpdateActions();
+        ASSERT_TRUE(window->actnPrint->isEnabled());
+        window->actnPrint->trigger();
+    }
+    // "Straty KOP [m]" and the two buttons.
+    EXPECT_EQ(PdfText(pdf).count(QStringLiteral("KOP")), 3);
+    EXPECT_GT(LowestInk(pdf), 0.9);
+
+    form->PageControl->setCurrentWidget(form->RaportTab);
+    ASSERT_NE(form->Raport(), nullptr);
+    const QString raport = dir.filePath(QStringLiteral("raport.pdf"));
+    form->Raport()->ExportToPdf(raport);
+    EXPECT_EQ(PdfText(raport).count(QStringLiteral("KOP")), 3);
+}
+
 TEST_F(StudZbCisnVelmWindow, LeavingDaneAsksBeforeTheNextTabIsShown)
 {
     EnterWell();
@@ -229,8 +298,8 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
     EnterWell();
     WalkTabs();
     form->PageControl->setCurrentWidget(form->TabDepresja);
-    EXPECT_EQ(form->EditNDepQuj->text(), UserNumber("10.00"));
-    EXPECT_EQ(form->EditNDepQw->text(), UserNumber("4.00"));
+    EXPECT_EQ(form->EditNDepQuj->text(), UserNumber("10"));
+    EXPECT_EQ(form->EditNDepQw->text(), UserNumber("4"));
     ChooseFirstPump();
     EXPECT_EQ(form->PumpPanels->EditTypPompy->text(), task->GetWybranaPompa()->GetNazwa());
     EXPECT_FALSE(form->PumpPanels->EditQr->text().isEmpty());
@@ -278,7 +347,7 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
     EXPECT_EQ(reopened->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: studnia.tbz");
     EXPECT_EQ(reopened->Rz_wod_Edit->text(), UserNumber("90.00"));
     EXPECT_EQ(reopened->ComboDstud->currentIndex(), 7);
-    EXPECT_EQ(reopened->P_WylCisn_Edit->text(), UserNumber("0.400"));
+    EXPECT_EQ(reopened->P_WylCisn_Edit->text(), UserNumber("0.4"));
     ASSERT_NE(reopened->GetCisnZad()->GetWybranaPompa(), nullptr);
     EXPECT_EQ(reopened->GetCisnZad()->GetWybranaPompa()->GetNazwa(), pump);
     EXPECT_FALSE(reopened->GetCisnZad()->Modified());

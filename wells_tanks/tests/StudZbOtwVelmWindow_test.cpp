@@ -52,7 +52,7 @@ TEST_F(StudZbOtwVelmWindow, OutletHeightMovesTheMainFromTheGroundAndALaterGround
     EXPECT_DOUBLE_EQ(task->Rz_kolT, 105);
     Type(form->Rz_ter_Edit, 98);
     EXPECT_DOUBLE_EQ(task->Rz_kolT, 105);
-    EXPECT_EQ(form->EditNDanHwyl->text(), UserNumber("7.00"));
+    EXPECT_EQ(form->EditNDanHwyl->text(), UserNumber("7"));
 }
 
 TEST_F(StudZbOtwVelmWindow, ClearingZb2DisablesTheTanksFieldsAndKeepsTheValues)
@@ -69,7 +69,7 @@ TEST_F(StudZbOtwVelmWindow, ClearingZb2DisablesTheTanksFieldsAndKeepsTheValues)
         EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
     EXPECT_DOUBLE_EQ(task->Qz, 2);
     EXPECT_DOUBLE_EQ(task->A_zb, 2);
-    EXPECT_EQ(form->EditWynVret->text(), UserNumber("4.50"));
+    EXPECT_EQ(form->EditWynVret->text(), UserNumber("4.5"));
 }
 
 TEST_F(StudZbOtwVelmWindow, DrawOffSliderKeepsItsScaleOnceSet)
@@ -119,7 +119,7 @@ TEST_F(StudZbOtwVelmWindow, WalkEveryTabRunStopContinueSaveAndReopen)
     task = nullptr;
     TStud_ZbOtwVelmForm* reopened = Reopen(file);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(reopened->EditNDanBzb2->text(), UserNumber("1.50"));
+    EXPECT_EQ(reopened->EditNDanBzb2->text(), UserNumber("1.5"));
     EXPECT_TRUE(reopened->CheckSterZ2->isChecked());
     EXPECT_NE(reopened->GetOtwZad()->GetWybranaPompa(), nullptr);
 }

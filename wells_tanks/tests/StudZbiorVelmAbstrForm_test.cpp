@@ -7,6 +7,7 @@
 #include "NonFiniteTexts.h"
 #include "NumberEdit.h"
 #include "PdfText.h"
+#include "PrinterToPdf.h"
 #include "QRPrinter.h"
 #include "Stud_ZbOtwVelmRaport.h"
 #include "StudVelmPompyZnalezForm.h"
@@ -160,11 +161,11 @@ TEST_F(VelmBaseWindowTest, DataTabShowsAndWritesTheSharedDataOnlyWhenTyped)
         const char* typed;
         const double* field;
         double value;
-    } cases[] = {{form_.Rz_ter_Edit, "100.00", "101.5", &task_.Rz_ter, 101.5},
-                 {form_.Qw_Edit, "4.00", "6", &task_.Qw, 6},
-                 {form_.Rz_kolT_Edit, "105.00", "104", &task_.Rz_kolT, 104},
-                 {form_.P_kolT_Edit, "0.250", "0.3", &task_.P_kolT_MPa, 0.3},
-                 {form_.EditRzPompy, "70.00", "72", &task_.Rz_pompy, 72}};
+    } cases[] = {{form_.Rz_ter_Edit, "100", "101.5", &task_.Rz_ter, 101.5},
+                 {form_.Qw_Edit, "4", "6", &task_.Qw, 6},
+                 {form_.Rz_kolT_Edit, "105", "104", &task_.Rz_kolT, 104},
+                 {form_.P_kolT_Edit, "0.25", "0.3", &task_.P_kolT_MPa, 0.3},
+                 {form_.EditRzPompy, "70", "72", &task_.Rz_pompy, 72}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.edit->text(), UserNumber(c.shown)) << c.typed;
         // Leaving an edit untouched changes nothing.
@@ -440,19 +441,6 @@ TEST_F(VelmBaseWindowTest, NewTaskIsProposedTheNextFreeNameInArchiwumAlsoUnderAP
 
 namespace {
 
-// Where the program's printer writes while a test prints.
-class TPrinterToPdf {
-public:
-    explicit TPrinterToPdf(const QString& pdf) : old_(QRProgramPrinter().outputFileName())
-    {
-        QRProgramPrinter().setOutputFileName(pdf);
-    }
-    ~TPrinterToPdf() { QRProgramPrinter().setOutputFileName(old_); }
-
-private:
-    QString old_;
-};
-
 // "Page size: W x H pts" of pdfinfo; empty size without the tool.
 QSizeF PdfPageSize(const QString& pdf)
 {
@@ -483,8 +471,8 @@ TEST_F(VelmBaseWindowTest, DataTabPrintsEveryCaptionAndValueOnALandscapePage)
     const struct {
         const char* caption;
         const char* value;
-    } rows[] = {{"Rz terenu [m]", "100.00"}, {"Qw [m3/h]", "4.00"},      {"Rz kolT [m]", "105.00"},
-                {"P kolT [MPa]", "0.250"},   {"Rz pompy [m]", "70.00"}};
+    } rows[] = {{"Rz terenu [m]", "100"}, {"Qw [m3/h]", "4"},      {"Rz kolT [m]", "105"},
+                {"P kolT [MPa]", "0.25"},  {"Rz pompy [m]", "70"}};
     for (const auto& row : rows)
         EXPECT_EQ(PdfTextAfter(text, QString::fromUtf8(row.caption)), UserNumber(row.value)) << row.caption;
     const QSizeF page = PdfPageSize(pdf);
@@ -499,7 +487,7 @@ TEST_F(VelmBaseWindowTest, DataTabPrintsEveryCaptionAndValueOnALandscapePage)
     EXPECT_TRUE(copied->hasImage());
     const QString svg = QString::fromUtf8(copied->data(QStringLiteral("image/svg+xml")));
     EXPECT_TRUE(svg.contains(QStringLiteral("Rz terenu [m]")));
-    EXPECT_TRUE(svg.contains(UserNumber("105.00")));
+    EXPECT_TRUE(svg.contains(QStringLiteral(">105<")));
 }
 
 TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnotherTabDropsIt)
@@ -518,7 +506,7 @@ TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnot
     raport->ExportToPdf(pdf);
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Zadanie: Studnia głębinowa -> zbiornik otwarty")));
-    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Rz terenu [m]")), UserNumber("100.00"));
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Rz terenu [m]")), UserNumber("100"));
     QPointer<TVelmRaport> gone = raport;
     form_.PageControl->setCurrentWidget(form_.DaneTab);
     form_.RefreshView();

@@ -13,6 +13,7 @@
 #include "StudZbVelmSymul.h"
 #include "StudZbiorVelmAbstrZad.h"
 #include "SysUtils.h"
+#include "UserNumber.h"
 #include "TaskWindow.h"
 #include "VelmOpenTank.h"
 #include "VelmPanels.h"
@@ -133,21 +134,21 @@ TEST_F(VelmDataTabs, WellToPressureTankWindowDataTabCaptionsHintsAndValues)
     form->RefreshView();
     ExpectRows({
         {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", F2(task->Rz_ter)},
-        {form->Qw_Edit, "&Qw [m3/h]", "Wymagana wydajność układu", F2(task->Qw)},
-        {form->Rz_kolT_Edit, "Rz kolT [m]", "Rzędna kolektora tłocznego", F2(task->Rz_kolT)},
+        {form->Qw_Edit, "&Qw [m3/h]", "Wymagana wydajność układu", FloatToStr(task->Qw)},
+        {form->Rz_kolT_Edit, "Rz kolT [m]", "Rzędna kolektora tłocznego", FloatToStr(task->Rz_kolT)},
         {form->P_kolT_Edit, "P kolT [MPa]", "Ciśnienie w kolektorze tłocznym",
-         FormatFloat(QStringLiteral("0.000"), task->P_kolT_MPa)},
-        {form->EditRzPompy, "Rz pompy [m]", "Rzędna kołnierza pompy", F2(task->Rz_pompy)},
+         FloatToStr(task->P_kolT_MPa)},
+        {form->EditRzPompy, "Rz pompy [m]", "Rzędna kołnierza pompy", FloatToStr(task->Rz_pompy)},
         {form->KopEdit, "Straty KOP [m]", "", {}},
         {form->Rz_wod_Edit, "Rz &wody [m]", "Rzędna wód podziemnych", F2(task->Rz_wod_podziem)},
-        {form->Rz_dna_Edit, "Rz &dna [m]", "Rędna dna studni", F2(task->Rz_dna)},
+        {form->Rz_dna_Edit, "Rz &dna [m]", "Rędna dna studni", FloatToStr(task->Rz_dna)},
         {form->ComboDstud, "Średnica", "Dostępne średnice studni", {}},
         {form->D_stud_Edit, "&D wew.stud. [mm]", "Średnica studni", {}},
         {form->Wsp_przep_Combo, "Grunt", "Wartości wsp.przepuszczalności", {}},
         {form->Wsp_przep_Edit, "&k [m/d]", "Współczynnik przepuszczalności gruntu", {}},
-        {form->Q_ujecia_Edit, "Q ujecia [m3/h]", "Maksymalna wydajność studni", F2(task->Q_wod_praw)},
-        {form->EditNDaneSstudni, "S studni [m]", "Depresja studni (pozwolenie wodno-prawne)", F2(task->S_wod_praw)},
-        {form->EditTemp, "Temp [°C]", "Temperatura wody w studni", F2(task->Temp)},
+        {form->Q_ujecia_Edit, "Q ujecia [m3/h]", "Maksymalna wydajność studni", FloatToStr(task->Q_wod_praw)},
+        {form->EditNDaneSstudni, "S studni [m]", "Depresja studni (pozwolenie wodno-prawne)", FloatToStr(task->S_wod_praw)},
+        {form->EditTemp, "Temp [°C]", "Temperatura wody w studni", FloatToStr(task->Temp)},
         {form->Rz_lustra_Edit, "Rz lustra [m]", "Rzędna lustra dynamicznego", {}},
         {form->EditHstud, "H stud [m]", "Głębokość studni", F2(task->Rz_ter - task->Rz_dna)},
         {form->EditHrur, "H rur [m]", "Długość rurociągu w studni", F2(task->Rz_ter - task->Rz_pompy)},
@@ -169,14 +170,14 @@ TEST_F(VelmDataTabs, WellToOpenTankWindowDataTabCaptionsHintsAndValues)
     SetWell(*task);
     form->RefreshView();
     ExpectRows({
-        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", F2(task->Rz_ter)},
-        {form->Qw_Edit, "&Qw [m3/h]", "Wymagana wydajność układu", F2(task->Qw)},
-        {form->EditRzPompy, "Rz pompy [m]", "Rzędna kołnierza pompy", F2(task->Rz_pompy)},
+        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", FloatToStr(task->Rz_ter)},
+        {form->Qw_Edit, "&Qw [m3/h]", "Wymagana wydajność układu", FloatToStr(task->Qw)},
+        {form->EditRzPompy, "Rz pompy [m]", "Rzędna kołnierza pompy", FloatToStr(task->Rz_pompy)},
         {form->KopEdit, "Straty KOP [m]", "", {}},
-        {form->Rz_wod_Edit, "Rz &wod [m]", "Rzędna wód podziemnych", F2(task->Rz_wod_podziem)},
-        {form->Rz_dna_Edit, "Rz &dna [m]", "Rędna dna studni", F2(task->Rz_dna)},
-        {form->Q_ujecia_Edit, "Q ujecia [m3/h]", "Maksymalna wydajność studni", F2(task->Q_wod_praw)},
-        {form->EditTemp, "Temp [°C]", "Temperatura wody w studni", F2(task->Temp)},
+        {form->Rz_wod_Edit, "Rz &wod [m]", "Rzędna wód podziemnych", FloatToStr(task->Rz_wod_podziem)},
+        {form->Rz_dna_Edit, "Rz &dna [m]", "Rędna dna studni", FloatToStr(task->Rz_dna)},
+        {form->Q_ujecia_Edit, "Q ujecia [m3/h]", "Maksymalna wydajność studni", FloatToStr(task->Q_wod_praw)},
+        {form->EditTemp, "Temp [°C]", "Temperatura wody w studni", FloatToStr(task->Temp)},
         {form->EditHstud, "H stud [m]", "", F2(task->Rz_ter - task->Rz_dna)},
         {form->EditHrur, "H rur [m]", "", F2(task->Rz_ter - task->Rz_pompy)},
         {form->EditGwod, "G wody [m]", "Poziom lustra ststycznego", F2(task->Rz_ter - task->Rz_wod_podziem)},
@@ -198,13 +199,13 @@ TEST_F(VelmDataTabs, TankToPressureTankWindowDataTabCaptionsHintsAndValues)
     ASSERT_NE(form, nullptr);
     TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
     ExpectRows({
-        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", F2(task->Rz_ter)},
-        {form->Qw_Edit, "&Qw [m3/h]", "", F2(task->Qw)},
-        {form->EditRzPompy, "Rz_pompy", "Rzędna położenia pompy", F2(task->Rz_pompy)},
+        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", FloatToStr(task->Rz_ter)},
+        {form->Qw_Edit, "&Qw [m3/h]", "", FloatToStr(task->Qw)},
+        {form->EditRzPompy, "Rz_pompy", "Rzędna położenia pompy", FloatToStr(task->Rz_pompy)},
         {form->EditNDanZpompy, "Z pompy ", "Poziom położenia pompy [m]", {}},
         {form->EditNDanRz_wod, "Rz_wody", "Rzędna lustra wody", {}},
         {form->EditNDanZzb1, "Zzb1 [m]", "Poziom cieczy w zbiorniku [m]", {}},
-        {form->EditTemp, "Temp [°C]", "", F2(task->Temp)},
+        {form->EditTemp, "Temp [°C]", "", FloatToStr(task->Temp)},
         {form->Zb1->EditMax, "Z1 max", "Poziom wyłączenia pompy [m]", {}},
         {form->Zb1->EditMin, "Z1 min", "Poziom załączenia pompy [m]", {}},
         {form->Zb1->EditSterMax, "Zmax", "Poziom wyłączania pompy [m]", {}},
@@ -218,17 +219,136 @@ TEST_F(VelmDataTabs, TankToOpenTankWindowDataTabCaptionsHintsAndValues)
     ASSERT_NE(form, nullptr);
     TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
     ExpectRows({
-        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", F2(task->Rz_ter)},
-        {form->Qw_Edit, "&Qw [m3/h]", "", F2(task->Qw)},
-        {form->EditRzPompy, "Rz_pompy", "Rzędna położenia pompy", F2(task->Rz_pompy)},
+        {form->Rz_ter_Edit, "Rz &terenu [m]", "Rzędna terenu [m]", FloatToStr(task->Rz_ter)},
+        {form->Qw_Edit, "&Qw [m3/h]", "", FloatToStr(task->Qw)},
+        {form->EditRzPompy, "Rz_pompy", "Rzędna położenia pompy", FloatToStr(task->Rz_pompy)},
         {form->EditNDanZpompy, "Z pompy ", "Poziom położenia pompy [m]", {}},
-        {form->EditTemp, "Temp [°C]", "", F2(task->Temp)},
+        {form->EditTemp, "Temp [°C]", "", FloatToStr(task->Temp)},
         {form->Zb1->EditSterMax, "Zmax [m]", "Poziom wyłączenia pompy [m]", {}},
         {form->Zb1->EditSterMin, "Zmin [m]", "Poziom załączenia pompy [m]", {}},
         {form->Zb2->EditMax, "Z2 max", "Maksymalny poziom cieczy w zbiorniku [m]", {}},
         {form->Zb2->EditMin, "Z2 min", "Minimalny poziom cieczy w zbiorniku [m]", {}},
     });
     EXPECT_FALSE(form->P_kolT_Edit->isVisible());
+}
+
+// Guards the mend: the fields showed two or three fixed decimals ("10,00",
+// "0,300", "0,94" for a 0.942 m tank). Each window shows each number as its
+// layout gives: the shortest form with up to N significant digits, or N
+// decimals, in the user's separator (written here with a point); read back
+// after the task's value was set.
+TEST_F(VelmDataTabs, FieldsShowTheDigitsOrDecimalsOfTheirWindow)
+{
+    struct TCase {
+        const char* field;
+        const char* property;
+        double value;
+        const char* shown;
+    };
+    const struct {
+        const char* entry;
+        std::vector<TCase> cases;
+    } windows[] = {
+        {"Studnia -> Zbiornik ciśnieniowy",
+         {{"Rz_ter_Edit", "Rz_ter", 100.123, "100.12"},
+          {"Qw_Edit", "Qw", 4.125, "4.125"},
+          {"Rz_kolT_Edit", "Rz_kolT", 105.4567, "105.4567"},
+          {"P_kolT_Edit", "P_kolT_MPa", 0.3, "0.3"},
+          {"P_kolT_Edit", "P_kolT_MPa", 0.123456, "0.12346"},
+          {"EditRzPompy", "Rz_pompy", 70.125, "70.125"},
+          {"Rz_wod_Edit", "Rz_wod_podziem", 90.123, "90.12"},
+          {"Rz_dna_Edit", "Rz_dna", 50.1234, "50.123"},
+          {"Q_ujecia_Edit", "Q_wod_praw", 10, "10"},
+          {"EditNDepQuj", "Q_wod_praw", 10.123456, "10.123456"},
+          {"EditNDaneSstudni", "S_wod_praw", 5, "5"},
+          {"EditNDepSstu", "S_wod_praw", 5.123456, "5.123456"},
+          {"EditTemp", "Temp", 10, "10"},
+          {"EditTemp", "Temp", 12.3456, "12.346"},
+          {"EditNOpLuz", "ProcLuzuStudni", 12.5, "12.5"},
+          {"P_WylCisn_Edit", "P_WylCisn_MPa", 0.45, "0.45"},
+          {"P_ZalCisn_Edit", "P_ZalCisn_MPa", 0.25, "0.25"},
+          {"EditNPoZb", "P0_ZbCisn_MPa", 0.12345, "0.12345"},
+          {"EditRz_troj", "Rz_Troj", 101.5, "101.50"},
+          {"EditHdna", "H_DnaZbCisn", 1.5, "1.50"},
+          {"H_ZbCisn_Edit", "H_ZbCisn", 0.942, "0.942"},
+          {"D_ZbCisn_Edit", "D_ZbCisn", 0.5512, "0.5512"},
+          {"EditWynHydrH", "H_ZbCisn", 0.942, "0.94"}}},
+        {"Studnia -> Zbiornik otwarty",
+         {{"Rz_ter_Edit", "Rz_ter", 100.123, "100.123"},
+          {"Rz_wod_Edit", "Rz_wod_podziem", 90.1234, "90.123"},
+          {"EditNDanQz2", "Qz", 2.125, "2.125"},
+          {"EditNDanAzb2", "A_zb", 1.125, "1.125"},
+          {"EditWynAzb", "A_zb", 1.125, "1.125"},
+          {"EditNSterZ2max", "PoziomMax", 2.375, "2.375"},
+          {"EditTemp", "Temp", 12.3456, "12.346"}}},
+        {"Zbiornik-> Zbiornik ciśnieniowy",
+         {{"Rz_ter_Edit", "Rz_ter", 100.123, "100.123"},
+          {"P_kolT_Edit", "P_kolT_MPa", 0.123456, "0.12346"},
+          {"EditNDanZpompy", "Z_pompy", 4.125, "4.125"},
+          {"EditNDanAzb1", "A_zb1", 1.125, "1.125"},
+          {"EditTemp", "Temp", 12.3456, "12.3456"},
+          {"P_WylCisn_Edit", "P_WylCisn_MPa", 0.45, "0.45"},
+          {"EditNPoZb", "P0_ZbCisn_MPa", 0.12345, "0.12345"},
+          {"EditRz_troj", "Rz_Troj", 101.5, "101.50"},
+          {"EditHdna", "H_DnaZbCisn", 1.5, "1.50"},
+          {"H_ZbCisn_Edit", "H_ZbCisn", 0.942, "0.942"}}},
+        {"Zbiornik-> Zbiornik otwarty",
+         {{"Rz_ter_Edit", "Rz_ter", 100, "100"},
+          {"EditNDanZzb1", "Hg_s", 2, "2"},
+          {"EditNDanHgKolT", "Hg_t", 15.125, "15.125"},
+          {"EditNDanHg", "Rz_kolT", 115.125, "17.125"},
+          {"EditHg", "Rz_kolT", 115.125, "17.125"},
+          {"EditNDanAzb2", "A_zb2", 1.125, "1.125"},
+          {"EditTemp", "Temp", 12.3456, "12.3456"}}},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.entry);
+        auto* form = Open<TStudZbiorVelmAbstrForm>(w.entry);
+        ASSERT_NE(form, nullptr);
+        for (const TCase& c : w.cases) {
+            SCOPED_TRACE(c.field);
+            auto* field = form->findChild<QLineEdit*>(QLatin1String(c.field));
+            ASSERT_NE(field, nullptr);
+            ASSERT_TRUE(form->GetVelmZad()->setProperty(c.property, c.value));
+            form->RefreshView();
+            EXPECT_EQ(field->text(), UserNumber(c.shown));
+        }
+        form->GetVelmZad()->SetModified(false);
+        CloseTaskWindows(window);
+    }
+}
+
+// "Hg [m]" of the well to open tank window shows two significant digits,
+// the other well window two decimals.
+TEST_F(VelmDataTabs, WellWindowsShowTheGeometricHeadAsTheirLayoutGives)
+{
+    for (const bool pressureTank : {true, false}) {
+        auto* form = Open<TStudVelmAbstrForm>(pressureTank ? "Studnia -> Zbiornik ciśnieniowy"
+                                                           : "Studnia -> Zbiornik otwarty");
+        ASSERT_NE(form, nullptr);
+        TStudVelmAbstrZad* task = form->GetStudZad();
+        SetWell(*task);
+        task->SetRz_kolT(120.3);
+        form->RefreshView();
+        const double hg = task->GetHgeo();
+        ASSERT_GE(hg, 10);
+        ASSERT_LT(hg, 99.5);
+        EXPECT_EQ(form->EditHg->text(),
+                  pressureTank ? FormatFloat(QStringLiteral("0.00"), hg) : QString::number(qRound(hg)));
+        task->SetModified(false);
+        CloseTaskWindows(window);
+    }
+}
+
+// Typed with keys, a pre-charge pressure keeps its five digits.
+TEST_F(VelmDataTabs, TypedPreChargePressureKeepsFiveDigits)
+{
+    auto* form = Open<TStud_ZbCisnVelmForm>("Studnia -> Zbiornik ciśnieniowy");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(TypeAndLeave(form->EditNPoZb, UserNumber("0.12345")), QStringList{});
+    EXPECT_NEAR(form->GetVelmZad()->P0_ZbCisn_MPa, 0.12345, 1e-12);
+    EXPECT_EQ(form->EditNPoZb->text(), UserNumber("0.12345"));
+    form->GetVelmZad()->SetModified(false);
 }
 
 // Guards the mend: the water's temperature outside 0..25 °C was refused in

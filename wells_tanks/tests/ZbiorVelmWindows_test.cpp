@@ -489,30 +489,37 @@ TEST_F(ZbiorVelmWindows, WalkThroughTheTankToOpenTankWindow)
 
 } // namespace
 
-// The heads beside the drawing read at two decimals, as their neighbours do,
-// in the open-tank window as in the pressure-tank window.
-TEST_F(ZbiorVelmWindows, HeadsBesideTheDrawingShowTwoDecimalsNotRawDigitsMended)
+// The heads beside the drawing read in the user's separator: to eight
+// significant digits in the open-tank window, at two decimals in the
+// pressure-tank window.
+TEST_F(ZbiorVelmWindows, HeadsBesideTheDrawingShowTheirWindowsFormatInTheUsersSeparator)
 {
     TZbiorVelmOtwForm* otw = OpenOtw();
     ASSERT_NE(otw, nullptr);
     TZbiorVelmCisnForm* cisn = OpenCisn();
     ASSERT_NE(cisn, nullptr);
-    for (TZbiorVelmAbstrForm* form : {static_cast<TZbiorVelmAbstrForm*>(otw), static_cast<TZbiorVelmAbstrForm*>(cisn)})
-        form->RefreshView();
     auto* otwTask = qobject_cast<TZbiorVelmOtwZad*>(otw->GetVelmZad());
     auto* cisnTask = qobject_cast<TZbiorVelmCisnZad*>(cisn->GetVelmZad());
+    otwTask->SetRz_kolT(otwTask->Rz_kolT + 0.125);
+    cisnTask->SetRz_kolT(cisnTask->Rz_kolT + 0.125);
+    for (TZbiorVelmAbstrForm* form : {static_cast<TZbiorVelmAbstrForm*>(otw), static_cast<TZbiorVelmAbstrForm*>(cisn)})
+        form->RefreshView();
     const double hgOtw = otwTask->GetHgeo();
     const double hwOtw = otwTask->GetHw();
-    EXPECT_NEAR(hgOtw, 17, 1e-9);
+    EXPECT_NEAR(hgOtw, 17.125, 1e-9);
     const struct {
         QLineEdit* edit;
         QString shown;
-    } cases[] = {{otw->EditNDanHg, FixedFloat(hgOtw, 2)},
-                 {otw->EditHg, FixedFloat(hgOtw, 2)},
-                 {otw->EditHst, FixedFloat(0, 2)},
-                 {otw->EditHw, FixedFloat(hwOtw, 2)},
+    } cases[] = {{otw->EditNDanHg, UserNumber("17.125")},
+                 {otw->EditHg, UserNumber("17.125")},
+                 {otw->EditHst, UserNumber("0")},
                  {cisn->EditNDanHg, FixedFloat(cisnTask->GetHgeo(), 2)},
                  {cisn->EditHw, FixedFloat(cisnTask->GetHw(), 2)}};
     for (const auto& c : cases)
         EXPECT_EQ(c.edit->text().toStdString(), c.shown.toStdString()) << c.edit->objectName().toStdString();
+    // The required head to its eight digits, the separator the user's.
+    double hw = 0;
+    ASSERT_TRUE(TryStrToFloat(otw->EditHw->text(), hw, FormatSettings()));
+    EXPECT_NEAR(hw, hwOtw, 1e-7 * hwOtw);
+    EXPECT_NE(otw->EditHw->text(), FixedFloat(hwOtw, 2));
 }

@@ -95,14 +95,14 @@ void TStudVelmAbstrForm::CreateWellData()
 {
     QWidget* page = DaneTab;
     const auto well = [this] { return GetStudZad(); };
-    Rz_wod_Edit = MakeVelmEdit(this, page, "Rz_wod_Edit", 2, true, [well](double v) {
+    Rz_wod_Edit = MakeVelmEdit(this, page, "Rz_wod_Edit", kVelmDigits5, [well](double v) {
         well()->SetRz_wod_podziem(v);
         return true;
     });
     Rz_wod_Edit->setToolTip(QStringLiteral("Rzędna wód podziemnych"));
     Qw_Edit->setToolTip(QStringLiteral("Wymagana wydajność układu"));
     EditRzPompy->setToolTip(QStringLiteral("Rzędna kołnierza pompy"));
-    Rz_dna_Edit = MakeVelmEdit(this, page, "Rz_dna_Edit", 2, true, [well](double v) {
+    Rz_dna_Edit = MakeVelmEdit(this, page, "Rz_dna_Edit", kVelmDigits5, [well](double v) {
         // The impermeable layer is taken at the well's bottom.
         well()->BeginUpdate();
         well()->SetRz_warst_nieprzep(v);
@@ -113,7 +113,7 @@ void TStudVelmAbstrForm::CreateWellData()
     Rz_dna_Edit->setToolTip(QStringLiteral("Rędna dna studni"));
     ComboDstud = MakeList(page, "ComboDstud", Texts(kVelmCasings));
     ComboDstud->setToolTip(QStringLiteral("Dostępne średnice studni"));
-    D_stud_Edit = MakeVelmEdit(this, page, "D_stud_Edit", 8, false, [this, well](double v) {
+    D_stud_Edit = MakeVelmEdit(this, page, "D_stud_Edit", kVelmDigits8, [this, well](double v) {
         if (v <= 0) {
             QMessageBox::information(this, ProgramTitle(), QStringLiteral("Średnica studni musi być większa od 0"));
             return false;
@@ -126,7 +126,7 @@ void TStudVelmAbstrForm::CreateWellData()
                                  {QStringLiteral("wg. pozwolenia wod.prawn."), QStringLiteral("wg. obliczeń k-gruntu")});
     Wsp_przep_Combo = MakeList(page, "Wsp_przep_Combo", Texts(kVelmSoils));
     Wsp_przep_Combo->setToolTip(QStringLiteral("Wartości wsp.przepuszczalności"));
-    Wsp_przep_Edit = MakeVelmEdit(this, page, "Wsp_przep_Edit", 7, false, [this, well](double v) {
+    Wsp_przep_Edit = MakeVelmEdit(this, page, "Wsp_przep_Edit", {7, false}, [this, well](double v) {
         if (v <= 0) {
             QMessageBox::information(this, ProgramTitle(),
                                      QStringLiteral("Współczynnik przepuszczlności musi być większy od 0"));
@@ -136,17 +136,17 @@ void TStudVelmAbstrForm::CreateWellData()
         return true;
     });
     Wsp_przep_Edit->setToolTip(QStringLiteral("Współczynnik przepuszczalności gruntu"));
-    Q_ujecia_Edit = MakeVelmEdit(this, page, "Q_ujecia_Edit", 2, true, [well](double v) {
+    Q_ujecia_Edit = MakeVelmEdit(this, page, "Q_ujecia_Edit", kVelmDigits5, [well](double v) {
         well()->SetQ_wod_praw(v);
         return true;
     });
     Q_ujecia_Edit->setToolTip(QStringLiteral("Maksymalna wydajność studni"));
-    EditNDaneSstudni = MakeVelmEdit(this, page, "EditNDaneSstudni", 2, true, [well](double v) {
+    EditNDaneSstudni = MakeVelmEdit(this, page, "EditNDaneSstudni", kVelmDigits8, [well](double v) {
         well()->SetS_wod_praw(v);
         return true;
     });
     EditNDaneSstudni->setToolTip(QStringLiteral("Depresja studni (pozwolenie wodno-prawne)"));
-    EditTemp = MakeVelmEdit(this, page, "EditTemp", 2, true, [well](double v) {
+    EditTemp = MakeVelmEdit(this, page, "EditTemp", kVelmDigits5, [well](double v) {
         well()->SetTempProp(v);
         return true;
     });
@@ -232,7 +232,7 @@ void TStudVelmAbstrForm::CreateWellData()
     });
 
     auto* opcje = qobject_cast<QGridLayout*>(OpcjeTab->layout());
-    EditNOpLuz = MakeVelmEdit(this, OpcjeTab, "EditNOpLuz", 8, false, [well](double v) {
+    EditNOpLuz = MakeVelmEdit(this, OpcjeTab, "EditNOpLuz", kVelmDigits8, [well](double v) {
         // Through the setter, so the task counts as changed.
         well()->SetProcLuzuStudni(v);
         return true;
@@ -304,7 +304,7 @@ void TStudVelmAbstrForm::RefreshDane()
     ShowFixed2(EditGwod, task->Rz_ter - task->Rz_wod_podziem);
     ShowFixed2(EditDep, task->GetSQw());
     ShowFixed2(EditHwod, task->Rz_wod_podziem - task->Rz_dna);
-    ShowFixed2(EditHg, task->GetHgeo());
+    ShowVelm(EditHg, task->GetHgeo(), HgFormat);
     EditNOpLuz->SetValue(task->ProcLuzuStudni);
     RefreshDepresja();
     RefreshWellResults();

@@ -79,12 +79,12 @@ void TStudVelmAbstrForm::CreateDepresjaTab()
 void TStudVelmAbstrForm::RefreshDepresja()
 {
     TStudVelmAbstrZad* task = GetStudZad();
-    ShowFixed2(EditNDepQuj, task->Q_wod_praw);
-    ShowFixed2(EditNDepSstu, task->S_wod_praw);
-    ShowFixed2(EditNDepRstu, task->GetRPozwolenia());
-    ShowFixed2(EditNDepQw, task->Qw);
-    ShowFixed2(EditNDepSw, task->GetSQw());
-    ShowFixed2(EditNDepRw, task->GetRQw());
+    ShowVelm(EditNDepQuj, task->Q_wod_praw, kVelmDigits8);
+    ShowVelm(EditNDepSstu, task->S_wod_praw, kVelmDigits8);
+    ShowVelm(EditNDepRstu, task->GetRPozwolenia(), kVelmDigits8);
+    ShowVelm(EditNDepQw, task->Qw, kVelmDigits8);
+    ShowVelm(EditNDepSw, task->GetSQw(), kVelmDigits8);
+    ShowVelm(EditNDepRw, task->GetRQw(), kVelmDigits8);
     PanelDepOblicz->setText(task->RodzDep == 1 ? QStringLiteral("Obliczenia wg.przepuszczalności gruntu")
                                                : QStringLiteral("Obliczenia wg.pozwolenia wodno-prawnego"));
 }

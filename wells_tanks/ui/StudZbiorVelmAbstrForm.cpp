@@ -129,14 +129,13 @@ void TStudZbiorVelmAbstrForm::RefreshDaneEdits()
 {
     TStudZbiorVelmAbstrZad* task = GetVelmZad();
     BeginUpdate();
-    const QString mask = QStringLiteral("0.00");
-    Rz_ter_Edit->setText(FormatFloat(mask, task->Rz_ter));
-    Qw_Edit->setText(FormatFloat(mask, task->Qw));
-    Rz_kolT_Edit->setText(FormatFloat(mask, task->Rz_kolT));
-    P_kolT_Edit->setText(FormatFloat(QStringLiteral("0.000"), task->P_kolT_MPa));
-    EditRzPompy->setText(FormatFloat(mask, task->Rz_pompy));
+    ShowVelm(Rz_ter_Edit, task->Rz_ter, Rz_terFormat);
+    ShowVelm(Qw_Edit, task->Qw, kVelmDigits8);
+    ShowVelm(Rz_kolT_Edit, task->Rz_kolT, kVelmDigits8);
+    ShowVelm(P_kolT_Edit, task->P_kolT_MPa, kVelmDigits5);
+    ShowVelm(EditRzPompy, task->Rz_pompy, kVelmDigits8);
     TKopZad* kop = task->KopTIfAny();
-    KopEdit->setText(kop ? FormatFloat(mask, TStudZbiorVelmAbstrZad::LossOf(kop, task->Qw)) : QString());
+    KopEdit->setText(kop ? VelmText(TStudZbiorVelmAbstrZad::LossOf(kop, task->Qw), kVelmDecimals2) : QString());
     EndUpdate();
 }
 

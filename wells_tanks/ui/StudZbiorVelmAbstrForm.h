@@ -3,6 +3,7 @@
 // simulation controls, saving (a new task is proposed a free name in the
 // "Archiwum" folder), the question on closing a changed task and the checks
 // the concrete windows run on their inputs.
+#include "VelmFormat.h"
 #include "ZadFrmU.h"
 
 class QGridLayout;
@@ -131,6 +132,9 @@ public:
     QLineEdit* EditRzPompy;
     QLineEdit* KopEdit;
     QPushButton* KopBtn;
+    // The ground ordinate's format; Qw and the ordinates show 8 digits, the
+    // pressure 5, the loss 2 decimals.
+    TVelmFormat Rz_terFormat = kVelmDigits8;
     // The label that captions field on "Dane" (its buddy); nullptr when none.
     QLabel* CaptionOf(const QWidget* field) const;
     // The set's schematic, loaded by the concrete windows.

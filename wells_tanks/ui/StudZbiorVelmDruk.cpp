@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -56,7 +57,22 @@ void PaintCheck(QPainter& p, const QRect& r, const QCheckBox& check)
     p.drawText(r.adjusted(18, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, PlainCaption(check.text()));
 }
 
-// One shown widget of the tab; push buttons are no data and are left out.
+// A push button as it shows: its raised face and its caption.
+void PaintButton(QPainter& p, const QRect& r, const QPushButton& button)
+{
+    const QPalette& palette = button.palette();
+    p.fillRect(r, palette.color(QPalette::Button));
+    p.setPen(palette.color(QPalette::Light));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(palette.color(QPalette::Dark));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(palette.color(QPalette::ButtonText));
+    p.drawText(r, Qt::AlignCenter | Qt::TextDontClip, PlainCaption(button.text()));
+}
+
+// One shown widget of the tab as the tab paints it.
 void PaintWidget(QPainter& p, QWidget& w, const QRect& r)
 {
     // Fonts sized in pixels scale with the picture wherever it is played.
@@ -74,6 +90,8 @@ void PaintWidget(QPainter& p, QWidget& w, const QRect& r)
         PaintField(p, r, combo->palette(), combo->currentText(), Qt::AlignLeft);
     } else if (auto* check = qobject_cast<QCheckBox*>(&w)) {
         PaintCheck(p, r, *check);
+    } else if (auto* button = qobject_cast<QPushButton*>(&w)) {
+        PaintButton(p, r, *button);
     } else if (auto* group = qobject_cast<QGroupBox*>(&w)) {
         const int titleH = p.fontMetrics().height();
         p.setPen(Qt::gray);
@@ -151,8 +169,8 @@ void TStudZbiorVelmAbstrForm::PrintView()
     job.Printer().setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     job.Begin(painter);
-    // The whole page, in the tab's proportions so that no text is distorted.
-    PaintPictureInto(picture, painter.viewport(), painter);
+    // Stretched over the whole page.
+    PaintPictureInto(picture, painter.viewport(), painter, TPictureFit::Stretch);
 }
 
 void TStudZbiorVelmAbstrForm::ShowRaport()

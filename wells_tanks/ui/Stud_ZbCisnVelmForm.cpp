@@ -100,9 +100,10 @@ TStud_ZbCisnVelmForm::TStud_ZbCisnVelmForm(QWidget* parent) : TStudVelmAbstrForm
     CreateTankData();
     CreateSymulacja();
     LoadDaneImage(QStringLiteral("VelmStudZbCisn.bmp"));
-    // Ordinates here in metres to the centimetre.
-    Rz_wod_Edit->SetFloatFormat(TEditN::ffFixed);
-    Rz_wod_Edit->SetDigits(2);
+    // Ordinates and the geometric head here in metres to the centimetre.
+    SetVelmFormat(Rz_wod_Edit, kVelmDecimals2);
+    Rz_terFormat = kVelmDecimals2;
+    HgFormat = kVelmDecimals2;
     Rz_wod_Label->setText(QStringLiteral("Rz &wody [m]"));
     // Hints only this well's window gives.
     for (const auto& [field, hint] : {std::pair<QLineEdit*, const char*>{EditHstud, "Głębokość studni"},
@@ -131,15 +132,15 @@ void TStud_ZbCisnVelmForm::CreateTankData()
             return true;
         };
     };
-    P_WylCisn_Edit = MakeVelmEdit(this, page, "P_WylCisn_Edit", 3, true, store(&TStudZbiorVelmAbstrZad::SetP_WylCisn_MPa));
+    P_WylCisn_Edit = MakeVelmEdit(this, page, "P_WylCisn_Edit", kVelmDigits5, store(&TStudZbiorVelmAbstrZad::SetP_WylCisn_MPa));
     P_WylCisn_Edit->setToolTip(QStringLiteral("Maksymalna nastawa wyłącznika ciśnieniowego"));
-    P_ZalCisn_Edit = MakeVelmEdit(this, page, "P_ZalCisn_Edit", 3, true, store(&TStudZbiorVelmAbstrZad::SetP_ZalCisn_MPa));
+    P_ZalCisn_Edit = MakeVelmEdit(this, page, "P_ZalCisn_Edit", kVelmDigits5, store(&TStudZbiorVelmAbstrZad::SetP_ZalCisn_MPa));
     P_ZalCisn_Edit->setToolTip(QStringLiteral("Minimalna nastawa wyłącznika ciśnieniowego"));
-    EditNPoZb = MakeVelmEdit(this, page, "EditNPoZb", 3, true, store(&TStudZbiorVelmAbstrZad::SetP0_ZbCisn_MPa));
+    EditNPoZb = MakeVelmEdit(this, page, "EditNPoZb", kVelmDigits5, store(&TStudZbiorVelmAbstrZad::SetP0_ZbCisn_MPa));
     EditNPoZb->setToolTip(QStringLiteral("Ciśnienie wstępne"));
-    EditRz_troj = MakeVelmEdit(this, page, "EditRz_troj", 2, true, store(&TStudZbiorVelmAbstrZad::SetRz_Troj));
+    EditRz_troj = MakeVelmEdit(this, page, "EditRz_troj", kVelmDecimals2, store(&TStudZbiorVelmAbstrZad::SetRz_Troj));
     EditRz_troj->setToolTip(QStringLiteral("Rędna przyłączenia hydrofora"));
-    EditHdna = MakeVelmEdit(this, page, "EditHdna", 2, true, store(&TStudZbiorVelmAbstrZad::SetH_DnaZbCisn));
+    EditHdna = MakeVelmEdit(this, page, "EditHdna", kVelmDecimals2, store(&TStudZbiorVelmAbstrZad::SetH_DnaZbCisn));
     EditHdna->setToolTip(QStringLiteral("Wysokość dna zbiornika hydrofora"));
 
     auto* tank = new TVelmPanel(QStringLiteral("Zbiornik ciśnieniowy"), page);

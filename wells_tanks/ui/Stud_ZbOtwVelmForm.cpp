@@ -89,12 +89,12 @@ void TStud_ZbOtwVelmForm::CreateTankData()
             return true;
         };
     };
-    EditNDanQz2 = MakeVelmEdit(this, page, "EditNDanQz2", 2, true, store(&TStud_ZbOtwVelmZad::SetQz));
-    EditNDanAzb2 = MakeVelmEdit(this, page, "EditNDanAzb2", 2, true, store(&TStud_ZbOtwVelmZad::SetA_zb));
-    EditNDanBzb2 = MakeVelmEdit(this, page, "EditNDanBzb2", 2, true, store(&TStud_ZbOtwVelmZad::SetB_zb));
-    EditNSterZ2max = MakeVelmEdit(this, page, "EditNSterZ2max", 2, true, store(&TStud_ZbOtwVelmZad::SetPoziomMax));
-    EditNSterZ2min = MakeVelmEdit(this, page, "EditNSterZ2min", 2, true, store(&TStud_ZbOtwVelmZad::SetPoziomMin));
-    EditNDanHwyl = MakeVelmEdit(this, page, "EditNDanHwyl", 2, true, [this](double h) {
+    EditNDanQz2 = MakeVelmEdit(this, page, "EditNDanQz2", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetQz));
+    EditNDanAzb2 = MakeVelmEdit(this, page, "EditNDanAzb2", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetA_zb));
+    EditNDanBzb2 = MakeVelmEdit(this, page, "EditNDanBzb2", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetB_zb));
+    EditNSterZ2max = MakeVelmEdit(this, page, "EditNSterZ2max", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetPoziomMax));
+    EditNSterZ2min = MakeVelmEdit(this, page, "EditNSterZ2min", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetPoziomMin));
+    EditNDanHwyl = MakeVelmEdit(this, page, "EditNDanHwyl", kVelmDigits8, [this](double h) {
         GetOtwZad()->SetRz_kolT(GetOtwZad()->Rz_ter + h);
         return true;
     });
@@ -204,12 +204,13 @@ void TStud_ZbOtwVelmForm::RefreshDane()
     ShowFixed2(EditNHw, task->GetHwDyn());
     ShowFixed2(EditNHst, TStudZbiorVelmAbstrZad::LossOf(task->KopTIfAny(), task->Qw));
     ShowFixed2(EditNHg, task->GetHgeo());
-    ShowFixed2(EditWynA, task->A_zb);
-    ShowFixed2(EditWynB, task->B_zb);
-    ShowFixed2(EditWynPmax, task->PoziomMax);
-    ShowFixed2(EditWynPmin, task->PoziomMin);
-    ShowFixed2(EditWynVmax, task->GetVZb());
-    ShowFixed2(EditWynVret, task->GetVUzyteczna());
+    // The tank's results to all their digits.
+    ShowVelm(EditWynA, task->A_zb, kVelmDigits8);
+    ShowVelm(EditWynB, task->B_zb, kVelmDigits8);
+    ShowVelm(EditWynPmax, task->PoziomMax, kVelmDigits8);
+    ShowVelm(EditWynPmin, task->PoziomMin, kVelmDigits8);
+    ShowVelm(EditWynVmax, task->GetVZb(), kVelmDigits8);
+    ShowVelm(EditWynVret, task->GetVUzyteczna(), kVelmDigits8);
     Channels->RefreshChecks();
     EndUpdate();
     MarkInvalidFields();

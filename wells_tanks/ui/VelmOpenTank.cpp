@@ -80,7 +80,7 @@ TZbiorVelmAbstrZad* TankOf(TStudZbiorVelmAbstrForm* form)
 // A level edit: refused below 0, else through the task's setter.
 TEditN* LevelEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const QString& name, const TVelmTankSet& set)
 {
-    return MakeVelmEdit(form, parent, name.toLatin1().constData(), 2, true, [form, set](double v) {
+    return MakeVelmEdit(form, parent, name.toLatin1().constData(), kVelmDigits8, [form, set](double v) {
         if (!TStudZbiorVelmAbstrForm::CheckNonNegative(form, v))
             return false;
         set(*TankOf(form), v);
@@ -148,7 +148,7 @@ TEditN* TVelmOpenTank::AddField(TStudZbiorVelmAbstrForm* form, QGridLayout* grid
                                 const TVelmTankField& field, const QString& name, bool level)
 {
     TEditN* edit = level ? LevelEdit(form, Group, name, field.Set)
-                         : MakeVelmEdit(form, Group, name.toLatin1().constData(), 2, true,
+                         : MakeVelmEdit(form, Group, name.toLatin1().constData(), kVelmDigits8,
                                         [form, set = field.Set](double v) {
                                             set(*TankOf(form), v);
                                             return true;

@@ -95,17 +95,13 @@ void DeclareVelmFields(QWidget* form)
             SetNumberField(edit, f.field);
 }
 
-TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char* name, int digits, bool fixed,
+TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char* name, TVelmFormat format,
                      std::function<bool(double)> store)
 {
     auto* edit = new TEditN(parent);
     edit->setObjectName(QLatin1String(name));
     edit->SetEditType(TEditN::etFloat);
-    edit->SetFloatFormat(fixed ? TEditN::ffFixed : TEditN::ffGeneral);
-    if (fixed)
-        edit->SetDigits(digits);
-    else
-        edit->SetPrecision(digits);
+    SetVelmFormat(edit, format);
     edit->setMaximumWidth(90);
     edit->OnAccept = [form, edit, store = std::move(store)](QObject*, bool& accept) {
         if (!form->Zadanie() || form->IsUpdating() || !edit->Modified())
@@ -127,7 +123,7 @@ double VelmNumberOf(const TEditN* edit)
     }
 }
 
-void ShowFixed2(QLineEdit* edit, double v) { edit->setText(FormatFloat(QStringLiteral("0.00"), v)); }
+void ShowFixed2(QLineEdit* edit, double v) { ShowVelm(edit, v, kVelmDecimals2); }
 
 QString WspPrzepText(double kMd) { return FormatFloat(QStringLiteral("0.00#"), kMd); }
 
@@ -237,7 +233,7 @@ TVelmHydrofor::TVelmHydrofor(TStudZbiorVelmAbstrForm* form, QWidget* dataParent,
     QObject::connect(ComboZbiornik, &QComboBox::activated, form, [this](int index) { Choose(index); });
     // Read-only: the list sets them.
     const auto readOnly = [form, dataParent](const char* name) {
-        TEditN* edit = MakeVelmEdit(form, dataParent, name, 2, true, [](double) { return true; });
+        TEditN* edit = MakeVelmEdit(form, dataParent, name, kVelmDigits8, [](double) { return true; });
         TStudZbiorVelmAbstrForm::SetEditEditable(edit, false);
         return edit;
     };

@@ -3,6 +3,8 @@
 // pump with its motor and working point, the standard pressure tanks with
 // the "Hydrofor" panel and the pressure-switch check, the second pipeline
 // button, the level-control groups of the tanks and the typed edits.
+#include "VelmFormat.h"
+
 #include <QGroupBox>
 #include <functional>
 
@@ -18,9 +20,8 @@ class TStudZbiorVelmAbstrZad;
 
 // A typed float edit of the form: on accept of a modified value, store
 // takes it (false refuses it; store has told the user why) and the window
-// is refreshed. Digits: general form with that many significant digits, or
-// fixed decimals when fixed.
-TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char* name, int digits, bool fixed,
+// is refreshed; it shows its values in format.
+TEditN* MakeVelmEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const char* name, TVelmFormat format,
                      std::function<bool(double)> store);
 // The edit's number; a text that is no number reads as 0, as an empty one.
 double VelmNumberOf(const TEditN* edit);

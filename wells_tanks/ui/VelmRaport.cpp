@@ -95,19 +95,23 @@ QString TVelmRaport::GetProducentIdent() const { return QStringLiteral("VELMR");
 
 QWidget* TVelmRaport::GetPreviewOwner() const { return qobject_cast<QWidget*>(parent()); }
 
-void PaintPictureInto(const QPicture& picture, const QRect& area, QPainter& canvas)
+void PaintPictureInto(const QPicture& picture, const QRect& area, QPainter& canvas, TPictureFit fit)
 {
     const QRect from = picture.boundingRect();
     if (picture.isNull() || from.isEmpty())
         return;
-    double scale = std::min(double(area.width()) / from.width(), double(area.height()) / from.height());
+    double sx = double(area.width()) / from.width(), sy = double(area.height()) / from.height();
+    if (fit == TPictureFit::KeepProportions)
+        sx = sy = std::min(sx, sy);
     // drawPicture scales by the device's resolution over the picture's on
     // its own; the scale above already maps the picture.
-    if (const QPaintDevice* device = canvas.device(); device && device->logicalDpiX() > 0)
-        scale *= double(picture.logicalDpiX()) / device->logicalDpiX();
+    if (const QPaintDevice* device = canvas.device(); device && device->logicalDpiX() > 0) {
+        sx *= double(picture.logicalDpiX()) / device->logicalDpiX();
+        sy *= double(picture.logicalDpiY()) / device->logicalDpiY();
+    }
     canvas.save();
     canvas.translate(area.topLeft());
-    canvas.scale(scale, scale);
+    canvas.scale(sx, sy);
     canvas.translate(-from.topLeft());
     canvas.drawPicture(0, 0, picture);
     canvas.restore();

@@ -3,6 +3,7 @@
 #include "EditN.h"
 #include "NumberEdit.h"
 #include "StudZbiorVelmAbstrForm.h"
+#include "VelmFormat.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -22,11 +23,7 @@ TVelmSlider::TVelmSlider(TVelmSliderDef def, QWidget* parent) : QWidget(parent),
     Edit = new TEditN(this);
     Edit->setObjectName(QLatin1String(def_.EditName));
     Edit->SetEditType(TEditN::etFloat);
-    Edit->SetFloatFormat(def_.Fixed ? TEditN::ffFixed : TEditN::ffGeneral);
-    if (def_.Fixed)
-        Edit->SetDigits(def_.Digits);
-    else
-        Edit->SetPrecision(def_.Digits);
+    SetVelmFormat(Edit, {def_.Digits, def_.Fixed});
     Edit->setMaximumWidth(80);
     Edit->setReadOnly(!def_.Editable);
     SetNumberField(Edit, {def_.Caption, 0, 1e6});

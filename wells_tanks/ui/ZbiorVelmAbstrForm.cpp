@@ -49,7 +49,7 @@ TZbiorVelmAbstrForm::TZbiorVelmAbstrForm(const TVelmTankDef& lowerTank, bool inf
                                  [](TZbiorVelmAbstrZad& t, double v) { t.SetRz_cieczy(v); });
     EditNDanZzb1 = AddDaneEdit("Zzb1 [m]", "EditNDanZzb1", QStringLiteral("Poziom cieczy w zbiorniku [m]"),
                                [](TZbiorVelmAbstrZad& t, double v) { t.SetHg_s(v); });
-    EditTemp = MakeVelmEdit(this, DaneTab, "EditTemp", 2, true, [this](double v) {
+    EditTemp = MakeVelmEdit(this, DaneTab, "EditTemp", kVelmDigits8, [this](double v) {
         GetZbiorZad()->SetTempProp(v);
         return true;
     });
@@ -102,7 +102,7 @@ void TZbiorVelmAbstrForm::CreateWyniki()
 TEditN* TZbiorVelmAbstrForm::AddDaneEdit(const char* caption, const char* name, const QString& hint,
                                          const std::function<void(TZbiorVelmAbstrZad&, double)>& set)
 {
-    TEditN* edit = MakeVelmEdit(this, DaneTab, name, 2, true, [this, set](double v) {
+    TEditN* edit = MakeVelmEdit(this, DaneTab, name, kVelmDigits8, [this, set](double v) {
         set(*GetZbiorZad(), v);
         return true;
     });

@@ -96,7 +96,7 @@ TZbiorVelmCisnForm::TZbiorVelmCisnForm(QWidget* parent) : TZbiorVelmAbstrForm(Lo
     CreatePressureTank();
     QWidget* ster = GroupSterowanie;
     const auto pressure = [this, ster](const char* name, const char* hint, void (TStudZbiorVelmAbstrZad::*set)(double)) {
-        TEditN* edit = MakeVelmEdit(this, ster, name, 3, true, [this, set](double v) {
+        TEditN* edit = MakeVelmEdit(this, ster, name, kVelmDigits5, [this, set](double v) {
             (Zad()->*set)(v);
             return true;
         });
@@ -148,17 +148,17 @@ void TZbiorVelmCisnForm::CreatePressureTank()
     auto* grid = new QGridLayout(group);
     Hydrofor = new TVelmHydrofor(this, group, WynikiTab);
     KopZaZb = new TVelmKopZaZb(this, group);
-    const auto entry = [this, group](const char* name, int digits, bool fixed, void (TStudZbiorVelmAbstrZad::*set)(double)) {
-        return MakeVelmEdit(this, group, name, digits, fixed, [this, set](double v) {
+    const auto entry = [this, group](const char* name, TVelmFormat format, void (TStudZbiorVelmAbstrZad::*set)(double)) {
+        return MakeVelmEdit(this, group, name, format, [this, set](double v) {
             (Zad()->*set)(v);
             return true;
         });
     };
-    EditNPoZb = entry("EditNPoZb", 3, true, &TStudZbiorVelmAbstrZad::SetP0_ZbCisn_MPa);
+    EditNPoZb = entry("EditNPoZb", kVelmDigits5, &TStudZbiorVelmAbstrZad::SetP0_ZbCisn_MPa);
     EditNPoZb->setToolTip(QStringLiteral("Ciśnienie wstępne"));
-    EditRz_troj = entry("EditRz_troj", 2, true, &TStudZbiorVelmAbstrZad::SetRz_Troj);
+    EditRz_troj = entry("EditRz_troj", kVelmDecimals2, &TStudZbiorVelmAbstrZad::SetRz_Troj);
     EditRz_troj->setToolTip(QStringLiteral("Rędna przyłączenia hydrofora"));
-    EditHdna = entry("EditHdna", 2, true, &TStudZbiorVelmAbstrZad::SetH_DnaZbCisn);
+    EditHdna = entry("EditHdna", kVelmDecimals2, &TStudZbiorVelmAbstrZad::SetH_DnaZbCisn);
     EditHdna->setToolTip(QStringLiteral("Wysokość dna zbiornika hydrofora"));
     EditHtroj = MakeResultField(group, "EditHtroj", QStringLiteral("Geometryczna wysokość tłoczenia przed hydroforem"));
     EditHTlocz = MakeResultField(group, "EditHTlocz", QStringLiteral("Geometryczna wysokość tłoczenia za hydroforem"));

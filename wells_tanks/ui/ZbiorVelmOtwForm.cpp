@@ -118,8 +118,9 @@ void TZbiorVelmOtwForm::RefreshZbior(TZbiorVelmAbstrZad& tank)
     auto& task = static_cast<TZbiorVelmOtwZad&>(tank);
     EditNDanHgKolT->SetValue(task.GetHg_t());
     Zb2->Fill(task);
-    ShowFixed2(EditNDanHg, task.GetHgeo());
-    ShowFixed2(EditHg, task.GetHgeo());
-    ShowFixed2(EditHst, TStudZbiorVelmAbstrZad::LossOf(task.KopTIfAny(), task.Qw));
-    ShowFixed2(EditHw, task.GetHw());
+    // Here the geometric head and the heads to all their digits.
+    ShowVelm(EditNDanHg, task.GetHgeo(), kVelmDigits8);
+    ShowVelm(EditHg, task.GetHgeo(), kVelmDigits8);
+    ShowVelm(EditHst, TStudZbiorVelmAbstrZad::LossOf(task.KopTIfAny(), task.Qw), kVelmDigits8);
+    ShowVelm(EditHw, task.GetHw(), kVelmDigits8);
 }

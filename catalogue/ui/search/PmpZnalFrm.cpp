@@ -123,13 +123,18 @@ TPompyZnalezFrm* TPompyZnalezFrm::CreateNoMDI(QWidget* parent)
 TPompyZnalezFrm* TPompyZnalezFrm::CreateInPanel(QWidget* panel)
 {
     TPompyZnalezFrm* form = CreateNoMDI(panel);
+    EmbedInPanel(form, panel);
+    return form;
+}
+
+void TPompyZnalezFrm::EmbedInPanel(TPompyZnalezFrm* form, QWidget* panel)
+{
     form->setWindowTitle(QString());
     form->setWindowFlags(Qt::Widget);
     auto* layout = panel->layout() ? panel->layout() : new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(form);
     form->show();
-    return form;
 }
 
 void TPompyZnalezFrm::CreateProgressPanel()

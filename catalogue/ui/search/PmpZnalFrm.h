@@ -29,6 +29,8 @@ public:
     static TPompyZnalezFrm* CreateNoMDI(QWidget* parent = nullptr);
     // Borderless, filling panel and shown: how modules embed the results.
     static TPompyZnalezFrm* CreateInPanel(QWidget* panel);
+    // The same for a view made by the module.
+    static void EmbedInPanel(TPompyZnalezFrm* form, QWidget* panel);
 
     void RefreshView() override;
     void FormClose(QObject* sender, TCloseAction& action) override;

@@ -18,13 +18,14 @@ TPompyZnalezFrmNoMDIWybPompe::TPompyZnalezFrmNoMDIWybPompe(QWidget* parent) : TP
 {
     ProgressPanel->setFixedHeight(kPanelHeight);
     WybPmpBtn = new QPushButton(QStringLiteral("Wybierz pompę"), ProgressPanel);
+    WybPompaCaption = new QLabel(QStringLiteral("Wybrana pompa:"), ProgressPanel);
     WybPompaLab = new QLabel(QStringLiteral("Nie wybrano pompy"), ProgressPanel);
     WybPompaLab->setObjectName(QStringLiteral("WybPompaLab"));
     WybPompaLab->setStyleSheet(QStringLiteral("background: yellow"));
     connect(WybPmpBtn, &QPushButton::clicked, this, &TPompyZnalezFrmNoMDIWybPompe::WybPmpBtnClick);
     auto* grid = static_cast<QGridLayout*>(ProgressLayout());
     grid->addWidget(WybPmpBtn, 3, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Wybrana pompa:"), ProgressPanel), 3, 1);
+    grid->addWidget(WybPompaCaption, 3, 1);
     grid->addWidget(WybPompaLab, 3, 2, 1, 2);
 }
 

@@ -15,5 +15,7 @@ public:
     void WybPmpBtnClick();
 
     QPushButton* WybPmpBtn;
+    // "Wybrana pompa:" and the chosen pump's name.
+    QLabel* WybPompaCaption;
     QLabel* WybPompaLab;
 };

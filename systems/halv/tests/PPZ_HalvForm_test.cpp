@@ -33,6 +33,8 @@
 #include "TaskWindow.h"
 #include "NumberEdit.h"
 #include "search/PmpZnalFrm.h"
+#include "search/PmpZnalFrmNoMDIWybP.h"
+#include "Settings.h"
 #include "ShellFixture.h"
 #include "SysUtils.h"
 #include "TaskLauncher.h"
@@ -42,12 +44,15 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -56,6 +61,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QtTest/QTest>
 #include <memory>
@@ -342,6 +348,44 @@ TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
     EXPECT_NEAR(back->Qr_pompow, task->Qr_pompow, 1e-9);
 }
 
+// "Zapisz jako" starts in the folder last saved to, kept under "ZapiszHalv"
+// in [Katalogi] of JVW.INI; a cancelled dialog keeps it, a saved file's
+// folder takes its place.
+TEST_F(HalvUniWindow, ZapiszJakoStartsInTheFolderLastSavedToAndRemembersIt)
+{
+    ASSERT_NE(JvwIni, nullptr);
+    const QString section = QStringLiteral("Katalogi"), key = QStringLiteral("ZapiszHalv");
+    const QString before = JvwIni->ReadString(section, key, {});
+    QTemporaryDir first, second;
+    JvwIni->WriteString(section, key, first.path());
+    const QString file = second.filePath(QStringLiteral("uklad.tbz"));
+    QStringList started;
+    const auto answer = [&](bool save) {
+        return [&started, &file, save](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            started << d->directory().canonicalPath();
+            if (save)
+                d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+            QMetaObject::invokeMethod(d, save ? "accept" : "reject");
+        };
+    };
+    {
+        TModalAnswers cancel({answer(false)});
+        form->ZapiszJako();
+    }
+    EXPECT_EQ(JvwIni->ReadString(section, key, {}), first.path());
+    {
+        TModalAnswers save({answer(true)});
+        form->ZapiszJako();
+    }
+    EXPECT_EQ(started, QStringList(2, QDir(first.path()).canonicalPath()));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(task->FileName(), file);
+    EXPECT_EQ(JvwIni->ReadString(section, key, {}), second.path());
+    JvwIni->WriteString(section, key, before);
+}
+
 // The impeller and material buttons narrow the search to their keys.
 TEST_F(HalvUniWindow, ImpellerAndMaterialButtonsFindOnlyThatConstruction)
 {
@@ -356,6 +400,47 @@ TEST_F(HalvUniWindow, ImpellerAndMaterialButtonsFindOnlyThatConstruction)
         EXPECT_TRUE(task->GetPompa(i)->GetNazwa().startsWith(QStringLiteral("HLR "))) << i;
     dobor->Wirnik->button(0)->click(); // "Dowolna"
     EXPECT_EQ(task->Konstrukcje, QStringList{"Q"});
+}
+
+// Guards the mend: the embedded found-pumps view had no "Wybrana pompa:"
+// row and kept "Zakończ" at the panel's right edge. The page's "Wybierz
+// pompę" stands for the view's own; "Zakończ" stands beside the upper gauge,
+// over the found count whose caption follows it; the chosen pump below.
+TEST_F(HalvUniWindow, FoundPumpsViewShowsTheChosenPumpBelowAndZakonczBesideTheGauges)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->UNIPageControl->setCurrentWidget(form->TabDobor);
+    QCoreApplication::processEvents();
+    THalvUniDoborPage* dobor = form->Dobor;
+    auto* view = qobject_cast<TPompyZnalezFrmNoMDIWybPompe*>(dobor->Found());
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->WybPmpBtn->isVisible());
+    ASSERT_TRUE(view->WybPompaCaption->isVisible());
+    EXPECT_EQ(view->WybPompaCaption->text(), QStringLiteral("Wybrana pompa:"));
+    EXPECT_EQ(view->WybPompaLab->text(), QStringLiteral("Nie wybrano pompy"));
+    const auto at = [view](const QWidget* w) { return w->mapTo(view->ProgressPanel, QPoint(0, 0)); };
+    const QRect gauge(at(view->TotalProgressG), view->TotalProgressG->size());
+    const QRect zakoncz(at(view->PrzerwijBtn), view->PrzerwijBtn->size());
+    const QRect count(at(view->LiczZnalEdit), view->LiczZnalEdit->size());
+    const QRect caption(at(view->Label1), view->Label1->size());
+    const QRect chosen(at(view->WybPompaCaption), view->WybPompaCaption->size());
+    EXPECT_GT(zakoncz.left(), gauge.right());
+    EXPECT_LT(zakoncz.right(), view->ProgressPanel->width() / 2);
+    EXPECT_TRUE(zakoncz.top() <= gauge.center().y() && gauge.center().y() <= zakoncz.bottom());
+    EXPECT_EQ(count.left(), zakoncz.left());
+    EXPECT_GT(count.top(), zakoncz.top());
+    EXPECT_GT(caption.left(), count.right());
+    EXPECT_GT(chosen.top(), count.bottom());
+    EXPECT_EQ(at(view->WybPompaLab).y(), chosen.top());
+    EXPECT_GE(view->ProgressPanel->height(), 80);
+    EXPECT_GE(view->ProgressPanel->height(), view->ProgressPanel->layout()->minimumSize().height());
+
+    dobor->SzukajBtn->click();
+    ASSERT_GT(task->GetPompaCount(), 0);
+    view->Grid->setCurrentIndex(view->Grid->model()->index(0, 0));
+    dobor->WybierzBtn->click();
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    EXPECT_EQ(view->WybPompaLab->text(), task->GetSelectedPompa()->GetNazwa());
 }
 
 TEST_F(HalvUniWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
@@ -1063,6 +1148,42 @@ TEST_F(HalvUniWindow, PipeAndPumpPagesShowNumbersUnderTheirHeadsWithTheUnitBesid
     EXPECT_EQ(opis->PompQr->text(), QStringLiteral("Brak"));
     EXPECT_EQ(opis->PompQrUnit->text(), QStringLiteral("[l/s]"));
     FlowUnit = 1;
+}
+
+// Guards the mend: the element grid kept "Nazwa" at its narrow default and
+// gave the rest to "L [m]", so the names of a twelve-element pipeline were
+// cut. The lengths take what they need, the names the rest of the panel.
+TEST_F(HalvUniWindow, PipeElementNamesTakeTheGridsRoomTheLengthsWhatTheyNeed)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    Click(R4At(1).x(), R4At(1).y());
+    ASSERT_EQ(task->SelectedElement, 7);
+    const char* names[] = {"Rura stalowa ocynkowana DN100", "Zasuwa klinowa", "Zawór zwrotny kulowy", "Kolano 90°"};
+    for (int i = 0; i < 12; ++i) {
+        TStdElem* e = ElementOfLoss(0.1, 10);
+        e->SetNazwa(QString::fromUtf8(names[i % 4]));
+        e->Setl(i == 0 ? 125.5 : 1);
+        task->SelectedPipe()->GetKop()->ElList()->Add(e);
+    }
+    form->RefreshView();
+    QCoreApplication::processEvents();
+    QTableWidget* grid = form->Opis->RurElementy;
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->rowCount(), 12);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Rura stalowa ocynkowana DN100"));
+    EXPECT_EQ(grid->item(0, 1)->text(), UserNumber("125.50"));
+    // The width a cell's text needs: the text and the item's margins.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const auto need = [&](int column) {
+        int most = 0;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            most = std::max(most, grid->fontMetrics().horizontalAdvance(grid->item(row, column)->text()) + margins);
+        return most;
+    };
+    const QHeaderView* header = grid->horizontalHeader();
+    EXPECT_GE(grid->columnWidth(0), need(0));
+    EXPECT_LE(grid->columnWidth(1), std::max(need(1), header->sectionSizeHint(1)) + 2);
+    EXPECT_EQ(header->sectionPosition(1) + grid->columnWidth(1), header->length());
 }
 
 // The head the search looks for, typed on "Dobór pomp", is the one it uses

@@ -5,16 +5,19 @@
 #include "FlowUnits.h"
 #include "NumberEdit.h"
 #include "search/PmpZnalFrm.h"
+#include "search/PmpZnalFrmNoMDIWybP.h"
 #include "SysUtils.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -163,6 +166,38 @@ void THalvUniDoborPage::KeysChanged()
     form_->Zad()->SetKonstrukcje(keys);
 }
 
+namespace {
+
+// The page's "Wybierz pompę" stands for the view's own; the view's progress
+// panel reads in three rows: the overall gauge with "Zakończ" beside it, the
+// maker's gauge with the found count and its caption, the chosen pump.
+void ArrangeFoundView(TPompyZnalezFrmNoMDIWybPompe* view)
+{
+    constexpr int kGaugeWidth = 240;
+    constexpr int kPanelHeight = 80;
+    view->WybPmpBtn->hide();
+    auto* grid = qobject_cast<QGridLayout*>(view->ProgressPanel->layout());
+    const struct {
+        QWidget* widget;
+        int row, column, span;
+    } places[] = {{view->ProgressLab, 0, 0, 1},      {view->TotalProgressG, 0, 1, 1}, {view->PrzerwijBtn, 0, 2, 1},
+                  {view->ProdLab, 1, 0, 1},          {view->ProdProgressG, 1, 1, 1},  {view->LiczZnalEdit, 1, 2, 1},
+                  {view->Label1, 1, 3, 1},           {view->WybPompaCaption, 2, 0, 1}, {view->WybPompaLab, 2, 1, 3}};
+    grid->removeWidget(view->WybPmpBtn);
+    for (const auto& p : places)
+        grid->removeWidget(p.widget);
+    for (const auto& p : places)
+        grid->addWidget(p.widget, p.row, p.column, 1, p.span, Qt::AlignLeft | Qt::AlignVCenter);
+    for (QProgressBar* gauge : {view->TotalProgressG, view->ProdProgressG})
+        gauge->setFixedWidth(kGaugeWidth);
+    grid->setColumnStretch(2, 0);
+    grid->setColumnStretch(4, 1);
+    grid->setVerticalSpacing(2);
+    view->ProgressPanel->setFixedHeight(std::max(kPanelHeight, grid->sizeHint().height()));
+}
+
+} // namespace
+
 TPompyZnalezFrm* THalvUniDoborPage::Found() const
 {
     return found_;
@@ -171,7 +206,10 @@ TPompyZnalezFrm* THalvUniDoborPage::Found() const
 void THalvUniDoborPage::Show()
 {
     if (!found_) {
-        found_ = TPompyZnalezFrm::CreateInPanel(FoundPanel);
+        auto* view = new TPompyZnalezFrmNoMDIWybPompe(FoundPanel);
+        TPompyZnalezFrm::EmbedInPanel(view, FoundPanel);
+        ArrangeFoundView(view);
+        found_ = view;
         found_->SetZadanie(form_->Zad());
     }
     form_->RefreshView();

@@ -197,7 +197,10 @@ QWidget* THalvUniOpisPanel::CreateRurociag()
     }
     RurElementy = new QTableWidget(0, 2, page);
     RurElementy->setHorizontalHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("L [m]")});
-    RurElementy->horizontalHeader()->setStretchLastSection(true);
+    // The names take the room the lengths leave; a name is cut only where
+    // the panel has no more room.
+    RurElementy->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    RurElementy->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     RurElementy->setEditTriggers(QAbstractItemView::NoEditTriggers);
     column->addWidget(RurElementy, 1);
     auto* buttons = new QHBoxLayout;
