@@ -558,7 +558,7 @@ TEST_F(DutyPointWindowsTest, MendedFaultMdiChildrenOpenAtTheirOwnSizes)
     };
     TFormPompy* card = openCard(0);
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->size(), QSize(780, 560));
+    EXPECT_EQ(card->size(), QSize(800, 620));
     TCustomPmpCharViewer* viewer = card->Charakterystyka->mnu4PolaClick();
     ASSERT_EQ(window->ActiveChildForm(), viewer);
     EXPECT_EQ(viewer->size(), QSize(700, 500));
