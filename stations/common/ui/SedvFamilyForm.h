@@ -594,28 +594,31 @@ private:
         Task* task = GetTask();
         const QString quote = QStringLiteral("\"");
         const auto bevel = [this](int panel, bool lowered) { StationForm::Bevel(StatusPanels[size_t(panel)], lowered); };
+        // Each panel as wide as its text, at least its own 150 pixels.
+        const auto show = [this](int panel, const QString& text) {
+            StationForm::ShowPanelText(StatusPanels[size_t(panel)], text, 150);
+        };
         const bool automatic = task->AutomatycznyDoborZbiornika;
         bevel(0, automatic);
         bevel(1, automatic && !task->CzyBezpieczny);
         for (int panel = 2; panel < 5; ++panel)
             bevel(panel, panel == 2);
         if (automatic) {
-            StatusPanels[0]->setText(QStringLiteral("Dobór automatyczny"));
-            StatusPanels[1]->setText(QStringLiteral(" Algorytm ") + quote +
-                                     (task->CzyBezpieczny ? QStringLiteral("BEZPIECZNY") : QStringLiteral("OPTYMALNY")) +
-                                     quote + QLatin1Char(' '));
-            StatusPanels[2]->setText(QString());
+            show(0, QStringLiteral("Dobór automatyczny"));
+            show(1, QStringLiteral(" Algorytm ") + quote +
+                        (task->CzyBezpieczny ? QStringLiteral("BEZPIECZNY") : QStringLiteral("OPTYMALNY")) + quote +
+                        QLatin1Char(' '));
+            show(2, QString());
         } else {
-            StatusPanels[0]->setText(QStringLiteral("Dobór ręczny"));
-            StatusPanels[1]->setText(QStringLiteral(" "));
-            StatusPanels[2]->setText(QStringLiteral("Wybór zbiornika"));
+            show(0, QStringLiteral("Dobór ręczny"));
+            show(1, QStringLiteral(" "));
+            show(2, QStringLiteral("Wybór zbiornika"));
         }
         const TPompa* pump = task->GetSelectedPompa();
         const char* counts[] = {" Jedna - ", " Dwie - ", " Trzy - "};
-        StatusPanels[3]->setText(pump ? QString::fromUtf8(counts[std::clamp(task->Li_Pomp, 1, 3) - 1]) +
-                                            pump->GetNazwa()
-                                      : QStringLiteral("Nie wybrano pompy"));
-        StatusPanels[4]->setText(task->CzyStudnia ? QStringLiteral(" Studzienka ") : QStringLiteral(" Kolektor "));
+        show(3, pump ? QString::fromUtf8(counts[std::clamp(task->Li_Pomp, 1, 3) - 1]) + pump->GetNazwa()
+                     : QStringLiteral("Nie wybrano pompy"));
+        show(4, task->CzyStudnia ? QStringLiteral(" Studzienka ") : QStringLiteral(" Kolektor "));
     }
 
     QWidget* BuildZbiornik() override
