@@ -250,7 +250,9 @@ private:
         return e;
     }
 
-    // A warning's value under the other edits, its hint said beside it.
+    // A warning's value under the other edits, its hint said before it, on
+    // a line of its own across the page: shown, its long hint moves no
+    // column of the edits above.
     QLineEdit* AddWarning(int row, const char* name, const char* hint, QLabel*& label)
     {
         auto* e = new QLineEdit;
@@ -261,8 +263,11 @@ private:
         l->setStyleSheet(QStringLiteral("color: red;"));
         l->setBuddy(e);
         label = l;
-        DaneGrid->addWidget(l, row, 0, 1, 3);
-        DaneGrid->addWidget(e, row, 3);
+        auto* line = new QHBoxLayout;
+        line->addWidget(l);
+        line->addWidget(e);
+        line->addStretch(1);
+        DaneGrid->addLayout(line, row, 0, 1, 7);
         return e;
     }
 
@@ -303,8 +308,8 @@ private:
             l->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
         HstEdit = AddEdit(row, col, "HstEdit", "Hst [m] =", "Wysokość strat ciśnienia na tloczeniu");
         Hg = AddEdit(row, col, "Hg", "Hg [m]=", "Geometryczna wysokość podnoszenia");
-        ZamarzEdit = AddWarning(13, "ZamarzEdit", "Rurocoąg tłoczny powyżej głębokości zamarzania", ZamarzLabel);
-        H_TN_Edit = AddWarning(14, "H_TN_Edit", "Za mała różnica poziomów rurociągu tłocznego i dopływowego",
+        ZamarzEdit = AddWarning(14, "ZamarzEdit", "Rurocoąg tłoczny powyżej głębokości zamarzania", ZamarzLabel);
+        H_TN_Edit = AddWarning(15, "H_TN_Edit", "Za mała różnica poziomów rurociągu tłocznego i dopływowego",
                                H_TN_Label);
         for (QLineEdit* e : {HZbior, Hw, HstEdit, Hg, ZamarzEdit, H_TN_Edit})
             e->setReadOnly(true);
@@ -336,7 +341,7 @@ private:
             }
         };
         DaneGrid->addWidget(TloDaneKvz, 6, 4, 8, 2);
-        DaneGrid->setRowStretch(15, 1);
+        DaneGrid->setRowStretch(16, 1);
         DaneGrid->setColumnStretch(6, 1);
         BindDane();
         return page;
