@@ -26,6 +26,7 @@
 #include "card/RaportPompyU.h"
 #include "card/RapPompySedvU.h"
 #include "curvekinds/FuncCharData.h"
+#include "curvekinds/FuncDiagFun.h"
 #include "CustomPmpCharViewer.h"
 #include "databases/DBPompy.h"
 #include "DiagDescr.h"
@@ -601,6 +602,28 @@ TEST_F(FormPompyTest, ConversionsWriteTheirValuesBackWithTheUsersSeparatorMended
     EXPECT_NEAR(page.PrzSredWymEd->AsFloat(), fitted, 0.05);
     EXPECT_TRUE(page.PrzSredWymEdAccept());
     EXPECT_NEAR(page.Work()->GetD2(), fitted, 0.05);
+}
+
+// Guards the mend: the converted curves were drawn with the double-width
+// pen of the allowed range, which for them ran from end to end. They are
+// drawn in one width; the unconverted ones keep their thick allowed range.
+TEST_F(FormPompyTest, ConvertedCurvesHaveNoThickAllowedRangeMended)
+{
+    TFormPompy* card = OpenCard(PumpOfRow(QStringLiteral("KESTR"), kKestrPump));
+    TCardPrzeliczenia& page = *card->Przeliczenia;
+    card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+    const auto thick = [](TDiagFunction* fn) {
+        auto* drawer = qobject_cast<TFuncDiagFun*>(fn->Drawer());
+        return drawer ? drawer->Thick() : false;
+    };
+    const struct {
+        TDiagFunction *converted, *original;
+    } curves[] = {{page.PrzHFun, page.PrzHFunOrg}, {page.PrzPFun, page.PrzPFunOrg}};
+    for (const auto& c : curves) {
+        ASSERT_NE(c.converted->Drawer(), nullptr);
+        EXPECT_FALSE(thick(c.converted));
+        EXPECT_TRUE(thick(c.original));
+    }
 }
 
 TEST_F(FormPompyTest, ConversionLimitsRefuseWithTheirMessages)
