@@ -155,6 +155,33 @@ TEST_F(CloseQuestions, CtrlF4ClosesAnyTaskWindowAndTheNextBecomesActive)
     }
 }
 
+// Guards the mend: closing one changed station window added a line naming
+// it ("Okno 1: ZADANIE: ...") under the question; the user closing it knows
+// which it is, and the question reads as the window's own.
+TEST_F(CloseQuestions, ClosingOneChangedStationAsksOnlyWhetherToSave)
+{
+    TUserScreenSize screen(window);
+    window->show();
+    for (const char* caption :
+         {"Przepompownia SEDRIN", "Przepompownia PELVON", "Przepompownia ścieków KESTROL typ QZK"}) {
+        SCOPED_TRACE(caption);
+        auto* form = qobject_cast<TZadForm*>(OpenTaskWindow(window, QString::fromUtf8(caption)));
+        ASSERT_TRUE(form);
+        QPointer<TZadForm> guard = form;
+        form->Zadanie()->SetModified(true);
+        QStringList asked;
+        TModalAnswers answers({[&asked](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                asked << box->windowTitle() << box->text() << box->informativeText();
+            Press(QMessageBox::No)(w);
+        }});
+        PressCtrlF4();
+        EXPECT_TRUE(answers.AllGiven());
+        EXPECT_EQ(asked.join(u'|').toStdString(), "Zapisz  jako|Czy chcesz zapisac zmiany ?|");
+        EXPECT_TRUE(guard.isNull());
+    }
+}
+
 // Guards the mend: six "Bez nazwy" questions in a row could not be told
 // apart, and the end window showed an empty list box.
 TEST_F(CloseQuestions, LeavingTheProgramNamesTheWindowOfEachQuestion)

@@ -1092,6 +1092,22 @@ TEST_F(WindowLayout, MainWindowAndEveryWindowItsMenusAndToolBarsOpen)
     ExpectNoFaults();
 }
 
+// Guards the mend: Sedv opened at what its data page would like to have
+// (956 x 668). It opens at its own size, or at the least that shows it
+// whole, its status panels included.
+TEST_F(WindowLayout, SedvOpensAtItsOwnSizeOrTheLeastThatShowsItWhole)
+{
+    auto* form = StationFromMenu<TPPS_SedvForm>(window, "Przepompownia SEDRIN");
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(766, 500).expandedTo(form->minimumSizeHint()));
+    faults += LayoutFaultsOfAllPages(form, form->windowTitle());
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    form->close();
+    QCoreApplication::processEvents();
+    ExpectNoFaults();
+}
+
 TEST_F(WindowLayout, EveryWindowReachedInsideAnother)
 {
     for (const TTakenRoad& road : InnerRoads())

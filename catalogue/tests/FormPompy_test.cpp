@@ -26,6 +26,7 @@
 #include "card/RaportPompyU.h"
 #include "card/RapPompySedvU.h"
 #include "curvekinds/FuncCharData.h"
+#include "curvekinds/FuncDiagFun.h"
 #include "CustomPmpCharViewer.h"
 #include "databases/DBPompy.h"
 #include "DiagDescr.h"
@@ -66,10 +67,15 @@
 #include "PompPrzeglForm.h"
 #include "TypedNumber.h"
 #include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -605,6 +611,28 @@ TEST_F(FormPompyTest, ConversionsWriteTheirValuesBackWithTheUsersSeparatorMended
     EXPECT_NEAR(page.Work()->GetD2(), fitted, 0.05);
 }
 
+// Guards the mend: the converted curves were drawn with the double-width
+// pen of the allowed range, which for them ran from end to end. They are
+// drawn in one width; the unconverted ones keep their thick allowed range.
+TEST_F(FormPompyTest, ConvertedCurvesHaveNoThickAllowedRangeMended)
+{
+    TFormPompy* card = OpenCard(PumpOfRow(QStringLiteral("KESTR"), kKestrPump));
+    TCardPrzeliczenia& page = *card->Przeliczenia;
+    card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+    const auto thick = [](TDiagFunction* fn) {
+        auto* drawer = qobject_cast<TFuncDiagFun*>(fn->Drawer());
+        return drawer ? drawer->Thick() : false;
+    };
+    const struct {
+        TDiagFunction *converted, *original;
+    } curves[] = {{page.PrzHFun, page.PrzHFunOrg}, {page.PrzPFun, page.PrzPFunOrg}};
+    for (const auto& c : curves) {
+        ASSERT_NE(c.converted->Drawer(), nullptr);
+        EXPECT_FALSE(thick(c.converted));
+        EXPECT_TRUE(thick(c.original));
+    }
+}
+
 TEST_F(FormPompyTest, ConversionLimitsRefuseWithTheirMessages)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
@@ -861,14 +889,55 @@ TEST_F(FormPompyTest, CardDiagramsShowTheirTitlesAndEveryScaleReadableInItsColum
                                {89, 100, TAxisEdge::Right}});
 }
 
+// The card's "4 pola..." viewer and its connections viewer, opened from its
+// characteristic page.
+static std::array<TCustomPmpCharViewer*, 2> CharViewers(TFormPompy* card)
+{
+    card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
+    return {card->Charakterystyka->mnu4PolaClick(), card->Charakterystyka->mnuPolaczeniaClick()};
+}
+
+// Guards the mend: printed, the first of the four diagrams had its frame
+// and grid in a hairline that came out light grey, the three after it in
+// black lines. Each quarter of the page is inked alike.
+TEST_F(FormPompyTest, FourDiagramsPrintTheirFramesAndGridsAlikeMended)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
+    ASSERT_NE(card, nullptr);
+    for (TCustomPmpCharViewer* viewer : CharViewers(card)) {
+        ASSERT_NE(viewer, nullptr);
+        SCOPED_TRACE(viewer->windowTitle().toStdString());
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("cztery.pdf")));
+        viewer->PrintDiagrams(printer);
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                  QStringLiteral("-singlefile"), printer.outputFileName(),
+                                                  dir.filePath(QStringLiteral("strona"))});
+        ASSERT_TRUE(render.waitForFinished(30000));
+        const QImage page(dir.filePath(QStringLiteral("strona.png")));
+        ASSERT_FALSE(page.isNull());
+        // Black ink (frames, grid, scale texts) in each quarter of the page.
+        int ink[2][2] = {};
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c.red() < 80 && c.green() < 80 && c.blue() < 80)
+                    ++ink[2 * y / page.height()][2 * x / page.width()];
+            }
+        const int most = std::max({ink[0][0], ink[0][1], ink[1][0], ink[1][1]});
+        for (const int quarter : {ink[0][0], ink[0][1], ink[1][0], ink[1][1]})
+            EXPECT_GT(quarter, most * 2 / 3) << ink[0][0] << " " << ink[0][1] << " " << ink[1][0] << " " << ink[1][1];
+    }
+}
+
 TEST_F(FormPompyTest, FourFieldsAndConnectionsViewersShowEveryDiagramsTitlesAndReadableScales)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);
     ASSERT_NE(card, nullptr);
-    card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
-    TCustomPmpCharViewer* viewers[] = {card->Charakterystyka->mnu4PolaClick(),
-                                       card->Charakterystyka->mnuPolaczeniaClick()};
-    for (TCustomPmpCharViewer* viewer : viewers) {
+    for (TCustomPmpCharViewer* viewer : CharViewers(card)) {
         ASSERT_NE(viewer, nullptr);
         viewer->show();
         QCoreApplication::processEvents();

@@ -33,12 +33,6 @@ TEST(PumpCardRules, KeyListsTakeTheTextsOfKnownKeysOnly)
     EXPECT_TRUE(KeyListTexts(QString(), section).isEmpty());
 }
 
-TEST(PumpCardRules, SafeFileNameReplacesWhatFileNamesCannotHold)
-{
-    EXPECT_EQ(SafePumpFileName(QStringLiteral("HX 50-160/2 \"a\" 'b' *,.<>?\\ ł")),
-              QStringLiteral("HX 50-160_2 _a_ _b_ _______ ł"));
-}
-
 TEST(PumpCardRules, GridDivisionsHalveAbove11AndDoubleBelow6)
 {
     struct {

@@ -26,6 +26,8 @@ constexpr int kPictureSize = 500;
 constexpr double kLandscapeRatio = 1.3;
 constexpr double kTopMarginCm = 0.7;
 constexpr double kGapMm = 0.5;
+// The resolution the diagrams are drawn for on screen.
+constexpr double kScreenDpi = 96;
 
 } // namespace
 
@@ -291,7 +293,12 @@ void TCustomPmpCharViewer::Print(QPainter& painter, QPrinter& printer, bool full
 
 void TCustomPmpCharViewer::PaintQuarter(QPainter& painter, TDiagram* diag, const QRect& rect)
 {
+    // Each diagram's lines as wide as a screen pixel on the page, whatever
+    // the diagrams painted before it left the page's own pen at.
+    painter.save();
+    painter.setPen(QPen(Qt::black, painter.device()->logicalDpiX() / kScreenDpi));
     diag->PaintTo(painter, rect, false);
+    painter.restore();
 }
 
 void TCustomPmpCharViewer::PrintDiagrams(QPrinter& printer)

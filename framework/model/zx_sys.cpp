@@ -235,6 +235,16 @@ QString CreateTempFileName(const QString& prefix, const QString& dir)
     return file.fileName();
 }
 
+QString SafeFileName(const QString& name)
+{
+    static const QString unsafe = QStringLiteral("\"'*,./<>?\\");
+    QString safe = name;
+    for (QChar& c : safe)
+        if (unsafe.contains(c))
+            c = u'_';
+    return safe;
+}
+
 QString RenameFileExt(const QString& fileName, const QString& newExt)
 {
     const qsizetype dot = fileName.lastIndexOf(u'.');

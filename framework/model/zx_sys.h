@@ -50,6 +50,9 @@ void GetExeVersion(int& major, int& minor, int& release, int& build);
 QString GetTempDir();
 // A new unique empty file in dir (the temporary folder when empty).
 QString CreateTempFileName(const QString& prefix, const QString& dir);
+// name with " ' * , . / < > ? \ replaced by "_", fit to propose as a
+// file's name (a pump's "KSA 50-160/2" would name a folder).
+QString SafeFileName(const QString& name);
 // Renames the file to the same name with extension newExt ("txt" or ".txt")
 // and returns the new name; empty (and no rename) when the name has no base.
 QString RenameFileExt(const QString& fileName, const QString& newExt);

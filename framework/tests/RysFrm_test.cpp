@@ -1,5 +1,6 @@
 #include "RysFrm.h"
 
+#include "ModalAnswers.h"
 #include "PaintBox.h"
 #include "dxf/DXFDraws.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollArea>
@@ -203,6 +205,31 @@ TEST_F(RysFrm, SaveAsOffersTheDrawingNameAndWritesTheFile)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("LINE"));
+}
+
+// Guards the mend: a pump's "/" went into the proposed name, which then
+// named a folder that does not exist, and the save failed.
+TEST_F(RysFrm, SaveAsProposesANameTheDrawingCanBeSavedUnder)
+{
+    const struct {
+        const char* drawing;
+        const char* file;
+    } cases[] = {{"KSA 50-160/2", "KSA 50-160_2.dxf"}, {"Silnik 5,5 kW", "Silnik 5_5 kW.dxf"}, {"KP 50", "KP 50.dxf"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        QTemporaryDir dir;
+        form->SetDrawingName(QString::fromUtf8(c.drawing));
+        form->SaveDialog->setDirectory(dir.path());
+        QString offered;
+        TModalAnswers answers({[&](QWidget*) {
+            offered = form->SaveDialog->selectedFiles().value(0);
+            QMetaObject::invokeMethod(form->SaveDialog, "accept");
+        }});
+        form->SaveAsAct->trigger();
+        EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u' ').toStdString();
+        EXPECT_EQ(QFileInfo(offered).fileName(), QString::fromUtf8(c.file));
+        EXPECT_TRUE(QFileInfo::exists(dir.filePath(QString::fromUtf8(c.file))));
+    }
 }
 
 TEST(RysFrmOpen, OpenerGetsAMaximisedViewerWithThePanelBesideTheToolBar)

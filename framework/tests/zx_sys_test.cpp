@@ -85,6 +85,12 @@ TEST(zx_sys, PercentVarsCycleEnds)
     EXPECT_EQ(ExpandPercentVars("%A%", {"A", "B"}, {"%B%", "%A%"}), QStringLiteral("%B%"));
 }
 
+TEST(zx_sys, SafeFileNameReplacesWhatFileNamesCannotHold)
+{
+    EXPECT_EQ(SafeFileName(QStringLiteral("HX 50-160/2 \"a\" 'b' *,.<>?\\ ł")),
+              QStringLiteral("HX 50-160_2 _a_ _b_ _______ ł"));
+}
+
 TEST(zx_sys, RenameFileExt)
 {
     QTemporaryDir dir;

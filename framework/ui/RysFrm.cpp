@@ -6,6 +6,7 @@
 #include "SpecDrawData.h"
 #include "SysUtils.h"
 #include "dxf/DXFDraws.h"
+#include "zx_sys.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -330,7 +331,8 @@ void TRysForm::RysBoxMoveMouseUp(Qt::MouseButton, Qt::MouseButtons, int, int)
 
 void TRysForm::SaveAsActExecute()
 {
-    SaveDialog->selectFile(Format(QStringLiteral("%s.dxf"), drawingName_));
+    // A pump's name may hold a "/", which would name a folder.
+    SaveDialog->selectFile(Format(QStringLiteral("%s.dxf"), SafeFileName(drawingName_)));
     if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty() || !Drawing)
         return;
     try {

@@ -53,7 +53,8 @@ TZadForm::TZadForm(QWidget* parent) : TVuxForm(parent)
     AskYesNoCancel = [this](const QString& text, const QString& caption) {
         QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                         this);
-        box.setInformativeText(WindowOfQuestion());
+        if (AskingEveryWindow)
+            box.setInformativeText(WindowOfQuestion());
         return box.exec();
     };
     FormCreate();

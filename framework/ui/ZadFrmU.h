@@ -66,6 +66,10 @@ public:
     // menu lists it ("Okno 2: " and its caption): the questions of the
     // program's exit, one per changed task, tell their tasks apart.
     QString WindowOfQuestion() const;
+    // Set while the program asks about every changed task in turn (on
+    // leaving): each close question then names its window under it; the
+    // question of one window the user closes stands alone.
+    static inline bool AskingEveryWindow = false;
     // The window's "Zapisz": to the task's file, else through SaveByDialog.
     virtual void SaveChanges();
     // SaveZadDialog, then the task written to the chosen file; false when

@@ -282,6 +282,28 @@ TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindowOnly)
     form->close();
 }
 
+// Guards the mend: a minimised list stayed minimised, "Pokaż" only showed
+// what was already shown, and the user had no other road back to it.
+TEST_F(FilterWindowsTest, PokazBringsTheListBackOnceMinimised)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(NarrowToAList(form));
+    QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
+    ASSERT_NE(form->ZnalezForm, nullptr);
+    QCoreApplication::processEvents();
+    form->ZnalezForm->showMinimized();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->ZnalezForm->isMinimized());
+    QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->ZnalezForm->isMinimized());
+    EXPECT_TRUE(form->ZnalezForm->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), form->ZnalezForm);
+    form->close();
+}
+
 TEST_F(FilterWindowsTest, TemperatureOutsideTheKeptRangeIsRefusedAndPanelsExplainThemselves)
 {
     TFiltrPompForm* form = OpenSewageFilter();

@@ -42,6 +42,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -294,6 +295,7 @@ void TTarsilGlowneOkno::keyPressEvent(QKeyEvent* e)
 
 bool TTarsilGlowneOkno::ChildrenMayClose()
 {
+    const QScopedValueRollback asking(TZadForm::AskingEveryWindow, true);
     for (QMdiSubWindow* sub : MdiClient->subWindowList()) {
         auto* form = qobject_cast<TVuxForm*>(sub->widget());
         if (!form)

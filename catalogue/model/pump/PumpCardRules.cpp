@@ -41,16 +41,6 @@ QStringList KeyListTexts(const QString& keys, const QString& section)
     return texts;
 }
 
-QString SafePumpFileName(const QString& name)
-{
-    static const QString unsafe = QStringLiteral("\"'*,./<>?\\");
-    QString safe = name;
-    for (QChar& c : safe)
-        if (unsafe.contains(c))
-            c = u'_';
-    return safe;
-}
-
 int YCellsAfterAdding(int yCells)
 {
     ++yCells;

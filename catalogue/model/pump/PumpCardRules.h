@@ -1,7 +1,7 @@
 #pragma once
 // The small rules of the pump card that hold without a window: the short
-// pump name, the key lists of applications and constructions, the safe file
-// name, grid divisions, the motor-speed check of the unit characteristic
+// pump name, the key lists of applications and constructions, grid
+// divisions, the motor-speed check of the unit characteristic
 // and the fit of speed or impeller diameter through a wanted point.
 #include <QString>
 #include <QStringList>
@@ -13,9 +13,6 @@ QString CutPumpName(const QString& name);
 // Texts of the keys of a "/a/b/" list from JVW.INI section (keys without a
 // text there are skipped); a list without a leading "/" loses its first key.
 QStringList KeyListTexts(const QString& keys, const QString& section);
-
-// name with " ' * , . / < > ? \ replaced by "_".
-QString SafePumpFileName(const QString& name);
 
 // Grid divisions after "Dodaj działkę" / "Usuń działkę": one more (less),
 // then halved above 11 when even (doubled below 6).

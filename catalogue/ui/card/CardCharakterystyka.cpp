@@ -21,6 +21,7 @@
 #include "pump/PumpCardRules.h"
 #include "SysUtils.h"
 #include "WPmpCharViewer.h"
+#include "zx_sys.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -338,7 +339,7 @@ void TCardCharakterystyka::mnuDiagOpisyCharakterystykClick()
 
 void TCardCharakterystyka::CharSaveAsBtnClick()
 {
-    const QString file = card_.AskSaveFileName(SafePumpFileName(card_.PumpName()) + QStringLiteral(".svg"),
+    const QString file = card_.AskSaveFileName(SafeFileName(card_.PumpName()) + QStringLiteral(".svg"),
                                                QStringLiteral("Rysunek SVG (*.svg)"));
     if (!file.isEmpty())
         SaveCardDiagram(Diagram, file, 640, 480);
@@ -347,7 +348,7 @@ void TCardCharakterystyka::CharSaveAsBtnClick()
 void TCardCharakterystyka::ExportCurve(const QString& kind)
 {
     const QString suffix = kind == u"H" ? QStringLiteral(" (H)") : QStringLiteral(" (Eta)");
-    const QString file = card_.AskSaveFileName(SafePumpFileName(card_.PumpName()) + suffix + QStringLiteral(".crv"),
+    const QString file = card_.AskSaveFileName(SafeFileName(card_.PumpName()) + suffix + QStringLiteral(".crv"),
                                                QStringLiteral("Krzywe Epanet (*.crv);;Wszystkie pliki (*.*)"));
     if (!file.isEmpty() && card_.Pompa())
         card_.Pompa()->ExportEPANETCurve(file, kind, 20);

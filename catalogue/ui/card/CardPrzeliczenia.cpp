@@ -10,6 +10,7 @@
 #include "overlays/PntDiagFun.h"
 #include "CieczeFrm.h"
 #include "curvekinds/FuncCharData.h"
+#include "curvekinds/FuncDiagFun.h"
 #include "databases/DBNameDuplError.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
@@ -339,7 +340,9 @@ void TCardPrzeliczenia::DrawCurves()
     const QString kinds[] = {QStringLiteral("H"), QStringLiteral("P"), QStringLiteral("ETA")};
     for (int i = 0; i < 3; ++i) {
         original->CreateDiagFun(kinds[i], orig[i].first);
-        Converted()->CreateDiagFun(kinds[i], conv[i].first);
+        // A converted curve in one width: the allowed range is the pump's own.
+        if (auto* drawer = qobject_cast<TFuncDiagFun*>(Converted()->CreateDiagFun(kinds[i], conv[i].first)))
+            drawer->SetThick(false);
         for (const auto& [fn, box] : {orig[i], conv[i]}) {
             const bool on = fn->Drawer() != nullptr;
             fn->SetIsOn(on);

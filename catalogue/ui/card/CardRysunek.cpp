@@ -11,11 +11,11 @@
 #include "PathResolver.h"
 #include "PompDXF.h"
 #include "pump/Pompa.h"
-#include "pump/PumpCardRules.h"
 #include "RysFrm.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
 #include "Table.h"
+#include "zx_sys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -237,7 +237,7 @@ void TCardRysunek::RysSaveAsBtnClick()
     const TPompDXFDrawing* drawing = CurrentDrawing();
     if (!drawing)
         return;
-    const QString file = card_.AskSaveFileName(SafePumpFileName(card_.PumpName()) + QStringLiteral(".dxf"),
+    const QString file = card_.AskSaveFileName(SafeFileName(card_.PumpName()) + QStringLiteral(".dxf"),
                                                QStringLiteral("Rysunki (*.dxf);;Rysunek SVG (*.svg)"));
     const QString ext = QFileInfo(file).suffix().toUpper();
     if (ext == u"DXF") {

@@ -371,8 +371,10 @@ void TFiltrPompForm::PokazBtnClick()
     }
     if (!task->PreviousAreObjects())
         RunFilter();
+    // Minimised, it comes back where it was; already
+    // open behind the main window, it comes forward.
+    ZnalezForm->setWindowState(ZnalezForm->windowState() & ~Qt::WindowMinimized);
     ZnalezForm->show();
-    // Already open behind the main window, it comes forward.
     ZnalezForm->raise();
     ZnalezForm->activateWindow();
     ZnalezForm->RefreshView();

@@ -250,7 +250,9 @@ private:
         return e;
     }
 
-    // A warning's value under the other edits, its hint said beside it.
+    // A warning's value under the other edits, its hint said before it, on
+    // a line of its own across the page: shown, its long hint moves no
+    // column of the edits above.
     QLineEdit* AddWarning(int row, const char* name, const char* hint, QLabel*& label)
     {
         auto* e = new QLineEdit;
@@ -261,8 +263,11 @@ private:
         l->setStyleSheet(QStringLiteral("color: red;"));
         l->setBuddy(e);
         label = l;
-        DaneGrid->addWidget(l, row, 0, 1, 3);
-        DaneGrid->addWidget(e, row, 3);
+        auto* line = new QHBoxLayout;
+        line->addWidget(l);
+        line->addWidget(e);
+        line->addStretch(1);
+        DaneGrid->addLayout(line, row, 0, 1, 7);
         return e;
     }
 
@@ -303,8 +308,8 @@ private:
             l->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
         HstEdit = AddEdit(row, col, "HstEdit", "Hst [m] =", "Wysokość strat ciśnienia na tloczeniu");
         Hg = AddEdit(row, col, "Hg", "Hg [m]=", "Geometryczna wysokość podnoszenia");
-        ZamarzEdit = AddWarning(13, "ZamarzEdit", "Rurocoąg tłoczny powyżej głębokości zamarzania", ZamarzLabel);
-        H_TN_Edit = AddWarning(14, "H_TN_Edit", "Za mała różnica poziomów rurociągu tłocznego i dopływowego",
+        ZamarzEdit = AddWarning(14, "ZamarzEdit", "Rurocoąg tłoczny powyżej głębokości zamarzania", ZamarzLabel);
+        H_TN_Edit = AddWarning(15, "H_TN_Edit", "Za mała różnica poziomów rurociągu tłocznego i dopływowego",
                                H_TN_Label);
         for (QLineEdit* e : {HZbior, Hw, HstEdit, Hg, ZamarzEdit, H_TN_Edit})
             e->setReadOnly(true);
@@ -336,7 +341,7 @@ private:
             }
         };
         DaneGrid->addWidget(TloDaneKvz, 6, 4, 8, 2);
-        DaneGrid->setRowStretch(15, 1);
+        DaneGrid->setRowStretch(16, 1);
         DaneGrid->setColumnStretch(6, 1);
         BindDane();
         return page;
@@ -594,28 +599,31 @@ private:
         Task* task = GetTask();
         const QString quote = QStringLiteral("\"");
         const auto bevel = [this](int panel, bool lowered) { StationForm::Bevel(StatusPanels[size_t(panel)], lowered); };
+        // Each panel as wide as its text, at least its own 150 pixels.
+        const auto show = [this](int panel, const QString& text) {
+            StationForm::ShowPanelText(StatusPanels[size_t(panel)], text, 150);
+        };
         const bool automatic = task->AutomatycznyDoborZbiornika;
         bevel(0, automatic);
         bevel(1, automatic && !task->CzyBezpieczny);
         for (int panel = 2; panel < 5; ++panel)
             bevel(panel, panel == 2);
         if (automatic) {
-            StatusPanels[0]->setText(QStringLiteral("Dobór automatyczny"));
-            StatusPanels[1]->setText(QStringLiteral(" Algorytm ") + quote +
-                                     (task->CzyBezpieczny ? QStringLiteral("BEZPIECZNY") : QStringLiteral("OPTYMALNY")) +
-                                     quote + QLatin1Char(' '));
-            StatusPanels[2]->setText(QString());
+            show(0, QStringLiteral("Dobór automatyczny"));
+            show(1, QStringLiteral(" Algorytm ") + quote +
+                        (task->CzyBezpieczny ? QStringLiteral("BEZPIECZNY") : QStringLiteral("OPTYMALNY")) + quote +
+                        QLatin1Char(' '));
+            show(2, QString());
         } else {
-            StatusPanels[0]->setText(QStringLiteral("Dobór ręczny"));
-            StatusPanels[1]->setText(QStringLiteral(" "));
-            StatusPanels[2]->setText(QStringLiteral("Wybór zbiornika"));
+            show(0, QStringLiteral("Dobór ręczny"));
+            show(1, QStringLiteral(" "));
+            show(2, QStringLiteral("Wybór zbiornika"));
         }
         const TPompa* pump = task->GetSelectedPompa();
         const char* counts[] = {" Jedna - ", " Dwie - ", " Trzy - "};
-        StatusPanels[3]->setText(pump ? QString::fromUtf8(counts[std::clamp(task->Li_Pomp, 1, 3) - 1]) +
-                                            pump->GetNazwa()
-                                      : QStringLiteral("Nie wybrano pompy"));
-        StatusPanels[4]->setText(task->CzyStudnia ? QStringLiteral(" Studzienka ") : QStringLiteral(" Kolektor "));
+        show(3, pump ? QString::fromUtf8(counts[std::clamp(task->Li_Pomp, 1, 3) - 1]) + pump->GetNazwa()
+                     : QStringLiteral("Nie wybrano pompy"));
+        show(4, task->CzyStudnia ? QStringLiteral(" Studzienka ") : QStringLiteral(" Kolektor "));
     }
 
     QWidget* BuildZbiornik() override

@@ -53,6 +53,13 @@ public:
         return CloseQueryThen([this] { return Symulacja->RequestClose(); });
     }
 
+    // The window opens at its own size, or at the least that shows its
+    // pages whole, not at what its widest page would like to have.
+    QSize sizeHint() const override
+    {
+        return ownSize_.isValid() ? ownSize_.expandedTo(minimumSizeHint()) : TZadForm::sizeHint();
+    }
+
     TSaveQuestion SaveQuestion() const override { return ZapiszQuestion(*Zadanie()); }
     void SaveChanges() override { ZapiszClick(); }
 
@@ -224,10 +231,16 @@ protected:
             PompyZnalez->RefreshView();
     }
 
-    // Builds the tabs; the module window's constructor calls it last.
+    void SetOwnSize(QSize size)
+    {
+        ownSize_ = size;
+        resize(sizeHint());
+    }
+
+    // Builds the tabs; the module window's constructor calls it last, then
+    // gives the window its own size.
     void Build()
     {
-        resize(900, 620);
         new TNumKeyFilter(this);
         PPS_PageControl = new QTabWidget(this);
         // Its height is that of its tallest page: a set height would
@@ -369,4 +382,5 @@ private:
     }
 
     int lastTab_ = 0;
+    QSize ownSize_;
 };

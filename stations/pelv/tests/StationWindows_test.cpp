@@ -160,6 +160,57 @@ TEST_F(StationWindowsTest, SedvFromTheMenuDesignsOnTypingAndWalksEveryTab)
     QTest::qWait(50);
 }
 
+// Guards the mend: a warning's long hint, shown, widened the columns of the
+// edits above it, and every edit of the data tab moved sideways.
+TEST_F(StationWindowsTest, SedvAndPelvDataEditsKeepTheirPlacesWhenAWarningShowsMended)
+{
+    const auto places = [](QWidget* page, const QList<QLineEdit*>& warnings) {
+        QMap<QString, QPoint> at;
+        for (QLineEdit* e : page->findChildren<QLineEdit*>())
+            if (e->isVisible() && !warnings.contains(e))
+                at[e->objectName()] = e->mapTo(page, QPoint(0, 0));
+        return at;
+    };
+    const auto check = [&](auto* form) {
+        ASSERT_NE(form, nullptr);
+        form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+        QWidget* page = form->PPS_PageControl->widget(0);
+        form->PPS_PageControl->setCurrentWidget(page);
+        const QList<QLineEdit*> warnings{form->ZamarzEdit, form->H_TN_Edit};
+        auto* task = form->GetTask();
+        // By hand (the automatic design keeps off both): the discharge well
+        // below ground and well above the alarm level.
+        task->AutomatycznyDoborZbiornika = false;
+        task->Hdop = 0;
+        const auto put = [&](double tlocz, double dopl) {
+            task->Rz_tlocz = tlocz;
+            task->Rz_dopl = dopl;
+            task->CalcLevelOrdinates();
+            form->RefreshView();
+        };
+        put(task->Rz_terenu - 3, task->Rz_terenu - 6);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(form->ZamarzEdit->isHidden());
+        ASSERT_TRUE(form->H_TN_Edit->isHidden());
+        const QMap<QString, QPoint> before = places(page, warnings);
+        // Then less than the frost depth below ground, then at the alarm level.
+        for (QLineEdit* warning : warnings) {
+            SCOPED_TRACE(warning->objectName().toStdString());
+            if (warning == form->ZamarzEdit)
+                put(task->Rz_terenu - 0.5, task->Rz_terenu - 6);
+            else
+                put(task->Rz_terenu - 3, task->Rz_terenu - 3);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(warning->isHidden());
+            EXPECT_EQ(places(page, warnings), before);
+        }
+        form->close();
+        QTest::qWait(20);
+    };
+    check(Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN")));
+    check(Open<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON")));
+}
+
 TEST_F(StationWindowsTest, SedvChosenPumpRunsAnHourOfSimulationAndShowsItsResults)
 {
     TPPS_SedvForm* form = SedvWithPump();

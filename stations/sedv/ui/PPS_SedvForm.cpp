@@ -37,6 +37,7 @@ TPPS_SedvForm::TPPS_SedvForm(QWidget* parent) : TSedvFamilyForm(parent)
 {
     setObjectName(QStringLiteral("PPS_SedvForm"));
     Build();
+    SetOwnSize(QSize(766, 500));
     SetHelpContext(this, 681);
     const int tabContexts[] = {682, 684, 683, 685, 686, 687, 689, 688}; // in tab order
     for (int i = 0; i < PPS_PageControl->count() && i < int(std::size(tabContexts)); ++i)
