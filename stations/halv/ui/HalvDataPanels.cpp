@@ -83,20 +83,24 @@ void THalvDataTab::CreatePanels(QWidget* host)
     settings->addWidget(CreateSettings(PanNastawy));
     settings->addWidget(CreateKinds(PanNastawy));
     PanNastawy->Content()->addLayout(settings);
+    // Hidden, a panel leaves only its toggle button in sight: the three
+    // buttons in a row over the section, each clear of the others.
     const struct {
         TPullOutPanel* panel;
-        QPoint at;
-    } places[] = {{panPionyDost, {757, 0}}, {PanDoplyw, {757, 300}}, {PanNastawy, {0, 0}}};
-    for (const auto& p : places) {
-        p.panel->adjustSize();
-        p.panel->move(p.at);
+        QPoint hidden;
+    } hiding[] = {{panPionyDost, {-220, -73}}, {PanDoplyw, {-160, -309}}, {PanNastawy, {-275, -145}}};
+    int spot = 2;
+    for (const auto& h : hiding) {
+        h.panel->SetHiddenPlace(h.hidden, {spot, 2});
+        spot = h.panel->HiddenButtonRect().right() + 5;
     }
-    // The inflows go below the risers when these reach further down.
-    PanDoplyw->move(PanDoplyw->x(), std::max(PanDoplyw->y(), panPionyDost->geometry().bottom() + 4));
+    panPionyDost->move(757, 0);
+    // The inflows go below the risers.
+    PanDoplyw->move(757, std::max(300, panPionyDost->geometry().bottom() + 4));
     // The settings start out of the section's way; the section starts below
-    // the tab that pulls them out.
+    // the row of toggle buttons.
     PanNastawy->Toggle();
-    Section->move(Section->x(), PanNastawy->geometry().bottom() + 2);
+    Section->move(Section->x(), PanNastawy->HiddenButtonRect().bottom() + 3);
 }
 
 void THalvDataTab::TogglePanels()
