@@ -355,6 +355,15 @@ void TWetWellPanel::SetSwitchColours(QCheckBox* box, const QColor& fill, const Q
     box->setStyleSheet(style + QLatin1Char('}'));
 }
 
+void TWetWellPanel::FillSwitches(const QList<QCheckBox*>& whiteCaptions)
+{
+    for (QCheckBox* box : {CheckBoxPom, CheckBoxQs, CheckBoxQs200, CheckBoxQs100, CheckBoxPoz, CheckBoxPoziomAlarmowy,
+                           CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna, CheckBoxPoziomMax2,
+                           CheckBoxPoziomMax3, CheckBoxPoziomMin2})
+        SetSwitchColours(box, box->property("seriesColor").value<QColor>(),
+                         whiteCaptions.contains(box) ? Qt::white : Qt::black);
+}
+
 void TWetWellPanel::ShowFlowUnit(const QString& unitLabel)
 {
     LabSymQs->setText(unitLabel);

@@ -32,6 +32,7 @@
 #include "PPS_DorvRap2U.h"
 #include "RaportDorventU.h"
 #include "StartsChartView.h"
+#include "../../common/tests/support/ShownSwitch.h"
 #include "StartsVariantBoxes.h"
 #include "WQ_Dane.h"
 #include "WetWellPanel.h"
@@ -682,6 +683,33 @@ TEST_F(DorvWindow, SimulationSwitchesStandInTheirOrderOverThePumpNames)
     for (QLabel* label : panel->findChildren<QLabel*>())
         if (label->text().contains(QStringLiteral(" - pompa ")))
             EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::white));
+}
+
+// Guards the mend: the switches wrote their captions in their lines'
+// colours on the tab's ground; they stand on those colours, the dark ones
+// captioned white.
+TEST_F(DorvWindow, SimulationSwitchesStandOnTheirColoursCaptionedWhiteOnTheDarkOnesMended)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    task->Li_Pomp = 2;
+    form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+    TWetWellPanel* p = form->Symulacja;
+    const QColor white(Qt::white), black(Qt::black), red(Qt::red), lime(0, 255, 0), yellow(255, 255, 0);
+    const struct {
+        QCheckBox* box;
+        QColor ground, caption;
+    } cases[] = {{p->CheckBoxPom, red, white},          {p->CheckBoxQs, QColor(0, 255, 255), black},
+                 {p->CheckBoxQs200, yellow, black},     {p->CheckBoxQs100, yellow, black},
+                 {p->CheckBoxPoz, QColor(0, 0, 255), white}, {p->CheckBoxPoziomAlarmowy, red, white},
+                 {p->CheckBoxPoziomMax2, red, white},   {p->CheckBoxPoziomMax1, red, white},
+                 {p->CheckBoxPoziomMin2, lime, black},  {p->CheckBoxPoziomMin1, lime, black},
+                 {p->CheckBoxPoziomDna, QColor(0, 128, 0), white}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->text().toStdString());
+        const TShownSwitch shown = ShownSwitch(c.box, c.caption);
+        EXPECT_EQ(shown.ground, c.ground);
+        EXPECT_GT(shown.captionDots, 10);
+    }
 }
 
 TEST_F(DorvWindow, PanelsHideKeepingTheirPlaceShowAtHomeAndFollowTheMouse)

@@ -80,6 +80,8 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
                         p->CheckBoxPoziomAlarmowy, p->CheckBoxPoziomMax2, p->CheckBoxPoziomMax1,
                         p->CheckBoxPoziomMin2, p->CheckBoxPoziomMin1, p->CheckBoxPoziomDna});
     p->CheckBoxPoziomDna->setText(QStringLiteral("Poziom dna        [ m ]"));
+    p->FillSwitches({p->CheckBoxPom, p->CheckBoxPoz, p->CheckBoxPoziomAlarmowy, p->CheckBoxPoziomMax2,
+                     p->CheckBoxPoziomMax1, p->CheckBoxPoziomDna});
     p->AddPumpLabels();
     connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
     StartsTab = new TDorvStartsTab(this);

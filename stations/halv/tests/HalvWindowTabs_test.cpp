@@ -31,6 +31,7 @@
 #include "VuxDragObject.h"
 #include "WetWellChart.h"
 #include "WetWellPanel.h"
+#include "../../common/tests/support/ShownSwitch.h"
 #include "pump/Pompa.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
@@ -252,6 +253,33 @@ TEST_F(HalvWindowTest, SimulationOptionsNameThePumpsWhiteOnRed)
     }
     EXPECT_EQ(names, QStringList({"P1 - pompa pierwsza", "P2 - pompa druga", "P3 - pompa trzecia"}));
     EXPECT_EQ(panel->CheckBoxPoziomDna->text(), QStringLiteral("Poziom dna        [ m ]"));
+}
+
+// Guards the mend: the switches wrote their captions in their lines'
+// colours on the tab's ground (yellow could not be read).
+TEST_F(HalvWindowTest, SimulationSwitchesStandOnTheColoursOfTheirLinesMended)
+{
+    ChooseFirstPump();
+    task_->Li_Pomp = 3;
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    TWetWellPanel* p = form_->Symulacja->Panel;
+    const QColor white(Qt::white), black(Qt::black), red(Qt::red);
+    const struct {
+        QCheckBox* box;
+        QColor ground, caption;
+    } cases[] = {{p->CheckBoxQs, QColor(0, 255, 255), black},        {p->CheckBoxPoz, QColor(0, 0, 255), white},
+                 {p->CheckBoxPom, red, white},                        {p->CheckBoxPoziomAlarmowy, red, white},
+                 {p->CheckBoxPoziomMax1, red, white},                 {p->CheckBoxPoziomMax2, red, white},
+                 {p->CheckBoxPoziomMax3, red, white},                 {p->CheckBoxPoziomMin1, QColor(0, 255, 0), black},
+                 {p->CheckBoxPoziomDna, QColor(0, 128, 0), white},    {p->CheckBoxQs100, QColor(255, 255, 0), black},
+                 {p->CheckBoxQs200, QColor(255, 255, 0), black}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->text().toStdString());
+        EXPECT_EQ(c.box->property("seriesColor").value<QColor>(), c.ground);
+        const TShownSwitch shown = ShownSwitch(c.box, c.caption);
+        EXPECT_EQ(shown.ground, c.ground);
+        EXPECT_GT(shown.captionDots, 10);
+    }
 }
 
 TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)

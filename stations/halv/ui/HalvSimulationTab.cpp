@@ -39,6 +39,10 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->CheckBoxPoziomDna->setText(QStringLiteral("Poziom dna        [ m ]"));
     for (QCheckBox* box : {Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3})
         box->show();
+    // Each switch on the colour of its line, the dark ones captioned white.
+    Panel->FillSwitches({Panel->CheckBoxPoz, Panel->CheckBoxPom, Panel->CheckBoxPoziomAlarmowy,
+                         Panel->CheckBoxPoziomMax1, Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3,
+                         Panel->CheckBoxPoziomDna});
     Panel->LoadPumpPictures(QStringLiteral("Halv"));
     Panel->AddPumpLabels();
     ButStart = Panel->SBStart;
