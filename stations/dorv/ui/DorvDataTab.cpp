@@ -512,6 +512,9 @@ void TDorvDataTab::BuildPanels()
     };
     for (const auto& p : panels) {
         p.panel->setParent(this);
+        // Sky blue over the schematic.
+        p.panel->setStyleSheet(p.panel->styleSheet()
+                               + QStringLiteral(" #%1 { background-color: rgb(166, 202, 240); }").arg(p.panel->objectName()));
         // Our controls may need more room than the panel had.
         p.panel->resize(p.size.expandedTo(p.panel->sizeHint()));
         // A panel grown so still ends left of the column of the inflows and risers.

@@ -63,8 +63,12 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     DataTab = new TDorvDataTab(this);
     auto* wyniki = new QWidget(this);
     ResultsTab = new TDorvResultsTab(this, wyniki);
-    Komunikaty = new QPlainTextEdit(this);
+    // The message memo stands at its own place on its tab.
+    auto* komunikaty = new QWidget(this);
+    Komunikaty = new QPlainTextEdit(komunikaty);
+    Komunikaty->setObjectName(QStringLiteral("MemoOst"));
     Komunikaty->setReadOnly(true);
+    Komunikaty->setGeometry(32, 32, 593, 465);
     Symulacja = new TWetWellPanel([this]() -> std::unique_ptr<TStationSim> {
         if (!Task())
             return nullptr;
@@ -94,7 +98,7 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
                         wyniki,
                         ReportTabs->TabRaport,
                         ReportTabs->TabRap2,
-                        Komunikaty,
+                        komunikaty,
                         BuildOptionsTab()};
     for (int i = 0; i < int(std::size(pages)); ++i)
         PageControl1->addTab(pages[i], QString::fromUtf8(kTabNames[i]));
