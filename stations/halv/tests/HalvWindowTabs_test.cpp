@@ -31,6 +31,7 @@
 #include "VuxDragObject.h"
 #include "WetWellChart.h"
 #include "WetWellPanel.h"
+#include <QHeaderView>
 #include "../../common/tests/support/ShownSwitch.h"
 #include "pump/Pompa.h"
 #include "hydraulics/ElemUnit.h"
@@ -580,6 +581,38 @@ TEST_F(HalvWindowTest, PumpChoiceTabShowsTheDutyOfTheChosenConfigurationNotTheSt
     EXPECT_EQ(form_->DoborPompy->LabQw->text(), FormatFloat("0.00 ", M3hToFlowUnit(task_->GetQw())) + u' ');
     EXPECT_TRUE(form_->DoborPompy->LabQw->text() != qw || form_->DoborPompy->LabHw->text() != hw)
         << "the configuration changed the duty";
+}
+
+// Guards the mend: the two grids sized every column to its contents. They
+// keep their own widths, a column wider only where its text would be cut.
+TEST_F(HalvWindowTest, PumpChoiceGridsKeepTheirColumnWidthsWiderOnlyForTheirTexts)
+{
+    ChooseFirstPump();
+    form_->RefreshView();
+    const struct {
+        QTableWidget* grid;
+        std::vector<int> widths;
+    } cases[] = {{form_->DoborPompy->StrGridZbWybor, {64, 64, 31}},
+                 {form_->DoborPompy->StrGridSterWybor, {83, 67, 43, 78, 74, 78, 76, 76, 163}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid->objectName().toStdString());
+        ASSERT_GT(c.grid->rowCount(), 0);
+        ASSERT_EQ(c.grid->columnCount(), int(c.widths.size()));
+        for (int col = 0; col < c.grid->columnCount(); ++col) {
+            const int width = c.grid->columnWidth(col);
+            EXPECT_GE(width, c.widths[size_t(col)]) << col;
+            // Every text of the column whole, its heading included; a column
+            // wider than its own width is so for its widest text.
+            int widest = QFontMetrics(c.grid->horizontalHeader()->font())
+                           .horizontalAdvance(c.grid->horizontalHeaderItem(col)->text());
+            for (int r = 0; r < c.grid->rowCount(); ++r)
+                if (c.grid->item(r, col))
+                    widest = std::max(widest, c.grid->fontMetrics().horizontalAdvance(c.grid->item(r, col)->text()));
+            EXPECT_LE(widest + 6, width) << col;
+            if (width > c.widths[size_t(col)])
+                EXPECT_GE(widest + 30, width) << col;
+        }
+    }
 }
 
 TEST_F(HalvWindowTest, ResultsWithoutAPumpSayItAboveTheHiddenBlock)
