@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -147,6 +148,24 @@ TEST_F(HalvWindowTest, OporyRedesignsOnlyWhenThePipelineLossChanged)
     form_->FormModified = false;
     EXPECT_FALSE(opory([] {}));
     EXPECT_FALSE(form_->FormModified);
+}
+
+// Guards the mend: the first inflow's diameter stood in a disabled combo
+// box. It is a disabled edit showing the diameter chosen on the section.
+TEST_F(HalvWindowTest, FirstInflowDiameterIsADisabledEditShowingTheSectionsChoiceMended)
+{
+    auto* edit = form_->Dane->PanDoplyw->findChild<QLineEdit*>(QStringLiteral("EditDrd1"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->isEnabled());
+    const struct {
+        int item;
+        const char* shown;
+    } cases[] = {{0, "160"}, {3, "315"}, {6, "630"}, {1, "200"}};
+    for (const auto& c : cases) {
+        form_->Dane->cbDrd1->setCurrentIndex(c.item);
+        EXPECT_EQ(task_->Drd1Item, c.item);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+    }
 }
 
 TEST_F(HalvWindowTest, InflowCalculatorSetsQsAndKeepsItsRows)
