@@ -485,10 +485,15 @@ void TWetWellPanel::ShowClockUnderSpeed()
     }
     Godzina->setFont(font);
     Godzina->setAlignment(Qt::AlignCenter);
+    ColourClock(QColor(160, 160, 160), QColor(0, 255, 0));
+}
+
+void TWetWellPanel::ColourClock(const QColor& ground, const QColor& digits)
+{
     Godzina->setAutoFillBackground(true);
     QPalette colours = Godzina->palette();
-    colours.setColor(QPalette::Window, QColor(160, 160, 160));
-    colours.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    colours.setColor(QPalette::Window, ground);
+    colours.setColor(QPalette::WindowText, digits);
     Godzina->setPalette(colours);
 }
 

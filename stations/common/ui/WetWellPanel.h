@@ -55,6 +55,7 @@ public:
     // The clock under the speed bar, "Do schowka" below it, in centred lime
     // digits 24 px high on grey.
     void ShowClockUnderSpeed();
+    void ColourClock(const QColor& ground, const QColor& digits);
     // One timer tick: one step, then the pictures.
     void Tick();
     // The switches in this order from the top, the others after them.

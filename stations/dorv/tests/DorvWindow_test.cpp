@@ -72,6 +72,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QHeaderView>
+#include <QSlider>
 #include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QScrollBar>
@@ -1003,4 +1004,53 @@ TEST_F(DorvWindow, ChoosingAPumpSettlesTheLevelsTheReportShowsBeforeDaneIsShown)
         for (size_t i = 0; i < std::size(shown); ++i)
             EXPECT_NEAR(shown[i], settled[i], 1e-9) << i;
     }
+}
+
+// Guards the mend: the simulated inflow could be selected in a read-only
+// edit, the clock had no colours of its own and the speed bar's ticks stood
+// below it every 50. The inflow is disabled, the clock on its own colours,
+// the speed bar ticked every 10 above.
+TEST_F(DorvWindow, SimulationClockInflowAndSpeedBarStandAsDesignedMended)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+    TWetWellPanel* p = form->Symulacja;
+    EXPECT_FALSE(p->EditQsSym->isEnabled());
+    EXPECT_EQ(p->TB_Opoznienie->tickInterval(), 10);
+    EXPECT_EQ(p->TB_Opoznienie->tickPosition(), QSlider::TicksAbove);
+    EXPECT_EQ(p->TB_Opoznienie->minimum(), 0);
+    EXPECT_EQ(p->TB_Opoznienie->maximum(), 100);
+    EXPECT_EQ(p->Godzina->text(), QStringLiteral("00:00"));
+    const struct {
+        QColor ground, digits;
+    } clock = {QColor(160, 160, 160), QColor(0, 255, 0)};
+    // The clock as drawn: its ground, and its digits in their colour.
+    // (at the size it asks for: the test window squeezes the options' column)
+    p->Godzina->resize(p->Godzina->sizeHint().expandedTo(p->Godzina->size()));
+    const QImage img = p->Godzina->grab().toImage();
+    EXPECT_EQ(img.pixelColor(img.width() - 2, img.height() / 2), clock.ground);
+    int digits = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            digits += std::abs(c.red() - clock.digits.red()) + std::abs(c.green() - clock.digits.green())
+                        + std::abs(c.blue() - clock.digits.blue())
+                      < 60;
+        }
+    EXPECT_GT(digits, 10);
+}
+
+// Guards the mend: the caption of the station's flow had no hint and the
+// status bar was one text line high.
+TEST_F(DorvWindow, FlowCaptionHintsItsMeaningAndTheStatusBarIs36PixelsHigh)
+{
+    form->ShowTab(TDaneDorvent::TabDane);
+    QLabel* caption = nullptr;
+    for (QLabel* label : form->DataTab->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Qwp [m3/h] ="))
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->toolTip(), QStringLiteral("Wymagana wydajność pompowni"));
+    EXPECT_TRUE(form->StatusBar1->isVisible());
+    EXPECT_EQ(form->StatusBar1->height(), 36);
 }

@@ -89,6 +89,7 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
         if (*e.field) // the others only show values
             SetNumberField(edit, {QString::fromUtf8(e.field), e.min, e.max});
     }
+    captions_.value(QStringLiteral("Qwp"))->setToolTip(Edit("Qwp")->toolTip());
     Edit("StrPionu")->setReadOnly(true);
     StationForm::Colour(Edit("StrPionu"), StationForm::Aqua());
     AddCaption(Edit("Qs"), QStringLiteral("[m3/h]"));

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -76,6 +77,10 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     });
     Symulacja->TB_Opoznienie->setRange(0, 100);
     Symulacja->TB_Opoznienie->setValue(100);
+    Symulacja->TB_Opoznienie->setTickInterval(10);
+    Symulacja->TB_Opoznienie->setTickPosition(QSlider::TicksAbove);
+    Symulacja->ShowClockUnderSpeed();
+    Symulacja->EditQsSym->setEnabled(false);
     Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
     Symulacja->TakeTypedPercent();
     Symulacja->LoadPumpPictures(QStringLiteral("DORVN"));
@@ -150,6 +155,8 @@ void TDaneDorvent::ShowTab(TTab tab)
 QWidget* TDaneDorvent::BuildStatusBar()
 {
     auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setFixedHeight(36);
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(0, 0, 0, 0);
     const char* const texts[] = {"Wybór hydrauliki", "Pompa", "Algorytm", "Tryb Doboru", "Zbiornik", ""};

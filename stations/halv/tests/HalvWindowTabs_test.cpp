@@ -695,3 +695,37 @@ TEST_F(HalvWindowTest, APercentageMovesTheInflowBarAsItIsTyped)
     EXPECT_EQ(form_->Symulacja->Symul()->Sim().InflowPercent, 150);
     EXPECT_EQ(panel->EditQsProcent->text(), QStringLiteral("150"));
 }
+
+// Guards the mend: the simulated inflow could be selected in a read-only
+// edit, the clock had no colours of its own and the speed bar's ticks stood
+// below it every 50. The inflow is disabled, the clock on its own colours,
+// the speed bar ticked every 10 above.
+TEST_F(HalvWindowTest, SimulationClockInflowAndSpeedBarStandAsDesignedMended)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    TWetWellPanel* p = form_->Symulacja->Panel;
+    EXPECT_FALSE(p->EditQsSym->isEnabled());
+    EXPECT_EQ(p->TB_Opoznienie->tickInterval(), 10);
+    EXPECT_EQ(p->TB_Opoznienie->tickPosition(), QSlider::TicksAbove);
+    EXPECT_EQ(p->TB_Opoznienie->minimum(), 0);
+    EXPECT_EQ(p->TB_Opoznienie->maximum(), 100);
+    EXPECT_EQ(p->Godzina->text(), QStringLiteral("00:00"));
+    const struct {
+        QColor ground, digits;
+    } clock = {QColor(128, 128, 128), QColor(Qt::black)};
+    // The clock as drawn: its ground, and its digits in their colour.
+    // (at the size it asks for: the test window squeezes the options' column)
+    p->Godzina->resize(p->Godzina->sizeHint().expandedTo(p->Godzina->size()));
+    const QImage img = p->Godzina->grab().toImage();
+    EXPECT_EQ(img.pixelColor(img.width() - 2, img.height() / 2), clock.ground);
+    int digits = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            digits += std::abs(c.red() - clock.digits.red()) + std::abs(c.green() - clock.digits.green())
+                        + std::abs(c.blue() - clock.digits.blue())
+                      < 60;
+        }
+    EXPECT_GT(digits, 10);
+}

@@ -32,6 +32,8 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->TB_Opoznienie->setTickInterval(10);
     Panel->TB_Opoznienie->setTickPosition(QSlider::TicksAbove);
     Panel->DelayOf = &SpeedBarDelayMs;
+    Panel->ColourClock(QColor(128, 128, 128), Qt::black);
+    Panel->EditQsSym->setEnabled(false);
     Panel->TakeTypedPercent();
     Panel->CheckBoxPoziomMax1->setText(QStringLiteral("Poziom START 1   [ m ]"));
     Panel->CheckBoxPoziomMin1->setText(QStringLiteral("Poziom STOP    [ m ]"));
