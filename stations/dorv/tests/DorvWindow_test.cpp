@@ -32,7 +32,8 @@
 #include "PPS_DorvRap2U.h"
 #include "RaportDorventU.h"
 #include "StartsChartView.h"
-#include "../../common/tests/support/ShownSwitch.h"
+#include "../../common/tests/support/ShownColours.h"
+#include "../../common/tests/support/SimulationControls.h"
 #include "../../common/tests/support/ElementOfLoss.h"
 #include "StartsVariantBoxes.h"
 #include "WQ_Dane.h"
@@ -815,9 +816,9 @@ TEST_F(DorvWindow, SimulationSwitchesStandOnTheirColoursCaptionedWhiteOnTheDarkO
                  {p->CheckBoxPoziomDna, QColor(0, 128, 0), white}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->text().toStdString());
-        const TShownSwitch shown = ShownSwitch(c.box, c.caption);
+        const TShownColours shown = ShownSwitch(c.box, c.caption);
         EXPECT_EQ(shown.ground, c.ground);
-        EXPECT_GT(shown.captionDots, 10);
+        EXPECT_GT(shown.textDots, 10);
     }
 }
 
@@ -1015,29 +1016,7 @@ TEST_F(DorvWindow, SimulationClockInflowAndSpeedBarStandAsDesignedMended)
     ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
     form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
     TWetWellPanel* p = form->Symulacja;
-    EXPECT_FALSE(p->EditQsSym->isEnabled());
-    EXPECT_EQ(p->TB_Opoznienie->tickInterval(), 10);
-    EXPECT_EQ(p->TB_Opoznienie->tickPosition(), QSlider::TicksAbove);
-    EXPECT_EQ(p->TB_Opoznienie->minimum(), 0);
-    EXPECT_EQ(p->TB_Opoznienie->maximum(), 100);
-    EXPECT_EQ(p->Godzina->text(), QStringLiteral("00:00"));
-    const struct {
-        QColor ground, digits;
-    } clock = {QColor(160, 160, 160), QColor(0, 255, 0)};
-    // The clock as drawn: its ground, and its digits in their colour.
-    // (at the size it asks for: the test window squeezes the options' column)
-    p->Godzina->resize(p->Godzina->sizeHint().expandedTo(p->Godzina->size()));
-    const QImage img = p->Godzina->grab().toImage();
-    EXPECT_EQ(img.pixelColor(img.width() - 2, img.height() / 2), clock.ground);
-    int digits = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            digits += std::abs(c.red() - clock.digits.red()) + std::abs(c.green() - clock.digits.green())
-                        + std::abs(c.blue() - clock.digits.blue())
-                      < 60;
-        }
-    EXPECT_GT(digits, 10);
+    ExpectSimulationControls(p, QColor(160, 160, 160), QColor(0, 255, 0));
 }
 
 // Guards the mend: the caption of the station's flow had no hint and the

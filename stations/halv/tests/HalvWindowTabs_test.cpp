@@ -32,7 +32,8 @@
 #include "WetWellChart.h"
 #include "WetWellPanel.h"
 #include <QHeaderView>
-#include "../../common/tests/support/ShownSwitch.h"
+#include "../../common/tests/support/ShownColours.h"
+#include "../../common/tests/support/SimulationControls.h"
 #include "pump/Pompa.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
@@ -277,9 +278,9 @@ TEST_F(HalvWindowTest, SimulationSwitchesStandOnTheColoursOfTheirLinesMended)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->text().toStdString());
         EXPECT_EQ(c.box->property("seriesColor").value<QColor>(), c.ground);
-        const TShownSwitch shown = ShownSwitch(c.box, c.caption);
+        const TShownColours shown = ShownSwitch(c.box, c.caption);
         EXPECT_EQ(shown.ground, c.ground);
-        EXPECT_GT(shown.captionDots, 10);
+        EXPECT_GT(shown.textDots, 10);
     }
 }
 
@@ -705,27 +706,5 @@ TEST_F(HalvWindowTest, SimulationClockInflowAndSpeedBarStandAsDesignedMended)
     ChooseFirstPump();
     form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
     TWetWellPanel* p = form_->Symulacja->Panel;
-    EXPECT_FALSE(p->EditQsSym->isEnabled());
-    EXPECT_EQ(p->TB_Opoznienie->tickInterval(), 10);
-    EXPECT_EQ(p->TB_Opoznienie->tickPosition(), QSlider::TicksAbove);
-    EXPECT_EQ(p->TB_Opoznienie->minimum(), 0);
-    EXPECT_EQ(p->TB_Opoznienie->maximum(), 100);
-    EXPECT_EQ(p->Godzina->text(), QStringLiteral("00:00"));
-    const struct {
-        QColor ground, digits;
-    } clock = {QColor(128, 128, 128), QColor(Qt::black)};
-    // The clock as drawn: its ground, and its digits in their colour.
-    // (at the size it asks for: the test window squeezes the options' column)
-    p->Godzina->resize(p->Godzina->sizeHint().expandedTo(p->Godzina->size()));
-    const QImage img = p->Godzina->grab().toImage();
-    EXPECT_EQ(img.pixelColor(img.width() - 2, img.height() / 2), clock.ground);
-    int digits = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QColor c = img.pixelColor(x, y);
-            digits += std::abs(c.red() - clock.digits.red()) + std::abs(c.green() - clock.digits.green())
-                        + std::abs(c.blue() - clock.digits.blue())
-                      < 60;
-        }
-    EXPECT_GT(digits, 10);
+    ExpectSimulationControls(p, QColor(128, 128, 128), QColor(Qt::black));
 }
