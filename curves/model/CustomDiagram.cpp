@@ -6,7 +6,9 @@
 #include "SysUtils.h"
 #include "ZxMath.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -163,6 +165,10 @@ void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
         canvas.setPen(pen);
         dd.Rectangle(gridLeft_, gridTop_, gridRight_, gridBottom_);
         pen.setStyle(Qt::DotLine);
+        // Dots as large as a screen's pixel however fine the device: a
+        // printer's own pixels would run them into a solid line.
+        const double dot = std::max(1.0, canvas.device()->logicalDpiX() / 96.0);
+        pen.setDashPattern({dot, 2 * dot});
         canvas.setPen(pen);
         for (double part : GridLineParts(xCells_, xStepPart_)) {
             const double x = gridLeft_ + (gridRight_ - gridLeft_) * part;

@@ -72,6 +72,48 @@ TEST(DiagramWidget, DoubleBufferedShowsTheSamePicture)
     EXPECT_LE(DifferingShare(direct.grab().toImage(), buffered.grab().toImage(), 0), 0.0);
 }
 
+// Guards the mend: on a printer's fine pixels the grid's dots ran into solid
+// lines. Its dots and gaps keep a screen pixel's size at any resolution.
+TEST(DiagramWidget, GridStaysDottedOnAFineDevice)
+{
+    TDiagram diagram;
+    TTwoCurveChart chart(diagram);
+    for (const int dpi : {96, 600}) {
+        SCOPED_TRACE(dpi);
+        const double scale = dpi / 96.0;
+        QImage img(kChartSize * scale, QImage::Format_RGB32);
+        img.setDotsPerMeterX(qRound(dpi / 0.0254));
+        img.setDotsPerMeterY(qRound(dpi / 0.0254));
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            diagram.PaintTo(p, img.rect(), true);
+        }
+        // The grid's horizontal lines: rows of the middle half dark in a
+        // third of their pixels, in as many dots as the pattern gives; their
+        // widest gap is two dots.
+        const int from = img.width() / 4, to = 3 * img.width() / 4;
+        int gridRows = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            int dark = 0, dots = 0, gap = 0, widestGap = 0;
+            for (int x = from; x < to; ++x) {
+                const bool isDark = qGray(img.pixel(x, y)) < 128;
+                dark += isDark;
+                dots += isDark && gap > 0;
+                gap = isDark ? 0 : gap + 1;
+                widestGap = std::max(widestGap, gap);
+            }
+            const double share = double(dark) / (to - from);
+            if (share < 0.25 || share > 0.45 || dots < (to - from) / (3 * scale) / 2)
+                continue;
+            ++gridRows;
+            EXPECT_GE(widestGap, qFloor(2 * scale)) << y;
+            EXPECT_LE(widestGap, qCeil(2 * scale) + 1) << y;
+        }
+        EXPECT_GE(gridRows, 3);
+    }
+}
+
 TEST(DiagramWidget, PdfPageRendersWithoutError)
 {
     TDiagram diagram;
