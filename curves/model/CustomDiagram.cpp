@@ -6,7 +6,6 @@
 #include "SysUtils.h"
 #include "ZxMath.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -150,6 +149,12 @@ void TCustomDiagram::PaintTo(QPainter& canvas, const QRect& rect, bool mono, boo
     canvas.restore();
 }
 
+namespace {
+// About the width of a diagram on a window [px]: up to it the grid's dots are
+// a pixel each.
+constexpr double kScreenDiagramWidth = 400;
+} // namespace
+
 void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
 {
     QPainter& canvas = *dd.Canvas;
@@ -165,9 +170,12 @@ void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
         canvas.setPen(pen);
         dd.Rectangle(gridLeft_, gridTop_, gridRight_, gridBottom_);
         pen.setStyle(Qt::DotLine);
-        // Dots as large as a screen's pixel however fine the device: a
-        // printer's own pixels would run them into a solid line.
-        const double dot = std::max(1.0, canvas.device()->logicalDpiX() / 96.0);
+        // Dots that grow with the diagram: on a printed page, drawn large in
+        // a printer's fine pixels, one-pixel dots would run into a solid line.
+        double left = 0, right = 0, y = 0;
+        dd.WorldToDevF(0, 0, left, y);
+        dd.WorldToDevF(100, 0, right, y);
+        const double dot = std::max(1.0, std::abs(right - left) / kScreenDiagramWidth);
         pen.setDashPattern({dot, 2 * dot});
         canvas.setPen(pen);
         for (double part : GridLineParts(xCells_, xStepPart_)) {

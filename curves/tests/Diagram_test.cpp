@@ -72,26 +72,27 @@ TEST(DiagramWidget, DoubleBufferedShowsTheSamePicture)
     EXPECT_LE(DifferingShare(direct.grab().toImage(), buffered.grab().toImage(), 0), 0.0);
 }
 
-// Guards the mend: on a printer's fine pixels the grid's dots ran into solid
-// lines. Its dots and gaps keep a screen pixel's size at any resolution.
-TEST(DiagramWidget, GridStaysDottedOnAFineDevice)
+// Guards the mend: a diagram printed large in a printer's fine pixels had
+// its grid's one-pixel dots run into solid lines. Dots and gaps grow with
+// the diagram beyond a window's size.
+TEST(DiagramWidget, GridStaysDottedWhenDrawnLarge)
 {
     TDiagram diagram;
     TTwoCurveChart chart(diagram);
-    for (const int dpi : {96, 600}) {
-        SCOPED_TRACE(dpi);
-        const double scale = dpi / 96.0;
-        QImage img(kChartSize * scale, QImage::Format_RGB32);
-        img.setDotsPerMeterX(qRound(dpi / 0.0254));
-        img.setDotsPerMeterY(qRound(dpi / 0.0254));
+    const struct {
+        double scale;
+        int gapFrom, gapTo; // the widest gap along a grid line [px]
+    } cases[] = {{1, 2, 3}, {6.25, 9, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        QImage img(kChartSize * c.scale, QImage::Format_RGB32);
         img.fill(Qt::white);
         {
             QPainter p(&img);
             diagram.PaintTo(p, img.rect(), true);
         }
         // The grid's horizontal lines: rows of the middle half dark in a
-        // third of their pixels, in as many dots as the pattern gives; their
-        // widest gap is two dots.
+        // third of their pixels, in as many dots as the pattern gives.
         const int from = img.width() / 4, to = 3 * img.width() / 4;
         int gridRows = 0;
         for (int y = 0; y < img.height(); ++y) {
@@ -104,11 +105,11 @@ TEST(DiagramWidget, GridStaysDottedOnAFineDevice)
                 widestGap = std::max(widestGap, gap);
             }
             const double share = double(dark) / (to - from);
-            if (share < 0.25 || share > 0.45 || dots < (to - from) / (3 * scale) / 2)
+            if (share < 0.25 || share > 0.45 || dots < (to - from) / (3 * c.scale) / 2)
                 continue;
             ++gridRows;
-            EXPECT_GE(widestGap, qFloor(2 * scale)) << y;
-            EXPECT_LE(widestGap, qCeil(2 * scale) + 1) << y;
+            EXPECT_GE(widestGap, c.gapFrom) << y;
+            EXPECT_LE(widestGap, c.gapTo) << y;
         }
         EXPECT_GE(gridRows, 3);
     }
