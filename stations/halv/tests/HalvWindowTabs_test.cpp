@@ -62,6 +62,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -707,4 +708,24 @@ TEST_F(HalvWindowTest, SimulationClockInflowAndSpeedBarStandAsDesignedMended)
     form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
     TWetWellPanel* p = form_->Symulacja->Panel;
     ExpectSimulationControls(p, QColor(128, 128, 128), QColor(Qt::black));
+}
+
+// Guards the mend: the tabs took their captions' sizes. They are 90 x 25 px,
+// wider only where a caption would be cut.
+TEST_F(HalvWindowTest, TabsAre90By25WiderOnlyForTheirCaptions)
+{
+    QTabBar* bar = form_->PageControl1->tabBar();
+    const char* const captions[] = {"Dane",           "Dobór pomp", "Zbiornik",   "Wyniki",    "Symulacja",
+                                    "Liczba włączeń", "Raport",     "Komunikaty", "Ustawienia"};
+    ASSERT_EQ(bar->count(), int(std::size(captions)));
+    for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(captions[i]);
+        EXPECT_EQ(bar->tabText(i), QString::fromUtf8(captions[i]));
+        const QRect tab = bar->tabRect(i);
+        EXPECT_EQ(tab.height(), 25);
+        const int text = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        EXPECT_GE(tab.width(), std::max(90, text + 8));
+        if (text + 24 < 90)
+            EXPECT_EQ(tab.width(), 90);
+    }
 }
