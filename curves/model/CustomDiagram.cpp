@@ -7,6 +7,7 @@
 #include "ZxMath.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -148,6 +149,12 @@ void TCustomDiagram::PaintTo(QPainter& canvas, const QRect& rect, bool mono, boo
     canvas.restore();
 }
 
+namespace {
+// About the width of a diagram on a window [px]: up to it the grid's dots are
+// a pixel each.
+constexpr double kScreenDiagramWidth = 400;
+} // namespace
+
 void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
 {
     QPainter& canvas = *dd.Canvas;
@@ -163,6 +170,13 @@ void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
         canvas.setPen(pen);
         dd.Rectangle(gridLeft_, gridTop_, gridRight_, gridBottom_);
         pen.setStyle(Qt::DotLine);
+        // Dots that grow with the diagram: on a printed page, drawn large in
+        // a printer's fine pixels, one-pixel dots would run into a solid line.
+        double left = 0, right = 0, y = 0;
+        dd.WorldToDevF(0, 0, left, y);
+        dd.WorldToDevF(100, 0, right, y);
+        const double dot = std::max(1.0, std::abs(right - left) / kScreenDiagramWidth);
+        pen.setDashPattern({dot, 2 * dot});
         canvas.setPen(pen);
         for (double part : GridLineParts(xCells_, xStepPart_)) {
             const double x = gridLeft_ + (gridRight_ - gridLeft_) * part;

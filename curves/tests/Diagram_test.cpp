@@ -72,6 +72,49 @@ TEST(DiagramWidget, DoubleBufferedShowsTheSamePicture)
     EXPECT_LE(DifferingShare(direct.grab().toImage(), buffered.grab().toImage(), 0), 0.0);
 }
 
+// Guards the mend: a diagram printed large in a printer's fine pixels had
+// its grid's one-pixel dots run into solid lines. Dots and gaps grow with
+// the diagram beyond a window's size.
+TEST(DiagramWidget, GridStaysDottedWhenDrawnLarge)
+{
+    TDiagram diagram;
+    TTwoCurveChart chart(diagram);
+    const struct {
+        double scale;
+        int gapFrom, gapTo; // the widest gap along a grid line [px]
+    } cases[] = {{1, 2, 3}, {6.25, 9, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        QImage img(kChartSize * c.scale, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            diagram.PaintTo(p, img.rect(), true);
+        }
+        // The grid's horizontal lines: rows of the middle half dark in a
+        // third of their pixels, in as many dots as the pattern gives.
+        const int from = img.width() / 4, to = 3 * img.width() / 4;
+        int gridRows = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            int dark = 0, dots = 0, gap = 0, widestGap = 0;
+            for (int x = from; x < to; ++x) {
+                const bool isDark = qGray(img.pixel(x, y)) < 128;
+                dark += isDark;
+                dots += isDark && gap > 0;
+                gap = isDark ? 0 : gap + 1;
+                widestGap = std::max(widestGap, gap);
+            }
+            const double share = double(dark) / (to - from);
+            if (share < 0.25 || share > 0.45 || dots < (to - from) / (3 * c.scale) / 2)
+                continue;
+            ++gridRows;
+            EXPECT_GE(widestGap, c.gapFrom) << y;
+            EXPECT_LE(widestGap, c.gapTo) << y;
+        }
+        EXPECT_GE(gridRows, 3);
+    }
+}
+
 TEST(DiagramWidget, PdfPageRendersWithoutError)
 {
     TDiagram diagram;

@@ -500,6 +500,13 @@ private:
             && w->findChildren<QWidget*>().isEmpty();
     }
 
+    // Where a widget shows on its parent: a widget masking out part of
+    // itself (a panel slid away but for its button) shows only its mask.
+    static QRegion Footprint(const QWidget* w)
+    {
+        return w->mask().isEmpty() ? QRegion(w->geometry()) : w->mask().translated(w->pos());
+    }
+
     void CheckOverlaps(QWidget* parent)
     {
         if (qobject_cast<QMdiArea*>(parent->parentWidget()))
@@ -512,7 +519,7 @@ private:
         }
         for (int i = 0; i < shown.size(); ++i)
             for (int j = i + 1; j < shown.size(); ++j) {
-                const QRect both = shown[i]->geometry().intersected(shown[j]->geometry());
+                const QRect both = (Footprint(shown[i]) & Footprint(shown[j])).boundingRect();
                 if (both.width() > kTouch && both.height() > kTouch)
                     Fault(Describe(shown[i], Text(shown[i])) + QStringLiteral(" overlaps ")
                           + Describe(shown[j], Text(shown[j])));

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TPullOutPanel::TPullOutPanel(const QString& name, const QString& title, const QString& toggleCaption,
                              QWidget* parent)
@@ -14,7 +15,7 @@ TPullOutPanel::TPullOutPanel(const QString& name, const QString& title, const QS
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = layout_ = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     if (!title.isEmpty()) {
         auto* caption = new QLabel(title, this);
@@ -26,7 +27,8 @@ TPullOutPanel::TPullOutPanel(const QString& name, const QString& title, const QS
     }
     content_ = new QVBoxLayout;
     layout->addLayout(content_);
-    layout->addSpacing(20);
+    buttonGap_ = new QSpacerItem(0, 20, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    layout->addSpacerItem(buttonGap_);
     ToggleButton = new QPushButton(toggleCaption, this);
     ToggleButton->setObjectName(name + QStringLiteral("Toggle"));
     ToggleButton->setCursor(Qt::ArrowCursor);
@@ -40,8 +42,32 @@ void TPullOutPanel::SetPlaces(QPoint shown, int hiddenButtonTop)
     hiddenButtonTop_ = hiddenButtonTop;
 }
 
+void TPullOutPanel::SetHiddenPlace(QPoint hidden, QPoint buttonSpot)
+{
+    hiddenPlace_ = hidden;
+    buttonTop_ = buttonSpot.y() - hidden.y();
+    // The button's strip on the right replaces the gap under the content;
+    // brought out near the tab's corner, the content starts below the
+    // hidden panels' buttons, which stay above it.
+    const QSize button = ToggleButton->size();
+    layout_->setContentsMargins(4, buttonSpot.y() + button.height() + 2, button.width() + 8, 4);
+    buttonGap_->changeSize(0, 0);
+    layout_->invalidate();
+    adjustSize();
+    resize(std::max(width(), buttonSpot.x() - hidden.x() + button.width() + 2),
+           std::max(height(), buttonTop_ + button.height() + 2));
+    PlaceToggleButton();
+}
+
+QRect TPullOutPanel::HiddenButtonRect() const
+{
+    return {HiddenPos() + ToggleButton->pos(), ToggleButton->size()};
+}
+
 QPoint TPullOutPanel::HiddenPos() const
 {
+    if (hiddenPlace_)
+        return *hiddenPlace_;
     return {ToggleButton->width() + 4 - width(), hiddenButtonTop_ + ToggleButton->height() + 4 - height()};
 }
 
@@ -58,7 +84,16 @@ void TPullOutPanel::Toggle()
 {
     move(hidden_ ? shown_ : HiddenPos());
     SetHidden(!hidden_);
+    Raise();
+}
+
+void TPullOutPanel::Raise()
+{
     raise();
+    // Hidden panels are no more than their buttons: they stay in reach.
+    for (TPullOutPanel* p : parentWidget()->findChildren<TPullOutPanel*>(Qt::FindDirectChildrenOnly))
+        if (p->hidden_)
+            p->raise();
 }
 
 void TPullOutPanel::ClampToHidden()
@@ -77,7 +112,7 @@ void TPullOutPanel::mousePressEvent(QMouseEvent* e)
         return;
     dragging_ = true;
     grab_ = e->position().toPoint();
-    raise();
+    Raise();
 }
 
 void TPullOutPanel::mouseMoveEvent(QMouseEvent* e)
@@ -99,7 +134,13 @@ void TPullOutPanel::mouseReleaseEvent(QMouseEvent* e)
 void TPullOutPanel::resizeEvent(QResizeEvent* e)
 {
     QFrame::resizeEvent(e);
-    ToggleButton->move(width() - ToggleButton->width() - 2, height() - ToggleButton->height() - 2);
+    PlaceToggleButton();
+}
+
+void TPullOutPanel::PlaceToggleButton()
+{
+    const int top = hiddenPlace_ ? buttonTop_ : height() - ToggleButton->height() - 2;
+    ToggleButton->move(width() - ToggleButton->width() - 2, top);
     if (hidden_)
         SetHidden(true);
 }

@@ -355,6 +355,15 @@ void TWetWellPanel::SetSwitchColours(QCheckBox* box, const QColor& fill, const Q
     box->setStyleSheet(style + QLatin1Char('}'));
 }
 
+void TWetWellPanel::FillSwitches(const QList<QCheckBox*>& whiteCaptions)
+{
+    for (QCheckBox* box : {CheckBoxPom, CheckBoxQs, CheckBoxQs200, CheckBoxQs100, CheckBoxPoz, CheckBoxPoziomAlarmowy,
+                           CheckBoxPoziomMax1, CheckBoxPoziomMin1, CheckBoxPoziomDna, CheckBoxPoziomMax2,
+                           CheckBoxPoziomMax3, CheckBoxPoziomMin2})
+        SetSwitchColours(box, box->property("seriesColor").value<QColor>(),
+                         whiteCaptions.contains(box) ? Qt::white : Qt::black);
+}
+
 void TWetWellPanel::ShowFlowUnit(const QString& unitLabel)
 {
     LabSymQs->setText(unitLabel);
@@ -476,10 +485,15 @@ void TWetWellPanel::ShowClockUnderSpeed()
     }
     Godzina->setFont(font);
     Godzina->setAlignment(Qt::AlignCenter);
+    ColourClock(QColor(160, 160, 160), QColor(0, 255, 0));
+}
+
+void TWetWellPanel::ColourClock(const QColor& ground, const QColor& digits)
+{
     Godzina->setAutoFillBackground(true);
     QPalette colours = Godzina->palette();
-    colours.setColor(QPalette::Window, QColor(160, 160, 160));
-    colours.setColor(QPalette::WindowText, QColor(0, 255, 0));
+    colours.setColor(QPalette::Window, ground);
+    colours.setColor(QPalette::WindowText, digits);
     Godzina->setPalette(colours);
 }
 

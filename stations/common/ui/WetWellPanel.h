@@ -55,6 +55,7 @@ public:
     // The clock under the speed bar, "Do schowka" below it, in centred lime
     // digits 24 px high on grey.
     void ShowClockUnderSpeed();
+    void ColourClock(const QColor& ground, const QColor& digits);
     // One timer tick: one step, then the pictures.
     void Tick();
     // The switches in this order from the top, the others after them.
@@ -87,6 +88,9 @@ public:
     // A switch filled with its series' colour, its caption in caption (the
     // palette's text colour when invalid); the series is drawn in fill.
     static void SetSwitchColours(QCheckBox* box, const QColor& fill, const QColor& caption = QColor());
+    // Every switch filled with its series' colour, the captions of
+    // whiteCaptions in white and the others in black.
+    void FillSwitches(const QList<QCheckBox*>& whiteCaptions);
     // The flow unit ("[l/s]" ...) beside the simulated inflow and in the
     // captions of the inflow switches.
     void ShowFlowUnit(const QString& unitLabel);

@@ -32,6 +32,9 @@
 #include "PPS_DorvRap2U.h"
 #include "RaportDorventU.h"
 #include "StartsChartView.h"
+#include "../../common/tests/support/ShownColours.h"
+#include "../../common/tests/support/SimulationControls.h"
+#include "../../common/tests/support/ElementOfLoss.h"
 #include "StartsVariantBoxes.h"
 #include "WQ_Dane.h"
 #include "WetWellPanel.h"
@@ -69,6 +72,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QSlider>
+#include <QPlainTextEdit>
+#include <QGroupBox>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QSettings>
 #include <QStatusBar>
@@ -416,6 +424,109 @@ TEST_F(DorvWindow, PipelineGridListsTheElementsAndOporyNeedsAFlow)
     EXPECT_NEAR(task->GetKopTlocz()->GetQm3h(), task->Qwp, 1e-9);
 }
 
+// Guards the mend: the heads stood inside the grid as its first row,
+// "Opory" was cut and a horizontal scroll bar left room for two rows and a
+// half. The heads stand over their columns, the grid shows five rows.
+TEST_F(DorvWindow, PipelineGridShowsFiveRowsUnderItsColumnHeadsMended)
+{
+    EnterStation();
+    TKopZad* kop = task->GetKopTlocz();
+    for (int i = 0; i < 7; ++i)
+        kop->ElList()->Add(ElementOfLoss(0.5, task->Qwp));
+    form->RefreshView();
+    form->ShowTab(TDaneDorvent::TabDane);
+    TDorvPipelinePanel* rura = form->DataTab->Rurociag;
+    QTableWidget* grid = rura->GridKop;
+    EXPECT_FALSE(grid->horizontalHeader()->isVisible());
+    EXPECT_FALSE(grid->verticalHeader()->isVisible());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_GE(grid->rowCount(), 7);
+    EXPECT_EQ(grid->rowHeight(0), 15);
+    EXPECT_GE(grid->viewport()->height() / 15, 5);
+    const struct {
+        const char* head;
+        int width;
+    } columns[] = {{"Element", 148}, {"Prędkość\n[ m/s ]", 45}, {"Opory\n[ m ]", 45}};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(columns[c].head);
+        EXPECT_EQ(grid->columnWidth(c), columns[c].width);
+        // The head over its column, above the grid, its text whole.
+        auto* head = rura->findChild<QLabel*>(QStringLiteral("GridKopHead%1").arg(c));
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->text(), QString::fromUtf8(columns[c].head));
+        EXPECT_LE(head->geometry().bottom(), grid->geometry().top());
+        const QRect column(grid->viewport()->mapTo(rura, QPoint(grid->columnViewportPosition(c), 0)),
+                           QSize(grid->columnWidth(c), 1));
+        EXPECT_EQ(head->x(), column.x());
+        EXPECT_EQ(head->width(), column.width());
+        for (const QString& line : head->text().split(u'\n'))
+            EXPECT_LE(head->fontMetrics().horizontalAdvance(line), head->width()) << line.toStdString();
+        // The velocities and losses whole in their cells.
+        if (c > 0)
+            EXPECT_LE(grid->fontMetrics().horizontalAdvance(grid->item(0, c)->text()) + 4, columns[c].width);
+    }
+}
+
+// Guards the mend: the four panels over the schematic were light grey, the
+// risers' and the pipeline's captions plain. They are sky blue, every
+// caption bold; the messages memo stands at its own place on its tab.
+TEST_F(DorvWindow, DataPanelsAreSkyBlueWithBoldCaptionsAndTheMemoHasItsPlaceMended)
+{
+    EnterStation();
+    form->ShowTab(TDaneDorvent::TabDane);
+    TDorvDataTab* tab = form->DataTab;
+    const QColor sky(166, 202, 240);
+    const struct {
+        const char* panel;
+        const char* caption; // nullptr: the settings have none
+    } cases[] = {{"PanNastawy", nullptr},
+                 {"PanelRura", "Wymagane parametry rurociągu"},
+                 {"panPionyDost", "Piony tłoczne"},
+                 {"PanDoplyw", "Dopływy"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.panel);
+        auto* panel = tab->findChild<QWidget*>(QString::fromLatin1(c.panel));
+        ASSERT_NE(panel, nullptr);
+        const QImage img = panel->grab().toImage();
+        int skyDots = 0; // the style shades the inside of a group a little
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                skyDots += std::abs(c.red() - sky.red()) + std::abs(c.green() - sky.green())
+                             + std::abs(c.blue() - sky.blue())
+                           < 30;
+            }
+        EXPECT_GT(skyDots, img.width() * img.height() / 8);
+        if (!c.caption)
+            continue;
+        auto* box = qobject_cast<QGroupBox*>(panel);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->title(), QString::fromUtf8(c.caption));
+        // The caption as drawn is as wide as the bold text, not the plain one.
+        QFont bold = box->font(), plain = box->font();
+        bold.setBold(true);
+        plain.setBold(false);
+        const int boldWidth = QFontMetrics(bold).horizontalAdvance(box->title());
+        const int plainWidth = QFontMetrics(plain).horizontalAdvance(box->title());
+        ASSERT_GT(boldWidth - plainWidth, 4);
+        int left = img.width(), right = -1;
+        for (int y = 0; y < QFontMetrics(bold).height(); ++y)
+            for (int x = 0; x < img.width() - 20; ++x)
+                if (qGray(img.pixel(x, y)) < 96) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        EXPECT_NEAR(right - left + 1, boldWidth, 3);
+    }
+    AnswerNextBox(QMessageBox::No); // the data's question on leaving them
+    form->ShowTab(TDaneDorvent::TabKomunikaty);
+    auto* memo = form->findChild<QPlainTextEdit*>(QStringLiteral("MemoOst"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(memo->geometry(), QRect(32, 32, 593, 465));
+    EXPECT_TRUE(memo->isVisible());
+}
+
 TEST_F(DorvWindow, InflowEstimateCancelledChangesNothingAcceptedTakesItsSum)
 {
     EnterStation();
@@ -684,6 +795,33 @@ TEST_F(DorvWindow, SimulationSwitchesStandInTheirOrderOverThePumpNames)
             EXPECT_EQ(label->palette().color(label->foregroundRole()), QColor(Qt::white));
 }
 
+// Guards the mend: the switches wrote their captions in their lines'
+// colours on the tab's ground; they stand on those colours, the dark ones
+// captioned white.
+TEST_F(DorvWindow, SimulationSwitchesStandOnTheirColoursCaptionedWhiteOnTheDarkOnesMended)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    task->Li_Pomp = 2;
+    form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+    TWetWellPanel* p = form->Symulacja;
+    const QColor white(Qt::white), black(Qt::black), red(Qt::red), lime(0, 255, 0), yellow(255, 255, 0);
+    const struct {
+        QCheckBox* box;
+        QColor ground, caption;
+    } cases[] = {{p->CheckBoxPom, red, white},          {p->CheckBoxQs, QColor(0, 255, 255), black},
+                 {p->CheckBoxQs200, yellow, black},     {p->CheckBoxQs100, yellow, black},
+                 {p->CheckBoxPoz, QColor(0, 0, 255), white}, {p->CheckBoxPoziomAlarmowy, red, white},
+                 {p->CheckBoxPoziomMax2, red, white},   {p->CheckBoxPoziomMax1, red, white},
+                 {p->CheckBoxPoziomMin2, lime, black},  {p->CheckBoxPoziomMin1, lime, black},
+                 {p->CheckBoxPoziomDna, QColor(0, 128, 0), white}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->text().toStdString());
+        const TShownColours shown = ShownSwitch(c.box, c.caption);
+        EXPECT_EQ(shown.ground, c.ground);
+        EXPECT_GT(shown.textDots, 10);
+    }
+}
+
 TEST_F(DorvWindow, PanelsHideKeepingTheirPlaceShowAtHomeAndFollowTheMouse)
 {
     TDorvDataTab* tab = form->DataTab;
@@ -867,4 +1005,31 @@ TEST_F(DorvWindow, ChoosingAPumpSettlesTheLevelsTheReportShowsBeforeDaneIsShown)
         for (size_t i = 0; i < std::size(shown); ++i)
             EXPECT_NEAR(shown[i], settled[i], 1e-9) << i;
     }
+}
+
+// Guards the mend: the simulated inflow could be selected in a read-only
+// edit, the clock had no colours of its own and the speed bar's ticks stood
+// below it every 50. The inflow is disabled, the clock on its own colours,
+// the speed bar ticked every 10 above.
+TEST_F(DorvWindow, SimulationClockInflowAndSpeedBarStandAsDesignedMended)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+    TWetWellPanel* p = form->Symulacja;
+    ExpectSimulationControls(p, QColor(160, 160, 160), QColor(0, 255, 0));
+}
+
+// Guards the mend: the caption of the station's flow had no hint and the
+// status bar was one text line high.
+TEST_F(DorvWindow, FlowCaptionHintsItsMeaningAndTheStatusBarIs36PixelsHigh)
+{
+    form->ShowTab(TDaneDorvent::TabDane);
+    QLabel* caption = nullptr;
+    for (QLabel* label : form->DataTab->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Qwp [m3/h] ="))
+            caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->toolTip(), QStringLiteral("Wymagana wydajność pompowni"));
+    EXPECT_TRUE(form->StatusBar1->isVisible());
+    EXPECT_EQ(form->StatusBar1->height(), 36);
 }

@@ -89,6 +89,7 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
         if (*e.field) // the others only show values
             SetNumberField(edit, {QString::fromUtf8(e.field), e.min, e.max});
     }
+    captions_.value(QStringLiteral("Qwp"))->setToolTip(Edit("Qwp")->toolTip());
     Edit("StrPionu")->setReadOnly(true);
     StationForm::Colour(Edit("StrPionu"), StationForm::Aqua());
     AddCaption(Edit("Qs"), QStringLiteral("[m3/h]"));
@@ -512,6 +513,9 @@ void TDorvDataTab::BuildPanels()
     };
     for (const auto& p : panels) {
         p.panel->setParent(this);
+        // Sky blue over the schematic.
+        p.panel->setStyleSheet(p.panel->styleSheet()
+                               + QStringLiteral(" #%1 { background-color: rgb(166, 202, 240); }").arg(p.panel->objectName()));
         // Our controls may need more room than the panel had.
         p.panel->resize(p.size.expandedTo(p.panel->sizeHint()));
         // A panel grown so still ends left of the column of the inflows and risers.

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -16,19 +17,47 @@ TDorvPipelinePanel::TDorvPipelinePanel(TDaneDorvent* form)
     : QGroupBox(QStringLiteral("Wymagane parametry rurociągu"), form), form_(form)
 {
     setObjectName(QStringLiteral("PanelRura"));
+    setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    // Small text keeps the heads over their narrow columns and the rows 15 px high.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
     auto* v = new QVBoxLayout(this);
+    v->setSpacing(0);
+    // The column heads stand over the grid, each over its column.
+    const struct {
+        const char* head;
+        int width;
+    } columns[] = {{"Element", 148}, {"Prędkość\n[ m/s ]", 45}, {"Opory\n[ m ]", 45}};
+    auto* heads = new QHBoxLayout;
+    heads->setSpacing(0);
     GridKop = new QTableWidget(1, 3, this);
     GridKop->setObjectName(QStringLiteral("GridKop"));
-    GridKop->setHorizontalHeaderLabels({QStringLiteral("Element"), QStringLiteral("Prędkość\n[ m/s ]"),
-                                        QStringLiteral("Opory\n[ m ]")});
+    GridKop->setFont(small);
+    GridKop->ensurePolished();
+    const int frame = GridKop->frameWidth();
+    heads->addSpacing(frame);
+    for (int c = 0; c < 3; ++c) {
+        auto* head = new QLabel(QString::fromUtf8(columns[c].head), this);
+        head->setObjectName(QStringLiteral("GridKopHead%1").arg(c));
+        head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        head->setFont(small);
+        head->setFixedWidth(columns[c].width);
+        heads->addWidget(head);
+        GridKop->setColumnWidth(c, columns[c].width);
+    }
+    heads->addStretch(1);
+    v->addLayout(heads);
+    GridKop->horizontalHeader()->hide();
     GridKop->verticalHeader()->hide();
+    GridKop->verticalHeader()->setMinimumSectionSize(15);
     GridKop->verticalHeader()->setDefaultSectionSize(15);
+    GridKop->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GridKop->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridKop->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     GridKop->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    GridKop->setColumnWidth(0, 140);
-    GridKop->setColumnWidth(1, 68); // the titles whole, in bold
-    GridKop->setColumnWidth(2, 54);
-    GridKop->setMinimumWidth(262);
-    GridKop->setFixedHeight(95);
+    GridKop->setSelectionMode(QAbstractItemView::NoSelection);
+    GridKop->setFixedWidth(148 + 45 + 45 + GridKop->verticalScrollBar()->sizeHint().width() + 2 * frame);
+    GridKop->setFixedHeight(5 * 15 + 2 * frame);
     WlaczKOP = new QPushButton(QStringLiteral("OPORY"), this);
     WlaczKOP->setObjectName(QStringLiteral("WlaczKOP"));
     v->addWidget(GridKop);

@@ -44,6 +44,7 @@ QLineEdit* DisplayEdit(QWidget* parent)
 TDorvRisersPanel::TDorvRisersPanel(TDaneDorvent* form) : QGroupBox(QStringLiteral("Piony tłoczne"), form), form_(form)
 {
     setObjectName(QStringLiteral("panPionyDost"));
+    setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     auto* grid = new QGridLayout(this);
     grid->setSpacing(1);
     grid->setVerticalSpacing(0);

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -63,8 +64,12 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     DataTab = new TDorvDataTab(this);
     auto* wyniki = new QWidget(this);
     ResultsTab = new TDorvResultsTab(this, wyniki);
-    Komunikaty = new QPlainTextEdit(this);
+    // The message memo stands at its own place on its tab.
+    auto* komunikaty = new QWidget(this);
+    Komunikaty = new QPlainTextEdit(komunikaty);
+    Komunikaty->setObjectName(QStringLiteral("MemoOst"));
     Komunikaty->setReadOnly(true);
+    Komunikaty->setGeometry(32, 32, 593, 465);
     Symulacja = new TWetWellPanel([this]() -> std::unique_ptr<TStationSim> {
         if (!Task())
             return nullptr;
@@ -72,6 +77,10 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     });
     Symulacja->TB_Opoznienie->setRange(0, 100);
     Symulacja->TB_Opoznienie->setValue(100);
+    Symulacja->TB_Opoznienie->setTickInterval(10);
+    Symulacja->TB_Opoznienie->setTickPosition(QSlider::TicksAbove);
+    Symulacja->ShowClockUnderSpeed();
+    Symulacja->EditQsSym->setEnabled(false);
     Symulacja->DelayOf = &TDorventSymulacja::DelayMs;
     Symulacja->TakeTypedPercent();
     Symulacja->LoadPumpPictures(QStringLiteral("DORVN"));
@@ -80,6 +89,8 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
                         p->CheckBoxPoziomAlarmowy, p->CheckBoxPoziomMax2, p->CheckBoxPoziomMax1,
                         p->CheckBoxPoziomMin2, p->CheckBoxPoziomMin1, p->CheckBoxPoziomDna});
     p->CheckBoxPoziomDna->setText(QStringLiteral("Poziom dna        [ m ]"));
+    p->FillSwitches({p->CheckBoxPom, p->CheckBoxPoz, p->CheckBoxPoziomAlarmowy, p->CheckBoxPoziomMax2,
+                     p->CheckBoxPoziomMax1, p->CheckBoxPoziomDna});
     p->AddPumpLabels();
     connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
     StartsTab = new TDorvStartsTab(this);
@@ -92,7 +103,7 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
                         wyniki,
                         ReportTabs->TabRaport,
                         ReportTabs->TabRap2,
-                        Komunikaty,
+                        komunikaty,
                         BuildOptionsTab()};
     for (int i = 0; i < int(std::size(pages)); ++i)
         PageControl1->addTab(pages[i], QString::fromUtf8(kTabNames[i]));
@@ -144,6 +155,8 @@ void TDaneDorvent::ShowTab(TTab tab)
 QWidget* TDaneDorvent::BuildStatusBar()
 {
     auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setFixedHeight(36);
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(0, 0, 0, 0);
     const char* const texts[] = {"Wybór hydrauliki", "Pompa", "Algorytm", "Tryb Doboru", "Zbiornik", ""};

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -149,6 +150,24 @@ TEST_F(HalvWindowTest, OporyRedesignsOnlyWhenThePipelineLossChanged)
     EXPECT_FALSE(form_->FormModified);
 }
 
+// Guards the mend: the first inflow's diameter stood in a disabled combo
+// box. It is a disabled edit showing the diameter chosen on the section.
+TEST_F(HalvWindowTest, FirstInflowDiameterIsADisabledEditShowingTheSectionsChoiceMended)
+{
+    auto* edit = form_->Dane->PanDoplyw->findChild<QLineEdit*>(QStringLiteral("EditDrd1"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FALSE(edit->isEnabled());
+    const struct {
+        int item;
+        const char* shown;
+    } cases[] = {{0, "160"}, {3, "315"}, {6, "630"}, {1, "200"}};
+    for (const auto& c : cases) {
+        form_->Dane->cbDrd1->setCurrentIndex(c.item);
+        EXPECT_EQ(task_->Drd1Item, c.item);
+        EXPECT_EQ(edit->text(), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST_F(HalvWindowTest, InflowCalculatorSetsQsAndKeepsItsRows)
 {
     form_->Dane->RunInflowDialog = [](QWidget& w) {
@@ -208,7 +227,7 @@ TEST_F(HalvWindowTest, PullOutPanelsSlideAwayAndAreDragged)
     const QRect button(panel->mapToParent(panel->ToggleButton->pos()), panel->ToggleButton->size());
     EXPECT_GE(button.left(), 0);
     EXPECT_GE(button.top(), 0);
-    EXPECT_LE(button.right(), panel->ToggleButton->width() + 4);
+    EXPECT_LT(button.bottom(), form_->Dane->Section->y());
     panel->ToggleButton->click();
     EXPECT_EQ(panel->pos(), QPoint(2, 2));
     // Dragging with the left button moves the panel by the mouse's way.
@@ -237,6 +256,66 @@ TEST_F(HalvWindowTest, PullOutPanelsSlideAwayAndAreDragged)
     panel->ClampToHidden();
     EXPECT_TRUE(panel->IsHidden());
     EXPECT_EQ(panel->pos(), panel->HiddenPos());
+}
+
+// Hidden, every panel stands at its own place and leaves its own toggle
+// button in reach, whichever of the others are out.
+TEST_F(HalvWindowTest, EveryHiddenPullOutPanelKeepsItsOwnToggleInReachMended)
+{
+    THalvDataTab* dane = form_->Dane;
+    const struct {
+        TPullOutPanel* panel;
+        QPoint hidden;
+    } cases[] = {{dane->panPionyDost, {-220, -73}}, {dane->PanDoplyw, {-160, -309}}, {dane->PanNastawy, {-275, -145}}};
+    QWidget* host = dane->PanNastawy->parentWidget();
+    // The button's place on the tab while its panel is hidden.
+    const auto hiddenButton = [](const TPullOutPanel* p) {
+        return QRect(p->HiddenPos() + p->ToggleButton->pos(), p->ToggleButton->size());
+    };
+    // Where a user clicks: the widget under the middle of the hidden button.
+    const auto clickHidden = [&](TPullOutPanel* p) {
+        QWidget* under = host->childAt(hiddenButton(p).center());
+        EXPECT_EQ(under, p->ToggleButton) << p->objectName().toStdString();
+        if (under)
+            QTest::mouseClick(under, Qt::LeftButton, {}, under->rect().center());
+    };
+    // Hide them all: the settings start hidden, the other two are clicked away.
+    for (const auto& c : cases)
+        if (!c.panel->IsHidden())
+            c.panel->ToggleButton->click();
+    std::vector<QRect> buttons;
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.panel->pos(), c.hidden) << c.panel->objectName().toStdString();
+        const QRect button = hiddenButton(c.panel);
+        EXPECT_TRUE(host->rect().contains(button)) << c.panel->objectName().toStdString();
+        for (const QRect& other : buttons)
+            EXPECT_FALSE(button.intersects(other)) << c.panel->objectName().toStdString();
+        buttons.push_back(button);
+    }
+    // One out at a time: the other two are still reached through their buttons.
+    for (const auto& out : cases) {
+        clickHidden(out.panel);
+        EXPECT_FALSE(out.panel->IsHidden()) << out.panel->objectName().toStdString();
+        EXPECT_EQ(out.panel->pos(), QPoint(2, 2)) << out.panel->objectName().toStdString();
+        for (const auto& c : cases)
+            if (c.panel != out.panel)
+                EXPECT_EQ(host->childAt(hiddenButton(c.panel).center()), c.panel->ToggleButton)
+                  << out.panel->objectName().toStdString() << " over " << c.panel->objectName().toStdString();
+        out.panel->ToggleButton->click();
+        EXPECT_EQ(out.panel->pos(), out.hidden) << out.panel->objectName().toStdString();
+    }
+    // "Domyślne" brings the settings out over the other two, hidden.
+    dane->panPionyDost->ToggleButton->click();
+    dane->PanDoplyw->ToggleButton->click();
+    const quint8 unit = FlowUnit;
+    form_->Opcje->ButDomyslne->click();
+    FlowUnit = unit;
+    ASSERT_FALSE(dane->PanNastawy->IsHidden());
+    for (TPullOutPanel* p : {dane->panPionyDost, dane->PanDoplyw}) {
+        ASSERT_TRUE(p->IsHidden()) << p->objectName().toStdString();
+        clickHidden(p);
+        EXPECT_FALSE(p->IsHidden()) << p->objectName().toStdString();
+    }
 }
 
 TEST_F(HalvWindowTest, PullOutPanelPlacesAreKeptAndAHiddenOneStaysHiddenMended)

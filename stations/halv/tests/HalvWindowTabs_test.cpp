@@ -31,6 +31,9 @@
 #include "VuxDragObject.h"
 #include "WetWellChart.h"
 #include "WetWellPanel.h"
+#include <QHeaderView>
+#include "../../common/tests/support/ShownColours.h"
+#include "../../common/tests/support/SimulationControls.h"
 #include "pump/Pompa.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
@@ -59,6 +62,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -252,6 +256,33 @@ TEST_F(HalvWindowTest, SimulationOptionsNameThePumpsWhiteOnRed)
     }
     EXPECT_EQ(names, QStringList({"P1 - pompa pierwsza", "P2 - pompa druga", "P3 - pompa trzecia"}));
     EXPECT_EQ(panel->CheckBoxPoziomDna->text(), QStringLiteral("Poziom dna        [ m ]"));
+}
+
+// Guards the mend: the switches wrote their captions in their lines'
+// colours on the tab's ground (yellow could not be read).
+TEST_F(HalvWindowTest, SimulationSwitchesStandOnTheColoursOfTheirLinesMended)
+{
+    ChooseFirstPump();
+    task_->Li_Pomp = 3;
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    TWetWellPanel* p = form_->Symulacja->Panel;
+    const QColor white(Qt::white), black(Qt::black), red(Qt::red);
+    const struct {
+        QCheckBox* box;
+        QColor ground, caption;
+    } cases[] = {{p->CheckBoxQs, QColor(0, 255, 255), black},        {p->CheckBoxPoz, QColor(0, 0, 255), white},
+                 {p->CheckBoxPom, red, white},                        {p->CheckBoxPoziomAlarmowy, red, white},
+                 {p->CheckBoxPoziomMax1, red, white},                 {p->CheckBoxPoziomMax2, red, white},
+                 {p->CheckBoxPoziomMax3, red, white},                 {p->CheckBoxPoziomMin1, QColor(0, 255, 0), black},
+                 {p->CheckBoxPoziomDna, QColor(0, 128, 0), white},    {p->CheckBoxQs100, QColor(255, 255, 0), black},
+                 {p->CheckBoxQs200, QColor(255, 255, 0), black}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->text().toStdString());
+        EXPECT_EQ(c.box->property("seriesColor").value<QColor>(), c.ground);
+        const TShownColours shown = ShownSwitch(c.box, c.caption);
+        EXPECT_EQ(shown.ground, c.ground);
+        EXPECT_GT(shown.textDots, 10);
+    }
 }
 
 TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
@@ -560,6 +591,38 @@ TEST_F(HalvWindowTest, PumpChoiceTabShowsTheDutyOfTheChosenConfigurationNotTheSt
         << "the configuration changed the duty";
 }
 
+// Guards the mend: the two grids sized every column to its contents. They
+// keep their own widths, a column wider only where its text would be cut.
+TEST_F(HalvWindowTest, PumpChoiceGridsKeepTheirColumnWidthsWiderOnlyForTheirTexts)
+{
+    ChooseFirstPump();
+    form_->RefreshView();
+    const struct {
+        QTableWidget* grid;
+        std::vector<int> widths;
+    } cases[] = {{form_->DoborPompy->StrGridZbWybor, {64, 64, 31}},
+                 {form_->DoborPompy->StrGridSterWybor, {83, 67, 43, 78, 74, 78, 76, 76, 163}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grid->objectName().toStdString());
+        ASSERT_GT(c.grid->rowCount(), 0);
+        ASSERT_EQ(c.grid->columnCount(), int(c.widths.size()));
+        for (int col = 0; col < c.grid->columnCount(); ++col) {
+            const int width = c.grid->columnWidth(col);
+            EXPECT_GE(width, c.widths[size_t(col)]) << col;
+            // Every text of the column whole, its heading included; a column
+            // wider than its own width is so for its widest text.
+            int widest = QFontMetrics(c.grid->horizontalHeader()->font())
+                           .horizontalAdvance(c.grid->horizontalHeaderItem(col)->text());
+            for (int r = 0; r < c.grid->rowCount(); ++r)
+                if (c.grid->item(r, col))
+                    widest = std::max(widest, c.grid->fontMetrics().horizontalAdvance(c.grid->item(r, col)->text()));
+            EXPECT_LE(widest + 6, width) << col;
+            if (width > c.widths[size_t(col)])
+                EXPECT_GE(widest + 30, width) << col;
+        }
+    }
+}
+
 TEST_F(HalvWindowTest, ResultsWithoutAPumpSayItAboveTheHiddenBlock)
 {
     form_->PageControl1->setCurrentWidget(form_->TabWyniki);
@@ -639,4 +702,36 @@ TEST_F(HalvWindowTest, APercentageMovesTheInflowBarAsItIsTyped)
     EXPECT_EQ(panel->TrackBar->value(), 150);
     EXPECT_EQ(form_->Symulacja->Symul()->Sim().InflowPercent, 150);
     EXPECT_EQ(panel->EditQsProcent->text(), QStringLiteral("150"));
+}
+
+// Guards the mend: the simulated inflow could be selected in a read-only
+// edit, the clock had no colours of its own and the speed bar's ticks stood
+// below it every 50. The inflow is disabled, the clock on its own colours,
+// the speed bar ticked every 10 above.
+TEST_F(HalvWindowTest, SimulationClockInflowAndSpeedBarStandAsDesignedMended)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    TWetWellPanel* p = form_->Symulacja->Panel;
+    ExpectSimulationControls(p, QColor(128, 128, 128), QColor(Qt::black));
+}
+
+// Guards the mend: the tabs took their captions' sizes. They are 90 x 25 px,
+// wider only where a caption would be cut.
+TEST_F(HalvWindowTest, TabsAre90By25WiderOnlyForTheirCaptions)
+{
+    QTabBar* bar = form_->PageControl1->tabBar();
+    const char* const captions[] = {"Dane",           "Dobór pomp", "Zbiornik",   "Wyniki",    "Symulacja",
+                                    "Liczba włączeń", "Raport",     "Komunikaty", "Ustawienia"};
+    ASSERT_EQ(bar->count(), int(std::size(captions)));
+    for (int i = 0; i < bar->count(); ++i) {
+        SCOPED_TRACE(captions[i]);
+        EXPECT_EQ(bar->tabText(i), QString::fromUtf8(captions[i]));
+        const QRect tab = bar->tabRect(i);
+        EXPECT_EQ(tab.height(), 25);
+        const int text = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        EXPECT_GE(tab.width(), std::max(90, text + 8));
+        if (text + 24 < 90)
+            EXPECT_EQ(tab.width(), 90);
+    }
 }

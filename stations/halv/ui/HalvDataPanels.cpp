@@ -83,20 +83,24 @@ void THalvDataTab::CreatePanels(QWidget* host)
     settings->addWidget(CreateSettings(PanNastawy));
     settings->addWidget(CreateKinds(PanNastawy));
     PanNastawy->Content()->addLayout(settings);
+    // Hidden, a panel leaves only its toggle button in sight: the three
+    // buttons in a row over the section, each clear of the others.
     const struct {
         TPullOutPanel* panel;
-        QPoint at;
-    } places[] = {{panPionyDost, {757, 0}}, {PanDoplyw, {757, 300}}, {PanNastawy, {0, 0}}};
-    for (const auto& p : places) {
-        p.panel->adjustSize();
-        p.panel->move(p.at);
+        QPoint hidden;
+    } hiding[] = {{panPionyDost, {-220, -73}}, {PanDoplyw, {-160, -309}}, {PanNastawy, {-275, -145}}};
+    int spot = 2;
+    for (const auto& h : hiding) {
+        h.panel->SetHiddenPlace(h.hidden, {spot, 2});
+        spot = h.panel->HiddenButtonRect().right() + 5;
     }
-    // The inflows go below the risers when these reach further down.
-    PanDoplyw->move(PanDoplyw->x(), std::max(PanDoplyw->y(), panPionyDost->geometry().bottom() + 4));
+    panPionyDost->move(757, 0);
+    // The inflows go below the risers.
+    PanDoplyw->move(757, std::max(300, panPionyDost->geometry().bottom() + 4));
     // The settings start out of the section's way; the section starts below
-    // the tab that pulls them out.
+    // the row of toggle buttons.
     PanNastawy->Toggle();
-    Section->move(Section->x(), PanNastawy->geometry().bottom() + 2);
+    Section->move(Section->x(), PanNastawy->HiddenButtonRect().bottom() + 3);
 }
 
 void THalvDataTab::TogglePanels()
@@ -274,23 +278,30 @@ QWidget* THalvDataTab::CreateInflows(QWidget* page)
         CheckDopl[i]->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(colours[i])));
         EditKat[i] = new QLineEdit(box);
         EditKat[i]->setObjectName(QStringLiteral("EditKat%1").arg(i + 1));
-        cbDrd[i] = new QComboBox(box);
-        cbDrd[i]->setObjectName(i == 0 ? QStringLiteral("EditDrd1") : QStringLiteral("cbDrd%1").arg(i + 1));
-        for (int d : {160, 200, 250, 315, 400, 500, 630})
-            cbDrd[i]->addItem(QString::number(d));
+        // The first inflow's diameter is chosen on the section: here it is shown only.
+        QWidget* diameter;
+        if (i == 0) {
+            diameter = EditDrd1 = new QLineEdit(box);
+            EditDrd1->setObjectName(QStringLiteral("EditDrd1"));
+            EditDrd1->setEnabled(false);
+        } else {
+            diameter = cbDrd[i] = new QComboBox(box);
+            cbDrd[i]->setObjectName(QStringLiteral("cbDrd%1").arg(i + 1));
+            for (int d : {160, 200, 250, 315, 400, 500, 630})
+                cbDrd[i]->addItem(QString::number(d));
+        }
         EditRzDop[i] = new QLineEdit(box);
         EditRzDop[i]->setObjectName(QStringLiteral("EditRzDop%1").arg(i + 1));
         SetNumberField(EditKat[i], {QStringLiteral("Kąt dopływu %1 [°]").arg(i + 1), -FieldRange::kAngle,
                                     FieldRange::kAngle});
         SetNumberField(EditRzDop[i], {QStringLiteral("Rzędna dopływu %1 [m]").arg(i + 1), -FieldRange::kOrdinate,
                                       FieldRange::kOrdinate});
-        for (QWidget* w : {static_cast<QWidget*>(EditKat[i]), static_cast<QWidget*>(cbDrd[i]),
-                           static_cast<QWidget*>(EditRzDop[i])})
+        for (QWidget* w : {static_cast<QWidget*>(EditKat[i]), diameter, static_cast<QWidget*>(EditRzDop[i])})
             w->setMaximumWidth(56);
         WidenForNumberField(EditRzDop[i]);
         grid->addWidget(CheckDopl[i], i + 2, 0);
         grid->addWidget(EditKat[i], i + 2, 1);
-        grid->addWidget(cbDrd[i], i + 2, 2);
+        grid->addWidget(diameter, i + 2, 2);
         grid->addWidget(EditRzDop[i], i + 2, 3);
         connect(EditKat[i], &QLineEdit::editingFinished, this, [this, i] { AngleExit(i); });
         if (i > 0) {
@@ -300,7 +311,6 @@ QWidget* THalvDataTab::CreateInflows(QWidget* page)
     }
     CheckDopl[0]->setChecked(true);
     CheckDopl[0]->setEnabled(false);
-    cbDrd[0]->setEnabled(false);
     EditRzDop[0]->setEnabled(false);
     for (int i = 1; i < 3; ++i)
         connect(CheckDopl[i], &QCheckBox::clicked, this, [this, i](bool on) {
@@ -385,15 +395,16 @@ void THalvDataTab::RefreshInflows(Z& z)
     for (int i = 0; i < 3; ++i) {
         EditKat[i]->setText(QString::number(InflowAngleShown(kat[i])));
         EditKat[i]->setEnabled(active[i]);
-        if (drd[i] >= 0)
-            cbDrd[i]->setCurrentIndex(drd[i]);
         EditRzDop[i]->setText(FormatFloat("0.00", rz[i]));
         if (i > 0) {
+            if (drd[i] >= 0)
+                cbDrd[i]->setCurrentIndex(drd[i]);
             cbDrd[i]->setEnabled(active[i]);
             EditRzDop[i]->setEnabled(active[i]);
         }
         if (Plan->Dragged() != i)
             Plan->Pipe(i).Angle = kat[i];
     }
+    EditDrd1->setText(FormatFloat("000", z.GetDrd1() * 1000));
     Plan->SetActive(z.CzyDopl2, z.CzyDopl3);
 }

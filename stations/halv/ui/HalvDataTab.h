@@ -59,7 +59,8 @@ public:
     TInflowPlan* Plan;
     QLineEdit* EditKat[3];
     QCheckBox* CheckDopl[3];
-    QComboBox* cbDrd[3]; // the first is the display of cbDrd1
+    QLineEdit* EditDrd1; // the diameter of cbDrd1, shown
+    QComboBox* cbDrd[3] = {}; // of inflows 2 and 3; none for the first
     QLineEdit* EditRzDop[3];
     TPullOutPanel *panPionyDost, *PanDoplyw, *PanNastawy;
     // What "K" does with its dialog before it runs (tests drive it here).

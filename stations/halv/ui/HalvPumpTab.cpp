@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -29,9 +30,21 @@ QTableWidget* Grid(QWidget* parent, const char* name, const QStringList& titles)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->verticalHeader()->hide();
-    grid->resizeColumnsToContents(); // the headings whole before the first rows
     return grid;
 }
+
+// The grid's own column widths, a column wider only where its heading or
+// a cell would be cut.
+template <size_t N>
+void SetColumnWidths(QTableWidget* grid, const int (&widths)[N])
+{
+    grid->resizeColumnsToContents();
+    for (int c = 0; c < int(N); ++c)
+        grid->setColumnWidth(c, std::max(widths[c], grid->columnWidth(c)));
+}
+
+constexpr int kTankColumns[] = {64, 64, 31};
+constexpr int kControllerColumns[] = {83, 67, 43, 78, 74, 78, 76, 76, 163};
 
 QString Text(TDataSet* ds, const char* field)
 {
@@ -75,6 +88,7 @@ THalvPumpTab::THalvPumpTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), 
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("Dostępne zbiorniki"), page));
     StrGridZbWybor = Grid(page, "StrGridZbWybor", {"Zbiornik", "Pion", "Pompy"});
+    SetColumnWidths(StrGridZbWybor, kTankColumns);
     right->addWidget(StrGridZbWybor);
     middle->addLayout(right, 1);
     layout->addLayout(middle, 3);
@@ -82,6 +96,7 @@ THalvPumpTab::THalvPumpTab(TPPS_HalvForm* form, QWidget* page) : QObject(page), 
     StrGridSterWybor = Grid(page, "StrGridSterWybor",
                             {"Sterownik", "Liczba pomp", "Czujnik", "Zasilanie", "Rozruch", "I min", "I max",
                              "Nr katalogowy", "Sposób montażu"});
+    SetColumnWidths(StrGridSterWybor, kControllerColumns);
     layout->addWidget(StrGridSterWybor, 1);
     connect(SzukajBtn, &QPushButton::clicked, this, [this] { Szukaj(); });
     connect(StrGridZbWybor, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { ChooseStdConfig(row); });
@@ -129,9 +144,8 @@ void THalvPumpTab::Refresh()
         FillConfigs();
         FillSterowniki();
     }
-    // Headings and cells whole.
-    StrGridZbWybor->resizeColumnsToContents();
-    StrGridSterWybor->resizeColumnsToContents();
+    SetColumnWidths(StrGridZbWybor, kTankColumns);
+    SetColumnWidths(StrGridSterWybor, kControllerColumns);
     StrGridZbWybor->setEnabled(!form_->GetHalvZad()->AutomatycznyDoborZbiornika);
 }
 

@@ -32,6 +32,8 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->TB_Opoznienie->setTickInterval(10);
     Panel->TB_Opoznienie->setTickPosition(QSlider::TicksAbove);
     Panel->DelayOf = &SpeedBarDelayMs;
+    Panel->ColourClock(QColor(128, 128, 128), Qt::black);
+    Panel->EditQsSym->setEnabled(false);
     Panel->TakeTypedPercent();
     Panel->CheckBoxPoziomMax1->setText(QStringLiteral("Poziom START 1   [ m ]"));
     Panel->CheckBoxPoziomMin1->setText(QStringLiteral("Poziom STOP    [ m ]"));
@@ -39,6 +41,10 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->CheckBoxPoziomDna->setText(QStringLiteral("Poziom dna        [ m ]"));
     for (QCheckBox* box : {Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3})
         box->show();
+    // Each switch on the colour of its line, the dark ones captioned white.
+    Panel->FillSwitches({Panel->CheckBoxPoz, Panel->CheckBoxPom, Panel->CheckBoxPoziomAlarmowy,
+                         Panel->CheckBoxPoziomMax1, Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3,
+                         Panel->CheckBoxPoziomDna});
     Panel->LoadPumpPictures(QStringLiteral("Halv"));
     Panel->AddPumpLabels();
     ButStart = Panel->SBStart;

@@ -35,7 +35,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace {
@@ -57,7 +59,20 @@ const struct {
                {140, "Wybrana pompa", "Wybrana pompa"},
                {50, "", ""}};
 
-// A status panel that reports its clicks.
+// Tabs 90 x 25 px, wider only where a caption would be cut.
+class THalvTabBar : public QTabBar {
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return {std::max(90, QTabBar::tabSizeHint(index).width()), 25};
+    }
+};
+
+class THalvPages : public QTabWidget {
+public:
+    explicit THalvPages(QWidget* parent) : QTabWidget(parent) { setTabBar(new THalvTabBar); }
+};
+
 } // namespace
 
 TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
@@ -76,7 +91,7 @@ TPPS_HalvForm::TPPS_HalvForm(QWidget* parent) : TPPS_ZadForm(parent)
     PageControlMontaz->addWidget(TabSheetMontStart);
     PageControlMontaz->addWidget(TabSheetMontPompownia);
     auto* pageLayout = new QVBoxLayout(TabSheetMontPompownia);
-    PageControl1 = new QTabWidget(TabSheetMontPompownia);
+    PageControl1 = new THalvPages(TabSheetMontPompownia);
     pageLayout->addWidget(PageControl1);
     const auto tab = [this](const char* name, const char* caption) {
         auto* w = new QWidget(PageControl1);
