@@ -3,6 +3,8 @@
 // only with its key), the soil only with the permeability from the ground,
 // the motor's diameter and the switch pressures in their formats.
 #include "PdfText.h"
+#include "QRPaintBox.h"
+#include "ReportPages.h"
 #include "Stud_ZbCisnVelmRaport.h"
 #include "Stud_ZbCisnVelmZad.h"
 #include "Stud_ZbOtwVelmRaport.h"
@@ -15,7 +17,8 @@
 #include "ZbiorVelmOtwZad.h"
 #include "UserNumber.h"
 
-#include <QProcess>
+#include <QPainter>
+#include <QPicture>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -83,27 +86,13 @@ protected:
         return PdfTextAfter(page, QString::fromUtf8(caption)).section(u' ', 0, 0);
     }
 
-    // The words of the report's page with their left, right and top edges
-    // in points, as pdftotext places them.
-    struct TWord {
-        QString text;
-        double left, right, top;
-    };
-    std::vector<TWord> Words(TVelmRaport& report, TStudZbiorVelmAbstrZad& task)
+    // The words of the report's page, as pdftotext places them.
+    QList<TPdfWord> Words(TVelmRaport& report, TStudZbiorVelmAbstrZad& task)
     {
         report.SetZadanie(&task);
         const QString pdf = dir_.filePath(QStringLiteral("velm.pdf"));
         report.ExportToPdf(pdf);
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        static const QRegularExpression word(QStringLiteral(
-            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
-        std::vector<TWord> words;
-        for (const auto& m : word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())))
-            words.push_back(
-                {m.captured(4), m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(2).toDouble()});
-        return words;
+        return PdfWords(pdf);
     }
 
     QTemporaryDir dir_;
@@ -223,14 +212,41 @@ TEST_F(VelmRaportTest, TheTanksNameStandsClearOfItsCaption)
         auto report = set.report();
         report->NazwaZbiornika = [name] { return name; };
         EXPECT_EQ(PdfTextAfter(Text(*report, *task), QStringLiteral("Nazwa zbiornika")), name);
-        const std::vector<TWord> words = Words(*report, *task);
+        const QList<TPdfWord> words = Words(*report, *task);
         const auto word = [&words](const char* text) {
-            return std::find_if(words.begin(), words.end(), [text](const TWord& w) { return w.text == text; });
+            return std::find_if(words.begin(), words.end(), [text](const TPdfWord& w) { return w.text == text; });
         };
         const auto caption = word("zbiornika"), value = word("QRL.4,");
         ASSERT_NE(caption, words.end());
         ASSERT_NE(value, words.end());
-        EXPECT_NEAR(value->top, caption->top, 2.0); // on the caption's line
-        EXPECT_GE(value->left - caption->right, 6.0) << "the name touches its caption";
+        EXPECT_NEAR(value->box.top(), caption->box.top(), 2.0); // on the caption's line
+        EXPECT_GE(value->box.left() - caption->box.right(), 6.0) << "the name touches its caption";
     }
+}
+
+// The "Dane" picture is stretched over its box, as the window's own print
+// stretches it over the page; it kept its proportions, leaving the box's
+// sides or foot blank.
+TEST_F(VelmRaportTest, DanePictureIsStretchedOverItsWholeBox)
+{
+    const TSet& set = kSets[0];
+    auto task = set.task();
+    auto report = set.report();
+    report->ObrazDanych = [] {
+        QPicture picture;
+        QPainter p(&picture);
+        p.fillRect(QRect(0, 0, 100, 100), Qt::black);
+        return picture;
+    };
+    report->SetZadanie(task.get());
+    report->Generate();
+    const QImage page = RenderPage(*report->QRPrinter(), 1).convertToFormat(QImage::Format_RGB32);
+    // The black of the square, against the box's area (the page's text and
+    // lines add little).
+    qsizetype black = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            black += qGray(page.pixel(x, y)) < 32;
+    const QRect box = report->RysunekBox->BoundsRect();
+    EXPECT_GE(double(black), 0.95 * box.width() * box.height());
 }

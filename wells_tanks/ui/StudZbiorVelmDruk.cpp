@@ -170,7 +170,7 @@ void TStudZbiorVelmAbstrForm::PrintView()
     QPainter painter;
     job.Begin(painter);
     // Stretched over the whole page.
-    PaintPictureInto(picture, painter.viewport(), painter, TPictureFit::Stretch);
+    PaintPictureInto(picture, painter.viewport(), painter);
 }
 
 void TStudZbiorVelmAbstrForm::ShowRaport()

@@ -95,14 +95,12 @@ QString TVelmRaport::GetProducentIdent() const { return QStringLiteral("VELMR");
 
 QWidget* TVelmRaport::GetPreviewOwner() const { return qobject_cast<QWidget*>(parent()); }
 
-void PaintPictureInto(const QPicture& picture, const QRect& area, QPainter& canvas, TPictureFit fit)
+void PaintPictureInto(const QPicture& picture, const QRect& area, QPainter& canvas)
 {
     const QRect from = picture.boundingRect();
     if (picture.isNull() || from.isEmpty())
         return;
     double sx = double(area.width()) / from.width(), sy = double(area.height()) / from.height();
-    if (fit == TPictureFit::KeepProportions)
-        sx = sy = std::min(sx, sy);
     // drawPicture scales by the device's resolution over the picture's on
     // its own; the scale above already maps the picture.
     if (const QPaintDevice* device = canvas.device(); device && device->logicalDpiX() > 0) {

@@ -73,8 +73,5 @@ private:
     static int Column(TQRBand* band, int left, int top, const std::vector<TRow>& rows);
 };
 
-// The picture fitted into area with its proportions, from the top left, or
-// stretched over the whole area; on any device.
-enum class TPictureFit { KeepProportions, Stretch };
-void PaintPictureInto(const QPicture& picture, const QRect& area, QPainter& canvas,
-                      TPictureFit fit = TPictureFit::KeepProportions);
+// The picture stretched over the whole area, on any device.
+void PaintPictureInto(const QPicture& picture, const QRect& area, QPainter& canvas);
