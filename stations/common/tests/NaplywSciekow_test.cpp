@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,4 +203,38 @@ TEST(NaplywSciekow, DemandAndFactorsRefuseValuesTheyCannotTakeAndKeepTheirOwn)
     EXPECT_EQ(szkola.NDobowe, 3);
     EXPECT_EQ(szkola.NGodzinowe, 2);
     EXPECT_NEAR(szkola.Q, 0.5, 1e-9); // 25 x 2 x 240 / 24000
+}
+
+// The tree shows folders for its groups, closed until opened, and the
+// picture of each category's kind (coded by a form, or by demand).
+TEST_F(NaplywFixture, TreeShowsFolderAndCategoryPictures)
+{
+    using P = TFormNaplywSciekow::TNodePicture;
+    const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+    int groups = 0, coded = 0, byDemand = 0;
+    // Opening the whole tree opens its folders only.
+    form_->TreeView1->expandAll();
+    form_->TreeView1->collapseAll();
+    for (QTreeWidgetItemIterator it(form_->TreeView1); *it; ++it) {
+        QTreeWidgetItem* item = *it;
+        const bool group = item->childCount() > 0;
+        if (group) {
+            ++groups;
+            EXPECT_EQ(image(item->icon(0)), image(form_->NodePicture(P::ClosedGroup))) << item->text(0).toStdString();
+            form_->TreeView1->expandItem(item);
+            EXPECT_EQ(image(item->icon(0)), image(form_->NodePicture(P::OpenGroup)));
+            form_->TreeView1->collapseItem(item);
+            EXPECT_EQ(image(item->icon(0)), image(form_->NodePicture(P::ClosedGroup)));
+            continue;
+        }
+        const auto* row = static_cast<TTablicaRec*>(item->data(0, Qt::UserRole + 1).value<void*>());
+        ASSERT_NE(row, nullptr) << item->text(0).toStdString();
+        const P kind = row->FormId.isEmpty() ? P::DemandCategory : P::CodedCategory;
+        ++(kind == P::CodedCategory ? coded : byDemand);
+        EXPECT_EQ(image(item->icon(0)), image(form_->NodePicture(kind))) << item->text(0).toStdString();
+    }
+    EXPECT_GT(groups, 0);
+    EXPECT_GT(coded, 0);
+    EXPECT_GT(byDemand, 0);
+    EXPECT_NE(image(form_->NodePicture(P::CodedCategory)), image(form_->NodePicture(P::DemandCategory)));
 }

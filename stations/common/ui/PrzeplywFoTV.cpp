@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPolygon>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -71,6 +73,16 @@ TFormNaplywSciekow::TFormNaplywSciekow(QLineEdit* ownerEdit, const QString& tabl
         bottom->addWidget(b);
     layout->addLayout(bottom);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { Dodaj->setVisible(SelectedCategory()); });
+    // Opening a group opens its folder (a category, which has nothing to
+    // open, keeps its picture when the whole tree is opened).
+    const auto folder = [this](TNodePicture picture) {
+        return [this, picture](QTreeWidgetItem* item) {
+            if (item->childCount() > 0)
+                item->setIcon(0, NodePicture(picture));
+        };
+    };
+    connect(TreeView1, &QTreeWidget::itemExpanded, this, folder(TNodePicture::OpenGroup));
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this, folder(TNodePicture::ClosedGroup));
     connect(Dodaj, &QPushButton::clicked, this, &TFormNaplywSciekow::DodajClick);
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditRow(row); });
     connect(OK, &QPushButton::clicked, this, [this] {
@@ -85,12 +97,52 @@ TFormNaplywSciekow::TFormNaplywSciekow(QLineEdit* ownerEdit, const QString& tabl
 
 TFormNaplywSciekow::~TFormNaplywSciekow() = default;
 
+QIcon TFormNaplywSciekow::NodePicture(TNodePicture picture) const
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(Qt::black);
+    switch (picture) {
+    case TNodePicture::ClosedGroup: // a folder, shut
+        p.setBrush(QColor(240, 200, 80));
+        p.drawRect(1, 3, 6, 2);
+        p.drawRect(1, 4, 13, 9);
+        break;
+    case TNodePicture::OpenGroup: // a folder, its front folded down
+        p.setBrush(QColor(200, 160, 60));
+        p.drawRect(1, 3, 12, 10);
+        p.setBrush(QColor(250, 220, 110));
+        p.drawPolygon(QPolygon({QPoint(1, 13), QPoint(4, 7), QPoint(15, 7), QPoint(12, 13)}));
+        break;
+    case TNodePicture::DemandCategory: // a sheet of text
+    case TNodePicture::CodedCategory:  // a sheet with its inflow curve
+        p.setBrush(Qt::white);
+        p.drawRect(3, 1, 10, 13);
+        if (picture == TNodePicture::DemandCategory) {
+            for (int y = 4; y <= 11; y += 3)
+                p.drawLine(5, y, 11, y);
+        } else {
+            p.setPen(QPen(Qt::red, 1));
+            p.drawPolyline(QPolygon({QPoint(4, 12), QPoint(6, 6), QPoint(8, 10), QPoint(10, 4), QPoint(12, 9)}));
+        }
+        break;
+    }
+    return QIcon(pixmap);
+}
+
 void TFormNaplywSciekow::AddNodes(QTreeWidgetItem* parent, const std::vector<std::unique_ptr<TPrzeplywNode>>& nodes)
 {
     for (const auto& node : nodes) {
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(TreeView1);
         item->setText(0, node->Text);
         item->setData(0, kRowRole, QVariant::fromValue<void*>(node->Row.get()));
+        // A group shows a folder, closed until it is opened; a category the
+        // picture of its kind: by demand, or coded by its form.
+        const TNodePicture picture = node->IsGroup()          ? TNodePicture::ClosedGroup
+                                     : node->Row->FormId.isEmpty() ? TNodePicture::DemandCategory
+                                                                   : TNodePicture::CodedCategory;
+        item->setIcon(0, NodePicture(picture));
         AddNodes(item, node->Children);
     }
 }

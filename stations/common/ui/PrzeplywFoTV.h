@@ -7,6 +7,7 @@
 #include "PrzeplywKategorie.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <functional>
 
 class QLabel;
@@ -38,6 +39,9 @@ public:
     // Removes the selected grid rows.
     void DeleteSelectedRows();
     void AutoSizeColumns();
+    // The tree's pictures (a selected node shows its picture selected).
+    enum class TNodePicture { ClosedGroup, OpenGroup, DemandCategory, CodedCategory };
+    QIcon NodePicture(TNodePicture picture) const;
     // What to do with a details dialog before it runs (tests drive it here).
     std::function<int(QDialog& details)> RunDetails;
 
