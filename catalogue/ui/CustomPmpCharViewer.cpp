@@ -1,5 +1,6 @@
 #include "CustomPmpCharViewer.h"
 
+#include "QRPrintable.h"
 #include "QRPrinter.h"
 #include "ChartExport.h"
 #include "curvekinds/PompCharData.h"
@@ -26,8 +27,6 @@ constexpr int kPictureSize = 500;
 constexpr double kLandscapeRatio = 1.3;
 constexpr double kTopMarginCm = 0.7;
 constexpr double kGapMm = 0.5;
-// The resolution the diagrams are drawn for on screen.
-constexpr double kScreenDpi = 96;
 
 } // namespace
 
@@ -296,7 +295,7 @@ void TCustomPmpCharViewer::PaintQuarter(QPainter& painter, TDiagram* diag, const
     // Each diagram's lines as wide as a screen pixel on the page, whatever
     // the diagrams painted before it left the page's own pen at.
     painter.save();
-    painter.setPen(QPen(Qt::black, painter.device()->logicalDpiX() / kScreenDpi));
+    painter.setPen(QPen(Qt::black, painter.device()->logicalDpiX() / QRScreenDpi));
     diag->PaintTo(painter, rect, false);
     painter.restore();
 }

@@ -90,6 +90,20 @@ protected:
         return form;
     }
 
+    // The sewage pumps' filter with its found pumps listed by "Pokaż"; null
+    // where it cannot list them.
+    TFiltrPompForm* OpenSewageFilterShowingItsList()
+    {
+        TFiltrPompForm* form = OpenSewageFilter();
+        if (!form || !NarrowToAList(form)) {
+            ADD_FAILURE() << "no filter with a list to show";
+            return nullptr;
+        }
+        QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
+        EXPECT_NE(form->ZnalezForm, nullptr);
+        return form->ZnalezForm ? form : nullptr;
+    }
+
     // Keeps one type when the filter keeps too many pumps to list; whether
     // "Pokaż" may list them then.
     static bool NarrowToAList(TFiltrPompForm* form)
@@ -262,11 +276,8 @@ TEST_F(FilterWindowsTest, PokazShowsTheKeptPumpsInTheFoundPumpsWindow)
 // it back from behind the main window no more.
 TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindowOnly)
 {
-    TFiltrPompForm* form = OpenSewageFilter();
+    TFiltrPompForm* form = OpenSewageFilterShowingItsList();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(NarrowToAList(form));
-    QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
-    ASSERT_NE(form->ZnalezForm, nullptr);
     EXPECT_TRUE(form->ZnalezForm->isWindow());
     EXPECT_EQ(form->ZnalezForm->windowType(), Qt::Window);
     EXPECT_FALSE(form->ZnalezForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -286,11 +297,8 @@ TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindowOnly)
 // what was already shown, and the user had no other road back to it.
 TEST_F(FilterWindowsTest, PokazBringsTheListBackOnceMinimised)
 {
-    TFiltrPompForm* form = OpenSewageFilter();
+    TFiltrPompForm* form = OpenSewageFilterShowingItsList();
     ASSERT_NE(form, nullptr);
-    ASSERT_TRUE(NarrowToAList(form));
-    QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
-    ASSERT_NE(form->ZnalezForm, nullptr);
     QCoreApplication::processEvents();
     form->ZnalezForm->showMinimized();
     window->activateWindow();
