@@ -180,6 +180,34 @@ TEST_F(NumberEditTest, ATypedEditWithAFieldAcceptsThroughIt)
     EXPECT_EQ(accepts, 1);
 }
 
+// Guards the mend: an edit the window takes with Enter and leaves as typed
+// (a liquid's viscosity, a chart's flow) brought back, on a later refusal,
+// the value it showed when it took the focus, while the window went on with
+// the value taken; leaving it then applied that stale value.
+TEST_F(NumberEditTest, ARefusalAfterAValueTakenWithEnterBringsBackTheValueTaken)
+{
+    TEditN edit(&window_);
+    edit.SetEditType(TEditN::etFloat);
+    SetNumberField(&edit, kFlow);
+    edit.SetValue(3);
+    QList<double> taken;
+    edit.OnAccept = [&](QObject*, bool&) { taken << edit.AsFloat(); };
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("500"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    ASSERT_EQ(taken, QList<double>{500});
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("-5"));
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(answers.Messages, QStringList{NumberFieldMessage(kFlow)});
+    EXPECT_EQ(edit.text(), QStringLiteral("500"));
+    EXPECT_EQ(taken, QList<double>{500});
+}
+
 } // namespace
 
 // Guards the mend: an edit placed on a drawing showed the tail of a number

@@ -275,6 +275,8 @@ bool TEditN::DoAccept()
         OnAccept(this, accept);
     if (!accept)
         Refuse({}); // the handler has told the user why
+    else
+        HoldShownNumber(this);
     return accept;
 }
 

@@ -34,6 +34,7 @@ public:
     TNumberField Field() const { return field_(); }
     void SetField(TNumberFieldSource field) { field_ = std::move(field); }
     const QString& Shown() const { return shown_; }
+    void Hold() { shown_ = edit_->text(); }
     bool refusing = false;
     bool checked = false; // refuses a value as the user leaves the edit
 
@@ -47,7 +48,7 @@ protected:
             // value in its place.
             return checked && IsEnter(static_cast<QKeyEvent*>(e)) && RefusedOnEnter();
         case QEvent::FocusIn:
-            shown_ = edit_->text();
+            Hold();
             break;
         default:
             break;
@@ -125,6 +126,12 @@ TNumberField NumberFieldOf(const QLineEdit* edit)
         return keeper->Field();
     constexpr double kAny = std::numeric_limits<double>::max();
     return {QString(), -kAny, kAny, false, QStringLiteral("'%1' nie jest poprawną liczbą").arg(edit->text())};
+}
+
+void HoldShownNumber(QLineEdit* edit)
+{
+    if (TNumberFieldKeeper* keeper = KeeperOf(edit))
+        keeper->Hold();
 }
 
 bool AcceptNumberEdit(QLineEdit* edit, double& value, const std::function<void()>& restored)

@@ -34,6 +34,10 @@ TNumberField NumberFieldOf(const QLineEdit* edit);
 // that takes values as they are typed gives restored, which takes the old
 // value back before the message box lets the window work again.
 bool AcceptNumberEdit(QLineEdit* edit, double& value, const std::function<void()>& restored = {});
+// The edit's text is the value in effect now (the window took it as typed
+// and leaves it there): a later refusal shows it again, not what the edit
+// showed when it took the focus.
+void HoldShownNumber(QLineEdit* edit);
 // The same for a number typed elsewhere (a table's cell): false after the
 // message box over parent; the caller shows the old value again.
 bool AcceptNumberText(QWidget* parent, const QString& text, const TNumberField& field, double& value);
