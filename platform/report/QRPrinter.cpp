@@ -69,7 +69,8 @@ std::unique_ptr<QPrinter> JobPrinter(const QPrinter& chosen)
     return printer;
 }
 
-// Yes: replace the file; No: choose another; Cancel: no print.
+// Yes: replace the file; No (the default, so that Enter loses nothing):
+// choose another; Cancel: no print.
 QMessageBox::StandardButton AskReplace(const QString& fileName)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Drukuj do pliku (PDF)"),
@@ -78,7 +79,7 @@ QMessageBox::StandardButton AskReplace(const QString& fileName)
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Zastąp"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Inny plik..."));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(QMessageBox::No);
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -482,6 +483,16 @@ TEST(QuickRep, PrintToPdfGoesWhereTheUserChoseLastAndAsksBeforeReplacing)
         EXPECT_EQ(FileBytes(second), "STARY");
         EXPECT_EQ(told.size(), 3);
         EXPECT_EQ(printer.outputFileName(), second);
+    }
+    {
+        // Guards the mend: Enter on the question replaced the file; it
+        // offers another file, so a key pressed in passing loses nothing.
+        const QString third = dir.filePath(QStringLiteral("trzeci.pdf"));
+        TModalAnswers answers({[](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Return); }, GiveFile(second, third)});
+        print();
+        EXPECT_TRUE(answers.AllGiven());
+        EXPECT_EQ(FileBytes(second), "STARY");
+        EXPECT_EQ(pages(third), 2);
     }
 }
 
