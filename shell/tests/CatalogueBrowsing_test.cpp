@@ -29,6 +29,9 @@
 #include "PompaDragObject.h"
 #include "pump/PmpBufor.h"
 #include "pump/Pompa.h"
+#include "pump/PumpImages.h"
+#include "makers/PumpOLInfo.h"
+#include "OutlineTree.h"
 #include "replacements/ZamienBrwFrmU.h"
 #include "replacements/ZamienStrFrm.h"
 #include "Settings.h"
@@ -52,11 +55,13 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -460,6 +465,62 @@ TEST_F(CatalogueBrowsingTest, MassOfAPumpOfTwoLinkedGroupsReadsAlikeInTheBrowser
     auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Parametry->LabMasa->text(), UserNumber("176.6"));
+}
+
+// Guards the mend: the tree showed no pictures whatever the icon type. With
+// "Duże" and "Małe" every node shows its picture from the 32- or 16-pixel
+// pump images: the maker's icon at the root, a series its photo, a size its
+// type's photo; with "Bez" none.
+TEST_F(CatalogueBrowsingTest, TreeShowsThePicturesOfTheChosenIconTypeMended)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    const TStructForm::TPmpIconType saved = form->IconType();
+    const QString ident = QStringLiteral("ZORV");
+    const struct {
+        QString item;
+        int size;
+    } rows[] = {
+        {QStringLiteral("Małe"), 16},
+        {QStringLiteral("Bez"), 0},
+        {QStringLiteral("Duże"), 32},
+    };
+    InitPumpImages();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item.toStdString());
+        const TPumpImageList* images = row.size == 32 ? PumpImageList : row.size == 16 ? PumpSmallImageList : nullptr;
+        QAction* item = nullptr;
+        for (QAction* a : form->pmnuDropIconType->actions())
+            if (a->text() == row.item)
+                item = a;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_EQ(form->tbtnRodzajIkon->text(), row.item);
+        EXPECT_EQ(form->TreeView->iconSize(), QSize(row.size, row.size));
+        EXPECT_EQ(form->TreeView->indentation(), 19);
+        QSet<QRgb> middles;   // the pictures differ from node to node
+        for (QTreeWidgetItemIterator it(form->TreeView); *it; ++it) {
+            const auto& node =
+                dynamic_cast<const TPumpOLInfo&>(*form->Outline().Items(OutlineIndexOf(*it)).Data);
+            SCOPED_TRACE((*it)->text(0).toStdString());
+            if (!images) {
+                EXPECT_TRUE((*it)->icon(0).isNull());
+                continue;
+            }
+            // A node that names no picture shows image 0, the default.
+            const int index = node.FldName == QStringLiteral("_ROOT_") ? GetMakerIconIndex(ident)
+                              : !node.Zdj.isEmpty()                    ? GetPhotoIndex(ident, node.Zdj)
+                              : !node.Typ.isEmpty()                    ? GetTypePhotoIndex(ident, node.Typ)
+                                                                       : 0;
+            ASSERT_GE(index, 0);
+            ASSERT_FALSE((*it)->icon(0).isNull());
+            const QImage shown = (*it)->icon(0).pixmap(row.size, row.size).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(shown, images->Image(index).convertToFormat(QImage::Format_ARGB32));
+            middles << shown.pixel(row.size / 2, row.size / 2);
+        }
+        EXPECT_GT(middles.size(), images ? 2 : -1);
+    }
+    form->SetIconType(saved);
 }
 
 TEST_F(CatalogueBrowsingTest, ClickOnAnAreaSelectsTheNodeOfItsFirstPump)
