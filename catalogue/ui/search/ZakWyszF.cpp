@@ -1,5 +1,6 @@
 #include "search/ZakWyszF.h"
 
+#include "DialogBorder.h"
 #include "NumberEdit.h"
 #include "SysUtils.h"
 #include "TypedNumber.h"
@@ -59,6 +60,7 @@ bool CheckToleranceOrder(QWidget* parent, QLineEdit* qMin, QLineEdit* qMax, QLin
 TRangeSearchForm::TRangeSearchForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Tolerancja punktu pracy"));
+    SetDialogBorder(this);
     auto* g = new QGridLayout(this);
     const auto edit = [this](const char* text) {
         auto* e = new QLineEdit(QLatin1String(text), this);
