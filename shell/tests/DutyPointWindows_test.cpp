@@ -473,6 +473,15 @@ TEST_F(DutyPointWindowsTest, ToleranceDialogTakesOnlyNumbers)
     EXPECT_NEAR(dialog.GetQMin(), 0.85, 1e-12);
 }
 
+// Guards the mend: the tolerance dialog's first factors read "0.9" and
+// "1.1" under any settings.
+TEST_F(DutyPointWindowsTest, ToleranceDialogFirstShowsItsFactorsWithTheUsersSeparatorMended)
+{
+    TRangeSearchForm dialog;
+    EXPECT_EQ(QStringList({dialog.QMinEd->text(), dialog.QMaxEd->text(), dialog.HMinEd->text(), dialog.HMaxEd->text()}),
+              QStringList({FloatToStr(0.9), FloatToStr(1.1), FloatToStr(0.9), FloatToStr(1.1)}));
+}
+
 // Guards the mend: the tolerance dialog offered minimise and maximise; it
 // has the dialog border of the program's other dialogs, opened from its
 // task window's button.
