@@ -54,6 +54,7 @@
 #include "pump/Pompa.h"
 #include "PPS_SedvForm.h"
 #include "PrzeplywFoTV.h"
+#include "search/StdZadFrmU.h"
 #include "SysUtils.h"
 #include "TankDrawingView.h"
 #include "WQ_Dane.h"
@@ -287,8 +288,18 @@ protected:
         CloseAll();
     }
 
+    // Whether the user can maximise a window: not one of fixed size, nor
+    // one whose title bar offers no maximise button (a dialog border).
+    static bool CanBeMaximised(const QWidget* frame, const QWidget* w)
+    {
+        if (w->minimumSize() == w->maximumSize())
+            return false;
+        const Qt::WindowFlags flags = frame->windowFlags();
+        return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowMaximizeButtonHint);
+    }
+
     // A window where it opened, at the size it opened, on every page; then,
-    // unless its size is fixed, the same maximised.
+    // unless it cannot be maximised, the same maximised.
     void CheckWindow(QWidget* w, const QString& name)
     {
         faults += PlaceFaults(w, window, name);
@@ -298,10 +309,13 @@ protected:
         ++windows;
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         QWidget* frame = sub ? static_cast<QWidget*>(sub) : w;
-        if (frame->isMaximized() || w->minimumSize() == w->maximumSize())
+        if (frame->isMaximized() || !CanBeMaximised(frame, w))
             return;
         frame->showMaximized();
         Settle();
+        if (!frame->isMaximized())
+            faults << name + QStringLiteral(": not maximised");
+        ++maximised;
         faults += SizeFaults(w, name + QStringLiteral(" (maximised)"));
         faults += LayoutFaultsOfAllPages(w, name + QStringLiteral(" (maximised)"));
         frame->showNormal();
@@ -478,12 +492,13 @@ protected:
 
     void ExpectNoFaults()
     {
-        std::cout << "[ windows  ] " << windows << " checked\n";
+        std::cout << "[ windows  ] " << windows << " checked, " << maximised << " of them maximised\n";
         EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
     }
 
     QStringList faults;
     int windows = 0;
+    int maximised = 0;
     // The windows visited are as the menus first open them, not as a road
     // left them after typing and choosing.
     bool firstOpened = false;
@@ -795,6 +810,11 @@ const TRoad kRoads[] = {
     {"Przegląd produkcji pomp z polami pomp",
      [](TTarsilGlowneOkno* w) { MakerNode(w, QStringLiteral("YORV"), QStringLiteral("YPP"), false); }},
     {"Filtr > Pokaż", [](TTarsilGlowneOkno* w) { SewageFilterShowingItsPumps(w); }},
+    {"Punkt pracy > Tolerancja",
+     [](TTarsilGlowneOkno* w) {
+         if (auto* form = qobject_cast<TStdZadForm*>(OpenTaskWindow(w, QStringLiteral("Punkt pracy"))))
+             form->TolBtn->click();
+     }},
     {"Dobór pomp z dopasowaniem > Szukaj > Dobór silnika", [](TTarsilGlowneOkno* w) { FittingWithAPumpChosen(w); }},
     {"Dobór pomp z dopasowaniem > karta silnika",
      [](TTarsilGlowneOkno* w) {

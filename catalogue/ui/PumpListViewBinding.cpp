@@ -6,6 +6,7 @@
 #include "SysUtils.h"
 
 #include <QHeaderView>
+#include <QIcon>
 #include <QPixmap>
 
 TPumpListViewBinding::TPumpListViewBinding(TPumpList* list, QTreeWidget* view)
@@ -81,8 +82,12 @@ void TPumpListViewBinding::SetItem(QTreeWidgetItem* item, TPompa* pump)
     InitPumpImages();
     if (pump->ImageIndex < 0)
         UpdatePompaImageIndex(pump);
-    if (pump->ImageIndex < PumpSmallImageList->Count())
-        item->setIcon(0, QPixmap::fromImage(PumpSmallImageList->Image(pump->ImageIndex)));
+    // The picture in both sizes: the icon views take the one of their size.
+    if (pump->ImageIndex < PumpSmallImageList->Count()) {
+        QIcon icon(QPixmap::fromImage(PumpSmallImageList->Image(pump->ImageIndex)));
+        icon.addPixmap(QPixmap::fromImage(PumpImageList->Image(pump->ImageIndex)));
+        item->setIcon(0, icon);
+    }
     item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(pump)));
     FillItemTexts(item, pump);
 }

@@ -29,6 +29,9 @@
 #include "PompaDragObject.h"
 #include "pump/PmpBufor.h"
 #include "pump/Pompa.h"
+#include "pump/PumpImages.h"
+#include "makers/PumpOLInfo.h"
+#include "OutlineTree.h"
 #include "replacements/ZamienBrwFrmU.h"
 #include "replacements/ZamienStrFrm.h"
 #include "Settings.h"
@@ -52,12 +55,16 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QStackedWidget>
+#include <QHeaderView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <optional>
@@ -118,12 +125,12 @@ void RunDeferredDeletes()
 
 // Drops a pump drag on a widget as the platform's drag would: the drag
 // enters first, then drops.
-bool Drop(QWidget* target, TPompaDragObject* drag)
+bool Drop(QWidget* target, TPompaDragObject* drag, QPoint at = QPoint(5, 5))
 {
     auto* data = new TVuxDragMimeData;
     data->DragObject = drag;
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     QCoreApplication::sendEvent(target, &drop);
     delete data;
@@ -462,6 +469,62 @@ TEST_F(CatalogueBrowsingTest, MassOfAPumpOfTwoLinkedGroupsReadsAlikeInTheBrowser
     EXPECT_EQ(card->Parametry->LabMasa->text(), UserNumber("176.6"));
 }
 
+// Guards the mend: the tree showed no pictures whatever the icon type. With
+// "Duże" and "Małe" every node shows its picture from the 32- or 16-pixel
+// pump images: the maker's icon at the root, a series its photo, a size its
+// type's photo; with "Bez" none.
+TEST_F(CatalogueBrowsingTest, TreeShowsThePicturesOfTheChosenIconTypeMended)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    const TStructForm::TPmpIconType saved = form->IconType();
+    const QString ident = QStringLiteral("ZORV");
+    const struct {
+        QString item;
+        int size;
+    } rows[] = {
+        {QStringLiteral("Małe"), 16},
+        {QStringLiteral("Bez"), 0},
+        {QStringLiteral("Duże"), 32},
+    };
+    InitPumpImages();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.item.toStdString());
+        const TPumpImageList* images = row.size == 32 ? PumpImageList : row.size == 16 ? PumpSmallImageList : nullptr;
+        QAction* item = nullptr;
+        for (QAction* a : form->pmnuDropIconType->actions())
+            if (a->text() == row.item)
+                item = a;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_EQ(form->tbtnRodzajIkon->text(), row.item);
+        EXPECT_EQ(form->TreeView->iconSize(), QSize(row.size, row.size));
+        EXPECT_EQ(form->TreeView->indentation(), 19);
+        QSet<QRgb> middles;   // the pictures differ from node to node
+        for (QTreeWidgetItemIterator it(form->TreeView); *it; ++it) {
+            const auto& node =
+                dynamic_cast<const TPumpOLInfo&>(*form->Outline().Items(OutlineIndexOf(*it)).Data);
+            SCOPED_TRACE((*it)->text(0).toStdString());
+            if (!images) {
+                EXPECT_TRUE((*it)->icon(0).isNull());
+                continue;
+            }
+            // A node that names no picture shows image 0, the default.
+            const int index = node.FldName == QStringLiteral("_ROOT_") ? GetMakerIconIndex(ident)
+                              : !node.Zdj.isEmpty()                    ? GetPhotoIndex(ident, node.Zdj)
+                              : !node.Typ.isEmpty()                    ? GetTypePhotoIndex(ident, node.Typ)
+                                                                       : 0;
+            ASSERT_GE(index, 0);
+            ASSERT_FALSE((*it)->icon(0).isNull());
+            const QImage shown = (*it)->icon(0).pixmap(row.size, row.size).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(shown, images->Image(index).convertToFormat(QImage::Format_ARGB32));
+            middles << shown.pixel(row.size / 2, row.size / 2);
+        }
+        EXPECT_GT(middles.size(), images ? 2 : -1);
+    }
+    form->SetIconType(saved);
+}
+
 TEST_F(CatalogueBrowsingTest, ClickOnAnAreaSelectsTheNodeOfItsFirstPump)
 {
     TStructForm* form = OpenLeafOfZorv();
@@ -738,6 +801,118 @@ TEST_F(CatalogueBrowsingTest, BufferTakesDroppedPumpsAndReadsBackItsLpmFile)
     // A pump of the buffer opens its card.
     buffer.ListView->setCurrentItem(buffer.ListView->topLevelItem(1));
     buffer.ShowSelectedPompa();
+    window_->SetPmpBuforForm(nullptr);
+    buffer.setParent(nullptr);
+}
+
+// Guards the mend: the four view buttons of "Bufor pomp" showed alike. Each
+// shows the pumps as the list view's style: large icons over their names in
+// rows, small icons beside their names in rows, a list in columns, the
+// report under its headers; each picture is the pump's picture of that size,
+// the default one (image 0) for a pump without its own. A pump dropped in an
+// icon view lies 16 pixels left of and above the drop point.
+TEST_F(CatalogueBrowsingTest, BufferViewButtonsShowIconsListAndReportMended)
+{
+    TPmpBuforForm buffer;
+    window_->SetPmpBuforForm(&buffer);
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    TPompPrzeglForm* browser = window_->Browser();
+    browser->TableA()->First();
+    TPompa* pump = browser->PumpOfCurrentRow(nullptr);
+    ASSERT_NE(pump, nullptr);
+    auto* fromBrowser = new TPompaDragObject(pump, browser->DBGrid1);
+    ASSERT_TRUE(Drop(buffer.ListView->viewport(), fromBrowser));
+    auto* bare = new TWieloPompa;   // no database: no picture of its own
+    bare->SetNazwa(QStringLiteral("Bez zdjęcia"));
+    PmpBufor().Add(bare);
+    window_->ShowBufPomp->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&buffer));
+    ASSERT_EQ(PmpBufor().Count(), 2);
+    ASSERT_GT(PmpBufor().GetPompa(0)->ImageIndex, 0);
+    EXPECT_EQ(PmpBufor().GetPompa(1)->ImageIndex, 0);
+
+    enum TPlace { kRow, kColumn };
+    const struct {
+        QToolButton* button;
+        QString caption;
+        QAbstractItemView* view;
+        int size;
+        TPlace second;          // where the second pump lies from the first
+        bool iconAboveName;
+    } rows[] = {
+        {buffer.ViewIconBtn, QStringLiteral("Duże"), buffer.IconView, 32, kRow, true},
+        {buffer.ViewSmallBtn, QStringLiteral("Małe"), buffer.IconView, 16, kRow, false},
+        {buffer.ViewListBtn, QStringLiteral("Lista"), buffer.IconView, 16, kColumn, false},
+        {buffer.ViewRepBtn, QStringLiteral("Raport"), buffer.ListView, 16, kColumn, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption.toStdString());
+        EXPECT_EQ(row.button->text(), row.caption);
+        QTest::mouseClick(row.button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(buffer.Views->currentWidget(), row.view);
+        ASSERT_TRUE(row.view->isVisible());
+        EXPECT_EQ(row.view->iconSize(), QSize(row.size, row.size));
+        const QModelIndex first = row.view->model()->index(0, 0);
+        const QModelIndex second = row.view->model()->index(1, 0);
+        const QRect a = row.view->visualRect(first), b = row.view->visualRect(second);
+        if (row.second == kRow) {
+            EXPECT_GE(b.left(), a.right()) << b.left() << " " << a.right();
+            EXPECT_EQ(b.top(), a.top());
+        } else {
+            EXPECT_GE(b.top(), a.bottom()) << b.top() << " " << a.bottom();
+            EXPECT_EQ(b.left(), a.left());
+        }
+        // A name under its picture needs the picture's height and a line.
+        EXPECT_EQ(a.height() > row.size + row.view->fontMetrics().height(), row.iconAboveName) << a.height();
+        for (int i = 0; i < 2; ++i) {
+            const QIcon icon = row.view->model()->index(i, 0).data(Qt::DecorationRole).value<QIcon>();
+            const TPumpImageList* images = row.size == 32 ? PumpImageList : PumpSmallImageList;
+            EXPECT_EQ(icon.pixmap(row.view->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32),
+                      images->Image(PmpBufor().GetPompa(i)->ImageIndex).convertToFormat(QImage::Format_ARGB32))
+                << i;
+            EXPECT_EQ(row.view->model()->index(i, 0).data().toString(), PmpBufor().GetPompa(i)->GetNazwa());
+        }
+        // Only the report shows the columns.
+        const bool report = row.view == buffer.ListView;
+        EXPECT_EQ(buffer.ListView->isVisible(), report);
+        if (report) {
+            EXPECT_FALSE(buffer.ListView->header()->isHidden());
+            QStringList titles;
+            for (int c = 0; c < buffer.ListView->columnCount(); ++c)
+                titles << buffer.ListView->headerItem()->text(c);
+            EXPECT_EQ(titles, QStringList({"Nazwa", "Qn [m3/h]", "Hn [m]"}));
+            EXPECT_EQ(buffer.ListView->topLevelItem(0)->text(1),
+                      FormatFloat(QStringLiteral("0.000"), PmpBufor().GetPompa(0)->GetQn()));
+        }
+    }
+
+    // Dropped in the large icons: at the drop point less 16 pixels; moved
+    // within the view: the same, the list's order kept.
+    QTest::mouseClick(buffer.ViewIconBtn, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Drop(buffer.IconView->viewport(), fromBrowser, QPoint(200, 150)));
+    ASSERT_EQ(PmpBufor().Count(), 3);
+    const QModelIndex dropped = buffer.IconView->model()->index(2, 0);
+    EXPECT_EQ(buffer.IconView->currentIndex(), dropped);
+    delete fromBrowser;
+    buffer.IconView->setCurrentIndex(buffer.IconView->model()->index(0, 0));
+    auto* own = new TPompaDragObject(PmpBufor().GetPompa(0), buffer.ListView);
+    Drop(buffer.IconView->viewport(), own, QPoint(120, 190));
+    delete own;
+    // The places stay through the view's next layouts: a wider window, the
+    // report and back.
+    QCoreApplication::processEvents();
+    buffer.MdiSubWindow()->resize(buffer.MdiSubWindow()->size() + QSize(40, 30));
+    QTest::mouseClick(buffer.ViewRepBtn, Qt::LeftButton);
+    QTest::mouseClick(buffer.ViewIconBtn, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(buffer.IconView->visualRect(dropped).topLeft(), QPoint(184, 134));
+    EXPECT_EQ(buffer.IconView->visualRect(buffer.IconView->model()->index(0, 0)).topLeft(), QPoint(104, 174));
+    EXPECT_EQ(PmpBufor().Count(), 3);
+    EXPECT_EQ(PmpBufor().GetPompa(2)->GetNazwa(), PmpBufor().GetPompa(0)->GetNazwa());
+
     window_->SetPmpBuforForm(nullptr);
     buffer.setParent(nullptr);
 }

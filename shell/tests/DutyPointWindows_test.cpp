@@ -473,6 +473,39 @@ TEST_F(DutyPointWindowsTest, ToleranceDialogTakesOnlyNumbers)
     EXPECT_NEAR(dialog.GetQMin(), 0.85, 1e-12);
 }
 
+// Guards the mend: the tolerance dialog's first factors read "0.9" and
+// "1.1" under any settings.
+TEST_F(DutyPointWindowsTest, ToleranceDialogFirstShowsItsFactorsWithTheUsersSeparatorMended)
+{
+    TRangeSearchForm dialog;
+    EXPECT_EQ(QStringList({dialog.QMinEd->text(), dialog.QMaxEd->text(), dialog.HMinEd->text(), dialog.HMaxEd->text()}),
+              QStringList({FloatToStr(0.9), FloatToStr(1.1), FloatToStr(0.9), FloatToStr(1.1)}));
+}
+
+// Guards the mend: the tolerance dialog offered minimise and maximise; it
+// has the dialog border of the program's other dialogs, opened from its
+// task window's button.
+TEST_F(DutyPointWindowsTest, ToleranceDialogHasOnlyTitleAndCloseMended)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    Qt::WindowFlags flags;
+    QString title;
+    QTimer::singleShot(0, form, [&] {
+        auto* dialog = qobject_cast<TRangeSearchForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        flags = dialog->windowFlags();
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    form->TolBtn->click();
+    EXPECT_EQ(title, QStringLiteral("Tolerancja punktu pracy"));
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testAnyFlags(Qt::WindowMinMaxButtonsHint));
+    form->close();
+}
+
 TEST_F(DutyPointWindowsTest, FoundPumpOpensItsCurvesAndTheTaskComesBackWithOtworz)
 {
     TStdZadForm* form = OpenDutyPoint();

@@ -8,6 +8,8 @@
 #include "pump/Pompa.h"
 #include "makers/Producenci.h"
 #include "makers/Producent.h"
+#include "makers/PumpOLInfo.h"
+#include "makers/PumpsBaseInfo.h"
 #include "Settings.h"
 #include "Table.h"
 
@@ -155,6 +157,19 @@ int GetTypePhotoIndex(const QString& ident, const QString& typeId)
     if (!table->Locate(QStringLiteral("TYP_ID"), {typeId}))
         return -1;
     return GetPhotoIndex(ident, FieldText(table.get(), QStringLiteral("ZDJECIE")));
+}
+
+int PumpTreeNodeImage(const TPumpsBaseInfo& info, const TPumpOLInfo& node)
+{
+    const QString ident = info.Producent() ? info.Producent()->GetIdent() : QString();
+    int index = 0;
+    if (node.FldName == QLatin1String("_ROOT_"))
+        index = GetMakerIconIndex(ident);
+    else if (!node.Zdj.isEmpty())
+        index = GetPhotoIndex(ident, node.Zdj);
+    else if (!node.Typ.isEmpty())
+        index = GetTypePhotoIndex(ident, node.Typ);
+    return std::max(0, index);
 }
 
 void UpdatePompaImageIndex(TPompa* pump)

@@ -15,6 +15,8 @@
 
 class TDataSet;
 class TPompa;
+class TPumpOLInfo;
+class TPumpsBaseInfo;
 
 // Images of one size; an image added masked has its mask colour transparent.
 class TPumpImageList {
@@ -51,6 +53,10 @@ QColor FitPicture(const TPicture& picture, int width, int height, QImage& bitmap
 int GetMakerIconIndex(const QString& ident);
 int GetPhotoIndex(const QString& ident, const QString& photoKey);
 int GetTypePhotoIndex(const QString& ident, const QString& typeId);
+// The picture of a catalogue tree node of info's maker: the maker's icon
+// for the root, else the node's photo, else its type's photo; 0 (the
+// default) when the node names none or the one it names is missing.
+int PumpTreeNodeImage(const TPumpsBaseInfo& info, const TPumpOLInfo& node);
 // Sets pump's ImageIndex: its type's photo, 0 (the default) without one.
 void UpdatePompaImageIndex(TPompa* pump);
 

@@ -27,6 +27,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -239,6 +241,23 @@ void TStructForm::ApplyIconType()
     const TPmpIconType type = SharedIconType();
     tbtnRodzajIkon->setText(QString::fromUtf8(captions[type]));
     TreeView->setIconSize(type == pitLarge ? QSize(32, 32) : type == pitSmall ? QSize(16, 16) : QSize(0, 0));
+    ShowTreeImages();
+}
+
+// Each node shows its picture from the pump image list of the icon type;
+// without icons the nodes have none.
+void TStructForm::ShowTreeImages()
+{
+    const TPmpIconType type = SharedIconType();
+    InitPumpImages();
+    const TPumpImageList* images = type == pitLarge ? PumpImageList : type == pitSmall ? PumpSmallImageList : nullptr;
+    for (QTreeWidgetItemIterator it(TreeView); *it; ++it) {
+        const int index = outline_.Items(OutlineIndexOf(*it)).ImageIndex;
+        (*it)->setIcon(0, images && index >= 0 && index < images->Count()
+                              ? QIcon(QPixmap::fromImage(images->Image(index)))
+                              : QIcon());
+    }
+    FitTreePane();
 }
 
 void TStructForm::SetProducent(TProducent* producent)
@@ -251,8 +270,9 @@ void TStructForm::SetProducent(TProducent* producent)
     auto* info = producent ? dynamic_cast<TPumpsBaseInfo*>(producent->GetBaseInfo(QStringLiteral("PUMPS"))) : nullptr;
     if (info) {
         outline_.Clear();
-        info->FillTreeView(outline_, 0, mode_ == QLatin1String("STRUCTURE") ? 1 : 0, mode_);
+        info->FillTreeView(outline_, 0, mode_ == QLatin1String("STRUCTURE") ? 1 : 0, mode_, PumpTreeNodeImage);
         FillOutlineTree(TreeView, outline_);
+        ShowTreeImages();
         areas_->ReadAreas(info->Ini());
     }
     OpenTables();

@@ -142,6 +142,7 @@ private:
     bool ShowBinRecord(TObjectView* view, const QString& id);
     bool LoadPhotoFile(const QString& name);
     void ApplyIconType();
+    void ShowTreeImages();
 
     TProducent* producent_ = nullptr;
     QString mode_ = QStringLiteral("STRUCTURE");

@@ -4,6 +4,7 @@
 #include "FormSaverU.h"
 #include "PompaDragObject.h"
 #include "pump/PmpBufor.h"
+#include "PumpListViewBinding.h"
 #include "XanDataMU.h"
 
 #include <QEvent>
@@ -121,6 +122,9 @@ void TPmpBuforForm::ListViewDragDrop(TPompaDragObject* drag, QPoint pos)
     if (!DropIntoBuffer(drag))
         return;
     QTreeWidgetItem* last = ListView->topLevelItem(ListView->topLevelItemCount() - 1);
-    if (last)
-        ListView->setCurrentItem(last);
+    if (!last)
+        return;
+    ListView->setCurrentItem(last);
+    if (ViewStyle() == vsIcon || ViewStyle() == vsSmallIcon)
+        IconView->PlaceItem(TPumpListViewBinding::PompaOf(last), pos - QPoint(16, 16));
 }

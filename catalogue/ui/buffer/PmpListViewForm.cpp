@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,9 +53,17 @@ TPmpListViewForm::TPmpListViewForm(QWidget* parent) : TVuxForm(parent)
     setWindowTitle(QStringLiteral("PmpListViewForm"));
     ListView = new TPumpListWidget(this);
     ListView->setObjectName(QStringLiteral("ListView"));
-    ListView->installEventFilter(new TListKeys(this));
     ListView->OnPumpDrop = [this](TPompaDragObject* drag, QPoint pos) { ListViewDragDrop(drag, pos); };
-    connect(ListView, &QTreeWidget::itemDoubleClicked, this, [this] { ShowSelectedPompa(); });
+    IconView = new TPumpIconView(ListView, this);
+    IconView->setObjectName(QStringLiteral("IconView"));
+    Views = new QStackedWidget(this);
+    Views->addWidget(IconView);
+    Views->addWidget(ListView);
+    auto* keys = new TListKeys(this);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ListView), static_cast<QAbstractItemView*>(IconView)}) {
+        view->installEventFilter(keys);
+        connect(view, &QAbstractItemView::doubleClicked, this, [this] { ShowSelectedPompa(); });
+    }
     DeleteAction = new QAction(QStringLiteral("Usuń"), this);
     DisplayAction = new QAction(QStringLiteral("Wyświetl"), this);
     OpenAction = new QAction(QStringLiteral("Wczytaj..."), this);
@@ -73,7 +82,8 @@ TPmpListViewForm::TPmpListViewForm(QWidget* parent) : TVuxForm(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(ToolBar);
-    layout->addWidget(ListView);
+    layout->addWidget(Views);
+    SetViewStyle(vsReport);
     resize(420, 300);
 }
 
@@ -90,14 +100,14 @@ void TPmpListViewForm::CreateToolBar()
         auto* b = new QToolButton(ToolBar);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(caption);
-        connect(b, &QToolButton::clicked, this, [this, style] { SetViewStyle(style); });
+        connect(b, &QToolButton::clicked, this, [this, style] { SetViewStyle(TViewStyle(style)); });
         ToolBar->addWidget(b);
         return b;
     };
-    ViewIconBtn = button("ViewIconBtn", QStringLiteral("Duże"), 0);
-    ViewSmallBtn = button("ViewSmallBtn", QStringLiteral("Małe"), 1);
-    ViewListBtn = button("ViewListBtn", QStringLiteral("Lista"), 2);
-    ViewRepBtn = button("ViewRepBtn", QStringLiteral("Raport"), 3);
+    ViewIconBtn = button("ViewIconBtn", QStringLiteral("Duże"), vsIcon);
+    ViewSmallBtn = button("ViewSmallBtn", QStringLiteral("Małe"), vsSmallIcon);
+    ViewListBtn = button("ViewListBtn", QStringLiteral("Lista"), vsList);
+    ViewRepBtn = button("ViewRepBtn", QStringLiteral("Raport"), vsReport);
 }
 
 void TPmpListViewForm::CreatePopup()
@@ -105,21 +115,34 @@ void TPmpListViewForm::CreatePopup()
     ListViewPopup = new QMenu(this);
     ListViewPopup->addAction(DisplayAction);
     ListViewPopup->addAction(DeleteAction);
-    ListView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ListView, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
-        ListViewPopupPopup();
-        ListViewPopup->popup(ListView->viewport()->mapToGlobal(pos));
-    });
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(ListView), static_cast<QAbstractItemView*>(IconView)}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](QPoint pos) {
+            ListViewPopupPopup();
+            ListViewPopup->popup(view->viewport()->mapToGlobal(pos));
+        });
+    }
 }
 
-// The list view's styles on a tree: icons of 32 or 16 pixels, a plain list,
-// or the report with its column headers.
-void TPmpListViewForm::SetViewStyle(int style)
+// Large icons: 32-pixel pictures over their names, in rows, each where the
+// user puts it. Small icons: 16-pixel pictures beside their names, in rows,
+// also placed by the user. List: the same in columns, top to bottom.
+// Report: the pumps under the column headers.
+void TPmpListViewForm::SetViewStyle(TViewStyle style)
 {
-    ListView->setIconSize(style == 0 ? QSize(32, 32) : QSize(16, 16));
-    ListView->header()->setVisible(style == 3);
-    for (int c = 1; c < ListView->columnCount(); ++c)
-        ListView->setColumnHidden(c, style != 3);
+    viewStyle_ = style;
+    if (style == vsReport) {
+        Views->setCurrentWidget(ListView);
+        return;
+    }
+    IconView->setViewMode(style == vsList ? QListView::ListMode : QListView::IconMode);
+    IconView->setIconSize(style == vsIcon ? QSize(32, 32) : QSize(16, 16));
+    IconView->setFlow(style == vsList ? QListView::TopToBottom : QListView::LeftToRight);
+    IconView->setMovement(style == vsList ? QListView::Static : QListView::Free);
+    IconView->setWrapping(true);
+    IconView->setWordWrap(style == vsIcon);
+    IconView->setSpacing(style == vsIcon ? 6 : 2);
+    Views->setCurrentWidget(IconView);
 }
 
 void TPmpListViewForm::SetBufor(TPumpList* list)
@@ -159,7 +182,11 @@ void TPmpListViewForm::ListViewPopupPopup()
     DisplayAction->setEnabled(selected);
 }
 
-void TPmpListViewForm::ListViewDragDrop(TPompaDragObject*, QPoint) {}
+void TPmpListViewForm::ListViewDragDrop(TPompaDragObject* drag, QPoint pos)
+{
+    if (drag->Control() == ListView)
+        IconView->PlaceItem(drag->Pompa(), pos - QPoint(16, 16));
+}
 
 bool TPmpListViewForm::OpenFile(const QString& fileName)
 {

@@ -9,10 +9,12 @@
 
 class QAction;
 class QMenu;
+class QStackedWidget;
 class QToolBar;
 class QToolButton;
 class TPompaDragObject;
 class TPumpList;
+class TPumpIconView;
 class TPumpListViewBinding;
 class TPumpListWidget;
 
@@ -39,7 +41,15 @@ public:
     // Shows a failure to the user (a message box unless replaced).
     std::function<void(const QString& text)> OnError;
 
+    // The list view's styles, in the order of the view buttons.
+    enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
+    void SetViewStyle(TViewStyle style);
+    TViewStyle ViewStyle() const { return viewStyle_; }
+
+    // The report view; it holds the items that the icon view shows too.
     TPumpListWidget* ListView = nullptr;
+    TPumpIconView* IconView = nullptr;
+    QStackedWidget* Views = nullptr;
     QToolBar* ToolBar = nullptr;
     QToolButton* ViewIconBtn = nullptr;
     QToolButton* ViewSmallBtn = nullptr;
@@ -53,19 +63,20 @@ public:
 
 protected:
     void FormClose(QObject* sender, TCloseAction& action) override;
-    // A pump drag dropped on the list view; a drag from this same view only
-    // moves nothing here (the view keeps the list's order).
+    // A pump drag dropped on the list view at pos: a drag from this same
+    // view places its item 16 pixels left of and above pos in the icon
+    // views (the list keeps its order).
     virtual void ListViewDragDrop(TPompaDragObject* drag, QPoint pos);
     void ListViewPopupPopup();
 
 private:
     void CreateToolBar();
     void CreatePopup();
-    void SetViewStyle(int style);
     void ReportError(const QString& text);
     void OpenActionExecute();
     void SaveActionExecute();
 
     TPumpList* list_ = nullptr;
     TPumpListViewBinding* binding_ = nullptr;
+    TViewStyle viewStyle_ = vsReport;
 };

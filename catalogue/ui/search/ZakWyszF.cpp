@@ -1,5 +1,6 @@
 #include "search/ZakWyszF.h"
 
+#include "DialogBorder.h"
 #include "NumberEdit.h"
 #include "SysUtils.h"
 #include "TypedNumber.h"
@@ -59,16 +60,17 @@ bool CheckToleranceOrder(QWidget* parent, QLineEdit* qMin, QLineEdit* qMax, QLin
 TRangeSearchForm::TRangeSearchForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Tolerancja punktu pracy"));
+    SetDialogBorder(this);
     auto* g = new QGridLayout(this);
-    const auto edit = [this](const char* text) {
-        auto* e = new QLineEdit(QLatin1String(text), this);
+    const auto edit = [this](double factor) {
+        auto* e = new QLineEdit(FloatToStr(factor), this);
         e->installEventFilter(this);
         return e;
     };
-    QMinEd = edit("0.9");
-    QMaxEd = edit("1.1");
-    HMinEd = edit("0.9");
-    HMaxEd = edit("1.1");
+    QMinEd = edit(0.9);
+    QMaxEd = edit(1.1);
+    HMinEd = edit(0.9);
+    HMaxEd = edit(1.1);
     AddToleranceRows(g, QMinEd, QMaxEd, HMinEd, HMaxEd);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
