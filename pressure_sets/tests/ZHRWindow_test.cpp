@@ -978,8 +978,9 @@ bool AllWhite(const QImage& image, const QRect& r)
 // Every control of the Zorv "Dane" tab stands on the drawing beside the part
 // it belongs to, clear of the drawing's lines and of the other controls,
 // each edit behind its caption with its unit; as the chosen set has one,
-// three or six pumps, the controls follow the drawing (the suction branches
-// step further left with each pump) and the whole stays on the tab.
+// three or twelve pumps, the controls follow the drawing (the suction
+// branches step further left with each pump) and the window shows the whole
+// without scrolling.
 TEST_F(ZHRWindow, ZorvDaneControlsStandOnTheDrawingBesideTheirPartsForEveryPumpCount)
 {
     TUserScreenSize screen(window);
@@ -1012,22 +1013,23 @@ TEST_F(ZHRWindow, ZorvDaneControlsStandOnTheDrawingBesideTheirPartsForEveryPumpC
         return nullptr;
     };
     int suctionFromFirstPump[3] = {};
-    const int pumps[] = {0, 1, 6};   // 0: none chosen, the drawing shows three
+    const int pumps[] = {0, 1, 12};   // 0: none chosen, the drawing shows three
     for (int i = 0; i < 3; ++i) {
+        // Chosen on "Wybór sterowania", then "Dane" shown.
+        form->PageControl->setCurrentIndex(2);
         form->Task()->SetSymPompa(pumps[i] ? set : nullptr);
         if (pumps[i])
             set->GetZestCharData()->TotalCount = pumps[i];
-        form->PageControl->setCurrentIndex(0);
         form->RefreshView();
-        QCoreApplication::processEvents();
+        form->PageControl->setCurrentIndex(0);
+        for (int round = 0; round < 3; ++round)   // the layouts, then the window's new size
+            QCoreApplication::processEvents();
         const TZHRSchematState state = ZHRSchematState(*form->Task(), false);
         ASSERT_EQ(state.Pumps, pumps[i] ? pumps[i] : 3);
         const TZHRSchematPlaces z = ZHRSchematPlaces(dane->SchematOrigin(), state);
         suctionFromFirstPump[i] = dane->ButtonOf(QStringLiteral("Ciśnienie Pks"))->x() - z.PumpX(0);
         EXPECT_TRUE(dane->Schemat->rect().contains(z.Bounds())) << state.Pumps;
-        EXPECT_TRUE(dane->rect().contains(dane->Schemat->geometry()))
-            << state.Pumps << ' ' << dane->width() << 'x' << dane->height() << ' ' << dane->Schemat->width() << 'x'
-            << dane->Schemat->height();
+        EXPECT_TRUE(dane->rect().contains(dane->Schemat->geometry())) << state.Pumps;
         const QImage drawing = DrawingUnder(dane->Schemat);
         QList<QRect> taken;
         for (const auto& c : controls) {
@@ -1061,7 +1063,7 @@ TEST_F(ZHRWindow, ZorvDaneControlsStandOnTheDrawingBesideTheirPartsForEveryPumpC
         }
     }
     EXPECT_EQ(suctionFromFirstPump[0] - suctionFromFirstPump[1], -40) << "one pump: two branches fewer";
-    EXPECT_EQ(suctionFromFirstPump[0] - suctionFromFirstPump[2], 60) << "six pumps: three branches more";
+    EXPECT_EQ(suctionFromFirstPump[0] - suctionFromFirstPump[2], 180) << "twelve pumps: nine branches more";
 }
 
 // A typed Hzs moves the source: on a line rising 90 px above the suction

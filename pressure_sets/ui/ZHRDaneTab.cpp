@@ -4,6 +4,7 @@
 #include "hydraulics/KopZadU.h"
 #include "NumberEdit.h"
 #include "WholeText.h"
+#include "WindowPlace.h"
 #include "ZHRUi.h"
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -143,6 +145,10 @@ void TZHRDaneTab::PlaceOnSchematic()
     }
     Schemat->setMinimumSize(used.right() + kOnDrawingMargin, used.bottom() + kOnDrawingMargin);
     Schemat->update();
+    // The window grows to show the drawing of more pumps whole, once the
+    // layouts have taken its new size.
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { FitPagesLater(this); });
 }
 
 // Left of the source, whatever its level, about the collector's level: the
