@@ -13,6 +13,11 @@ constexpr int kPumpRadius = 10;
 constexpr int kCollectorGap = 45;  // px from the pumps to either collector
 constexpr int kSourceRise = 80;    // px of the suction level above or below the collector
 constexpr int kTapPitch = 25;
+constexpr int kBranchStepX = 20;   // px further left for each further pump's suction branch
+constexpr int kBranchStepY = 10;   // px higher
+constexpr int kBranchReach = 30;   // px left of the first pump where its branch meets the collector
+constexpr int kSourcePipeRun = 70; // px from the collector's far end to the pipe to the source
+constexpr int kSourceW = 60, kSourceH = 30;
 
 void DrawPump(QPainter& p, QPoint c, bool running)
 {
@@ -51,36 +56,80 @@ TZHRSchematState ZHRSchematState(TZHRZad& task, bool simulation)
     return s;
 }
 
-QRect ZHRSchematBounds(QPoint o, const TZHRSchematState& s)
+int TZHRSchematPlaces::PumpX(int k) const { return Origin.x() + kPumpPitch * k; }
+
+int TZHRSchematPlaces::BranchY(int k) const { return SuctionEnd.y() + kBranchStepY * (Pumps - 1 - k); }
+
+int TZHRSchematPlaces::BranchEndX(int k) const { return Origin.x() - kBranchReach - kBranchStepX * k; }
+
+int TZHRSchematPlaces::PumpRowMiddle() const { return (PumpX(0) + PumpX(Pumps - 1)) / 2; }
+
+int TZHRSchematPlaces::Lowest() const { return std::max(BranchY(0), Kolektor.bottom()); }
+
+QRect TZHRSchematPlaces::Bounds() const
 {
-    const int right = o.x() + kPumpPitch * (s.Pumps - 1) + 190;
-    return QRect(QPoint(o.x() - 200, o.y() - 140), QPoint(right, o.y() + kCollectorGap + kSourceRise + 20));
+    const int top = std::min(Building.top(), ControlBox.top());
+    return QRect(QPoint(SourceRange.left(), top), QPoint(Building.right(), std::max(Lowest(), SourceRange.bottom())))
+        .adjusted(-1, -5, 10, 5);   // a pixel for the source's outline
 }
+
+TZHRSchematPlaces ZHRSchematPlaces(QPoint o, const TZHRSchematState& s)
+{
+    TZHRSchematPlaces z;
+    z.Origin = o;
+    z.Pumps = std::max(1, s.Pumps);
+    z.Discharge = o.y() - kCollectorGap;
+    z.SuctionEnd = QPoint(z.BranchEndX(z.Pumps - 1), o.y() + kCollectorGap);
+    z.SourcePipeX = z.SuctionEnd.x() - kSourcePipeRun;
+    const int level = z.SuctionEnd.y() - (s.Hzs > 0 ? kSourceRise : s.Hzs < 0 ? -kSourceRise : 0);
+    z.Source = QRect(z.SourcePipeX - kSourceW, level - kSourceH / 2, kSourceW, kSourceH);
+    z.SourceRange = QRect(z.Source.left(), z.SuctionEnd.y() - kSourceRise - kSourceH / 2, kSourceW,
+                          2 * kSourceRise + kSourceH);
+    z.Kolektor = QRect(z.SourcePipeX + 6, z.SuctionEnd.y() + 4, kSourcePipeRun - 8, 16);
+    const int last = z.PumpX(z.Pumps - 1);
+    z.Gauge = QRect(last + 45 - 9, z.Discharge - 27, 18, 18);
+    z.Building = QRect(last + 90, z.Discharge - 100, 70, 110);
+    z.ControlBox = QRect(o.x() - 20, z.Discharge - 75, 100, 45);
+    return z;
+}
+
+QPoint ZHRSchematOrigin(QPoint origin, const TZHRSchematState& s, int room)
+{
+    const int left = ZHRSchematPlaces(origin, s).SourceRange.left();
+    return origin + QPoint(std::max(0, room - left), 0);
+}
+
+QRect ZHRSchematBounds(QPoint o, const TZHRSchematState& s) { return ZHRSchematPlaces(o, s).Bounds(); }
 
 void DrawZHRSchemat(QPainter& p, QPoint o, const TZHRSchematState& s)
 {
+    const TZHRSchematPlaces z = ZHRSchematPlaces(o, s);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const int last = o.x() + kPumpPitch * (s.Pumps - 1);
-    const int suction = o.y() + kCollectorGap, discharge = o.y() - kCollectorGap;
+    const int last = z.PumpX(z.Pumps - 1);
     const QPen pipe(Qt::blue, 2);
-    // Collectors.
     p.setPen(pipe);
-    p.drawLine(o.x() - 120, suction, last + 15, suction);
-    p.drawLine(o.x() - 15, discharge, last + 90, discharge);
-    // Source at its level, left of the suction collector.
-    const int level = suction - (s.Hzs > 0 ? kSourceRise : s.Hzs < 0 ? -kSourceRise : 0);
-    p.drawLine(o.x() - 120, suction, o.x() - 120, level);
+    p.drawLine(o.x() - 15, z.Discharge, last + 90, z.Discharge);
+    // Suction branches and the collector they meet, then the pipe to the
+    // source at its level.
+    for (int k = 0; k < z.Pumps; ++k)
+        p.drawLine(z.PumpX(k), z.BranchY(k), z.BranchEndX(k), z.BranchY(k));
+    p.drawLine(z.BranchEndX(0), z.BranchY(0), z.SuctionEnd.x(), z.SuctionEnd.y());
+    p.drawLine(z.SuctionEnd, QPoint(z.SourcePipeX, z.SuctionEnd.y()));
+    p.drawLine(z.SourcePipeX, z.SuctionEnd.y(), z.SourcePipeX, z.Source.center().y());
     p.setPen(QPen(Qt::darkBlue, 1));
     p.setBrush(QColor(170, 210, 255));
-    p.drawRect(QRect(o.x() - 190, level - 15, 60, 30));
+    p.drawRect(z.Source);
     p.setPen(Qt::black);
-    p.drawText(QRect(o.x() - 110, suction + 4, 90, 16), Qt::AlignLeft, QStringLiteral("Kolektor"));
-    // Pumps with their valves, each on its own branch.
-    for (int k = 0; k < s.Pumps; ++k) {
-        const QPoint c(o.x() + kPumpPitch * k, o.y());
+    p.drawText(z.Kolektor, Qt::AlignLeft, QStringLiteral("Kolektor"));
+    // Pumps with their valves, each on its own pipe, in front of the
+    // further pumps' branches.
+    for (int k = 0; k < z.Pumps; ++k) {
+        const QPoint c(z.PumpX(k), o.y());
+        p.setPen(QPen(Qt::white, 6));
+        p.drawLine(c.x(), c.y() + kPumpRadius, c.x(), z.BranchY(k) - 4);
         p.setPen(pipe);
-        p.drawLine(c.x(), suction, c.x(), discharge);
+        p.drawLine(c.x(), z.Discharge, c.x(), z.BranchY(k));
         DrawValve(p, c + QPoint(0, -25));
         DrawValve(p, c + QPoint(0, 25));
         DrawPump(p, c, k < s.Running.size() && s.Running[k]);
@@ -88,25 +137,23 @@ void DrawZHRSchemat(QPainter& p, QPoint o, const TZHRSchematState& s)
     // Discharge gauge and the consumer's building with four taps.
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    p.drawEllipse(QPoint(last + 45, discharge - 18), 9, 9);
-    p.drawLine(last + 45, discharge - 9, last + 45, discharge);
-    const QRect building(last + 90, discharge - 100, 70, 110);
+    p.drawEllipse(z.Gauge.center(), 9, 9);
+    p.drawLine(z.Gauge.center().x(), z.Gauge.center().y() + 9, z.Gauge.center().x(), z.Discharge);
     p.setBrush(QColor(230, 220, 200));
-    p.drawRect(building);
+    p.drawRect(z.Building);
     p.setPen(pipe);
-    p.drawLine(building.left() + 10, discharge, building.left() + 10, building.top() + 10);
+    p.drawLine(z.Building.left() + 10, z.Discharge, z.Building.left() + 10, z.Building.top() + 10);
     for (int i = 0; i < 4; ++i) {
-        const int y = building.top() + 15 + kTapPitch * i;
-        p.drawLine(building.left() + 10, y, building.left() + 30, y);
+        const int y = z.Building.top() + 15 + kTapPitch * i;
+        p.drawLine(z.Building.left() + 10, y, z.Building.left() + 30, y);
     }
     // Control box over the collector.
-    const QRect box(o.x() - 20, discharge - 75, 100, 45);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(Qt::yellow));
-    p.drawRect(box);
+    p.drawRect(z.ControlBox);
     if (s.Simulation) {
-        p.drawText(box.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Sterowanie"));
-        p.drawText(box.adjusted(0, 0, 0, -3), Qt::AlignHCenter | Qt::AlignBottom, s.Control);
+        p.drawText(z.ControlBox.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Sterowanie"));
+        p.drawText(z.ControlBox.adjusted(0, 0, 0, -3), Qt::AlignHCenter | Qt::AlignBottom, s.Control);
     }
     p.restore();
 }

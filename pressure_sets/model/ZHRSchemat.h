@@ -18,7 +18,39 @@ struct TZHRSchematState {
 };
 
 TZHRSchematState ZHRSchematState(TZHRZad& task, bool simulation);
-// Origin: the centre of the first pump.
+
+// Where the parts of the schematic stand around its origin, the centre of
+// the first pump. Pump k stands 30 px right of pump k - 1; its suction
+// branch leaves its pipe below the lower valve and runs left to the
+// suction collector, each further pump's branch 10 px higher and reaching
+// 20 px further left, so that the collector rises to the left from the
+// first pump's branch to the last one's, where the pipe to the source
+// leaves it.
+struct TZHRSchematPlaces {
+    QPoint Origin;
+    int Pumps = 3;
+    int Discharge = 0;      // y of the discharge collector
+    QPoint SuctionEnd;      // the suction collector's far end
+    int SourcePipeX = 0;    // x of the pipe up or down to the source
+    QRect Source;           // the source at its level
+    QRect SourceRange;      // where the source may stand, whatever Hzs
+    QRect Kolektor;         // the caption "Kolektor"
+    QRect Gauge;            // the discharge manometer
+    QRect Building;         // the consumer's building
+    QRect ControlBox;
+
+    int PumpX(int k) const;
+    int BranchY(int k) const;      // the level of pump k's suction branch
+    int BranchEndX(int k) const;   // where it meets the collector
+    int PumpRowMiddle() const;
+    int Lowest() const;            // the lowest line of the pumps' side
+    QRect Bounds() const;          // the area the drawing takes
+};
+
+TZHRSchematPlaces ZHRSchematPlaces(QPoint origin, const TZHRSchematState& s);
+// origin, moved right as far as needed for the source to stand room px
+// or more from the left edge.
+QPoint ZHRSchematOrigin(QPoint origin, const TZHRSchematState& s, int room);
 void DrawZHRSchemat(QPainter& p, QPoint origin, const TZHRSchematState& s);
 // The area the drawing takes around origin.
 QRect ZHRSchematBounds(QPoint origin, const TZHRSchematState& s);

@@ -929,6 +929,143 @@ std::pair<int, int> SourceRows(QWidget* view)
     return {first, last};
 }
 
+namespace {
+
+// Where a control of the Zorv "Dane" tab stands against the drawing's parts.
+enum class TBeside { SuctionSide, DischargeSide, Level, AbovePumps, BelowPumps };
+
+bool StandsBeside(const QRect& r, TBeside side, const TZHRSchematPlaces& z)
+{
+    switch (side) {
+    case TBeside::SuctionSide:   // left of the source wherever it stands, about the collector's level
+        return r.right() < z.SourceRange.left() && std::abs(r.center().y() - z.SuctionEnd.y()) <= 50;
+    case TBeside::DischargeSide: // right of the consumer's building, from its top down
+        return r.left() > z.Building.right() && r.left() <= z.Building.right() + 20 && r.top() >= z.Building.top()
+               && r.top() < z.Building.bottom() + 60;
+    case TBeside::Level:         // right of the last pump, at the suction collector
+        return r.left() > z.PumpX(z.Pumps - 1) + 10 && std::abs(r.center().y() - z.SuctionEnd.y()) <= 1;
+    case TBeside::AbovePumps:
+        return r.bottom() < std::min(z.Building.top(), z.ControlBox.top());
+    case TBeside::BelowPumps:
+        return r.top() > z.Lowest();
+    }
+    return false;
+}
+
+// The drawing alone, without the controls on it.
+QImage DrawingUnder(QWidget* view)
+{
+    const QList<QWidget*> controls = view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : controls)
+        w->hide();
+    const QImage image = view->grab().toImage();
+    for (QWidget* w : controls)
+        w->show();
+    return image;
+}
+
+bool AllWhite(const QImage& image, const QRect& r)
+{
+    for (int y = std::max(0, r.top()); y <= std::min(image.height() - 1, r.bottom()); ++y)
+        for (int x = std::max(0, r.left()); x <= std::min(image.width() - 1, r.right()); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// Every control of the Zorv "Dane" tab stands on the drawing beside the part
+// it belongs to, clear of the drawing's lines and of the other controls,
+// each edit behind its caption with its unit; as the chosen set has one,
+// three or twelve pumps, the controls follow the drawing (the suction
+// branches step further left with each pump) and the window shows the whole
+// without scrolling.
+TEST_F(ZHRWindow, ZorvDaneControlsStandOnTheDrawingBesideTheirPartsForEveryPumpCount)
+{
+    TUserScreenSize screen(window);
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    TZHRDaneTab* dane = form->Dane;
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->Szukaj();
+    ASSERT_GT(form->Task()->GetPompaCount(), 0);
+    TZHRPompa* set = form->Task()->GetZHRPompa(0);
+    const struct {
+        const char* name;
+        TBeside side;
+    } controls[] = {
+        {"Ciśnienie Pks", TBeside::SuctionSide},          {"Opory ssania", TBeside::SuctionSide},
+        {"Hzs [m]", TBeside::SuctionSide},                {"Ciśnienie Pkt", TBeside::DischargeSide},
+        {"Opory tłocz.", TBeside::DischargeSide},         {"Rozbiór", TBeside::DischargeSide},
+        {"Hzt [m]", TBeside::DischargeSide},              {"Hz max [m]", TBeside::DischargeSide},
+        {"Poziom 0,00", TBeside::Level},                  {"Wysokość tłoczenia", TBeside::AbovePumps},
+        {"Wysokość podnoszenia", TBeside::AbovePumps},    {"Wysokość ssania", TBeside::BelowPumps},
+        {"Pole pracy układu", TBeside::BelowPumps},
+    };
+    const QList<QPair<QLineEdit*, QString>> captions{
+        {dane->HzsEd, QStringLiteral("Hzs [m]")}, {dane->HztEd, QStringLiteral("Hzt [m]")},
+        {dane->HzMaxEd, QStringLiteral("Hz max [m]")}};
+    const auto find = [dane](const QString& name) -> QWidget* {
+        for (QWidget* w : dane->findChildren<QWidget*>())
+            if (w->objectName() == name || (qobject_cast<QLabel*>(w) && static_cast<QLabel*>(w)->text() == name))
+                return w;
+        return nullptr;
+    };
+    int suctionFromFirstPump[3] = {};
+    const int pumps[] = {0, 1, 12};   // 0: none chosen, the drawing shows three
+    for (int i = 0; i < 3; ++i) {
+        // Chosen on "Wybór sterowania", then "Dane" shown.
+        form->PageControl->setCurrentIndex(2);
+        form->Task()->SetSymPompa(pumps[i] ? set : nullptr);
+        if (pumps[i])
+            set->GetZestCharData()->TotalCount = pumps[i];
+        form->RefreshView();
+        form->PageControl->setCurrentIndex(0);
+        for (int round = 0; round < 3; ++round)   // the layouts, then the window's new size
+            QCoreApplication::processEvents();
+        const TZHRSchematState state = ZHRSchematState(*form->Task(), false);
+        ASSERT_EQ(state.Pumps, pumps[i] ? pumps[i] : 3);
+        const TZHRSchematPlaces z = ZHRSchematPlaces(dane->SchematOrigin(), state);
+        suctionFromFirstPump[i] = dane->ButtonOf(QStringLiteral("Ciśnienie Pks"))->x() - z.PumpX(0);
+        EXPECT_TRUE(dane->Schemat->rect().contains(z.Bounds())) << state.Pumps;
+        EXPECT_TRUE(dane->rect().contains(dane->Schemat->geometry())) << state.Pumps;
+        const QImage drawing = DrawingUnder(dane->Schemat);
+        QList<QRect> taken;
+        for (const auto& c : controls) {
+            const QString name = QString::fromUtf8(c.name);
+            QWidget* w = find(name);
+            ASSERT_NE(w, nullptr) << c.name;
+            const QRect r = w->geometry();
+            EXPECT_EQ(w->parentWidget(), dane->Schemat) << c.name;
+            EXPECT_TRUE(w->isVisible()) << c.name;
+            EXPECT_TRUE(dane->Schemat->rect().contains(r)) << c.name << ' ' << state.Pumps;
+            EXPECT_TRUE(StandsBeside(r, c.side, z)) << c.name << ' ' << state.Pumps;
+            EXPECT_TRUE(AllWhite(drawing, r.adjusted(-2, -2, 2, 2))) << c.name << " over a line, " << state.Pumps;
+            for (const QRect& other : std::as_const(taken))
+                EXPECT_FALSE(other.intersects(r)) << c.name << ' ' << state.Pumps;
+            taken << r;
+        }
+        for (const auto& [edit, caption] : captions) {
+            auto* label = qobject_cast<QLabel*>(find(caption));
+            ASSERT_NE(label, nullptr) << caption.toStdString();
+            EXPECT_EQ(label->buddy(), edit);
+            EXPECT_EQ(label->geometry().center().y(), edit->geometry().center().y()) << caption.toStdString();
+            EXPECT_LE(label->geometry().right(), edit->x()) << caption.toStdString();
+            EXPECT_GE(label->geometry().right(), edit->x() - 8) << caption.toStdString();
+            const QRect r = edit->geometry();
+            EXPECT_EQ(edit->parentWidget(), dane->Schemat) << caption.toStdString();
+            EXPECT_TRUE(dane->Schemat->rect().contains(r)) << caption.toStdString() << ' ' << state.Pumps;
+            EXPECT_TRUE(AllWhite(drawing, r.adjusted(-2, -2, 2, 2))) << caption.toStdString() << " over a line";
+            for (const QRect& other : std::as_const(taken))
+                EXPECT_FALSE(other.intersects(r)) << caption.toStdString() << ' ' << state.Pumps;
+            taken << r;
+        }
+    }
+    EXPECT_EQ(suctionFromFirstPump[0] - suctionFromFirstPump[1], -40) << "one pump: two branches fewer";
+    EXPECT_EQ(suctionFromFirstPump[0] - suctionFromFirstPump[2], 180) << "twelve pumps: nine branches more";
+}
+
 // A typed Hzs moves the source: on a line rising 90 px above the suction
 // collector, across the collector, hanging from a line 50 px below it.
 TEST_F(ZHRWindow, VelmDaneMovesTheSuctionSourceWithHzs)

@@ -3,6 +3,8 @@
 #include "card/CardData.h"
 #include "hydraulics/KopZadU.h"
 #include "NumberEdit.h"
+#include "WholeText.h"
+#include "WindowPlace.h"
 #include "ZHRUi.h"
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
@@ -11,11 +13,10 @@
 #include "ZHRZad.h"
 #include "ZHRZadForm.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,7 +37,7 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form, bool grouped) : QWidget(form), form_
     Editors.resize(kEditorButtons.size());
     Schemat = new TZHRSchematView(QSize(560, 460), [this](QPainter& p, const QRect&) {
         if (form_->Task())
-            DrawZHRSchemat(p, QPoint(210, 280), ZHRSchematState(*form_->Task(), false));
+            DrawZHRSchemat(p, origin_, ZHRSchematState(*form_->Task(), false));
     }, this);
     HzsEd = new QLineEdit(this);
     HztEd = new QLineEdit(this);
@@ -66,32 +67,143 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form, bool grouped) : QWidget(form), form_
         Button(caption, [this, caption] { OpenEditor(caption); });
     Button(QStringLiteral("Pole pracy układu"), [this] { OpenPolePracy(); });
     if (grouped)
-        ArrangeInGroups();
+        ArrangeOnSchematic();
 }
 
-void TZHRDaneTab::ArrangeInGroups()
+// The controls stand on the drawing, each beside the part it belongs to,
+// and follow it when the pump count changes.
+void TZHRDaneTab::ArrangeOnSchematic()
 {
-    auto* heights = new QGroupBox(QStringLiteral("Wysokości geometryczne"), this);
-    auto* grid = new QGridLayout(heights);
-    const QList<QPair<QLabel*, QLineEdit*>> rows{{HzsLab, HzsEd}, {HztLab, HztEd}, {HzMaxLab, HzMaxEd}};
-    for (int r = 0; r < rows.size(); ++r) {
-        grid->addWidget(rows[r].first, r, 0);
-        grid->addWidget(rows[r].second, r, 1);
-    }
-    grid->addWidget(PoziomLab, 3, 0, 1, 2);
-
-    auto* buttons = new QGroupBox(QStringLiteral("Dane układu"), this);
-    auto* column = new QVBoxLayout(buttons);
+    for (QWidget* w : std::initializer_list<QWidget*>{HzsEd, HztEd, HzMaxEd, HzsLab, HztLab, HzMaxLab, PoziomLab})
+        w->setParent(Schemat);
     for (QPushButton* b : std::as_const(buttons_))
-        column->addWidget(b);
-    column->addStretch();
+        b->setParent(Schemat);
+    HzsLab->setBuddy(HzsEd);
+    HztLab->setBuddy(HztEd);
+    HzMaxLab->setBuddy(HzMaxEd);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Schemat);
+    PlaceOnSchematic();
+}
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(heights);
-    left->addWidget(buttons, 1);
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addWidget(Schemat, 1);
+namespace {
+
+constexpr int kOnDrawingMargin = 8;   // px from the paint box's edge
+constexpr int kOnDrawingGap = 6;      // px between controls and from the drawing's lines
+
+// A label and its edit on one row from x; the row's width.
+int PlaceEditRow(QLabel* label, QLineEdit* edit, int x, int y)
+{
+    const int h = edit->sizeHint().height();
+    label->setGeometry(x, y, label->sizeHint().width(), h);
+    edit->setGeometry(x + label->width() + kOnDrawingGap / 2, y, edit->width(), h);
+    return label->width() + kOnDrawingGap / 2 + edit->width();
+}
+
+int EditRowWidth(QLabel* label, QLineEdit* edit)
+{
+    return label->sizeHint().width() + kOnDrawingGap / 2 + edit->width();
+}
+
+void PlaceButton(QPushButton* b, int x, int y) { b->setGeometry(x, y, b->sizeHint().width(), b->sizeHint().height()); }
+
+// Buttons side by side, the row centred on x; its rectangle.
+QRect PlaceButtonRow(const QList<QPushButton*>& row, int centreX, int y)
+{
+    int width = -kOnDrawingGap;
+    for (QPushButton* b : row)
+        width += b->sizeHint().width() + kOnDrawingGap;
+    int x = centreX - width / 2;
+    for (QPushButton* b : row) {
+        PlaceButton(b, x, y);
+        x += b->width() + kOnDrawingGap;
+    }
+    return QRect(centreX - width / 2, y, width, row.first()->height());
+}
+
+} // namespace
+
+void TZHRDaneTab::PlaceOnSchematic()
+{
+    const TZHRSchematState state = form_->Task() ? ZHRSchematState(*form_->Task(), false) : TZHRSchematState{};
+    for (QLineEdit* e : {HzsEd, HztEd, HzMaxEd})
+        e->resize(EditWidthFor(e, Fixed2(-999.99)), e->sizeHint().height());
+    const int suctionW = std::max({ButtonOf(QStringLiteral("Ciśnienie Pks"))->sizeHint().width(),
+                                   ButtonOf(QStringLiteral("Opory ssania"))->sizeHint().width(),
+                                   EditRowWidth(HzsLab, HzsEd)});
+    origin_ = ZHRSchematOrigin(QPoint(210, 280), state, kOnDrawingMargin + suctionW + 2 * kOnDrawingGap);
+    const TZHRSchematPlaces z = ZHRSchematPlaces(origin_, state);
+    QRect used = z.Bounds() | PlaceSuctionSide(z, suctionW) | PlaceDischargeSide(z) | PlaceAroundPumps(z);
+    // Taller buttons than the drawing leaves room for above it: all go down.
+    const QPoint shift(0, std::max(0, kOnDrawingMargin - used.top()));
+    if (!shift.isNull()) {
+        origin_ += shift;
+        for (QWidget* w : Schemat->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            w->move(w->pos() + shift);
+        used.translate(shift);
+    }
+    Schemat->setMinimumSize(used.right() + kOnDrawingMargin, used.bottom() + kOnDrawingMargin);
+    Schemat->update();
+    // The window grows to show the drawing of more pumps whole, once the
+    // layouts have taken its new size.
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { FitPagesLater(this); });
+}
+
+// Left of the source, whatever its level, about the collector's level: the
+// suction side's pressure, its pipeline and Hzs.
+QRect TZHRDaneTab::PlaceSuctionSide(const TZHRSchematPlaces& z, int width)
+{
+    QPushButton* pks = ButtonOf(QStringLiteral("Ciśnienie Pks"));
+    const int rowH = pks->sizeHint().height() + kOnDrawingGap;
+    const int x = z.SourceRange.left() - 2 * kOnDrawingGap - width;
+    const int y = z.SuctionEnd.y() - (3 * rowH - kOnDrawingGap) / 2;
+    PlaceButton(pks, x, y);
+    PlaceButton(ButtonOf(QStringLiteral("Opory ssania")), x, y + rowH);
+    PlaceEditRow(HzsLab, HzsEd, x, y + 2 * rowH);
+    return QRect(QPoint(x, y), HzsEd->geometry().bottomRight());
+}
+
+// Right of the consumer's building, from its top: the discharge side's
+// pressure, its pipeline, the flow drawn off and the heights; the level the
+// heights count from right of the last pump, at the collector.
+QRect TZHRDaneTab::PlaceDischargeSide(const TZHRSchematPlaces& z)
+{
+    const int x = z.Building.right() + 2 * kOnDrawingGap;
+    int y = z.Building.top(), right = x;
+    for (const QString& caption :
+         {QStringLiteral("Ciśnienie Pkt"), QStringLiteral("Opory tłocz."), QStringLiteral("Rozbiór")}) {
+        QPushButton* b = ButtonOf(caption);
+        PlaceButton(b, x, y);
+        right = std::max(right, b->geometry().right());
+        y += b->height() + kOnDrawingGap;
+    }
+    right = std::max(right, x + PlaceEditRow(HztLab, HztEd, x, y));
+    y += HztEd->height() + kOnDrawingGap;
+    right = std::max(right, x + PlaceEditRow(HzMaxLab, HzMaxEd, x, y));
+    const QSize poziom = PoziomLab->sizeHint();
+    PoziomLab->setGeometry(z.PumpX(z.Pumps - 1) + 2 * kOnDrawingGap, z.SuctionEnd.y() - poziom.height() / 2,
+                           poziom.width(), poziom.height());
+    return QRect(QPoint(x, z.Building.top()), QPoint(right, HzMaxEd->geometry().bottom()));
+}
+
+// Centred on the pump row: the discharge heads above the building and the
+// control box, the suction head and the working field below the branches
+// (below the source too where the row would reach its pipe).
+QRect TZHRDaneTab::PlaceAroundPumps(const TZHRSchematPlaces& z)
+{
+    const QList<QPushButton*> aboveRow{ButtonOf(QStringLiteral("Wysokość tłoczenia")),
+                                       ButtonOf(QStringLiteral("Wysokość podnoszenia"))};
+    const int aboveH = aboveRow.first()->sizeHint().height() + kOnDrawingGap;
+    const int aboveY = std::min(z.Building.top(), z.ControlBox.top()) - aboveH;
+    const QRect above = PlaceButtonRow(aboveRow, z.PumpRowMiddle(), aboveY);
+    const QList<QPushButton*> belowRow{ButtonOf(QStringLiteral("Wysokość ssania")),
+                                       ButtonOf(QStringLiteral("Pole pracy układu"))};
+    QRect below = PlaceButtonRow(belowRow, z.PumpRowMiddle(), z.Lowest() + 2 * kOnDrawingGap);
+    if (below.left() <= z.SourcePipeX + kOnDrawingGap)
+        below = PlaceButtonRow(belowRow, z.PumpRowMiddle(), z.SourceRange.bottom() + 2 * kOnDrawingGap);
+    return above | below;
 }
 
 QPushButton* TZHRDaneTab::ButtonOf(const QString& caption) const

@@ -1,7 +1,7 @@
 #pragma once
-// Tab "Dane": the installation's schematic with the geodetic heights, and
+// Tab "Dane": the installation's schematic with the geodetic heights and
 // the buttons that open the pipelines, the hourly editors and the working
-// field.
+// field, each placed on the drawing beside the part it belongs to.
 #include "ZHRPkForm.h"
 #include "ZHRPolePracyForm.h"
 
@@ -15,6 +15,7 @@ class TZHRPkForm;
 class TZHRPolePracyForm;
 class TZHRSchematView;
 class TZHRZadForm;
+struct TZHRSchematPlaces;
 
 class TZHRDaneTab : public QWidget {
     Q_OBJECT
@@ -37,6 +38,8 @@ public:
     QLabel* PoziomLab;
     // The tab's buttons by caption.
     QPushButton* ButtonOf(const QString& caption) const;
+    // Where the first pump's centre stands on the drawing.
+    QPoint SchematOrigin() const { return origin_; }
     TZHRSchematView* Schemat;
     QList<QPointer<TZHRPkForm>> Editors;   // one per editor button, in button order
     QPointer<TZHRPolePracyForm> PolePracy;
@@ -46,15 +49,21 @@ protected:
     TZHRDaneTab(TZHRZadForm* form, bool grouped);
     // After a refresh and a new Hzs: a window that places the controls
     // moves them with the heights.
-    virtual void HeightsChanged() {}
+    virtual void HeightsChanged() { PlaceOnSchematic(); }
 
     TZHRZadForm* form_;
 
 private:
-    void ArrangeInGroups();
+    void ArrangeOnSchematic();
+    void PlaceOnSchematic();
+    // Each places its controls and gives the area they take.
+    QRect PlaceSuctionSide(const TZHRSchematPlaces& z, int width);
+    QRect PlaceDischargeSide(const TZHRSchematPlaces& z);
+    QRect PlaceAroundPumps(const TZHRSchematPlaces& z);
     QPushButton* Button(const QString& caption, const std::function<void()>& action);
     void OpenKop(bool suction);
     void HeightEdited(QLineEdit* edit, bool suction);
 
     QList<QPushButton*> buttons_;
+    QPoint origin_{210, 280};   // the first pump's centre on the drawing
 };

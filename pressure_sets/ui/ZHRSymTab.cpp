@@ -68,8 +68,10 @@ bool ZHRControlCalculated(TZHRZad* task)
 TZHRSymTab::TZHRSymTab(TZHRZadForm* form) : QWidget(form), form_(form)
 {
     Schemat = new TZHRSchematView(QSize(560, 400), [this](QPainter& p, const QRect&) {
-        if (form_->Task())
-            DrawZHRSchemat(p, QPoint(210, 220), ZHRSchematState(*form_->Task(), true));
+        if (!form_->Task())
+            return;
+        const TZHRSchematState state = ZHRSchematState(*form_->Task(), true);
+        DrawZHRSchemat(p, ZHRSchematOrigin(QPoint(210, 220), state, 10), state);
     }, this);
     ZegarLab = new QLabel(QStringLiteral("00:00"), this);
     QFont big = ZegarLab->font();

@@ -150,12 +150,13 @@ TRaportZHR* TZHRZadForm::CreateRaport()
 {
     return new TRaportZHR(this, Task(), QStringLiteral("ZADANIE: Zestaw Hydroforowy-ZORV"), [this](QPainter& p, const QRect& area) {
         const TZHRSchematState state = ZHRSchematState(*Task(), true);
-        const QRect bounds = ZHRSchematBounds(QPoint(210, 220), state);
+        const QPoint origin = ZHRSchematOrigin(QPoint(210, 220), state, 10);
+        const QRect bounds = ZHRSchematBounds(origin, state);
         p.save();
         p.translate(area.topLeft());
         const double scale = std::min(double(area.width()) / bounds.right(), double(area.height()) / bounds.bottom());
         p.scale(scale, scale);
-        DrawZHRSchemat(p, QPoint(210, 220), state);
+        DrawZHRSchemat(p, origin, state);
         p.restore();
     });
 }
