@@ -1115,6 +1115,15 @@ TEST_F(WindowLayout, SedvOpensAtItsOwnSizeOrTheLeastThatShowsItWhole)
 // their spacers), with every page whole, its warnings shown too.
 TEST_F(WindowLayout, PelvOpensAtItsOwnSizeWithEveryPageWhole)
 {
+    // On the offscreen platform the first MDI frame of a run, before it is
+    // shown, takes its title bar for 14 pixels lower than it is, and its
+    // window opens that much shorter; a window opened and closed before
+    // settles the frame's measure, as on a screen.
+    if (auto* before = StationFromMenu<TPPS_SedvForm>(window, "Przepompownia SEDRIN")) {
+        before->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+        before->close();
+        QCoreApplication::processEvents();
+    }
     auto* form = StationFromMenu<TPPS_PelvForm>(window, "Przepompownia PELVON");
     ASSERT_NE(form, nullptr);
     QCoreApplication::processEvents();

@@ -6,6 +6,8 @@
 #include "StationResults.h"
 #include "PPS_PelvRapU.h"
 #include "FloatDigits.h"
+#include "SysUtils.h"
+#include "WholeText.h"
 
 #include <cmath>
 
@@ -137,6 +139,10 @@ QWidget* TPPS_PelvForm::BuildExtra()
     shown(EditPionIlosc, "EditPionIlosc", 2, "Liczba pracujących pionów", "[ m - szt.]");
     shown(EditPionPred, "EditPionPred", 3, "", "[ m/s ]");
     shown(EditPionOpor, "EditPionOpor", 4, "", "[ m ]");
+    // The riser's velocity and loss whole up to five places before the
+    // decimal separator (the flows a user may type reach that far).
+    for (QLineEdit* e : {EditPionPred, EditPionOpor})
+        e->setMinimumWidth(EditWidthFor(e, FormatFloat(QStringLiteral("0.00"), 99999.99)));
     // The third inflow is a row of "Dopływ", under the other two.
     CheckBoxGor3 = new QCheckBox(QStringLiteral("Górny 3"));
     CheckBoxGor3->setObjectName(QStringLiteral("CheckBoxGor3"));
