@@ -97,7 +97,7 @@ TEST_F(KeptValues, ARefusedEntryInATabsFirstEditBringsBackTheValueTheTaskHolds)
         }
         EXPECT_EQ(first->text(), Decimal("0.00", 0.8));
         TModalAnswers none({});
-        ClickTabAsUser(Tabs(form), Tabs(form)->tabText(0));
+        ClickTabAsUser(Tabs(form), TabCaption(Tabs(form), 0));
         EXPECT_EQ(none.Messages, QStringList());
         EXPECT_NEAR(task->property("QMinTol").toDouble(), 0.8, 1e-9);
         CloseTaskWindows(window);
@@ -181,13 +181,13 @@ TEST_F(KeptValues, ShowingTheOptionsTabChangesNoValueTheUserDidNotRetype)
         form->RefreshView();
         ClickTabAsUser(Tabs(form), QStringLiteral("Opcje zadania"));
         EXPECT_EQ(form->findChild<QLineEdit*>(QStringLiteral("EKosztJednostkowy"))->text(), Decimal("0.0", 0.45));
-        ClickTabAsUser(Tabs(form), Tabs(form)->tabText(0));
+        ClickTabAsUser(Tabs(form), TabCaption(Tabs(form), 0));
         EXPECT_NEAR(task->property("K_energii").toDouble(), 0.45, 1e-9);
         EXPECT_NEAR(task->property("QMinTol").toDouble(), 0.805, 1e-9);
         // A value the user retypes is taken as typed.
         ClickTabAsUser(Tabs(form), QStringLiteral("Opcje zadania"));
         TypeAsUser(form->findChild<QLineEdit*>(QStringLiteral("EKosztJednostkowy")), Decimal("0.00", 0.65));
-        ClickTabAsUser(Tabs(form), Tabs(form)->tabText(0));
+        ClickTabAsUser(Tabs(form), TabCaption(Tabs(form), 0));
         EXPECT_NEAR(task->property("K_energii").toDouble(), 0.65, 1e-9);
         CloseTaskWindows(window);
     }

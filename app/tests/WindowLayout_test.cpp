@@ -1128,6 +1128,40 @@ TEST_F(WindowLayout, SedvOpensAtItsOwnSizeOrTheLeastThatShowsItWhole)
     ExpectNoFaults();
 }
 
+// Guards the mend: Pelv opened at what its data page would like to have
+// (about 1020 x 650, taller than a laptop's work area), and narrowed to its
+// own width it cut about fifteen controls of "Dane". It opens at its own
+// 781 x 572, as wide as its five status panels need (150 pixels each and
+// their spacers), with every page whole, its warnings shown too.
+TEST_F(WindowLayout, PelvOpensAtItsOwnSizeWithEveryPageWhole)
+{
+    // On the offscreen platform the first MDI frame of a run, before it is
+    // shown, takes its title bar for 14 pixels lower than it is, and its
+    // window opens that much shorter; a window opened and closed before
+    // settles the frame's measure, as on a screen.
+    if (auto* before = StationFromMenu<TPPS_SedvForm>(window, "Przepompownia SEDRIN")) {
+        before->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+        before->close();
+        QCoreApplication::processEvents();
+    }
+    auto* form = StationFromMenu<TPPS_PelvForm>(window, "Przepompownia PELVON");
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->size(), QSize(std::max(781, form->StatusBar->minimumSizeHint().width()), 572));
+    EXPECT_LE(form->StatusBar->minimumSizeHint().width(), 5 * (150 + 6) + 6);
+    faults += LayoutFaultsOfAllPages(form, form->windowTitle());
+    // The data tab's warnings, each shown where it stands.
+    for (QWidget* warning : std::initializer_list<QWidget*>{form->labZaMalaSrednicaZb, form->LabOstrzSrednic,
+                                                             form->ZamarzLabel, form->ZamarzEdit, form->H_TN_Label,
+                                                             form->H_TN_Edit})
+        warning->show();
+    faults += LayoutFaults(form, form->windowTitle() + QStringLiteral(" (ostrzeżenia)"));
+    form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    form->close();
+    QCoreApplication::processEvents();
+    ExpectNoFaults();
+}
+
 TEST_F(WindowLayout, EveryWindowReachedInsideAnother)
 {
     for (const TTakenRoad& road : InnerRoads())

@@ -7,17 +7,26 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+// The box of the pixels where two pictures of one size differ: the ink of
+// what one has and the other lacks.
+inline QRect DifferingBox(const QImage& one, const QImage& other)
+{
+    const QImage a = one.convertToFormat(QImage::Format_RGB32);
+    const QImage b = other.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
 // True when the text's box, one pixel wider on each side, holds ink the
 // picture has without the text.
 inline bool TextMeetsOtherInk(const QImage& withText, const QImage& withoutText)
 {
-    const QImage a = withText.convertToFormat(QImage::Format_RGB32);
     const QImage b = withoutText.convertToFormat(QImage::Format_RGB32);
-    QRect text;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                text |= QRect(x, y, 1, 1);
+    const QRect text = DifferingBox(withText, b);
     const QRgb paper = qRgb(255, 255, 255);
     const QRect box = text.adjusted(-1, -1, 1, 1) & b.rect();
     for (int y = box.top(); y <= box.bottom(); ++y)

@@ -142,11 +142,17 @@ void TypeAsUser(QLineEdit* edit, const QString& text, bool leave)
     QCoreApplication::processEvents();
 }
 
+QString TabCaption(QTabWidget* tabs, int index)
+{
+    const QString text = tabs->tabText(index).remove(u'&');
+    return text.isEmpty() ? tabs->tabBar()->accessibleTabName(index) : text;
+}
+
 void ClickTabAsUser(QTabWidget* tabs, const QString& caption)
 {
     QTabBar* bar = tabs->tabBar();
     for (int i = 0; i < bar->count(); ++i)
-        if (bar->tabText(i).remove(u'&') == caption) {
+        if (TabCaption(tabs, i) == caption) {
             QWidget* top = bar->window();
             QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, bar->mapTo(top, bar->tabRect(i).center()));
             QCoreApplication::processEvents();

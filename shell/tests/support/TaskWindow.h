@@ -36,8 +36,12 @@ void TypeInto(QLineEdit* edit, const QString& text);
 // the edit's window: as a user's hand gives them, nothing focused or
 // activated for the user.
 void TypeAsUser(QLineEdit* edit, const QString& text, bool leave = true);
-// Clicks the tab of that caption, as the window system's event reaching
-// the tab bar's window.
+// The tab's name as a user sees it or a screen reader says it: its caption
+// without the mnemonic, or, for a tab that shows a picture, its accessible
+// name.
+QString TabCaption(QTabWidget* tabs, int index);
+// Clicks the tab of that caption (TabCaption), as the window system's event
+// reaching the tab bar's window.
 void ClickTabAsUser(QTabWidget* tabs, const QString& caption);
 // Keys typed into whatever has the focus in widget's window, each as the
 // window system's event; then Tab when leave is set.

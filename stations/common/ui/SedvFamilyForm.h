@@ -181,7 +181,8 @@ public:
     QPushButton* WlaczKOP;
     QPushButton* SBKat;
     TDataSketchBox* TloDaneKvz;
-    QGridLayout* DaneGrid;
+    QGridLayout* DaneGrid; // the edits: two columns of labels and values
+    QVBoxLayout *DaneLeft, *DaneRight; // the data tab's two columns
     QGridLayout* DoplywGrid; // "Dopływ": a row per inflow
     QLabel *TypZbiornika, *LabLiPomp, *LabVRet, *LabZbHdopl, *LabZbHalarm, *LabZbHret, *LabZbHmin, *LabZbHZb,
         *LabMasaZb, *LKomunikatHZB, *LKolizja1, *LKolizja2, *LKolizjaT;
@@ -250,10 +251,9 @@ private:
         return e;
     }
 
-    // A warning's value under the other edits, its hint said before it, on
-    // a line of its own across the page: shown, its long hint moves no
-    // column of the edits above.
-    QLineEdit* AddWarning(int row, const char* name, const char* hint, QLabel*& label)
+    // A warning's value under the sketch, its hint said before it, on a
+    // line of its own: shown, it moves none of the edits above.
+    QLineEdit* AddWarning(const char* name, const char* hint, QLabel*& label)
     {
         auto* e = new QLineEdit;
         e->setObjectName(QLatin1String(name));
@@ -263,11 +263,11 @@ private:
         l->setStyleSheet(QStringLiteral("color: red;"));
         l->setBuddy(e);
         label = l;
+        l->setWordWrap(true);
         auto* line = new QHBoxLayout;
-        line->addWidget(l);
+        line->addWidget(l, 1);
         line->addWidget(e);
-        line->addStretch(1);
-        DaneGrid->addLayout(line, row, 0, 1, 7);
+        DaneRight->addLayout(line);
         return e;
     }
 
@@ -279,9 +279,19 @@ private:
 
     QWidget* BuildDane() override
     {
+        // The edits in a column of their own on the left; the tank, the
+        // inflows and the sketch on the right. Neither column's rows set
+        // the other's heights.
         auto* page = new QWidget;
-        DaneGrid = new QGridLayout(page);
+        auto* columns = new QHBoxLayout(page);
+        DaneLeft = new QVBoxLayout;
+        DaneGrid = new QGridLayout;
         DaneGrid->setVerticalSpacing(4); // the page whole on a 768 px high screen
+        DaneLeft->addLayout(DaneGrid);
+        DaneLeft->addStretch(1);
+        DaneRight = new QVBoxLayout;
+        columns->addLayout(DaneLeft);
+        columns->addLayout(DaneRight, 1);
         int row = 0, col = 0;
         Qs = AddEdit(row, col, "Qs", "Qs [m3/h]", "Maksymalny godzinowy dopływ ścieków");
         HZbior = AddEdit(row, col, "HZbior", "HZbior [m]", "Wysokość zbiornika");
@@ -308,11 +318,6 @@ private:
             l->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
         HstEdit = AddEdit(row, col, "HstEdit", "Hst [m] =", "Wysokość strat ciśnienia na tloczeniu");
         Hg = AddEdit(row, col, "Hg", "Hg [m]=", "Geometryczna wysokość podnoszenia");
-        ZamarzEdit = AddWarning(14, "ZamarzEdit", "Rurocoąg tłoczny powyżej głębokości zamarzania", ZamarzLabel);
-        H_TN_Edit = AddWarning(15, "H_TN_Edit", "Za mała różnica poziomów rurociągu tłocznego i dopływowego",
-                               H_TN_Label);
-        for (QLineEdit* e : {HZbior, Hw, HstEdit, Hg, ZamarzEdit, H_TN_Edit})
-            e->setReadOnly(true);
         ComboDrd = new QComboBox;
         ComboDrd->setObjectName(QStringLiteral("ComboDrd"));
         ComboDrd->addItems(StationForm::kDrd);
@@ -325,14 +330,17 @@ private:
         DaneGrid->addWidget(ComboDrd, 12, 1);
         DaneGrid->addWidget(new QLabel(QStringLiteral("Drt [mm]")), 12, 2);
         DaneGrid->addWidget(ComboDrt, 12, 3);
+        // The tank's name, the discharge pipeline and the version on one line.
         NazwaZbiornika = new QLabel;
         NazwaZbiornika->setObjectName(QStringLiteral("NazwaZbiornika"));
         NazwaZbiornika->setFrameShape(QFrame::Panel);
-        DaneGrid->addWidget(NazwaZbiornika, 0, 4, 1, 2);
-        DaneGrid->addWidget(BuildDoplyw(), 1, 4, 4, 2);
         WlaczKOP = new QPushButton(QStringLiteral("OPORY"));
-        DaneGrid->addWidget(WlaczKOP, 5, 4);
-        DaneGrid->addWidget(new QLabel(VersionText()), 5, 5);
+        auto* top = new QHBoxLayout;
+        top->addWidget(NazwaZbiornika, 1);
+        top->addWidget(WlaczKOP);
+        top->addWidget(new QLabel(VersionText()));
+        DaneRight->addLayout(top);
+        DaneRight->addWidget(BuildDoplyw());
         TloDaneKvz = new TDataSketchBox;
         TloDaneKvz->OnTankClick = [this] {
             if (GetTask() && !GetTask()->AutomatycznyDoborZbiornika) {
@@ -340,9 +348,11 @@ private:
                 RefreshView();
             }
         };
-        DaneGrid->addWidget(TloDaneKvz, 6, 4, 8, 2);
-        DaneGrid->setRowStretch(16, 1);
-        DaneGrid->setColumnStretch(6, 1);
+        DaneRight->addWidget(TloDaneKvz, 1);
+        ZamarzEdit = AddWarning("ZamarzEdit", "Rurocoąg tłoczny powyżej głębokości zamarzania", ZamarzLabel);
+        H_TN_Edit = AddWarning("H_TN_Edit", "Za mała różnica poziomów rurociągu tłocznego i dopływowego", H_TN_Label);
+        for (QLineEdit* e : {HZbior, Hw, HstEdit, Hg, ZamarzEdit, H_TN_Edit})
+            e->setReadOnly(true);
         BindDane();
         return page;
     }

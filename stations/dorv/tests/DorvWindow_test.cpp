@@ -3,6 +3,8 @@
 // can be shown, the search finds pumps, a chosen pump fills the results,
 // untouched edits change nothing and a cancelled close keeps the window.
 #include "DorvDataTab.h"
+#include "DorvTabPictures.h"
+#include "TextInk.h"
 #include "DorvWindow.h"
 #include "DorvResultsTab.h"
 #include "PP_PompyZnalezFormU.h"
@@ -187,6 +189,82 @@ TEST_F(DorvWindow, StatusPanelsShowTheirTextsWholeAtTheirDesignedWidthsOrWider)
             EXPECT_GE(panel->width(), std::max(designed[i], text));
             EXPECT_LE(panel->width(), std::max(designed[i], text + 8));
         }
+    }
+}
+
+namespace {
+
+// Whether the picture lies whole, pixel for pixel, somewhere inside the
+// rectangle of the image.
+bool HoldsWhole(const QImage& image, const QRect& within, const QImage& picture)
+{
+    for (int y = within.top(); y + picture.height() <= within.bottom() + 1; ++y)
+        for (int x = within.left(); x + picture.width() <= within.right() + 1; ++x)
+            if (image.copy(x, y, picture.width(), picture.height()) == picture)
+                return true;
+    return false;
+}
+
+} // namespace
+
+// The tabs carry no caption: each shows, on sky blue, its 80 x 35 picture
+// of an icon and its name, whole and apart from the icon, in type still
+// read at a glance; screen readers and tests know each tab by its name.
+TEST_F(DorvWindow, TabsShowPicturesOfTheirIconsAndNamesWithoutCaptions)
+{
+    const struct {
+        const char* name;
+        TDorvTabIcon icon;
+        int lines;
+    } tabs[] = {{"Dane", TDorvTabIcon::Dane, 1},
+                {"Zbiornik", TDorvTabIcon::Zbiornik, 1},
+                {"Dobór pompy", TDorvTabIcon::DoborPompy, 2},
+                {"Symulacja pracy", TDorvTabIcon::Symulacja, 2},
+                {"Liczba włączeń", TDorvTabIcon::LiczbaWlaczen, 2},
+                {"Wyniki", TDorvTabIcon::Wyniki, 1},
+                {"Raport 1", TDorvTabIcon::Raport, 1},
+                {"Raport 2", TDorvTabIcon::Raport, 1},
+                {"Komunikaty", TDorvTabIcon::Komunikaty, 1},
+                {"Opcje zadania", TDorvTabIcon::Opcje, 2}};
+    QTabWidget* pages = form->PageControl1;
+    ASSERT_EQ(pages->count(), int(std::size(tabs)));
+    EXPECT_EQ(pages->iconSize(), QSize(80, 35));
+    // Every tab shown, as with a pump chosen, at the window's own width.
+    for (int i = 0; i < pages->count(); ++i)
+        pages->setTabVisible(i, true);
+    TUserScreenSize screen(window);
+    form->Frame()->resize(1014, 675);
+    QCoreApplication::processEvents();
+    const QImage bar = pages->tabBar()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QList<QImage> icons;
+    for (int i = 0; i < pages->count(); ++i) {
+        const QString name = QString::fromUtf8(tabs[i].name);
+        SCOPED_TRACE(tabs[i].name);
+        EXPECT_EQ(pages->tabText(i), QString());
+        EXPECT_EQ(pages->tabBar()->accessibleTabName(i), name);
+        EXPECT_EQ(TabCaption(pages, i), name);
+        const QImage picture = pages->tabIcon(i).pixmap(QSize(80, 35)).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(picture.size(), QSize(80, 35));
+        EXPECT_EQ(picture, DorvTabPicture(tabs[i].icon, name, pages->font()).toImage().convertToFormat(QImage::Format_RGB32));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(79, 0), QPoint(0, 34), QPoint(79, 34)})
+            EXPECT_EQ(QColor(picture.pixel(corner)), QColor(166, 202, 240));
+        // The name's ink inside the picture, right of the icon's, tall
+        // enough to read, on as many lines as it takes.
+        const QImage unnamed = DorvTabPicture(tabs[i].icon, QString(), pages->font()).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage sky(picture.size(), QImage::Format_RGB32);
+        sky.fill(QColor(166, 202, 240));
+        const QRect icon = DifferingBox(unnamed, sky), text = DifferingBox(picture, unnamed);
+        EXPECT_FALSE(icon.isEmpty());
+        EXPECT_TRUE(QRect(1, 1, 78, 33).contains(text)) << text.x() << "," << text.y() << " " << text.width() << "x" << text.height();
+        EXPECT_GT(text.left(), icon.right() + 1);
+        EXPECT_GE(text.height(), tabs[i].lines == 1 ? 7 : 17);
+        EXPECT_LE(text.height(), tabs[i].lines == 1 ? 16 : 33);
+        // The icons tell the tabs apart, the two reports aside.
+        if (i != 7)
+            EXPECT_FALSE(icons.contains(unnamed.copy(icon)));
+        icons << unnamed.copy(icon);
+        // The tab shows its picture whole.
+        EXPECT_TRUE(HoldsWhole(bar, pages->tabBar()->tabRect(i), picture));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "DorvReportTabs.h"
 #include "DorvResultsTab.h"
 #include "DorvStartsTab.h"
+#include "DorvTabPictures.h"
 #include "DorvTankTab.h"
 #include "DorventSymulacja.h"
 #include "StationFormParts.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -43,8 +45,20 @@ namespace {
 
 const TZadFormRegistration<TPPS_DorvZad, TDaneDorvent> registerDorvForm;
 
-const char* const kTabNames[] = {"Dane",   "Zbiornik", "Dobór pompy", "Symulacja pracy", "Liczba włączeń",
-                                 "Wyniki", "Raport 1", "Raport 2",    "Komunikaty",      "Opcje zadania"};
+// Each tab's name, said in its picture and to screen readers, and its icon.
+const struct {
+    const char* name;
+    TDorvTabIcon icon;
+} kTabs[] = {{"Dane", TDorvTabIcon::Dane},
+             {"Zbiornik", TDorvTabIcon::Zbiornik},
+             {"Dobór pompy", TDorvTabIcon::DoborPompy},
+             {"Symulacja pracy", TDorvTabIcon::Symulacja},
+             {"Liczba włączeń", TDorvTabIcon::LiczbaWlaczen},
+             {"Wyniki", TDorvTabIcon::Wyniki},
+             {"Raport 1", TDorvTabIcon::Raport},
+             {"Raport 2", TDorvTabIcon::Raport},
+             {"Komunikaty", TDorvTabIcon::Komunikaty},
+             {"Opcje zadania", TDorvTabIcon::Opcje}};
 
 const char* const kHydraulics[] = {" Wybór hydrauliki - Dowolna ", " Wybór hydrauliki - Swobodny przepływ ",
                                    " Wybór hydrauliki - Rozdrabniacz ", " Wybór hydrauliki  - Kanałowa "};
@@ -105,8 +119,14 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
                         ReportTabs->TabRap2,
                         komunikaty,
                         BuildOptionsTab()};
-    for (int i = 0; i < int(std::size(pages)); ++i)
-        PageControl1->addTab(pages[i], QString::fromUtf8(kTabNames[i]));
+    // The tabs show pictures, no captions.
+    PageControl1->setIconSize(kDorvTabPictureSize);
+    FitTabsToPictures(PageControl1->tabBar());
+    for (int i = 0; i < int(std::size(pages)); ++i) {
+        const QString name = QString::fromUtf8(kTabs[i].name);
+        PageControl1->addTab(pages[i], DorvTabPicture(kTabs[i].icon, name, PageControl1->font()), QString());
+        PageControl1->tabBar()->setAccessibleTabName(i, name);
+    }
     // The data tab and the reports take the page control's own context,
     // which fills the window.
     SetHelpContext(this, 671);

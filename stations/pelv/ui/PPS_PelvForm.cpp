@@ -6,6 +6,8 @@
 #include "StationResults.h"
 #include "PPS_PelvRapU.h"
 #include "FloatDigits.h"
+#include "SysUtils.h"
+#include "WholeText.h"
 
 #include <cmath>
 
@@ -44,14 +46,13 @@ TPPS_PelvForm::TPPS_PelvForm(QWidget* parent) : TSedvFamilyForm(parent)
     StationForm::Colour(CheckBoxGora, QColor(255, 255, 0), QColor(0, 0, 0));
     LKomunikatHZB->setText(QStringLiteral(" Przekroczona zalecana wysokość zbiornika"));
     LKomunikatHZB->setObjectName(QStringLiteral("LKomunikatHZB"));
-    // The riser and the third inflow above the sketch.
-    DaneGrid->removeWidget(TloDaneKvz);
-    DaneGrid->addWidget(BuildExtra(), 6, 4, 5, 2);
-    DaneGrid->addWidget(TloDaneKvz, 11, 4, 3, 2);
+    // The riser under the edits, the third inflow under the other two.
+    DaneLeft->insertWidget(1, BuildExtra());
     std::tie(EditZbHdop3, ComboZbDrd3) = AddConnection(
         "Dopływ 3", "EditZbHdop3", "ComboZbDrd3", StationForm::kDrd, &TPPS_PelvZad::TypDrd3,
         [](const TPPS_PelvZad& t) { return t.GetHDoplywu3(); }, [](const TPPS_PelvZad& t) { return t.CzyDopl3; });
     BuildPopups();
+    SetOwnSize(QSize(781, 572));
 }
 
 void TPPS_PelvForm::BuildPopups()
@@ -138,6 +139,10 @@ QWidget* TPPS_PelvForm::BuildExtra()
     shown(EditPionIlosc, "EditPionIlosc", 2, "Liczba pracujących pionów", "[ m - szt.]");
     shown(EditPionPred, "EditPionPred", 3, "", "[ m/s ]");
     shown(EditPionOpor, "EditPionOpor", 4, "", "[ m ]");
+    // The riser's velocity and loss whole up to five places before the
+    // decimal separator (the flows a user may type reach that far).
+    for (QLineEdit* e : {EditPionPred, EditPionOpor})
+        e->setMinimumWidth(EditWidthFor(e, FormatFloat(QStringLiteral("0.00"), 99999.99)));
     // The third inflow is a row of "Dopływ", under the other two.
     CheckBoxGor3 = new QCheckBox(QStringLiteral("Górny 3"));
     CheckBoxGor3->setObjectName(QStringLiteral("CheckBoxGor3"));
@@ -159,15 +164,15 @@ QWidget* TPPS_PelvForm::BuildExtra()
         l->setStyleSheet(QStringLiteral("color: red;"));
         g->addWidget(l, g->rowCount(), 0, 1, 5);
     }
-    // The slab of the tank's bottom part, shown beside the riser.
+    // The slab of the tank's bottom part, among the tank's values.
     EditDanG = new QLineEdit;
     EditDanG->setObjectName(QStringLiteral("EditDanG"));
     EditDanG->setReadOnly(true);
+    EditDanG->setMaximumWidth(90);
     auto* danG = new QLabel(QStringLiteral("G dna [m]"));
     danG->setBuddy(EditDanG);
-    const int row = g->rowCount();
-    g->addWidget(danG, row, 0);
-    g->addWidget(EditDanG, row, 1);
+    DaneGrid->addWidget(danG, 9, 2);
+    DaneGrid->addWidget(EditDanG, 9, 3);
     connect(CBoxPion, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) {
         if (IsUpdating() || !GetTask() || i < 0)
             return;
