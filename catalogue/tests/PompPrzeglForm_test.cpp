@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -96,6 +97,25 @@ TEST_F(PompPrzeglFormTest, TitledColumnsShowPolishTitlesInsteadOfFieldNames)
             titles << model->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titles, (QStringList{"Nazwa", "Qn " + GetFlowUnitLabel(), "Hn [m]", "Pn [kW]", "Obroty", "Masa [kg]",
                                    "P1 [kW]", "P2 [kW]", "U [V]", "I [A]"}));
+}
+
+// Guards the mend: after the flow unit changed the column showed the flows
+// in the new unit under the old unit's title.
+TEST_F(PompPrzeglFormTest, FlowColumnTitleFollowsTheFlowUnitItsValuesAreShownIn)
+{
+    const quint8 saved = FlowUnit;
+    const auto restore = qScopeGuard([saved] { FlowUnit = saved; });
+    FlowUnit = 0;
+    form_->ShowTitledColumns();
+    form_->SetProducent(Maker("PM1"));
+    const QAbstractItemModel* model = form_->DBGrid1->model();
+    const int width = form_->DBGrid1->columnWidth(1);
+    for (const quint8 unit : {quint8(1), quint8(2), quint8(0)}) {
+        FlowUnit = unit;
+        SendMessage(form_, WM_UNITSCHANGED, 1, 1);
+        EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Qn " + GetFlowUnitLabel()) << int(unit);
+        EXPECT_EQ(form_->DBGrid1->columnWidth(1), width) << int(unit);
+    }
 }
 
 // Rows of the fixture maker: PA plain, PB "REG_D", PC "ZHR" (no pump class).

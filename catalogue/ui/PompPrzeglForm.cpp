@@ -4,6 +4,7 @@
 #include "DataSource.h"
 #include "DbgEx.h"
 #include "FlowUnits.h"
+#include "MessageEvent.h"
 #include "PompaDragObject.h"
 #include "pump/Pompa.h"
 #include "PumpFormRegistry.h"
@@ -48,8 +49,11 @@ TPompPrzeglForm::TPompPrzeglForm(QWidget* parent)
     UpdateTexts();
 }
 
+QString TPompPrzeglForm::FlowTitle() { return QStringLiteral("Qn ") + GetFlowUnitLabel(); }
+
 void TPompPrzeglForm::ShowTitledColumns()
 {
+    titled_ = true;
     const auto column = [](const char* field, const QString& title, bool visible) {
         TDBGridColumn c;
         c.FieldName = QString::fromLatin1(field);
@@ -61,7 +65,7 @@ void TPompPrzeglForm::ShowTitledColumns()
     name.Width = 150; // whole names, not "ZCP ..."
     DBGrid1->SetColumns({
         name,
-        column("QnJedn", QStringLiteral("Qn ") + GetFlowUnitLabel(), true),
+        column("QnJedn", FlowTitle(), true),
         column("HnJedn", QStringLiteral("Hn [m]"), true),
         column("Pn", QStringLiteral("Pn [kW]"), true),
         column("N", QStringLiteral("Obroty"), true),
@@ -213,6 +217,9 @@ bool TPompPrzeglForm::event(QEvent* e)
 {
     if (HandleUpdateTexts(e, [this] { UpdateTexts(); }))
         return true;
+    // The flows are read in the new unit at once; their title follows.
+    if (e->type() == TMessageEvent::TypeOf(WM_UNITSCHANGED) && titled_)
+        DBGrid1->GridModel()->SetFieldTitle(QStringLiteral("QnJedn"), FlowTitle());
     return QWidget::event(e);
 }
 

@@ -70,8 +70,10 @@ private:
     void DBGrid1MouseMove(int x, int y);
     void DBGrid1StartDrag();
     void ApplyAfterScroll();
+    static QString FlowTitle();
 
     TProducent* producent_ = nullptr;
+    bool titled_ = false;
     // Owns the data sources and the pumps whose cards the browser opened.
     std::unique_ptr<TComponent> components_;
     std::unique_ptr<TDBPompy> db_;

@@ -57,6 +57,15 @@ void TDBGridModel::SetColumns(const std::vector<TDBGridColumn>& columns)
     Reload();
 }
 
+void TDBGridModel::SetFieldTitle(const QString& fieldName, const QString& title)
+{
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].FieldName == fieldName && columns_[i].Title != title) {
+            columns_[i].Title = title;
+            Q_EMIT headerDataChanged(Qt::Horizontal, int(i), int(i));
+        }
+}
+
 int TDBGridModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(rows_.size());

@@ -34,6 +34,9 @@ public:
     // Without columns every visible field of the dataset is one.
     void SetColumns(const std::vector<TDBGridColumn>& columns);
     const std::vector<TDBGridColumn>& Columns() const { return columns_; }
+    // Gives the column of a field a new title (its unit changed); the
+    // columns and their widths stay.
+    void SetFieldTitle(const QString& fieldName, const QString& title);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
