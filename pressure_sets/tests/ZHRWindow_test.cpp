@@ -735,6 +735,24 @@ TEST_F(ZHRWindow, MonitorAndOscilloscopeStayOverTheTaskWindowsOtherWindows)
     EXPECT_TRUE(last.contains(osc) && last.contains(monitor)) << raises.Order.size();
 }
 
+// Guards the mend: outside manual control the three inputs hid their up-down
+// buttons. They show them, disabled: read-only, a step leaves the value.
+TEST_F(ZHRWindow, AutomaticCycleShowsTheInputsUpDownButtonsDisabled)
+{
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(ChooseASetAndOpenTheOscilloscope(form), nullptr);
+    ASSERT_TRUE(form->Symulacja->AutoBtn->isChecked());
+    for (QDoubleSpinBox* edit : {form->Symulacja->QwEd, form->Symulacja->PksEd, form->Symulacja->PktEd}) {
+        EXPECT_TRUE(edit->isVisible()) << edit->objectName().toStdString();
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+        EXPECT_EQ(edit->buttonSymbols(), QAbstractSpinBox::UpDownArrows) << edit->objectName().toStdString();
+        const double before = edit->value();
+        QTest::keyClick(edit, Qt::Key_Up);
+        EXPECT_DOUBLE_EQ(edit->value(), before) << edit->objectName().toStdString();
+    }
+}
+
 // Guards the mend: a question or the print dialog opened with the monitor
 // and the oscilloscope up came out under them (they were raised over every
 // window activated). A modal window stays in front: turning to it, or to the
