@@ -14,6 +14,18 @@ QSize TFitPicture::minimumSizeHint() const
     return (shown.deviceIndependentSize() / 2).toSize() + QSize(frame, frame);
 }
 
+QRect TFitPicture::PictureRect() const
+{
+    const QPixmap shown = pixmap();
+    if (shown.isNull())
+        return {};
+    const QRect room = contentsRect();
+    const QSize own = shown.deviceIndependentSize().toSize();
+    // Never drawn larger than it is.
+    const QSize size = own.scaled(room.size(), Qt::KeepAspectRatio).boundedTo(own);
+    return QStyle::alignedRect(layoutDirection(), alignment(), size, room);
+}
+
 void TFitPicture::paintEvent(QPaintEvent* e)
 {
     const QPixmap shown = pixmap();
@@ -23,10 +35,6 @@ void TFitPicture::paintEvent(QPaintEvent* e)
     }
     QPainter painter(this);
     drawFrame(&painter);
-    const QRect room = contentsRect();
-    // Never drawn larger than it is.
-    const QSize size = shown.deviceIndependentSize().toSize().scaled(room.size(), Qt::KeepAspectRatio)
-                           .boundedTo(shown.deviceIndependentSize().toSize());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QStyle::alignedRect(layoutDirection(), alignment(), size, room), shown);
+    painter.drawPixmap(PictureRect(), shown);
 }

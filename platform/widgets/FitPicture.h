@@ -9,6 +9,9 @@ public:
     explicit TFitPicture(QWidget* parent = nullptr);
 
     QSize minimumSizeHint() const override;
+    // Where the picture is drawn in the label, at the size it is drawn;
+    // empty without a picture.
+    QRect PictureRect() const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

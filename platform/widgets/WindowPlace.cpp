@@ -227,6 +227,17 @@ const char kAwayWithOwner[] = "tarsilAwayWithOwner";
 // Stays over the other windows opened from its task window.
 const char kKeptOver[] = "tarsilKeptOverHelpers";
 
+// A modal window (a file dialog, a question) that is up stays in front of
+// every other window of the program: nothing is raised over it, and it is
+// raised again where something was. True while one is up.
+bool ModalInFront()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal)
+        modal->raise();
+    return modal;
+}
+
 int& Arrangements()
 {
     static int running = 0;
@@ -421,6 +432,10 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
         Framed(w);
     if (type == QEvent::WindowActivate && w == area_->window())
         StackHelpers();
+    // A modal window opened while others lie over the program comes in
+    // front of them once the window manager has shown it.
+    if (type == QEvent::Show && w->isWindow() && w->isModal())
+        QTimer::singleShot(0, this, [] { ModalInFront(); });
     // A helper the user turns to comes forward; those kept over it follow.
     if (type == QEvent::WindowActivate && w->isWindow() && w != area_->window() && !w->property(kKeptOver).toBool())
         if (QWidget* owner = OwnerOf(w))
@@ -565,6 +580,8 @@ void TWindowPlacer::KeepOffOwner(QWidget* window)
 // shown again lies on top.)
 void TWindowPlacer::StackHelpers()
 {
+    if (ModalInFront())
+        return;
     const QMdiSubWindow* active = area_->activeSubWindow();
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const bool away = top->property(kAwayWithOwner).toBool();
@@ -591,6 +608,8 @@ void TWindowPlacer::StackHelpers()
 
 void TWindowPlacer::RaiseKeptOver(const QWidget* owner)
 {
+    if (ModalInFront())
+        return;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && top->property(kKeptOver).toBool() && OwnerOf(top) == owner)
             top->raise();

@@ -69,7 +69,8 @@ public:
 
 // A window opened from a task window that stays over the other windows
 // opened from it (a recorder over the charts beside it): it comes forward
-// whenever one of them does, never over other programs' windows.
+// whenever one of them does, never over other programs' windows nor over a
+// modal window of this one.
 void KeepOverOtherHelpers(QWidget* window);
 
 // Places every window of the program as it is first shown: MDI children of

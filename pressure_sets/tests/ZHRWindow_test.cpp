@@ -57,6 +57,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QTimer>
 #include <QCheckBox>
@@ -172,6 +173,29 @@ protected:
         form->PageControl->setCurrentIndex(3);
         form->Symulacja->OscyloskopCB->setChecked(true);
         return form->Symulacja->Oscyloskop;
+    }
+
+    // The task window with "Pole pracy układu", the oscilloscope and the
+    // monitor open over it; null members where one did not open.
+    struct TRecorders {
+        TZHRZadForm* form = nullptr;
+        TZHRPolePracyForm* field = nullptr;
+        TZHROscForm* osc = nullptr;
+        TZHRMonitorForm* monitor = nullptr;
+    };
+    TRecorders OpenTheRecordersOverTheField()
+    {
+        TRecorders r;
+        r.form = OpenOnSampleDay();
+        if (!r.form)
+            return r;
+        r.field = r.form->Dane->OpenPolePracy();
+        QCoreApplication::processEvents();
+        r.osc = ChooseASetAndOpenTheOscilloscope(r.form);
+        r.form->Symulacja->MonitorCB->setChecked(true);
+        r.monitor = r.form->Symulacja->Monitor;
+        QCoreApplication::processEvents();
+        return r;
     }
 
     static QString Cell(QTableWidget* grid, int row, int col)
@@ -696,17 +720,8 @@ TEST_F(ZHRWindow, DutyPointsOfTheWorkingFieldAndOscilloscopeStayBelowTheTopEdge)
 // from the task window does; never above other programs' windows.
 TEST_F(ZHRWindow, MonitorAndOscilloscopeStayOverTheTaskWindowsOtherWindows)
 {
-    TZHRZadForm* form = OpenOnSampleDay();
-    ASSERT_NE(form, nullptr);
-    TZHRPolePracyForm* field = form->Dane->OpenPolePracy();
-    ASSERT_NE(field, nullptr);
-    QCoreApplication::processEvents();
-    TZHROscForm* osc = ChooseASetAndOpenTheOscilloscope(form);
-    ASSERT_NE(osc, nullptr);
-    form->Symulacja->MonitorCB->setChecked(true);
-    TZHRMonitorForm* monitor = form->Symulacja->Monitor;
-    ASSERT_NE(monitor, nullptr);
-    QCoreApplication::processEvents();
+    const auto [form, field, osc, monitor] = OpenTheRecordersOverTheField();
+    ASSERT_TRUE(form && field && osc && monitor);
     EXPECT_EQ(QApplication::activeWindow(), monitor);
     for (QWidget* recorder : {static_cast<QWidget*>(osc), static_cast<QWidget*>(monitor)})
         EXPECT_FALSE(recorder->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -718,6 +733,47 @@ TEST_F(ZHRWindow, MonitorAndOscilloscopeStayOverTheTaskWindowsOtherWindows)
     EXPECT_EQ(raises.Order.first(), field);
     const QList<QObject*> last = raises.Order.mid(raises.Order.size() - 2);
     EXPECT_TRUE(last.contains(osc) && last.contains(monitor)) << raises.Order.size();
+}
+
+// Guards the mend: outside manual control the three inputs hid their up-down
+// buttons. They show them, disabled: read-only, a step leaves the value.
+TEST_F(ZHRWindow, AutomaticCycleShowsTheInputsUpDownButtonsDisabled)
+{
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(ChooseASetAndOpenTheOscilloscope(form), nullptr);
+    ASSERT_TRUE(form->Symulacja->AutoBtn->isChecked());
+    for (QDoubleSpinBox* edit : {form->Symulacja->QwEd, form->Symulacja->PksEd, form->Symulacja->PktEd}) {
+        EXPECT_TRUE(edit->isVisible()) << edit->objectName().toStdString();
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+        EXPECT_EQ(edit->buttonSymbols(), QAbstractSpinBox::UpDownArrows) << edit->objectName().toStdString();
+        const double before = edit->value();
+        QTest::keyClick(edit, Qt::Key_Up);
+        EXPECT_DOUBLE_EQ(edit->value(), before) << edit->objectName().toStdString();
+    }
+}
+
+// Guards the mend: a question or the print dialog opened with the monitor
+// and the oscilloscope up came out under them (they were raised over every
+// window activated). A modal window stays in front: turning to it, or to the
+// task window's other windows behind it, raises it and not the recorders.
+TEST_F(ZHRWindow, AModalWindowStaysInFrontOfTheMonitorAndTheOscilloscope)
+{
+    const auto [form, field, osc, monitor] = OpenTheRecordersOverTheField();
+    ASSERT_TRUE(form && field && osc && monitor);
+    QDialog question(form);
+    question.setWindowModality(Qt::ApplicationModal);
+    const TRaiseOrder raises({&question, field, osc, monitor});
+    question.show();
+    QApplication::setActiveWindow(&question);
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(field);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(raises.Order.isEmpty());
+    EXPECT_EQ(raises.Order.last(), &question);
+    EXPECT_FALSE(raises.Order.contains(osc)) << raises.Order.size();
+    EXPECT_FALSE(raises.Order.contains(monitor)) << raises.Order.size();
+    question.close();
 }
 
 // Guards the mend: "Start" was disabled while the day ran, so a running day

@@ -186,8 +186,6 @@ void TZHRSymTab::UpdateInputs()
     QwEd->setReadOnly(!manual);
     PksEd->setReadOnly(!manual);
     PktEd->setReadOnly(!manual || cascade);
-    for (QDoubleSpinBox* e : {QwEd, PksEd, PktEd})
-        e->setButtonSymbols(e->isReadOnly() ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
 }
 
 void TZHRSymTab::UpdateControls()

@@ -28,7 +28,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTimer>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -488,6 +492,38 @@ TEST_F(VelmBaseWindowTest, DataTabPrintsEveryCaptionAndValueOnALandscapePage)
     const QString svg = QString::fromUtf8(copied->data(QStringLiteral("image/svg+xml")));
     EXPECT_TRUE(svg.contains(QStringLiteral("Rz terenu [m]")));
     EXPECT_TRUE(svg.contains(QStringLiteral(">105<")));
+}
+
+// Guards the mend: on a laptop screen the tab draws its schematic smaller
+// to fit, and the printed picture of the tab drew it at its own size, over
+// the groups beside and below it. The picture draws it where and as large as
+// the tab does.
+TEST_F(VelmBaseWindowTest, DataPictureDrawsTheSchematicAsTheTabShowsIt)
+{
+    QPixmap schematic(1200, 900);
+    schematic.fill(Qt::red);
+    form_.DaneImg->setPixmap(schematic);
+    form_.resize(1000, 700);
+    form_.show();
+    QCoreApplication::processEvents();
+    const QRect label(form_.DaneImg->mapTo(form_.DaneTab, QPoint(0, 0)), form_.DaneImg->size());
+    ASSERT_LT(label.width(), schematic.width()); // the tab shows it smaller
+    const QPicture picture = form_.DanePicture();
+    const QRect bounds = picture.boundingRect();
+    QImage played(bounds.size(), QImage::Format_RGB32);
+    played.fill(Qt::white);
+    {
+        QPainter p(&played);
+        p.translate(-bounds.topLeft());
+        p.drawPicture(0, 0, picture);
+    }
+    QRect red;
+    for (int y = 0; y < played.height(); ++y)
+        for (int x = 0; x < played.width(); ++x)
+            if (played.pixel(x, y) == qRgb(255, 0, 0))
+                red |= QRect(bounds.topLeft() + QPoint(x, y), QSize(1, 1));
+    ASSERT_FALSE(red.isEmpty());
+    EXPECT_TRUE(label.contains(red)) << red.x() << "," << red.y() << " " << red.width() << "x" << red.height();
 }
 
 TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnotherTabDropsIt)

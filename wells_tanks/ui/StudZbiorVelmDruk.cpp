@@ -1,6 +1,7 @@
 // The base window's outputs: the "Dane" tab as a picture (reports, print,
 // clipboard), the "Raport" tab, the pipeline window and closing.
 #include "StudZbiorVelmAbstrForm.h"
+#include "FitPicture.h"
 
 #include "ChartExport.h"
 #include "PipelineWindow.h"
@@ -80,8 +81,12 @@ void PaintWidget(QPainter& p, QWidget& w, const QRect& r)
     font.setPixelSize(QFontInfo(w.font()).pixelSize());
     p.setFont(font);
     if (auto* label = qobject_cast<QLabel*>(&w)) {
-        if (!label->pixmap().isNull())
-            p.drawPixmap(r.topLeft(), label->pixmap());
+        if (dynamic_cast<const TFitPicture*>(label) && !label->pixmap().isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(r, label->pixmap());
+        } else if (!label->pixmap().isNull()) {
+            p.drawPixmap(r.topLeft(), label->pixmap(), QRect(QPoint(0, 0), r.size()));
+        }
         p.setPen(label->palette().color(QPalette::WindowText));
         p.drawText(r, int(label->alignment()) | Qt::TextDontClip, PlainCaption(label->text()));
     } else if (auto* edit = qobject_cast<QLineEdit*>(&w)) {
@@ -136,7 +141,9 @@ QPicture TStudZbiorVelmAbstrForm::DanePicture()
         if (!w->isVisibleTo(DaneTab))
             continue;
         QRect r(w->mapTo(DaneTab, QPoint(0, 0)), w->size());
-        if (auto* image = qobject_cast<QLabel*>(w); image && !image->pixmap().isNull())
+        if (const auto* fit = dynamic_cast<const TFitPicture*>(w); fit && !fit->pixmap().isNull())
+            r = fit->PictureRect().translated(r.topLeft()); // drawn as it shows, maybe smaller
+        else if (auto* image = qobject_cast<QLabel*>(w); image && !image->pixmap().isNull())
             r.setSize(image->pixmap().size().boundedTo(r.size())); // shown from its top left
         PaintWidget(p, *w, r);
         used |= r;
