@@ -69,6 +69,8 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
+
 TEST_F(HalvWindowTest, LevelMenuOpensFromTheStatusBarOnlyInAutomaticDesign)
 {
     const struct {
@@ -283,6 +285,31 @@ TEST_F(HalvWindowTest, SimulationSwitchesStandOnTheColoursOfTheirLinesMended)
         EXPECT_EQ(shown.ground, c.ground);
         EXPECT_GT(shown.textDots, 10);
     }
+}
+
+// Guards the mend: the switches stood in the shared panel's order (pumps
+// first, the START 2 and 3 lines under the bottom).
+TEST_F(HalvWindowTest, SimulationSwitchesStandTopToBottomInTheWindowsOrder)
+{
+    ChooseFirstPump();
+    task_->Li_Pomp = 3;
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    TWetWellPanel* panel = form_->Symulacja->Panel;
+    QList<QCheckBox*> shown;
+    for (QCheckBox* box : panel->CheckBoxPom->parentWidget()->findChildren<QCheckBox*>())
+        if (box->isVisible())
+            shown << box;
+    std::sort(shown.begin(), shown.end(), [](QCheckBox* a, QCheckBox* b) { return a->y() < b->y(); });
+    QStringList captions;
+    for (QCheckBox* box : shown)
+        captions << box->text().simplified();
+    EXPECT_EQ(captions.join(u'|').toStdString(),
+              QStringList({"Qs [ m3/h ]", "Poziom cieczy [ m ]", "Diagram pracy pomp",
+                                     "Poziom alarmowy [ m ]", "Poziom START 1 [ m ]", "Poziom START 2 [ m ]",
+                                     "Poziom START 3 [ m ]", "Poziom STOP [ m ]", "Poziom dna [ m ]",
+                                     "Dopływ 100% Qs [ m3/h ]", "Dopływ 200% Qs [ m3/h ]"})
+                  .join(u'|')
+                  .toStdString());
 }
 
 TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
