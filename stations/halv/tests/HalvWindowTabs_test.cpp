@@ -17,6 +17,7 @@
 #include "RysFrm.h"
 #include "HalvPumpTab.h"
 #include "ModalAnswers.h"
+#include "MdiClient.h"
 #include "IniFile.h"
 #include "NumberEdit.h"
 #include "Settings.h"
@@ -55,6 +56,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -310,6 +312,21 @@ TEST_F(HalvWindowTest, SimulationSwitchesStandTopToBottomInTheWindowsOrder)
                                      "Dopływ 100% Qs [ m3/h ]", "Dopływ 200% Qs [ m3/h ]"})
                   .join(u'|')
                   .toStdString());
+}
+
+// Guards the mend: after the window was activated again its new simulation
+// showed the last run's clock and its pumps still drawn running.
+TEST_F(HalvWindowTest, SimulationAfterActivationShowsTheClockAtTheStartAndThePumpsStopped)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    ExpectRefreshStartsTheSimulationAnew(form_->Symulacja->Panel, [this] {
+        QMdiSubWindow* other = window_->MdiClient->addSubWindow(new QWidget);
+        other->show();
+        window_->MdiClient->setActiveSubWindow(other);
+        window_->MdiClient->setActiveSubWindow(form_->MdiSubWindow());
+        ASSERT_EQ(window_->MdiClient->activeSubWindow(), form_->MdiSubWindow());
+    });
 }
 
 TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)
