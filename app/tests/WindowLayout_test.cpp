@@ -79,11 +79,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QMessageBox>
 #include <QDialog>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -1103,6 +1105,19 @@ QList<WindowLayout::TTakenRoad> WindowLayout::InnerRoads()
     return roads;
 }
 
+// On the offscreen platform the first MDI frame of a run, before it is
+// shown, takes its title bar for 14 pixels lower than it is, and its window
+// opens that much shorter; a window opened and closed before settles the
+// frame's measure, as on a screen.
+void SettleFirstMdiFrame(TTarsilGlowneOkno* window)
+{
+    if (auto* before = StationFromMenu<TPPS_SedvForm>(window, "Przepompownia SEDRIN")) {
+        before->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+        before->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(WindowLayout, MainWindowAndEveryWindowItsMenusAndToolBarsOpen)
 {
     firstOpened = true;
@@ -1135,15 +1150,7 @@ TEST_F(WindowLayout, SedvOpensAtItsOwnSizeOrTheLeastThatShowsItWhole)
 // their spacers), with every page whole, its warnings shown too.
 TEST_F(WindowLayout, PelvOpensAtItsOwnSizeWithEveryPageWhole)
 {
-    // On the offscreen platform the first MDI frame of a run, before it is
-    // shown, takes its title bar for 14 pixels lower than it is, and its
-    // window opens that much shorter; a window opened and closed before
-    // settles the frame's measure, as on a screen.
-    if (auto* before = StationFromMenu<TPPS_SedvForm>(window, "Przepompownia SEDRIN")) {
-        before->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
-        before->close();
-        QCoreApplication::processEvents();
-    }
+    SettleFirstMdiFrame(window);
     auto* form = StationFromMenu<TPPS_PelvForm>(window, "Przepompownia PELVON");
     ASSERT_NE(form, nullptr);
     QCoreApplication::processEvents();
@@ -1160,6 +1167,34 @@ TEST_F(WindowLayout, PelvOpensAtItsOwnSizeWithEveryPageWhole)
     form->close();
     QCoreApplication::processEvents();
     ExpectNoFaults();
+}
+
+// Guards the mend: on a 1366 x 768 screen the Halv window stayed at its
+// opening size when the kind was chosen, as its data page is taller than the
+// area, and that page scrolled sideways too. Each direction grows on its own
+// as far as the area has room.
+TEST_F(WindowLayout, HalvGrowsInEachDirectionAsFarAsTheAreaAllowsWhenTheKindIsChosen)
+{
+    SettleFirstMdiFrame(window);
+    TPPS_HalvForm* form = Halv(window);
+    ASSERT_NE(form, nullptr);
+    QCoreApplication::processEvents();
+    QMdiSubWindow* sub = form->MdiSubWindow();
+    const QSize area = sub->mdiArea()->viewport()->size();
+    for (const QScrollArea* scroll : form->findChildren<QScrollArea*>()) {
+        if (!scroll->isVisible() || !scroll->widget())
+            continue;
+        const QSize missing = scroll->widget()->size() - scroll->viewport()->size();
+        SCOPED_TRACE(scroll->widget()->objectName().toStdString());
+        if (missing.width() > 0)
+            EXPECT_EQ(sub->width(), area.width()) << "cut by " << missing.width();
+        if (missing.height() > 0)
+            EXPECT_EQ(sub->height(), area.height()) << "cut by " << missing.height();
+    }
+    EXPECT_TRUE(QRect(QPoint(0, 0), area).contains(sub->geometry()));
+    Unmodified(form);
+    form->close();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(WindowLayout, EveryWindowReachedInsideAnother)

@@ -364,9 +364,9 @@ void FitMdiChild(QMdiSubWindow* sub, bool maximise)
         return;
     }
     QRect wanted = sub->geometry();
-    // Grown to show its pages whole where the area has room for that.
-    if (const QSize grown = wanted.size() + MissingPageSize(sub); grown.boundedTo(viewport.size()) == grown)
-        wanted.setSize(grown);
+    // Grown to show its pages whole, in each direction as far as the area
+    // has room: a page too tall for the area still loses its side scroll.
+    wanted.setSize((wanted.size() + MissingPageSize(sub)).boundedTo(viewport.size()).expandedTo(wanted.size()));
     const QRect fitted = Inside(wanted, viewport, sub->minimumSizeHint());
     if (fitted != sub->geometry())
         sub->setGeometry(fitted);

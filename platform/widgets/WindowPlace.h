@@ -25,12 +25,13 @@ QMdiArea* MdiAreaOf(const QWidget* w);
 QRect WorkArea(const QMdiArea* area);
 
 // Maximised when asked and it is the active child; else grown to show its
-// scrolled pages whole where the viewport has room, then moved and shrunk
+// scrolled pages whole, in each direction as far as the viewport has room,
+// then moved and shrunk
 // into the area's viewport, never below the size its fields need.
 void FitMdiChild(QMdiSubWindow* sub, bool maximise = false);
 
 // After a window turned to pages it did not show before: once their layout
-// is done, an MDI child grows to show them whole where the area has room.
+// is done, an MDI child grows to show them whole as far as the area has room.
 void FitPagesLater(QWidget* w);
 
 // A top-level window's frame inside the work area, never shrunk below what

@@ -40,12 +40,17 @@ void TWetWellSim::UpdateScales()
     TimeStart = 0;
 }
 
-void TWetWellSim::Start()
+void TWetWellSim::Reset()
 {
     Volume = Level = TimeInHour = 0;
     hours_ = 0;
     n_ = 0;
     station_.ResetControl();
+}
+
+void TWetWellSim::Start()
+{
+    Reset();
     state_ = TState::Running;
 }
 

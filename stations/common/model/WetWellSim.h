@@ -66,7 +66,9 @@ public:
 
     // Axis ranges from the station: inflow 0..2 Qs, level 0..Hal, pump rows.
     void UpdateScales();
-    // A new run from an empty well (V = 0, h = 0) at hour 0.
+    // An empty well (V = 0, h = 0) at hour 0 with every pump stopped.
+    void Reset();
+    // A new run from the reset state.
     void Start();
     // "Stop" of the window: the hour goes on at Resume with its samples.
     void Pause();

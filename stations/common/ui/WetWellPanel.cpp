@@ -239,6 +239,10 @@ void TWetWellPanel::Recreate(bool canStart)
     sim_ = factory_();
     canStart_ = canStart && sim_;
     if (sim_) {
+        // The task keeps the pumps of the last run switched: the new
+        // simulation shows them stopped and its clock at the start.
+        sim_->Sim().Reset();
+        Godzina->setText(sim_->Sim().ClockText());
         sim_->Sim().InflowPercent = TrackBar->value();
         Layout();
         ScalePictures();

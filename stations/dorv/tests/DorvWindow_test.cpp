@@ -1029,6 +1029,21 @@ TEST_F(DorvWindow, RefreshTicksTheSwitchOnsVariantOfThePumpCount)
 
 } // namespace
 
+// Guards the mend: after the window was activated again its new simulation
+// showed the last run's clock and its pumps still drawn running.
+TEST_F(DorvWindow, SimulationAfterActivationShowsTheClockAtTheStartAndThePumpsStopped)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form->ShowTab(TDaneDorvent::TabSymulacjaPracy);
+    ExpectRefreshStartsTheSimulationAnew(form->Symulacja, [this] {
+        QMdiSubWindow* other = window->MdiClient->addSubWindow(new QWidget);
+        other->show();
+        window->MdiClient->setActiveSubWindow(other);
+        window->MdiClient->setActiveSubWindow(form->MdiSubWindow());
+        ASSERT_EQ(window->MdiClient->activeSubWindow(), form->MdiSubWindow());
+    });
+}
+
 // Back in the window after another: the design flow is the discharge pipeline's.
 TEST_F(DorvWindow, ActivatedAgainTakesTheDesignFlowFromTheDischargePipeline)
 {

@@ -17,6 +17,7 @@
 #include "RysFrm.h"
 #include "HalvPumpTab.h"
 #include "ModalAnswers.h"
+#include "MdiClient.h"
 #include "IniFile.h"
 #include "NumberEdit.h"
 #include "Settings.h"
@@ -55,6 +56,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -68,6 +70,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+
+#include <algorithm>
 
 TEST_F(HalvWindowTest, LevelMenuOpensFromTheStatusBarOnlyInAutomaticDesign)
 {
@@ -283,6 +287,46 @@ TEST_F(HalvWindowTest, SimulationSwitchesStandOnTheColoursOfTheirLinesMended)
         EXPECT_EQ(shown.ground, c.ground);
         EXPECT_GT(shown.textDots, 10);
     }
+}
+
+// Guards the mend: the switches stood in the shared panel's order (pumps
+// first, the START 2 and 3 lines under the bottom).
+TEST_F(HalvWindowTest, SimulationSwitchesStandTopToBottomInTheWindowsOrder)
+{
+    ChooseFirstPump();
+    task_->Li_Pomp = 3;
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    TWetWellPanel* panel = form_->Symulacja->Panel;
+    QList<QCheckBox*> shown;
+    for (QCheckBox* box : panel->CheckBoxPom->parentWidget()->findChildren<QCheckBox*>())
+        if (box->isVisible())
+            shown << box;
+    std::sort(shown.begin(), shown.end(), [](QCheckBox* a, QCheckBox* b) { return a->y() < b->y(); });
+    QStringList captions;
+    for (QCheckBox* box : shown)
+        captions << box->text().simplified();
+    EXPECT_EQ(captions.join(u'|').toStdString(),
+              QStringList({"Qs [ m3/h ]", "Poziom cieczy [ m ]", "Diagram pracy pomp",
+                                     "Poziom alarmowy [ m ]", "Poziom START 1 [ m ]", "Poziom START 2 [ m ]",
+                                     "Poziom START 3 [ m ]", "Poziom STOP [ m ]", "Poziom dna [ m ]",
+                                     "Dopływ 100% Qs [ m3/h ]", "Dopływ 200% Qs [ m3/h ]"})
+                  .join(u'|')
+                  .toStdString());
+}
+
+// Guards the mend: after the window was activated again its new simulation
+// showed the last run's clock and its pumps still drawn running.
+TEST_F(HalvWindowTest, SimulationAfterActivationShowsTheClockAtTheStartAndThePumpsStopped)
+{
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabSymulacjaPracy);
+    ExpectRefreshStartsTheSimulationAnew(form_->Symulacja->Panel, [this] {
+        QMdiSubWindow* other = window_->MdiClient->addSubWindow(new QWidget);
+        other->show();
+        window_->MdiClient->setActiveSubWindow(other);
+        window_->MdiClient->setActiveSubWindow(form_->MdiSubWindow());
+        ASSERT_EQ(window_->MdiClient->activeSubWindow(), form_->MdiSubWindow());
+    });
 }
 
 TEST_F(HalvWindowTest, SimulationSpeedInflowAndStartLinesFollowTheControls)

@@ -41,6 +41,10 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     Panel->CheckBoxPoziomDna->setText(QStringLiteral("Poziom dna        [ m ]"));
     for (QCheckBox* box : {Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3})
         box->show();
+    Panel->ArrangeSwitches({Panel->CheckBoxQs, Panel->CheckBoxPoz, Panel->CheckBoxPom, Panel->CheckBoxPoziomAlarmowy,
+                            Panel->CheckBoxPoziomMax1, Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3,
+                            Panel->CheckBoxPoziomMin1, Panel->CheckBoxPoziomDna, Panel->CheckBoxQs100,
+                            Panel->CheckBoxQs200});
     // Each switch on the colour of its line, the dark ones captioned white.
     Panel->FillSwitches({Panel->CheckBoxPoz, Panel->CheckBoxPom, Panel->CheckBoxPoziomAlarmowy,
                          Panel->CheckBoxPoziomMax1, Panel->CheckBoxPoziomMax2, Panel->CheckBoxPoziomMax3,
