@@ -179,13 +179,10 @@ TEST_F(RuraTest, ChartGrowsWithTheWindow)
     rura->resize(900, 640);
     rura->show();
     QCoreApplication::processEvents();
-    // no narrower than its element grid's columns: maybe wider than asked
     const QSize first = rura->Diag->size();
-    const int firstWidth = rura->width();
-    ASSERT_LT(firstWidth, 1400);
     rura->resize(1600, 1000);
     QCoreApplication::processEvents();
-    EXPECT_GE(rura->Diag->width(), first.width() * 1600 / firstWidth * 9 / 10);
+    EXPECT_GE(rura->Diag->width(), first.width() * 1600 / 900 * 9 / 10);
 }
 
 // Guards the mend: the chart divided 1.5 Q and the loss there into its
