@@ -8,7 +8,6 @@
 #include "Diagram.h"
 #include "EditN.h"
 #include "ShownRows.h"
-#include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
@@ -20,7 +19,6 @@
 #include "SampleMainWindow.h"
 #include "SysUtils.h"
 #include "TaskWindow.h"
-#include "WholeText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -309,71 +307,6 @@ TEST_F(PipelineWindow, APipelineReadWithOtworzIsTheFilesAndUnchanged)
         EXPECT_TRUE(opened.isNull());
         EXPECT_EQ(asked, changed ? QStringList{QStringLiteral("Zachować zmiany?|") + file} : QStringList());
     }
-}
-
-// The element grid's nine columns lie whole in its view, the totals right
-// under "Opór [m]" and "Opór [kPa]", as wide as those columns.
-void ExpectEveryColumnWithTheTotalsUnderTheirs(TRura* rura)
-{
-    QTableWidget* grid = rura->SiatkaO;
-    for (int col = 0; col < grid->columnCount(); ++col) {
-        EXPECT_GE(grid->columnViewportPosition(col), 0) << col;
-        EXPECT_LE(grid->columnViewportPosition(col) + grid->columnWidth(col), grid->viewport()->width()) << col;
-    }
-    const struct {
-        QLineEdit* edit;
-        int col;
-    } totals[] = {{rura->SumDHEdit, 4}, {rura->SumDHkPaEdit, 5}};
-    for (const auto& t : totals) {
-        SCOPED_TRACE(t.col);
-        const QPoint column = grid->viewport()->mapTo(rura, QPoint(grid->columnViewportPosition(t.col), 0));
-        EXPECT_NEAR(t.edit->mapTo(rura, QPoint(0, 0)).x(), column.x(), 2);
-        EXPECT_EQ(t.edit->width(), grid->columnWidth(t.col));
-    }
-}
-
-// Guards the mend: the window opened narrower than its grid, with "Opór",
-// "V przepł", "Re" and the delete icon out of view and the totals at the
-// panel's right end under other columns. On either screen it opens with
-// every column in view and lies in the program's window.
-TEST_F(PipelineWindow, OpensWithEveryColumnInViewAndTheTotalsUnderTheirsMended)
-{
-    const QSize saved = window->size();
-    for (const QSize screen : {QSize(1600, 1000), QSize(1366, 768)}) {
-        SCOPED_TRACE(screen.width());
-        CloseTaskWindows(window);
-        window->resize(screen);
-        QCoreApplication::processEvents();
-        rura = qobject_cast<TRura*>(OpenTaskWindow(window, QStringLiteral("KOP")));
-        ASSERT_NE(rura, nullptr);
-        QCoreApplication::processEvents();
-        ExpectEveryColumnWithTheTotalsUnderTheirs(rura);
-        QMdiSubWindow* sub = window->MdiClient->activeSubWindow();
-        ASSERT_NE(sub, nullptr);
-        EXPECT_TRUE(window->MdiClient->viewport()->rect().contains(sub->geometry())) << sub->width();
-    }
-    window->resize(saved);
-}
-
-// Guards the mend: a long pipeline at a large flow had its totals cut in
-// their fields. Each shows its whole value, still under its column.
-TEST_F(PipelineWindow, TotalsOfALongPipelineAtALargeFlowShowWholeMended)
-{
-    for (int i = 0; i < 12; ++i) {
-        auto* pipe = new TColWElem;
-        pipe->SetNazwa(QStringLiteral("Rura %1").arg(i + 1));
-        pipe->Setl(1400);
-        pipe->Setd(0.05);
-        pipe->Setk(0.0001);
-        rura->Kop()->ElList()->Add(pipe);
-    }
-    rura->RefreshView();
-    TypeQ(QStringLiteral("99999"));
-    QCoreApplication::processEvents();
-    ASSERT_GT(rura->SumDHEdit->text().size(), 10);
-    for (QLineEdit* total : {rura->SumDHEdit, rura->SumDHkPaEdit})
-        EXPECT_GE(total->width(), EditWidthFor(total, total->text())) << total->text().toStdString();
-    ExpectEveryColumnWithTheTotalsUnderTheirs(rura);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "pipeline/ElAbFrm.h"
 #include "pipeline/PipelineUi.h"
 #include "SysUtils.h"
-#include "WholeText.h"
 #include "ZxMath.h"
 
 #include <QApplication>
@@ -58,7 +57,6 @@ QWidget* TRura::BuildElements()
     SumLab = new QLabel(QStringLiteral("Opór całkowity"), SumPanel);
     SumDHEdit = ShowEdit(SumPanel, QStringLiteral("SumDHEdit"));
     SumDHkPaEdit = ShowEdit(SumPanel, QStringLiteral("SumDHkPaEdit"));
-    FitGridColumns();
     NiepelnyLab = new QLabel(group);
     NiepelnyLab->setObjectName(QStringLiteral("NiepelnyLab"));
     NiepelnyLab->setStyleSheet(QStringLiteral("color: red"));
@@ -89,22 +87,6 @@ void TRura::PlaceSumEdits()
     SumDHkPaEdit->setGeometry(x5, 2, w5, 24);
     SumLab->adjustSize();
     SumLab->move(qMax(0, x4 - SumLab->width() - 6), 6);
-}
-
-void TRura::FitGridColumns()
-{
-    const struct {
-        int col;
-        const QLineEdit* total;
-    } totals[] = {{colDH, SumDHEdit}, {colDP, SumDHkPaEdit}};
-    for (const auto& t : totals)
-        SiatkaO->setColumnWidth(t.col, std::max(SiatkaO->columnWidth(t.col), EditWidthFor(t.total, t.total->text())));
-    int columns = 0;
-    for (int col = 0; col < colCount; ++col)
-        columns += SiatkaO->columnWidth(col);
-    // room for the scroll bar of a long list too
-    const int bar = SiatkaO->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SiatkaO);
-    SiatkaO->setMinimumWidth(columns + 2 * SiatkaO->frameWidth() + bar);
 }
 
 void TRura::FillGrid()

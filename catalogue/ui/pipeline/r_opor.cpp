@@ -363,7 +363,6 @@ void TRura::ObliczeniaBtnClick()
     const QColor sumColor = failed_.isEmpty() ? kShowColor : QColor(255, 160, 160);
     SetFieldColor(SumDHEdit, sumColor);
     SetFieldColor(SumDHkPaEdit, sumColor);
-    FitGridColumns();
 }
 
 double TRura::LossAt(double X)

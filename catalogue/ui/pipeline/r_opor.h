@@ -158,9 +158,6 @@ private:
     void FillGrid();
     void FillRow(int row, TElemAbstract* elem);
     void PlaceSumEdits();
-    // The loss columns as wide as the totals under them need, and the grid
-    // never narrower than its columns: the window shows all of them.
-    void FitGridColumns();
     void UpdateChart();
     // Flows up to 1.5 Q (20 m3/h without a flow) and heads up to the loss
     // there (15 m without a loss), with round steps inside those ranges.
