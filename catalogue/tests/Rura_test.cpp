@@ -521,6 +521,51 @@ TEST_F(RuraTest, EnterInTheChartsFlowSetsItAndKeepsTheWindow)
     EXPECT_EQ(h, FormatFloat("0.00", 0.5 * 0.5 * 0.0826268572006832));
 }
 
+// Guards the mend: a flow beyond the chart's end was taken, its head cut
+// at the window's edge, the marker off the chart and the slider past its
+// end. The field takes the chart's flows only: beyond them it is refused
+// with a message naming the field and that range, and the flow stays.
+TEST_F(RuraTest, ChartsFlowBeyondTheChartIsRefusedAndTheFlowStaysMended)
+{
+    TypeFlow(QStringLiteral("36"));
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
+    rura->RefreshView();
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"99999", false}, {"54,01", false}, {"54", true}, {"0", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        double q = -1;
+        QString h, hBefore;
+        TModalAnswers answers({[&](QWidget* modal) {
+                                   auto* chart = qobject_cast<TDiagForm*>(modal);
+                                   ASSERT_NE(chart, nullptr);
+                                   hBefore = chart->HValLab->text();
+                                   // typed once this answer is done: the refusal is a modal of its own
+                                   QTimer::singleShot(0, chart, [&, chart] {
+                                       Enter(static_cast<TEditN*>(chart->QEd), QString::fromLatin1(c.typed));
+                                       q = chart->Q();
+                                       h = chart->HValLab->text();
+                                       chart->OKBtn->click();
+                                   });
+                               },
+                               Press(QMessageBox::Ok)});
+        rura->DiagDblClick();
+        if (c.taken) {
+            EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'\n').toStdString();
+            EXPECT_NEAR(q, StrToFloatTyped(QString::fromLatin1(c.typed)), 1e-9);
+            continue;
+        }
+        ASSERT_EQ(answers.Messages.size(), 1);
+        EXPECT_TRUE(answers.Messages[0].contains(QStringLiteral("Q [m3/h]"))) << answers.Messages[0].toStdString();
+        EXPECT_TRUE(answers.Messages[0].contains(FormatFloat(QStringLiteral("0.##"), 54)))
+            << answers.Messages[0].toStdString();
+        EXPECT_DOUBLE_EQ(q, 36);
+        EXPECT_EQ(h, hBefore);
+    }
+}
+
 TEST_F(RuraTest, ReportListsTheElementsInThePdf)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())

@@ -31,7 +31,8 @@ TDiagForm::TDiagForm(QWidget* parent) : QDialog(parent)
     QLab = new QLabel(QStringLiteral("&Q ="), this);
     auto* qEdit = NumberEdit(this, QStringLiteral("QEd"));
     QEd = qEdit;
-    SetNumberField(QEd, {QStringLiteral("Q [m3/h]"), 0, FieldRange::kFlow});
+    // a flow beyond the chart's end could be neither marked nor slid to
+    SetNumberField(QEd, [this] { return TNumberField{QStringLiteral("Q [m3/h]"), 0, Diag->GetMaxXR()}; });
     QLab->setBuddy(QEd);
     qEdit->OnAccept = [this](QObject*, bool&) { QEdEnter(); };
     HLab = new QLabel(QStringLiteral("H ="), this);
