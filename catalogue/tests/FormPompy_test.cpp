@@ -372,6 +372,17 @@ TEST_F(FormPompyTest, CalculatorLeftEmptyAsksNothingAndAFlowGivesItsValues)
     for (QLineEdit* result : {page.CalcHEd, page.CalcPEd, page.CalcNPSHEd, page.CalcEtaEd})
         EXPECT_TRUE(result->text().isEmpty());
     EXPECT_TRUE(answers.Messages.isEmpty());
+    // Each value with its unit; the flow in m3/h whatever the chart's axis shows.
+    const struct {
+        QLineEdit* edit;
+        const char* caption;
+        const char* unit;
+    } rows[] = {{page.CalcQEd, "&Q = ", "[m3/h]"}, {page.CalcHEd, "H =", "[m]"},   {page.CalcPEd, "P =", "[kW]"},
+                {page.CalcNPSHEd, "NPSH", "[m]"},      {page.CalcEtaEd, "Eta =", "[-]"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(Beside(r.edit, 0, -1), QString::fromUtf8(r.caption)) << r.caption;
+        EXPECT_EQ(Beside(r.edit, 0, 1), QString::fromUtf8(r.unit)) << r.caption;
+    }
 }
 
 TEST_F(FormPompyTest, GridDivisionsKeepEveryScaleStep)

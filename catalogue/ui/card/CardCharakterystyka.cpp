@@ -24,8 +24,9 @@
 #include "zx_sys.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -107,24 +108,34 @@ QWidget* TCardCharakterystyka::CreatePanel(QWidget* page)
     auto* column = new QVBoxLayout(panel);
     CalcPanel = new QWidget(panel);
     CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
-    auto* form = new QFormLayout(CalcPanel);
+    // Each value with its unit: the flow is typed in m3/h whatever unit
+    // the chart's axis shows.
+    auto* grid = new QGridLayout(CalcPanel);
+    const auto row = [this, grid](const QString& caption, QLineEdit* edit, const QString& unit) {
+        const int r = grid->rowCount();
+        auto* label = new QLabel(caption, CalcPanel);
+        label->setBuddy(edit);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(edit, r, 1);
+        grid->addWidget(new QLabel(unit, CalcPanel), r, 2);
+    };
     CalcQEd = new TEditN(CalcPanel);
     CalcQEd->setObjectName(QStringLiteral("CalcQEd"));
     CalcQEd->SetEditType(TEditN::etFloat);
     CalcQEd->SetPrecision(3);
     // Left empty, the calculator asks nothing and shows nothing.
     SetNumberField(CalcQEd, {QStringLiteral("Q [m3/h]"), 0, FieldRange::kFlow, false, {}, true});
-    form->addRow(QStringLiteral("&Q = "), CalcQEd);
-    const auto readOnly = [this, form](const QString& caption) {
+    row(QStringLiteral("&Q = "), CalcQEd, QStringLiteral("[m3/h]"));
+    const auto readOnly = [this, row](const QString& caption, const QString& unit) {
         auto* edit = new QLineEdit(CalcPanel);
         edit->setReadOnly(true);
-        form->addRow(caption, edit);
+        row(caption, edit, unit);
         return edit;
     };
-    CalcHEd = readOnly(QStringLiteral("H ="));
-    CalcPEd = readOnly(QStringLiteral("P ="));
-    CalcNPSHEd = readOnly(QStringLiteral("NPSH"));
-    CalcEtaEd = readOnly(QStringLiteral("Eta ="));
+    CalcHEd = readOnly(QStringLiteral("H ="), QStringLiteral("[m]"));
+    CalcPEd = readOnly(QStringLiteral("P ="), QStringLiteral("[kW]"));
+    CalcNPSHEd = readOnly(QStringLiteral("NPSH"), QStringLiteral("[m]"));
+    CalcEtaEd = readOnly(QStringLiteral("Eta ="), QStringLiteral("[-]"));
     connect(CalcQEd, &QLineEdit::textChanged, this, [this] { CalcQEdChange(); });
     column->addWidget(CalcPanel);
 
