@@ -22,6 +22,7 @@
 #include "ApplicationIdle.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -109,12 +110,20 @@ TEST_F(PompPrzeglFormTest, FlowColumnTitleFollowsTheFlowUnitItsValuesAreShownIn)
     form_->ShowTitledColumns();
     form_->SetProducent(Maker("PM1"));
     const QAbstractItemModel* model = form_->DBGrid1->model();
-    const int width = form_->DBGrid1->columnWidth(1);
     for (const quint8 unit : {quint8(1), quint8(2), quint8(0)}) {
         FlowUnit = unit;
         SendMessage(form_, WM_UNITSCHANGED, 1, 1);
         EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Qn " + GetFlowUnitLabel()) << int(unit);
-        EXPECT_EQ(form_->DBGrid1->columnWidth(1), width) << int(unit);
+        // A unit changed where no message is sent: the flows and their
+        // title follow when the rows are read again (another node chosen).
+        FlowUnit = unit == 1 ? 0 : 1;
+        form_->DBGrid1->GridModel()->Reload();
+        EXPECT_EQ(model->headerData(1, Qt::Horizontal).toString(), "Qn " + GetFlowUnitLabel()) << int(unit);
+        FlowUnit = unit;
+        SendMessage(form_, WM_UNITSCHANGED, 1, 1);
+        EXPECT_GE(form_->DBGrid1->columnWidth(1),
+                  form_->DBGrid1->horizontalHeader()->fontMetrics().horizontalAdvance("Qn " + GetFlowUnitLabel()))
+            << int(unit);
     }
 }
 

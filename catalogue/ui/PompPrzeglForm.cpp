@@ -42,6 +42,12 @@ TPompPrzeglForm::TPompPrzeglForm(QWidget* parent)
     };
     // The grid's move hook does not tell which buttons are held.
     DBGrid1->viewport()->installEventFilter(this);
+    // Whenever the flows are read (a unit changed in any window), their
+    // title names the unit they are read in.
+    connect(DBGrid1->GridModel(), &QAbstractItemModel::modelReset, this, [this] {
+        if (titled_)
+            DBGrid1->GridModel()->SetFieldTitle(QStringLiteral("QnJedn"), FlowTitle());
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -217,9 +223,9 @@ bool TPompPrzeglForm::event(QEvent* e)
 {
     if (HandleUpdateTexts(e, [this] { UpdateTexts(); }))
         return true;
-    // The flows are read in the new unit at once; their title follows.
-    if (e->type() == TMessageEvent::TypeOf(WM_UNITSCHANGED) && titled_)
-        DBGrid1->GridModel()->SetFieldTitle(QStringLiteral("QnJedn"), FlowTitle());
+    // The flows are read again in the new unit; their title follows them.
+    if (e->type() == TMessageEvent::TypeOf(WM_UNITSCHANGED))
+        DBGrid1->GridModel()->Reload();
     return QWidget::event(e);
 }
 
