@@ -200,6 +200,32 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
     pipeLosses->close();
 }
 
+// Guards the mend: the set's six hourly editors, opened one after another,
+// all opened at one place, so each new one hid the one before and its
+// button seemed to do nothing. Each opens off the places of those before
+// it, covering no control of the set.
+TEST_F(WindowArrangement, HourlyEditorsOpenedOneAfterAnotherEachShowTheirTitleBar)
+{
+    TZHRZadForm* zorv = Zorv();
+    ASSERT_NE(zorv, nullptr);
+    zorv->PageControl->setCurrentWidget(zorv->Dane);
+    LetEventsRun();
+    const QRect work = WorkArea(window->MdiClient);
+    QList<QPoint> corners;
+    for (const QString& button : {QStringLiteral("Ciśnienie Pks"), QStringLiteral("Ciśnienie Pkt"),
+                                  QStringLiteral("Rozbiór"), QStringLiteral("Wysokość ssania"),
+                                  QStringLiteral("Wysokość tłoczenia"), QStringLiteral("Wysokość podnoszenia")}) {
+        TZHRPkForm* editor = zorv->Dane->OpenEditor(button);
+        ASSERT_NE(editor, nullptr);
+        LetEventsRun();
+        const QRect frame = editor->frameGeometry();
+        EXPECT_TRUE(work.contains(frame)) << button.toStdString();
+        EXPECT_EQ(CoveredControls(frame, zorv).join(QStringLiteral(", ")).toStdString(), "") << button.toStdString();
+        EXPECT_FALSE(corners.contains(frame.topLeft())) << button.toStdString();
+        corners << frame.topLeft();
+    }
+}
+
 // Guards the mends: the monitor stayed above every window (the filter's
 // list above every window opened after it); the windows opened from a task
 // window come forward with it and go away while the user works in another

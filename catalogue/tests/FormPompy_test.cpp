@@ -368,10 +368,22 @@ TEST_F(FormPompyTest, CalculatorLeftEmptyAsksNothingAndAFlowGivesItsValues)
     page.CalcQEd->setFocus();
     QTest::keyClicks(page.CalcQEd, QStringLiteral("10"));
     EXPECT_FALSE(page.CalcHEd->text().isEmpty());
+    // Cleared, turned negative or past the curve's end, the flow leaves no
+    // value of an earlier one beside it.
+    auto* data = qobject_cast<TFuncCharData*>(card->CharData());
+    ASSERT_NE(data, nullptr);
+    const QString pastTheEnd = FormatFloat(QStringLiteral("0.0"), data->GetQMax() * 1.5);
+    for (const QString& typed : {QString(), QStringLiteral("-"), QStringLiteral("-5"), pastTheEnd}) {
+        page.CalcQEd->clear();
+        QTest::keyClicks(page.CalcQEd, QStringLiteral("10"));
+        ASSERT_FALSE(page.CalcHEd->text().isEmpty());
+        page.CalcQEd->clear();
+        QTest::keyClicks(page.CalcQEd, typed);
+        for (QLineEdit* result : {page.CalcHEd, page.CalcPEd, page.CalcNPSHEd, page.CalcEtaEd})
+            EXPECT_TRUE(result->text().isEmpty()) << typed.toStdString();
+    }
     page.CalcQEd->clear();
-    for (QLineEdit* result : {page.CalcHEd, page.CalcPEd, page.CalcNPSHEd, page.CalcEtaEd})
-        EXPECT_TRUE(result->text().isEmpty());
-    EXPECT_TRUE(answers.Messages.isEmpty());
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
     // Each value with its unit; the flow in m3/h whatever the chart's axis shows.
     const struct {
         QLineEdit* edit;

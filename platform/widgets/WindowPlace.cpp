@@ -226,6 +226,9 @@ const char kComesBack[] = "tarsilComesBack";
 const char kAwayWithOwner[] = "tarsilAwayWithOwner";
 // Stays over the other windows opened from its task window.
 const char kKeptOver[] = "tarsilKeptOverHelpers";
+// The least a window steps on from another's place: a title bar's height
+// where the window's frame is not known yet.
+constexpr int kCascadeStep = 24;
 
 // A modal window (a file dialog, a question) that is up stays in front of
 // every other window of the program: nothing is raised over it, and it is
@@ -299,6 +302,31 @@ QList<int> PlacesAlong(const QRect& anchor, int side, QSize s, const QRect& area
     for (int at = first; at <= last; at += kStep)
         along << at;
     return along;
+}
+
+// placed moved on by whole title bars' heights, as a cascade does, where
+// it stands where another window opened beside the same owner stands (a
+// second window put at the first's place would hide it and seem never to
+// open): the nearest free place along a diagonal, never out of area nor
+// over more controls.
+QRect Cascaded(const QRect& placed, const QList<QRect>& others, const QList<QRect>& controls, const QRect& area,
+               int step)
+{
+    const auto taken = [&others](const QRect& r) {
+        return std::any_of(others.begin(), others.end(), [&r](const QRect& o) {
+            return (o.topLeft() - r.topLeft()).manhattanLength() < 4;
+        });
+    };
+    if (!taken(placed))
+        return placed;
+    const qint64 covered = CoveredOfAll(placed, controls);
+    for (int k = 1; k <= others.size(); ++k)
+        for (const QPoint by : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}) {
+            const QRect r = placed.translated(by * k * step);
+            if (area.contains(r) && CoveredOfAll(r, controls) <= covered && !taken(r))
+                return r;
+        }
+    return placed;
 }
 
 } // namespace
@@ -547,8 +575,11 @@ void TWindowPlacer::KeepLater(QWidget* window)
 
 QRect TWindowPlacer::BesideOwner(const QWidget* window, const QWidget* owner) const
 {
-    return Beside(FrameOf(window), GlobalFrame(owner), WorkArea(area_), BesideFrame(window), HelpersOf(owner, window),
-                  ControlsOf(owner) + TitleBarOf(owner));
+    const QList<QRect> helpers = HelpersOf(owner, window);
+    const QList<QRect> controls = ControlsOf(owner) + TitleBarOf(owner);
+    const QRect area = WorkArea(area_);
+    const QRect placed = Beside(FrameOf(window), GlobalFrame(owner), area, BesideFrame(window), helpers, controls);
+    return Cascaded(placed, helpers, controls, area, std::max(ExpectedMargins(window).top(), kCascadeStep));
 }
 
 // A window opened from a task window, shown again where it was while its

@@ -198,18 +198,28 @@ TEST(EndWindow, AsksWhetherToLeave)
     EXPECT_TRUE(end.Ask());
 }
 
-// Guards the mend: these windows used to offer minimise and maximise.
-TEST(DialogBorder, QuestionAboutAndOptionsHaveOnlyTitleAndClose)
+// Guards the mends: these windows used to offer minimise and maximise; a
+// window manager that draws its buttons whatever the window asks (openbox)
+// still drew them on a window the user could resize. Shown, each keeps the
+// size it opened at, never less than its contents need.
+TEST(DialogBorder, QuestionAboutAndOptionsHaveOnlyTitleAndCloseAndAFixedSize)
 {
     TInitForm init;
     TOknoKoncowe end;
     TAboutBox about;
     TOptionsForm options(&init, nullptr);
     for (QWidget* w : std::initializer_list<QWidget*>{&end, &about, &options}) {
+        const std::string name = w->windowTitle().toStdString();
         const Qt::WindowFlags flags = w->windowFlags();
-        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << w->windowTitle().toStdString();
-        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << w->windowTitle().toStdString();
-        EXPECT_FALSE(flags.testAnyFlags(Qt::WindowMinMaxButtonsHint)) << w->windowTitle().toStdString();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << name;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << name;
+        EXPECT_FALSE(flags.testAnyFlags(Qt::WindowMinMaxButtonsHint)) << name;
+        w->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << name;
+        EXPECT_EQ(w->minimumSize(), w->size()) << name;
+        EXPECT_TRUE(w->width() >= w->minimumSizeHint().width() && w->height() >= w->minimumSizeHint().height()) << name;
+        w->hide();
     }
 }
 

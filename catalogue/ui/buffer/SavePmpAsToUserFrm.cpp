@@ -1,5 +1,6 @@
 #include "buffer/SavePmpAsToUserFrm.h"
 
+#include "DialogBorder.h"
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@ TSavePmpAsToUserFrm::TSavePmpAsToUserFrm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SavePmpAsToUserFrm"));
     setWindowTitle(QStringLiteral("Zapisz pompe pod nazwą"));
+    SetDialogBorder(this);
     PompNameEdit = new QLineEdit(this);
     PompNameEdit->setObjectName(QStringLiteral("PompNameEdit"));
     auto* label = new QLabel(QStringLiteral("&Nazwa pompy:"), this);

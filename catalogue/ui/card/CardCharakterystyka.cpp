@@ -324,14 +324,16 @@ void TCardCharakterystyka::CalcQEdChange()
     TFuncCharData* data = FuncData(card_);
     if (!data)
         return;
-    if (CalcQEd->text().trimmed().isEmpty()) {
+    // Left empty, typed as far as a sign, refused or past the curve's end,
+    // no value is shown: an old one would read as this flow's, and the
+    // curve beyond its end is no pump's.
+    double q = 0;
+    if (CalcQEd->text().trimmed().isEmpty() || !ReadNumberField(CalcQEd->text(), NumberFieldOf(CalcQEd), q)
+        || q > data->GetQMax()) {
         for (QLineEdit* result : {CalcHEd, CalcPEd, CalcNPSHEd, CalcEtaEd})
             result->clear();
         return;
     }
-    double q = 0;
-    if (!ReadNumberField(CalcQEd->text(), NumberFieldOf(CalcQEd), q))
-        return;
     CalcHEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetH(q)));
     CalcPEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetP(q)));
     CalcNPSHEd->setText(FormatFloat(QStringLiteral("0.00"), data->GetNPSH(q)));

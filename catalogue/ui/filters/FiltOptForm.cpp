@@ -1,5 +1,6 @@
 #include "filters/FiltOptForm.h"
 
+#include "DialogBorder.h"
 #include "EditN.h"
 #include "NumberEdit.h"
 #include "search/ZakWyszF.h"
@@ -30,6 +31,7 @@ TEditN* FactorEdit(QWidget* parent, const char* name)
 TFiltOptForm::TFiltOptForm(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Opcje"));
+    SetDialogBorder(this);
     auto* group = new QGroupBox(QStringLiteral("Tolerancja"), this);
     auto* g = new QGridLayout(group);
     edQMin = FactorEdit(group, "edQMin");

@@ -1,5 +1,6 @@
 #include "PrzeplywSzczegolyForm.h"
 
+#include "DialogBorder.h"
 #include "DialogButtons.h"
 #include "NumberEdit.h"
 #include "StationRoutines.h"
@@ -78,6 +79,7 @@ TNaplywSciekow::TNaplywSciekow(QWidget* owner, TTablicaRec* row)
     : QDialog(owner), row_(row), curveIndex_(row->FormId.isEmpty() ? -1 : NaplywCurveIndex(row->FormId))
 {
     setWindowTitle(row->Nazwa);
+    SetDialogBorder(this);
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     const auto edit = [this](bool readOnly) {
