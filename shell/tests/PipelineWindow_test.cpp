@@ -8,6 +8,7 @@
 #include "Diagram.h"
 #include "EditN.h"
 #include "ShownRows.h"
+#include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
@@ -19,6 +20,7 @@
 #include "SampleMainWindow.h"
 #include "SysUtils.h"
 #include "TaskWindow.h"
+#include "WholeText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +33,7 @@
 #include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -201,6 +204,47 @@ TEST_F(PipelineWindow, ShowsItsLiquidElementsFittingsFormulasChartAndMenuAsBuilt
 
 // Guards the mend: the fittings grid had no icon column, so a click on the
 // icon added nothing. A click on a row's icon opens its editor and adds it.
+// Guards the mends: the window opened narrower than its element grid, the
+// loss columns scrolled out of view, and at a large flow the total was cut
+// in its edit. Opened with no place of its own kept, it shows every column
+// where the area has room, and each value and total whole.
+TEST_F(PipelineWindow, OpensShowingEveryColumnAndEveryValueWhole)
+{
+    // Opened once the program's window has its size, as a user opens it.
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    settle();
+    rura = qobject_cast<TRura*>(OpenTaskWindow(window, QStringLiteral("KOP")));
+    ASSERT_NE(rura, nullptr);
+    settle();
+    QTableWidget* grid = rura->SiatkaO;
+    if (rura->MdiSubWindow()->width() < window->MdiClient->viewport()->width())
+        EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    else
+        EXPECT_EQ(rura->MdiSubWindow()->width(), window->MdiClient->viewport()->width());
+    auto* pipe = new TColWElem;
+    pipe->SetNazwa(QStringLiteral("Rura"));
+    pipe->Setl(1000);
+    pipe->Setd(0.05);
+    pipe->Setk(0.0001);
+    rura->Kop()->ElList()->Add(pipe);
+    rura->Kop()->Changed();
+    rura->RefreshView();
+    TypeQ(QStringLiteral("99999"));
+    QTest::keyClick(rura->QEdit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    for (QLineEdit* total : {rura->SumDHEdit, rura->SumDHkPaEdit}) {
+        ASSERT_GT(total->text().size(), 9) << "a large flow's loss";
+        EXPECT_GE(total->width(), EditWidthFor(total, total->text())) << total->text().toStdString();
+    }
+    EXPECT_LE(rura->SumDHEdit->geometry().right(), rura->SumDHkPaEdit->geometry().left());
+    for (int col = TRura::colL; col <= TRura::colRe; ++col)
+        EXPECT_GE(grid->columnWidth(col), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(col))
+            << grid->horizontalHeaderItem(col)->text().toStdString() << ": " << grid->item(0, col)->text().toStdString();
+}
+
 TEST_F(PipelineWindow, ClickOnAFittingsIconAddsThatFitting)
 {
     ASSERT_TRUE(ClickGroup(QStringLiteral("Zasuwy")));

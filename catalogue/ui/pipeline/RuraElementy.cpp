@@ -9,6 +9,7 @@
 #include "pipeline/ElAbFrm.h"
 #include "pipeline/PipelineUi.h"
 #include "SysUtils.h"
+#include "WholeText.h"
 #include "ZxMath.h"
 
 #include <QApplication>
@@ -79,8 +80,9 @@ void TRura::PlaceSumEdits()
     // the totals stand under the loss columns, their caption to the left;
     // with those columns scrolled out of view, at the panel's right end
     const int x0 = SiatkaO->x() - SumPanel->x();
-    const int w4 = SiatkaO->columnWidth(colDH);
-    const int w5 = SiatkaO->columnWidth(colDP);
+    // as wide as their columns, wider where a total needs it
+    const int w4 = std::max(SiatkaO->columnWidth(colDH), EditWidthFor(SumDHEdit, SumDHEdit->text()));
+    const int w5 = std::max(SiatkaO->columnWidth(colDP), EditWidthFor(SumDHkPaEdit, SumDHkPaEdit->text()));
     const int x5 = std::min(x0 + SiatkaO->columnViewportPosition(colDP) + SiatkaO->frameWidth(), SumPanel->width() - w5);
     const int x4 = std::min(x0 + SiatkaO->columnViewportPosition(colDH) + SiatkaO->frameWidth(), x5 - w4);
     SumDHEdit->setGeometry(x4, 2, w4, 24);
@@ -97,6 +99,17 @@ void TRura::FillGrid()
     SiatkaO->clearContents();
     for (int i = 0; i < count; ++i)
         FillRow(i, kop->ElList()->GetElem(i));
+    // a value column grows to its longest value (a large flow's losses)
+    for (int col = colL; col <= colRe; ++col)
+        SiatkaO->setColumnWidth(col, std::max(SiatkaO->columnWidth(col), static_cast<const QAbstractItemView*>(SiatkaO)->sizeHintForColumn(col)));
+}
+
+int TRura::MissingGridWidth() const
+{
+    int columns = SiatkaO->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, SiatkaO);
+    for (int col = 0; col < colCount; ++col)
+        columns += SiatkaO->columnWidth(col);
+    return std::max(0, columns - SiatkaO->viewport()->width());
 }
 
 void TRura::FillRow(int row, TElemAbstract* elem)

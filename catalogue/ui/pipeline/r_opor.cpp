@@ -13,6 +13,7 @@
 #include "pipeline/SizePanel.h"
 #include "pipeline/WykrFrm.h"
 #include "SysUtils.h"
+#include "WindowPlace.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,11 +23,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <numeric>
@@ -111,6 +114,30 @@ TRura::TRura(QWidget* parent) : TZadForm(parent)
     // Once every list the filter looks at is made.
     SumPanel->installEventFilter(this);
     resize(900, 640);
+}
+
+void TRura::showEvent(QShowEvent* e)
+{
+    TZadForm::showEvent(e);
+    if (!grownToGrid_) {
+        grownToGrid_ = true;
+        QTimer::singleShot(0, this, [this] { GrowToGrid(); });
+    }
+}
+
+void TRura::GrowToGrid()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (placeLoaded_ || !sub || !sub->isVisible() || sub->isMaximized() || sub->isMinimized())
+        return;
+    // The chart takes its share of each step.
+    for (int step = 0; step < 12 && MissingGridWidth() > 0; ++step) {
+        const int before = sub->width();
+        sub->resize(before + MissingGridWidth(), sub->height());
+        FitMdiChild(sub);
+        if (sub->width() == before)
+            break;
+    }
 }
 
 TRura::~TRura()
@@ -220,6 +247,7 @@ void TRura::BuildSaver()
     Saver->OnLoadProperty = [this](TFormSaver* sender, const QString& path, QVariant& value, TPropKind kind,
                                    bool& allow) {
         SaverLoadProperty(sender, path, value, kind, allow);
+        placeLoaded_ = placeLoaded_ || path.compare(u"Width", Qt::CaseInsensitive) == 0;
         if (kPanelSizes.contains(path, Qt::CaseInsensitive) && value.toInt() == 0)
             value = 1;
     };
@@ -363,6 +391,7 @@ void TRura::ObliczeniaBtnClick()
     const QColor sumColor = failed_.isEmpty() ? kShowColor : QColor(255, 160, 160);
     SetFieldColor(SumDHEdit, sumColor);
     SetFieldColor(SumDHkPaEdit, sumColor);
+    PlaceSumEdits();
 }
 
 double TRura::LossAt(double X)

@@ -67,6 +67,7 @@ public:
     void FormClose(QObject* sender, TCloseAction& action) override;
     bool CanPrint() override { return true; }
     void PrintView() override { WydrukClick(); }
+
     virtual void SetCieczPlyw(TCieczPlyw* Flow);
     virtual bool ShowsLiquidName() { return true; }
     // Fills the fittings tree and the flow field.
@@ -141,6 +142,10 @@ protected:
     // Drags from the two source grids and drops on the element grid.
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // First shown as a task window with no place of its own kept, it grows
+    // to show every column of its element grid, as far as the area has
+    // room (over another window it keeps the size it is given beside it).
+    void showEvent(QShowEvent* e) override;
 
 private:
     // Building (r_opor.cpp and the files of its parts).
@@ -158,6 +163,10 @@ private:
     void FillGrid();
     void FillRow(int row, TElemAbstract* elem);
     void PlaceSumEdits();
+    // The width every column of the element grid, and the side scroll bar
+    // of a long list, need more than the grid has at the window's size.
+    int MissingGridWidth() const;
+    void GrowToGrid();
     void UpdateChart();
     // Flows up to 1.5 Q (20 m3/h without a flow) and heads up to the loss
     // there (15 m without a loss), with round steps inside those ranges.
@@ -179,6 +188,8 @@ private:
     QList<int> failed_;
     QWidget* typedEdit_ = nullptr; // excluded from refreshing
     bool prepared_ = false;
+    bool grownToGrid_ = false;
+    bool placeLoaded_ = false; // the window opens where the user left it
     QString title_;
     std::optional<QPoint> dragStart_;
     std::unique_ptr<TDBArmatura> db_;
