@@ -5,6 +5,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "PPS_KvzForm.h"
+#include "RaiseOrder.h"
 #include "PPS_SedvForm.h"
 #include "SiecZbMainForm.h"
 #include "SiecZbPages.h"
@@ -203,26 +204,44 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
 // Guards the mend: the set's six hourly editors, opened one after another,
 // all opened at one place, so each new one hid the one before and its
 // button seemed to do nothing. Each opens off the places of those before
-// it, covering no control of the set.
+// it, covering no control of the set where the screen has room.
 TEST_F(WindowArrangement, HourlyEditorsOpenedOneAfterAnotherEachShowTheirTitleBar)
 {
-    TZHRZadForm* zorv = Zorv();
-    ASSERT_NE(zorv, nullptr);
-    zorv->PageControl->setCurrentWidget(zorv->Dane);
-    LetEventsRun();
     const QRect work = WorkArea(window->MdiClient);
-    QList<QPoint> corners;
-    for (const QString& button : {QStringLiteral("Ciśnienie Pks"), QStringLiteral("Ciśnienie Pkt"),
-                                  QStringLiteral("Rozbiór"), QStringLiteral("Wysokość ssania"),
-                                  QStringLiteral("Wysokość tłoczenia"), QStringLiteral("Wysokość podnoszenia")}) {
-        TZHRPkForm* editor = zorv->Dane->OpenEditor(button);
-        ASSERT_NE(editor, nullptr);
+    for (const QString& task : {QStringLiteral("Zestaw hydroforowy  - ZORV"), QStringLiteral("Zestaw hydroforowy - VELM")}) {
+        auto* set = qobject_cast<TZHRZadForm*>(OpenTaskWindow(window, task));
+        ASSERT_NE(set, nullptr) << task.toStdString();
+        set->PageControl->setCurrentWidget(set->Dane);
         LetEventsRun();
-        const QRect frame = editor->frameGeometry();
-        EXPECT_TRUE(work.contains(frame)) << button.toStdString();
-        EXPECT_EQ(CoveredControls(frame, zorv).join(QStringLiteral(", ")).toStdString(), "") << button.toStdString();
-        EXPECT_FALSE(corners.contains(frame.topLeft())) << button.toStdString();
-        corners << frame.topLeft();
+        QList<QPoint> corners;
+        QList<QWidget*> opened;
+        for (const QString& button : {QStringLiteral("Ciśnienie Pks"), QStringLiteral("Ciśnienie Pkt"),
+                                      QStringLiteral("Rozbiór"), QStringLiteral("Wysokość ssania"),
+                                      QStringLiteral("Wysokość tłoczenia"), QStringLiteral("Wysokość podnoszenia")}) {
+            const std::string name = (task + u' ' + button).toStdString();
+            TZHRPkForm* editor = set->Dane->OpenEditor(button);
+            ASSERT_NE(editor, nullptr) << name;
+            LetEventsRun();
+            const QRect frame = editor->frameGeometry();
+            EXPECT_TRUE(work.contains(frame)) << name;
+            // Where the set leaves no room beside it for an editor (the
+            // VELM set on the laptop screen), editors step over it.
+            if (work.width() - GlobalFrame(set->MdiSubWindow()).width() >= editor->minimumSizeHint().width())
+                EXPECT_EQ(CoveredControls(frame, set).join(QStringLiteral(", ")).toStdString(), "") << name;
+            EXPECT_FALSE(corners.contains(frame.topLeft())) << name;
+            corners << frame.topLeft();
+            opened << editor;
+        }
+        // A click in the set brings its editors forward as the user left
+        // them, the last one opened on top (they came up in any order, the
+        // last one under the others).
+        const TRaiseOrder raises(opened);
+        QTest::mouseClick(set->Dane, Qt::LeftButton, {}, QPoint(2, 2));
+        LetEventsRun();
+        ASSERT_GE(raises.Order.size(), opened.size()) << task.toStdString();
+        EXPECT_EQ(raises.Order.mid(raises.Order.size() - opened.size()), QList<QObject*>(opened.begin(), opened.end()))
+            << task.toStdString();
+        CloseChildWindows();
     }
 }
 

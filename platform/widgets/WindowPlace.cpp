@@ -226,6 +226,26 @@ const char kComesBack[] = "tarsilComesBack";
 const char kAwayWithOwner[] = "tarsilAwayWithOwner";
 // Stays over the other windows opened from its task window.
 const char kKeptOver[] = "tarsilKeptOverHelpers";
+// When a window was last shown or turned to, as a count: windows raised
+// together keep the order the user left them in, the last one on top.
+const char kTurnedTo[] = "tarsilTurnedTo";
+
+void MarkTurnedTo(QWidget* window)
+{
+    static qint64 count = 0;
+    window->setProperty(kTurnedTo, ++count);
+}
+
+// windows raised one after another, the one last turned to on top.
+void RaiseInTurn(QList<QWidget*> windows)
+{
+    std::stable_sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
+        return a->property(kTurnedTo).toLongLong() < b->property(kTurnedTo).toLongLong();
+    });
+    for (QWidget* w : windows)
+        w->raise();
+}
+
 // The least a window steps on from another's place: a title bar's height
 // where the window's frame is not known yet.
 constexpr int kCascadeStep = 24;
@@ -307,8 +327,8 @@ QList<int> PlacesAlong(const QRect& anchor, int side, QSize s, const QRect& area
 // placed moved on by whole title bars' heights, as a cascade does, where
 // it stands where another window opened beside the same owner stands (a
 // second window put at the first's place would hide it and seem never to
-// open): the nearest free place along a diagonal, never out of area nor
-// over more controls.
+// open): along a diagonal to the free place inside area that covers the
+// fewest controls, the nearest of those.
 QRect Cascaded(const QRect& placed, const QList<QRect>& others, const QList<QRect>& controls, const QRect& area,
                int step)
 {
@@ -319,14 +339,20 @@ QRect Cascaded(const QRect& placed, const QList<QRect>& others, const QList<QRec
     };
     if (!taken(placed))
         return placed;
-    const qint64 covered = CoveredOfAll(placed, controls);
+    QRect best = placed;
+    qint64 bestCovered = -1;
     for (int k = 1; k <= others.size(); ++k)
         for (const QPoint by : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}) {
             const QRect r = placed.translated(by * k * step);
-            if (area.contains(r) && CoveredOfAll(r, controls) <= covered && !taken(r))
-                return r;
+            if (!area.contains(r) || taken(r))
+                continue;
+            const qint64 covered = CoveredOfAll(r, controls);
+            if (bestCovered < 0 || covered < bestCovered) {
+                best = r;
+                bestCovered = covered;
+            }
         }
-    return placed;
+    return best;
 }
 
 } // namespace
@@ -421,7 +447,7 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
     QList<QRect> anchors{owner};
     anchors += others;
     QRect best;
-    std::tuple<qint64, int, qint64, qint64, qint64> bestScore;
+    std::tuple<qint64, bool, int, qint64, qint64, qint64> bestScore;
     for (const QRect& anchor : anchors)
         for (int side = 0; side < 4; ++side)
             for (const QSize s : {size, size.boundedTo(RoomBeside(anchor, side, area).size()), least}) {
@@ -432,9 +458,11 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
                     const QRect r = PlaceBeside(anchor, side, s, places[i], area);
                     const qint64 coveredOthers = CoveredOfAll(r, others);
                     const qint64 coveredControls = CoveredOfAll(r, controls);
-                    // Away from the anchor's edges only to cover fewer controls.
-                    const std::tuple score(coveredControls, i < 2 ? 0 : 1, Covered(r, owner), coveredOthers,
-                                           -qint64(r.width()) * r.height());
+                    // Over another window opened beside owner only where
+                    // every other place covers controls; away from the
+                    // anchor's edges only to cover fewer controls.
+                    const std::tuple score(coveredControls, coveredOthers > 0, i < 2 ? 0 : 1, Covered(r, owner),
+                                           coveredOthers, -qint64(r.width()) * r.height());
                     if (best.isNull() || score < bestScore) {
                         best = r;
                         bestScore = score;
@@ -458,6 +486,9 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
     if (!awaited_.isEmpty() && w->isWindow()
         && (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide))
         Framed(w);
+    if ((type == QEvent::WindowActivate || (type == QEvent::Show && !w->property(kAwayWithOwner).toBool()))
+        && w->isWindow() && w != area_->window())
+        MarkTurnedTo(w);
     if (type == QEvent::WindowActivate && w == area_->window())
         StackHelpers();
     // A modal window opened while others lie over the program comes in
@@ -614,6 +645,7 @@ void TWindowPlacer::StackHelpers()
     if (ModalInFront())
         return;
     const QMdiSubWindow* active = area_->activeSubWindow();
+    QList<QWidget*> raised;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const bool away = top->property(kAwayWithOwner).toBool();
         if ((!top->isVisible() && !away) || top == area_->window() || !IsPlacedWindow(top) || top->isModal()
@@ -622,17 +654,20 @@ void TWindowPlacer::StackHelpers()
         const QMdiSubWindow* owner = SubWindowOf(top->parentWidget());
         if (!owner)
             continue;
-        if (owner == active && away) {
-            top->setProperty(kAwayWithOwner, false);
-            top->setAttribute(Qt::WA_ShowWithoutActivating);
-            top->show();
-        } else if (owner == active) {
-            top->raise();
+        if (owner == active) {
+            if (away) {
+                // Shown back, not turned to: it keeps its place in the order.
+                top->setAttribute(Qt::WA_ShowWithoutActivating);
+                top->show();
+                top->setProperty(kAwayWithOwner, false);
+            }
+            raised << top;
         } else if (!away) {
             top->setProperty(kAwayWithOwner, true);
             top->hide();
         }
     }
+    RaiseInTurn(raised);
     if (active)
         RaiseKeptOver(active);
 }
@@ -641,9 +676,11 @@ void TWindowPlacer::RaiseKeptOver(const QWidget* owner)
 {
     if (ModalInFront())
         return;
+    QList<QWidget*> kept;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->isVisible() && top->property(kKeptOver).toBool() && OwnerOf(top) == owner)
-            top->raise();
+            kept << top;
+    RaiseInTurn(kept);
 }
 
 // The frames of the other windows open beside owner.

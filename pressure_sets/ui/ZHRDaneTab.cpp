@@ -279,8 +279,10 @@ TZHRPkForm* TZHRDaneTab::OpenEditor(const QString& button)
         Editors[i] = CreatePkForm(i, form_);
         Editors[i]->Bind(form_->Task());
     }
+    // Pressed again, its button brings it forward.
     Editors[i]->show();
     Editors[i]->raise();
+    Editors[i]->activateWindow();
     return Editors[i];
 }
 
@@ -294,5 +296,6 @@ TZHRPolePracyForm* TZHRDaneTab::OpenPolePracy()
     }
     PolePracy->show();
     PolePracy->raise();
+    PolePracy->activateWindow();
     return PolePracy;
 }
