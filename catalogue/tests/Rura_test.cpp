@@ -29,6 +29,7 @@
 #include "XanDataMU.h"
 #include "SysUtils.h"
 #include "TypedNumber.h"
+#include "WholeText.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -487,6 +488,32 @@ TEST_F(RuraTest, ChartWindowFollowsTheSliderAndTheTypedFlow)
     EXPECT_EQ(qAtEnd, FormatFloat("0.00", 54));
     EXPECT_EQ(hAtEnd, FormatFloat("0.00", 54.0 / 36 * 54 / 36 * 0.0826268572006832));
     EXPECT_NEAR(kop->GetQm3h(), 36, 1e-9); // the curve leaves the flow as it was
+}
+
+// Guards the mend: at a flow of 99999 m3/h the head ("4766857887,92" and
+// the like) was cut at the window's edge. The flow and the head show whole,
+// inside the window, beside the diagram.
+TEST_F(RuraTest, ChartWindowShowsALargeFlowAndItsHeadWhole)
+{
+    TypeFlow(QStringLiteral("99999"));
+    kop->ElList()->Add(LocalResistance(50, 2, 0.05));
+    rura->RefreshView();
+    TModalAnswers answers({[&](QWidget* modal) {
+        auto* chart = qobject_cast<TDiagForm*>(modal);
+        ASSERT_NE(chart, nullptr);
+        chart->Suwak->setValue(100);
+        ASSERT_GE(chart->HValLab->text().size(), 10) << chart->HValLab->text().toStdString();
+        const QFontMetrics fm(chart->HValLab->font());
+        EXPECT_GE(chart->HValLab->width(), fm.horizontalAdvance(chart->HValLab->text()));
+        EXPECT_GE(chart->QEd->width(), EditWidthFor(chart->QEd, chart->QEd->text()));
+        for (const QWidget* w : {static_cast<QWidget*>(chart->HValLab), static_cast<QWidget*>(chart->QEd)}) {
+            EXPECT_TRUE(chart->rect().contains(w->geometry())) << w->objectName().toStdString();
+            EXPECT_GE(w->x(), chart->Diag->geometry().right()) << w->objectName().toStdString();
+        }
+        chart->OKBtn->click();
+    }});
+    rura->DiagDblClick();
+    EXPECT_FALSE(answers.Messages.size() > 0) << answers.Messages.join(u'|').toStdString();
 }
 
 // Guards the mend: Enter in "Q =" closed the chart window as its OK does.

@@ -208,6 +208,37 @@ TEST_F(NumberEditTest, ARefusalAfterAValueTakenWithEnterBringsBackTheValueTaken)
     EXPECT_EQ(taken, QList<double>{500});
 }
 
+// Guards the mend: in the duty-point window, whose flow and head are
+// taken as they are typed, "100" ended with Enter and then a refused "x"
+// brought back the 12,5 shown before, and the window took it again.
+TEST_F(NumberEditTest, ARefusalAfterAValueTakenAsTypedAndEndedWithEnterBringsItBack)
+{
+    QLineEdit edit(&window_);
+    SetNumberField(&edit, kFlow);
+    edit.setText(QStringLiteral("12,5"));
+    double taken = 12.5;
+    QObject::connect(&edit, &QLineEdit::textEdited, [&] { ReadNumberField(edit.text(), kFlow, taken); });
+    QObject::connect(&edit, &QLineEdit::editingFinished, [&] {
+        double v = 0;
+        if (AcceptNumberEdit(&edit, v, [&] { ReadNumberField(edit.text(), kFlow, taken); }))
+            taken = v;
+    });
+    window_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    edit.setFocus();
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("100"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    ASSERT_EQ(taken, 100);
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("x"));
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(edit.text(), QStringLiteral("100"));
+    EXPECT_EQ(taken, 100);
+}
+
 } // namespace
 
 // Guards the mend: an edit placed on a drawing showed the tail of a number

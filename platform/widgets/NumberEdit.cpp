@@ -29,6 +29,14 @@ public:
             if (!edit->isModified()) // put there by the window, not typed
                 shown_ = text;
         });
+        // A value the field takes, ended with Enter, is the window's now
+        // (the window took it as typed or as it was ended): a later
+        // refusal brings it back, not what the edit showed before it.
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            double value = 0;
+            if (!refusing && ReadNumberField(edit_->text(), Field(), value))
+                Hold();
+        });
     }
 
     TNumberField Field() const { return field_(); }

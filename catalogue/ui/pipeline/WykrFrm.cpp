@@ -8,6 +8,7 @@
 #include "NumberEdit.h"
 #include "pipeline/PipelineUi.h"
 #include "SysUtils.h"
+#include "WholeText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,7 @@ void TDiagForm::SetH(double H)
 {
     Marker->SetY(H);
     HValLab->setText(FormatFloat(QStringLiteral("0.00"), H));
+    PlaceControls();
 }
 
 void TDiagForm::SuwakChange(int position)
@@ -90,14 +92,23 @@ void TDiagForm::QEdEnter()
 void TDiagForm::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    Diag->setGeometry(0, 0, qMax(0, width() - 100), qMax(0, height() - 40));
+    PlaceControls();
+}
+
+void TDiagForm::PlaceControls()
+{
+    // the column right of the diagram is as wide as the head it shows needs
+    const int value = std::max({70, HValLab->fontMetrics().horizontalAdvance(HValLab->text()) + 4,
+                                EditWidthFor(QEd, QEd->text())});
+    const int column = std::max(100, 25 + value + 5);
+    Diag->setGeometry(0, 0, qMax(0, width() - column), qMax(0, height() - 40));
     OKBtn->move(Diag->width() + 10, 10);
     // the grid's edges are per cent of the diagram's width
     const int gridLeft = int(Diag->width() * Diag->GetGridLeft() / 100);
     const int gridRight = int(Diag->width() * Diag->GetGridRight() / 100);
     Suwak->setGeometry(gridLeft - 15, Diag->height() + 8, gridRight - gridLeft + 30, 24);
     QLab->move(Diag->width(), Diag->height() - 70);
-    QEd->setGeometry(QLab->x() + 25, QLab->y(), 70, 22);
+    QEd->setGeometry(QLab->x() + 25, QLab->y(), value, 22);
     HLab->move(QLab->x(), QLab->y() + 30);
-    HValLab->setGeometry(QEd->x(), HLab->y(), 70, 22);
+    HValLab->setGeometry(QEd->x(), HLab->y(), value, 22);
 }

@@ -43,6 +43,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The diagram left, the flow, head and OK right of it, the slider under it.
+    void PlaceControls();
     void SuwakChange(int position);
     void QEdEnter();
 
