@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QMdiSubWindow>
@@ -376,6 +378,19 @@ TEST_F(WindowArrangement, AClickInTheActiveTaskWindowBringsItsHelpersForward)
     QTest::mouseClick(zorv->Symulacja, Qt::LeftButton);
     LetEventsRun();
     EXPECT_GT(restacks.count, 0);
+    // Guards the mends: a click on the main window's menu bar, and a
+    // modal window closed (a file dialog, a print), left the monitor
+    // behind the main window the window manager had raised.
+    restacks.count = 0;
+    QTest::mouseClick(window->menuBar(), Qt::LeftButton, {}, QPoint(window->menuBar()->width() - 2, 2));
+    LetEventsRun();
+    EXPECT_GT(restacks.count, 0) << "a click on the menu bar";
+    restacks.count = 0;
+    QDialog modal(window);
+    QTimer::singleShot(0, &modal, &QDialog::reject);
+    modal.exec();
+    LetEventsRun();
+    EXPECT_GT(restacks.count, 0) << "a modal window closed";
 }
 
 } // namespace

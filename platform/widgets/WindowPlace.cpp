@@ -502,10 +502,13 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
                 if (owner)
                     RaiseKeptOver(owner);
             });
-    // A click in the active child brings its helpers forward with it: the
-    // window manager raised the main window over them on an earlier click
-    // in it, and the child, active all along, is not activated again.
-    if (type == QEvent::MouseButtonPress && area_->activeSubWindow() && SubWindowOf(w) == area_->activeSubWindow())
+    // A click anywhere in the main window (its menus, its bars, the active
+    // child) brings the active child's helpers forward with it: the window
+    // manager raised the main window over them, and the child, active all
+    // along, is not activated again. So does a modal window closing: while
+    // it was up nothing was raised.
+    if ((type == QEvent::MouseButtonPress && w->window() == area_->window() && area_->activeSubWindow())
+        || (type == QEvent::Hide && w->isWindow() && w->isModal()))
         QTimer::singleShot(0, this, &TWindowPlacer::StackHelpers);
     auto* sub = qobject_cast<QMdiSubWindow*>(w);
     if (sub && sub->mdiArea() != area_)

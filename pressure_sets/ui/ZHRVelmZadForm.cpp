@@ -146,6 +146,10 @@ TZHRVelmZadForm::TZHRVelmZadForm(QWidget* parent)
     recorders->addWidget(Oscyloskop, 2);
     Symulacja->Left->addLayout(top);
     Symulacja->Left->addLayout(recorders, 1);
+    // Thin margins above and below: with the recorders under the drawing
+    // the page is as tall as a laptop's screen allows.
+    const QMargins margins = Symulacja->layout()->contentsMargins();
+    Symulacja->layout()->setContentsMargins(margins.left(), 2, margins.right(), 2);
     Symulacja->Monitor = Monitor;
     Symulacja->Oscyloskop = Oscyloskop;
     connect(Wybor->Grid, &QTableWidget::cellDoubleClicked, this, [this] { Bars->Reset(); });
