@@ -234,6 +234,13 @@ TEST_F(WindowArrangement, HourlyEditorsOpenedOneAfterAnotherEachShowTheirTitleBa
             corners << frame.topLeft();
             opened << editor;
         }
+        // Each keeps its place under a name of its own (under one shared
+        // name all six opened where the last one had been closed).
+        QStringList names;
+        for (const QWidget* editor : std::as_const(opened))
+            if (!names.contains(editor->objectName()))
+                names << editor->objectName();
+        EXPECT_EQ(names.size(), opened.size()) << names.join(u' ').toStdString();
         // A click in the set brings its editors forward as the user left
         // them, the last one opened on top (they came up in any order, the
         // last one under the others).

@@ -224,6 +224,10 @@ TZHRPkForm* CreatePkForm(int index, QWidget* owner)
 {
     static const char* const captions[] = {"Ciśnienia kolektora ssawnego", "Ciśnienia kolektora tłocznego", "Rozbiór",
                                            "Wysokości ssania", "Wysokości tłoczenia", "Wysokości podnoszenia"};
+    // Each keeps its place under its own name: sharing one, all six
+    // opened where the last one closed, one over another.
+    static const char* const names[] = {"ZHRPksForm", "ZHRPktForm", "ZHRQForm",
+                                        "ZHRHssForm", "ZHRHtlForm", "ZHRHPodnForm"};
     TZHRPkForm* form = nullptr;
     switch (index) {
     case 0: form = new TZHRPksForm(owner); break;
@@ -234,5 +238,6 @@ TZHRPkForm* CreatePkForm(int index, QWidget* owner)
     default: form = new TZHRHPodnForm(owner); break;
     }
     form->setWindowTitle(QString::fromUtf8(captions[std::clamp(index, 0, 5)]));
+    form->setObjectName(QString::fromLatin1(names[std::clamp(index, 0, 5)]));
     return form;
 }
