@@ -265,6 +265,9 @@ TEST_F(ZHRWindow, ZorvDesignFromDataToSimulationAndReport)
     // Data: heights typed, a text that is no number refused with the field's message.
     Type(form->Dane->HzsEd, QStringLiteral("2,5"));
     Type(form->Dane->HztEd, QStringLiteral("12"));
+    // Taken, each shows the height held, in the window's format.
+    EXPECT_EQ(form->Dane->HzsEd->text(), FormatFloat(QStringLiteral("0.00"), 2.5));
+    EXPECT_EQ(form->Dane->HztEd->text(), FormatFloat(QStringLiteral("0.00"), 12));
     {
         TModalAnswers refusal({Press(QMessageBox::Ok)});
         Type(form->Dane->HztEd, QStringLiteral("dwanaście"));

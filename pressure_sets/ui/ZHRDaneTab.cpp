@@ -254,6 +254,7 @@ void TZHRDaneTab::HeightEdited(QLineEdit* edit, bool suction)
         task->SetHzs(value);
     else
         task->SetHzt(value);
+    edit->setText(Fixed2(value)); // as the window shows the height it holds
     Schemat->update();
     if (suction)
         HeightsChanged();
