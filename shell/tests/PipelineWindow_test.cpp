@@ -243,6 +243,20 @@ TEST_F(PipelineWindow, OpensShowingEveryColumnAndEveryValueWhole)
     for (int col = TRura::colL; col <= TRura::colRe; ++col)
         EXPECT_GE(grid->columnWidth(col), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(col))
             << grid->horizontalHeaderItem(col)->text().toStdString() << ": " << grid->item(0, col)->text().toStdString();
+    // Made narrow, its grid scrolled either way, the totals stay whole in
+    // their panel, right of their caption (scrolled to the end, the total
+    // in metres was cut at the panel's left edge).
+    rura->MdiSubWindow()->resize(620, rura->MdiSubWindow()->height());
+    settle();
+    ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0);
+    for (const int at : {grid->horizontalScrollBar()->maximum(), 0}) {
+        grid->horizontalScrollBar()->setValue(at);
+        settle();
+        for (QLineEdit* total : {rura->SumDHEdit, rura->SumDHkPaEdit})
+            EXPECT_TRUE(rura->SumPanel->rect().contains(total->geometry())) << at;
+        EXPECT_GE(rura->SumDHEdit->x(), rura->SumLab->geometry().right()) << at;
+        EXPECT_LE(rura->SumDHEdit->geometry().right(), rura->SumDHkPaEdit->x()) << at;
+    }
 }
 
 TEST_F(PipelineWindow, ClickOnAFittingsIconAddsThatFitting)

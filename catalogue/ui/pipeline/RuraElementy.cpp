@@ -78,16 +78,20 @@ QWidget* TRura::BuildElements()
 void TRura::PlaceSumEdits()
 {
     // the totals stand under the loss columns, their caption to the left;
-    // with those columns scrolled out of view, at the panel's right end
+    // with those columns scrolled out of view to the right, at the panel's
+    // right end, to the left, right of their caption
     const int x0 = SiatkaO->x() - SumPanel->x();
     // as wide as their columns, wider where a total needs it
     const int w4 = std::max(SiatkaO->columnWidth(colDH), EditWidthFor(SumDHEdit, SumDHEdit->text()));
     const int w5 = std::max(SiatkaO->columnWidth(colDP), EditWidthFor(SumDHkPaEdit, SumDHkPaEdit->text()));
-    const int x5 = std::min(x0 + SiatkaO->columnViewportPosition(colDP) + SiatkaO->frameWidth(), SumPanel->width() - w5);
-    const int x4 = std::min(x0 + SiatkaO->columnViewportPosition(colDH) + SiatkaO->frameWidth(), x5 - w4);
+    SumLab->adjustSize();
+    const int least4 = SumLab->width() + 6;
+    const int column5 = x0 + SiatkaO->columnViewportPosition(colDP) + SiatkaO->frameWidth();
+    const int column4 = x0 + SiatkaO->columnViewportPosition(colDH) + SiatkaO->frameWidth();
+    const int x5 = std::min(std::max(column5, least4 + w4), SumPanel->width() - w5);
+    const int x4 = std::min(std::max(column4, least4), x5 - w4);
     SumDHEdit->setGeometry(x4, 2, w4, 24);
     SumDHkPaEdit->setGeometry(x5, 2, w5, 24);
-    SumLab->adjustSize();
     SumLab->move(qMax(0, x4 - SumLab->width() - 6), 6);
 }
 
