@@ -11,6 +11,7 @@ namespace {
 
 constexpr double RowPad = 1;    // design pixels above and below a row's lines
 constexpr double SpreadGap = 4; // design pixels kept between a spread cell and the next text
+constexpr double LeastShrink = 0.6; // a number printed smaller to fit its column, no smaller than this
 
 // Texts are measured with the font as it is recorded, so that they break
 // where they print.
@@ -117,6 +118,14 @@ std::vector<TQRTable::TRowLayout> TQRTable::Layout() const
                 width = std::max(width, nextInk(c) - SpreadGap - column.left);
             TCell cell{row[c].isEmpty() ? QStringList() : Wrap(row[c], metrics, width / scale), double(column.left),
                        width, column.align};
+            // A number (one word right-aligned) too wide for its column is
+            // printed smaller on one line: broken, it would read as two.
+            const double shrink = width / natural[size_t(c)];
+            if ((column.align & Qt::AlignRight) && cell.lines.size() > 1 && !row[c].contains(u' ')
+                && !row[c].contains(u'\n') && shrink >= LeastShrink) {
+                cell.lines = QStringList{row[c]};
+                cell.shrink = shrink;
+            }
             lines = std::max(lines, int(cell.lines.size()));
             r.cells.push_back(std::move(cell));
         }
@@ -166,6 +175,10 @@ void TQRTable::Print(TQRPrintContext& ctx, int ofsX, int ofsY)
         for (size_t c = 0; c < row.cells.size(); ++c) {
             const TCell& cell = row.cells[c];
             p.setPen(CellColor ? CellColor(int(r), int(c)) : QColor(Qt::black));
+            QFont font = ctx.DeviceFont(Font());
+            if (cell.shrink < 1)
+                font.setPixelSize(std::max(1, int(font.pixelSize() * cell.shrink)));
+            p.setFont(font);
             for (qsizetype k = 0; k < cell.lines.size(); ++k)
                 p.drawText(device(x0 + cell.left, y0 + row.top + RowPad + double(k) * lineStep, cell.width, lineStep),
                            int(cell.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip |

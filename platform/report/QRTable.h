@@ -1,5 +1,7 @@
 #pragma once
-// Rows of cells under columns. A cell wraps at its column's width; a row is
+// Rows of cells under columns. A cell wraps at its column's width (a number,
+// one right-aligned word, is printed smaller on one line instead, down to
+// three fifths of the font's size); a row is
 // as tall as its tallest cell and every cell of a row starts at the row's
 // top, so no cell ever stands beside another row's cells. The control is
 // as tall as its rows (at least its minimum height), so the band that
@@ -51,6 +53,7 @@ private:
         QStringList lines;
         double left, width; // design pixels
         Qt::Alignment align;
+        double shrink = 1; // of the font, for a number printed smaller to fit
     };
     struct TRowLayout {
         std::vector<TCell> cells;

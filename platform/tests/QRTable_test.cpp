@@ -83,6 +83,29 @@ TEST(QRTable, EdgesEmptyTableMinimumHeightWordLongerThanItsColumn)
     EXPECT_EQ(t.table->Height(), 50);
 }
 
+// Guards the mend: a pipeline's loss at a very large flow ("4766857887,92"
+// in a 60-px column) was broken over two lines and read as two numbers. A
+// number too wide for its column prints smaller on one line, inside its
+// column; one far too wide still breaks, and words still wrap.
+TEST(QRTable, ANumberTooWideForItsColumnPrintsSmallerOnOneLine)
+{
+    Table t;
+    const QString loss = QStringLiteral("4766857887,92");
+    t.table->SetRows({{"1", "Rura", "1000,0", loss}, {"2", "Kolano", "1", QStringLiteral("1").repeated(40)}});
+    EXPECT_EQ(t.table->CellLines(0, 3), QStringList{loss});
+    EXPECT_GE(t.table->CellLines(1, 3).size(), 2) << "far too wide for its column";
+    const QList<double> tops = t.table->RowTops();
+    t.report.Generate();
+    const QImage page = RenderPage(*t.report.QRPrinter(), 1);
+    const int top = Edge + 10 + int(tops[0]), bottom = Edge + 10 + int(tops[1]);
+    const QRect ink = InkBox(page, QRect(Edge + 262, top, 80, bottom - top));
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.left(), Edge + 270 - 1) << "inside its column";
+    EXPECT_LE(ink.right(), Edge + 270 + 60 + 1);
+    const QRect name = InkBox(page, QRect(Edge + 40, top, 150, bottom - top));
+    EXPECT_LE(ink.height(), name.height() + 1) << "one line, no taller than the row's name";
+}
+
 TEST(QRTable, SpreadCellTakesTheRoomItsRowLeavesEmpty)
 {
     Table t;
