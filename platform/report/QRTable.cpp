@@ -11,7 +11,7 @@ namespace {
 
 constexpr double RowPad = 1;    // design pixels above and below a row's lines
 constexpr double SpreadGap = 4; // design pixels kept between a spread cell and the next text
-constexpr double LeastShrink = 0.6; // a number printed smaller to fit its column, no smaller than this
+constexpr double LeastShrink = 0.5; // a number printed smaller to fit its column, no smaller than this
 
 // Texts are measured with the font as it is recorded, so that they break
 // where they print.
@@ -58,6 +58,26 @@ QStringList Wrap(const QString& text, const QFontMetricsF& metrics, double width
 }
 
 } // namespace
+
+// Where the ink of the last filled cell of cells ends, design pixels; 0
+// where there is none.
+double TQRTable::InkRight(const std::vector<TCell>& cells, const QFontMetricsF& metrics, double scale)
+{
+    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+        if (it->lines.isEmpty())
+            continue;
+        double widest = 0;
+        for (const QString& line : it->lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line) * scale * it->shrink);
+        widest = std::min(widest, it->width);
+        if (it->align & Qt::AlignRight)
+            return it->left + it->width;
+        if (it->align & Qt::AlignHCenter)
+            return it->left + (it->width + widest) / 2;
+        return it->left + widest;
+    }
+    return 0;
+}
 
 TQRTable::TQRTable(TQRBand* band) : TQRPrintable(band) { SetHeight(0); }
 
@@ -118,13 +138,20 @@ std::vector<TQRTable::TRowLayout> TQRTable::Layout() const
                 width = std::max(width, nextInk(c) - SpreadGap - column.left);
             TCell cell{row[c].isEmpty() ? QStringList() : Wrap(row[c], metrics, width / scale), double(column.left),
                        width, column.align};
-            // A number (one word right-aligned) too wide for its column is
-            // printed smaller on one line: broken, it would read as two.
-            const double shrink = width / natural[size_t(c)];
+            // A number (one word right-aligned) too wide for its column
+            // takes the room left empty before it, and is printed smaller
+            // on one line where it needs more: broken, it would read as two.
             if ((column.align & Qt::AlignRight) && cell.lines.size() > 1 && !row[c].contains(u' ')
-                && !row[c].contains(u'\n') && shrink >= LeastShrink) {
-                cell.lines = QStringList{row[c]};
-                cell.shrink = shrink;
+                && !row[c].contains(u'\n')) {
+                const double right = column.left + width;
+                const double room = right - std::max(InkRight(r.cells, metrics, scale) + SpreadGap, 0.0);
+                const double shrink = std::min(1.0, room / natural[size_t(c)]);
+                if (shrink >= LeastShrink) {
+                    cell.lines = QStringList{row[c]};
+                    cell.shrink = shrink;
+                    cell.left = right - room;
+                    cell.width = room;
+                }
             }
             lines = std::max(lines, int(cell.lines.size()));
             r.cells.push_back(std::move(cell));
@@ -179,8 +206,11 @@ void TQRTable::Print(TQRPrintContext& ctx, int ofsX, int ofsY)
             if (cell.shrink < 1)
                 font.setPixelSize(std::max(1, int(font.pixelSize() * cell.shrink)));
             p.setFont(font);
+            // A number printed smaller stands on the line's baseline.
+            const double sink = (1 - cell.shrink) * QFontMetricsF(RecordFont(Font())).ascent() * DesignPerDevice();
             for (qsizetype k = 0; k < cell.lines.size(); ++k)
-                p.drawText(device(x0 + cell.left, y0 + row.top + RowPad + double(k) * lineStep, cell.width, lineStep),
+                p.drawText(device(x0 + cell.left, y0 + row.top + RowPad + sink + double(k) * lineStep, cell.width,
+                                  lineStep),
                            int(cell.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextDontClip |
                                Qt::TextSingleLine,
                            cell.lines[k]);

@@ -1,7 +1,8 @@
 #pragma once
 // Rows of cells under columns. A cell wraps at its column's width (a number,
-// one right-aligned word, is printed smaller on one line instead, down to
-// three fifths of the font's size); a row is
+// one right-aligned word, takes the room left empty before it instead, and
+// is printed smaller on one line where it needs more, down to half the
+// font's size, on the line's baseline); a row is
 // as tall as its tallest cell and every cell of a row starts at the row's
 // top, so no cell ever stands beside another row's cells. The control is
 // as tall as its rows (at least its minimum height), so the band that
@@ -12,6 +13,8 @@
 #include <QStringList>
 #include <functional>
 #include <vector>
+
+class QFontMetricsF;
 
 struct TQRColumn {
     int left = 0, width = 0; // design pixels from the control's left edge
@@ -60,6 +63,7 @@ private:
         double top, height;
     };
     std::vector<TRowLayout> Layout() const;
+    static double InkRight(const std::vector<TCell>& cells, const QFontMetricsF& metrics, double scale);
     void FitHeight();
 
     std::vector<TQRColumn> columns_;

@@ -85,8 +85,9 @@ TEST(QRTable, EdgesEmptyTableMinimumHeightWordLongerThanItsColumn)
 
 // Guards the mend: a pipeline's loss at a very large flow ("4766857887,92"
 // in a 60-px column) was broken over two lines and read as two numbers. A
-// number too wide for its column prints smaller on one line, inside its
-// column; one far too wide still breaks, and words still wrap.
+// number too wide for its column takes the room left empty before it and
+// prints smaller on one line where it needs more, clear of the number
+// before it; one far too wide still breaks, and words still wrap.
 TEST(QRTable, ANumberTooWideForItsColumnPrintsSmallerOnOneLine)
 {
     Table t;
@@ -98,10 +99,12 @@ TEST(QRTable, ANumberTooWideForItsColumnPrintsSmallerOnOneLine)
     t.report.Generate();
     const QImage page = RenderPage(*t.report.QRPrinter(), 1);
     const int top = Edge + 10 + int(tops[0]), bottom = Edge + 10 + int(tops[1]);
-    const QRect ink = InkBox(page, QRect(Edge + 262, top, 80, bottom - top));
+    const QRect ink = InkBox(page, QRect(Edge + 261, top, 80, bottom - top));
     ASSERT_FALSE(ink.isEmpty());
-    EXPECT_GE(ink.left(), Edge + 270 - 1) << "inside its column";
-    EXPECT_LE(ink.right(), Edge + 270 + 60 + 1);
+    const QRect before = InkBox(page, QRect(Edge + 200, top, 60, bottom - top));
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_GT(ink.left(), before.right() + 1) << "clear of the number before it";
+    EXPECT_LE(ink.right(), Edge + 270 + 60 + 1) << "to its column's right edge";
     const QRect name = InkBox(page, QRect(Edge + 40, top, 150, bottom - top));
     EXPECT_LE(ink.height(), name.height() + 1) << "one line, no taller than the row's name";
 }
