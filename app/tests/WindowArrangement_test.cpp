@@ -250,6 +250,15 @@ TEST_F(WindowArrangement, HourlyEditorsOpenedOneAfterAnotherEachShowTheirTitleBa
         ASSERT_GE(raises.Order.size(), opened.size()) << task.toStdString();
         EXPECT_EQ(raises.Order.mid(raises.Order.size() - opened.size()), QList<QObject*>(opened.begin(), opened.end()))
             << task.toStdString();
+        // Its button pressed again, the first editor comes forward and
+        // stays there when the set's windows are raised after the press
+        // (they raised it under the one turned to before).
+        const TRaiseOrder again(opened);
+        set->Dane->OpenEditor(QStringLiteral("Ciśnienie Pks"));
+        QTest::mouseClick(set->Dane, Qt::LeftButton, {}, QPoint(2, 2));
+        LetEventsRun();
+        ASSERT_FALSE(again.Order.isEmpty());
+        EXPECT_EQ(again.Order.last(), opened.first()) << task.toStdString();
         CloseChildWindows();
     }
 }

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 #include <tuple>
@@ -236,12 +237,21 @@ void MarkTurnedTo(QWidget* window)
     window->setProperty(kTurnedTo, ++count);
 }
 
+// True while the placer raises windows in turn: those raises are not the
+// user's nor the windows' own code's.
+bool& RaisingInTurn()
+{
+    static bool raising = false;
+    return raising;
+}
+
 // windows raised one after another, the one last turned to on top.
 void RaiseInTurn(QList<QWidget*> windows)
 {
     std::stable_sort(windows.begin(), windows.end(), [](const QWidget* a, const QWidget* b) {
         return a->property(kTurnedTo).toLongLong() < b->property(kTurnedTo).toLongLong();
     });
+    QScopedValueRollback raising(RaisingInTurn(), true);
     for (QWidget* w : windows)
         w->raise();
 }
@@ -486,7 +496,10 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
     if (!awaited_.isEmpty() && w->isWindow()
         && (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide))
         Framed(w);
-    if ((type == QEvent::WindowActivate || (type == QEvent::Show && !w->property(kAwayWithOwner).toBool()))
+    // A window shown, activated or raised by its own code (a button that
+    // brings it forward) is the one last turned to.
+    if ((type == QEvent::WindowActivate || (type == QEvent::Show && !w->property(kAwayWithOwner).toBool())
+         || (type == QEvent::ZOrderChange && !RaisingInTurn()))
         && w->isWindow() && w != area_->window())
         MarkTurnedTo(w);
     if (type == QEvent::WindowActivate && w == area_->window())
