@@ -407,6 +407,17 @@ TEST_F(WindowArrangement, AClickInTheActiveTaskWindowBringsItsHelpersForward)
     modal.exec();
     LetEventsRun();
     EXPECT_GT(restacks.count, 0) << "a modal window closed";
+    // A menu closed gives the focus back to the main window, which the
+    // window manager raised over them.
+    restacks.count = 0;
+    QMenu* menu = window->menuBar()->actions().first()->menu();
+    ASSERT_NE(menu, nullptr);
+    menu->popup(window->mapToGlobal(QPoint(10, 10)));
+    LetEventsRun();
+    restacks.count = 0;
+    menu->hide();
+    LetEventsRun();
+    EXPECT_GT(restacks.count, 0) << "a menu closed";
 }
 
 } // namespace

@@ -259,6 +259,8 @@ void RaiseInTurn(QList<QWidget*> windows)
 // The least a window steps on from another's place: a title bar's height
 // where the window's frame is not known yet.
 constexpr int kCascadeStep = 24;
+// Milliseconds within which a window manager has raised a clicked window.
+constexpr int kRestackAfterManager = 250;
 
 // A modal window (a file dialog, a question) that is up stays in front of
 // every other window of the program: nothing is raised over it, and it is
@@ -502,8 +504,10 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
          || (type == QEvent::ZOrderChange && !RaisingInTurn()))
         && w->isWindow() && w != area_->window())
         MarkTurnedTo(w);
-    if (type == QEvent::WindowActivate && w == area_->window())
+    if (type == QEvent::WindowActivate && w == area_->window()) {
         StackHelpers();
+        QTimer::singleShot(kRestackAfterManager, this, &TWindowPlacer::StackHelpers);
+    }
     // A modal window opened while others lie over the program comes in
     // front of them once the window manager has shown it.
     if (type == QEvent::Show && w->isWindow() && w->isModal())
@@ -519,10 +523,16 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
     // child) brings the active child's helpers forward with it: the window
     // manager raised the main window over them, and the child, active all
     // along, is not activated again. So does a modal window closing: while
-    // it was up nothing was raised.
-    if ((type == QEvent::MouseButtonPress && w->window() == area_->window() && area_->activeSubWindow())
-        || (type == QEvent::Hide && w->isWindow() && w->isModal()))
+    // it was up nothing was raised. The window manager raises the main
+    // window when it gets to the click: once more a moment later, so they
+    // stay over it whichever comes first.
+    // A menu closing gives the focus back to the main window, which the
+    // window manager raises too.
+    if ((type == QEvent::MouseButtonPress && w->window() == area_->window() && area_->currentSubWindow())
+        || (type == QEvent::Hide && w->isWindow() && (w->isModal() || w->windowType() == Qt::Popup))) {
         QTimer::singleShot(0, this, &TWindowPlacer::StackHelpers);
+        QTimer::singleShot(kRestackAfterManager, this, &TWindowPlacer::StackHelpers);
+    }
     auto* sub = qobject_cast<QMdiSubWindow*>(w);
     if (sub && sub->mdiArea() != area_)
         sub = nullptr;
@@ -660,7 +670,9 @@ void TWindowPlacer::StackHelpers()
 {
     if (ModalInFront())
         return;
-    const QMdiSubWindow* active = area_->activeSubWindow();
+    // The child the user works in, also while a window of the program
+    // outside the area has the focus (the area then has no active child).
+    const QMdiSubWindow* active = area_->currentSubWindow();
     QList<QWidget*> raised;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const bool away = top->property(kAwayWithOwner).toBool();
