@@ -59,26 +59,6 @@ QStringList Wrap(const QString& text, const QFontMetricsF& metrics, double width
 
 } // namespace
 
-// Where the ink of the last filled cell of cells ends, design pixels; 0
-// where there is none.
-double TQRTable::InkRight(const std::vector<TCell>& cells, const QFontMetricsF& metrics, double scale)
-{
-    for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
-        if (it->lines.isEmpty())
-            continue;
-        double widest = 0;
-        for (const QString& line : it->lines)
-            widest = std::max(widest, metrics.horizontalAdvance(line) * scale * it->shrink);
-        widest = std::min(widest, it->width);
-        if (it->align & Qt::AlignRight)
-            return it->left + it->width;
-        if (it->align & Qt::AlignHCenter)
-            return it->left + (it->width + widest) / 2;
-        return it->left + widest;
-    }
-    return 0;
-}
-
 TQRTable::TQRTable(TQRBand* band) : TQRPrintable(band) { SetHeight(0); }
 
 void TQRTable::SetColumns(std::vector<TQRColumn> columns)
@@ -129,6 +109,24 @@ std::vector<TQRTable::TRowLayout> TQRTable::Layout() const
             return double(Width()) + SpreadGap;
         };
         TRowLayout r{{}, top, 0};
+        // Where the ink of the last filled cell laid out so far ends; 0
+        // where there is none.
+        const auto inkRight = [&r, &metrics, scale] {
+            for (auto it = r.cells.rbegin(); it != r.cells.rend(); ++it) {
+                if (it->lines.isEmpty())
+                    continue;
+                double widest = 0;
+                for (const QString& line : it->lines)
+                    widest = std::max(widest, metrics.horizontalAdvance(line) * scale * it->shrink);
+                widest = std::min(widest, it->width);
+                if (it->align & Qt::AlignRight)
+                    return it->left + it->width;
+                if (it->align & Qt::AlignHCenter)
+                    return it->left + (it->width + widest) / 2;
+                return it->left + widest;
+            }
+            return 0.0;
+        };
         int lines = 1;
         for (int c = 0; c < count; ++c) {
             const TQRColumn& column = columns_[size_t(c)];
@@ -144,7 +142,7 @@ std::vector<TQRTable::TRowLayout> TQRTable::Layout() const
             if ((column.align & Qt::AlignRight) && cell.lines.size() > 1 && !row[c].contains(u' ')
                 && !row[c].contains(u'\n')) {
                 const double right = column.left + width;
-                const double room = right - std::max(InkRight(r.cells, metrics, scale) + SpreadGap, 0.0);
+                const double room = right - (inkRight() + SpreadGap);
                 const double shrink = std::min(1.0, room / natural[size_t(c)]);
                 if (shrink >= LeastShrink) {
                     cell.lines = QStringList{row[c]};

@@ -14,8 +14,6 @@
 #include <functional>
 #include <vector>
 
-class QFontMetricsF;
-
 struct TQRColumn {
     int left = 0, width = 0; // design pixels from the control's left edge
     Qt::Alignment align = Qt::AlignLeft;
@@ -63,7 +61,6 @@ private:
         double top, height;
     };
     std::vector<TRowLayout> Layout() const;
-    static double InkRight(const std::vector<TCell>& cells, const QFontMetricsF& metrics, double scale);
     void FitHeight();
 
     std::vector<TQRColumn> columns_;

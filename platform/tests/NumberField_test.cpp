@@ -105,14 +105,19 @@ protected:
 
     // After a message box the window manager activates the window again
     // (the offscreen platform leaves that to us).
-    void TypeAndLeave(const QString& keys)
+    void TypeAndLeave(const QString& keys) { Type(first_, keys, Qt::Key_Tab); }
+
+    // Typed over the edit's text and ended with Enter, the window active.
+    void TypeAndEnter(QLineEdit* edit, const QString& keys) { Type(edit, keys, Qt::Key_Return); }
+
+    void Type(QLineEdit* edit, const QString& keys, Qt::Key end)
     {
         window_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-        first_->setFocus();
-        first_->selectAll();
-        QTest::keyClicks(first_, keys);
-        QTest::keyClick(first_, Qt::Key_Tab);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, keys);
+        QTest::keyClick(edit, end);
     }
 
     QWidget window_;
@@ -192,17 +197,10 @@ TEST_F(NumberEditTest, ARefusalAfterAValueTakenWithEnterBringsBackTheValueTaken)
     edit.SetValue(3);
     QList<double> taken;
     edit.OnAccept = [&](QObject*, bool&) { taken << edit.AsFloat(); };
-    window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    edit.setFocus();
-    edit.selectAll();
-    QTest::keyClicks(&edit, QStringLiteral("500"));
-    QTest::keyClick(&edit, Qt::Key_Return);
+    TypeAndEnter(&edit, QStringLiteral("500"));
     ASSERT_EQ(taken, QList<double>{500});
-    edit.selectAll();
-    QTest::keyClicks(&edit, QStringLiteral("-5"));
     TModalAnswers answers({Press(QMessageBox::Ok)});
-    QTest::keyClick(&edit, Qt::Key_Return);
+    TypeAndEnter(&edit, QStringLiteral("-5"));
     EXPECT_EQ(answers.Messages, QStringList{NumberFieldMessage(kFlow)});
     EXPECT_EQ(edit.text(), QStringLiteral("500"));
     EXPECT_EQ(taken, QList<double>{500});
@@ -217,23 +215,17 @@ TEST_F(NumberEditTest, ARefusalAfterAValueTakenAsTypedAndEndedWithEnterBringsItB
     SetNumberField(&edit, kFlow);
     edit.setText(QStringLiteral("12,5"));
     double taken = 12.5;
-    QObject::connect(&edit, &QLineEdit::textEdited, [&] { ReadNumberField(edit.text(), kFlow, taken); });
+    const auto takeAsTyped = [&] { ReadNumberField(edit.text(), kFlow, taken); };
+    QObject::connect(&edit, &QLineEdit::textEdited, takeAsTyped);
     QObject::connect(&edit, &QLineEdit::editingFinished, [&] {
         double v = 0;
-        if (AcceptNumberEdit(&edit, v, [&] { ReadNumberField(edit.text(), kFlow, taken); }))
+        if (AcceptNumberEdit(&edit, v, takeAsTyped))
             taken = v;
     });
-    window_.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
-    edit.setFocus();
-    edit.selectAll();
-    QTest::keyClicks(&edit, QStringLiteral("100"));
-    QTest::keyClick(&edit, Qt::Key_Return);
+    TypeAndEnter(&edit, QStringLiteral("100"));
     ASSERT_EQ(taken, 100);
-    edit.selectAll();
-    QTest::keyClicks(&edit, QStringLiteral("x"));
     TModalAnswers answers({Press(QMessageBox::Ok)});
-    QTest::keyClick(&edit, Qt::Key_Return);
+    TypeAndEnter(&edit, QStringLiteral("x"));
     EXPECT_EQ(answers.Messages.size(), 1);
     EXPECT_EQ(edit.text(), QStringLiteral("100"));
     EXPECT_EQ(taken, 100);

@@ -522,12 +522,11 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
     // A click anywhere in the main window (its menus, its bars, the active
     // child) brings the active child's helpers forward with it: the window
     // manager raised the main window over them, and the child, active all
-    // along, is not activated again. So does a modal window closing: while
-    // it was up nothing was raised. The window manager raises the main
-    // window when it gets to the click: once more a moment later, so they
-    // stay over it whichever comes first.
-    // A menu closing gives the focus back to the main window, which the
-    // window manager raises too.
+    // along, is not activated again. So does a menu closing (it gives the
+    // focus back to the main window, which the window manager raises too)
+    // and a modal window closing (while it was up nothing was raised). The
+    // window manager raises the main window when it gets to the click:
+    // once more a moment later, so they stay over it whichever comes first.
     if ((type == QEvent::MouseButtonPress && w->window() == area_->window() && area_->currentSubWindow())
         || (type == QEvent::Hide && w->isWindow() && (w->isModal() || w->windowType() == Qt::Popup))) {
         QTimer::singleShot(0, this, &TWindowPlacer::StackHelpers);
@@ -732,6 +731,13 @@ QWidget* TWindowPlacer::OwnerOf(const QWidget* window) const
             return parent->window();
     }
     return area_->activeSubWindow();
+}
+
+void ShowInFront(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void KeepOverOtherHelpers(QWidget* window) { window->setProperty(kKeptOver, true); }

@@ -68,6 +68,10 @@ public:
     static bool Running();
 };
 
+// Shows window, brings it in front where it is open behind others, and
+// makes it the active window.
+void ShowInFront(QWidget* window);
+
 // A window opened from a task window that stays over the other windows
 // opened from it (a recorder over the charts beside it): it comes forward
 // whenever one of them does, never over other programs' windows nor over a

@@ -281,9 +281,7 @@ TZHRPkForm* TZHRDaneTab::OpenEditor(const QString& button)
         Editors[i]->Bind(form_->Task());
     }
     // Pressed again, its button brings it forward.
-    Editors[i]->show();
-    Editors[i]->raise();
-    Editors[i]->activateWindow();
+    ShowInFront(Editors[i]);
     return Editors[i];
 }
 
@@ -295,8 +293,6 @@ TZHRPolePracyForm* TZHRDaneTab::OpenPolePracy()
         PolePracy = new TZHRPolePracyForm(form_);
         PolePracy->Bind(form_->Task());
     }
-    PolePracy->show();
-    PolePracy->raise();
-    PolePracy->activateWindow();
+    ShowInFront(PolePracy);
     return PolePracy;
 }

@@ -222,12 +222,14 @@ public:
 
 TZHRPkForm* CreatePkForm(int index, QWidget* owner)
 {
-    static const char* const captions[] = {"Ciśnienia kolektora ssawnego", "Ciśnienia kolektora tłocznego", "Rozbiór",
-                                           "Wysokości ssania", "Wysokości tłoczenia", "Wysokości podnoszenia"};
     // Each keeps its place under its own name: sharing one, all six
     // opened where the last one closed, one over another.
-    static const char* const names[] = {"ZHRPksForm", "ZHRPktForm", "ZHRQForm",
-                                        "ZHRHssForm", "ZHRHtlForm", "ZHRHPodnForm"};
+    static const struct {
+        const char* caption;
+        const char* name;
+    } kinds[] = {{"Ciśnienia kolektora ssawnego", "ZHRPksForm"}, {"Ciśnienia kolektora tłocznego", "ZHRPktForm"},
+                 {"Rozbiór", "ZHRQForm"},                          {"Wysokości ssania", "ZHRHssForm"},
+                 {"Wysokości tłoczenia", "ZHRHtlForm"},            {"Wysokości podnoszenia", "ZHRHPodnForm"}};
     TZHRPkForm* form = nullptr;
     switch (index) {
     case 0: form = new TZHRPksForm(owner); break;
@@ -237,7 +239,8 @@ TZHRPkForm* CreatePkForm(int index, QWidget* owner)
     case 4: form = new TZHRHtlForm(owner); break;
     default: form = new TZHRHPodnForm(owner); break;
     }
-    form->setWindowTitle(QString::fromUtf8(captions[std::clamp(index, 0, 5)]));
-    form->setObjectName(QString::fromLatin1(names[std::clamp(index, 0, 5)]));
+    const auto& kind = kinds[std::clamp(index, 0, 5)];
+    form->setWindowTitle(QString::fromUtf8(kind.caption));
+    form->setObjectName(QString::fromLatin1(kind.name));
     return form;
 }

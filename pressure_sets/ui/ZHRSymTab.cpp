@@ -280,11 +280,8 @@ void ShowRecorder(QPointer<TWindow>& window, bool on, QCheckBox* box, TZHRZadFor
             box->setChecked(false);
         });
     }
-    if (window) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    }
+    if (window)
+        ShowInFront(window);
 }
 
 } // namespace

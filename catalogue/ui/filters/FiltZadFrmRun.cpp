@@ -19,6 +19,7 @@
 #include "search/PmpZnalFrm.h"
 #include "Settings.h"
 #include "SysUtils.h"
+#include "WindowPlace.h"
 #include "Zx_Class.h"
 #include "zx_sys.h"
 
@@ -374,9 +375,7 @@ void TFiltrPompForm::PokazBtnClick()
     // Minimised, it comes back where it was; already
     // open behind the main window, it comes forward.
     ZnalezForm->setWindowState(ZnalezForm->windowState() & ~Qt::WindowMinimized);
-    ZnalezForm->show();
-    ZnalezForm->raise();
-    ZnalezForm->activateWindow();
+    ShowInFront(ZnalezForm);
     ZnalezForm->RefreshView();
 }
 

@@ -98,8 +98,7 @@ void TDiagForm::resizeEvent(QResizeEvent* e)
 void TDiagForm::PlaceControls()
 {
     // the column right of the diagram is as wide as the head it shows needs
-    const int value = std::max({70, HValLab->fontMetrics().horizontalAdvance(HValLab->text()) + 4,
-                                EditWidthFor(QEd, QEd->text())});
+    const int value = std::max({70, HValLab->sizeHint().width(), EditWidthFor(QEd, QEd->text())});
     const int column = std::max(100, 25 + value + 5);
     Diag->setGeometry(0, 0, qMax(0, width() - column), qMax(0, height() - 40));
     OKBtn->move(Diag->width() + 10, 10);

@@ -67,7 +67,6 @@ public:
     void FormClose(QObject* sender, TCloseAction& action) override;
     bool CanPrint() override { return true; }
     void PrintView() override { WydrukClick(); }
-
     virtual void SetCieczPlyw(TCieczPlyw* Flow);
     virtual bool ShowsLiquidName() { return true; }
     // Fills the fittings tree and the flow field.

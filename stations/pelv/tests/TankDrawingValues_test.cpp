@@ -9,6 +9,7 @@
 #include "OutputFiles.h"
 #include "PelvData.h"
 #include "StationData.h"
+#include "TextInk.h"
 
 #include <QImage>
 #include <QPainter>
@@ -103,16 +104,6 @@ QImage Painted(const TDXFDrawing& d, const QSize& size)
     return image;
 }
 
-QRect Ink(const QImage& with, const QImage& without)
-{
-    QRect box;
-    for (int y = 0; y < with.height(); ++y)
-        for (int x = 0; x < with.width(); ++x)
-            if (with.pixel(x, y) != without.pixel(x, y))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
 // Whether a line runs right across the box: a row or a column of it all ink.
 bool CrossedByALine(const QImage& picture, const QRect& box)
 {
@@ -158,7 +149,7 @@ std::vector<TValue> Values(TDXFDrawing& d, const QSize& size)
         text->Text.clear();
         const QImage without = Painted(d, size);
         text->Text = saved;
-        const QRect ink = Ink(with, without);
+        const QRect ink = DifferingBox(with, without);
         values.push_back({saved, text->Rotation != 0, text->Height * pixelsPerMm, ink,
                           !ink.isEmpty() && CrossedByALine(without, ink)});
     }

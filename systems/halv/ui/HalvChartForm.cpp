@@ -8,6 +8,7 @@
 #include "DiagFunction.h"
 #include "pipeline/PipelineUi.h"
 #include "SpecDrawData.h"
+#include "WindowPlace.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -89,9 +90,7 @@ void THalvChartForm::PaintTo(QPainter& painter, const QSize& size) const
 
 void THalvChartForm::Present()
 {
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(this);
     ApplyChecks();
 }
 
