@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -208,6 +210,43 @@ TEST_F(TlumaczTest, RestoreOriginalsBringsBackWhatTheTranslationReplaced)
         EXPECT_EQ(tree->topLevelItem(0)->text(0), "Zapisz");
         EXPECT_EQ(list->item(0)->text(), "Plik");
     }
+}
+
+// A name the user typed ("Pompy") reads as an entry of the table; it is the
+// task's value all the same and keeps its words in every language.
+TEST_F(TlumaczTest, LeavesWhatTheUserTypedOrATaskHoldsAsItIs)
+{
+    QDialog form;
+    new QVBoxLayout(&form);
+    auto* typed = new QLineEdit("Pompy", &form);
+    auto* shown = new QLineEdit("Pompy", &form);
+    shown->setReadOnly(true);
+    auto* combo = new QComboBox(&form);
+    combo->setEditable(true);
+    combo->addItems({"Anuluj", "Plik"});
+    combo->setEditText("Pompy");
+    auto* memo = new QPlainTextEdit("Pompy", &form);
+    auto* names = new QComboBox(&form);
+    names->addItems({"Pompy", "Zapisz"});
+    MarkTaskValue(names);
+    auto* status = new QLabel("Pompy", &form);
+    MarkTaskValue(status);
+
+    tl->TranslateComponent(&form);
+
+    EXPECT_EQ(typed->text(), "Pompy");
+    EXPECT_EQ(shown->text(), "Pumps"); // the program's own text in a read-only edit
+    EXPECT_EQ(combo->currentText(), "Pompy");
+    EXPECT_EQ(combo->itemText(0), "Cancel");
+    EXPECT_EQ(memo->toPlainText(), "Pompy");
+    EXPECT_EQ(names->itemText(0), "Pompy");
+    EXPECT_EQ(names->itemText(1), "Zapisz");
+    EXPECT_EQ(status->text(), "Pompy");
+
+    typed->setText("Pompy2"); // typed on while the window is in English
+    tl->RestoreOriginals();
+    EXPECT_EQ(typed->text(), "Pompy2");
+    EXPECT_EQ(combo->itemText(0), "Anuluj");
 }
 
 TEST_F(TlumaczTest, TextWithTrailingBlankFindsTheRowOfItsWord)

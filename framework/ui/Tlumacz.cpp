@@ -226,6 +226,29 @@ QString TTlumacz::TranslateFor(const QString& text, const QObject* component)
     return Lookup(text, key);
 }
 
+namespace {
+
+constexpr const char* kTaskValueProperty = "tarsilTaskValue";
+
+// What the user typed or a task holds (a name, a description) is never the
+// program's own text, even where it reads as one of the table's entries: an
+// edit the user can type into, and a control the window marks as showing
+// such a value (MarkTaskValue).
+bool ShowsTaskValue(const QObject* c)
+{
+    if (c->property(kTaskValueProperty).toBool())
+        return true;
+    if (const auto* e = qobject_cast<const QLineEdit*>(c))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QPlainTextEdit*>(c))
+        return !e->isReadOnly();
+    if (const auto* e = qobject_cast<const QTextEdit*>(c))
+        return !e->isReadOnly();
+    return false;
+}
+
+} // namespace
+
 bool TTlumacz::IsExcluded(const QObject* c) const
 {
     if (MatchMode != 1 && MatchMode != 2)
@@ -240,7 +263,7 @@ bool TTlumacz::IsExcluded(const QObject* c) const
 
 void TTlumacz::TranslateComponent(QObject* c)
 {
-    if (!c || !table_ || ShowsAction(c) || IsExcluded(c))
+    if (!c || !table_ || ShowsAction(c) || ShowsTaskValue(c) || IsExcluded(c))
         return;
     if (TranslateHints)
         TranslateHint(c);
@@ -320,11 +343,16 @@ void TTlumacz::TranslateByClass(QObject* c)
                 [l, i](const QString& s) { l->item(i)->setText(s); }, TranslateFor(l->item(i)->text(), c));
     } else if (cls == "QComboBox") {
         auto* b = static_cast<QComboBox*>(c);
-        if (b->isEditable())
-            Replace(b, &QComboBox::currentText, &QComboBox::setEditText, TranslateFor(b->currentText(), c));
+        // An editable box's text is the user's; its items are the program's.
+        const auto setItem = [b](int i, const QString& s) {
+            const QString typed = b->currentText();
+            b->setItemText(i, s);
+            if (b->isEditable())
+                b->setEditText(typed);
+        };
         for (int i = 0; i < b->count(); ++i)
             Replace(
-                b, [b, i] { return b->itemText(i); }, [b, i](const QString& s) { b->setItemText(i, s); },
+                b, [b, i] { return b->itemText(i); }, [setItem, i](const QString& s) { setItem(i, s); },
                 TranslateFor(b->itemText(i), c));
     } else if (cls == "QTableWidget") {
         auto* t = static_cast<QTableWidget*>(c);
@@ -405,6 +433,11 @@ void TTlumacz::Log(const QString& line)
         return;
     log_.write(Cp1250::encode(line + u'\n'));
     log_.flush();
+}
+
+void MarkTaskValue(QWidget* w)
+{
+    w->setProperty(kTaskValueProperty, true);
 }
 
 TTlumacz& GetTlumacz()

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QObject;
+class QWidget;
 class TDbfFile;
 
 class TTlumacz {
@@ -73,6 +74,11 @@ private:
     bool logging_ = false;
     std::vector<std::function<void()>> undo_;
 };
+
+// w shows a value a task holds or the user typed (a list of a task's names,
+// a status line naming its element): the translator leaves its text alone,
+// as it does with every edit the user can type into.
+void MarkTaskValue(QWidget* w);
 
 // The program-wide translator on "Tlumaczenia" in the program folder,
 // created on the first call. A text without a row stays as it is.

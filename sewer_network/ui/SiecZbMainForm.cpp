@@ -9,6 +9,7 @@
 #include "SiecZbPompow.h"
 #include "SiecZbRura.h"
 #include "SiecZbWezel.h"
+#include "Tlumacz.h"
 #include "SiecZbZad.h"
 
 #include "FormSaverU.h"
@@ -235,6 +236,9 @@ void TSiecZbMainForm::CreateLayout()
         status->addWidget(l, 1);
     }
     side->addLayout(status);
+    // The network's element names, never translated.
+    MarkTaskValue(ElementCombo);
+    MarkTaskValue(StatusName);
     splitter->addWidget(panel);
     splitter->setStretchFactor(0, 1);
     splitter->setSizes({800, 380});
