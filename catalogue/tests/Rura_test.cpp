@@ -42,6 +42,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSettings>
 #include <QPushButton>
 #include <QSlider>
@@ -703,6 +704,38 @@ TEST_F(RuraTest, KopFileSavedAndOpenedThroughTheMenuLeavesNoCompleterPopUp)
     EXPECT_EQ(other->ElList()->GetElem(1)->Nazwa(), "Rura");
     EXPECT_NEAR(other->GetQm3h(), 36, 1e-9);
     EXPECT_NEAR(other->GetdH(), dH, 1e-12);
+}
+
+// Guards the mend: a new pipeline saved through the close question was
+// written by the task dialog as ".tbz", a file the window's "Otwórz" does
+// not list.
+TEST_F(RuraTest, ANewPipelineSavedThroughTheCloseQuestionIsAKopFileTheWindowOpens)
+{
+    TypeFlow(QStringLiteral("36"));
+    kop->ElList()->Add(LocalResistance(0.5, 2, 0.1));
+    rura->RefreshView();
+    ASSERT_TRUE(rura->HasUnsavedChanges());
+    rura->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::Yes); };
+    const QString typed = dir.filePath(QStringLiteral("nowy"));
+    TModalAnswers answers({[&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->nameFilters().join(u';').contains(QStringLiteral("*.kop")));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    }});
+    EXPECT_TRUE(rura->CloseQuery());
+    EXPECT_TRUE(answers.AllGiven());
+    const QString file = typed + QStringLiteral(".kop");
+    EXPECT_EQ(kop->FileName(), file);
+    EXPECT_FALSE(rura->HasUnsavedChanges());
+
+    auto other = std::make_unique<TKopZad>();
+    auto* window = qobject_cast<TRura*>(other->GetForm());
+    window->TakeAsUnchanged();
+    ASSERT_TRUE(window->OpenKop(file));
+    ASSERT_EQ(other->ElList()->GetCount(), 1);
+    EXPECT_EQ(other->ElList()->GetElem(0)->Nazwa(), "Kolano");
 }
 
 TEST_F(RuraTest, DamagedKopFileGivesAMessageAndChangesNothing)

@@ -101,6 +101,13 @@ void TRura::ZapiszClick()
         SaveKop(file);
 }
 
+void TRura::SaveChanges()
+{
+    ZapiszClick();
+    if (Kop() && !Kop()->Modified())
+        FormModified = false;
+}
+
 void TRura::ZapiszJakoClick()
 {
     QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz plik jako"),

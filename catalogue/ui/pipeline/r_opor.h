@@ -67,6 +67,9 @@ public:
     void FormClose(QObject* sender, TCloseAction& action) override;
     bool CanPrint() override { return true; }
     void PrintView() override { WydrukClick(); }
+    // A pipeline is saved as the window's own "Zapisz" saves it: a ".kop"
+    // file its "Otwórz" lists, also when the close question saves it.
+    void SaveChanges() override;
     virtual void SetCieczPlyw(TCieczPlyw* Flow);
     virtual bool ShowsLiquidName() { return true; }
     // Fills the fittings tree and the flow field.
