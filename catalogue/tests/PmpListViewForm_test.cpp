@@ -6,9 +6,13 @@
 #include "curvekinds/PompCharData.h"
 #include "pump/PumpList.h"
 #include "pump/WieloPompa.h"
+#include "ModalAnswers.h"
 #include "PumpFormRegistry.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -90,4 +94,63 @@ TEST(PmpListViewFormTest, CancelledNameDialogLeavesTheNameAlone)
     });
     EXPECT_TRUE(dialog.Execute());
     EXPECT_EQ(dialog.GetName(), QStringLiteral("Pompa 1 przeliczona"));
+}
+
+namespace {
+
+// A pump of the base class, which every list file can hold.
+TPompa* NamedPump(const QString& name)
+{
+    auto* pump = new TPompa;
+    pump->SetName(name);
+    return pump;
+}
+
+} // namespace
+
+// Guards the mend: "Otwórz" replaced a changed list without a question.
+TEST(PmpListViewFormTest, OpeningAFileOverAChangedListAsksFirst)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lista.lpm"));
+    {
+        TPumpList saved;
+        saved.Add(NamedPump(QStringLiteral("Z")));
+        saved.SaveToFile(file);
+    }
+    TPumpList list;
+    list.Add(NamedPump(QStringLiteral("A")));
+    TPmpListViewForm form;
+    form.SetBufor(&list);
+    QStringList asked;
+    form.OnError = [&asked](const QString& text) { asked << text; };
+    int answer = QMessageBox::Cancel;
+    form.AskYesNoCancel = [&](const QString& text, const QString&) {
+        asked << text;
+        return answer;
+    };
+    const auto openThroughTheMenu = [&] {
+        TModalAnswers answers({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }});
+        form.OpenAction->trigger();
+        EXPECT_TRUE(answers.AllGiven());
+    };
+
+    form.OpenAction->trigger(); // cancelled: no file dialog, the list kept
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Zachować zmiany?")});
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetPompa(0)->Name(), QStringLiteral("A"));
+
+    answer = QMessageBox::No;
+    openThroughTheMenu();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.GetPompa(0)->Name(), QStringLiteral("Z"));
+
+    asked.clear(); // as read from its file: nothing to ask
+    openThroughTheMenu();
+    EXPECT_TRUE(asked.isEmpty());
 }

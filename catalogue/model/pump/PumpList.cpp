@@ -20,6 +20,7 @@ TPumpList::~TPumpList()
 
 void TPumpList::Clear()
 {
+    changed_ = changed_ || !items_.isEmpty();
     // One pump that fails to go must not keep the others alive.
     for (TPompa*& pump : items_) {
         try {
@@ -54,6 +55,7 @@ void TPumpList::Add(TPompa* pump)
         items_.append(pump);
     }
     pump->AddRef();
+    changed_ = true;
     if (view_)
         view_->InsertItem(index, pump);
 }
@@ -68,6 +70,7 @@ void TPumpList::AddCopy(TPompa* pump)
 void TPumpList::Delete(int index)
 {
     TPompa* pump = items_.takeAt(index);
+    changed_ = true;
     if (view_)
         view_->DeleteItemOf(pump);
     pump->Release();
@@ -131,9 +134,10 @@ void TPumpList::LoadFromStream(QIODevice& stream)
     }
 }
 
-void TPumpList::SaveToFile(const QString& fileName) const
+void TPumpList::SaveToFile(const QString& fileName)
 {
     SaveFileWith(fileName, [this](QIODevice& stream) { SaveToStream(stream); });
+    changed_ = false;
 }
 
 void TPumpList::LoadFromFile(const QString& fileName)
@@ -151,6 +155,7 @@ void TPumpList::LoadFromFile(const QString& fileName)
     for (int i = 0; i < read.Count(); ++i)
         Add(read.GetPompa(i));
     view_ = view;
+    changed_ = false;
     if (view_)
         view_->Fill(*this);
 }

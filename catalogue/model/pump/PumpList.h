@@ -54,12 +54,16 @@ public:
     // 1, -1 or 0); equal pumps keep their order. A bound view is refilled.
     void Sort(const std::function<int(TPompa*, TPompa*)>& compare);
 
+    // Whether pumps were added or deleted since the list was read from or
+    // written to its file (a list never read counts from its start).
+    bool Changed() const { return changed_; }
+
     void LoadFromStream(QIODevice& stream);
     void SaveToStream(QIODevice& stream) const;
     // Replaces the pumps by those of the file; a file that cannot be read
-    // leaves the list as it was.
+    // leaves the list as it was. Both leave the list unchanged.
     void LoadFromFile(const QString& fileName);
-    void SaveToFile(const QString& fileName) const;
+    void SaveToFile(const QString& fileName);
     void DoPompaLoaded(TPompa* pump);
 
     // Called for each pump read from a stream, before it is added.
@@ -69,4 +73,5 @@ private:
     QList<TPompa*> items_;
     TPumpListView* view_ = nullptr;
     bool sorted_ = false;
+    bool changed_ = false;
 };

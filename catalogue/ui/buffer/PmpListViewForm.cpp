@@ -51,6 +51,11 @@ private:
 TPmpListViewForm::TPmpListViewForm(QWidget* parent) : TVuxForm(parent)
 {
     setWindowTitle(QStringLiteral("PmpListViewForm"));
+    AskYesNoCancel = [this](const QString& text, const QString& caption) {
+        return QMessageBox(QMessageBox::Question, caption, text,
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this)
+            .exec();
+    };
     ListView = new TPumpListWidget(this);
     ListView->setObjectName(QStringLiteral("ListView"));
     ListView->OnPumpDrop = [this](TPompaDragObject* drag, QPoint pos) { ListViewDragDrop(drag, pos); };
@@ -224,8 +229,27 @@ void TPmpListViewForm::ReportError(const QString& text)
         QMessageBox::warning(this, windowTitle(), text);
 }
 
+bool TPmpListViewForm::MayReplaceList()
+{
+    if (!list_ || !list_->Changed() || list_->Count() == 0)
+        return true;
+    switch (AskYesNoCancel(QStringLiteral("Zachować zmiany?"), windowTitle())) {
+    case QMessageBox::No:
+        return true;
+    case QMessageBox::Yes:
+        SaveActionExecute();
+        return !list_->Changed(); // a cancelled or failed save keeps the list
+    default:
+        return false;
+    }
+}
+
 void TPmpListViewForm::OpenActionExecute()
 {
+    // The file replaces the pumps shown: changes are asked about first, as
+    // a task window's close does.
+    if (!MayReplaceList())
+        return;
     const QString name = QFileDialog::getOpenFileName(this, OpenAction->text(), {}, kFilter);
     if (!name.isEmpty())
         OpenFile(name);

@@ -40,6 +40,8 @@ public:
 
     // Shows a failure to the user (a message box unless replaced).
     std::function<void(const QString& text)> OnError;
+    // The question before a changed list is replaced (Yes / No / Cancel).
+    std::function<int(const QString& text, const QString& caption)> AskYesNoCancel;
 
     // The list view's styles, in the order of the view buttons.
     enum TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
@@ -73,6 +75,8 @@ private:
     void CreateToolBar();
     void CreatePopup();
     void ReportError(const QString& text);
+    // Before "Otwórz": a changed list is saved, given up or kept.
+    bool MayReplaceList();
     void OpenActionExecute();
     void SaveActionExecute();
 
