@@ -218,3 +218,26 @@ TEST_F(CloseQuestions, LeavingTheProgramNamesTheWindowOfEachQuestion)
     EXPECT_EQ(named, QStringList({QStringLiteral("Okno 1: %1").arg(forms[0]->MdiSubWindow()->windowTitle()),
                                   QStringLiteral("Okno 2: %1").arg(forms[1]->MdiSubWindow()->windowTitle())}));
 }
+
+// Guards the mend: "Otwórz" of a file a window had open made a second,
+// independent window of it, whose later save overwrote the first one's.
+TEST_F(CloseQuestions, OpeningAFileThatIsOpenBringsItsWindowForward)
+{
+    TUserScreenSize screen(window);
+    TWindowManagerStandIn windowManager(window);
+    QDir(ProgramDir).mkpath(QStringLiteral("Archiwum"));
+    auto* first = qobject_cast<TZadForm*>(OpenTaskWindow(window, QStringLiteral("Punkt pracy")));
+    ASSERT_TRUE(first && first->Zadanie());
+    const QString file = QStringLiteral("otwarty.tbz");
+    first->Zadanie()->SaveToFile(ProgramDir + QStringLiteral("Archiwum/") + file);
+    first->FormModified = true; // work not saved yet
+    auto* other = qobject_cast<TZadForm*>(OpenTaskWindow(window, QStringLiteral("Punkt pracy")));
+    ASSERT_TRUE(other && other != first);
+    const qsizetype windows = window->MdiClient->subWindowList().size();
+
+    EXPECT_EQ(OpenThroughOtworz(window, file), first);
+    EXPECT_EQ(window->MdiClient->subWindowList().size(), windows);
+    EXPECT_TRUE(first->FormModified) << "the work in the open window is kept";
+    first->FormModified = false;
+    CloseChildWindows();
+}

@@ -392,10 +392,34 @@ void TTarsilGlowneOkno::NewTask(TTaskAction* entry)
         ShowTaskForm(form);
 }
 
+QWidget* TTarsilGlowneOkno::OpenWindowOfFile(const QString& fileName) const
+{
+    const QString wanted = QFileInfo(fileName).canonicalFilePath();
+    if (wanted.isEmpty())
+        return nullptr;
+    for (int i = 0; i < tasks_->ComponentCount(); ++i) {
+        const auto* task = qobject_cast<const TZadanie*>(tasks_->Components(i));
+        auto* form = task ? qobject_cast<QWidget*>(task->Form()) : nullptr;
+        // A closed window's task waits here for the idle pass that frees it.
+        if (form && form->isVisible() && !task->FileName().isEmpty()
+            && QFileInfo(task->FileName()).canonicalFilePath() == wanted)
+            return form;
+    }
+    return nullptr;
+}
+
 void TTarsilGlowneOkno::OpenTaskFile(const QString& fileName)
 {
     if (!LoadTaskFile)
         return;
+    // A second window of one file would let the later save overwrite the
+    // earlier one: the window that has it open comes forward instead.
+    if (QWidget* open = OpenWindowOfFile(fileName)) {
+        if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget()); sub && sub->isMinimized())
+            sub->showNormal();
+        ShowForm(open);
+        return;
+    }
     TWaitCursor wait;
     QCoreApplication::processEvents();
     TProgressForm progress(this);

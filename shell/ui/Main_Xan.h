@@ -77,7 +77,10 @@ public:
     TComponent* Tasks() const { return tasks_; }
     // Creates the task of the entry, sets its defaults and shows its window.
     void NewTask(TTaskAction* entry);
-    // Reads a task file with the progress window and shows its task.
+    // The window of an open task read from or saved to fileName, or nullptr.
+    QWidget* OpenWindowOfFile(const QString& fileName) const;
+    // Reads a task file with the progress window and shows its task; a file
+    // a window has open already brings that window forward.
     void OpenTaskFile(const QString& fileName);
     // "Dobór aktywny": one entry per active filter group.
     void FillFilterMenu();
