@@ -422,11 +422,16 @@ TEST_F(SiecZbWindow, SavedNetworkReopensWithItsPumps)
     ASSERT_TRUE(QFile::exists(file));
     EXPECT_FALSE(task->Modified());
     EXPECT_TRUE(form->windowTitle().endsWith("siec.tbz"));
+    // Open, the window would come forward: closed, the file is read afresh.
+    window->OpenTaskFile(file);
+    EXPECT_EQ(window->ActiveChildForm(), form);
+    CloseChildWindows();
+    task = nullptr;
+    form = nullptr;
 
     window->OpenTaskFile(file);
     auto* reopened = qobject_cast<TSiecZbMainForm*>(window->ActiveChildForm());
     ASSERT_NE(reopened, nullptr);
-    ASSERT_NE(reopened, form);
     EXPECT_EQ(reopened->Task()->GetElementCount(), 6);
     auto* station = qobject_cast<TSiecZbPompow*>(reopened->Task()->FindByName("P_1"));
     ASSERT_NE(station, nullptr);

@@ -554,8 +554,9 @@ TEST_F(DutyPointWindowsTest, FoundPumpOpensItsCurvesAndTheTaskComesBackWithOtwor
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("punkt.tbz"));
     task->SaveToFile(file);
-    form->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Closed, the task is read afresh (an open window of it comes forward).
+    CloseChildWindows();
+    ASSERT_TRUE(window->MdiClient->subWindowList().isEmpty());
 
     window->OpenTaskFile(file);
     QCoreApplication::processEvents();

@@ -401,7 +401,8 @@ QWidget* TTarsilGlowneOkno::OpenWindowOfFile(const QString& fileName) const
         const auto* task = qobject_cast<const TZadanie*>(tasks_->Components(i));
         auto* form = task ? qobject_cast<QWidget*>(task->Form()) : nullptr;
         // A closed window's task waits here for the idle pass that frees it.
-        if (form && form->isVisible() && !task->FileName().isEmpty()
+        auto* sub = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+        if (sub && form->isVisible() && MdiClient->subWindowList().contains(sub) && !task->FileName().isEmpty()
             && QFileInfo(task->FileName()).canonicalFilePath() == wanted)
             return form;
     }

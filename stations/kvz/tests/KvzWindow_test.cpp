@@ -1025,8 +1025,9 @@ TEST_F(KvzWindow, SavedTaskOpensAgainWithOtworz)
     task->SaveToFile(file);
     form->ZapiszClick();
     EXPECT_TRUE(QFile::exists(file));
-    window->MdiClient->closeAllSubWindows();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The window closed, the file is read afresh (an open one comes forward).
+    CloseChildWindows();
+    ASSERT_TRUE(window->MdiClient->subWindowList().isEmpty());
     window->OpenTaskFile(file);
     form = qobject_cast<TPPS_KvzForm*>(window->ActiveChildForm());
     ASSERT_NE(form, nullptr);
