@@ -4,6 +4,7 @@
 // outside the day's envelope and sets without a base pump. Skipped when the
 // build has not written the data folder.
 #include "SampleDay.h"
+#include "TestSets.h"
 #include "SampleMakers.h"
 #include "ZestCharData.h"
 #include "ZHRPompa.h"
@@ -198,4 +199,24 @@ TEST_F(ZHRSample, FoundSetsTheirControlAndFiguresComeBackFromTheTaskFile)
     EXPECT_DOUBLE_EQ(last->Nastawy->Pg, pg);
     ASSERT_NE(ZHRWorkParam(last), nullptr);
     EXPECT_DOUBLE_EQ(ZHRWorkParam(last)->EnergPmp, ep);
+}
+
+// Guards the sample data: the Velm set found no set at ordinary days, so
+// its choice, simulation and report could not be used. Each maker's sets
+// serve flat days of ordinary flows and pressures.
+TEST_F(ZHRSample, EachMakersSetsServeOrdinaryDays)
+{
+    const struct {
+        bool velm;
+        double q, pks, pkt; // m3/h, m, m
+    } days[] = {{false, 10, 10, 35}, {false, 20, 10, 40}, {false, 40, 10, 45}, {false, 40, 20, 50},
+                {true, 10, 10, 35},  {true, 20, 10, 40},  {true, 30, 10, 45},  {true, 15, 5, 40}};
+    for (const auto& d : days) {
+        std::unique_ptr<TZHRZad> task(d.velm ? new TZHRVelmZad : new TZHRZad);
+        SetFlatDay(*task, d.q, d.pks, d.pkt);
+        task->Prepare();
+        task->Search();
+        EXPECT_GE(task->GetPompaCount(), 2) << (d.velm ? "Velm " : "Zorv ") << d.q << " m3/h, " << d.pkt << " m: "
+                                            << task->Rejects.Explain().toStdString();
+    }
 }

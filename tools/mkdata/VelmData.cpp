@@ -83,6 +83,15 @@ const VelmWellSeries kWellSeries[] = {
     {"VG4", 6, 5, 30, 4, 95},      {"VG4", 8, 5, 30, 4, 95},    {"VG4", 10, 5, 30, 4, 95},
 };
 
+// The tank units in every size, for suction tanks feeding an open tank at
+// ordinary heights or a pressure tank at ordinary pressures (about 12 to
+// 90 m). None is at 17 m near 7.5 m3/h, which the listed units serve.
+const VelmWellSeries kTankSeries[] = {
+    {"VZH", 2, 4, 28, 3, 140},  {"VZH", 3, 4, 28, 3, 140},  {"VZH", 4, 4, 22, 4, 140},
+    {"VZH", 5, 6, 22, 4, 140},  {"VZH", 6, 7, 20, 4, 140},  {"VZH", 8, 7, 16, 4, 140},
+    {"VZH", 10, 7, 15, 4, 140}, {"VZH", 12, 7, 12, 4, 140}, {"VZH", 16, 7, 10, 4, 140},
+};
+
 constexpr int kSpeed = 2900;
 
 // The Velm well series the new types borrow their pictures and drawings from.
@@ -153,24 +162,29 @@ void AddPump(MakerFiles& files, const VelmPump& p)
         .num("PARN1", p.parn1).num("PARN2", p.parn2);
 }
 
-// The listed pumps, then the other sizes of the well series.
+// The listed pumps, then the other sizes of the well and tank series.
 std::vector<VelmPump> WellPumps()
 {
     std::vector<VelmPump> pumps(std::begin(kPumps), std::end(kPumps));
     const auto listed = [&pumps](const QString& name) {
         return std::any_of(pumps.begin(), pumps.end(), [&name](const VelmPump& p) { return p.name == name; });
     };
-    for (const VelmWellSeries& series : kWellSeries)
+    const auto addSizes = [&](const VelmWellSeries& series, const QString& id5) {
         for (int stages = series.stagesFrom; stages <= series.stagesTo; ++stages) {
             const QString type = QString::fromLatin1(series.type);
             const QString name = QStringLiteral("%1 %2-%3").arg(type).arg(series.q).arg(stages);
             if (listed(name))
                 continue;
             VelmPump p{name, type, series.q, series.stageHead * stages, series.diameter,
-                       400 + 60.0 * stages, {}, QString()};
+                       400 + 60.0 * stages, {}, id5};
             p.motors = QStringList{MotorFor(Model(p), series.diameter)};
             pumps.push_back(p);
         }
+    };
+    for (const VelmWellSeries& series : kWellSeries)
+        addSizes(series, QString());
+    for (const VelmWellSeries& series : kTankSeries)
+        addSizes(series, QStringLiteral("H"));
     return pumps;
 }
 

@@ -94,7 +94,7 @@ void AddToMaker(MakerFiles& files)
             AddSets(a, bases, {1, 4, 7, 10}, 4, tree);   // the "-160" sizes
         } else {
             const QList<TBase> bases = Bases(a, "VGS", 2900);
-            AddSets(a, bases, {1, 4}, 7, tree);
+            AddSets(a, bases, {0, 1, 2, 3, 4, 5, 6, 7}, 7, tree);
             // A set whose base pump is not in the table.
             if (bases.size() > 1)
                 AddSet(a, bases[1].row, 3, QStringLiteral("VGS BRAK-POMPY"), tree);

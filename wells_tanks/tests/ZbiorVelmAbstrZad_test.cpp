@@ -2,6 +2,8 @@
 // and half-hour runs of both simulations with their switching rules.
 #include "ZbiorVelmCisnZad.h"
 #include "ZbiorVelmOtwZad.h"
+#include "Stud_ZbCisnVelmZad.h"
+#include "Stud_ZbOtwVelmZad.h"
 #include "VelmSample.h"
 
 #include "pump/Pompa.h"
@@ -67,8 +69,9 @@ TEST_F(VelmTank, OnlyTankUnitsReachTheDutyPoint)
     task.Search();
     EXPECT_EQ(FoundNames(task), (QStringList{"VZH 6-4", "VZH 8-4"}));
     EXPECT_FALSE(task.Judged.isEmpty());
+    // The tank units are the VZH sizes; "VZH 6-4S" is a unit of another kind.
     for (const QString& name : task.Judged)
-        EXPECT_TRUE(name == "VZH 6-4" || name == "VZH 8-4" || name == "VZH 10-3") << name.toStdString();
+        EXPECT_TRUE(name.startsWith(QLatin1String("VZH ")) && !name.endsWith(u'S')) << name.toStdString();
 }
 
 TEST_F(VelmTank, LowLevelControlTakesTheNpshAtItsLevelAtAnyFlow)
@@ -154,4 +157,40 @@ TEST_F(VelmTank, PumpStoppedByLowLevelRestartsOnlyAtTheUpperLevel)
     }
     EXPECT_EQ(stops, 2);
     EXPECT_EQ(restarts, 1);
+}
+
+// Guards the sample data: the tank tasks found no pump at ordinary duty
+// points, so their choice, simulation and report could not be used. Every
+// Velm task finds several pumps at ordinary flows, against an open tank and
+// a pressure tank.
+TEST_F(VelmTank, EveryVelmTaskFindsSeveralPumpsAtOrdinaryFlows)
+{
+    TStud_ZbCisnVelmZad wellToPressure;
+    TStud_ZbOtwVelmZad wellToOpen;
+    TZbiorVelmCisnZad tankToPressure;
+    TZbiorVelmOtwZad tankToOpen;
+    TZbiorVelmOtwZad tankToHigherTank;
+    for (TStudVelmAbstrZad* well : {static_cast<TStudVelmAbstrZad*>(&wellToPressure), static_cast<TStudVelmAbstrZad*>(&wellToOpen)})
+        SetWell(*well);
+    for (TZbiorVelmAbstrZad* tank : {static_cast<TZbiorVelmAbstrZad*>(&tankToPressure), static_cast<TZbiorVelmAbstrZad*>(&tankToOpen),
+                                     static_cast<TZbiorVelmAbstrZad*>(&tankToHigherTank)})
+        SetTank(*tank);
+    tankToPressure.SetP_kolT_MPa(0.3);
+    tankToHigherTank.SetRz_kolT(140);
+    const QList<double> flows{2, 3, 5, 7.5, 10};
+    const struct {
+        const char* name;
+        TStudZbiorVelmAbstrZad* task;
+        QList<double> flows; // m3/h
+    } tasks[] = {{"well to pressure tank", &wellToPressure, flows},
+                 {"well to open tank", &wellToOpen, flows},
+                 {"tank to pressure tank", &tankToPressure, flows},
+                 {"tank to open tank", &tankToOpen, {2, 3, 5, 7.5}},
+                 {"tank to a tank 40 m up", &tankToHigherTank, flows}};
+    for (const auto& t : tasks)
+        for (const double q : t.flows) {
+            t.task->SetQw(q);
+            t.task->Search();
+            EXPECT_GE(t.task->GetPompaCount(), 2) << t.name << " at " << q << " m3/h";
+        }
 }
