@@ -7,6 +7,7 @@
 #include "Diagram.h"
 #include "DiagFunction.h"
 #include "StationResultsDiagrams.h"
+#include "HalvDataTab.h"
 #include "HalvResultsTab.h"
 #include "StationSchemePanel.h"
 #include "HalvSettingsTab.h"
@@ -63,6 +64,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -205,6 +207,70 @@ TEST_F(HalvWindowTest, ReopenedStationOfAHandChosenTankOpensQuietlyWithItsPlikMe
     for (QAction* a : window_->menuBar()->actions())
         menus << a->text();
     EXPECT_TRUE(menus.contains(QStringLiteral("Plik"))) << menus.join(u' ').toStdString();
+}
+
+namespace {
+
+// The status panel's tank dialog: that tank and pump count, OK.
+void ChooseTankByHand(TPPS_HalvForm* form, const char* tank, int pumps)
+{
+    TModalAnswers choice({[tank, pumps](QWidget* modal) {
+        auto* dialog = qobject_cast<THalvZbiornikForm*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->TankRadio(QString::fromLatin1(tank))->click();
+        QRadioButton* const count[] = {dialog->RadioBut1pompa, dialog->RadioBut2pompy, dialog->RadioBut3pompy};
+        count[pumps - 1]->click();
+        dialog->OK->click();
+    }});
+    QTest::mouseClick(form->StatusPanels[3], Qt::LeftButton);
+}
+
+} // namespace
+
+// Guards the mend: the riser count of a three-pump station is not in the
+// task file and read back as one, so the reopened station showed and used
+// four times the riser loss and a higher head than it was saved with.
+TEST_F(HalvWindowTest, ReopenedHandChosenStationKeepsItsHeadForEveryPumpCount)
+{
+    QTemporaryDir dir;
+    for (int pumps = 1; pumps <= 3; ++pumps) {
+        SCOPED_TRACE(pumps);
+        if (!form_)
+            ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+        QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+        ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+        ChooseTankByHand(form_, "RadioBet2000", pumps);
+        ASSERT_EQ(task_->Li_Pomp, pumps);
+        ASSERT_NE(task_->GetSelectedPompa(), nullptr);
+        const QString hw = form_->Dane->Edit(QStringLiteral("EditHw"))->text();
+        const QString hsw = form_->Dane->Edit(QStringLiteral("EditHpion"))->text();
+        const double head = task_->GetHw(), riser = task_->GetHstWew();
+        ASSERT_GT(riser, 0);
+        const QString file = dir.filePath(QStringLiteral("halv%1.tbz").arg(pumps));
+        {
+            TModalAnswers save({ChooseFile(file)});
+            form_->ZapiszJako();
+        }
+        ASSERT_TRUE(QFile::exists(file));
+        CloseWindow();
+
+        {
+            TModalAnswers open({ChooseFile(file)});
+            Q_EMIT window_->mnuZadania->aboutToShow();
+            window_->mnuOtworz->trigger(); // "Zadania > Otwórz"
+        }
+        ApplicationIdle()->DoIdle();
+        form_ = qobject_cast<TPPS_HalvForm*>(window_->ActiveChildForm());
+        ASSERT_NE(form_, nullptr);
+        task_ = form_->GetHalvZad();
+        EXPECT_EQ(task_->Li_Pomp, pumps);
+        EXPECT_NEAR(task_->GetHstWew(), riser, 1e-9);
+        EXPECT_NEAR(task_->GetHw(), head, 1e-9);
+        EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditHpion"))->text(), hsw);
+        EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditHw"))->text(), hw);
+        CloseWindow();
+    }
 }
 
 TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)
