@@ -188,12 +188,12 @@ bool TPPS_TwinZad::AcceptPompa(TPompa* pompa)
 
 double TPPS_TwinZad::GetQMinPompy()
 {
-    return Li_Pomp != 1 && Algorytm ? Qs / 2 : Qs;
+    return Qs / (Li_Pomp == 3 ? 2 : GetParallelPumps());
 }
 
 double TPPS_TwinZad::GetParallelPumps()
 {
-    return Li_Pomp != 1 && Algorytm ? 2 : 1;
+    return Li_Pomp == 2 && Algorytm ? 2 : 1;
 }
 
 // ---- task file ----

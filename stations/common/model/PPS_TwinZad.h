@@ -81,6 +81,9 @@ public:
     bool TestPumpType(TDBPompy* db) override;
     bool TestRow(TDBPompy* db) override;
     bool AcceptPompa(TPompa* pompa) override;
+    // Each found pump is judged at its share of the design flow and of the
+    // inflow: two pumps of the standard algorithm share them, and for three
+    // pumps the required flow is one of two pumps' share already.
     double GetQMinPompy() override;
     double GetParallelPumps() override;
     void Loaded() override;

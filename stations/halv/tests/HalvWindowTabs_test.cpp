@@ -17,6 +17,7 @@
 #include "PPS_HalvZbiornik.h"
 #include "RysFrm.h"
 #include "HalvPumpTab.h"
+#include "PP_PompyZnalezFormU.h"
 #include "ModalAnswers.h"
 #include "MdiClient.h"
 #include "IniFile.h"
@@ -270,6 +271,54 @@ TEST_F(HalvWindowTest, ReopenedHandChosenStationKeepsItsHeadForEveryPumpCount)
         EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditHpion"))->text(), hsw);
         EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditHw"))->text(), hw);
         CloseWindow();
+    }
+}
+
+// Guards the mend: the found-pumps list judged each pump of a three-pump
+// station at half the required flow, which is already one pump's share of
+// the design flow there, so every pump found, the chosen one too, was drawn
+// red as too small. A pump is red when its duty at its share of the design
+// flow falls short of its share of the inflow, for every pump count.
+TEST_F(HalvWindowTest, FoundPumpsMeetingTheirShareOfTheDutyAreNotRedForEveryPumpCount)
+{
+    // An inflow the sample pumps serve with one, two and three pumps.
+    Type(form_->Dane->Edit(QStringLiteral("EditQs")), M3hToFlowUnit(20));
+    // The pumps sharing the design flow and the inflow: two pumps share them
+    // at the standard level, and for three pumps two share them at either.
+    const struct {
+        bool standard;
+        int pumps, sharing;
+    } cases[] = {{true, 1, 1}, {true, 2, 2}, {true, 3, 2}, {false, 1, 1}, {false, 2, 1}, {false, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.standard ? "standard, " : "raised, ") << c.pumps);
+        if (task_->Algorytm != c.standard) {
+            QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton); // automatic design
+            (c.standard ? form_->Standardowy1 : form_->Bezpieczny1)->trigger();
+            ASSERT_EQ(task_->Algorytm, c.standard);
+        }
+        if (task_->AutomatycznyDoborZbiornika)
+            QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+        ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+        ChooseTankByHand(form_, "RadioBet2000", c.pumps);
+        ASSERT_EQ(task_->Li_Pomp, c.pumps);
+        form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+        form_->DoborPompy->SzukajBtn->click();
+        ASSERT_NE(form_->FoundPumps, nullptr);
+        ASSERT_GT(task_->GetPompaCount(), 0);
+        const double qw = task_->GetQw();
+        int red = 0;
+        for (int i = 0; i < task_->GetPompaCount(); ++i) {
+            task_->SetQw(task_->Qwp / c.sharing);
+            double q = 0, h = 0;
+            ASSERT_TRUE(task_->GetPompa(i)->FindWorkPoint(task_->GetCharSel(), q, h));
+            task_->SetQw(qw);
+            const bool tooSmall = form_->FoundPumps->RowStyle(i).tooSmall;
+            EXPECT_EQ(tooSmall, q < task_->Qs / c.sharing) << task_->GetPompa(i)->GetNazwa().toStdString();
+            red += tooSmall;
+        }
+        EXPECT_LT(red, task_->GetPompaCount()) << "every pump found drawn too small";
+        EXPECT_DOUBLE_EQ(task_->GetQw(), qw);
+        form_->PageControl1->setCurrentWidget(form_->TabDane);
     }
 }
 
