@@ -18,6 +18,9 @@
 #include "RysFrm.h"
 #include "HalvPumpTab.h"
 #include "PP_PompyZnalezFormU.h"
+#include "PdfText.h"
+#include "HalvReportTab.h"
+#include "PPS_HalvRapU.h"
 #include "ModalAnswers.h"
 #include "MdiClient.h"
 #include "IniFile.h"
@@ -318,6 +321,37 @@ TEST_F(HalvWindowTest, FoundPumpsMeetingTheirShareOfTheDutyAreNotRedForEveryPump
         }
         EXPECT_LT(red, task_->GetPompaCount()) << "every pump found drawn too small";
         EXPECT_DOUBLE_EQ(task_->GetQw(), qw);
+        form_->PageControl1->setCurrentWidget(form_->TabDane);
+    }
+}
+
+// Guards the mend: for three pumps the report printed a pumping time of the
+// second band alone, where the results tab shows the task's time of the
+// whole retention. The report prints the times and starts the results tab
+// shows, for every pump count.
+TEST_F(HalvWindowTest, ReportPrintsThePumpingTimesAndStartsTheResultsTabShows)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    QTemporaryDir dir;
+    for (int pumps = 1; pumps <= 3; ++pumps) {
+        SCOPED_TRACE(pumps);
+        ChooseTankByHand(form_, "RadioBet2000", pumps);
+        ASSERT_EQ(task_->Li_Pomp, pumps);
+        form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+        QStringList times, starts;
+        for (int n = 1; n <= pumps; ++n) {
+            times << form_->Wyniki->Value(QStringLiteral("LabT%1").arg(n))->text().trimmed();
+            starts << form_->Wyniki->Value(QStringLiteral("LabLw%1").arg(n))->text().trimmed();
+        }
+        form_->PageControl1->setCurrentWidget(form_->TabRaport);
+        ASSERT_NE(form_->Raport->Raport(), nullptr);
+        const QString pdf = dir.filePath(QStringLiteral("halv%1.pdf").arg(pumps));
+        form_->Raport->Raport()->ExportToPdf(pdf);
+        const QString first = PdfPages(pdf).value(0);
+        EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Czas pompowania")), times.join(u' ') + QStringLiteral(" [min]"));
+        EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Liczba włączeń")), starts.join(u' ') + QStringLiteral(" [1/h]"));
         form_->PageControl1->setCurrentWidget(form_->TabDane);
     }
 }
