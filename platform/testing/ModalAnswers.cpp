@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 
 TModalAnswers::TModalAnswers(QList<TAnswer> answers) : answers_(std::move(answers))
 {
@@ -39,5 +41,18 @@ TModalAnswers::TAnswer Press(QMessageBox::StandardButton button)
             box->button(button)->click();
         else
             modal->close();
+    };
+}
+
+TModalAnswers::TAnswer ChooseFile(const QString& file)
+{
+    return [file](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+        QMetaObject::invokeMethod(dialog, "accept");
     };
 }

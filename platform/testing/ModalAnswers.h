@@ -29,3 +29,5 @@ private:
 
 // Clicks button of a message box.
 TModalAnswers::TAnswer Press(QMessageBox::StandardButton button);
+// Types file into a file dialog and accepts it.
+TModalAnswers::TAnswer ChooseFile(const QString& file);

@@ -188,19 +188,23 @@ bool TPPS_TwinZad::AcceptPompa(TPompa* pompa)
 
 double TPPS_TwinZad::GetQMinPompy()
 {
-    return Li_Pomp != 1 && Algorytm ? Qs / 2 : Qs;
+    return Qs / (Li_Pomp == 3 ? 2 : GetParallelPumps());
 }
 
 double TPPS_TwinZad::GetParallelPumps()
 {
-    return Li_Pomp != 1 && Algorytm ? 2 : 1;
+    return Li_Pomp == 2 && Algorytm ? 2 : 1;
 }
 
 // ---- task file ----
 
 void TPPS_TwinZad::Loaded()
 {
+    const double savedHw = GetHw();
     TPP_Zad::Loaded();
+    // The file does not keep the riser count: it follows the pump count as
+    // the tank dialog sets it.
+    PionLiczba = RiserCount(Li_Pomp);
     // The file keeps the design flow, not the discharge pipeline's: the
     // window takes its design flow back from the pipeline when it shows.
     if (IsKopTloczStored())
@@ -212,6 +216,20 @@ void TPPS_TwinZad::Loaded()
             TankBase()->SetTyp(TypZbStr);
         RebuildTank();
     }
+    KeepSavedHead(savedHw);
+}
+
+void TPPS_TwinZad::KeepSavedHead(double savedHw)
+{
+    const auto saved = [this, savedHw] { return std::abs(GetHw() - savedHw) <= 1e-9 * std::max(1.0, savedHw); };
+    if (PionLiczba == 1 || saved())
+        return;
+    PionLiczba = 1;
+    RecalcLevels();
+    if (saved())
+        return;
+    PionLiczba = RiserCount(Li_Pomp);
+    RecalcLevels();
 }
 
 void TPPS_TwinZad::DefineProperties(TFiler* filer)

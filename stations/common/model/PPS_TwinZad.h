@@ -32,6 +32,9 @@ public:
     virtual double GetHMinZal() const = 0;
     // Required flow of one pump: Qwp for one or two pumps, Qwp/2 for three.
     virtual double GetQwPompy() const;
+    // Risers sharing the design flow of a station of that many pumps: one
+    // for up to two pumps, two for three.
+    static double RiserCount(int pumps) { return pumps < 3 ? 1 : 2; }
     virtual void CalcSwitchLevels() = 0;
     // Builds Komunikat; with ask, the question decides (true: correct the data).
     virtual bool CheckData(bool ask);
@@ -78,6 +81,9 @@ public:
     bool TestPumpType(TDBPompy* db) override;
     bool TestRow(TDBPompy* db) override;
     bool AcceptPompa(TPompa* pompa) override;
+    // Each found pump is judged at its share of the design flow and of the
+    // inflow: two pumps of the standard algorithm share them, and for three
+    // pumps the required flow is one of two pumps' share already.
     double GetQMinPompy() override;
     double GetParallelPumps() override;
     void Loaded() override;
@@ -143,6 +149,9 @@ protected:
     void FinishTank();
 
 private:
+    // A file saved with one riser for three pumps (a task read before the
+    // count followed the pumps) reads back with the head it was saved with.
+    void KeepSavedHead(double savedHw);
     QString CheckMessages();
     void PlaceInflowOutlet();
     void CheckJointCollisions();

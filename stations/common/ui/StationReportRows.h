@@ -107,15 +107,14 @@ std::vector<TDataRow> RequiredRows(const QPointer<T>* z, const TFlowText& flow)
     };
 }
 
-// The results of the task's one to three pumps; hours gives their pumping
-// times [h].
+// The results of the task's one to three pumps, with the pumping times and
+// starts its window shows.
 template <class T>
-TResultSource TaskResults(const QPointer<T>* z, std::function<std::array<double, 3>(const T&)> hours,
-                          const TFlowText& flow, const QString& energyCaption)
+TResultSource TaskResults(const QPointer<T>* z, const TFlowText& flow, const QString& energyCaption)
 {
     return {
         .record = [z](int n) -> const TDutyRecord* { return *z ? &(*z)->Wyniki().pump[size_t(n - 1)] : nullptr; },
-        .hours = [z, hours](int n) { return hours(**z)[size_t(n - 1)]; },
+        .hours = [z](int n) { return (*z)->Wyniki().PumpingHours(n); },
         .starts = [z](int n) {
             const T& t = **z;
             return n == 1 ? t.GetMaxStarts1() : n == 2 ? t.GetMaxStarts2() : t.GetMaxStarts3();

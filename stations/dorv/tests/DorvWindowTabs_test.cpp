@@ -11,6 +11,7 @@
 #include "DorvTankTab.h"
 #include "DorvWindow.h"
 #include "Diagram.h"
+#include "ModalAnswers.h"
 #include "DiagFunction.h"
 #include "PPS_DorvZad.h"
 #include "PPS_DorvZbiornik.h"
@@ -307,6 +308,52 @@ TEST_F(DorvConcreteTank, StackEditedWithDodajUsunGoraDolIsSavedAndOpenedAgain)
     form->ShowTab(TDaneDorvent::TabZbiornik);
     EXPECT_EQ(Stack(), edited);
     EXPECT_EQ(task->TypZbStr, "Bet1200");
+}
+
+// Guards the mend: the riser count of a three-pump station is not in the
+// task file and read back as one, so the reopened station showed and used
+// four times the riser loss and a higher head than it was saved with.
+TEST_F(DorvWindow, ReopenedHandChosenStationKeepsItsHeadForEveryPumpCount)
+{
+    QTemporaryDir dir;
+    for (int pumps = 1; pumps <= 3; ++pumps) {
+        SCOPED_TRACE(pumps);
+        if (!form)
+            ASSERT_NO_FATAL_FAILURE(OpenDorv());
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+        form->ShowTab(TDaneDorvent::TabDane);
+        form->StatusPanelClicked(3); // manual design
+        AnswerDialog<TTFZbiornik>([pumps](TTFZbiornik* d) {
+            d->Radio(QStringLiteral("Bet2000"))->click();
+            d->SetLiczbaPompIndex(pumps - 1);
+            d->OK->click();
+        });
+        form->StatusPanelClicked(4);
+        ASSERT_EQ(task->Li_Pomp, pumps);
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+        TDorvDataTab* tab = form->DataTab;
+        const QString hw = tab->Edit("Hw")->text(), riserText = tab->Edit("StrPionu")->text();
+        const double head = task->GetHw(), riser = task->GetHstWew();
+        ASSERT_GT(riser, 0);
+        const QString file = dir.filePath(QStringLiteral("dorv%1.tbz").arg(pumps));
+        {
+            TModalAnswers save({ChooseFile(file)});
+            form->ZapiszJako();
+        }
+        ASSERT_TRUE(QFile::exists(file));
+        CloseTaskWindows(window);
+        form = qobject_cast<TDaneDorvent*>(OpenThroughOtworz(window, file));
+        ASSERT_NE(form, nullptr);
+        task = form->Task();
+        EXPECT_EQ(task->Li_Pomp, pumps);
+        EXPECT_NEAR(task->GetHstWew(), riser, 1e-9);
+        EXPECT_NEAR(task->GetHw(), head, 1e-9);
+        EXPECT_EQ(form->DataTab->Edit("StrPionu")->text(), riserText);
+        EXPECT_EQ(form->DataTab->Edit("Hw")->text(), hw);
+        CloseTaskWindows(window);
+        form = nullptr;
+        task = nullptr;
+    }
 }
 
 TEST_F(DorvWindow, PumpChoiceTabShowsTheRequiredDutyAndWhySearchWaits)

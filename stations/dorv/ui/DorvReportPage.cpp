@@ -62,12 +62,8 @@ std::vector<TDataRow> PumpRows(const TTask* z)
 
 std::vector<TResultRow> ResultRows(const TTask* z)
 {
-    return StationReport::ResultRows(TaskResults<T>(
-        z, [](const T& t) {
-            const TDorvWyniki& w = t.Wyniki();
-            return std::array{w.TOpr1V, w.TOpr2, w.TOpr3};
-        },
-        M3hFlow(QStringLiteral("[m3/h]")), QStringLiteral("Zużycie jednostkowe energii")));
+    return StationReport::ResultRows(
+        TaskResults<T>(z, M3hFlow(QStringLiteral("[m3/h]")), QStringLiteral("Zużycie jednostkowe energii")));
 }
 
 void BuildHeader(TRaportPusty& report, const TDorvPageLayout& layout, const TTask* z)

@@ -65,11 +65,7 @@ TTwinResultsRows DorvRows()
         {"Sprawność pompy               ", "LabEta", "[ - ]", f2, [](auto& z, int n) { return Rec(z, n).EtaP; }},
         {"Wydajność całkowita pompowni", "LabQc", "[ m3/h ]", f2, [](auto& z, int n) { return Rec(z, n).Qc; }},
         {"Czas pompowania              ", "LabT", "[ min ]", f2,
-         [](auto& z, int n) {
-             const TDorvWyniki& w = Dorv(z).Wyniki();
-             const double t[] = {w.TOpr1V, w.TOpr2, w.TOpr3};
-             return Positive(t[n - 1] * 60);
-         },
+         [](auto& z, int n) { return Positive(Dorv(z).Wyniki().PumpingHours(n) * 60); },
          false, true},
         {"Moc całkowita pobierana z sieci", "LabMocC", "[ kW ]", f2, [](auto& z, int n) { return Rec(z, n).MocC; }},
         {"Liczba włączeń na godz.         ", "LabLw", "[ 1/h ]", f2,

@@ -493,7 +493,7 @@ void TDaneDorvent::DialogZbiornik()
     if (dialog.exec() != QDialog::Accepted)
         return;
     t->Li_Pomp = dialog.LiczbaPompIndex() + 1;
-    t->PionLiczba = t->Li_Pomp < 3 ? 1.0 : 2.0;
+    t->PionLiczba = TPPS_TwinZad::RiserCount(t->Li_Pomp);
     t->SetQw(t->GetQwPompy());
     if (dialog.TypZbStr != t->TypZbStr) {
         dataChanged_ = FormModified = true;

@@ -21,6 +21,8 @@ struct THalvWyniki {
     double Z3V1a = -1, Z3V1b = -1, Z3V2 = -1, ZMax3a = -1, ZMax3b = -1, QZ3 = -1, Z3 = -1;
 
     double Qp(int n) const { return pump[size_t(n - 1)].Q; }
+    // The pumping time [h] of n pumps (1..3) that the window and the report show.
+    double PumpingHours(int n) const { return n == 1 ? TOpr1 : n == 2 ? TOpr2 : TOpr3; }
     double Qc(int n) const { return pump[size_t(n - 1)].Qc; }
 };
 

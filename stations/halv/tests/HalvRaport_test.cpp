@@ -155,7 +155,7 @@ TEST_F(HalvRaport, ThreePumpsPrintFourPagesWithTheirColumnsTablesDiagramsAndPict
                   " [l/s]");
     const auto minutes = [](double hours) { return hours > 0 ? F(hours * 60, "0.00") : QStringLiteral("-"); };
     EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Czas pompowania")),
-              minutes(w.TOpr1) + ' ' + minutes(w.TOpr2) + ' ' + minutes(w.TOpr3V2) + " [min]");
+              minutes(w.TOpr1) + ' ' + minutes(w.TOpr2) + ' ' + minutes(w.TOpr3) + " [min]");
     EXPECT_TRUE(first.contains(QStringLiteral("Zużycie jed. energii")));
 
     // The element tables, each at its station flow in m3/h, riser first.

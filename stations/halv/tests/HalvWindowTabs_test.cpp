@@ -7,6 +7,7 @@
 #include "Diagram.h"
 #include "DiagFunction.h"
 #include "StationResultsDiagrams.h"
+#include "HalvDataTab.h"
 #include "HalvResultsTab.h"
 #include "StationSchemePanel.h"
 #include "HalvSettingsTab.h"
@@ -16,6 +17,10 @@
 #include "PPS_HalvZbiornik.h"
 #include "RysFrm.h"
 #include "HalvPumpTab.h"
+#include "PP_PompyZnalezFormU.h"
+#include "PdfText.h"
+#include "HalvReportTab.h"
+#include "PPS_HalvRapU.h"
 #include "ModalAnswers.h"
 #include "MdiClient.h"
 #include "IniFile.h"
@@ -63,6 +68,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -205,6 +211,149 @@ TEST_F(HalvWindowTest, ReopenedStationOfAHandChosenTankOpensQuietlyWithItsPlikMe
     for (QAction* a : window_->menuBar()->actions())
         menus << a->text();
     EXPECT_TRUE(menus.contains(QStringLiteral("Plik"))) << menus.join(u' ').toStdString();
+}
+
+namespace {
+
+// The status panel's tank dialog: that tank and pump count, OK.
+void ChooseTankByHand(TPPS_HalvForm* form, const char* tank, int pumps)
+{
+    TModalAnswers choice({[tank, pumps](QWidget* modal) {
+        auto* dialog = qobject_cast<THalvZbiornikForm*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->TankRadio(QString::fromLatin1(tank))->click();
+        QRadioButton* const count[] = {dialog->RadioBut1pompa, dialog->RadioBut2pompy, dialog->RadioBut3pompy};
+        count[pumps - 1]->click();
+        dialog->OK->click();
+    }});
+    QTest::mouseClick(form->StatusPanels[3], Qt::LeftButton);
+}
+
+} // namespace
+
+// Guards the mend: the riser count of a three-pump station is not in the
+// task file and read back as one, so the reopened station showed and used
+// four times the riser loss and a higher head than it was saved with.
+TEST_F(HalvWindowTest, ReopenedHandChosenStationKeepsItsHeadForEveryPumpCount)
+{
+    QTemporaryDir dir;
+    for (int pumps = 1; pumps <= 3; ++pumps) {
+        SCOPED_TRACE(pumps);
+        if (!form_)
+            ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+        QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+        ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+        ChooseTankByHand(form_, "RadioBet2000", pumps);
+        ASSERT_EQ(task_->Li_Pomp, pumps);
+        ASSERT_NE(task_->GetSelectedPompa(), nullptr);
+        const QString hw = form_->Dane->Edit(QStringLiteral("EditHw"))->text();
+        const QString hsw = form_->Dane->Edit(QStringLiteral("EditHpion"))->text();
+        const double head = task_->GetHw(), riser = task_->GetHstWew();
+        ASSERT_GT(riser, 0);
+        const QString file = dir.filePath(QStringLiteral("halv%1.tbz").arg(pumps));
+        {
+            TModalAnswers save({ChooseFile(file)});
+            form_->ZapiszJako();
+        }
+        ASSERT_TRUE(QFile::exists(file));
+        CloseWindow();
+
+        {
+            TModalAnswers open({ChooseFile(file)});
+            Q_EMIT window_->mnuZadania->aboutToShow();
+            window_->mnuOtworz->trigger(); // "Zadania > Otwórz"
+        }
+        ApplicationIdle()->DoIdle();
+        form_ = qobject_cast<TPPS_HalvForm*>(window_->ActiveChildForm());
+        ASSERT_NE(form_, nullptr);
+        task_ = form_->GetHalvZad();
+        EXPECT_EQ(task_->Li_Pomp, pumps);
+        EXPECT_NEAR(task_->GetHstWew(), riser, 1e-9);
+        EXPECT_NEAR(task_->GetHw(), head, 1e-9);
+        EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditHpion"))->text(), hsw);
+        EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditHw"))->text(), hw);
+        CloseWindow();
+    }
+}
+
+// Guards the mend: the found-pumps list judged each pump of a three-pump
+// station at half the required flow, which is already one pump's share of
+// the design flow there, so every pump found, the chosen one too, was drawn
+// red as too small. A pump is red when its duty at its share of the design
+// flow falls short of its share of the inflow, for every pump count.
+TEST_F(HalvWindowTest, FoundPumpsMeetingTheirShareOfTheDutyAreNotRedForEveryPumpCount)
+{
+    // An inflow the sample pumps serve with one, two and three pumps.
+    Type(form_->Dane->Edit(QStringLiteral("EditQs")), M3hToFlowUnit(20));
+    // The pumps sharing the design flow and the inflow: two pumps share them
+    // at the standard level, and for three pumps two share them at either.
+    const struct {
+        bool standard;
+        int pumps, sharing;
+    } cases[] = {{true, 1, 1}, {true, 2, 2}, {true, 3, 2}, {false, 1, 1}, {false, 2, 1}, {false, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.standard ? "standard, " : "raised, ") << c.pumps);
+        if (task_->Algorytm != c.standard) {
+            QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton); // automatic design
+            (c.standard ? form_->Standardowy1 : form_->Bezpieczny1)->trigger();
+            ASSERT_EQ(task_->Algorytm, c.standard);
+        }
+        if (task_->AutomatycznyDoborZbiornika)
+            QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+        ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+        ChooseTankByHand(form_, "RadioBet2000", c.pumps);
+        ASSERT_EQ(task_->Li_Pomp, c.pumps);
+        form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+        form_->DoborPompy->SzukajBtn->click();
+        ASSERT_NE(form_->FoundPumps, nullptr);
+        ASSERT_GT(task_->GetPompaCount(), 0);
+        const double qw = task_->GetQw();
+        int red = 0;
+        for (int i = 0; i < task_->GetPompaCount(); ++i) {
+            task_->SetQw(task_->Qwp / c.sharing);
+            double q = 0, h = 0;
+            ASSERT_TRUE(task_->GetPompa(i)->FindWorkPoint(task_->GetCharSel(), q, h));
+            task_->SetQw(qw);
+            const bool tooSmall = form_->FoundPumps->RowStyle(i).tooSmall;
+            EXPECT_EQ(tooSmall, q < task_->Qs / c.sharing) << task_->GetPompa(i)->GetNazwa().toStdString();
+            red += tooSmall;
+        }
+        EXPECT_LT(red, task_->GetPompaCount()) << "every pump found drawn too small";
+        EXPECT_DOUBLE_EQ(task_->GetQw(), qw);
+        form_->PageControl1->setCurrentWidget(form_->TabDane);
+    }
+}
+
+// Guards the mend: for three pumps the report printed a pumping time of the
+// second band alone, where the results tab shows the task's time of the
+// whole retention. The report prints the times and starts the results tab
+// shows, for every pump count.
+TEST_F(HalvWindowTest, ReportPrintsThePumpingTimesAndStartsTheResultsTabShows)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    QTemporaryDir dir;
+    for (int pumps = 1; pumps <= 3; ++pumps) {
+        SCOPED_TRACE(pumps);
+        ChooseTankByHand(form_, "RadioBet2000", pumps);
+        ASSERT_EQ(task_->Li_Pomp, pumps);
+        form_->PageControl1->setCurrentWidget(form_->TabWyniki);
+        QStringList times, starts;
+        for (int n = 1; n <= pumps; ++n) {
+            times << form_->Wyniki->Value(QStringLiteral("LabT%1").arg(n))->text().trimmed();
+            starts << form_->Wyniki->Value(QStringLiteral("LabLw%1").arg(n))->text().trimmed();
+        }
+        form_->PageControl1->setCurrentWidget(form_->TabRaport);
+        ASSERT_NE(form_->Raport->Raport(), nullptr);
+        const QString pdf = dir.filePath(QStringLiteral("halv%1.pdf").arg(pumps));
+        form_->Raport->Raport()->ExportToPdf(pdf);
+        const QString first = PdfPages(pdf).value(0);
+        EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Czas pompowania")), times.join(u' ') + QStringLiteral(" [min]"));
+        EXPECT_EQ(PdfTextAfter(first, QStringLiteral("Liczba włączeń")), starts.join(u' ') + QStringLiteral(" [1/h]"));
+        form_->PageControl1->setCurrentWidget(form_->TabDane);
+    }
 }
 
 TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)

@@ -59,11 +59,7 @@ TTwinResultsRows HalvRows()
         {"Sprawność pompy               ", "LabEta", "[ - ]", "0.00", [](auto& z, int n) { return Rec(z, n).EtaP; }},
         {"Wydajność całkowita pompowni", "LabQc", "", "0.00", [](auto& z, int n) { return Rec(z, n).Qc; }, true},
         {"Czas pompowania              ", "LabT", "[ min ]", "0.00",
-         [](auto& z, int n) {
-             const THalvWyniki& w = Halv(z).Wyniki();
-             const double t[] = {w.TOpr1, w.TOpr2, w.TOpr3};
-             return Positive(t[n - 1] * 60);
-         },
+         [](auto& z, int n) { return Positive(Halv(z).Wyniki().PumpingHours(n) * 60); },
          false, true},
         {"Moc całkowita pobierana z sieci", "LabMocC", "[ kW ]", "0.00", [](auto& z, int n) { return Rec(z, n).MocC; }},
         {"Liczba włączeń na godz.         ", "LabLw", "[ 1/h ]", "0.00",

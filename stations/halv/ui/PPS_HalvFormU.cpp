@@ -426,7 +426,7 @@ void TPPS_HalvForm::DialogZbiornik()
     if (dialog.exec() != QDialog::Accepted)
         return;
     z->Li_Pomp = dialog.LiczbaPomp;
-    z->PionLiczba = z->Li_Pomp < 3 ? 1 : 2;
+    z->PionLiczba = TPPS_TwinZad::RiserCount(z->Li_Pomp);
     z->SetQw(z->GetQwPompy());
     const double h = dialog.Hzb / 1000.0;
     if (dialog.TypZbStr == z->TypZbStr && h == z->Hzb)

@@ -190,12 +190,7 @@ void TPPS_HalvRap::BuildPump()
                                  .headingPointSize = 10, .columnsTop = 26, .rowStep = 16, .valueWidth = 45,
                                  .unitLeft = 650, .shown = [z](int n) { return *z && (*z)->Li_Pomp >= n; }};
     BuildResultsBand(band, results, 3, 0,
-                     ResultRows(TaskResults<T>(
-                         z, [](const T& t) {
-                             const THalvWyniki& w = t.Wyniki();
-                             return std::array{w.TOpr1, w.TOpr2, w.TOpr3V2};
-                         },
-                         flow, QStringLiteral("Zużycie jed. energii"))));
+                     ResultRows(TaskResults<T>(z, flow, QStringLiteral("Zużycie jed. energii"))));
 }
 
 void TPPS_HalvRap::BuildElements()
