@@ -28,6 +28,7 @@
 #include "ZHRVelmZad.h"
 #include "ZHRVelmZadForm.h"
 #include "ZHRWyborTab.h"
+#include "TaskWindow.h"
 #include "ZHRZadForm.h"
 #include "ZHRZadSymulator.h"
 #include "ZHRSzafa.h"
@@ -1485,4 +1486,35 @@ TEST_F(ZHRWindow, ReportTitleStandsClearOfTheMakersLogo)
         form->Task()->SetModified(false);
         form->close();
     }
+}
+
+// Guards the mend: the Velm set's file does not store the stage of the
+// control work, so a reopened task offered "Oblicz parametry sterowania"
+// again, and each run added its cascade rows once more (2, 4, 8 rows),
+// saved and printed so. Reopened through "Otwórz", the task is calculated
+// as it was saved; a calculation run again keeps one row per set.
+TEST_F(ZHRWindow, VelmControlCalculationReopensCalculatedAndRunTwiceKeepsItsRows)
+{
+    TZHRVelmZadForm* form = VelmCalculated(Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM")));
+    ASSERT_NE(form, nullptr);
+    const int rows = form->Task()->GetPompaCount();
+    ASSERT_TRUE(form->Task()->HasCascadeVariants());
+    EXPECT_FALSE(form->Wybor->ObliczBtn->isEnabled());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("velm.tbz"));
+    AnswerFileDialog(file);
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    CloseTaskWindows(window);
+
+    auto* reopened = qobject_cast<TZHRVelmZadForm*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(reopened, nullptr);
+    TZHRZad* task = reopened->Task();
+    EXPECT_EQ(task->GetPompaCount(), rows);
+    EXPECT_EQ(task->GetPodStan(), zhrsPoliczone);
+    reopened->PageControl->setCurrentIndex(2);
+    EXPECT_FALSE(reopened->Wybor->ObliczBtn->isEnabled());
+    reopened->Wybor->ObliczParametry();
+    EXPECT_EQ(task->GetPompaCount(), rows);
+    EXPECT_EQ(reopened->Wybor->Grid->rowCount(), rows);
 }
