@@ -139,10 +139,7 @@ protected:
     // "Zapisz" into file, the window closed, the file opened with "Otwórz".
     TCoZorvMForm* SaveAndReopen(const QString& file)
     {
-        QTimer::singleShot(0, [this, file] {
-            form->SaveZadDialog->selectFile(file);
-            QMetaObject::invokeMethod(form->SaveZadDialog, "accept");
-        });
+        AnswerSaveDialog(form, file);
         form->Zapisz();
         EXPECT_TRUE(QFile::exists(file));
         CloseTaskWindows(window);
