@@ -1518,3 +1518,50 @@ TEST_F(ZHRWindow, VelmControlCalculationReopensCalculatedAndRunTwiceKeepsItsRows
     EXPECT_EQ(task->GetPompaCount(), rows);
     EXPECT_EQ(reopened->Wybor->Grid->rowCount(), rows);
 }
+
+// Guards the mend: a speed-controlled set's efficiency trace jumped far
+// above the monitor's 0..1 scale around the hours without flow (Q·H over a
+// power that is no shaft power of that point). A step whose efficiency lies
+// outside 0..1 has none: the monitor draws no trace there.
+TEST_F(ZHRWindow, EfficiencyOutsideItsRangeIsNeverDrawnOnTheMonitor)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    task->SetHzs(3);
+    task->SetHzt(0);
+    for (int h = 0; h <= 24; ++h) {
+        task->GetQs()->SetItem(h, h >= 2 && h <= 4 ? 0 : h == 12 ? 30 : 8);
+        task->GetPks()->SetItem(h, 0);
+        task->GetPkt()->SetItem(h, MPaToHead(0.2));
+    }
+    task->UpdateDutyPoints();
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->Szukaj();
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    int row = -1;
+    for (int k = 0; k < task->GetPompaCount(); ++k)
+        if (task->GetZHRPompa(k)->GetNazwa().trimmed() == QStringLiteral("ZH 1x ZWP 65-160/2")
+            && !task->GetZHRPompa(k)->GetKaskada())
+            row = k;
+    ASSERT_GE(row, 0);
+    form->Wybor->ChooseRow(row + 1);
+    form->PageControl->setCurrentIndex(3);
+    form->Symulacja->MonitorCB->setChecked(true);
+    form->Symulacja->StartBtn->click();
+    TZHRZadSymulator* run = task->Symulator();
+    while (run->Time < 24)
+        run->Step();
+    form->Symulacja->StopBtn->click();
+    int without = 0;
+    for (const TZHRZadSymSnapshot& s : run->Snapshots) {
+        if (!s.Eta) {
+            ++without;
+            continue;
+        }
+        EXPECT_GE(*s.Eta, 0) << s.Time;
+        EXPECT_LE(*s.Eta, 1) << s.Time;
+    }
+    EXPECT_GT(without, 0);
+}
