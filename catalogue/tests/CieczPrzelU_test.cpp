@@ -233,3 +233,34 @@ TEST(DaneDoApro, FewerThanThreeDistinctAbscissaeRaiseZeroDivide)
     d.Add(5, 1);
     EXPECT_THROW(d.Fit(), EZeroDivide);
 }
+
+// Guards the mend: far below the Reynolds numbers its chart polynomials
+// were fitted over (1400 cSt for a small pump), the first method gave a
+// negative power and efficiency without a word. A result outside its
+// physical range is no result, and the message says why, as the second
+// method's does.
+TEST(PompCieczCharData, AResultOutsideItsPhysicalRangeIsNoResultAndSaysWhy)
+{
+    auto water = WaterCurve();
+    const struct {
+        double ni;
+        quint8 method;
+        bool valid;
+    } cases[] = {
+        {NuForNyReynolds(5000), TPompCieczCharData::MetodaNY, true},
+        {NuForNyReynolds(100), TPompCieczCharData::MetodaNY, false}, // the efficiency factor below 0
+        {50e-6, TPompCieczCharData::MetodaTrevaski, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ni);
+        Liquid liquid(c.ni, 900);
+        TPompCieczCharData data(nullptr, nullptr, water.get());
+        data.SetCieczRodzaj(liquid.kind);
+        data.Qn = 36;
+        data.Hn = 28;
+        data.Metoda = c.method;
+        data.Recalculate();
+        EXPECT_EQ(data.Valid(), c.valid);
+        EXPECT_EQ(data.Komunikat.contains(kOutOfRange), !c.valid);
+    }
+}

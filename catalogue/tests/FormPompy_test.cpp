@@ -42,6 +42,7 @@
 #include "makers/Producenci.h"
 #include "makers/Producent.h"
 #include "PompDXF.h"
+#include "UserNumber.h"
 #include "pump/Pompa.h"
 #include "QRPrinter.h"
 #include "SysUtils.h"
@@ -602,6 +603,31 @@ TEST_F(FormPompyTest, FitMovesTheConvertedHeadCurveThroughTheFitPoint)
         const double fitted = speed ? page.Work()->GetN() : page.Work()->GetD2();
         EXPECT_LT(fitted, nominal);
     }
+}
+
+// Guards the mend: at 1400 cSt the first method drew a negative power and
+// efficiency without a word; the page draws no converted curve then and
+// says why.
+TEST_F(FormPompyTest, ConversionOutsideItsMethodsRangeDrawsNoCurveAndSaysWhy)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    TFormPompy* card = OpenCard(pump);
+    TCardPrzeliczenia& page = *card->Przeliczenia;
+    card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+    page.PrzelCieczeCombo->setCurrentIndex(0); // <ciecz własna>
+    Q_EMIT page.PrzelCieczeCombo->activated(0);
+    const auto viscosity = [&page](const char* cSt) {
+        page.PrzLepEd->setText(UserNumber(cSt));
+        page.PrzLepEd->DoAccept();
+    };
+    viscosity("1400");
+    EXPECT_TRUE(page.PrzelKomunikMemo->toPlainText().contains(QStringLiteral("poza zakresem stosowania metody")));
+    for (TDiagFunction* converted : {page.PrzHFun, page.PrzPFun, page.PrzEtaFun})
+        EXPECT_FALSE(converted->GetIsOn());
+    EXPECT_FALSE(page.EtaPrzelChk->isEnabled());
+    viscosity("20");
+    EXPECT_TRUE(page.PrzHFun->GetIsOn());
+    EXPECT_TRUE(page.EtaPrzelChk->isEnabled());
 }
 
 // The conversions page writes the values it works out back into its edits

@@ -7,6 +7,10 @@
 #include "makers/MotBaseInfo.h"
 #include "motors/MotorCurveSet.h"
 #include "motors/MotorElektr.h"
+#include "motors/MotorFormU.h"
+#include "motors/MotRapU.h"
+#include "QRLabel.h"
+#include "SysUtils.h"
 #include "PompDXF.h"
 #include "makers/Producenci.h"
 #include "PumpModelFixture.h"
@@ -16,6 +20,8 @@
 #include "ZxMath.h"
 
 #include <QBuffer>
+#include <QLineEdit>
+#include <tuple>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -319,3 +325,45 @@ TEST_F(MotorObjectTest, DrawingFileIsTriedWithDxfAppendedThenAsStored)
 }
 
 } // namespace
+
+// Guards the mend: values the motor's table leaves empty showed as 0,00,
+// 0,000 and 0 on the motor's card and its printed data sheet (the browser
+// shows them blank); the efficiency they leave uncomputable too.
+TEST_F(MotorObjectTest, ValuesTheTableLeavesEmptyAreBlankOnTheCardAndDataSheet)
+{
+    auto motor = Motor("SBL");
+    ASSERT_NE(motor, nullptr);
+    TDBMotors db(nullptr, maker_);
+    ASSERT_TRUE(db.GetA()->Locate("NAZWA", {"SBL"}));
+    std::unique_ptr<TMotorElektr3F> fromDB(TMotorObject::CreateFromDB<TMotorElektr3F>(&db));
+    for (const TMotorElektr* m : {static_cast<const TMotorElektr*>(motor.get()), static_cast<const TMotorElektr*>(fromDB.get())}) {
+        for (const char* blank : {"PRAD", "COSF", "M_NZN", "MASA", "J", "FREK", "ETAn"})
+            EXPECT_TRUE(m->IsBlank(QLatin1String(blank))) << blank;
+        for (const char* given : {"M_PZN", "NAP"})
+            EXPECT_FALSE(m->IsBlank(QLatin1String(given))) << given;
+    }
+    EXPECT_FALSE(Motor("SE3")->IsBlank(QStringLiteral("ETAn")));
+
+    TMotorElektr* shown = motor.get();
+    shown->AddRef();   // lives by its references from here
+    std::unique_ptr<QObject> window(shown->CreateForm(nullptr, QString()));
+    auto* card = qobject_cast<TMotorForm*>(window.get());
+    ASSERT_NE(card, nullptr);
+    for (QLineEdit* blank : {card->edPradZnam, card->edCosFi, card->edObroty, card->edMasa, card->edMomentBezwl,
+                             card->edFreq, card->edSprawn})
+        EXPECT_EQ(blank->text(), QString()) << blank->objectName().toStdString();
+    EXPECT_EQ(card->edMocZnam->text(), FixedFloat(7.5, 2));
+    auto* sheet = new TRaportMotoru(card); // the card's
+    const auto printed = [](TQRLabel* label) {
+        QString text = QStringLiteral("?");
+        label->OnPrint(text);
+        return text;
+    };
+    for (TQRLabel* blank : {sheet->labPradZnam, sheet->labCosFi, sheet->labObrotyN, sheet->labMasa, sheet->labMoment,
+                            sheet->labFreq, sheet->labSprawn})
+        EXPECT_EQ(printed(blank), QString());
+    EXPECT_EQ(printed(sheet->labPznV), FormatFloat(QStringLiteral("0.00"), 7.5));
+    window.reset();
+    std::ignore = motor.release();
+    shown->Release();
+}

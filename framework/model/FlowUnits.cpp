@@ -81,6 +81,17 @@ void BroadcastUnitsChanged(QObject* window)
     }
 }
 
+void ChangeFlowUnit(quint8 unit, QObject* window)
+{
+    if (FlowUnit == unit)
+        return;
+    FlowUnit = unit;
+    QObject* top = window;
+    while (top && top->parent())
+        top = top->parent();
+    BroadcastUnitsChanged(top);
+}
+
 TNumberField FlowField(const QString& name)
 {
     return {name + u' ' + GetFlowUnitLabel(), 0, FieldRange::kFlow};

@@ -29,3 +29,7 @@ TNumberField FlowField(const QString& name);
 // Sends WM_UNITSCHANGED to every descendant window of window (children,
 // their children and so on).
 void BroadcastUnitsChanged(QObject* window);
+// Makes unit the flow unit; when it changed, every window of the program
+// that holds window (the top of its owner chain and all its descendants)
+// is told, so that each shows its flows again in the new unit.
+void ChangeFlowUnit(quint8 unit, QObject* window);

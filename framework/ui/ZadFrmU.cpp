@@ -1,7 +1,9 @@
 #include "ZadFrmU.h"
 
 #include "FileDialogCompleter.h"
+#include "FlowUnits.h"
 #include "MenuMerge.h"
+#include "MessageEvent.h"
 #include "ProgramIcons.h"
 #include "ProjectName.h"
 #include "Settings.h"
@@ -270,5 +272,12 @@ bool TZadForm::event(QEvent* e)
     if (e->type() == QEvent::ParentChange)
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             connect(sub, &QMdiSubWindow::aboutToActivate, this, &TZadForm::FormActivate, Qt::UniqueConnection);
+    // The flow unit changed in some window: this one shows its task's flows
+    // again in the new unit.
+    if (e->type() == TMessageEvent::TypeOf(WM_UNITSCHANGED)) {
+        if (zadanie_)
+            RefreshView();
+        return true;
+    }
     return TVuxForm::event(e);
 }

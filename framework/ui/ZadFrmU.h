@@ -106,7 +106,7 @@ protected:
     // The place is loaded when the window is first shown: only then does
     // an MDI child have its frame.
     void showEvent(QShowEvent* e) override;
-    // Hidden, the window keeps its place.
+    // Hidden, the window keeps its place; a changed flow unit refreshes it.
     bool event(QEvent* e) override;
 
 private:

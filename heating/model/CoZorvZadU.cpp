@@ -187,6 +187,22 @@ void TCoZorvZad::SetT_po(double value)
 {
     T_po = value;
     Temp = value;
+    UpdatePipelines();
+}
+
+void TCoZorvZad::Loaded()
+{
+    TStdZadSzukPomp::Loaded();
+    UpdatePipelines();
+}
+
+void TCoZorvZad::UpdatePipelines()
+{
+    for (int i = 0; i < dzialki_.Count(); ++i) {
+        TDzialka* dzialka = dzialki_.Dzialka(i);
+        dzialka->UpdateKopKind();
+        dzialka->UpdateKopFlow();
+    }
 }
 
 double TCoZorvZad::GetRo_Wody() const { return RoWody((T_za + T_po) / 2); }
@@ -240,15 +256,14 @@ bool TCoZorvZad::HasDutyPoint() const
     return QwCO > 0 && HwCO > 0;
 }
 
+double TCoZorvZad::DutyQw() const { return Dokladne() ? dzialki_.Dzialka(0)->BaseFlow() : QwCO; }
+
+double TCoZorvZad::DutyHw() const { return Dokladne() ? dzialki_.SumHsObl() - GetH_gra() : HwCO; }
+
 void TCoZorvZad::SetDutyPoint()
 {
-    if (Dokladne()) {
-        SetQw(dzialki_.Dzialka(0)->BaseFlow());
-        SetHw(dzialki_.SumHsObl() - GetH_gra());
-    } else {
-        SetQw(QwCO);
-        SetHw(HwCO);
-    }
+    SetQw(DutyQw());
+    SetHw(DutyHw());
 }
 
 bool TCoZorvZad::AcceptProducent(TProducent* producent)

@@ -118,8 +118,14 @@ public:
     Q_INVOKABLE explicit TCoZorvZad(TComponent* AOwner = nullptr);
 
     double GetT_po() const { return T_po; }
-    // Also the search's temperature (not passed to the liquid flow).
+    // Also the search's temperature (not passed to the liquid flow) and
+    // the temperature of every section's pipeline.
     void SetT_po(double value);
+    // A task read from a file gives its sections' pipelines its liquid
+    // and temperature.
+    void Loaded() override;
+    // Every section's pipeline takes the task's liquid and temperature.
+    void UpdatePipelines();
     double GetRo_Wody() const;
     double GetH_gra() const;
     double GetK() const;
@@ -142,6 +148,10 @@ public:
     // The duty point of the search (approximate or from the sections);
     // false when it has no positive flow and head.
     bool HasDutyPoint() const;
+    // The duty point of the calculation in force: the approximate one, or
+    // the circuit's flow and its sections' losses less the gravity head.
+    double DutyQw() const;
+    double DutyHw() const;
     void SetDutyPoint();
 
     TListaDzialek& Dzialki() { return dzialki_; }

@@ -12,6 +12,8 @@
 #include "CoTempWForm.h"
 #include "CoTempZForm.h"
 #include "CoZorvPiecForm.h"
+#include "hydraulics/Ciecze.h"
+#include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "LayoutCheck.h"
 #include "Main_Xan.h"
@@ -43,6 +45,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <cmath>
 #include <QtTest/QTest>
 
 namespace {
@@ -100,6 +103,12 @@ protected:
     void SearchAndChoose()
     {
         EnterHeating();
+        SearchAndChooseTheFirst();
+    }
+
+    // "Szukaj" on the data as they are, the first pump found chosen.
+    void SearchAndChooseTheFirst()
+    {
         form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDobor);
         ASSERT_EQ(form->PageControl_Co->currentIndex(), TCoZorvMForm::TabDobor);
         form->SzukajBtn->click();
@@ -107,6 +116,36 @@ protected:
         ASSERT_NE(form->ZnalezForm, nullptr);
         form->ZnalezForm->Grid->setCurrentIndex(form->ZnalezForm->Grid->model()->index(0, 0));
         ASSERT_NE(form->WybranaPompa(), nullptr);
+    }
+
+    // The exact calculation on "Układ", each section with a straight
+    // Colebrook-White pipe (k 0.1 mm) of the given inner diameter and length.
+    void PipeSections(const QList<std::pair<double, double>>& pipes)
+    {
+        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+        Q_EMIT form->SiatkaDzialek->cellClicked(0, 0);
+        ASSERT_TRUE(task->Dokladne());
+        for (int i = 0; i < pipes.size(); ++i) {
+            auto* elem = new TColWElem;
+            elem->Setd(pipes[i].first / 1000);
+            elem->Setl(pipes[i].second);
+            elem->Setk(0.0001);
+            TKopZad* kop = task->Dzialki().Dzialka(i)->CreateKop();
+            kop->ElList()->Add(elem);
+            kop->Changed();
+        }
+    }
+
+    // "Zapisz" into file, the window closed, the file opened with "Otwórz".
+    TCoZorvMForm* SaveAndReopen(const QString& file)
+    {
+        AnswerSaveDialog(form, file);
+        form->Zapisz();
+        EXPECT_TRUE(QFile::exists(file));
+        CloseTaskWindows(window);
+        form = qobject_cast<TCoZorvMForm*>(OpenThroughOtworz(window, file));
+        task = form ? form->Task() : nullptr;
+        return form;
     }
 
     QString Pdf(const QString& name)
@@ -325,6 +364,52 @@ TEST_F(CoZorvWindow, LossColumnOpensTheSectionsPipelineOnceThereIsAFlow)
     pipeline->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dzialka->HasKop());  // closing its window keeps the pipeline
+}
+
+// Guards the mend: a section's pipeline kept the temperature it was made
+// with; read from a file it calculated at 0 °C, and a new return
+// temperature left it at the old one.
+TEST_F(CoZorvWindow, SectionPipelinesTakeTheReturnTemperatureThroughSaveOtworzAndEveryChange)
+{
+    Type(form->edTza, QStringLiteral("90"));
+    Type(form->edTpo, QStringLiteral("70"));
+    Type(form->edMocKotla, QStringLiteral("18"));
+    ASSERT_NO_FATAL_FAILURE(PipeSections({{20, 60}, {15, 20}}));
+    const auto temperatures = [this] {
+        return QList<double>{task->Dzialki().Dzialka(0)->GetKop()->Ciecz()->GetT(),
+                             task->Dzialki().Dzialka(1)->GetKop()->Ciecz()->GetT()};
+    };
+    ASSERT_EQ(temperatures(), (QList<double>{70, 70}));
+    const double hs0 = task->Dzialki().Dzialka(0)->HsObl(), hs1 = task->Dzialki().Dzialka(1)->HsObl();
+    ASSERT_GT(hs0, 0);
+
+    ASSERT_NE(SaveAndReopen(dir.filePath(QStringLiteral("co.tbz"))), nullptr);
+    EXPECT_EQ(temperatures(), (QList<double>{70, 70}));
+    EXPECT_NEAR(task->Dzialki().Dzialka(0)->HsObl(), hs0, 1e-9);
+    EXPECT_NEAR(task->Dzialki().Dzialka(1)->HsObl(), hs1, 1e-9);
+    EXPECT_FALSE(task->Modified());
+
+    TKopZad* kop = task->Dzialki().Dzialka(0)->GetKop();
+    const double warm = kop->dHAtQ(1);
+    Type(form->edTpo, QStringLiteral("20"));
+    EXPECT_EQ(temperatures(), (QList<double>{20, 20}));
+    EXPECT_GT(kop->dHAtQ(1), warm); // colder water, larger loss at one flow
+}
+
+// Guards the mend: with the exact calculation in force the report printed
+// the approximate duty point of "Dane" beside a pump chosen for the
+// sections' duty point.
+TEST_F(CoZorvWindow, ReportPrintsTheDutyPointThatWasSearched)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "no pdftotext";
+    EnterHeating();
+    ASSERT_NO_FATAL_FAILURE(PipeSections({{20, 20}, {25, 20}}));
+    ASSERT_NO_FATAL_FAILURE(SearchAndChooseTheFirst());
+    ASSERT_GT(std::abs(task->GetHw() - task->HwCO), 0.01);
+    const QString text = Pdf(QStringLiteral("dokladne.pdf"));
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Wymagana wydajność pompy")), F(task->GetQw()) + " [m3/h]");
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Wymagana wysokość podnoszenia pompy")), F(task->GetHw()) + " [m]");
 }
 
 TEST_F(CoZorvWindow, DoborWithoutDutyPointReturnsAndSaysWhy)

@@ -198,8 +198,8 @@ void TCoZorvMForm::ShowSections(TCoZorvZad& task, TPompa* pump, double qr)
             SetCell(sgWyniki, i, 5, pump ? F(d->HsRz()) : QString());
         }
         const double hs = list.SumHsObl();
-        wQw->setText(F(list.Dzialka(0)->BaseFlow()));
-        wHw->setText(F(hs - task.GetH_gra()));
+        wQw->setText(F(task.DutyQw()));
+        wHw->setText(F(task.DutyHw()));
         edSumaObl->setText(F(hs));
         edSumaRz->setText(F(list.SumHsRz()));
         return;
@@ -217,8 +217,8 @@ void TCoZorvMForm::ShowSections(TCoZorvZad& task, TPompa* pump, double qr)
         SetCell(sgWyniki, i, 4, pump ? F(qr) : QString());
         SetCell(sgWyniki, i, 5, pump ? F(real(losses[i])) : QString());
     }
-    wQw->setText(F(task.QwCO));
-    wHw->setText(F(task.HwCO));
+    wQw->setText(F(task.DutyQw()));
+    wHw->setText(F(task.DutyHw()));
     edSumaObl->setText(F(task.Hst + task.Hkot));
     edSumaRz->setText(F(real(task.Hkot) + real(task.Hst)));
 }

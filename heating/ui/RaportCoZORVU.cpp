@@ -158,8 +158,8 @@ void TRaportCoZORV::BuildWymagane()
 {
     Wymagane = Child(this, Dane, QStringLiteral("Parametry wymagane"));
     const int top = AddRows(Wymagane, 26,
-                            {{"Wymagana wydajność pompy", "[m3/h]", [this] { return form_->labQw->text(); }},
-                             {"Wymagana wysokość podnoszenia pompy", "[m]", [this] { return form_->labHw->text(); }},
+                            {{"Wymagana wydajność pompy", "[m3/h]", [this] { return F(form_->Task()->DutyQw()); }},
+                             {"Wymagana wysokość podnoszenia pompy", "[m]", [this] { return F(form_->Task()->DutyHw()); }},
                              {"NPSH układu", "[m]", [this] { return form_->wNPSHu->text(); }}});
     Wymagane->SetHeight(top + 4);
 }

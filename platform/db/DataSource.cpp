@@ -12,6 +12,8 @@ void TDataSource::SetDataSet(TDataSet* dataSet)
     if (dataSet_) {
         connect(dataSet_, &TDataSet::DataChange, this, &TDataSource::DataChange);
         connect(dataSet_, &TDataSet::StateChange, this, &TDataSource::StateChange);
+        // A freed dataset leaves its source empty: what shows it shows nothing.
+        connect(dataSet_, &QObject::destroyed, this, &TDataSource::DataChange);
     }
     Q_EMIT DataChange();
 }

@@ -26,6 +26,13 @@ TZHRVelmZad::TZHRVelmZad(TComponent* AOwner) : TZHRZad(AOwner)
 
 void TZHRVelmZad::DefineProperties(TFiler* filer) { TZadSzukPomp::DefineProperties(filer); }
 
+void TZHRVelmZad::Loaded()
+{
+    TZHRZad::Loaded();
+    if (GetPodStan() == zhrsPrzedLicz && HasCascadeVariants())
+        SetPodStan(zhrsPoliczone);
+}
+
 void TZHRVelmZad::HourValueChanging(TFloatList* list, double& value)
 {
     if (list == GetQs() && value == 0)

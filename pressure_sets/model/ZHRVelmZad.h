@@ -15,6 +15,9 @@ public:
 
     // The stage is not stored with this task.
     void DefineProperties(TFiler* filer) override;
+    // The stage follows from the list read: cascade variants come only
+    // from the control calculation.
+    void Loaded() override;
     QString MakerKey() const override { return QStringLiteral("VELMR"); }
     // Also the chosen set's switch-off pressure.
     double MaxPressure() override;

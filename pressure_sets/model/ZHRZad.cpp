@@ -314,11 +314,30 @@ bool TZHRZad::JudgePompa(TPompa* pompa)
     return false;
 }
 
+bool TZHRZad::HasCascadeVariant(const TZHRPompa& set) const
+{
+    for (int i = 0; i < PumpList.Count(); ++i)
+        if (auto* other = qobject_cast<TZHRPompa*>(PumpList.GetPompa(i));
+            other && other->GetKaskada() && other->GetNazwa() == set.GetNazwa())
+            return true;
+    return false;
+}
+
+bool TZHRZad::HasCascadeVariants() const
+{
+    for (int i = 0; i < PumpList.Count(); ++i)
+        if (auto* set = qobject_cast<TZHRPompa*>(PumpList.GetPompa(i)); set && set->GetKaskada())
+            return true;
+    return false;
+}
+
 void TZHRZad::AddCascadeVariants(const TZHRProgress& progress)
 {
     const int count = GetPompaCount();
     for (int k = 0; k < count; ++k) {
-        TDBPompy* db = GetPompa(k)->GetDB();
+        // A calculation run again keeps the variants it made before.
+        TZHRPompa* base = GetZHRPompa(k);
+        TDBPompy* db = base && !base->GetKaskada() && !HasCascadeVariant(*base) ? base->GetDB() : nullptr;
         std::unique_ptr<TPompa> variant(db ? CreatePompa(db) : nullptr);
         auto* set = qobject_cast<TZHRPompa*>(variant.get());
         if (set) {

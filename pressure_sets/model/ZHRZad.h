@@ -102,8 +102,12 @@ public:
     void UpdateDutyPoint(int hour);
     void UpdateDutyPoints();
     TZHRPompa* GetZHRPompa(int index) const;
-    // Appends a cascade variant of every found set that also meets all 24 hours.
+    // Appends a cascade variant of every found set that also meets all 24
+    // hours, unless the list holds it already.
     void AddCascadeVariants(const TZHRProgress& progress);
+    // Whether the list holds a cascade variant (of set; of any set).
+    bool HasCascadeVariant(const TZHRPompa& set) const;
+    bool HasCascadeVariants() const;
     // A drawer of the daily path of duty points on fn.
     TDiagFunDrawer* CreateWorkFieldDrawer(TDiagFunction* fn);
 

@@ -57,14 +57,15 @@ double TZHRZadSymulator::CurHt() { return CurPkt() + Zad->GetHzt() + Zad->Discha
 
 double TZHRZadSymulator::CurP() { return Data() ? Data()->GetP(Q) : 0; }
 
-double TZHRZadSymulator::CurEta()
+std::optional<double> TZHRZadSymulator::CurEta()
 {
     if (!Data())
-        return 0;
-    if (Cascade())
-        return Data()->GetETA(Q);
-    // Hydraulic power over shaft power.
-    return HydraulicPower(Q, H, CurP(), 1000);
+        return 0.0;
+    // A cascade set's curve, else hydraulic power over shaft power.
+    const double eta = Cascade() ? Data()->GetETA(Q) : HydraulicPower(Q, H, CurP(), 1000);
+    if (eta < 0 || eta > 1)
+        return std::nullopt;
+    return eta;
 }
 
 // ---- commands ----

@@ -6,6 +6,7 @@
 #include "ZHRZad.h"
 
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 class TStdPumpCharSel;
@@ -15,7 +16,8 @@ class TZestCharData;
 struct TZHRZadSymSnapshot {
     double Time = 0;
     qint32 Count = 0;   // running pumps after this step's switching
-    double Qw = 0, Hw = 0, Pks = 0, Pkt = 0, Eta = 0, Ht = 0, Hs = 0, P = 0, Q = 0, H = 0, Ptr = 0;
+    double Qw = 0, Hw = 0, Pks = 0, Pkt = 0, Ht = 0, Hs = 0, P = 0, Q = 0, H = 0, Ptr = 0;
+    std::optional<double> Eta;   // none where the step has no efficiency
     double Speed = 0;   // converter speed factor; 0 for a cascade set
 };
 
@@ -47,7 +49,9 @@ public:
     double CurHt();
     double CurHw() { return CurHt() - CurHs(); }
     double CurP();
-    double CurEta();
+    // The set's efficiency, none outside 0..1: at a standstill (the speed
+    // and the power near 0) hydraulic over shaft power has no value.
+    std::optional<double> CurEta();
 
     // Counts up with every Start, so views can tell a new day.
     int Generation() const { return generation_; }

@@ -28,6 +28,7 @@
 #include "ZHRVelmZad.h"
 #include "ZHRVelmZadForm.h"
 #include "ZHRWyborTab.h"
+#include "TaskWindow.h"
 #include "ZHRZadForm.h"
 #include "ZHRZadSymulator.h"
 #include "ZHRSzafa.h"
@@ -1485,4 +1486,82 @@ TEST_F(ZHRWindow, ReportTitleStandsClearOfTheMakersLogo)
         form->Task()->SetModified(false);
         form->close();
     }
+}
+
+// Guards the mend: the Velm set's file does not store the stage of the
+// control work, so a reopened task offered "Oblicz parametry sterowania"
+// again, and each run added its cascade rows once more (2, 4, 8 rows),
+// saved and printed so. Reopened through "Otwórz", the task is calculated
+// as it was saved; a calculation run again keeps one row per set.
+TEST_F(ZHRWindow, VelmControlCalculationReopensCalculatedAndRunTwiceKeepsItsRows)
+{
+    TZHRVelmZadForm* form = VelmCalculated(Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM")));
+    ASSERT_NE(form, nullptr);
+    const int rows = form->Task()->GetPompaCount();
+    ASSERT_TRUE(form->Task()->HasCascadeVariants());
+    EXPECT_FALSE(form->Wybor->ObliczBtn->isEnabled());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("velm.tbz"));
+    AnswerFileDialog(file);
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    CloseTaskWindows(window);
+
+    auto* reopened = qobject_cast<TZHRVelmZadForm*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(reopened, nullptr);
+    TZHRZad* task = reopened->Task();
+    EXPECT_EQ(task->GetPompaCount(), rows);
+    EXPECT_EQ(task->GetPodStan(), zhrsPoliczone);
+    reopened->PageControl->setCurrentIndex(2);
+    EXPECT_FALSE(reopened->Wybor->ObliczBtn->isEnabled());
+    reopened->Wybor->ObliczParametry();
+    EXPECT_EQ(task->GetPompaCount(), rows);
+    EXPECT_EQ(reopened->Wybor->Grid->rowCount(), rows);
+}
+
+// Guards the mend: a speed-controlled set's efficiency trace jumped far
+// above the monitor's 0..1 scale around the hours without flow (Q·H over a
+// power that is no shaft power of that point). A step whose efficiency lies
+// outside 0..1 has none: the monitor draws no trace there.
+TEST_F(ZHRWindow, EfficiencyOutsideItsRangeIsNeverDrawnOnTheMonitor)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    task->SetHzs(3);
+    task->SetHzt(0);
+    for (int h = 0; h <= 24; ++h) {
+        task->GetQs()->SetItem(h, h >= 2 && h <= 4 ? 0 : h == 12 ? 30 : 8);
+        task->GetPks()->SetItem(h, 0);
+        task->GetPkt()->SetItem(h, MPaToHead(0.2));
+    }
+    task->UpdateDutyPoints();
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->Szukaj();
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    int row = -1;
+    for (int k = 0; k < task->GetPompaCount(); ++k)
+        if (task->GetZHRPompa(k)->GetNazwa().trimmed() == QStringLiteral("ZH 1x ZWP 65-160/2")
+            && !task->GetZHRPompa(k)->GetKaskada())
+            row = k;
+    ASSERT_GE(row, 0);
+    form->Wybor->ChooseRow(row + 1);
+    form->PageControl->setCurrentIndex(3);
+    form->Symulacja->MonitorCB->setChecked(true);
+    form->Symulacja->StartBtn->click();
+    TZHRZadSymulator* run = task->Symulator();
+    while (run->Time < 24)
+        run->Step();
+    form->Symulacja->StopBtn->click();
+    int without = 0;
+    for (const TZHRZadSymSnapshot& s : run->Snapshots) {
+        if (!s.Eta) {
+            ++without;
+            continue;
+        }
+        EXPECT_GE(*s.Eta, 0) << s.Time;
+        EXPECT_LE(*s.Eta, 1) << s.Time;
+    }
+    EXPECT_GT(without, 0);
 }

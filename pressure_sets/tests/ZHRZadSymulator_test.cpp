@@ -146,5 +146,6 @@ TEST_F(ZHRSym, ManualSpeedSetTakesATypedDischargePressure)
     EXPECT_DOUBLE_EQ(s.Ptr, 5 + 40);
     EXPECT_GT(s.Speed, 0);
     EXPECT_LE(s.Speed, 1);
-    EXPECT_NEAR(s.Eta, 20.0 / 3600 * 40 * 9.81 / s.P, 1e-9);
+    ASSERT_TRUE(s.Eta);
+    EXPECT_NEAR(*s.Eta, 20.0 / 3600 * 40 * 9.81 / s.P, 1e-9);
 }

@@ -173,17 +173,19 @@ void TZHRMonitorView::DrawStep(QPainter& p, QSize size, int i)
         int box;
         double va, vb, full;
         QColor colour;
+        bool drawn = true; // a step without an efficiency breaks its trace
     } traces[] = {
         {mbPks, a.Pks, b.Pks, PressureScale, Qt::cyan},   {mbHs, a.Hs, b.Hs, HeadScale, Qt::blue},
         {mbPkt, a.Pkt, b.Pkt, PressureScale, Qt::cyan},   {mbHt, a.Ht, b.Ht, HeadScale, Qt::blue},
         {mbHw, a.Hw, b.Hw, HeadScale, Qt::white},         {mbQw, a.Qw, b.Qw, FlowScale, Qt::white},
         {mbPd, pd, pd, PressureScale, Qt::red},           {mbPg, pg, pg, PressureScale, Qt::red},
         {mbQr, a.Q, b.Q, FlowScale, Qt::green},           {mbPtr, a.Ptr, b.Ptr, PressureScale, Qt::yellow},
-        {mbEta, a.Eta, b.Eta, 1, Qt::yellow},             {mbP, a.P, b.P, PowerScale, Qt::red},
+        {mbEta, a.Eta.value_or(0), b.Eta.value_or(0), 1, Qt::yellow, a.Eta && b.Eta},
+        {mbP, a.P, b.P, PowerScale, Qt::red},
         {mbSpeed, a.Speed, b.Speed, 1, Qt::green},
     };
     for (const auto& t : traces)
-        if (on(t.box))
+        if (on(t.box) && t.drawn)
             line(t.va, t.vb, t.full, t.colour);
 }
 

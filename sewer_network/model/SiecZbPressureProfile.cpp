@@ -159,12 +159,38 @@ void TSiecZbPressureProfile::PaintTexts(QPainter& painter, const QRect& rect, do
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(std::max(4, band.height() * 9 / 10));
         painter.setFont(font);
-        for (const TSiecZbProfilePoint& p : points_) {
-            const QString text = row == 0   ? p.Label
-                                 : row == 1 ? FormatFloat(QStringLiteral("0.0"), p.Z + p.P)
-                                            : FormatFloat(QStringLiteral("0.0"), p.Z);
-            dd.TextOut(text, 2, p.S, 10, 0, 0);
-        }
+        QStringList texts;
+        for (const TSiecZbProfilePoint& p : points_)
+            texts << (row == 0   ? p.Label
+                      : row == 1 ? FormatFloat(QStringLiteral("0.0"), p.Z + p.P)
+                                 : FormatFloat(QStringLiteral("0.0"), p.Z));
+        PaintRowTexts(dd, texts, sMax / band.width());
         top = bottom;
+    }
+}
+
+// Each text centred under its point; the texts of points at one distance
+// (a pipe without length) stand side by side, centred there together.
+void TSiecZbPressureProfile::PaintRowTexts(TSpecDrawData& dd, const QStringList& texts, double metresPerPixel) const
+{
+    const QFontMetricsF fm(dd.Canvas->font());
+    const double gap = fm.horizontalAdvance(QLatin1Char(' '));
+    for (qsizetype first = 0; first < points_.size();) {
+        qsizetype end = first + 1;
+        while (end < points_.size() && points_[end].S == points_[first].S)
+            ++end;
+        if (end - first == 1) {
+            dd.TextOut(texts[first], 2, points_[first].S, 10, 0, 0);
+        } else {
+            double width = gap * double(end - first - 1);
+            for (qsizetype k = first; k < end; ++k)
+                width += fm.horizontalAdvance(texts[k]);
+            double left = -width / 2;
+            for (qsizetype k = first; k < end; ++k) {
+                dd.TextOut(texts[k], 0, points_[first].S + left * metresPerPixel, 10, 0, 0);
+                left += fm.horizontalAdvance(texts[k]) + gap;
+            }
+        }
+        first = end;
     }
 }

@@ -7,8 +7,10 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
+class TSpecDrawData;
 class TSiecZbPompow;
 class TSiecZbWezel;
 
@@ -45,6 +47,7 @@ private:
     static void PaintScale(QPainter& painter, const QRect& chart, double low, double high, bool distance);
     static void PaintAxisTitles(QPainter& painter, const QRect& rect, const QRect& chart);
     void PaintTexts(QPainter& painter, const QRect& rect, double sMax) const;
+    void PaintRowTexts(TSpecDrawData& dd, const QStringList& texts, double metresPerPixel) const;
 
     QList<TSiecZbProfilePoint> points_;
     double total_ = 0, maxZ_ = 0, maxP_ = 0, maxZP_ = 0;

@@ -42,8 +42,10 @@
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskWindow.h"
+#include "WholeText.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QApplication>
 #include <QPointer>
 #include <QStatusBar>
@@ -75,6 +77,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -489,6 +492,71 @@ TEST_F(SiecZbWindow, TablesFollowTheEditorAndForgetDeletedElements)
     EXPECT_EQ(pipes->GetRowCount(), 0);
 }
 
+// Guards the mends: open tables kept the last results after "Oblicz",
+// "Usuń pompę" and a new collector pressure until the selection changed
+// or they were clicked, their "Bieżący:" kept a renamed station's old name
+// (and cut longer names), and a network not calculated showed pressures as
+// numbers (the elevations negated). Results stand where the element's page
+// shows them: the collector's always, the others' once calculated.
+TEST_F(SiecZbWindow, OpenTablesShowWhatTheNetworkHoldsAfterEveryChange)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    QList<TSiecZbGridForm*> tables;
+    for (int kind = 0; kind < 3; ++kind)
+        tables << form->OpenTable(kind);
+    TSiecZbGridForm *stations = tables[0], *pipes = tables[1], *nodes = tables[2];
+    const auto cell = [](TSiecZbGridForm* table, const char* key, int row) {
+        int align = 0;
+        QString text;
+        table->GetCellText(QLatin1String(key), row, align, text);
+        return text;
+    };
+    const auto f2 = [](double v) { return FormatFloat(QStringLiteral("0.00"), v); };
+    // Not calculated: the collector shows the pressure given, nothing else a result.
+    form->SelectElement(task->Root());
+    Type(form->NodePage->EditCisnM, 3);
+    EXPECT_EQ(cell(nodes, "P_M", 0), f2(3));
+    EXPECT_EQ(cell(nodes, "P_MPA", 0), f2(task->HeadToMPa(3)));
+    for (const char* key : {"P_M", "P_MPA", "H_P", "Q"}) {
+        EXPECT_EQ(cell(nodes, key, 1), QString()) << key;
+        EXPECT_EQ(cell(stations, key, 0), QString()) << key;
+    }
+    EXPECT_EQ(cell(pipes, "DH", 0), QString());
+
+    const auto shownAnew = [&tables](const std::function<void()>& change, const char* what) {
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (TSiecZbGridForm* table : tables)
+            spies << std::make_shared<QSignalSpy>(table->Grid->model(), &QAbstractItemModel::modelReset);
+        change();
+        for (int k = 0; k < tables.size(); ++k)
+            EXPECT_GE(spies[k]->count(), 1) << what << " " << tables[k]->windowTitle().toStdString();
+    };
+    shownAnew([this] { form->ActOblicz->trigger(); }, "Oblicz");
+    ASSERT_TRUE(task->HasResults());
+    EXPECT_EQ(cell(pipes, "Q", 0), f2(pipes->RowElement(0)->Q));
+    EXPECT_EQ(cell(nodes, "P_M", 1),
+              f2(qobject_cast<TSiecZbWezel*>(nodes->RowElement(1))->PressureHead()));
+    EXPECT_EQ(cell(nodes, "P_M", 0), f2(3));
+    shownAnew([this] { Type(form->NodePage->EditCisnM, 5.1); }, "collector pressure");
+    EXPECT_EQ(cell(nodes, "P_M", 0), f2(5.1));
+    form->SelectElement(station);
+    form->StationPage->Pompy->setCurrentItem(form->StationPage->Pompy->topLevelItem(0));
+    shownAnew([this] { form->ActUsunPompe->trigger(); }, "Usuń pompę");
+    ASSERT_EQ(station->PumpCount(), 1);
+
+    const QString name = QStringLiteral("Przepompownia przy ulicy Dlugiej");
+    QLineEdit* edit = form->StationPage->Fields->EditNazwa;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(station->Nazwa(), name);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stations->Biezacy->text(), name);
+    EXPECT_GE(stations->Biezacy->width(), EditWidthFor(stations->Biezacy, name));
+}
+
 TEST_F(SiecZbWindow, ADxfMapAsksForItsOriginAndTheElementsKeepTheirPlanPlaces)
 {
     DrawNetwork();
@@ -565,6 +633,41 @@ TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
     lines->DrukujBtn->click();
     printer.setOutputFileName(QString());
     EXPECT_TRUE(PdfText(dir.filePath("linia.pdf")).contains("P_1"));
+    lines->close();
+}
+
+// Guards the mend: a pipe without elements puts its two nodes at one
+// distance, and their names and levels were written over each other, in
+// the window and on paper.
+TEST_F(SiecZbWindow, PressureLineTextsOfNodesAtOneDistanceStandApart)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    TSiecZbRura* bare = station->Outlet()->OutflowPipe();
+    bare->Kop()->ElList()->Clear();
+    bare->Kop()->Changed();
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults());
+    form->SelectElement(station);
+    TSiecZbLinieCisnForm* lines = form->OpenPressureLines();
+    ASSERT_NE(lines, nullptr);
+    const QList<TSiecZbProfilePoint>& points = lines->Profile().Points();
+    ASSERT_EQ(points.size(), 3);
+    ASSERT_EQ(points[1].S, points[2].S);
+    for (const QSize size : {lines->PaintBox->size(), QSize(1123, 794)}) {
+        const QRect chart = TSiecZbPressureProfile::ChartRect(QRect(QPoint(0, 0), size));
+        std::vector<TPaintedText> below;
+        for (const TPaintedText& t :
+             PaintedTexts(size, [&](QPainter& p) { lines->Profile().Paint(p, QRect(QPoint(0, 0), size)); }))
+            if (t.Rect.top() > chart.bottom())
+                below.push_back(t);
+        EXPECT_EQ(below.size(), 9u); // three rows of three points
+        for (size_t i = 0; i < below.size(); ++i)
+            for (size_t j = i + 1; j < below.size(); ++j)
+                EXPECT_FALSE(below[i].Rect.intersects(below[j].Rect))
+                    << below[i].Text.toStdString() << " over " << below[j].Text.toStdString() << " at "
+                    << size.width();
+    }
     lines->close();
 }
 

@@ -38,6 +38,15 @@ const QList<TColumn>& Columns(TSiecZbGridForm::TKind kind)
 
 const char* const Captions[] = {"Pompownie", "Rury", "Węzły"};
 
+// The columns of calculated results.
+bool IsResultKey(const QString& key)
+{
+    for (const char* result : {"Q", "H_P", "P_M", "P_MPA", "DH"})
+        if (key == QLatin1String(result))
+            return true;
+    return false;
+}
+
 } // namespace
 
 TSiecZbGridForm::TSiecZbGridForm(TKind kind, QWidget* parent) : TZadGridForm(parent), kind_(kind)
@@ -195,6 +204,12 @@ void TSiecZbGridForm::GetCellText(const QString& key, int row, int& align, QStri
     const auto* station = qobject_cast<const TSiecZbPompow*>(e);
     const auto* pipe = qobject_cast<const TSiecZbRura*>(e);
     const TSiecZbWezel* node = station ? station->Outlet() : qobject_cast<const TSiecZbWezel*>(e);
+    // Results as the element's page shows them: the collector's always (its
+    // pressure is the one the user gave), another element's once its
+    // operating point is calculated; else the cell stays empty.
+    const bool collector = node && node->IsRoot() && !station;
+    if (IsResultKey(key) && !collector && e->Stan != szeOblPPr)
+        return;
     double value = 0;
     if (key == QLatin1String("Q"))
         value = e->Q;
@@ -204,10 +219,10 @@ void TSiecZbGridForm::GetCellText(const QString& key, int row, int& align, QStri
         value = node->RzTerenu();
     else if (key == QLatin1String("RZ_CIECZY") && node)
         value = node->Rzedna();
-    else if (key == QLatin1String("P_M") && node)
-        value = node->PressureHead();
-    else if (key == QLatin1String("P_MPA") && node)
-        value = task.HeadToMPa(node->PressureHead());
+    else if ((key == QLatin1String("P_M") || key == QLatin1String("P_MPA")) && node) {
+        const double head = collector ? task.CisnKol_m() : node->PressureHead();
+        value = key == QLatin1String("P_M") ? head : task.HeadToMPa(head);
+    }
     else if (key == QLatin1String("D_RZ") && pipe && pipe->Inlet() && pipe->Outlet())
         value = pipe->Inlet()->Rzedna() - pipe->Outlet()->Rzedna();
     else if (key == QLatin1String("DH") && pipe) {

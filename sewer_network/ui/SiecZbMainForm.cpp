@@ -317,6 +317,10 @@ void TSiecZbMainForm::RefreshView()
     QString title = TytulSzablon;
     setWindowTitle(title.replace(QLatin1String("%s"), ProjectName(task_)));
     RefreshSelection();
+    // Open tables show what the network holds after every change.
+    for (const QPointer<TSiecZbGridForm>& table : tables_)
+        if (table)
+            table->RefreshView();
 }
 
 void TSiecZbMainForm::RefreshSelection()

@@ -19,11 +19,15 @@
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "SysUtils.h"
+#include "TaskWindow.h"
 #include "TaskLauncher.h"
 #include "UserNumber.h"
 
 #include <QMessageBox>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -283,6 +287,86 @@ TEST_F(FittingWindowsTest, MotorDetailsButtonOpensTheMotorCard)
     EXPECT_FALSE(card->edMocZnam->text().isEmpty());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     card->close();
+    ForgetTaskChanges(window);
+    form->close();
+}
+
+// Guards the mends: reopened through "Otwórz", a task with "Pwmax" chosen
+// showed "P zn (0,0 ... 0,0)" and no motors (the fitted curve its power
+// comes from is not in the file) and the norm factors of no pump; the
+// temperature checked came back as 0 and a new one typed was neither a
+// change nor saved; "Dobór pomp" was empty although the file holds the
+// found pumps.
+TEST_F(FittingWindowsTest, PwmaxTemperatureAndFoundPumpsComeBackThroughSaveAndOtworz)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(SearchAndChoose(form), nullptr);
+    TStoczYorvZad* task = form->GetTask();
+    const int found = task->GetPompaCount();
+    form->Zakladki->setCurrentWidget(form->QHSheet);
+    QTest::mouseClick(form->TempChk, Qt::LeftButton, {}, QPoint(5, form->TempChk->height() / 2));
+    ASSERT_TRUE(task->GetSprawdzajTEMP());
+    Type(form->TempEd, QStringLiteral("5"));
+    ASSERT_EQ(task->Temp, 5);
+    form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+    form->cmbKtoraMocPompy->setCurrentIndex(TStoczYorvZad::szkpPwMax);
+    form->cmbKtoraMocPompyClick();
+    ASSERT_GT(task->GetRefPower(), 0);
+    const QString range = form->labMPZnWart->text();
+    const double minFactor = task->GetMinMPnFak(), maxFactor = task->GetMaxMPnFak();
+    QTest::mouseClick(form->bbtnDobierzSilniki, Qt::LeftButton);
+    const int motors = form->M_DBGrid->model()->rowCount();
+    ASSERT_GT(motors, 0);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dopasowanie.tbz"));
+    AnswerSaveDialog(form, file);
+    form->SaveChanges();
+    ASSERT_TRUE(QFile::exists(file));
+    CloseTaskWindows(window);
+
+    form = qobject_cast<TStoczYorvZadForm*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(form, nullptr);
+    task = form->GetTask();
+    EXPECT_FALSE(task->Modified());
+    EXPECT_EQ(task->Temp, 5);
+    EXPECT_TRUE(form->TempChk->isChecked());
+    EXPECT_EQ(form->TempEd->text(), QStringLiteral("5"));
+    form->Zakladki->setCurrentWidget(form->DoborPompSheet);
+    ASSERT_NE(form->ZnalezForm, nullptr);
+    EXPECT_EQ(form->ZnalezForm->Grid->model()->rowCount(), found);
+    form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+    EXPECT_EQ(form->labMPZnWart->text(), range);
+    EXPECT_NEAR(task->GetMinMPnFak(), minFactor, 1e-9);
+    EXPECT_NEAR(task->GetMaxMPnFak(), maxFactor, 1e-9);
+    EXPECT_EQ(form->M_DBGrid->model()->rowCount(), motors);
+
+    form->Zakladki->setCurrentWidget(form->QHSheet);
+    Type(form->TempEd, QStringLiteral("95"));
+    EXPECT_EQ(task->Temp, 95);
+    EXPECT_TRUE(task->Modified());
+    ForgetTaskChanges(window);
+    form->close();
+}
+
+// Guards the mend: a new search cleared the chosen pump but "Dobór
+// silnika" went on listing the old pump's motors, whose cards opened.
+TEST_F(FittingWindowsTest, ANewSearchLeavesNoMotorsOfThePumpItCleared)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(SearchAndChoose(form), nullptr);
+    form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+    ASSERT_GT(form->M_DBGrid->model()->rowCount(), 0);
+    form->Zakladki->setCurrentWidget(form->DoborPompSheet);
+    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+    ASSERT_EQ(form->GetTask()->GetSelectedPompa(), nullptr);
+    form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->GetTask()->MotorDataSet(), nullptr);
+    EXPECT_EQ(form->M_DBGrid->model()->rowCount(), 0);
+    EXPECT_EQ(form->labMPZnWart->text(), Format(QStringLiteral("(%.1f ... %.1f)"), 0.0, 0.0));
     ForgetTaskChanges(window);
     form->close();
 }

@@ -18,8 +18,12 @@
 #include "PdfText.h"
 #include "PrinterToPdf.h"
 #include "VelmRaport.h"
+#include "FlowUnits.h"
+#include "search/StdZadFrmU.h"
 
+#include <QButtonGroup>
 #include <QImage>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -351,6 +355,27 @@ TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
     ASSERT_NE(reopened->GetCisnZad()->GetWybranaPompa(), nullptr);
     EXPECT_EQ(reopened->GetCisnZad()->GetWybranaPompa()->GetNazwa(), pump);
     EXPECT_FALSE(reopened->GetCisnZad()->Modified());
+}
+
+// Guards the mend: a unit chosen in another window left the found list
+// showing its flows in the new unit under titles naming the old one.
+TEST_F(StudZbCisnVelmWindow, FoundListTitlesFollowAUnitChosenInTheDutyPointWindow)
+{
+    const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
+    EnterWell();
+    ChooseFirstPump();
+    TStudVelmPompyZnalezForm* found = form->ZnalezPompForm;
+    auto* duty = qobject_cast<TStdZadForm*>(OpenTaskWindow(window, QStringLiteral("Punkt pracy")));
+    ASSERT_NE(duty, nullptr);
+    ClickTabAsUser(duty->PageControlNaPunkt, QStringLiteral("Ustawienia"));
+    for (const char* caption : {"[l/min]", "[m3/s]"}) {
+        for (QAbstractButton* radio : duty->RadioJedQ->buttons())
+            if (radio->text() == QLatin1String(caption))
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, radio->height() / 2));
+        ASSERT_EQ(GetFlowUnitLabel(), QLatin1String(caption));
+        const QString title = found->Grid->model()->headerData(found->FindColumn("QN"), Qt::Horizontal).toString();
+        EXPECT_EQ(title, QStringLiteral("Qn ") + QLatin1String(caption));
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kG = 9.81; // [m/s2]
 const QString kMayBeWrong = QStringLiteral("wyniki przeliczenia mogą byc niepoprawne\r\n");
+const QString kOutOfRange = QStringLiteral("parametry cieczy poza zakresem stosowania metody\r\n");
 
 // ---- first method: correction charts of the Hydraulic Institute (NY),
 // as polynomials in L = ln Re and q = Q/Qn.
@@ -182,7 +183,21 @@ void TPompCieczCharData::Recalculate()
         RecalcNY(*src, *work);
     else if (Ciecz && Metoda == MetodaTrevaski)
         RecalcTrevaski(*src, *work);
+    valid_ = !Ciecz || IsPhysical(*work->Points(), Ciecz->GetRo());
+    if (!valid_ && !Komunikat.contains(kOutOfRange))
+        Komunikat += kOutOfRange;
     pMax_ = std::max(MaxPower(src->Points()), MaxPower(work->Points()));
+}
+
+bool TPompCieczCharData::IsPhysical(const TLpktFiz& points, double ro)
+{
+    for (int i = 1; i <= points.GetCount(); ++i) {
+        const double q = points.GetQ(i), h = points.GetH(i), p = points.GetP(i);
+        const double eta = HydraulicPower(q, h, p, ro);
+        if (q < 0 || h < 0 || p < 0 || eta < 0 || eta > 1)
+            return false;
+    }
+    return true;
 }
 
 void TPompCieczCharData::Finish(TLPktCharData& work)
@@ -274,7 +289,7 @@ void TPompCieczCharData::RecalcTrevaski(const TLPktCharData& src, TLPktCharData&
     if (inRange)
         k = TrevaskiCorrection(lg);
     else
-        Komunikat += QStringLiteral("parametry cieczy poza zakresem stosowania metody\r\n");
+        Komunikat += kOutOfRange;
     ApplyCorrection(k, phiE, psi, lambda);
 
     // Back to dimensions, flow shifted back and stretched.

@@ -9,6 +9,7 @@
 
 class TCieczRodzaj;
 class TLPktCharData;
+class TLpktFiz;
 
 class TPompCieczCharData : public TFuncCharData {
     Q_OBJECT
@@ -43,8 +44,12 @@ public:
     virtual double GetFactorH() const;
     virtual double GetFactorP() const; // ρ/1000·CP
     // Clears the message, then runs the chosen method (warnings collect in
-    // Komunikat). Zero Qn or viscosity raise EZeroDivide.
+    // Komunikat). Zero Qn or viscosity raise EZeroDivide. A result outside
+    // its physical range (a negative flow, head or power, an efficiency
+    // outside 0..1) is no result: Valid turns false and the message says
+    // the liquid lies outside the method's range.
     virtual void Recalculate();
+    bool Valid() const { return valid_; }
 
     QPointer<TCieczRodzaj> Ciecz;     // nil: water, no recalculation
     QPointer<TFuncCharData> Source;   // the pump's curve (not owned)
@@ -59,6 +64,9 @@ private:
     void RecalcTrevaski(const TLPktCharData& src, TLPktCharData& work);
     // Splines and head, power and NPSH ranges after the points changed.
     static void Finish(TLPktCharData& work);
+    // Every point of a recalculated curve within its physical range.
+    static bool IsPhysical(const TLpktFiz& points, double ro);
 
     double pMax_ = 0;
+    bool valid_ = true;
 };

@@ -19,7 +19,6 @@ TMotorFormFactory& MotorFormFactory()
     return factory;
 }
 
-double Number(const TField* field) { return field ? field->AsFloat() : 0.0; }
 QString Text(const TField* field) { return field ? field->AsString() : QString(); }
 
 // p / divisor, 0 for any math error (a zero divisor included).
@@ -41,7 +40,7 @@ TMotorElektr::TMotorElektr(TComponent* owner) : TMotorObject(owner) {}
 void TMotorElektr::LoadFromDataSet(TDataSet* dataSet)
 {
     TMotorObject::LoadFromDataSet(dataSet);
-    const auto number = [dataSet](const char* name) { return dataSet->FieldByName(name)->AsFloat(); };
+    const auto number = [this, dataSet](const char* name) { return ReadNumber(dataSet, name); };
     prad_ = number("PRAD");
     cosf_ = number("COSF");
     nap_ = number("NAP");
@@ -49,6 +48,7 @@ void TMotorElektr::LoadFromDataSet(TDataSet* dataSet)
     klasa_ = dataSet->FieldByName(QStringLiteral("Klasa"))->AsString();
     j_ = number("J");
     frek_ = number("FREK");
+    NoteBlankEfficiency();
     // The curves belong to the motor's own row of table A; a motor that is
     // not there gets none rather than another motor's curves.
     const auto motors = OpenPositioned(QStringLiteral("NAZWA;H_ID"), {nazwa_, hId_});
@@ -58,14 +58,23 @@ void TMotorElektr::LoadFromDataSet(TDataSet* dataSet)
 void TMotorElektr::LoadFromDB(TDBMotors* motors)
 {
     TMotorObject::LoadFromDB(motors);
-    prad_ = Number(motors->FindField(QStringLiteral("M.PRAD")));
-    cosf_ = Number(motors->FindField(QStringLiteral("M.COSF")));
-    nap_ = Number(motors->FindField(QStringLiteral("M.NAP")));
+    const auto number = [this, motors](const char* name) { return ReadNumber(motors, name); };
+    prad_ = number("PRAD");
+    cosf_ = number("COSF");
+    nap_ = number("NAP");
     ip_ = Text(motors->FindField(QStringLiteral("M.IP")));
     klasa_ = Text(motors->FindField(QStringLiteral("M.Klasa")));
-    j_ = Number(motors->FindField(QStringLiteral("M.J")));
-    frek_ = Number(motors->FindField(QStringLiteral("M.FREK")));
+    j_ = number("J");
+    frek_ = number("FREK");
+    NoteBlankEfficiency();
     LoadCurves(motors->GetH());
+}
+
+void TMotorElektr::NoteBlankEfficiency()
+{
+    for (const char* field : {"M_PZN", "NAP", "PRAD", "COSF"})
+        if (IsBlank(QLatin1String(field)))
+            blanks_.insert(QStringLiteral("ETAn"));
 }
 
 void TMotorElektr::LoadCurves(TDataSet* h)

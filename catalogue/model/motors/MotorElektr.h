@@ -63,6 +63,8 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
+    // The efficiency cannot be computed from a blank value it needs.
+    void NoteBlankEfficiency();
     void SetFun(QPointer<TRealFunctObject>& slot, TRealFunctObject* value, const QString& name);
     static double At(const TRealFunctObject* fun, double p);
 

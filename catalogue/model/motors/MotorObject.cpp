@@ -12,7 +12,6 @@ namespace {
 const char* const kLocateKeys = "NAZWA;H_ID;M_ID;G_ID;TYP_ID;ID1;ID2;ID3;ID4;ID5;ID6;ID7;ID8";
 
 QString Text(const TField* field) { return field ? field->AsString() : QString(); }
-double Number(const TField* field) { return field ? field->AsFloat() : 0.0; }
 
 // A drawing file of the maker's "schematy" folder; empty when it does not
 // exist or its name leads out of the maker's folder.
@@ -44,10 +43,30 @@ void TMotorObject::SafeRelease(TMotorObject* motor)
 
 TProducent* TMotorObject::ProducentOf(TDBMotors* motors) { return motors ? motors->Producent() : nullptr; }
 
+double TMotorObject::ReadNumber(const TField* field, const QString& name)
+{
+    if (!field || field->IsNull()) {
+        blanks_.insert(name);
+        return 0;
+    }
+    return field->AsFloat();
+}
+
+double TMotorObject::ReadNumber(TDataSet* dataSet, const char* field)
+{
+    return ReadNumber(dataSet->FieldByName(QLatin1String(field)), QLatin1String(field));
+}
+
+double TMotorObject::ReadNumber(TDBMotors* motors, const char* field)
+{
+    return ReadNumber(motors->FindField(QStringLiteral("M.") + QLatin1String(field)), QLatin1String(field));
+}
+
 void TMotorObject::LoadFromDataSet(TDataSet* dataSet)
 {
+    blanks_.clear();
     const auto text = [dataSet](const QString& name) { return dataSet->FieldByName(name)->AsString(); };
-    const auto number = [dataSet](const char* name) { return dataSet->FieldByName(name)->AsFloat(); };
+    const auto number = [this, dataSet](const char* name) { return ReadNumber(dataSet, name); };
     nazwa_ = text(QStringLiteral("Nazwa"));
     mPzn_ = number("M_PZN");
     mNzn_ = number("M_NZN");
@@ -62,10 +81,11 @@ void TMotorObject::LoadFromDataSet(TDataSet* dataSet)
 
 void TMotorObject::LoadFromDB(TDBMotors* motors)
 {
+    blanks_.clear();
     nazwa_ = Text(motors->FindField(QStringLiteral("A.NAZWA")));
-    mPzn_ = Number(motors->FindField(QStringLiteral("M.M_PZN")));
-    mNzn_ = Number(motors->FindField(QStringLiteral("M.M_NZN")));
-    masa_ = Number(motors->FindField(QStringLiteral("M.MASA")));
+    mPzn_ = ReadNumber(motors, "M_PZN");
+    mNzn_ = ReadNumber(motors, "M_NZN");
+    masa_ = ReadNumber(motors, "MASA");
     gId_ = Text(motors->FindField(QStringLiteral("A.G_ID")));
     hId_ = Text(motors->FindField(QStringLiteral("A.H_ID")));
     ids_[9] = Text(motors->FindField(QStringLiteral("A.M_ID")));

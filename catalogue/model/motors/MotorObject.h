@@ -5,10 +5,14 @@
 // it takes one and Release when it lets it go; the last Release frees it.
 #include "ZadComponent.h"
 
+#include <QSet>
+#include <QString>
+
 #include <array>
 #include <memory>
 
 class TDataSet;
+class TField;
 class TDBMotors;
 class TPompDXFDrawing;
 class TProducent;
@@ -64,9 +68,19 @@ public:
     double GetMasa() const { return masa_; }
     double GetM_NZN() const { return mNzn_; }
     double GetM_PZN() const { return mPzn_; }
+    // Whether the motor's table leaves that value empty: a number field of
+    // its row ("PRAD", "COSF", "M_NZN", "MASA", "J", "FREK", ...), or "ETAn",
+    // the efficiency computed from some of them. Such a value reads 0.
+    bool IsBlank(const QString& field) const { return blanks_.contains(field); }
 
 protected:
     static TProducent* ProducentOf(TDBMotors* motors);
+    // The number of a field of the motor's row (nullptr: the row lacks the
+    // field); an empty one reads 0 and counts as blank under name.
+    double ReadNumber(const TField* field, const QString& name);
+    // The same for the field of dataSet's current row, or of table M of motors.
+    double ReadNumber(TDataSet* dataSet, const char* field);
+    double ReadNumber(TDBMotors* motors, const char* field);
     // A database of the motor's maker positioned on the row whose fields
     // ("A;B") equal values, its detail tables linked to it; nullptr when
     // there is no such row.
@@ -76,6 +90,7 @@ protected:
     QString nazwa_, gId_, hId_;
     std::array<QString, 10> ids_;
     double masa_ = 0, mNzn_ = 0, mPzn_ = 0;
+    QSet<QString> blanks_;
 
 private:
     int refCount_ = 0;

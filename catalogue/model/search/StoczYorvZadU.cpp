@@ -86,8 +86,17 @@ void TStoczYorvZad::SetNumerWybranejPompy(qint32 value)
 void TStoczYorvZad::Loaded()
 {
     TStdZadSzukPomp::Loaded();
-    if (GetSelectedPompa())
-        SetNumerWybranejPompy(GetNumerWybranejPompy());
+    TPompa* chosen = GetSelectedPompa();
+    if (!chosen)
+        return;
+    EvaluatePompa(chosen, CharSel);
+    SetNumerWybranejPompy(GetNumerWybranejPompy());
+}
+
+void TStoczYorvZad::ClearResults()
+{
+    TStdZadSzukPomp::ClearResults();
+    SetNumerWybranejPompy(-1);
 }
 
 // ---- factors ----

@@ -28,14 +28,24 @@ private:
     Q_PROPERTY(TStoczZadMotRodzZakr MotRodzajZakr READ GetMotRodzajZakr WRITE SetMotRodzajZakr)
     Q_PROPERTY(qint32 TempOtocz READ GetTempOtocz WRITE SetTempOtocz)
     Q_PROPERTY(qint32 H_mnpm READ GetH_mnpm WRITE SetH_mnpm)
+    // The liquid's temperature the search checks the pumps against; kept
+    // only while it is checked, so files without the check stay as before.
+    Q_PROPERTY(double Temp READ GetTemp WRITE SetTemp)
+    Q_CLASSINFO("stored:Temp", "IsTempStored")
 
 public:
     Q_INVOKABLE explicit TStoczYorvZad(TComponent* AOwner = nullptr);
     ~TStoczYorvZad() override;
 
     void SetNumerWybranejPompy(qint32 value) override;
-    // The chosen pump of a task file gets its motor list once the pumps are read.
+    // The chosen pump of a task file is fitted to the duty point again (its
+    // fitted curve is not stored) and gets its motor list once the pumps
+    // are read.
     void Loaded() override;
+    // No pump is chosen after the results go: no motors either.
+    void ClearResults() override;
+    double GetTemp() const { return Temp; }
+    Q_INVOKABLE bool IsTempStored() const { return GetSprawdzajTEMP(); }
     bool AcceptProducent(TProducent* producent) override;
     bool TestPumpKind(TDBPompy* db) override;
 

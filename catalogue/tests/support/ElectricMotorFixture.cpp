@@ -50,7 +50,8 @@ void WriteElectricMotorMaker(const QString& dir, const QString& ident)
     MakeTable(path(a), MotorDefs(),
               std::vector<QVariantMap>{motor("SE3", "E3F", "H1", "M1"), motor("SE0", "", "H1", "M2"),
                                        motor("SE1", "", "H1", "M3"), motor("SX", "E2F", "H1", "M1"),
-                                       motor("SLZ", "E3F", "H2", "M1"), motor("SNO", "E3F", "H9", "M1")});
+                                       motor("SLZ", "E3F", "H2", "M1"), motor("SNO", "E3F", "H9", "M1"),
+                                       motor("SBL", "E3F", "H1", "M4")});
     const std::vector<TFieldDef> mDefs{{"M_ID", ftString, 8}, {"M_PZN", ftFloat, 8, 2}, {"M_NZN", ftFloat, 8, 0},
                                        {"MASA", ftFloat, 8, 1},  {"PRAD", ftFloat, 8, 2},  {"COSF", ftFloat, 8, 3},
                                        {"NAP", ftFloat, 8, 1},   {"IP", ftString, 4},      {"Klasa", ftString, 2},
@@ -59,7 +60,10 @@ void WriteElectricMotorMaker(const QString& dir, const QString& ident)
         return QVariantMap{{"M_ID", id}, {"M_PZN", 7.5}, {"M_NZN", 2900.0}, {"MASA", 60.0}, {"PRAD", 14.2},
                            {"COSF", 0.84}, {"NAP", volts}, {"IP", "55"}, {"Klasa", "F"}, {"J", 0.012}, {"FREK", 50.0}};
     };
-    MakeTable(path(m), mDefs, std::vector<QVariantMap>{data("M1", 400), data("M2", 280), data("M3", 279.9)});
+    // A row whose current, cos phi, speed, mass, J and frequency are left empty.
+    const QVariantMap blanks{{"M_ID", "M4"}, {"M_PZN", 7.5}, {"NAP", 400.0}, {"IP", "55"}, {"Klasa", "F"}};
+    MakeTable(path(m), mDefs,
+              std::vector<QVariantMap>{data("M1", 400), data("M2", 280), data("M3", 279.9), blanks});
     MakeTable(path("siln_h.dbf"), CurveDefs(), std::vector<QVariantMap>{Curve("H1", "SZ"), Curve("H2", "LZ")});
     MakeTable(path("siln_g.dbf"), {{"G_ID", ftString, 8}, {"G_Met", ftString, 12}, {"MASA", ftFloat, 8, 1}},
               {{"G1", "M100", 61.0}});

@@ -478,12 +478,23 @@ void TCardPrzeliczenia::Recalculate()
                                                                                 : TPompCieczCharData::MetodaNY;
             liquid_->Recalculate();
             PrzelKomunikMemo->setPlainText(liquid_->Komunikat);
+            ShowConverted(liquid_->Valid());
         }
     } catch (const Exception& e) {
         PrzelKomunikMemo->setPlainText(e.Message());
     }
     AdjustScales();
     PrzeliczDiag->Repaint();
+}
+
+// A recalculation without a result draws no converted curve.
+void TCardPrzeliczenia::ShowConverted(bool valid)
+{
+    for (const auto& [fn, box] : {std::pair{PrzHFun, HPrzelChk}, {PrzPFun, PPrzelChk}, {PrzEtaFun, EtaPrzelChk}}) {
+        const bool drawn = valid && fn->Drawer() != nullptr;
+        box->setEnabled(drawn);
+        fn->SetIsOn(drawn && box->isChecked());
+    }
 }
 
 void TCardPrzeliczenia::AdjustScales()

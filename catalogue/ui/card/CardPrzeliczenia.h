@@ -102,6 +102,7 @@ private:
     QGroupBox* CreateCurveGroup(QWidget* page, const char* name, const QString& caption, bool converted);
     void Prepare();
     void DrawCurves();
+    void ShowConverted(bool valid);
     void PrepareLiquid();
     void SetLiquid(TCieczRodzaj* kind);
     void ShowLiquidProperties();

@@ -236,16 +236,20 @@ void TStoczYorvZadForm::RefreshMotorTab(TStoczYorvZad* task)
 
 void TStoczYorvZadForm::cmbKtoraMocPompyClick()
 {
-    if (TStoczYorvZad* task = GetTask())
+    if (TStoczYorvZad* task = GetTask()) {
         task->SetMotKtoraMoc(TStoczYorvZad::TStoczZadMotKtoraMoc(cmbKtoraMocPompy->currentIndex()));
+        task->SetModified(true);
+    }
     cmbKtoraMocPompy->setToolTip(cmbKtoraMocPompy->currentText());
     RefreshView();
 }
 
 void TStoczYorvZadForm::cmbRodzajOdniesianiaClick()
 {
-    if (TStoczYorvZad* task = GetTask())
+    if (TStoczYorvZad* task = GetTask()) {
         task->SetMotRodzajZakr(TStoczYorvZad::TStoczZadMotRodzZakr(cmbRodzajOdniesiania->currentIndex()));
+        task->SetModified(true);
+    }
     cmbRodzajOdniesiania->setToolTip(cmbRodzajOdniesiania->currentText());
     RefreshView();
 }
@@ -254,15 +258,19 @@ void TStoczYorvZadForm::cmbRodzajOdniesianiaClick()
 void TStoczYorvZadForm::MinMPnEditAccept(bool& accept)
 {
     accept = true;
-    if (TStoczYorvZad* task = GetTask())
+    if (TStoczYorvZad* task = GetTask()) {
         task->SetMinMPnFak(MinMPnEdit->Value());
+        task->SetModified(true);
+    }
 }
 
 void TStoczYorvZadForm::MaxMPnEditAccept(bool& accept)
 {
     accept = true;
-    if (TStoczYorvZad* task = GetTask())
+    if (TStoczYorvZad* task = GetTask()) {
         task->SetMaxMPnFak(MaxMPnEdit->Value());
+        task->SetModified(true);
+    }
 }
 
 void TStoczYorvZadForm::trckMotTempOtChange()
@@ -271,6 +279,7 @@ void TStoczYorvZadForm::trckMotTempOtChange()
     if (!task || IsUpdating())
         return;
     task->SetTempOtocz(trckMotTempOt->value());
+    task->SetModified(true);
     RefreshView();
 }
 
@@ -280,6 +289,7 @@ void TStoczYorvZadForm::trckMotH_mnpmChange()
     if (!task || IsUpdating())
         return;
     task->SetH_mnpm(trckMotH_mnpm->value() * kAltitudeStep);
+    task->SetModified(true);
     RefreshView();
 }
 

@@ -259,14 +259,18 @@ void TStoczYorvZadForm::EditHwAccept(bool& accept)
 void TStoczYorvZadForm::TempEdAccept(bool& accept)
 {
     accept = true;
-    if (TStoczYorvZad* task = GetTask())
+    if (TStoczYorvZad* task = GetTask()) {
         task->SetTemp(TempEd->Value());
+        task->SetModified(true);
+    }
 }
 
 void TStoczYorvZadForm::TempChkClick()
 {
-    if (TStoczYorvZad* task = GetTask())
+    if (TStoczYorvZad* task = GetTask()) {
         task->SetSprawdzajTEMP(TempChk->isChecked());
+        task->SetModified(true);
+    }
     TempEd->setEnabled(TempChk->isChecked());
 }
 
@@ -337,15 +341,7 @@ void TStoczYorvZadForm::SzukajBtnClick()
     TStoczYorvZad* task = GetTask();
     if (!task || task->Searching)
         return;
-    if (!ZnalezForm) {
-        ZnalezForm = new TStoczYorvPmpZnalForm(SearchDockPanel);
-        ZnalezForm->setWindowFlags(Qt::Widget);
-        ZnalezForm->SetZadanie(task);
-        auto* layout = SearchDockPanel->layout() ? SearchDockPanel->layout() : new QVBoxLayout(SearchDockPanel);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(ZnalezForm);
-        ZnalezForm->show();
-    }
+    DockFoundPumps(task);
     task->Feedback.ProcessEvents = [](TZadSzukPomp*) { QCoreApplication::processEvents(); };
     task->Feedback.ShowError = [this](const QString& text) { ShowMessage(text); };
     ZnalezForm->AktualTimer->start();
@@ -360,6 +356,19 @@ void TStoczYorvZadForm::SzukajBtnClick()
     task->SetModified(true);
     if (ZnalezForm)
         ZnalezForm->RefreshView();
+}
+
+void TStoczYorvZadForm::DockFoundPumps(TStoczYorvZad* task)
+{
+    if (ZnalezForm)
+        return;
+    ZnalezForm = new TStoczYorvPmpZnalForm(SearchDockPanel);
+    ZnalezForm->setWindowFlags(Qt::Widget);
+    ZnalezForm->SetZadanie(task);
+    auto* layout = SearchDockPanel->layout() ? SearchDockPanel->layout() : new QVBoxLayout(SearchDockPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ZnalezForm);
+    ZnalezForm->show();
 }
 
 void TStoczYorvZadForm::DoborPompSheetShow() { RefreshView(); }
@@ -416,6 +425,9 @@ void TStoczYorvZadForm::RefreshView()
     UpdateDiagram();
     if (DiagramQH->isVisible())
         DiagramQH->update();
+    // A task read with its results shows them.
+    if (!ZnalezForm && task->GetPompaCount() > 0 && !task->Searching)
+        DockFoundPumps(task);
     if (ZnalezForm)
         ZnalezForm->RefreshView();
 }

@@ -117,6 +117,8 @@ private:
     void LoadKeyLists();
     static QStringList CheckedKeys(QListWidget* list, const QStringList& keys);
     void RefreshMotorTab(TStoczYorvZad* task);
+    // The found-pumps list docked on "Dobór pomp", made once.
+    void DockFoundPumps(TStoczYorvZad* task);
     void OnPageChanged(int index);
     bool IsButtonColumn(int col) const;
 

@@ -31,19 +31,25 @@ TRaportMotoru::TRaportMotoru(TMotorForm* card) : TRaportPusty(card), card_(card)
         value->OnPrint = [this, text](QString& v) { v = Motor() ? text(*Motor()) : QString(); };
         return value;
     };
-    const auto f = [](const char* mask, double value) { return FormatFloat(QLatin1String(mask), value); };
+    // A number of the motor's table, blank where the table leaves it empty.
+    const auto number = [&](const QString& caption, int line, const char* field, const char* mask,
+                            double (*value)(const TMotorElektr&)) {
+        return row(caption, line, [field, mask, value](const TMotorElektr& m) {
+            return MotorValueText(m, field, FormatFloat(QLatin1String(mask), value(m)));
+        });
+    };
     labTypSilnikaV = row(QStringLiteral("Typ silnika"), 0, [](const TMotorElektr& m) { return m.GetNazwa(); });
-    labPznV = row(QStringLiteral("Moc znamionowa   P - [ kW ]"), 1, [f](const TMotorElektr& m) { return f("0.00", m.GetM_PZN()); });
-    labUZn = row(QStringLiteral("Napięcie znamionowe  U - [ V ]"), 2, [f](const TMotorElektr& m) { return f("0.00", m.GetNAP()); });
-    labPradZnam = row(QStringLiteral("Prąd znamionowy  I - [ A ]"), 3, [f](const TMotorElektr& m) { return f("0.00", m.GetPRAD()); });
-    labCosFi = row(QStringLiteral("Współczynnik mocy cos( fi ) - [ - ]"), 4, [f](const TMotorElektr& m) { return f("0.000", m.GetCOSF()); });
-    labSprawn = row(QStringLiteral("Sprawność [ - ]"), 5, [f](const TMotorElektr& m) { return f("0.000", m.GetETAn()); });
-    labObrotyN = row(QStringLiteral("Obroty znamionowe  n - [ obr./min ]"), 6, [f](const TMotorElektr& m) { return f("0", m.GetM_NZN()); });
+    labPznV = number(QStringLiteral("Moc znamionowa   P - [ kW ]"), 1, "M_PZN", "0.00", [](const TMotorElektr& m) { return m.GetM_PZN(); });
+    labUZn = number(QStringLiteral("Napięcie znamionowe  U - [ V ]"), 2, "NAP", "0.00", [](const TMotorElektr& m) { return m.GetNAP(); });
+    labPradZnam = number(QStringLiteral("Prąd znamionowy  I - [ A ]"), 3, "PRAD", "0.00", [](const TMotorElektr& m) { return m.GetPRAD(); });
+    labCosFi = number(QStringLiteral("Współczynnik mocy cos( fi ) - [ - ]"), 4, "COSF", "0.000", [](const TMotorElektr& m) { return m.GetCOSF(); });
+    labSprawn = number(QStringLiteral("Sprawność [ - ]"), 5, "ETAn", "0.000", [](const TMotorElektr& m) { return m.GetETAn(); });
+    labObrotyN = number(QStringLiteral("Obroty znamionowe  n - [ obr./min ]"), 6, "M_NZN", "0", [](const TMotorElektr& m) { return m.GetM_NZN(); });
     labIP = row(QStringLiteral("Stopień ochrony IP"), 7, [](const TMotorElektr& m) { return m.GetIP(); });
     labKlasa = row(QStringLiteral("Klasa izolacji"), 8, [](const TMotorElektr& m) { return m.GetKlasa(); });
-    labMoment = row(QStringLiteral("Moment bezwładności J [ kg m2 ]"), 9, [f](const TMotorElektr& m) { return f("0.000000", m.GetJ()); });
-    labMasa = row(QStringLiteral("Masa  m - [ kg ]"), 10, [f](const TMotorElektr& m) { return f("0.00", m.GetMasa()); });
-    labFreq = row(QStringLiteral("Częstotliwość znamionowa [ Hz ]"), 11, [f](const TMotorElektr& m) { return f("0.000", m.GetFREK()); });
+    labMoment = number(QStringLiteral("Moment bezwładności J [ kg m2 ]"), 9, "J", "0.000000", [](const TMotorElektr& m) { return m.GetJ(); });
+    labMasa = number(QStringLiteral("Masa  m - [ kg ]"), 10, "MASA", "0.00", [](const TMotorElektr& m) { return m.GetMasa(); });
+    labFreq = number(QStringLiteral("Częstotliwość znamionowa [ Hz ]"), 11, "FREK", "0.000", [](const TMotorElektr& m) { return m.GetFREK(); });
     paintCharakt = AddReportBox(band, 0, 280, 340, 340);
     paintCharakt->OnPrint = [this](const QRect& r, QPainter& c) {
         if (card_)

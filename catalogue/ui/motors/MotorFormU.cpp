@@ -217,6 +217,11 @@ void TMotorForm::SetCaptionSzablon(const QString& value)
         UpdateCaption();
 }
 
+QString MotorValueText(const TMotorObject& motor, const char* field, const QString& text)
+{
+    return motor.IsBlank(QLatin1String(field)) ? QString() : text;
+}
+
 void TMotorForm::UpdateCaption()
 {
     const QString maker = motor_->Producent() ? motor_->Producent()->GetShortName() : QString();
@@ -229,17 +234,20 @@ void TMotorForm::ShowMotor()
         return;
     UpdateCaption();
     edTypSilnika->setText(motor_->GetNazwa());
-    edNapZnam->setText(FixedFloat(motor_->GetNAP(), 2));
-    edMocZnam->setText(FixedFloat(motor_->GetM_PZN(), 2));
-    edPradZnam->setText(FixedFloat(motor_->GetPRAD(), 2));
-    edSprawn->setText(FixedFloat(motor_->GetETAn(), 3));
+    const struct {
+        QLineEdit* edit;
+        const char* field;
+        double value;
+        int decimals;
+    } numbers[] = {{edNapZnam, "NAP", motor_->GetNAP(), 2},         {edMocZnam, "M_PZN", motor_->GetM_PZN(), 2},
+                   {edPradZnam, "PRAD", motor_->GetPRAD(), 2},      {edSprawn, "ETAn", motor_->GetETAn(), 3},
+                   {edObroty, "M_NZN", motor_->GetM_NZN(), 2},      {edCosFi, "COSF", motor_->GetCOSF(), 2},
+                   {edMasa, "MASA", motor_->GetMasa(), 2},          {edMomentBezwl, "J", motor_->GetJ(), 6},
+                   {edFreq, "FREK", motor_->GetFREK(), 2}};
+    for (const auto& n : numbers)
+        n.edit->setText(MotorValueText(*motor_, n.field, FixedFloat(n.value, n.decimals)));
     edIP->setText(motor_->GetIP());
     edKlasaIzol->setText(motor_->GetKlasa());
-    edObroty->setText(FixedFloat(motor_->GetM_NZN(), 2));
-    edCosFi->setText(FixedFloat(motor_->GetCOSF(), 2));
-    edMasa->setText(FixedFloat(motor_->GetMasa(), 2));
-    edMomentBezwl->setText(FixedFloat(motor_->GetJ(), 6));
-    edFreq->setText(FixedFloat(motor_->GetFREK(), 2));
     ShowCurves();
     try {
         drawing_ = motor_->GetDrawing();

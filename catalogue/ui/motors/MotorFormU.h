@@ -18,9 +18,14 @@ class QToolButton;
 class TDiagFunction;
 class TDiagram;
 class TMotorElektr;
+class TMotorObject;
 class TObjectView;
 class TPaintBox;
 class TPompDXFDrawing;
+
+// A nameplate value as the card and its data sheet show it: text, or
+// nothing where the motor's table leaves the value (field) empty.
+QString MotorValueText(const TMotorObject& motor, const char* field, const QString& text);
 
 class TMotorForm : public TVuxForm {
     Q_OBJECT

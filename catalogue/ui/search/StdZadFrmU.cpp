@@ -150,6 +150,7 @@ void TStdZadForm::RefreshView()
         w->setVisible(task->WlaczSprawdzanie);
     LabWynikTestu->setText(task->RejectReason);
     ShowWeights(task);
+    ShowFlowUnitChoice();
     EndUpdate();
     UpdateDiagram();
     ShowState(task);

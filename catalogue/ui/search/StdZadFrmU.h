@@ -66,6 +66,8 @@ public:
     // Leaving the settings page; false keeps the user on it.
     bool PageControlNaPunktChanging();
     void RadioJedQClick(int item);
+    // The unit radios show the program's flow unit.
+    void ShowFlowUnitChoice();
     void OpcjeDomyslneClick();
     void cbSprawdzajNPSHClick();
     void cbSprawdzajTEMPClick();

@@ -179,6 +179,11 @@ void TStdZadForm::TabSheetUstawieniaShow()
     TrackBarDELTA->setValue(qRound(task->WeightDelta * TrackBarDELTA->maximum()));
     TrackBarETA->setValue(qRound(task->WeightEta * TrackBarETA->maximum()));
     EndUpdate();
+    ShowFlowUnitChoice();
+}
+
+void TStdZadForm::ShowFlowUnitChoice()
+{
     for (int i = 0; i < 5; ++i)
         if (kItemUnits[i] == FlowUnit)
             RadioJedQ->button(i)->setChecked(true);
@@ -205,7 +210,7 @@ void TStdZadForm::RadioJedQClick(int item)
 {
     if (item < 0 || item >= 5)
         return;
-    FlowUnit = kItemUnits[item];
+    ChangeFlowUnit(kItemUnits[item], this);
     RefreshView();
 }
 
@@ -215,7 +220,7 @@ void TStdZadForm::OpcjeDomyslneClick()
     HMax1->setText(Factor(kDefaultHighTol));
     QMin->setText(Factor(kDefaultLowTol));
     HMin1->setText(Factor(kDefaultLowTol));
-    FlowUnit = 0;
+    ChangeFlowUnit(0, this);
     RefreshView();
 }
 

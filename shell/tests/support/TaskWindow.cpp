@@ -6,6 +6,7 @@
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskLauncher.h"
+#include "ZadFrmU.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -59,6 +60,14 @@ void AnswerFileDialog(const QString& fileName)
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
     });
     timer->start();
+}
+
+void AnswerSaveDialog(TZadForm* form, const QString& fileName)
+{
+    QTimer::singleShot(0, form, [form, fileName] {
+        form->SaveZadDialog->selectFile(fileName);
+        QMetaObject::invokeMethod(form->SaveZadDialog, "accept");
+    });
 }
 
 QList<TTaskAction*> TaskEntries(QMenu* menu)

@@ -11,6 +11,7 @@ class QTabWidget;
 class TTaskAction;
 class QWidget;
 class TTarsilGlowneOkno;
+class TZadForm;
 
 // Every task entry of menu and its sub-menus.
 QList<TTaskAction*> TaskEntries(QMenu* menu);
@@ -49,6 +50,8 @@ void KeysAsUser(QWidget* widget, const QString& text, bool leave = true);
 // The next file dialog that comes up: the file's name typed into it, key by
 // key, then Enter, as a user answers it.
 void AnswerFileDialog(const QString& fileName);
+// The save dialog form opens next takes file and is accepted.
+void AnswerSaveDialog(TZadForm* form, const QString& fileName);
 // "Zadania > Otwórz": the file's name typed into the file dialog, key by
 // key, then Enter; the window the task opened in (the active child).
 QWidget* OpenThroughOtworz(TTarsilGlowneOkno* window, const QString& fileName);

@@ -177,9 +177,8 @@ void TPPS_KvzForm::SetFlowUnit(int unit)
 {
     if (FlowUnit == unit)
         return;
-    FlowUnit = quint8(unit);
     // Every window showing flows redraws in the new unit.
-    BroadcastUnitsChanged(window());
+    ChangeFlowUnit(quint8(unit), this);
     RefreshView();
 }
 

@@ -9,6 +9,7 @@
 #include "HalvUniLeftPanel.h"
 #include "HalvUniOpisPanel.h"
 #include "HalvUniSchemaPage.h"
+#include "HalvUniSettingsPage.h"
 #include "HalvUniWynikiPage.h"
 #include "PPZ_HalvFormU.h"
 #include "ChartCheck.h"
@@ -1208,3 +1209,26 @@ TEST_F(HalvUniWindow, DoborTypedHeadIsTheSearchsHead)
     EXPECT_EQ(refusals.Messages, QStringList{NumberFieldMessage(NumberFieldOf(dobor->Hw))});
 }
 
+
+// Guards the mend: "Domyślne" made m3/h the unit while the radios went on
+// showing the unit chosen before.
+TEST_F(HalvUniWindow, DomyslneShowsTheUnitItChoseOnTheRadios)
+{
+    const quint8 unit = FlowUnit;
+    ClickTabAsUser(form->UNIPageControl, QStringLiteral("Ustawienia"));
+    QButtonGroup* radios = form->Ustawienia->Jednostki;
+    QAbstractButton* litres = radios->button(1);
+    ASSERT_EQ(litres->text(), QStringLiteral("[l/s]"));
+    QTest::mouseClick(litres, Qt::LeftButton, {}, QPoint(5, litres->height() / 2));
+    ASSERT_EQ(FlowUnit, 0);
+    QPushButton* domyslne = nullptr;
+    for (QPushButton* b : form->TabUstawienia->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Domyślne"))
+            domyslne = b;
+    ASSERT_NE(domyslne, nullptr);
+    QTest::mouseClick(domyslne, Qt::LeftButton);
+    EXPECT_EQ(FlowUnit, 1);
+    ASSERT_NE(radios->checkedButton(), nullptr);
+    EXPECT_EQ(radios->checkedButton()->text(), QStringLiteral("[m3/h]"));
+    FlowUnit = unit;
+}

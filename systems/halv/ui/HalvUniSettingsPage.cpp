@@ -163,9 +163,8 @@ QWidget* THalvUniSettingsPage::CreateUnits(QWidget* page)
         column->addWidget(b);
     }
     connect(Jednostki, &QButtonGroup::idClicked, this, [this](int id) {
-        FlowUnit = kUnitCodes[id];
+        ChangeFlowUnit(kUnitCodes[id], form_);
         form_->RefreshView();
-        BroadcastUnitsChanged(form_->window());
     });
     return box;
 }
@@ -182,6 +181,11 @@ void THalvUniSettingsPage::Fill()
     Wo->setText(QString::number(qRound(z->WeightDelta * 100)));
     Ws->setText(QString::number(qRound(z->WeightEta * 100)));
     Werdykt->setText(z->RejectReason);
+    ShowFlowUnit();
+}
+
+void THalvUniSettingsPage::ShowFlowUnit()
+{
     for (int i = 0; i < 5; ++i)
         if (kUnitCodes[i] == FlowUnit)
             Jednostki->button(i)->setChecked(true);
@@ -193,8 +197,7 @@ void THalvUniSettingsPage::Domyslne()
     HMax->setText(Num(1.1));
     QMin->setText(Num(0.9));
     HMin->setText(Num(0.9));
-    FlowUnit = 1;
     // The flow unit is the program's: every window shows the change.
+    ChangeFlowUnit(1, form_);
     form_->RefreshView();
-    BroadcastUnitsChanged(form_->window());
 }

@@ -33,6 +33,8 @@ public:
     // On showing the page.
     void Fill();
     void Domyslne();
+    // The unit radios show the program's flow unit.
+    void ShowFlowUnit();
 
     QLineEdit *QMin, *QMax, *HMin, *HMax, *Wo, *Ws;
     QSlider *WagaOdchylenia, *WagaSprawnosci;

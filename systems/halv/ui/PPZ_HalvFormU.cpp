@@ -217,6 +217,7 @@ void TPPZ_HalvForm::RefreshView()
     Procedura->Refresh();
     Schemat->Refresh();
     Wyniki->Refresh();
+    Ustawienia->ShowFlowUnit();
     EndUpdate();
 }
 

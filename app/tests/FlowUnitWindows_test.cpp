@@ -1,0 +1,146 @@
+// The flow unit is the program's: chosen in one window, it is the unit of
+// every other open window at once, which shows its flows and reads what is
+// typed in it. Driven as a user has them: the duty-point window with its
+// found pumps and a Kvz station open side by side from the main window.
+#include "FlowUnits.h"
+#include "Main_Xan.h"
+#include "PPS_KvzForm.h"
+#include "PPS_KvzZad.h"
+#include "pump/Pompa.h"
+#include "SampleMainWindow.h"
+#include "Settings.h"
+#include "search/PmpZnalFrm.h"
+#include "search/StdZadFrmU.h"
+#include "SysUtils.h"
+#include "TaskWindow.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FlowUnitWindows : public SampleMainWindowTest {
+protected:
+    void TearDown() override
+    {
+        FlowUnit = unit_;
+        if (window)
+            CloseTaskWindows(window);
+    }
+
+    // "Punkt pracy" searched to its end: the window and its found pumps.
+    TStdZadForm* OpenDutyPointWithFoundPumps()
+    {
+        auto* form = qobject_cast<TStdZadForm*>(OpenTaskWindow(window, QStringLiteral("Punkt pracy")));
+        EXPECT_NE(form, nullptr);
+        if (!form)
+            return nullptr;
+        form->ShowMessage = [this](const QString& text) { messages << text; };
+        QTest::mouseClick(form->StartSearchBtn, Qt::LeftButton);
+        EXPECT_TRUE(form->ZnalezForm);
+        EXPECT_GT(form->GetTask()->GetPompaCount(), 0);
+        return form;
+    }
+
+    TPPS_KvzForm* OpenKvz()
+    {
+        auto* form = qobject_cast<TPPS_KvzForm*>(
+            OpenTaskWindow(window, QStringLiteral("Przepompownia ścieków KESTROL typ QZK")));
+        EXPECT_NE(form, nullptr);
+        if (form)
+            form->AskYesNoCancel = [](const QString&, const QString&) { return 0; };
+        return form;
+    }
+
+    // The duty point's "Ustawienia": the radio of that caption clicked.
+    static void ChooseInDutyPoint(TStdZadForm* form, const QString& caption)
+    {
+        ClickTabAsUser(form->PageControlNaPunkt, QStringLiteral("Ustawienia"));
+        for (QAbstractButton* radio : form->RadioJedQ->buttons())
+            if (radio->text() == caption)
+                QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, radio->height() / 2));
+    }
+
+    static QString CheckedCaption(QButtonGroup* group)
+    {
+        return group->checkedButton() ? group->checkedButton()->text() : QString();
+    }
+
+    static QStringList FlowTitles(TPompyZnalezFrm* found)
+    {
+        QAbstractItemModel* model = found->Grid->model();
+        return {model->headerData(found->FindColumn("QN"), Qt::Horizontal).toString(),
+                model->headerData(found->FindColumn("Qr"), Qt::Horizontal).toString()};
+    }
+
+private:
+    quint8 unit_ = FlowUnit;
+};
+
+} // namespace
+
+// Guards the mend: a unit chosen in a station's options left the duty-point
+// window showing and reading the old one, and its found list titled the
+// new unit's values with the old unit.
+TEST_F(FlowUnitWindows, AUnitChosenInAStationIsTheDutyPointWindowsAndItsFoundLists)
+{
+    TStdZadForm* duty = OpenDutyPointWithFoundPumps();
+    ASSERT_NE(duty, nullptr);
+    ChooseInDutyPoint(duty, QStringLiteral("[l/s]"));
+    ClickTabAsUser(duty->PageControlNaPunkt, QStringLiteral("Punkt pracy"));
+    ASSERT_EQ(duty->LabelQwJed->text(), QStringLiteral("[l/s]"));
+
+    TPPS_KvzForm* kvz = OpenKvz();
+    ASSERT_NE(kvz, nullptr);
+    ShowPageOf(kvz->RadioJedQ->button(1));
+    kvz->RadioJedQ->button(1)->click(); // [m3/h]
+    ASSERT_EQ(FlowUnit, 1);
+
+    EXPECT_EQ(duty->LabelQwJed->text(), QStringLiteral("[m3/h]"));
+    EXPECT_EQ(FlowTitles(duty->ZnalezForm), (QStringList{"Qn [m3/h]", "Qr [m3/h]"}));
+    const QModelIndex qr = duty->ZnalezForm->Grid->model()->index(0, duty->ZnalezForm->FindColumn("Qr"));
+    EXPECT_EQ(qr.data().toString(), FormatFloat("0.00", duty->GetTask()->GetPompa(0)->Qr));
+    EXPECT_EQ(CheckedCaption(duty->RadioJedQ), QStringLiteral("[m3/h]"));
+    TypeAsUser(duty->QwEd, QStringLiteral("12") + FormatSettings().DecimalSeparator + QStringLiteral("5"));
+    EXPECT_NEAR(duty->GetTask()->GetQw(), 12.5, 1e-9);
+}
+
+// Guards the mend: a unit chosen in the duty point's "Ustawienia" left the
+// station's "Dane" labelled and reading the old unit.
+TEST_F(FlowUnitWindows, AUnitChosenInTheDutyPointIsTheStationsDane)
+{
+    TPPS_KvzForm* kvz = OpenKvz();
+    ASSERT_NE(kvz, nullptr);
+    TStdZadForm* duty = OpenDutyPointWithFoundPumps();
+    ASSERT_NE(duty, nullptr);
+    ChooseInDutyPoint(duty, QStringLiteral("[l/min]"));
+    ASSERT_EQ(FlowUnit, 2);
+
+    EXPECT_EQ(kvz->LabQsJedn->text(), QStringLiteral("Qs [l/min]"));
+    EXPECT_EQ(kvz->EditQs->text(), FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(kvz->GetTask()->Qs)));
+    ShowPageOf(kvz->EditQs);
+    TypeAsUser(kvz->EditQs, QStringLiteral("100"));
+    EXPECT_NEAR(kvz->GetTask()->Qs, 6, 1e-9); // 100 l/min
+}
+
+// Guards the mend: "Domyślne" made l/s the unit while the radios went on
+// showing the one chosen before.
+TEST_F(FlowUnitWindows, DomyslneShowsTheUnitItChoseOnTheRadios)
+{
+    TStdZadForm* duty = OpenDutyPointWithFoundPumps();
+    ASSERT_NE(duty, nullptr);
+    ChooseInDutyPoint(duty, QStringLiteral("[m3/min]"));
+    ASSERT_EQ(CheckedCaption(duty->RadioJedQ), QStringLiteral("[m3/min]"));
+    QTest::mouseClick(duty->OpcjeDomyslne, Qt::LeftButton);
+    EXPECT_EQ(FlowUnit, 0);
+    EXPECT_EQ(CheckedCaption(duty->RadioJedQ), QStringLiteral("[l/s]"));
+    EXPECT_EQ(FlowTitles(duty->ZnalezForm), (QStringList{"Qn [l/s]", "Qr [l/s]"}));
+}
