@@ -13,6 +13,7 @@
 #include "VelmWindowTest.h"
 #include "SysUtils.h"
 #include "pump/Pompa.h"
+#include "curvekinds/FuncCharData.h"
 #include "UserNumber.h"
 #include "Main_Xan.h"
 #include "PdfText.h"
@@ -291,6 +292,36 @@ TEST_F(StudZbCisnVelmWindow, ResultsShowTheMotorSpeedWholeAndTheVelocityAsAField
     EXPECT_EQ(v->palette().color(QPalette::Base), plaszcz ? QColor(Qt::red) : qr->palette().color(QPalette::Base));
     EXPECT_EQ(v->palette().color(QPalette::Text), plaszcz ? QColor(Qt::white) : qr->palette().color(QPalette::Text));
     EXPECT_EQ(form->Velocity->LabPlaszcz->isVisibleTo(form), plaszcz);
+}
+
+// Guards the mend: where the head the pump has to give lay below its whole
+// curve, the running pump delivered nothing for the whole run and the tank
+// never filled. Beyond the curve's end it delivers the curve's largest flow,
+// the alarm telling that it runs outside its curve.
+TEST_F(StudZbCisnVelmWindow, PumpBelowItsWholeCurveDeliversItsLargestFlow)
+{
+    EnterWell();
+    ChooseFirstPump();
+    const auto* curve = qobject_cast<TFuncCharData*>(task->GetWybranaPompa()->GetCharData());
+    ASSERT_NE(curve, nullptr);
+    // The tee far below the groundwater table: the tank's pressure alone is
+    // less than the pump gives at its largest flow.
+    Type(form->EditRz_troj, task->Rz_wod_podziem - 100);
+    {
+        TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+        form->PageControl->setCurrentWidget(form->SymulacjaTab);
+    }
+    ASSERT_EQ(form->PageControl->currentWidget(), form->SymulacjaTab);
+    QTest::mouseClick(form->SymulStartBtn, Qt::LeftButton);
+    TStudZbVelmSymul* symul = task->GetSymul();
+    for (int i = 0; i < 60; ++i)
+        symul->Step();
+    QTest::mouseClick(form->SymulStopBtn, Qt::LeftButton);
+    const auto* last = static_cast<const TStud_ZbCisnVelmSymVals*>(symul->GetNodes().LastNode()->Values.get());
+    ASSERT_TRUE(last->PompaWl);
+    ASSERT_LT(last->HPompy, curve->GetH(curve->GetQMax()));
+    EXPECT_NEAR(last->QPompy, curve->GetQMax(), 1e-9);
+    EXPECT_TRUE(last->AlarmQ);
 }
 
 TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)
