@@ -19,6 +19,8 @@
 #include "PdfText.h"
 #include "PrinterToPdf.h"
 #include "VelmRaport.h"
+#include "Chart.h"
+#include "DepresjaCharts.h"
 
 #include <QImage>
 #include <QLabel>
@@ -154,7 +156,9 @@ TEST_F(StudZbCisnVelmWindow, NumbersShowInTheirFieldsFormat)
                   {form->EditTemp, "10"}};
     for (const auto& f : fields)
         EXPECT_EQ(f.edit->text(), UserNumber(f.text)) << f.edit->objectName().toStdString();
-    // The computed depression fields: eight significant digits of the task's values.
+    // The computed depression fields: eight significant digits of the task's
+    // values, in a soil that gives the flow (clay gives no 4 m3/h).
+    form->Wsp_przep_ComboChange(7);
     const struct {
         QLineEdit* edit;
         double value;
@@ -292,6 +296,63 @@ TEST_F(StudZbCisnVelmWindow, ResultsShowTheMotorSpeedWholeAndTheVelocityAsAField
     EXPECT_EQ(v->palette().color(QPalette::Base), plaszcz ? QColor(Qt::red) : qr->palette().color(QPalette::Base));
     EXPECT_EQ(v->palette().color(QPalette::Text), plaszcz ? QColor(Qt::white) : qr->palette().color(QPalette::Text));
     EXPECT_EQ(form->Velocity->LabPlaszcz->isVisibleTo(form), plaszcz);
+}
+
+// Guards the mends: a well asked for more than its soil gives showed the
+// whole aquifer as its depression, and the chart water above the static
+// table; a well shallower than its permitted drawdown showed the search's
+// upper bound as its permeability, and flows below 0 on the chart. The
+// window says what keeps the depression from being a result, on leaving
+// "Dane" and on "Depresja", shows "brak" for it, and draws no such curve.
+TEST_F(StudZbCisnVelmWindow, WellThatCannotGiveTheFlowSaysSoAndDrawsNoImpossibleCurve)
+{
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        const char* limit;
+    } cases[] = {
+        {"sandy clay, 4 m3/h",
+         [this] {
+             Q_EMIT form->ComboRodzDepresji->activated(1);
+             form->Wsp_przep_ComboChange(9);
+         },
+         "Studnia nie da wymaganej wydajności Qw"},
+        {"1 m of water, 3 m permitted",
+         [this] {
+             Type(form->Rz_wod_Edit, 98);
+             Type(form->Rz_dna_Edit, 97);
+             Type(form->EditNDaneSstudni, 3);
+             Q_EMIT form->ComboRodzDepresji->activated(0);
+         },
+         "Dane pozwolenia wodno-prawnego nie wyznaczają współczynnika przepuszczalności k"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->PageControl->setCurrentWidget(form->DaneTab);
+        EnterWell();
+        c.enter();
+        for (QLineEdit* result : {form->EditDep, form->Rz_lustra_Edit})
+            EXPECT_EQ(result->text(), "brak") << result->objectName().toStdString();
+        {
+            TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+            form->PageControl->setCurrentWidget(form->TabDepresja);
+            EXPECT_TRUE(answers.Messages.join(QLatin1Char('|')).contains(QString::fromUtf8(c.limit)))
+                << answers.Messages.join(QLatin1Char('|')).toStdString();
+        }
+        ASSERT_EQ(form->PageControl->currentWidget(), form->TabDepresja);
+        EXPECT_TRUE(form->PanelDepOblicz->text().contains(QString::fromUtf8(c.limit)));
+        EXPECT_EQ(form->EditNDepSw->text(), "brak");
+        EXPECT_EQ(form->EditNDepRw->text(), "brak");
+        EXPECT_TRUE(form->Charts->Series7->Points().empty()) << "no cone for a flow the well cannot give";
+        const double h = task->GetHWarstwy();
+        for (const TChartPoint& p : form->Charts->Series1->Points()) {
+            EXPECT_GE(p.X, 0);
+            EXPECT_GE(p.Y, -h - 1e-9);
+        }
+        for (const TChartPoint& p : form->Charts->Series2->Points())
+            EXPECT_LE(p.Y, 1e-3) << "no water above the static table";
+    }
+    EXPECT_EQ(form->EditNDepRstu->text(), "brak");
 }
 
 // Guards the mend: where the head the pump has to give lay below its whole
