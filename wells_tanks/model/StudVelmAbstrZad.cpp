@@ -41,6 +41,14 @@ void TStudVelmAbstrZad::SetRodzDep(qint32 v)
     Changed();
 }
 
+void TStudVelmAbstrZad::SetD_inna_mm(double v)
+{
+    BeginUpdate();
+    SetD_stud_mm(v);
+    EndUpdate();
+    SetD_stud_wew_mm(v);
+}
+
 void TStudVelmAbstrZad::SetDStudComboPos(qint32 v)
 {
     DStudComboPos = v;

@@ -89,6 +89,9 @@ public:
     void SetD_stud_wew(double v) { Store(D_stud_wew, v); }
     void SetD_stud_mm(double v) { SetD_stud(v / 1000); }
     void SetD_stud_wew_mm(double v) { SetD_stud_wew(v / 1000); }
+    // A well outside the casing list: the diameter typed [mm] is both its
+    // nominal and its inner one.
+    void SetD_inna_mm(double v);
     void SetRz_wod_podziem(double v) { Store(Rz_wod_podziem, v); }
     void SetRz_warst_nieprzep(double v) { Store(Rz_warst_nieprzep, v); }
     void SetK_z_gruntu(double v) { Store(K_z_gruntu, v); }

@@ -31,6 +31,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <numbers>
 
 namespace {
 
@@ -97,6 +98,34 @@ TEST_F(StudZbCisnVelmWindow, CasingRowsSetBothDiametersReadOnlyAndOtherUnlocksTh
     }
     EXPECT_NEAR(task->D_stud_wew, 0.12, 1e-12);
     EXPECT_EQ(form->D_stud_Edit->text(), "120");
+}
+
+// Guards the mend: a diameter typed after "INNA ŚREDNICA" went to the
+// inner diameter only, so the depression and the report's "DN studni" kept
+// the casing chosen before. The typed diameter is the well's, used and printed.
+TEST_F(StudZbCisnVelmWindow, TypedOtherDiameterIsTheOneUsedAndPrinted)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EnterWell();
+    form->ComboDstudClick(3);
+    form->ComboDstudClick(0);
+    Type(form->D_stud_Edit, 480);
+    EXPECT_DOUBLE_EQ(task->D_stud, 0.48);
+    EXPECT_DOUBLE_EQ(task->D_stud_wew, 0.48);
+    EXPECT_NEAR(task->GetPoleStudni(), std::numbers::pi * 0.24 * 0.24, 1e-12);
+    {
+        TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+        form->PageControl->setCurrentWidget(form->RaportTab);
+    }
+    ASSERT_NE(form->Raport(), nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    form->Raport()->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("DN studni\\[mm\\]\\s+") + UserNumber("480.0"))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(UserNumber("152.0")));
 }
 
 TEST_F(StudZbCisnVelmWindow, PermitDepressionHidesThePermeabilityAndTheBottomSetsTheImpermeableLayer)

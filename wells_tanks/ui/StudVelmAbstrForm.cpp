@@ -118,7 +118,7 @@ void TStudVelmAbstrForm::CreateWellData()
             QMessageBox::information(this, ProgramTitle(), QStringLiteral("Średnica studni musi być większa od 0"));
             return false;
         }
-        well()->SetD_stud_wew_mm(v);
+        well()->SetD_inna_mm(v);
         return true;
     });
     D_stud_Edit->setToolTip(QStringLiteral("Średnica studni"));
