@@ -62,7 +62,9 @@ QString TPPZ_HalvZad::PipeLabel(TPPZRura* rura)
     case 6:
         if (first->l() <= 0.1)
             return QStringLiteral("brak");
-        return FormatFloat(QStringLiteral("0.00"), first->dH(kop->Ciecz()) / first->l() * 1000);
+        // At the pipe's own flow, as its velocity and its whole loss: the
+        // pipeline's flow is that of one pump for every pipe.
+        return FormatFloat(QStringLiteral("0.00"), DHAtFlow(*first, *kop->Ciecz(), rura->Qr) / first->l() * 1000);
     default:
         return FormatFloat(QStringLiteral("0.00"), kop->dHAtQ(rura->Qr));
     }
