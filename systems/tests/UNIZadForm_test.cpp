@@ -357,6 +357,25 @@ TEST_F(UNIZadWindow, SearchReportSaveAndReopen)
     reopened->Task()->SetModified(false);
 }
 
+// Guards the mend: a head changed on "Dane" while the search window was
+// open left that window's Hw and Hg as they were, while its search already
+// used the new ones, until "Szukaj" was shown again.
+TEST_F(UNIZadWindow, OpenSearchWindowFollowsAHeadChangedOnDane)
+{
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    ASSERT_NE(form->StdForm, nullptr);
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+    const double hw = task->GetHw(), hg = task->GetHg();
+    Type(form->HztEdit, F(task->Hzt + 1));
+    ASSERT_NEAR(task->GetHw(), hw + 1, 1e-9);
+    ASSERT_NEAR(task->GetHg(), hg + 1, 1e-9);
+    double shownHw = 0, shownHg = 0;
+    ASSERT_TRUE(TryStrToFloat(form->StdForm->HwEd->text(), shownHw, FormatSettings()));
+    ASSERT_TRUE(TryStrToFloat(form->StdForm->HgEd->text(), shownHg, FormatSettings()));
+    EXPECT_NEAR(shownHw, task->GetHw(), 1e-6);
+    EXPECT_NEAR(shownHg, task->GetHg(), 1e-6);
+}
+
 TEST_F(UNIZadWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
 {
     const struct {

@@ -106,6 +106,9 @@ void TUNIZadForm::RefreshView()
     ShowEdits(*task);
     Schemat->update();
     Ancona->update();
+    // The search window shows the duty point this refresh has just derived.
+    if (StdForm)
+        StdForm->RefreshView();
 }
 
 void TUNIZadForm::TimerNPSHuTimer()
