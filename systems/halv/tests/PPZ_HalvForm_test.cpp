@@ -53,6 +53,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -67,6 +68,11 @@
 #include <memory>
 
 namespace {
+
+// Geometry of the default schematic with dry mountings: columns 60 px
+// apart from x 20, rows 30 px apart from y 20.
+QPoint PumpAt(int unit) { return {110, 20 + (unit - 1) * 30}; }
+QPoint R4At(int units) { return {230, qRound(30 * (units - 1) / 2.0) + 20}; }
 
 class HalvUniWindow : public SampleMainWindowTest {
 protected:
@@ -116,15 +122,37 @@ protected:
         QTest::mouseClick(form->Schemat->Schema, Qt::LeftButton, {}, QPoint(x, y));
     }
 
+    // The first sample HALV pump found and stored in each of units units,
+    // the delivery tank at its nominal head: the station meets its duty.
+    void StoreSamplePumps(int units)
+    {
+        ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+        for (int n = 2; n <= units; ++n)
+            form->Procedura->LiczbaPomp->setValue(n);
+        std::unique_ptr<TPompa> sample(SampleHalvPump(0));
+        ASSERT_NE(sample, nullptr);
+        const double qn = sample->GetQn(), hn = sample->GetH(qn);
+        form->UNIPageControl->setCurrentWidget(form->TabDobor);
+        THalvUniDoborPage* dobor = form->Dobor;
+        Type(form->Procedura->EditQwp, units * qn);
+        Type(form->Procedura->EditRzT, task->GetZbiornikS()->RzLu + hn);
+        dobor->SzukajBtn->click();
+        ASSERT_GT(task->GetPompaCount(), 0);
+        dobor->Found()->Grid->setCurrentIndex(dobor->Found()->Grid->model()->index(0, 1));
+        dobor->WybierzBtn->click();
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+        form->UNIPageControl->setCurrentWidget(form->TabSchemat);
+        for (int unit = 1; unit <= units; ++unit) {
+            Click(PumpAt(unit).x(), PumpAt(unit).y());
+            dobor->ZapiszBtn->click();
+        }
+        ASSERT_TRUE(form->Procedura->ObliczBtn->isEnabled());
+    }
+
     TPPZ_HalvForm* form = nullptr;
     TPPZ_HalvZad* task = nullptr;
     QStringList shown;
 };
-
-// Geometry of the default schematic with dry mountings: columns 60 px
-// apart from x 20, rows 30 px apart from y 20.
-QPoint PumpAt(int unit) { return {110, 20 + (unit - 1) * 30}; }
-QPoint R4At(int units) { return {230, qRound(30 * (units - 1) / 2.0) + 20}; }
 
 } // namespace
 
@@ -285,7 +313,12 @@ TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
     ASSERT_EQ(grid->columnCount(), 4);
     EXPECT_EQ(grid->item(1, 3)->text(), "Zamknięta");
     EXPECT_EQ(grid->item(1, 1)->text(), "Otwarta");
-    EXPECT_EQ(grid->item(7, 3)->text(), FormatFloat(QStringLiteral("0.00"), 1));
+    // The switched-off unit: no flow, none of its pump's own values; with
+    // one delivery pipe no flow of the second.
+    EXPECT_EQ(grid->item(2, 3)->text(), FormatFloat(QStringLiteral("0.00"), 0));
+    for (int row : {3, 4, 5, 7, 10})
+        EXPECT_EQ(grid->item(row, 3)->text(), "brak") << row;
+    EXPECT_EQ(form->Wyniki->QrB->text(), "brak");
     EXPECT_EQ(form->Wyniki->Qrp->text(), FormatFloat(QStringLiteral("0.00"), task->Qr_pompow));
 
     form->UNIPageControl->setCurrentWidget(form->TabKomunikaty);
@@ -346,6 +379,87 @@ TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
     EXPECT_NEAR(back->LossR4At(10), 0, 1e-12);
     EXPECT_FALSE(back->ResultsStale) << "calculated, saved and opened again it reads \"Wyniki prawidłowe\"";
     EXPECT_NEAR(back->Qr_pompow, task->Qr_pompow, 1e-9);
+}
+
+// Guards the mend: a delivery tank whose level the station's curve never
+// reaches (above it at every flow, or below it) gave "Wyniki prawidłowe"
+// with a station flow of 0 while the units showed flows of their own. The
+// calculation says it found no duty point and shows no results.
+TEST_F(HalvUniWindow, CalculationFindingNoStationPointSaysSoAndShowsNoResults)
+{
+    StoreSamplePumps(2);
+    const double rzS = task->GetZbiornikS()->RzLu;
+    for (const double lift : {1000.0, -1000.0}) {
+        SCOPED_TRACE(lift);
+        Type(form->Procedura->EditRzT, rzS + lift);
+        shown.clear();
+        form->Procedura->ObliczBtn->click();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.constFirst().startsWith(QStringLiteral("Nie znaleziono punktu pracy pompowni")));
+        EXPECT_NE(form->Procedura->StanObliczen->text(), "Wyniki prawidłowe");
+        form->UNIPageControl->setCurrentWidget(form->TabWyniki);
+        for (QLineEdit* result : {form->Wyniki->Qrp, form->Wyniki->QrA, form->Wyniki->Straty34, form->Wyniki->Energia})
+            EXPECT_EQ(result->text(), "brak") << result->objectName().toStdString();
+        for (int unit = 1; unit <= 2; ++unit)
+            for (int row = 2; row < form->Wyniki->Uklady->rowCount(); ++row)
+                EXPECT_EQ(form->Wyniki->Uklady->item(row, unit)->text(), "brak") << unit << ' ' << row;
+    }
+}
+
+// Guards the mend: the report printed a unit's new pump beside the flow,
+// head, power and efficiency worked out for its old one. Results of other
+// pumps print as "brak", under a line saying there are no current results.
+TEST_F(HalvUniWindow, ReportAfterAPumpIsChangedPrintsNoResultsOfTheOldPump)
+{
+    StoreSamplePumps(2);
+    form->Procedura->ObliczBtn->click();
+    ASSERT_TRUE(shown.isEmpty()) << shown.join(u'\n').toStdString();
+    ASSERT_GT(task->Qr_pompow, 0);
+    Click(PumpAt(1).x(), PumpAt(1).y());
+    form->Dobor->ZapiszBtn->click();
+    form->UNIPageControl->setCurrentWidget(form->TabRaport);
+    ASSERT_NE(form->Raport(), nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    form->Raport()->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext";
+    EXPECT_TRUE(text.contains(QStringLiteral("Brak aktualnych wyników"))) << text.toStdString();
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Rzeczywista wydajność układu")), "brak [m3/h]");
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Wydajność \\[m3/h\\] +brak +brak\\n"))))
+        << text.toStdString();
+    // Calculated again, the results are the new pump's.
+    form->Procedura->ObliczBtn->click();
+    form->UNIPageControl->setCurrentWidget(form->TabSchemat);
+    form->UNIPageControl->setCurrentWidget(form->TabRaport);
+    form->Raport()->ExportToPdf(pdf);
+    EXPECT_FALSE(PdfText(pdf).contains(QStringLiteral("Brak aktualnych wyników")));
+}
+
+// Guards the mend: flows in m3/s showed two decimals, 0.0275 as 0,03 and a
+// pump's 0.0069 as 0,01. Each unit shows the decimals that give it the
+// step of the others.
+TEST_F(HalvUniWindow, ResultFlowsShowTheDecimalsOfTheirUnit)
+{
+    StoreSamplePumps(2);
+    form->Procedura->ObliczBtn->click();
+    ASSERT_GT(task->Qr_pompow, 0);
+    form->UNIPageControl->setCurrentWidget(form->TabWyniki);
+    const struct {
+        quint8 unit;
+        const char* mask;
+        double perM3h;
+    } cases[] = {{0, "0.00", 1 / 3.6}, {1, "0.00", 1}, {2, "0.0", 1000 / 60.0}, {3, "0.0000", 1 / 60.0},
+                 {4, "0.00000", 1 / 3600.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.unit));
+        FlowUnit = c.unit;
+        form->RefreshView();
+        EXPECT_EQ(form->Wyniki->Qrp->text(), FormatFloat(QString::fromLatin1(c.mask), task->Qr_pompow * c.perM3h));
+        EXPECT_EQ(form->Wyniki->Uklady->item(2, 1)->text(),
+                  FormatFloat(QString::fromLatin1(c.mask), task->Unit(0)->Qr * c.perM3h));
+    }
+    FlowUnit = 1;
 }
 
 // "Zapisz jako" starts in the folder last saved to, kept under "ZapiszHalv"
