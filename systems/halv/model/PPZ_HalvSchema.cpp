@@ -165,15 +165,23 @@ QList<TSchemaLabel> TPPZ_HalvZad::DrawSchema(QPainter& painter)
     if (!device)
         return {};
     // The drawing without its labels, at the same resolution and font, shows
-    // where the labels have room.
+    // where the labels have room; drawn with nothing selected, so that the
+    // labels stay where they are whatever the user selects.
     QImage bare(device->width(), device->height(), QImage::Format_RGB32);
     bare.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
     bare.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
     {
+        const int unitNo = SelectedUnitNo, element = SelectedElement;
+        SelectedUnitNo = 0;
+        SelectedElement = -1;
+        MarkSelection();
         QPainter barePainter(&bare);
         barePainter.setFont(painter.font());
         TSchemaLabels unwritten(barePainter);
         DrawElements(barePainter, unwritten);
+        SelectedUnitNo = unitNo;
+        SelectedElement = element;
+        MarkSelection();
     }
     TSchemaLabels labels(painter);
     DrawElements(painter, labels);

@@ -53,6 +53,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
@@ -784,6 +785,8 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
     const auto white = [](QRgb c) { return (c | 0xFF000000u) == 0xFFFFFFFFu; };
     QImage letters(labelled.size(), QImage::Format_RGB32);
     letters.fill(Qt::white);
+    // Where a label stands over lines, its ground: white but for its letters.
+    QRegion grounds;
     for (qsizetype i = 0; i < written.size(); ++i) {
         if (!labelled.rect().contains(written[i].ink))
             return written[i].text + QStringLiteral(" leaves the picture");
@@ -794,15 +797,17 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
         const QImage alone = TextAlone(labelled.size(), font, written[i]);
         for (int y = room.top(); y <= room.bottom(); ++y)
             for (int x = room.left(); x <= room.right(); ++x) {
-                if (white(bare.pixel(x, y)) && labelled.pixel(x, y) != alone.pixel(x, y))
+                if ((written[i].crossing || white(bare.pixel(x, y))) && labelled.pixel(x, y) != alone.pixel(x, y))
                     return written[i].text + QStringLiteral(" does not read clearly");
                 if (!white(alone.pixel(x, y)))
                     letters.setPixel(x, y, alone.pixel(x, y));
             }
+        if (written[i].crossing)
+            grounds += room;
     }
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x)
-            if (white(letters.pixel(x, y)) && labelled.pixel(x, y) != bare.pixel(x, y))
+            if (white(letters.pixel(x, y)) && !grounds.contains(QPoint(x, y)) && labelled.pixel(x, y) != bare.pixel(x, y))
                 return QStringLiteral("the drawing is changed beside the letters at %1, %2").arg(x).arg(y);
     return {};
 }
@@ -1021,14 +1026,15 @@ QString LabelsFault(TPPZ_HalvZad& z, const QList<TSchemaLabel>& written, const Q
 
 } // namespace
 
-// Guards the mend: with 5 units W2_2's label stood some 36 px right of its
+// Guards the mends: with 5 units W2_2's label stood some 36 px right of its
 // node, 14 px from pipe R3_1, so that it read as that pipe's value; with 10
-// units W2 labels moved onto other units' pipes, and the lines under labels
-// written on white showed gaps. Every label now stands nearer its own
-// element than any other, clear of other elements' ink, and leaves every
-// line whole; where the units' delivery pipes meet and no place is clear, a
-// label stays by its element with the line running whole under it.
-TEST_F(HalvUniWindow, SchematicLabelReadsAsItsOwnElementsAndLeavesEveryLineWhole)
+// units W2 labels moved onto other units' pipes, and other units' lines ran
+// through labels ("R3_9" read "R?_9"). Every label now stands nearer its
+// own element than any other, clear of other elements' ink and leaving
+// every other line as it was; where the units' delivery pipes meet and no
+// place is clear, a label stays by its element on white ground, no line
+// running through it.
+TEST_F(HalvUniWindow, SchematicLabelReadsAsItsOwnElementsAndNoLineRunsThroughIt)
 {
     THalvSchemaView* view = form->Schemat->Schema;
     const QFont font = view->font();
@@ -1066,6 +1072,41 @@ TEST_F(HalvUniWindow, SchematicLabelReadsAsItsOwnElementsAndLeavesEveryLineWhole
                 for (const TSchemaLabel& label : written)
                     EXPECT_FALSE(label.crossing) << label.text.toStdString() << " over a line, " << where.toStdString();
         }
+    }
+}
+
+// Guards the mend: with 10 units the labels in the fan of delivery pipes
+// took other places when another unit was selected (the placer saw the
+// selected element's wider lines and its marker as ink to keep clear of).
+// They stay where they are when only the selection changes.
+TEST_F(HalvUniWindow, SchematicLabelsStayPutWhenOnlyTheSelectionChanges)
+{
+    THalvSchemaView* view = form->Schemat->Schema;
+    const QFont font = view->font();
+    QImage labelled(view->minimumSize(), QImage::Format_RGB32);
+    FlowUnit = 1;
+    while (task->UnitCount() < 10)
+        task->AddUnit();
+    GiveWideLabels(*task);
+    for (const auto pipes : {TPPZ_HalvZad::tJednaR, TPPZ_HalvZad::tDwieR}) {
+        task->Montaz = TPPZ_HalvZad::mSuchPoz;
+        task->LiRurTlocz = pipes;
+        task->NodeLabelKind = task->PipeLabelKind = 1;
+        task->SelectedElement = -1;
+        task->MarkSelection();
+        const QList<TSchemaLabel> unselected = DrawnSchema(*task, font, labelled);
+        for (int unit = 1; unit <= 10; ++unit)
+            for (int element : {3, 4, 5}) {
+                task->SelectedUnitNo = unit;
+                task->SelectedElement = element;
+                task->MarkSelection();
+                const QList<TSchemaLabel> written = DrawnSchema(*task, font, labelled);
+                ASSERT_EQ(written.size(), unselected.size());
+                for (qsizetype i = 0; i < written.size(); ++i)
+                    EXPECT_EQ(written[i].at, unselected[i].at)
+                        << written[i].text.toStdString() << ", unit " << unit << " element " << element << ", "
+                        << int(pipes) + 1 << " pipes";
+            }
     }
 }
 
@@ -1321,4 +1362,3 @@ TEST_F(HalvUniWindow, DoborTypedHeadIsTheSearchsHead)
     EXPECT_DOUBLE_EQ(task->GetHw(), 23.5);
     EXPECT_EQ(refusals.Messages, QStringList{NumberFieldMessage(NumberFieldOf(dobor->Hw))});
 }
-
