@@ -9,6 +9,7 @@
 #include "RaportUNIZad.h"
 #include "search/MdiSibling.h"
 #include "search/PmpZnalFrm.h"
+#include "search/PmpZnalFrmNoMDIWybP.h"
 #include "search/StdZadFrmU.h"
 #include "SysUtils.h"
 
@@ -171,6 +172,13 @@ void TUNIZadForm::OpenSearch()
         StdForm = new TStdZadForm;
         for (QLineEdit* edit : {StdForm->QwEd, StdForm->HwEd, StdForm->HgEd})
             edit->setEnabled(false);
+    }
+    // The search lists what it finds with "Wybierz pompę": the pump chosen
+    // there is the task's, the one its report gives.
+    if (!StdForm->ZnalezForm) {
+        auto* found = new TPompyZnalezFrmNoMDIWybPompe;
+        found->SetZadanie(task);
+        StdForm->ZnalezForm = found;
     }
     StdForm->SetZadanie(task);
     ShowBeside(this, StdForm);
