@@ -336,7 +336,7 @@ bool TStudVelmAbstrForm::ZakladkiChanging()
     bool go = true;
     if (task->Q_wod_praw < task->Qw)
         go = Ask(this, QStringLiteral("Przekroczona wydajność wodno prawna"));
-    if (const QString limit = task->DepressionLimit(); !limit.isEmpty())
+    if (const QString limit = task->DepressionLimit(); go && !limit.isEmpty())
         go = Ask(this, limit);
     if ((1 - task->ProcLuzuStudni / 100) * task->D_stud_wew <= task->DSilnika)
         go = Ask(this, QStringLiteral("Za mała średnica studni dla wybranej pompy"));
