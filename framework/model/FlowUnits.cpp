@@ -45,14 +45,29 @@ double FlowUnitToM3h(double q)
     return double(ToM3h(FlowUnit, q));
 }
 
-QString FlowToStr(double qM3h)
+namespace {
+
+// The decimals of the current unit that give every unit about the same step.
+int FlowDecimals()
 {
     switch (FlowUnit) {
-    case 2: return FormatFloat(QStringLiteral("0.#"), M3hToFlowUnit(qM3h));
-    case 3: return FormatFloat(QStringLiteral("0.####"), M3hToFlowUnit(qM3h));
-    case 4: return FormatFloat(QStringLiteral("0.#####"), M3hToFlowUnit(qM3h));
-    default: return FormatFloat(QStringLiteral("0.##"), M3hToFlowUnit(qM3h));
+    case 2: return 1;
+    case 3: return 4;
+    case 4: return 5;
+    default: return 2;
     }
+}
+
+} // namespace
+
+QString FlowToStr(double qM3h)
+{
+    return FormatFloat(QStringLiteral("0.") + QString(FlowDecimals(), u'#'), M3hToFlowUnit(qM3h));
+}
+
+QString FlowResultText(double qM3h)
+{
+    return FormatFloat(QStringLiteral("0.") + QString(FlowDecimals(), u'0'), M3hToFlowUnit(qM3h));
 }
 
 QString GetFlowUnitLabel()

@@ -21,6 +21,8 @@ double FlowUnitToM3h(double q);
 // give every unit about the same step (0.01 l/s, 0.01 m3/h, 0.1 l/min,
 // 0.0001 m3/min, 0.00001 m3/s), trailing zeros dropped: what an edit shows.
 QString FlowToStr(double qM3h);
+// The same with every one of those decimals shown: a flow among results.
+QString FlowResultText(double qM3h);
 // The label of the current unit, brackets included.
 QString GetFlowUnitLabel();
 // The number field of a flow edit named name ("Qs"): its caption in the

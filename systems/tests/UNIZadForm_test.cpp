@@ -26,6 +26,7 @@
 #include "pump/Pompa.h"
 #include "RaportUNIZad.h"
 #include "search/PmpZnalFrm.h"
+#include "search/PmpZnalFrmNoMDIWybP.h"
 #include "search/StdZadFrmU.h"
 #include "SysUtils.h"
 #include "TaskLauncher.h"
@@ -33,6 +34,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QTableView>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -355,6 +357,47 @@ TEST_F(UNIZadWindow, SearchReportSaveAndReopen)
     EXPECT_EQ(reopened->HztEdit->text(), F(4));
     EXPECT_EQ(reopened->HwLab->text(), F(14));
     reopened->Task()->SetModified(false);
+}
+
+// The search's list of found pumps has "Wybierz pompę": the pump of the
+// current row becomes the task's chosen pump, named under the list and
+// given by the report.
+TEST_F(UNIZadWindow, FoundPumpsListChoosesTheTasksPump)
+{
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    ASSERT_NE(form->StdForm, nullptr);
+    form->StdForm->ShowMessage = [this](const QString& text) { shown << text; };
+    form->StdForm->StartSearchBtnClick();
+    ASSERT_GT(task->GetPompaCount(), 1) << shown.join(u'\n').toStdString();
+    auto* found = qobject_cast<TPompyZnalezFrmNoMDIWybPompe*>(form->StdForm->ZnalezForm.data());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->WybPmpBtn->text(), "Wybierz pompę");
+    EXPECT_EQ(found->WybPompaLab->text(), "Nie wybrano pompy");
+    found->Grid->setCurrentIndex(found->Grid->model()->index(1, 1));
+    found->WybPmpBtn->click();
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    EXPECT_EQ(task->GetSelectedPompa(), task->GetPompa(1));
+    EXPECT_EQ(found->WybPompaLab->text(), task->GetPompa(1)->GetNazwa());
+    EXPECT_EQ(form->WybranaPompa(), task->GetPompa(1));
+}
+
+// Guards the mend: a head changed on "Dane" while the search window was
+// open left that window's Hw and Hg as they were, while its search already
+// used the new ones, until "Szukaj" was shown again.
+TEST_F(UNIZadWindow, OpenSearchWindowFollowsAHeadChangedOnDane)
+{
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    ASSERT_NE(form->StdForm, nullptr);
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+    const double hw = task->GetHw(), hg = task->GetHg();
+    Type(form->HztEdit, F(task->Hzt + 1));
+    ASSERT_NEAR(task->GetHw(), hw + 1, 1e-9);
+    ASSERT_NEAR(task->GetHg(), hg + 1, 1e-9);
+    double shownHw = 0, shownHg = 0;
+    ASSERT_TRUE(TryStrToFloat(form->StdForm->HwEd->text(), shownHw, FormatSettings()));
+    ASSERT_TRUE(TryStrToFloat(form->StdForm->HgEd->text(), shownHg, FormatSettings()));
+    EXPECT_NEAR(shownHw, task->GetHw(), 1e-6);
+    EXPECT_NEAR(shownHg, task->GetHg(), 1e-6);
 }
 
 TEST_F(UNIZadWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)

@@ -9,6 +9,7 @@
 #include "RaportUNIZad.h"
 #include "search/MdiSibling.h"
 #include "search/PmpZnalFrm.h"
+#include "search/PmpZnalFrmNoMDIWybP.h"
 #include "search/StdZadFrmU.h"
 #include "SysUtils.h"
 
@@ -106,6 +107,9 @@ void TUNIZadForm::RefreshView()
     ShowEdits(*task);
     Schemat->update();
     Ancona->update();
+    // The search window shows the duty point this refresh has just derived.
+    if (StdForm)
+        StdForm->RefreshView();
 }
 
 void TUNIZadForm::TimerNPSHuTimer()
@@ -168,6 +172,13 @@ void TUNIZadForm::OpenSearch()
         StdForm = new TStdZadForm;
         for (QLineEdit* edit : {StdForm->QwEd, StdForm->HwEd, StdForm->HgEd})
             edit->setEnabled(false);
+    }
+    // The search lists what it finds with "Wybierz pompę": the pump chosen
+    // there is the task's, the one its report gives.
+    if (!StdForm->ZnalezForm) {
+        auto* found = new TPompyZnalezFrmNoMDIWybPompe;
+        found->SetZadanie(task);
+        StdForm->ZnalezForm = found;
     }
     StdForm->SetZadanie(task);
     ShowBeside(this, StdForm);

@@ -41,6 +41,14 @@ void TStudVelmAbstrZad::SetRodzDep(qint32 v)
     Changed();
 }
 
+void TStudVelmAbstrZad::SetD_inna_mm(double v)
+{
+    BeginUpdate();
+    SetD_stud_mm(v);
+    EndUpdate();
+    SetD_stud_wew_mm(v);
+}
+
 void TStudVelmAbstrZad::SetDStudComboPos(qint32 v)
 {
     DStudComboPos = v;
@@ -104,20 +112,34 @@ double TStudVelmAbstrZad::NextDrawdown(double s, double q, double dt) const
     return next;
 }
 
-double TStudVelmAbstrZad::GetSPrzyQ(double q) const
+bool TStudVelmAbstrZad::SolveDrawdown(double q, double& s) const
 {
+    s = 0;
     const double h = GetHWarstwy();
     if (GetWsp_przep() == 0 || D_stud == 0 || h == 0 || q == 0)
-        return 0;
+        return true;
+    return SolveBisection(&InflowAt, const_cast<TStudVelmAbstrZad*>(this), s, kSMin, h, q, kDrawdownTolerance);
+}
+
+double TStudVelmAbstrZad::GetSPrzyQ(double q) const
+{
     double s = 0;
-    SolveBisection(&InflowAt, const_cast<TStudVelmAbstrZad*>(this), s, kSMin, h, q, kDrawdownTolerance);
+    SolveDrawdown(q, s);
     return s;
 }
 
-// The permeability [m/d] at which the permitted flow gives the permitted
-// drawdown; 0 without the permit's data.
-double TStudVelmAbstrZad::GetK_wod_praw() const
+bool TStudVelmAbstrZad::GivesFlow(double q) const
 {
+    double s = 0;
+    return SolveDrawdown(q, s);
+}
+
+// The permeability [m/d] at which the permitted flow gives the permitted
+// drawdown; 0 without the permit's data, and 0 with found false when no
+// permeability of the range searched gives them.
+double TStudVelmAbstrZad::PermitK(bool& found) const
+{
+    found = true;
     const double h = GetHWarstwy(), s = S_wod_praw;
     if (Q_wod_praw == 0 || s == 0 || h == 0 || D_stud == 0)
         return 0;
@@ -129,6 +151,10 @@ double TStudVelmAbstrZad::GetK_wod_praw() const
     try {
         double a = kKMin, b = kKMax, mid = a;
         const double fa = f(a);
+        if (fa * f(b) > 0) {
+            found = false;
+            return 0;
+        }
         do {
             mid = (a + b) / 2;
             const double fm = f(mid);
@@ -143,6 +169,29 @@ double TStudVelmAbstrZad::GetK_wod_praw() const
     } catch (const EMathError&) {
         return 0;
     }
+}
+
+double TStudVelmAbstrZad::GetK_wod_praw() const
+{
+    bool found = true;
+    return PermitK(found);
+}
+
+bool TStudVelmAbstrZad::PermitGivesK() const
+{
+    bool found = true;
+    PermitK(found);
+    return found;
+}
+
+QString TStudVelmAbstrZad::DepressionLimit() const
+{
+    if (!IsKKnown())
+        return QStringLiteral("Dane pozwolenia wodno-prawnego nie wyznaczają współczynnika przepuszczalności k");
+    if (!GivesQw())
+        return QStringLiteral("Studnia nie da wymaganej wydajności Qw: depresja przekroczyłaby wysokość warstwy "
+                              "wodonośnej");
+    return {};
 }
 
 double TStudVelmAbstrZad::GetRQw() const { return kSichardt * GetSQw() * std::sqrt(GetWsp_przep()); }

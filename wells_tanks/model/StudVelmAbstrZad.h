@@ -43,6 +43,16 @@ public:
     double GetWsp_przep() const;
     double GetWsp_przep_md() const { return GetWsp_przep() * 86400; }
     double GetK_wod_praw() const;
+    // False when the permit's data are all given but no permeability gives
+    // them (a drawdown below the aquifer, a flow no soil lets through).
+    bool PermitGivesK() const;
+    // The drawdown at Qw is a result: the permeability in use is known and
+    // the well gives Qw.
+    bool IsSQwKnown() const { return IsKKnown() && GivesQw(); }
+    // The permeability in use is known: the soil's, or one the permit gives.
+    bool IsKKnown() const { return RodzDep != 0 || PermitGivesK(); }
+    // Why the depression at Qw is no result; empty when it is one.
+    QString DepressionLimit() const;
     double GetD_wew_mm() const { return D_stud_wew * 1000; }
     double GetDN_mm() const { return D_stud * 1000; }
     double GetHStudni() const { return Rz_ter - Rz_dna; }
@@ -51,8 +61,13 @@ public:
     static double WydatekDupuita(double r, double h, double d, double s, double k);
     // Inflow into the well at drawdown s [m3/s].
     double GetDoplyw(double s) const;
-    // Drawdown at a flow q [m3/s]; 0 without the data.
+    // Drawdown at a flow q [m3/s]; 0 without the data. Beyond what the well
+    // gives, the whole aquifer.
     double GetSPrzyQ(double q) const;
+    // The aquifer gives q [m3/s] into the well at a drawdown within its
+    // thickness (true without the data, when there is nothing to say).
+    bool GivesFlow(double q) const;
+    bool GivesQw() const { return GivesFlow(QwM3s); }
     double GetRzLustra(double q) const { return Rz_wod_podziem - GetSPrzyQ(q); }
     double GetSQw() const { return GetSPrzyQ(QwM3s); }
     double GetHgeo() const { return Rz_kolT - GetRzLustra(QwM3s); }
@@ -74,6 +89,9 @@ public:
     void SetD_stud_wew(double v) { Store(D_stud_wew, v); }
     void SetD_stud_mm(double v) { SetD_stud(v / 1000); }
     void SetD_stud_wew_mm(double v) { SetD_stud_wew(v / 1000); }
+    // A well outside the casing list: the diameter typed [mm] is both its
+    // nominal and its inner one.
+    void SetD_inna_mm(double v);
     void SetRz_wod_podziem(double v) { Store(Rz_wod_podziem, v); }
     void SetRz_warst_nieprzep(double v) { Store(Rz_warst_nieprzep, v); }
     void SetK_z_gruntu(double v) { Store(K_z_gruntu, v); }
@@ -99,6 +117,10 @@ protected:
     QStringList KeptZeroProps() const override;
 
 private:
+    // The drawdown s at q [m3/s]; false when the aquifer gives q at no
+    // drawdown within its thickness (s is then the nearer end).
+    bool SolveDrawdown(double q, double& s) const;
+    double PermitK(bool& found) const;
     // One depression cone: radius r of the well to R, drawdown sw at the
     // well, flow q [m3/s], permeability k [m/s].
     void FillCone(TChartArray& x, TChartArray& y, double bigR, double sw, double q, double k) const;

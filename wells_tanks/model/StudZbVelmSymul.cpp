@@ -65,8 +65,9 @@ double TStudZbVelmSymul::RunningFlow(double h, bool& found) const
     TPompa* pompa = GetZadanie()->GetWybranaPompa();
     if (!pompa)
         return 0;
-    const double q = pompa->GetQAtH(h, found);
-    return found ? q / 3600 : 0;
+    // Outside the curve the reader's own rule holds: nothing above its
+    // shut-off head, its largest flow below its whole curve.
+    return pompa->GetQAtH(h, found) / 3600;
 }
 
 double TStudZbVelmSymul::NextAirVolume(double vair, double q, double dt) const

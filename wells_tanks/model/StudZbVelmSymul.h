@@ -31,7 +31,8 @@ protected:
     static constexpr double kStartDelay = 30;
 
     // The pump's flow [m3/s] at head h while it runs; found is false when
-    // its curve gives none or no pump is chosen (the flow is then 0).
+    // h lies outside its curve (the flow is then 0 above the curve and the
+    // curve's largest below it) or no pump is chosen (the flow is then 0).
     double RunningFlow(double h, bool& found) const;
     // The air volume of a pressure tank after dt [s] of net inflow q [m3/s]
     // into it: it never falls below a floor, so the pressure stays finite.

@@ -13,6 +13,7 @@
 #include "VelmWindowTest.h"
 #include "SysUtils.h"
 #include "pump/Pompa.h"
+#include "curvekinds/FuncCharData.h"
 #include "UserNumber.h"
 #include "Main_Xan.h"
 #include "PdfText.h"
@@ -20,6 +21,8 @@
 #include "VelmRaport.h"
 #include "FlowUnits.h"
 #include "search/StdZadFrmU.h"
+#include "Chart.h"
+#include "DepresjaCharts.h"
 
 #include <QButtonGroup>
 #include <QImage>
@@ -32,6 +35,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <numbers>
 
 namespace {
 
@@ -100,6 +104,34 @@ TEST_F(StudZbCisnVelmWindow, CasingRowsSetBothDiametersReadOnlyAndOtherUnlocksTh
     EXPECT_EQ(form->D_stud_Edit->text(), "120");
 }
 
+// Guards the mend: a diameter typed after "INNA ŚREDNICA" went to the
+// inner diameter only, so the depression and the report's "DN studni" kept
+// the casing chosen before. The typed diameter is the well's, used and printed.
+TEST_F(StudZbCisnVelmWindow, TypedOtherDiameterIsTheOneUsedAndPrinted)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EnterWell();
+    form->ComboDstudClick(3);
+    form->ComboDstudClick(0);
+    Type(form->D_stud_Edit, 480);
+    EXPECT_DOUBLE_EQ(task->D_stud, 0.48);
+    EXPECT_DOUBLE_EQ(task->D_stud_wew, 0.48);
+    EXPECT_NEAR(task->GetPoleStudni(), std::numbers::pi * 0.24 * 0.24, 1e-12);
+    {
+        TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+        form->PageControl->setCurrentWidget(form->RaportTab);
+    }
+    ASSERT_NE(form->Raport(), nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    form->Raport()->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("DN studni\\[mm\\]\\s+") + UserNumber("480.0"))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(UserNumber("152.0")));
+}
+
 TEST_F(StudZbCisnVelmWindow, PermitDepressionHidesThePermeabilityAndTheBottomSetsTheImpermeableLayer)
 {
     EnterWell();
@@ -157,7 +189,9 @@ TEST_F(StudZbCisnVelmWindow, NumbersShowInTheirFieldsFormat)
                   {form->EditTemp, "10"}};
     for (const auto& f : fields)
         EXPECT_EQ(f.edit->text(), UserNumber(f.text)) << f.edit->objectName().toStdString();
-    // The computed depression fields: eight significant digits of the task's values.
+    // The computed depression fields: eight significant digits of the task's
+    // values, in a soil that gives the flow (clay gives no 4 m3/h).
+    form->Wsp_przep_ComboChange(7);
     const struct {
         QLineEdit* edit;
         double value;
@@ -295,6 +329,93 @@ TEST_F(StudZbCisnVelmWindow, ResultsShowTheMotorSpeedWholeAndTheVelocityAsAField
     EXPECT_EQ(v->palette().color(QPalette::Base), plaszcz ? QColor(Qt::red) : qr->palette().color(QPalette::Base));
     EXPECT_EQ(v->palette().color(QPalette::Text), plaszcz ? QColor(Qt::white) : qr->palette().color(QPalette::Text));
     EXPECT_EQ(form->Velocity->LabPlaszcz->isVisibleTo(form), plaszcz);
+}
+
+// Guards the mends: a well asked for more than its soil gives showed the
+// whole aquifer as its depression, and the chart water above the static
+// table; a well shallower than its permitted drawdown showed the search's
+// upper bound as its permeability, and flows below 0 on the chart. The
+// window says what keeps the depression from being a result, on leaving
+// "Dane" and on "Depresja", shows "brak" for it, and draws no such curve.
+TEST_F(StudZbCisnVelmWindow, WellThatCannotGiveTheFlowSaysSoAndDrawsNoImpossibleCurve)
+{
+    const struct {
+        const char* name;
+        std::function<void()> enter;
+        const char* limit;
+    } cases[] = {
+        {"sandy clay, 4 m3/h",
+         [this] {
+             Q_EMIT form->ComboRodzDepresji->activated(1);
+             form->Wsp_przep_ComboChange(9);
+         },
+         "Studnia nie da wymaganej wydajności Qw"},
+        {"1 m of water, 3 m permitted",
+         [this] {
+             Type(form->Rz_wod_Edit, 98);
+             Type(form->Rz_dna_Edit, 97);
+             Type(form->EditNDaneSstudni, 3);
+             Q_EMIT form->ComboRodzDepresji->activated(0);
+         },
+         "Dane pozwolenia wodno-prawnego nie wyznaczają współczynnika przepuszczalności k"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->PageControl->setCurrentWidget(form->DaneTab);
+        EnterWell();
+        c.enter();
+        for (QLineEdit* result : {form->EditDep, form->Rz_lustra_Edit})
+            EXPECT_EQ(result->text(), "brak") << result->objectName().toStdString();
+        {
+            TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+            form->PageControl->setCurrentWidget(form->TabDepresja);
+            EXPECT_TRUE(answers.Messages.join(QLatin1Char('|')).contains(QString::fromUtf8(c.limit)))
+                << answers.Messages.join(QLatin1Char('|')).toStdString();
+        }
+        ASSERT_EQ(form->PageControl->currentWidget(), form->TabDepresja);
+        EXPECT_TRUE(form->PanelDepOblicz->text().contains(QString::fromUtf8(c.limit)));
+        EXPECT_EQ(form->EditNDepSw->text(), "brak");
+        EXPECT_EQ(form->EditNDepRw->text(), "brak");
+        EXPECT_TRUE(form->Charts->Series7->Points().empty()) << "no cone for a flow the well cannot give";
+        const double h = task->GetHWarstwy();
+        for (const TChartPoint& p : form->Charts->Series1->Points()) {
+            EXPECT_GE(p.X, 0);
+            EXPECT_GE(p.Y, -h - 1e-9);
+        }
+        for (const TChartPoint& p : form->Charts->Series2->Points())
+            EXPECT_LE(p.Y, 1e-3) << "no water above the static table";
+    }
+    EXPECT_EQ(form->EditNDepRstu->text(), "brak");
+}
+
+// Guards the mend: where the head the pump has to give lay below its whole
+// curve, the running pump delivered nothing for the whole run and the tank
+// never filled. Beyond the curve's end it delivers the curve's largest flow,
+// the alarm telling that it runs outside its curve.
+TEST_F(StudZbCisnVelmWindow, PumpBelowItsWholeCurveDeliversItsLargestFlow)
+{
+    EnterWell();
+    ChooseFirstPump();
+    const auto* curve = qobject_cast<TFuncCharData*>(task->GetWybranaPompa()->GetCharData());
+    ASSERT_NE(curve, nullptr);
+    // The tee far below the groundwater table: the tank's pressure alone is
+    // less than the pump gives at its largest flow.
+    Type(form->EditRz_troj, task->Rz_wod_podziem - 100);
+    {
+        TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+        form->PageControl->setCurrentWidget(form->SymulacjaTab);
+    }
+    ASSERT_EQ(form->PageControl->currentWidget(), form->SymulacjaTab);
+    QTest::mouseClick(form->SymulStartBtn, Qt::LeftButton);
+    TStudZbVelmSymul* symul = task->GetSymul();
+    for (int i = 0; i < 60; ++i)
+        symul->Step();
+    QTest::mouseClick(form->SymulStopBtn, Qt::LeftButton);
+    const auto* last = static_cast<const TStud_ZbCisnVelmSymVals*>(symul->GetNodes().LastNode()->Values.get());
+    ASSERT_TRUE(last->PompaWl);
+    ASSERT_LT(last->HPompy, curve->GetH(curve->GetQMax()));
+    EXPECT_NEAR(last->QPompy, curve->GetQMax(), 1e-9);
+    EXPECT_TRUE(last->AlarmQ);
 }
 
 TEST_F(StudZbCisnVelmWindow, WalkEveryTabSearchRunStopContinueSaveAndReopen)

@@ -55,6 +55,46 @@ TEST_F(StudZbOtwVelmWindow, OutletHeightMovesTheMainFromTheGroundAndALaterGround
     EXPECT_EQ(form->EditNDanHwyl->text(), UserNumber("7"));
 }
 
+// Guards the mend: a lower switch level above the upper one, or below the
+// tank's bottom, was taken (a negative useful volume, a pump switching every
+// step). Each is refused naming the field and the range it takes, as the
+// other fields are, and the tank keeps its levels.
+TEST_F(StudZbOtwVelmWindow, SwitchLevelsOutOfOrderOrOutOfTheTankAreRefusedNamingTheField)
+{
+    EnterWell();
+    Type(form->EditNSterZ2max, 1.5);
+    const struct {
+        QLineEdit* edit;
+        const char* typed;
+        const char* message;
+        const char* bound; // the other level
+    } cases[] = {
+        {form->EditNSterZ2min, "2", "Wartość pola „Zmin zbiornika 2 [m]” musi leżeć w przedziale od 0 do %1.", "1.5"},
+        {form->EditNSterZ2max, "0.4", "Wartość pola „Zmax zbiornika 2 [m]” musi leżeć w przedziale od %1 do 10000.",
+         "0.5"},
+        {form->EditNSterZ2min, "-1", "Wartość nie może być ujemna", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        task->SetModified(false);
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        TypeInto(c.edit, UserNumber(c.typed));
+        ASSERT_EQ(answers.Messages.size(), 1);
+        QString message = QString::fromUtf8(c.message);
+        if (*c.bound)
+            message = message.arg(UserNumber(c.bound));
+        EXPECT_EQ(answers.Messages.constFirst(), message);
+        EXPECT_EQ(task->PoziomMax, 1.5);
+        EXPECT_EQ(task->PoziomMin, 0.5);
+        EXPECT_FALSE(task->Modified());
+    }
+    EXPECT_EQ(form->EditWynVret->text(), UserNumber("3"));
+    TModalAnswers none({});
+    Type(form->EditNSterZ2min, 1.5);
+    EXPECT_TRUE(none.Messages.isEmpty());
+    EXPECT_EQ(task->PoziomMin, 1.5);
+}
+
 TEST_F(StudZbOtwVelmWindow, ClearingZb2DisablesTheTanksFieldsAndKeepsTheValues)
 {
     EnterWell();

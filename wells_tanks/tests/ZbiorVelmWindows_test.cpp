@@ -358,10 +358,11 @@ TEST_F(ZbiorVelmWindows, LevelsGoThroughTheTaskAndAreRefusedBelowZeroInBothEdito
         TEditN* edit;
         TEditN* twin; // the same level in the other editor
         const double* level;
-    } cases[] = {{form->Zb1->EditMax, form->Zb1->EditSterMax, &task->PozZ1max},
+    } cases[] = {// each lower level before its upper one: the two stay in order
                  {form->Zb1->EditSterMin, form->Zb1->EditMin, &task->PozZ1min},
-                 {form->Zb2->EditSterMax, form->Zb2->EditMax, &task->PozZ2max},
-                 {form->Zb2->EditMin, form->Zb2->EditSterMin, &task->PozZ2min}};
+                 {form->Zb1->EditMax, form->Zb1->EditSterMax, &task->PozZ1max},
+                 {form->Zb2->EditMin, form->Zb2->EditSterMin, &task->PozZ2min},
+                 {form->Zb2->EditSterMax, form->Zb2->EditMax, &task->PozZ2max}};
     for (const auto& c : cases) {
         const double before = *c.level;
         task->SetModified(false);
@@ -375,6 +376,11 @@ TEST_F(ZbiorVelmWindows, LevelsGoThroughTheTaskAndAreRefusedBelowZeroInBothEdito
         EXPECT_TRUE(task->Modified());
         EXPECT_EQ(c.twin->text(), c.edit->text());
     }
+    // A lower level above the upper one: refused naming the field.
+    const QStringList refused = Type(form->Zb2->EditSterMin, QStringLiteral("1"));
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused.constFirst().startsWith(QStringLiteral("Wartość pola „Zmin zbiornika 2 [m]”")));
+    EXPECT_NEAR(task->PozZ2min, 0.8, 1e-12);
     // The water temperature: refused outside 0..25 °C, the old one shown again.
     EXPECT_EQ(Type(form->EditTemp, QStringLiteral("26")).size(), 1);
     EXPECT_EQ(task->GetTemp(), 10);

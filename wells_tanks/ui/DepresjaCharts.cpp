@@ -54,13 +54,18 @@ void TDepresjaCharts::Fill(TStudVelmAbstrZad& task)
     Chart1->ClearSeries();
     Chart2->ClearSeries();
     task.CalcKrzyweDepresji();
+    // No drawdown below the aquifer, no cone the well cannot give.
     for (int i = 1; i <= 40; ++i)
-        Series1->AddXY(task.DepQ[i], task.DepS[i]);
+        if (-task.DepS[i] <= task.GetHWarstwy())
+            Series1->AddXY(task.DepQ[i], task.DepS[i]);
     const double s = task.S_wod_praw;
     Series3->AddBubble(task.Q_wod_praw, -s, s / 20, QStringLiteral("Pozwolenie W-P"), Qt::red);
-    Series3->AddBubble(task.Qw, -task.GetSQw(), s / 20, QStringLiteral("Wymagane"), Qt::red);
-    AddCone(*Series2, task.PozR, task.PozS);
-    AddCone(*Series7, task.WymR, task.WymS);
+    if (task.IsSQwKnown()) {
+        Series3->AddBubble(task.Qw, -task.GetSQw(), s / 20, QStringLiteral("Wymagane"), Qt::red);
+        AddCone(*Series7, task.WymR, task.WymS);
+    }
+    if (task.PermitGivesK())
+        AddCone(*Series2, task.PozR, task.PozS);
     const double r = task.GetRPozwolenia();
     Series4->AddXY(-1.2 * r, 0);
     Series4->AddXY(1.2 * r, 0);

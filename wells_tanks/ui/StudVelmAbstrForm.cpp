@@ -118,7 +118,7 @@ void TStudVelmAbstrForm::CreateWellData()
             QMessageBox::information(this, ProgramTitle(), QStringLiteral("Średnica studni musi być większa od 0"));
             return false;
         }
-        well()->SetD_stud_wew_mm(v);
+        well()->SetD_inna_mm(v);
         return true;
     });
     D_stud_Edit->setToolTip(QStringLiteral("Średnica studni"));
@@ -297,14 +297,15 @@ void TStudVelmAbstrForm::RefreshDane()
     Q_ujecia_Edit->SetValue(task->Q_wod_praw);
     EditNDaneSstudni->SetValue(task->S_wod_praw);
     EditTemp->SetValue(task->Temp);
-    if (task->GetWsp_przep() > 0 && task->D_stud > 0)
-        ShowFixed2(Rz_lustra_Edit, task->GetRzLustra(task->QwM3s));
+    const bool sKnown = task->IsSQwKnown();
+    if (!sKnown || (task->GetWsp_przep() > 0 && task->D_stud > 0))
+        ShowVelmResult(Rz_lustra_Edit, sKnown, task->GetRzLustra(task->QwM3s), kVelmDecimals2);
     ShowFixed2(EditHstud, task->GetHStudni());
     ShowFixed2(EditHrur, task->Rz_ter - task->Rz_pompy);
     ShowFixed2(EditGwod, task->Rz_ter - task->Rz_wod_podziem);
-    ShowFixed2(EditDep, task->GetSQw());
+    ShowVelmResult(EditDep, sKnown, task->GetSQw(), kVelmDecimals2);
     ShowFixed2(EditHwod, task->Rz_wod_podziem - task->Rz_dna);
-    ShowVelm(EditHg, task->GetHgeo(), HgFormat);
+    ShowVelmResult(EditHg, sKnown, task->GetHgeo(), HgFormat);
     EditNOpLuz->SetValue(task->ProcLuzuStudni);
     RefreshDepresja();
     RefreshWellResults();
@@ -335,6 +336,8 @@ bool TStudVelmAbstrForm::ZakladkiChanging()
     bool go = true;
     if (task->Q_wod_praw < task->Qw)
         go = Ask(this, QStringLiteral("Przekroczona wydajność wodno prawna"));
+    if (const QString limit = task->DepressionLimit(); go && !limit.isEmpty())
+        go = Ask(this, limit);
     if ((1 - task->ProcLuzuStudni / 100) * task->D_stud_wew <= task->DSilnika)
         go = Ask(this, QStringLiteral("Za mała średnica studni dla wybranej pompy"));
     return go;

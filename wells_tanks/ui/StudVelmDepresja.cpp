@@ -81,12 +81,16 @@ void TStudVelmAbstrForm::RefreshDepresja()
     TStudVelmAbstrZad* task = GetStudZad();
     ShowVelm(EditNDepQuj, task->Q_wod_praw, kVelmDigits8);
     ShowVelm(EditNDepSstu, task->S_wod_praw, kVelmDigits8);
-    ShowVelm(EditNDepRstu, task->GetRPozwolenia(), kVelmDigits8);
+    ShowVelmResult(EditNDepRstu, task->PermitGivesK(), task->GetRPozwolenia(), kVelmDigits8);
     ShowVelm(EditNDepQw, task->Qw, kVelmDigits8);
-    ShowVelm(EditNDepSw, task->GetSQw(), kVelmDigits8);
-    ShowVelm(EditNDepRw, task->GetRQw(), kVelmDigits8);
-    PanelDepOblicz->setText(task->RodzDep == 1 ? QStringLiteral("Obliczenia wg.przepuszczalności gruntu")
-                                               : QStringLiteral("Obliczenia wg.pozwolenia wodno-prawnego"));
+    const bool sKnown = task->IsSQwKnown();
+    ShowVelmResult(EditNDepSw, sKnown, task->GetSQw(), kVelmDigits8);
+    ShowVelmResult(EditNDepRw, sKnown, task->GetRQw(), kVelmDigits8);
+    const QString basis = task->RodzDep == 1 ? QStringLiteral("Obliczenia wg.przepuszczalności gruntu")
+                                             : QStringLiteral("Obliczenia wg.pozwolenia wodno-prawnego");
+    const QString limit = task->DepressionLimit();
+    PanelDepOblicz->setText(limit.isEmpty() ? basis : basis + QLatin1Char('\n') + limit);
+    PanelDepOblicz->setStyleSheet(limit.isEmpty() ? QString() : QStringLiteral("color: red"));
 }
 
 void TStudVelmAbstrForm::TabDepresjaShow()

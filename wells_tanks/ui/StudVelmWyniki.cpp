@@ -50,9 +50,9 @@ void TStudVelmAbstrForm::RefreshWellResults()
     ShowFixed2(EditWynQuj, task->Q_wod_praw);
     ShowFixed2(EditWynDwew, task->GetD_wew_mm());
     EditWynGrunt->setText(task->RodzDep == 1 ? Wsp_przep_Combo->currentText() : QStringLiteral(" brak "));
-    EditWynK->setText(WspPrzepText(task->GetWsp_przep_md()));
+    EditWynK->setText(WspPrzepText(*task));
     ShowFixed2(EditWynHwody, task->GetHWarstwy());
-    ShowFixed2(EditWynRdep, task->GetRPozwolenia());
+    ShowVelmResult(EditWynRdep, task->PermitGivesK(), task->GetRPozwolenia(), kVelmDecimals2);
 }
 
 // ---- listing ----

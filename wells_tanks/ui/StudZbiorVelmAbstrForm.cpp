@@ -515,3 +515,11 @@ bool TStudZbiorVelmAbstrForm::CheckNonNegative(QWidget* parent, double value)
     QMessageBox::warning(parent, QStringLiteral("Błąd"), QStringLiteral("Wartość nie może być ujemna"));
     return false;
 }
+
+bool TStudZbiorVelmAbstrForm::CheckLevel(QLineEdit* edit, double value, double lower, double upper)
+{
+    if (!CheckNonNegative(edit->window(), value))
+        return false;
+    double read = value;
+    return AcceptNumberText(edit->window(), edit->text(), {NumberFieldOf(edit).caption, lower, upper}, read);
+}

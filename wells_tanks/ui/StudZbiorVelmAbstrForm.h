@@ -103,6 +103,10 @@ public:
     static void SetEditEditable(QLineEdit* edit, bool editable);
     // A non-negative value; otherwise a message and false.
     static bool CheckNonNegative(QWidget* parent, double value);
+    // A tank's switch level typed into edit: not negative (CheckNonNegative),
+    // and from lower to upper (its tank's other level); otherwise refused
+    // with the message naming the field and the range it takes, and false.
+    static bool CheckLevel(QLineEdit* edit, double value, double lower, double upper);
 
     QTabWidget* PageControl;
     QWidget* DaneTab;

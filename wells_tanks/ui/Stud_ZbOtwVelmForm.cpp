@@ -6,6 +6,7 @@
 #include "Stud_ZbOtwVelmZad.h"
 #include "SysUtils.h"
 #include "VelmChannels.h"
+#include "NumberField.h"
 #include "VelmPanels.h"
 #include "VelmSlider.h"
 
@@ -92,8 +93,19 @@ void TStud_ZbOtwVelmForm::CreateTankData()
     EditNDanQz2 = MakeVelmEdit(this, page, "EditNDanQz2", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetQz));
     EditNDanAzb2 = MakeVelmEdit(this, page, "EditNDanAzb2", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetA_zb));
     EditNDanBzb2 = MakeVelmEdit(this, page, "EditNDanBzb2", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetB_zb));
-    EditNSterZ2max = MakeVelmEdit(this, page, "EditNSterZ2max", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetPoziomMax));
-    EditNSterZ2min = MakeVelmEdit(this, page, "EditNSterZ2min", kVelmDigits8, store(&TStud_ZbOtwVelmZad::SetPoziomMin));
+    // The lower level from 0 to the upper one, the upper from the lower up.
+    EditNSterZ2max = MakeVelmEdit(this, page, "EditNSterZ2max", kVelmDigits8, [this](double v) {
+        if (!CheckLevel(EditNSterZ2max, v, GetOtwZad()->PoziomMin, FieldRange::kHeight))
+            return false;
+        GetOtwZad()->SetPoziomMax(v);
+        return true;
+    });
+    EditNSterZ2min = MakeVelmEdit(this, page, "EditNSterZ2min", kVelmDigits8, [this](double v) {
+        if (!CheckLevel(EditNSterZ2min, v, 0, GetOtwZad()->PoziomMax))
+            return false;
+        GetOtwZad()->SetPoziomMin(v);
+        return true;
+    });
     EditNDanHwyl = MakeVelmEdit(this, page, "EditNDanHwyl", kVelmDigits8, [this](double h) {
         GetOtwZad()->SetRz_kolT(GetOtwZad()->Rz_ter + h);
         return true;

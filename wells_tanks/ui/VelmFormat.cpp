@@ -14,6 +14,11 @@ QString VelmText(double value, TVelmFormat format)
 
 void ShowVelm(QLineEdit* field, double value, TVelmFormat format) { field->setText(VelmText(value, format)); }
 
+void ShowVelmResult(QLineEdit* field, bool known, double value, TVelmFormat format)
+{
+    field->setText(known ? VelmText(value, format) : QStringLiteral("brak"));
+}
+
 void SetVelmFormat(TEditN* edit, TVelmFormat format)
 {
     edit->SetFloatFormat(format.Fixed ? TEditN::ffFixed : TEditN::ffGeneral);

@@ -22,5 +22,7 @@ inline constexpr TVelmFormat kVelmDecimals2{2, true};
 QString VelmText(double value, TVelmFormat format);
 // Shows value in a read-only field.
 void ShowVelm(QLineEdit* field, double value, TVelmFormat format);
+// Shows a result, or "brak" where the data give none.
+void ShowVelmResult(QLineEdit* field, bool known, double value, TVelmFormat format);
 // A typed edit shows its values so from now on.
 void SetVelmFormat(TEditN* edit, TVelmFormat format);

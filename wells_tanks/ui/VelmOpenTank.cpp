@@ -2,6 +2,7 @@
 
 #include "EditN.h"
 #include "StudZbiorVelmAbstrForm.h"
+#include "NumberField.h"
 #include "VelmPanels.h"
 #include "ZbiorVelmOtwZad.h"
 #include "databases/DBPompy.h"
@@ -12,6 +13,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
+
+#include <memory>
 
 namespace {
 
@@ -77,15 +80,20 @@ TZbiorVelmAbstrZad* TankOf(TStudZbiorVelmAbstrForm* form)
     return qobject_cast<TZbiorVelmAbstrZad*>(form->GetVelmZad());
 }
 
-// A level edit: refused below 0, else through the task's setter.
-TEditN* LevelEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const QString& name, const TVelmTankSet& set)
+// A level edit: refused below 0 or out of order with the tank's other
+// level (range gives the bounds), else through the task's setter.
+TEditN* LevelEdit(TStudZbiorVelmAbstrForm* form, QWidget* parent, const QString& name, const TVelmTankSet& set,
+                  const TVelmLevelRange& range)
 {
-    return MakeVelmEdit(form, parent, name.toLatin1().constData(), kVelmDigits8, [form, set](double v) {
-        if (!TStudZbiorVelmAbstrForm::CheckNonNegative(form, v))
+    auto edit = std::make_shared<TEditN*>(nullptr);
+    *edit = MakeVelmEdit(form, parent, name.toLatin1().constData(), kVelmDigits8, [form, set, range, edit](double v) {
+        TZbiorVelmAbstrZad& task = *TankOf(form);
+        if (!TStudZbiorVelmAbstrForm::CheckLevel(*edit, v, range.Lower(task), range.Upper(task)))
             return false;
-        set(*TankOf(form), v);
+        set(task, v);
         return true;
     });
+    return *edit;
 }
 
 } // namespace
@@ -97,24 +105,27 @@ TVelmOpenTank::TVelmOpenTank(TStudZbiorVelmAbstrForm* form, const TVelmTankDef& 
     const QString n = QLatin1String(def.Number);
     Group->setObjectName(QStringLiteral("GroupZb") + n);
     auto* grid = new QGridLayout(Group);
-    EditA = AddField(form, grid, 0, def.A, QStringLiteral("EditNDanAzb") + n, false);
-    EditB = AddField(form, grid, 1, def.B, QStringLiteral("EditNDanBzb") + n, false);
+    // The lower level from 0 to the upper one, the upper from the lower up.
+    const TVelmLevelRange maxRange{def.Min.Get, [](TZbiorVelmAbstrZad&) { return FieldRange::kHeight; }};
+    const TVelmLevelRange minRange{[](TZbiorVelmAbstrZad&) { return 0.0; }, def.Max.Get};
+    EditA = AddField(form, grid, 0, def.A, QStringLiteral("EditNDanAzb") + n, nullptr);
+    EditB = AddField(form, grid, 1, def.B, QStringLiteral("EditNDanBzb") + n, nullptr);
     TVelmTankField flow = def.Flow;
     flow.Set = [this, set = def.Flow.Set](TZbiorVelmAbstrZad& t, double v) {
         set(t, v);
         if (OnFlowAccepted)
             OnFlowAccepted();
     };
-    EditQ = AddField(form, grid, 2, flow, QStringLiteral("EditNDanQz") + n, false);
-    EditMax = AddField(form, grid, 3, def.Max, QStringLiteral("EditNDanZ%1max").arg(n), true);
-    EditMin = AddField(form, grid, 4, def.Min, QStringLiteral("EditNDanZ%1min").arg(n), true);
+    EditQ = AddField(form, grid, 2, flow, QStringLiteral("EditNDanQz") + n, nullptr);
+    EditMax = AddField(form, grid, 3, def.Max, QStringLiteral("EditNDanZ%1max").arg(n), &maxRange);
+    EditMin = AddField(form, grid, 4, def.Min, QStringLiteral("EditNDanZ%1min").arg(n), &minRange);
 
     QWidget* ster = sterGrid->parentWidget();
     CheckSter = new QCheckBox(QString::fromUtf8(def.SterCaption), ster);
     CheckSter->setObjectName(QStringLiteral("CheckSterZ") + n);
-    EditSterMax = LevelEdit(form, ster, QStringLiteral("EditNSterZ%1max").arg(n), def.Max.Set);
+    EditSterMax = LevelEdit(form, ster, QStringLiteral("EditNSterZ%1max").arg(n), def.Max.Set, maxRange);
     EditSterMax->setToolTip(QString::fromUtf8(def.SterMaxHint));
-    EditSterMin = LevelEdit(form, ster, QStringLiteral("EditNSterZ%1min").arg(n), def.Min.Set);
+    EditSterMin = LevelEdit(form, ster, QStringLiteral("EditNSterZ%1min").arg(n), def.Min.Set, minRange);
     EditSterMin->setToolTip(QString::fromUtf8(def.SterMinHint));
     sterGrid->addWidget(CheckSter, sterRow, 0);
     sterGrid->addWidget(VelmYellowLabel(QString::fromUtf8(def.SterMaxLabel), ster), sterRow, 1);
@@ -145,9 +156,9 @@ TVelmOpenTank::TVelmOpenTank(TStudZbiorVelmAbstrForm* form, const TVelmTankDef& 
 TVelmOpenTank::~TVelmOpenTank() { delete Control; }
 
 TEditN* TVelmOpenTank::AddField(TStudZbiorVelmAbstrForm* form, QGridLayout* grid, int row,
-                                const TVelmTankField& field, const QString& name, bool level)
+                                const TVelmTankField& field, const QString& name, const TVelmLevelRange* range)
 {
-    TEditN* edit = level ? LevelEdit(form, Group, name, field.Set)
+    TEditN* edit = range ? LevelEdit(form, Group, name, field.Set, *range)
                          : MakeVelmEdit(form, Group, name.toLatin1().constData(), kVelmDigits8,
                                         [form, set = field.Set](double v) {
                                             set(*TankOf(form), v);

@@ -23,6 +23,11 @@ class TZbiorVelmAbstrZad;
 using TVelmTankGet = std::function<double(TZbiorVelmAbstrZad&)>;
 using TVelmTankSet = std::function<void(TZbiorVelmAbstrZad&, double)>;
 
+// The bounds a switch level of the tank takes, read from the task.
+struct TVelmLevelRange {
+    TVelmTankGet Lower, Upper;
+};
+
 struct TVelmTankField {
     const char* Label;
     const char* Hint;
@@ -83,8 +88,9 @@ public:
     QLineEdit* EditWynVRet;
 
 private:
+    // A level's edit checks it against range; other fields pass no range.
     TEditN* AddField(TStudZbiorVelmAbstrForm* form, QGridLayout* grid, int row, const TVelmTankField& field,
-                     const QString& name, bool level);
+                     const QString& name, const TVelmLevelRange* range);
     TVelmTankControl* Control;
 };
 

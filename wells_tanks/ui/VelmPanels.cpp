@@ -4,7 +4,7 @@
 #include "NumberEdit.h"
 #include "PipelineWindow.h"
 #include "StudZbiorVelmAbstrForm.h"
-#include "StudZbiorVelmAbstrZad.h"
+#include "StudVelmAbstrZad.h"
 #include "SysUtils.h"
 #include "ZadFrmU.h"
 #include "pump/Pompa.h"
@@ -125,7 +125,10 @@ double VelmNumberOf(const TEditN* edit)
 
 void ShowFixed2(QLineEdit* edit, double v) { ShowVelm(edit, v, kVelmDecimals2); }
 
-QString WspPrzepText(double kMd) { return FormatFloat(QStringLiteral("0.00#"), kMd); }
+QString WspPrzepText(const TStudVelmAbstrZad& well)
+{
+    return well.IsKKnown() ? FormatFloat(QStringLiteral("0.00#"), well.GetWsp_przep_md()) : QStringLiteral("brak");
+}
 
 QLabel* VelmYellowLabel(const QString& text, QWidget* parent)
 {

@@ -17,6 +17,7 @@ class QPushButton;
 class TEditN;
 class TStudZbiorVelmAbstrForm;
 class TStudZbiorVelmAbstrZad;
+class TStudVelmAbstrZad;
 
 // A typed float edit of the form: on accept of a modified value, store
 // takes it (false refuses it; store has told the user why) and the window
@@ -30,9 +31,10 @@ double VelmNumberOf(const TEditN* edit);
 void DeclareVelmFields(QWidget* form);
 // Shows v in a read-only result field with two decimals.
 void ShowFixed2(QLineEdit* edit, double v);
-// The soil's permeability k [m/d] as results and reports show it: two
-// decimals, a third for the soils the list gives so (0.005 for clay, 0.575 for peat).
-QString WspPrzepText(double kMd);
+// The well's permeability k [m/d] as results and reports show it: two
+// decimals, a third for the soils the list gives so (0.005 for clay, 0.575
+// for peat); "brak" where the permit's data give none.
+QString WspPrzepText(const TStudVelmAbstrZad& well);
 
 // The yellow captions of the switch settings and level controls.
 QLabel* VelmYellowLabel(const QString& text, QWidget* parent);

@@ -41,6 +41,17 @@ std::function<QString()> Of(const TTask* z, std::function<double(T&)> value, con
     };
 }
 
+// A depression result of the well at Qw, "brak" where the well gives none.
+std::function<QString()> OfWellAtQw(const TTask* z, std::function<double(TStudVelmAbstrZad&)> value)
+{
+    return [z, value = std::move(value)] {
+        auto* well = qobject_cast<TStudVelmAbstrZad*>(z->data());
+        if (!well)
+            return QString();
+        return well->IsSQwKnown() ? FormatFloat(QStringLiteral("0.00"), value(*well)) : QStringLiteral("brak");
+    };
+}
+
 // A number of the chosen pump; empty without one.
 std::function<QString()> OfPump(const TTask* z, std::function<double(TZad&, TPompa&)> value)
 {
@@ -238,10 +249,10 @@ std::vector<TVelmRaport::TRow> TVelmRaport::WellRows()
         Number("Współ. K [m/d]",
                [z] {
                    const T* well = qobject_cast<T*>(z->data());
-                   return well ? WspPrzepText(well->GetWsp_przep_md()) : QString();
+                   return well ? WspPrzepText(*well) : QString();
                }),
         Number("H warstwy  [m]", Of<T>(z, [](T& t) { return t.Rz_wod_podziem - t.Rz_dna; })),
-        Number("R dep        [m]", Of<T>(z, [](T& t) { return t.GetRQw(); })),
+        Number("R dep        [m]", OfWellAtQw(z, [](T& t) { return t.GetRQw(); })),
     };
 }
 
@@ -263,7 +274,7 @@ std::vector<TVelmRaport::TRow> TVelmRaport::OpenTankRows()
 {
     using T = TStud_ZbOtwVelmZad;
     std::vector<TRow> rows = TankRows<T>(&zad_, "Zbiornik", {&T::Qz, &T::A_zb, &T::B_zb, &T::PoziomMax, &T::PoziomMin});
-    rows.push_back(Number("Depresja przy Qw [m]", Of<T>(&zad_, [](T& t) { return t.GetSQw(); })));
+    rows.push_back(Number("Depresja przy Qw [m]", OfWellAtQw(&zad_, [](TStudVelmAbstrZad& t) { return t.GetSQw(); })));
     return rows;
 }
 

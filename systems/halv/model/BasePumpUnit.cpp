@@ -145,6 +145,16 @@ void TBasePumpUnit::SetQr(double q)
     NPSHav = NPSHavAt(q);
 }
 
+TBasePumpUnit::TResults TBasePumpUnit::Results()
+{
+    if (!Task()->HasCurrentResults() || !HasPompa())
+        return {};
+    const TPPZPompa* h = pompU_;
+    const auto own = [h](double v) { return h->Open ? std::optional<double>(v) : std::nullopt; };
+    return {Qr, own(h->Hr), own(h->Pr), own(h->NPSHr), NPSHav, own(h->ETAr), SuctionLoss(), DeliveryLoss(),
+            own(h->Ejed)};
+}
+
 void TBasePumpUnit::DrawMarker(QPainter& painter, int x, int y) const
 {
     if (!Selected)

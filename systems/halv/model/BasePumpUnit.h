@@ -7,6 +7,9 @@
 #include "Wezel.h"
 #include "Zbiornik.h"
 
+#include <array>
+#include <optional>
+
 class QPainter;
 class TLaczSzCharData;
 class TPPZ_HalvZad;
@@ -65,6 +68,13 @@ public:
     void SetQr(double q);
     TLaczSzCharData* CharGalezi() const { return charGalezi_; }
     bool HasPompa() const { return pompU_->GetPompa() != nullptr; }
+    // The unit's results as the window and the report list them: flow,
+    // head, power, NPSHr, NPSHav, efficiency, suction and delivery losses,
+    // specific energy. Empty where there is none: without the task's
+    // current results or a pump, and the pump's own values of a pump
+    // switched off.
+    using TResults = std::array<std::optional<double>, 9>;
+    TResults Results();
 
     // The selection triangle left of (x, y), for the selected unit only.
     void DrawMarker(QPainter& painter, int x, int y) const;

@@ -46,6 +46,9 @@ TFuncCharData* TPPZPompa::FuncData() const
 
 void TPPZPompa::CalcDutyValues(double qr)
 {
+    dutyDone_ = true;
+    dutyPump_ = pompa_;
+    dutyOpen_ = Open;
     if (!Open) {
         Hr = Pr = Ejed = NPSHr = 0;
         ETAr = 1;

@@ -31,6 +31,9 @@ public:
     TFuncCharData* FuncData() const;
     // The values at flow qr [m3/h].
     void CalcDutyValues(double qr);
+    // The duty values were worked out for the pump held now, switched on or
+    // off as it is now.
+    bool DutyCurrent() const { return dutyDone_ && dutyPump_ == pompa_ && dutyOpen_ == Open; }
 
     // The picture with its left edge at x + 5, centred on y by centreHeight;
     // a switched-off pump is crossed out.
@@ -46,4 +49,7 @@ protected:
 
 private:
     TPompa* pompa_ = nullptr;
+    // What the duty values were worked out for; a pump freed since reads null.
+    QPointer<TPompa> dutyPump_;
+    bool dutyOpen_ = false, dutyDone_ = false;
 };

@@ -155,6 +155,7 @@ void TPPZ_HalvZad::DistributeFlow()
 bool TPPZ_HalvZad::Calculate()
 {
     CalcErrors.clear();
+    ResultsFound = false;
     if (ActivePumpCount() == 0) {
         CalcErrors << NoPumpOnMessage();
         return false;
@@ -170,11 +171,32 @@ bool TPPZ_HalvZad::Calculate()
         ResultsStale = true;
         return false;
     }
-    SetStationQr(CharUkladu->GetQAtH(zbT_->RzLu - Rz_odniesienia));
+    // Where the delivery tank's level lies outside the station curve the
+    // station has no duty point: no flow to divide among the units.
+    bool found = false;
+    const double q = CharUkladu->GetQAtHEx(zbT_->RzLu - Rz_odniesienia, found);
+    if (!found) {
+        CalcErrors << QStringLiteral("Nie znaleziono punktu pracy pompowni: charakterystyka pomp z oporami "
+                                     "rurociągu nie osiąga poziomu w zbiorniku tłocznym");
+        ResultsStale = true;
+        return false;
+    }
+    SetStationQr(q);
     DistributeFlow();
+    ResultsFound = true;
     ok = RecalcRequired() && ok;
     ResultsStale = !ok;
     return ok;
+}
+
+bool TPPZ_HalvZad::HasCurrentResults() const
+{
+    if (!ResultsFound)
+        return false;
+    for (int i = 0; i < UnitCount(); ++i)
+        if (!Unit(i)->GetPompU()->DutyCurrent())
+            return false;
+    return true;
 }
 
 TBasePumpUnit* TPPZ_HalvZad::UnitOf(const TWezel* w) const

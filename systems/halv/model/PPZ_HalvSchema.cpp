@@ -62,7 +62,9 @@ QString TPPZ_HalvZad::PipeLabel(TPPZRura* rura)
     case 6:
         if (first->l() <= 0.1)
             return QStringLiteral("brak");
-        return FormatFloat(QStringLiteral("0.00"), first->dH(kop->Ciecz()) / first->l() * 1000);
+        // At the pipe's own flow, as its velocity and its whole loss: the
+        // pipeline's flow is that of one pump for every pipe.
+        return FormatFloat(QStringLiteral("0.00"), DHAtFlow(*first, *kop->Ciecz(), rura->Qr) / first->l() * 1000);
     default:
         return FormatFloat(QStringLiteral("0.00"), kop->dHAtQ(rura->Qr));
     }
@@ -163,15 +165,23 @@ QList<TSchemaLabel> TPPZ_HalvZad::DrawSchema(QPainter& painter)
     if (!device)
         return {};
     // The drawing without its labels, at the same resolution and font, shows
-    // where the labels have room.
+    // where the labels have room; drawn with nothing selected, so that the
+    // labels stay where they are whatever the user selects.
     QImage bare(device->width(), device->height(), QImage::Format_RGB32);
     bare.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
     bare.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
     {
+        const int unitNo = SelectedUnitNo, element = SelectedElement;
+        SelectedUnitNo = 0;
+        SelectedElement = -1;
+        MarkSelection();
         QPainter barePainter(&bare);
         barePainter.setFont(painter.font());
         TSchemaLabels unwritten(barePainter);
         DrawElements(barePainter, unwritten);
+        SelectedUnitNo = unitNo;
+        SelectedElement = element;
+        MarkSelection();
     }
     TSchemaLabels labels(painter);
     DrawElements(painter, labels);

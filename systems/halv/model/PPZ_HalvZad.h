@@ -110,6 +110,9 @@ public:
     // The duty point the installation reaches. False when a step failed
     // (CalcErrors says which); the results then stay stale.
     bool Calculate();
+    // The last calculation found the station's duty point and every unit's
+    // values were worked out for the pump it holds now.
+    bool HasCurrentResults() const;
     void BuildMessages();
     // The energy line in node w at the actual flows, or along the station
     // flow q for the node chart.
@@ -145,6 +148,7 @@ public:
     int SelectedElement = -1;
     int SelectedBranch45 = 0;
     bool ResultsStale = true;
+    bool ResultsFound = false; // by the last Calculate
     quint8 PipeLabelKind = 3;
     quint8 NodeLabelKind = 0;
     int SchemaDY = 30, SchemaX0 = 20, SchemaY0 = 20, SchemaDX = 60;

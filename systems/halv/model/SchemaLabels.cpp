@@ -377,8 +377,12 @@ QList<TSchemaLabel> TSchemaLabels::Write(const QImage& drawing, TSchemaLabelsKep
     }
     if (key != kept.key)
         kept = {key, Place(drawing)};
-    for (const TSchemaLabel& label : std::as_const(kept.written))
+    for (const TSchemaLabel& label : std::as_const(kept.written)) {
+        // Over lines a label stands on white ground: no line runs through it.
+        if (label.crossing)
+            painter_.fillRect(label.ink.adjusted(-1, -1, 1, 1), Qt::white);
         SchemaText(painter_, label.at.x(), label.at.y(), label.text);
+    }
     return kept.written;
 }
 

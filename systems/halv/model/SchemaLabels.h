@@ -10,7 +10,7 @@ class QImage;
 
 // A label as written: its text, the top-left corner of its line, the box
 // of its ink, where it was asked to stand, and whether lines of the drawing
-// run under it (it found no clear place; the lines stay whole).
+// run under it (it found no clear place; it stands on white ground there).
 struct TSchemaLabel {
     QString text;
     QPoint at;
@@ -42,9 +42,10 @@ struct TSchemaLabelsKept {
 // alike; a pipe's label along its pipe). Where the 30 px rows leave no such
 // place (where the units' delivery pipes meet), the label stands, as much
 // nearer its own element, where the fewest pixels of lines run under it,
-// and the lines stay whole; where no place by its element is nearer it than
-// any other, where it stands nearest its own element against the nearest
-// other. Labels never meet each other nor a symbol, and never break a line.
+// on white ground so that no line runs through it; where no place by its
+// element is nearer it than any other, where it stands nearest its own
+// element against the nearest other. Labels never meet each other nor a
+// symbol.
 class TSchemaLabels {
 public:
     explicit TSchemaLabels(QPainter& painter) : painter_(painter) {}

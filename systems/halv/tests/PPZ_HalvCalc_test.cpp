@@ -209,13 +209,23 @@ TEST_F(PPZ_HalvCalcSample, FailedBranchKeepsTheLastEquivalentCurve)
     EXPECT_DOUBLE_EQ(task.CharZastepcza->GetH(qn_), before);
 }
 
-TEST_F(PPZ_HalvCalcSample, DeliveryLevelAboveTheCurveGivesNoFlow)
+// A level the station's curve never reaches is no duty point of flow 0:
+// the calculation fails, saying so, and leaves no current results.
+TEST_F(PPZ_HalvCalcSample, DeliveryLevelOutsideTheCurveIsNoDutyPoint)
 {
     TPPZ_HalvZad task;
     Equip(task, 1);
-    task.GetZbiornikT()->RzLu = 1000;
-    EXPECT_TRUE(task.Calculate());
-    EXPECT_DOUBLE_EQ(task.Qr_pompow, 0);
+    ASSERT_TRUE(task.Calculate());
+    EXPECT_TRUE(task.HasCurrentResults());
+    for (const double level : {1000.0, -1000.0}) {
+        SCOPED_TRACE(level);
+        task.GetZbiornikT()->RzLu = level;
+        EXPECT_FALSE(task.Calculate());
+        ASSERT_EQ(task.CalcErrors.size(), 1);
+        EXPECT_TRUE(task.CalcErrors.constFirst().startsWith(QStringLiteral("Nie znaleziono punktu pracy pompowni")));
+        EXPECT_TRUE(task.ResultsStale);
+        EXPECT_FALSE(task.HasCurrentResults());
+    }
 }
 
 TEST_F(PPZ_HalvCalcSample, SearchRefusesTooLittleNPSHAndRewardsAMargin)

@@ -54,6 +54,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegion>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -68,6 +70,11 @@
 #include <memory>
 
 namespace {
+
+// Geometry of the default schematic with dry mountings: columns 60 px
+// apart from x 20, rows 30 px apart from y 20.
+QPoint PumpAt(int unit) { return {110, 20 + (unit - 1) * 30}; }
+QPoint R4At(int units) { return {230, qRound(30 * (units - 1) / 2.0) + 20}; }
 
 class HalvUniWindow : public SampleMainWindowTest {
 protected:
@@ -117,15 +124,37 @@ protected:
         QTest::mouseClick(form->Schemat->Schema, Qt::LeftButton, {}, QPoint(x, y));
     }
 
+    // The first sample HALV pump found and stored in each of units units,
+    // the delivery tank at its nominal head: the station meets its duty.
+    void StoreSamplePumps(int units)
+    {
+        ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+        for (int n = 2; n <= units; ++n)
+            form->Procedura->LiczbaPomp->setValue(n);
+        std::unique_ptr<TPompa> sample(SampleHalvPump(0));
+        ASSERT_NE(sample, nullptr);
+        const double qn = sample->GetQn(), hn = sample->GetH(qn);
+        form->UNIPageControl->setCurrentWidget(form->TabDobor);
+        THalvUniDoborPage* dobor = form->Dobor;
+        Type(form->Procedura->EditQwp, units * qn);
+        Type(form->Procedura->EditRzT, task->GetZbiornikS()->RzLu + hn);
+        dobor->SzukajBtn->click();
+        ASSERT_GT(task->GetPompaCount(), 0);
+        dobor->Found()->Grid->setCurrentIndex(dobor->Found()->Grid->model()->index(0, 1));
+        dobor->WybierzBtn->click();
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+        form->UNIPageControl->setCurrentWidget(form->TabSchemat);
+        for (int unit = 1; unit <= units; ++unit) {
+            Click(PumpAt(unit).x(), PumpAt(unit).y());
+            dobor->ZapiszBtn->click();
+        }
+        ASSERT_TRUE(form->Procedura->ObliczBtn->isEnabled());
+    }
+
     TPPZ_HalvForm* form = nullptr;
     TPPZ_HalvZad* task = nullptr;
     QStringList shown;
 };
-
-// Geometry of the default schematic with dry mountings: columns 60 px
-// apart from x 20, rows 30 px apart from y 20.
-QPoint PumpAt(int unit) { return {110, 20 + (unit - 1) * 30}; }
-QPoint R4At(int units) { return {230, qRound(30 * (units - 1) / 2.0) + 20}; }
 
 } // namespace
 
@@ -286,7 +315,12 @@ TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
     ASSERT_EQ(grid->columnCount(), 4);
     EXPECT_EQ(grid->item(1, 3)->text(), "Zamknięta");
     EXPECT_EQ(grid->item(1, 1)->text(), "Otwarta");
-    EXPECT_EQ(grid->item(7, 3)->text(), FormatFloat(QStringLiteral("0.00"), 1));
+    // The switched-off unit: no flow, none of its pump's own values; with
+    // one delivery pipe no flow of the second.
+    EXPECT_EQ(grid->item(2, 3)->text(), FormatFloat(QStringLiteral("0.00"), 0));
+    for (int row : {3, 4, 5, 7, 10})
+        EXPECT_EQ(grid->item(row, 3)->text(), "brak") << row;
+    EXPECT_EQ(form->Wyniki->QrB->text(), "brak");
     EXPECT_EQ(form->Wyniki->Qrp->text(), FormatFloat(QStringLiteral("0.00"), task->Qr_pompow));
 
     form->UNIPageControl->setCurrentWidget(form->TabKomunikaty);
@@ -347,6 +381,87 @@ TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
     EXPECT_NEAR(back->LossR4At(10), 0, 1e-12);
     EXPECT_FALSE(back->ResultsStale) << "calculated, saved and opened again it reads \"Wyniki prawidłowe\"";
     EXPECT_NEAR(back->Qr_pompow, task->Qr_pompow, 1e-9);
+}
+
+// Guards the mend: a delivery tank whose level the station's curve never
+// reaches (above it at every flow, or below it) gave "Wyniki prawidłowe"
+// with a station flow of 0 while the units showed flows of their own. The
+// calculation says it found no duty point and shows no results.
+TEST_F(HalvUniWindow, CalculationFindingNoStationPointSaysSoAndShowsNoResults)
+{
+    StoreSamplePumps(2);
+    const double rzS = task->GetZbiornikS()->RzLu;
+    for (const double lift : {1000.0, -1000.0}) {
+        SCOPED_TRACE(lift);
+        Type(form->Procedura->EditRzT, rzS + lift);
+        shown.clear();
+        form->Procedura->ObliczBtn->click();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.constFirst().startsWith(QStringLiteral("Nie znaleziono punktu pracy pompowni")));
+        EXPECT_NE(form->Procedura->StanObliczen->text(), "Wyniki prawidłowe");
+        form->UNIPageControl->setCurrentWidget(form->TabWyniki);
+        for (QLineEdit* result : {form->Wyniki->Qrp, form->Wyniki->QrA, form->Wyniki->Straty34, form->Wyniki->Energia})
+            EXPECT_EQ(result->text(), "brak") << result->objectName().toStdString();
+        for (int unit = 1; unit <= 2; ++unit)
+            for (int row = 2; row < form->Wyniki->Uklady->rowCount(); ++row)
+                EXPECT_EQ(form->Wyniki->Uklady->item(row, unit)->text(), "brak") << unit << ' ' << row;
+    }
+}
+
+// Guards the mend: the report printed a unit's new pump beside the flow,
+// head, power and efficiency worked out for its old one. Results of other
+// pumps print as "brak", under a line saying there are no current results.
+TEST_F(HalvUniWindow, ReportAfterAPumpIsChangedPrintsNoResultsOfTheOldPump)
+{
+    StoreSamplePumps(2);
+    form->Procedura->ObliczBtn->click();
+    ASSERT_TRUE(shown.isEmpty()) << shown.join(u'\n').toStdString();
+    ASSERT_GT(task->Qr_pompow, 0);
+    Click(PumpAt(1).x(), PumpAt(1).y());
+    form->Dobor->ZapiszBtn->click();
+    form->UNIPageControl->setCurrentWidget(form->TabRaport);
+    ASSERT_NE(form->Raport(), nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    form->Raport()->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext";
+    EXPECT_TRUE(text.contains(QStringLiteral("Brak aktualnych wyników"))) << text.toStdString();
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Rzeczywista wydajność układu")), "brak [m3/h]");
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Wydajność \\[m3/h\\] +brak +brak\\n"))))
+        << text.toStdString();
+    // Calculated again, the results are the new pump's.
+    form->Procedura->ObliczBtn->click();
+    form->UNIPageControl->setCurrentWidget(form->TabSchemat);
+    form->UNIPageControl->setCurrentWidget(form->TabRaport);
+    form->Raport()->ExportToPdf(pdf);
+    EXPECT_FALSE(PdfText(pdf).contains(QStringLiteral("Brak aktualnych wyników")));
+}
+
+// Guards the mend: flows in m3/s showed two decimals, 0.0275 as 0,03 and a
+// pump's 0.0069 as 0,01. Each unit shows the decimals that give it the
+// step of the others.
+TEST_F(HalvUniWindow, ResultFlowsShowTheDecimalsOfTheirUnit)
+{
+    StoreSamplePumps(2);
+    form->Procedura->ObliczBtn->click();
+    ASSERT_GT(task->Qr_pompow, 0);
+    form->UNIPageControl->setCurrentWidget(form->TabWyniki);
+    const struct {
+        quint8 unit;
+        const char* mask;
+        double perM3h;
+    } cases[] = {{0, "0.00", 1 / 3.6}, {1, "0.00", 1}, {2, "0.0", 1000 / 60.0}, {3, "0.0000", 1 / 60.0},
+                 {4, "0.00000", 1 / 3600.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.unit));
+        FlowUnit = c.unit;
+        form->RefreshView();
+        EXPECT_EQ(form->Wyniki->Qrp->text(), FormatFloat(QString::fromLatin1(c.mask), task->Qr_pompow * c.perM3h));
+        EXPECT_EQ(form->Wyniki->Uklady->item(2, 1)->text(),
+                  FormatFloat(QString::fromLatin1(c.mask), task->Unit(0)->Qr * c.perM3h));
+    }
+    FlowUnit = 1;
 }
 
 // "Zapisz jako" starts in the folder last saved to, kept under "ZapiszHalv"
@@ -671,6 +786,8 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
     const auto white = [](QRgb c) { return (c | 0xFF000000u) == 0xFFFFFFFFu; };
     QImage letters(labelled.size(), QImage::Format_RGB32);
     letters.fill(Qt::white);
+    // Where a label stands over lines, its ground: white but for its letters.
+    QRegion grounds;
     for (qsizetype i = 0; i < written.size(); ++i) {
         if (!labelled.rect().contains(written[i].ink))
             return written[i].text + QStringLiteral(" leaves the picture");
@@ -681,15 +798,17 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
         const QImage alone = TextAlone(labelled.size(), font, written[i]);
         for (int y = room.top(); y <= room.bottom(); ++y)
             for (int x = room.left(); x <= room.right(); ++x) {
-                if (white(bare.pixel(x, y)) && labelled.pixel(x, y) != alone.pixel(x, y))
+                if ((written[i].crossing || white(bare.pixel(x, y))) && labelled.pixel(x, y) != alone.pixel(x, y))
                     return written[i].text + QStringLiteral(" does not read clearly");
                 if (!white(alone.pixel(x, y)))
                     letters.setPixel(x, y, alone.pixel(x, y));
             }
+        if (written[i].crossing)
+            grounds += room;
     }
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x)
-            if (white(letters.pixel(x, y)) && labelled.pixel(x, y) != bare.pixel(x, y))
+            if (white(letters.pixel(x, y)) && !grounds.contains(QPoint(x, y)) && labelled.pixel(x, y) != bare.pixel(x, y))
                 return QStringLiteral("the drawing is changed beside the letters at %1, %2").arg(x).arg(y);
     return {};
 }
@@ -908,14 +1027,15 @@ QString LabelsFault(TPPZ_HalvZad& z, const QList<TSchemaLabel>& written, const Q
 
 } // namespace
 
-// Guards the mend: with 5 units W2_2's label stood some 36 px right of its
+// Guards the mends: with 5 units W2_2's label stood some 36 px right of its
 // node, 14 px from pipe R3_1, so that it read as that pipe's value; with 10
-// units W2 labels moved onto other units' pipes, and the lines under labels
-// written on white showed gaps. Every label now stands nearer its own
-// element than any other, clear of other elements' ink, and leaves every
-// line whole; where the units' delivery pipes meet and no place is clear, a
-// label stays by its element with the line running whole under it.
-TEST_F(HalvUniWindow, SchematicLabelReadsAsItsOwnElementsAndLeavesEveryLineWhole)
+// units W2 labels moved onto other units' pipes, and other units' lines ran
+// through labels ("R3_9" read "R?_9"). Every label now stands nearer its
+// own element than any other, clear of other elements' ink and leaving
+// every other line as it was; where the units' delivery pipes meet and no
+// place is clear, a label stays by its element on white ground, no line
+// running through it.
+TEST_F(HalvUniWindow, SchematicLabelReadsAsItsOwnElementsAndNoLineRunsThroughIt)
 {
     THalvSchemaView* view = form->Schemat->Schema;
     const QFont font = view->font();
@@ -953,6 +1073,41 @@ TEST_F(HalvUniWindow, SchematicLabelReadsAsItsOwnElementsAndLeavesEveryLineWhole
                 for (const TSchemaLabel& label : written)
                     EXPECT_FALSE(label.crossing) << label.text.toStdString() << " over a line, " << where.toStdString();
         }
+    }
+}
+
+// Guards the mend: with 10 units the labels in the fan of delivery pipes
+// took other places when another unit was selected (the placer saw the
+// selected element's wider lines and its marker as ink to keep clear of).
+// They stay where they are when only the selection changes.
+TEST_F(HalvUniWindow, SchematicLabelsStayPutWhenOnlyTheSelectionChanges)
+{
+    THalvSchemaView* view = form->Schemat->Schema;
+    const QFont font = view->font();
+    QImage labelled(view->minimumSize(), QImage::Format_RGB32);
+    FlowUnit = 1;
+    while (task->UnitCount() < 10)
+        task->AddUnit();
+    GiveWideLabels(*task);
+    for (const auto pipes : {TPPZ_HalvZad::tJednaR, TPPZ_HalvZad::tDwieR}) {
+        task->Montaz = TPPZ_HalvZad::mSuchPoz;
+        task->LiRurTlocz = pipes;
+        task->NodeLabelKind = task->PipeLabelKind = 1;
+        task->SelectedElement = -1;
+        task->MarkSelection();
+        const QList<TSchemaLabel> unselected = DrawnSchema(*task, font, labelled);
+        for (int unit = 1; unit <= 10; ++unit)
+            for (int element : {3, 4, 5}) {
+                task->SelectedUnitNo = unit;
+                task->SelectedElement = element;
+                task->MarkSelection();
+                const QList<TSchemaLabel> written = DrawnSchema(*task, font, labelled);
+                ASSERT_EQ(written.size(), unselected.size());
+                for (qsizetype i = 0; i < written.size(); ++i)
+                    EXPECT_EQ(written[i].at, unselected[i].at)
+                        << written[i].text.toStdString() << ", unit " << unit << " element " << element << ", "
+                        << int(pipes) + 1 << " pipes";
+            }
     }
 }
 

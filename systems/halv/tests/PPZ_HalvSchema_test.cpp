@@ -123,6 +123,26 @@ TEST(PPZ_HalvSchema, PipeLabelsFollowTheirKind)
     EXPECT_EQ(task.PipeLabel(task.GetRurT56()), QString()) << "no element, no length";
 }
 
+// Guards the mend: "Strata jednostkowa" gave every pipe's loss at the flow
+// of one pump, so the common line's showed a fraction of what it loses. It
+// gives the pipe's first element's loss per metre at the pipe's own flow.
+TEST(PPZ_HalvSchema, UnitLossLabelIsAtThePipesOwnFlow)
+{
+    TPPZ_HalvZad task;
+    task.PipeLabelKind = 6;
+    TPPZRura* rura = task.GetRurT34();
+    rura->GetKop()->ElList()->Add(ElementOfLoss(1.0, 10)); // 1 m long
+    const struct {
+        double qr;
+        const char* text; // mm/m
+    } cases[] = {{10, "1000.00"}, {20, "4000.00"}, {5, "250.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.qr);
+        rura->Qr = c.qr;
+        EXPECT_EQ(task.PipeLabel(rura), UserNumber(c.text));
+    }
+}
+
 TEST(PPZ_HalvSchema, DrawsOnAnImageAndIntoSvg)
 {
     TPPZ_HalvZad task;

@@ -66,7 +66,9 @@ TEST_F(RaportUNITest, ThreeUnitsPrintThreeMemosAndTheirValues)
     EXPECT_EQ(text.count(pump->GetNazwa()), 2) << "unit 3 prints its headings only";
 }
 
-TEST_F(RaportUNITest, SwitchedOffUnitPrintsZerosAndEfficiencyOne)
+// A switched-off unit carries no flow; its pump's own values at no flow
+// are none (they printed as 0 and an efficiency of 1).
+TEST_F(RaportUNITest, SwitchedOffUnitPrintsNoFlowAndNoValuesOfItsPump)
 {
     TPPZ_HalvZad task;
     task.AddUnit();
@@ -88,10 +90,11 @@ TEST_F(RaportUNITest, SwitchedOffUnitPrintsZerosAndEfficiencyOne)
     EXPECT_EQ(lines[3], "Zamknięta");
     const QString zero = FormatFloat("0.00", 0);
     EXPECT_EQ(lines[4], zero);  // flow
-    EXPECT_EQ(lines[5], zero);  // head
-    EXPECT_EQ(lines[6], zero);  // power
-    EXPECT_EQ(lines[7], zero);  // NPSHr
-    EXPECT_EQ(lines[9], FormatFloat("0.00", 1));
+    EXPECT_EQ(lines[5], "brak");  // head
+    EXPECT_EQ(lines[6], "brak");  // power
+    EXPECT_EQ(lines[7], "brak");  // NPSHr
+    EXPECT_EQ(lines[9], "brak");  // efficiency
+    EXPECT_EQ(lines[10], zero);   // suction losses
     report.OnNeedData(more);
     EXPECT_FALSE(more) << "one record per generation";
 }
@@ -135,7 +138,8 @@ TEST_F(RaportUNITest, TenUnitsWithLongPumpNamesKeepEachValueBesideItsCaption)
                                "Zamknięta +Otwarta +Zamknięta +Otwarta +Zamknięta"})
         EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Stan pracy pompy +%1\\n").arg(QString::fromUtf8(states)))))
             << states << "\n" << text.toStdString();
-    const QRegularExpression flows(QStringLiteral("Wydajność \\[m3/h\\]( +-?\\d+[.,]\\d\\d){5}\\n"));
+    // Never calculated, every flow reads "brak".
+    const QRegularExpression flows(QStringLiteral("Wydajność \\[m3/h\\]( +(-?\\d+[.,]\\d\\d|brak)){5}\\n"));
     EXPECT_EQ(text.count(flows), 2);
 }
 

@@ -258,12 +258,12 @@ void THalvUniDoborPage::Refresh()
     TPPZ_HalvZad* z = form_->Zad();
     LabQwpJed->setText(GetFlowUnitLabel());
     LabQwJed->setText(GetFlowUnitLabel());
-    Qwp->setText(Num(M3hToFlowUnit(z->Qw_pompow)));
+    Qwp->setText(FlowResultText(z->Qw_pompow));
     La->setText(QString::number(z->ActivePumpCount()));
     Lp->setText(QString::number(z->UnitCount()));
     Hg->setText(Num(z->GetHg()));
     Hst->setText(Num(z->StationLossesRequired()));
-    Qw->setText(Num(M3hToFlowUnit(z->GetQw())));
+    Qw->setText(FlowResultText(z->GetQw()));
     Hsu->setText(Num(z->UnitLossesRequired()));
     Galaz->setText(QString::number(z->SelectedUnitNo));
     Hw->setText(Num(z->GetHw()));

@@ -9,6 +9,9 @@
 #include "hydraulics/ElemUnit.h"
 #include "SysUtils.h"
 
+#include <functional>
+#include <optional>
+
 #include <QButtonGroup>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -389,8 +392,8 @@ void THalvUniOpisPanel::FillRurociag()
     }
     EditOpiOpiRur->setText(r->GetNazwa());
     RurFlowUnit->setText(GetFlowUnitLabel());
-    RurQw->setText(Num(M3hToFlowUnit(qw)));
-    RurQr->setText(Num(M3hToFlowUnit(qr)));
+    RurQw->setText(FlowResultText(qw));
+    RurQr->setText(FlowResultText(qr));
     RurStratyW->setText(Num(lossW));
     RurStratyR->setText(Num(lossR));
     TElemList* list = r->GetKop()->ElList();
@@ -426,10 +429,15 @@ void THalvUniOpisPanel::FillPompa()
     for (QLabel* label : {PompQnUnit, PompQrUnit})
         label->setText(GetFlowUnitLabel());
     const auto value = [p](double v) { return p ? Num(v) : QStringLiteral("Brak"); };
-    PompQn->setText(value(p ? M3hToFlowUnit(p->GetQn()) : 0));
+    PompQn->setText(p ? FlowResultText(p->GetQn()) : QStringLiteral("Brak"));
     PompHn->setText(value(p ? p->GetHn() : 0));
     PompPn->setText(value(p ? p->GetPn() : 0));
-    PompQr->setText(value(M3hToFlowUnit(unit->Qr)));
-    PompHr->setText(value(holder->Hr));
-    PompPr->setText(value(holder->Pr));
+    // The duty point where the unit has one, as "Wyniki" shows it.
+    const TBasePumpUnit::TResults results = unit->Results();
+    const auto result = [p](const std::optional<double>& v, const std::function<QString(double)>& text) {
+        return !p ? QStringLiteral("Brak") : v ? text(*v) : QStringLiteral("brak");
+    };
+    PompQr->setText(result(results[0], FlowResultText));
+    PompHr->setText(result(results[1], [](double v) { return Num(v); }));
+    PompPr->setText(result(results[2], [](double v) { return Num(v); }));
 }

@@ -205,7 +205,7 @@ void THalvUniSchemaPage::Refresh()
     const auto show = [](QLineEdit* e, double v, const char* mask = "0.00") {
         e->setText(FormatFloat(QString::fromLatin1(mask), v));
     };
-    show(EditQw, unit->GetPompU()->Open ? M3hToFlowUnit(z->GetQw()) : 0);
+    EditQw->setText(FlowResultText(unit->GetPompU()->Open ? z->GetQw() : 0));
     show(EditHg, z->GetHg());
     show(EditZd, z->Zd);
     show(EditZsPompy, unit->HeightAboveBottom());

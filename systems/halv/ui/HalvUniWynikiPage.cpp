@@ -14,6 +14,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 const char* const kRows[] = {"Nazwa pompy",         "Stan pracy pompy", "Wydajność pompy",     "Wysokość podnoszenia",
@@ -26,6 +29,12 @@ const char* const kUnits[] = {"", "", "flow", "[m]", "[kW]", "[m]", "[m]", "[-]"
 QString Num(double v, const char* mask = "0.00")
 {
     return FormatFloat(QString::fromLatin1(mask), v);
+}
+
+// A result, "brak" where there is none.
+QString Result(std::optional<double> v, const std::function<QString(double)>& text = [](double x) { return Num(x); })
+{
+    return v ? text(*v) : QStringLiteral("brak");
 }
 
 } // namespace
@@ -79,18 +88,21 @@ void THalvUniWynikiPage::Refresh()
     const QString unit = GetFlowUnitLabel();
     for (QLabel* label : flowLabels_)
         label->setText(unit);
-    Qrp->setText(Num(M3hToFlowUnit(z->Qr_pompow)));
-    QrA->setText(Num(M3hToFlowUnit(z->GetRurT45A()->Qr)));
-    QrB->setText(Num(M3hToFlowUnit(z->GetRurT45B()->Qr)));
-    Straty34->setText(Num(z->LossR4()));
-    Straty45->setText(Num(z->LossR5()));
-    Straty56->setText(Num(z->LossR6()));
+    const bool results = z->HasCurrentResults();
+    const auto result = [results](double v) { return results ? std::optional<double>(v) : std::nullopt; };
+    Qrp->setText(Result(result(z->Qr_pompow), FlowResultText));
+    QrA->setText(Result(result(z->GetRurT45A()->Qr), FlowResultText));
+    const bool pipeB = z->LiRurTlocz == TPPZ_HalvZad::tDwieR;
+    QrB->setText(Result(pipeB ? result(z->GetRurT45B()->Qr) : std::nullopt, FlowResultText));
+    Straty34->setText(Result(result(z->LossR4())));
+    Straty45->setText(Result(result(z->LossR5())));
+    Straty56->setText(Result(result(z->LossR6())));
     Zd->setText(Num(z->GetZbiornikS()->RzLu));
     Zg->setText(Num(z->GetZbiornikT()->RzLu));
     Temp->setText(Num(z->GetTemp(), "0.0"));
     Pv->setText(Num(z->VapourHead()));
     Pb->setText(Num(z->BarometricHead()));
-    Energia->setText(Num(z->EnergySum, "0.0"));
+    Energia->setText(Result(result(z->EnergySum), [](double v) { return Num(v, "0.0"); }));
 
     Uklady->clearContents();
     Uklady->setColumnCount(z->UnitCount() + 1);
@@ -106,19 +118,14 @@ void THalvUniWynikiPage::Refresh()
         TBasePumpUnit* u = z->Unit(k);
         TPPZPompa* h = u->GetPompU();
         TPompa* p = h->GetPompa();
-        const QString values[] = {p ? p->GetNazwa() : QStringLiteral("Brak pompy"),
-                                  h->Open ? QStringLiteral("Otwarta") : QStringLiteral("Zamknięta"),
-                                  Num(M3hToFlowUnit(u->Qr)),
-                                  Num(h->Hr),
-                                  Num(h->Pr),
-                                  Num(h->NPSHr),
-                                  Num(u->NPSHav),
-                                  Num(h->ETAr),
-                                  Num(u->SuctionLoss()),
-                                  Num(u->DeliveryLoss()),
-                                  Num(h->Ejed)};
+        const TBasePumpUnit::TResults values = u->Results();
+        QStringList texts{p ? p->GetNazwa() : QStringLiteral("Brak pompy"),
+                          h->Open ? QStringLiteral("Otwarta") : QStringLiteral("Zamknięta"),
+                          Result(values[0], FlowResultText)};
+        for (size_t i = 1; i < values.size(); ++i)
+            texts << Result(values[i]);
         for (int r = 0; r < int(std::size(kRows)); ++r)
-            Uklady->setItem(r, k + 1, new QTableWidgetItem(values[r]));
+            Uklady->setItem(r, k + 1, new QTableWidgetItem(texts.value(r)));
     }
     Uklady->resizeColumnsToContents();
 }

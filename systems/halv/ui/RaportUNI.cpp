@@ -8,6 +8,8 @@
 #include "QRTable.h"
 #include "SysUtils.h"
 
+#include <optional>
+
 using namespace StationReport;
 
 namespace {
@@ -23,6 +25,11 @@ const TColumnLayout kColumn{.captionLeft = 10, .valueLeft = 330, .valueWidth = 9
 QString Num(double v, const char* mask = "0.00")
 {
     return FormatFloat(QString::fromLatin1(mask), v);
+}
+
+QString Result(std::optional<double> v)
+{
+    return v ? Num(*v) : QStringLiteral("brak");
 }
 
 QStringList Legend()
@@ -53,9 +60,11 @@ QStringList UnitLines(TBasePumpUnit* u, int k)
     TPompa* p = h->GetPompa();
     if (!p)
         return lines;
-    lines << p->GetNazwa() << (h->Open ? QStringLiteral("Otwarta") : QStringLiteral("Zamknięta")) << Num(u->Qr)
-          << Num(h->Hr) << Num(h->Pr) << Num(h->NPSHr) << Num(u->NPSHav) << Num(h->ETAr) << Num(u->SuctionLoss())
-          << Num(u->DeliveryLoss());
+    lines << p->GetNazwa() << (h->Open ? QStringLiteral("Otwarta") : QStringLiteral("Zamknięta"));
+    // The legend lists every result but the specific energy.
+    const TBasePumpUnit::TResults results = u->Results();
+    for (size_t i = 0; i + 1 < results.size(); ++i)
+        lines << Result(results[i]);
     return lines;
 }
 
@@ -108,6 +117,14 @@ void TRaportUNI::BuildData()
     const auto of = [this](std::function<double(TPPZ_HalvZad&)> value, const char* mask = "0.00") {
         return [this, value = std::move(value), mask] { return zad_ ? Num(value(*zad_), mask) : QString(); };
     };
+    // A result of the last calculation: "brak" unless it is current.
+    const auto result = [this](std::function<double(TPPZ_HalvZad&)> value) {
+        return [this, value = std::move(value)] {
+            if (!zad_)
+                return QString();
+            return Result(zad_->HasCurrentResults() ? std::optional<double>(value(*zad_)) : std::nullopt);
+        };
+    };
     using Z = TPPZ_HalvZad;
     Wymagane = new TQRBand(this, rbDetail, 30 + 10 * kColumn.rowStep);
     FrameBand(Wymagane, kWidth, {.left = true, .right = true, .bottom = true});
@@ -131,11 +148,17 @@ void TRaportUNI::BuildData()
     Text(Rzeczywiste, 10, 4, QStringLiteral("Rzeczywiste parametry pracy pompwni"), 10, true, Qt::blue);
     BuildDataColumn(Rzeczywiste, kColumn, 26,
                     {
-                        {"Rzeczywista wydajność układu", of([](Z& z) { return z.Qr_pompow; }), "[m3/h]"},
-                        {"Starty na odcinku 3-4", of([](Z& z) { return z.LossR4(); }), "[m]"},
-                        {"Starty na odcinku 4-5", of([](Z& z) { return z.LossR5(); }), "[m]"},
-                        {"Starty na odcinku 5-6", of([](Z& z) { return z.LossR6(); }), "[m]"},
+                        {"Rzeczywista wydajność układu", result([](Z& z) { return z.Qr_pompow; }), "[m3/h]"},
+                        {"Starty na odcinku 3-4", result([](Z& z) { return z.LossR4(); }), "[m]"},
+                        {"Starty na odcinku 4-5", result([](Z& z) { return z.LossR5(); }), "[m]"},
+                        {"Starty na odcinku 5-6", result([](Z& z) { return z.LossR6(); }), "[m]"},
                     });
+    // Results worked out for other pumps than the units hold now, or none.
+    Value(Rzeczywiste, 330, 4, kWidth - 340, [this] {
+        return zad_ && !zad_->HasCurrentResults()
+                   ? QStringLiteral("Brak aktualnych wyników: oblicz zadanie")
+                   : QString();
+    }, Qt::AlignLeft);
 }
 
 void TRaportUNI::BuildPumpBand(TQRBand* band, int first)
