@@ -125,6 +125,7 @@ TEST_F(FlowUnitWindows, AUnitChosenInTheDutyPointIsTheStationsDane)
     ASSERT_EQ(FlowUnit, 2);
 
     EXPECT_EQ(kvz->LabQsJedn->text(), QStringLiteral("Qs [l/min]"));
+    EXPECT_EQ(CheckedCaption(kvz->RadioJedQ), QStringLiteral("[l/min]"));
     EXPECT_EQ(kvz->EditQs->text(), FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(kvz->GetTask()->Qs)));
     ShowPageOf(kvz->EditQs);
     TypeAsUser(kvz->EditQs, QStringLiteral("100"));

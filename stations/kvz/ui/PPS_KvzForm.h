@@ -190,6 +190,8 @@ private:
     void ShowPipes();
     void MarkFields();
     void FillUnitLabels();
+    // The unit radios of "Opcje zadania" show the program's flow unit.
+    void ShowFlowUnitChoice();
     void DrawAngleGlyph();
     // The element of the table's record (risers "20", pipes "21"); nullptr
     // without one.

@@ -757,6 +757,7 @@ void TPPS_KvzForm::FillUnitLabels()
     LabQwJed->setText(QStringLiteral("Qw ") + unit);
     LabQwJedn->setText(unit);
     Symulacja->ShowFlowUnit(unit);
+    ShowFlowUnitChoice();
 }
 
 void TPPS_KvzForm::DrawAngleGlyph()

@@ -133,8 +133,7 @@ void TPPS_KvzForm::FillOpcje()
     CheckSterAutomat->setEnabled(!t->AutomatycznyDoborZbiornika);
     CheckSterAutomat->setChecked(t->SterAutomat);
     Wagi->Fill();
-    if (QAbstractButton* b = RadioJedQ->button(FlowUnit <= 4 ? FlowUnit : 1))
-        b->setChecked(true);
+    ShowFlowUnitChoice();
     Probe->ShowReason(t->RejectReason);
     EndUpdate();
 }
@@ -171,6 +170,12 @@ void TPPS_KvzForm::DomyslneClick()
     H_Zamarzania->setText(FormatFloat(QStringLiteral("0.00"), 1.2));
     ro->setText(FormatFloat(QStringLiteral("###0"), 1020));
     EKosztJednostkowy->setText(FormatFloat(QStringLiteral("0.00"), 0.3));
+}
+
+void TPPS_KvzForm::ShowFlowUnitChoice()
+{
+    if (QAbstractButton* b = RadioJedQ->button(FlowUnit <= 4 ? FlowUnit : 1))
+        b->setChecked(true);
 }
 
 void TPPS_KvzForm::SetFlowUnit(int unit)
