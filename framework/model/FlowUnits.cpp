@@ -58,6 +58,13 @@ int FlowDecimals()
     }
 }
 
+// A flow with that many decimals, all shown.
+QString FlowFixedText(double qM3h, int decimals)
+{
+    return FormatFloat(decimals > 0 ? QStringLiteral("0.") + QString(decimals, u'0') : QStringLiteral("0"),
+                       M3hToFlowUnit(qM3h));
+}
+
 } // namespace
 
 QString FlowToStr(double qM3h)
@@ -65,10 +72,9 @@ QString FlowToStr(double qM3h)
     return FormatFloat(QStringLiteral("0.") + QString(FlowDecimals(), u'#'), M3hToFlowUnit(qM3h));
 }
 
-QString FlowResultText(double qM3h)
-{
-    return FormatFloat(QStringLiteral("0.") + QString(FlowDecimals(), u'0'), M3hToFlowUnit(qM3h));
-}
+QString FlowResultText(double qM3h) { return FlowFixedText(qM3h, FlowDecimals()); }
+
+QString FlowLabelText(double qM3h) { return FlowFixedText(qM3h, FlowDecimals() - 1); }
 
 QString GetFlowUnitLabel()
 {

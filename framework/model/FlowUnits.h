@@ -23,6 +23,8 @@ double FlowUnitToM3h(double q);
 QString FlowToStr(double qM3h);
 // The same with every one of those decimals shown: a flow among results.
 QString FlowResultText(double qM3h);
+// With a decimal fewer: a flow a drawing writes small.
+QString FlowLabelText(double qM3h);
 // The label of the current unit, brackets included.
 QString GetFlowUnitLabel();
 // The number field of a flow edit named name ("Qs"): its caption in the

@@ -44,7 +44,8 @@ QString TPPZ_HalvZad::PipeLabel(TPPZRura* rura)
     case 1:
         return rura->GetNazwa();
     case 4:
-        return rura->Qr > 0 ? FormatFloat(QStringLiteral("0.0"), M3hToFlowUnit(rura->Qr)) : QString();
+        // A decimal fewer than the results show, in every flow unit.
+        return rura->Qr > 0 ? FlowLabelText(rura->Qr) : QString();
     default:
         break;
     }

@@ -121,6 +121,18 @@ TEST(PPZ_HalvSchema, PipeLabelsFollowTheirKind)
     }
     task.PipeLabelKind = 3;
     EXPECT_EQ(task.PipeLabel(task.GetRurT56()), QString()) << "no element, no length";
+    // A flow in every unit tells its values apart: 99 m3/h is 0.0275 m3/s.
+    task.PipeLabelKind = 4;
+    rura->Qr = 99;
+    const struct {
+        quint8 unit;
+        const char* text;
+    } flows[] = {{0, "27.5"}, {1, "99.0"}, {2, "1650"}, {3, "1.650"}, {4, "0.0275"}};
+    for (const auto& f : flows) {
+        FlowUnit = f.unit;
+        EXPECT_EQ(task.PipeLabel(rura), UserNumber(f.text)) << int(f.unit);
+    }
+    FlowUnit = 1;
 }
 
 // Guards the mend: "Strata jednostkowa" gave every pipe's loss at the flow
