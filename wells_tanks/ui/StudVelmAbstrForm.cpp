@@ -304,7 +304,7 @@ void TStudVelmAbstrForm::RefreshDane()
     ShowFixed2(EditGwod, task->Rz_ter - task->Rz_wod_podziem);
     ShowFixed2(EditDep, task->GetSQw());
     ShowFixed2(EditHwod, task->Rz_wod_podziem - task->Rz_dna);
-    ShowVelm(EditHg, task->GetHgeo(), HgFormat);
+    ShowFixed2(EditHg, task->GetHgeo());
     EditNOpLuz->SetValue(task->ProcLuzuStudni);
     RefreshDepresja();
     RefreshWellResults();

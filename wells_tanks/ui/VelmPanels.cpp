@@ -125,7 +125,7 @@ double VelmNumberOf(const TEditN* edit)
 
 void ShowFixed2(QLineEdit* edit, double v) { ShowVelm(edit, v, kVelmDecimals2); }
 
-QString WspPrzepText(double kMd) { return FormatFloat(QStringLiteral("0.00#"), kMd); }
+QString WspPrzepText(double kMd) { return VelmText(kMd, kVelmDigits8); }
 
 QLabel* VelmYellowLabel(const QString& text, QWidget* parent)
 {
