@@ -64,6 +64,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <algorithm>
 #include <QMdiSubWindow>
 #include <QFileDialog>
@@ -488,6 +489,33 @@ TEST_F(DorvWindow, ReportsPrintTheInflowAnglesTheWindowShows)
         EXPECT_EQ(PdfTextAfter(brief, caption).section(u' ', 0, 0), shown[pipe]) << pipe + 1;
     }
     EXPECT_EQ(table, QStringList{shown[1]}) << "the inflow table";
+}
+
+// Guards the mend: "Dopływ 2" and the diameter lists of the inflows panel
+// recalculated the levels and the tank only, so an automatic design kept
+// its search and chosen pump. They recalculate as every data edit does.
+TEST_F(DorvWindow, InflowsPanelEditsRedesignAnAutomaticStation)
+{
+    const std::function<void(TDorvInflowsPanel*)> edits[] = {
+        [](TDorvInflowsPanel* p) { p->CheckDopl[1]->click(); },
+        [](TDorvInflowsPanel* p) { Q_EMIT p->cbDrd[0]->activated(3); },
+        [](TDorvInflowsPanel* p) { Q_EMIT p->cbDrd[1]->activated(3); },
+        [](TDorvInflowsPanel* p) { Q_EMIT p->cbDrd[2]->activated(3); },
+    };
+    int edit = 0;
+    for (const auto& change : edits) {
+        SCOPED_TRACE(edit++);
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+        ASSERT_TRUE(task->AutomatycznyDoborZbiornika);
+        form->ShowTab(TDaneDorvent::TabDane);
+        form->FormModified = false;
+        change(form->DataTab->Doplywy);
+        EXPECT_EQ(task->GetSelectedPompa(), nullptr);
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        EXPECT_TRUE(form->FormModified);
+        task->Drd1Item = task->Drd2Item = task->Drd3Item = 0;
+        task->CzyDopl2 = false;
+    }
 }
 
 TEST_F(DorvWindow, RisersShowVelocityAndLossAtQwAndManualDesignChoosesAFastEnoughOne)
