@@ -628,6 +628,22 @@ TEST_F(RuraTest, ReportListsTheElementsInThePdf)
 // Guards the mend: the column titles ("Lp.", "Nazwa elementu" ...) printed
 // above the liquid block, apart from the rows they head. The page reads
 // down: the title, the liquid block, the column titles, the rows.
+// Guards the mend: a total the window calls incomplete printed as a plain
+// "Opór: 0,00 [m]". The report says what the window says.
+TEST_F(RuraTest, ReportSaysTheTotalIsIncompleteAsTheWindowDoes)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    const QString text = ReportText({LocalResistance(0.5, 2, 0.1), LocalResistance(0.5, 2, 0)});
+    ASSERT_FALSE(rura->NiepelnyLab->isHidden());
+    EXPECT_EQ(rura->NiepelnyLab->text(), QStringLiteral("Suma niepełna: brak oporu elementów 2"));
+    EXPECT_TRUE(text.contains(rura->NiepelnyLab->text())) << text.toStdString();
+    kop->ElList()->Delete(1); // the element without a diameter
+    const QString whole = ReportText({});
+    EXPECT_TRUE(rura->NiepelnyLab->isHidden());
+    EXPECT_FALSE(whole.contains(QStringLiteral("Suma niepełna"))) << whole.toStdString();
+}
+
 TEST_F(RuraTest, ReportPrintsTheLiquidBlockThenTheColumnTitlesOverTheRows)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())

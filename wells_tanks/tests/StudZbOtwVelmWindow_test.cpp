@@ -8,6 +8,7 @@
 #include "VelmChannels.h"
 #include "VelmSlider.h"
 #include "VelmWindowTest.h"
+#include "SysUtils.h"
 #include "UserNumber.h"
 
 #include <QCheckBox>
@@ -93,6 +94,38 @@ TEST_F(StudZbOtwVelmWindow, SwitchLevelsOutOfOrderOrOutOfTheTankAreRefusedNaming
     Type(form->EditNSterZ2min, 1.5);
     EXPECT_TRUE(none.Messages.isEmpty());
     EXPECT_EQ(task->PoziomMin, 1.5);
+}
+
+// Guards the mend: "Hg [m]" of this window kept two significant digits
+// ("1,3E2" for 130,82) beside the heads panel's 130,82. It shows two
+// decimals as its neighbours do.
+TEST_F(StudZbOtwVelmWindow, GeometricHeadShowsTwoDecimalsAsTheHeadsPanel)
+{
+    Type(form->Rz_ter_Edit, 1400);
+    Type(form->Rz_wod_Edit, 1380);
+    Type(form->Rz_dna_Edit, 1300);
+    Type(form->EditRzPompy, 1350);
+    Type(form->Qw_Edit, 12.5);
+    Type(form->Q_ujecia_Edit, 14);
+    Type(form->EditNDanHwyl, 100);
+    const double hg = task->GetHgeo();
+    ASSERT_GT(hg, 100);
+    EXPECT_EQ(form->EditHg->text(), FixedFloat(hg, 2));
+    EXPECT_EQ(form->EditHg->text(), form->EditNHg->text());
+}
+
+// Guards the mend: a small permeability typed for a soil of its own showed
+// and printed as 0,00. The results tab shows it in the general form to
+// eight significant digits.
+TEST_F(StudZbOtwVelmWindow, SmallPermeabilityShowsItsDigitsInTheResults)
+{
+    EnterWellData();
+    Q_EMIT form->ComboRodzDepresji->activated(1);
+    form->Wsp_przep_ComboChange(0); // "INNE GRUNTY"
+    Type(form->Wsp_przep_Edit, 0.00012);
+    ASSERT_NEAR(task->GetWsp_przep_md(), 0.00012, 1e-12);
+    form->RefreshView();
+    EXPECT_EQ(form->EditWynK->text(), UserNumber("0.00012"));
 }
 
 TEST_F(StudZbOtwVelmWindow, ClearingZb2DisablesTheTanksFieldsAndKeepsTheValues)

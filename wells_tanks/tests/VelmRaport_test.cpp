@@ -182,14 +182,14 @@ TEST_F(VelmRaportTest, SoilPrintsOnlyWithThePermeabilityFromTheGround)
     }
 }
 
-// The permeability prints as the results tab shows it: two decimals, more
-// for a soil the list gives so, never eight digits.
+// The permeability prints as the results tab shows it: the general form to
+// eight significant digits, a small one not as zero.
 TEST_F(VelmRaportTest, PermeabilityPrintsAtTheResultsPrecision)
 {
     const struct {
         double kMd;
         const char* shown;
-    } cases[] = {{0.89651446, "0.897"}, {162, "162.00"}, {0.005, "0.005"}, {17.1, "17.10"}};
+    } cases[] = {{0.89651446, "0.89651446"}, {162, "162"}, {0.005, "0.005"}, {17.1, "17.1"}, {0.00012, "0.00012"}};
     for (const auto& c : cases) {
         TStud_ZbCisnVelmZad task;
         SetWell(task);

@@ -305,7 +305,7 @@ void TStudVelmAbstrForm::RefreshDane()
     ShowFixed2(EditGwod, task->Rz_ter - task->Rz_wod_podziem);
     ShowVelmResult(EditDep, sKnown, task->GetSQw(), kVelmDecimals2);
     ShowFixed2(EditHwod, task->Rz_wod_podziem - task->Rz_dna);
-    ShowVelmResult(EditHg, sKnown, task->GetHgeo(), HgFormat);
+    ShowVelmResult(EditHg, sKnown, task->GetHgeo(), kVelmDecimals2);
     EditNOpLuz->SetValue(task->ProcLuzuStudni);
     RefreshDepresja();
     RefreshWellResults();

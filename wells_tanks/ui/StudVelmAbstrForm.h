@@ -65,8 +65,6 @@ public:
     QLineEdit* EditDep;
     QLineEdit* EditHwod;
     QLineEdit* EditHg;
-    // "Hg [m]" to two significant digits unless the window shows it otherwise.
-    TVelmFormat HgFormat = {2, false};
     // Beside the base window's data: the concrete windows add theirs.
     QGridLayout* DaneExtra;
     // "Opcje"

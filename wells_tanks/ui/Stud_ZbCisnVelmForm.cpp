@@ -100,10 +100,9 @@ TStud_ZbCisnVelmForm::TStud_ZbCisnVelmForm(QWidget* parent) : TStudVelmAbstrForm
     CreateTankData();
     CreateSymulacja();
     LoadDaneImage(QStringLiteral("VelmStudZbCisn.bmp"));
-    // Ordinates and the geometric head here in metres to the centimetre.
+    // Ordinates here in metres to the centimetre.
     SetVelmFormat(Rz_wod_Edit, kVelmDecimals2);
     Rz_terFormat = kVelmDecimals2;
-    HgFormat = kVelmDecimals2;
     Rz_wod_Label->setText(QStringLiteral("Rz &wody [m]"));
     // Hints only this well's window gives.
     for (const auto& [field, hint] : {std::pair<QLineEdit*, const char*>{EditHstud, "Głębokość studni"},

@@ -127,7 +127,7 @@ void ShowFixed2(QLineEdit* edit, double v) { ShowVelm(edit, v, kVelmDecimals2); 
 
 QString WspPrzepText(const TStudVelmAbstrZad& well)
 {
-    return well.IsKKnown() ? FormatFloat(QStringLiteral("0.00#"), well.GetWsp_przep_md()) : QStringLiteral("brak");
+    return well.IsKKnown() ? VelmText(well.GetWsp_przep_md(), kVelmDigits8) : QStringLiteral("brak");
 }
 
 QLabel* VelmYellowLabel(const QString& text, QWidget* parent)

@@ -31,9 +31,9 @@ double VelmNumberOf(const TEditN* edit);
 void DeclareVelmFields(QWidget* form);
 // Shows v in a read-only result field with two decimals.
 void ShowFixed2(QLineEdit* edit, double v);
-// The well's permeability k [m/d] as results and reports show it: two
-// decimals, a third for the soils the list gives so (0.005 for clay, 0.575
-// for peat); "brak" where the permit's data give none.
+// The well's permeability k [m/d] as results and reports show it: the
+// general form to eight significant digits, so that a small one is not 0;
+// "brak" where the permit's data give none.
 QString WspPrzepText(const TStudVelmAbstrZad& well);
 
 // The yellow captions of the switch settings and level controls.

@@ -58,9 +58,12 @@ void TKopRaport::BuildPageHeader()
 void TKopRaport::BuildTitle()
 {
     TQRBand* band = TytulNaPustym;
-    band->SetHeight(130);
     band->SetEnabled(false);
-    band->BeforePrint = [this](bool&) { Current = -1; }; // a new generation
+    // A new generation; a line more for an incomplete total.
+    band->BeforePrint = [this, band](bool&) {
+        Current = -1;
+        band->SetHeight(Rura && !Rura->Failed().isEmpty() ? 150 : 130);
+    };
     struct Row {
         const char* caption;
         std::function<QString()> value;
@@ -89,6 +92,9 @@ void TKopRaport::BuildTitle()
         return flow() ? FormatOrBrak([&] { return Kop->ElList()->dP(flow()) / 1000; }, "0.00") : QString();
     });
     Text(band, 410, top - 20, QStringLiteral("[kPa]"));
+    // The total the window calls incomplete says so here too.
+    Value(band, 0, top, 690, [this] { return Rura ? Rura->IncompleteSumText() : QString(); }, Qt::AlignLeft)
+        ->SetTextColor(Qt::red);
 }
 
 void TKopRaport::BuildColumnHeader()

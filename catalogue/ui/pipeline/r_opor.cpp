@@ -382,16 +382,22 @@ void TRura::ObliczeniaBtnClick()
     Marker->SetY(sumDH_);
     SumDHEdit->setText(FormatFloat(QStringLiteral("0.000"), sumDH_));
     SumDHkPaEdit->setText(FormatOrBrak([this] { return flow_->GetRo() * sumDH_ * 9.81 / 1000; }, "0.00"));
-    QStringList rows;
-    for (int i : std::as_const(failed_))
-        rows << QString::number(i + 1);
-    NiepelnyLab->setText(failed_.isEmpty() ? QString()
-                                           : QStringLiteral("Suma niepełna: brak oporu elementów %1").arg(rows.join(u", ")));
+    NiepelnyLab->setText(IncompleteSumText());
     NiepelnyLab->setVisible(!failed_.isEmpty());
     const QColor sumColor = failed_.isEmpty() ? kShowColor : QColor(255, 160, 160);
     SetFieldColor(SumDHEdit, sumColor);
     SetFieldColor(SumDHkPaEdit, sumColor);
     PlaceSumEdits();
+}
+
+QString TRura::IncompleteSumText() const
+{
+    if (failed_.isEmpty())
+        return {};
+    QStringList rows;
+    for (int i : failed_)
+        rows << QString::number(i + 1);
+    return QStringLiteral("Suma niepełna: brak oporu elementów %1").arg(rows.join(u", "));
 }
 
 double TRura::LossAt(double X)

@@ -56,6 +56,9 @@ public:
     double SumDH() const { return sumDH_; }
     // Indices of the elements whose loss failed in the last total.
     const QList<int>& Failed() const { return failed_; }
+    // "Suma niepełna: ..." naming the elements whose loss failed; empty
+    // when the total is whole.
+    QString IncompleteSumText() const;
 
     void SetZadanie(TZadanie* task) override;
     // Refills the window and tells a host that the pipeline may have

@@ -269,3 +269,8 @@ double TPPS_SedvFamilyZad::GetHTlocznego() const
 {
     return HeightAboveBottom(Rz_tlocz);
 }
+
+bool SedvFamily::IsRingTank(const QString& typ)
+{
+    return typ.startsWith(QLatin1String("ZelBB")) || typ.startsWith(QLatin1String("ZelBS"));
+}

@@ -125,11 +125,17 @@ private:
 };
 
 namespace SedvFamily {
+// Whether the type is a concrete tank of rings ("ZelBB...", "ZelBS..."); the
+// others are shells.
+bool IsRingTank(const QString& typ);
+
+// A tank of rings stands as high as its rings; a shell keeps the height of
+// the levels.
 template <class Task, class Tank>
 void FitLevelsToTank(Task& task, Tank& tank)
 {
     tank.CalcSums();
-    if (std::abs(task.Hzb * 1000 - tank.Height) > 0.5) {
+    if (IsRingTank(task.TypZbStr) && std::abs(task.Hzb * 1000 - tank.Height) > 0.5) {
         task.Hzb = tank.Height / 1000;
         task.FitHdopToZbiornik();
     }

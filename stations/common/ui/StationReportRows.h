@@ -2,6 +2,7 @@
 // Rows the Halv and Dorv reports print alike. Their tasks name these values
 // the same, so one template reads either; values are read when the bands
 // print, from the report's own task pointer.
+#include "RuraDop.h"
 #include "StationReport.h"
 
 #include "QRBand.h"
@@ -11,6 +12,7 @@
 namespace StationReport {
 
 // The station column from the inflow to the first inflow pipe's angle.
+// Angles print as the window shows them.
 template <class T>
 std::vector<TDataRow> StationRows(const QPointer<T>* z, const TFlowText& flow)
 {
@@ -24,7 +26,7 @@ std::vector<TDataRow> StationRows(const QPointer<T>* z, const TFlowText& flow)
         {"Ciśnienie w odbiorniku (kolektorze)", of([](T& t) { return t.Pzt; }), "[ MPa ] "},
         {"Średnica rurociągu dopływowego 1", of([](T& t) { return t.GetDrd1() * 1000; }, "0"), "[ mm ] "},
         {"Rzędna dna rurociągu dopływowego 1", of([](T& t) { return t.Rz_dopl; }), "[ m ] "},
-        {"Kąt rurociągu dopływowego 1", of([](T& t) { return t.Kat1; }, "0"), "[ ° ]"},
+        {"Kąt rurociągu dopływowego 1", of([](T& t) { return InflowAngleShown(t.Kat1); }, "0"), "[ ° ]"},
     };
 }
 
@@ -48,7 +50,7 @@ int BuildInflowRows(TQRBand* band, const TColumnLayout& column, int top, int ind
         {QStringLiteral("Rzędna dna rurociągu dopływowego %1").arg(index),
          of([index](T& t) { return index == 2 ? t.Rz_dopl2 : t.Rz_dopl3; }), {}, QStringLiteral("[ m ]")},
         {QStringLiteral("Kąt rurociągu dopływowego %1").arg(index),
-         of([index](T& t) { return index == 2 ? t.Kat2 : t.Kat3; }, "0"), {}, QStringLiteral("[ ° ]")},
+         of([index](T& t) { return InflowAngleShown(index == 2 ? t.Kat2 : t.Kat3); }, "0"), {}, QStringLiteral("[ ° ]")},
     };
     for (const auto& row : rows) {
         const auto shown = [has, hideAbsent](const QString& text) { return has() || !hideAbsent ? text : QString(); };

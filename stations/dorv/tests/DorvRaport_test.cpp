@@ -105,7 +105,7 @@ TEST_F(DorvRaportTest, FullReportOfThreePumpsPrintsThreeTablesAndItsDiagramAndDr
     EXPECT_TRUE(first.contains(QStringLiteral("ZADANIE: Przepompownia ścieków Typ Dorvent'")));
     EXPECT_EQ(PdfTextAfter(first, QStringLiteral("PROJEKT:")), QStringLiteral("Bez nazwy"));
     EXPECT_EQ(First(first, QStringLiteral("Maksymalny dopływ ścieków")), F(10));
-    EXPECT_EQ(First(first, QStringLiteral("Kąt rurociągu dopływowego 1")), QStringLiteral("90"));
+    EXPECT_EQ(First(first, QStringLiteral("Kąt rurociągu dopływowego 1")), QStringLiteral("270")); // as shown
     EXPECT_EQ(First(first, QStringLiteral("Średnica rurociągu dopływowego 2")), QStringLiteral("Brak"));
     EXPECT_EQ(First(first, QStringLiteral("Konstrukcja")), QStringLiteral("Nieprzejazdowa"));
     EXPECT_EQ(First(first, QStringLiteral("Czas napełniania")), QStringLiteral("12,34"));
@@ -167,7 +167,7 @@ TEST_F(DorvRaportTest, ShortReportLeavesAbsentInflowsOutAndPrintsPresentOnes)
     EXPECT_FALSE(page.contains(QStringLiteral("dopływowego 2")));
     EXPECT_FALSE(page.contains(QStringLiteral("Brak")));
     EXPECT_EQ(First(page, QStringLiteral("Rzędna dna rurociągu dopływowego 3")), F(97.25));
-    EXPECT_EQ(First(page, QStringLiteral("Kąt rurociągu dopływowego 3")), QStringLiteral("45"));
+    EXPECT_EQ(First(page, QStringLiteral("Kąt rurociągu dopływowego 3")), QStringLiteral("315")); // as shown
     EXPECT_EQ(First(page, QStringLiteral("Konstrukcja")), QStringLiteral("Przejazdowa"));
     EXPECT_EQ(PdfTextAfter(page, QStringLiteral("1 pompa")), QStringLiteral("2 pompy"));
 }

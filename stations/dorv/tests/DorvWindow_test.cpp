@@ -64,6 +64,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <algorithm>
 #include <QMdiSubWindow>
 #include <QFileDialog>
@@ -447,6 +448,74 @@ TEST_F(DorvWindow, EmbeddedReportsSaveAsPdfWithTheStation)
     EXPECT_TRUE(pages[0].contains(task->GetSelectedPompa()->GetNazwa()));
     form->ReportTabs->Raport2()->ExportToPdf(pdf);
     EXPECT_EQ(PdfPages(pdf).size(), form->ReportTabs->Podglad2()->Printer()->PageCount());
+}
+
+// Guards the mend: the full report's first page printed the second inflow's
+// angle as the task keeps it (270 for the 90 the window shows) while its
+// inflow table printed 90. Every angle prints as the window shows it.
+TEST_F(DorvWindow, ReportsPrintTheInflowAnglesTheWindowShows)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form->ShowTab(TDaneDorvent::TabDane);
+    TDorvInflowsPanel* panel = form->DataTab->Doplywy;
+    panel->CheckDopl[1]->click();
+    ASSERT_TRUE(task->CzyDopl2);
+    for (int pipe : {0, 1}) {
+        panel->EditKat[size_t(pipe)]->setText(pipe == 0 ? QStringLiteral("100") : QStringLiteral("90"));
+        Q_EMIT panel->EditKat[size_t(pipe)]->editingFinished();
+    }
+    ASSERT_EQ(task->Kat2, 270);
+    const QString shown[] = {panel->EditKat[0]->text(), panel->EditKat[1]->text()};
+    ASSERT_EQ(shown[1], "90");
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabRaport);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rap.pdf"));
+    form->ReportTabs->Raport()->ExportToPdf(pdf);
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    QStringList table;
+    for (const QString& page : pages)
+        if (page.contains(QStringLiteral("Dopływ 2")))
+            table << PdfTextAfter(page, QStringLiteral("Dopływ 2")).section(u' ', 0, 0);
+    form->ShowTab(TDaneDorvent::TabRap2);
+    form->ReportTabs->Raport2()->ExportToPdf(pdf);
+    const QString brief = PdfPages(pdf).value(0);
+    for (int pipe : {0, 1}) {
+        const QString caption = QStringLiteral("Kąt rurociągu dopływowego %1").arg(pipe + 1);
+        EXPECT_EQ(PdfTextAfter(pages[0], caption).section(u' ', 0, 0), shown[pipe]) << pipe + 1;
+        EXPECT_EQ(PdfTextAfter(brief, caption).section(u' ', 0, 0), shown[pipe]) << pipe + 1;
+    }
+    EXPECT_EQ(table, QStringList{shown[1]}) << "the inflow table";
+}
+
+// Guards the mend: "Dopływ 2" and the diameter lists of the inflows panel
+// recalculated the levels and the tank only, so an automatic design kept
+// its search and chosen pump. They recalculate as every data edit does.
+TEST_F(DorvWindow, InflowsPanelEditsRedesignAnAutomaticStation)
+{
+    const std::function<void(TDorvInflowsPanel*)> edits[] = {
+        [](TDorvInflowsPanel* p) { p->CheckDopl[1]->click(); },
+        [](TDorvInflowsPanel* p) { Q_EMIT p->cbDrd[0]->activated(3); },
+        [](TDorvInflowsPanel* p) { Q_EMIT p->cbDrd[1]->activated(3); },
+        [](TDorvInflowsPanel* p) { Q_EMIT p->cbDrd[2]->activated(3); },
+    };
+    int edit = 0;
+    for (const auto& change : edits) {
+        SCOPED_TRACE(edit++);
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+        ASSERT_TRUE(task->AutomatycznyDoborZbiornika);
+        form->ShowTab(TDaneDorvent::TabDane);
+        form->FormModified = false;
+        change(form->DataTab->Doplywy);
+        EXPECT_EQ(task->GetSelectedPompa(), nullptr);
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        EXPECT_TRUE(form->FormModified);
+        task->Drd1Item = task->Drd2Item = task->Drd3Item = 0;
+        task->CzyDopl2 = false;
+    }
 }
 
 TEST_F(DorvWindow, RisersShowVelocityAndLossAtQwAndManualDesignChoosesAFastEnoughOne)

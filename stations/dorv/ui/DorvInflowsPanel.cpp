@@ -1,5 +1,6 @@
 #include "DorvInflowsPanel.h"
 
+#include "DorvDataTab.h"
 #include "DorvTables.h"
 #include "InflowPlan.h"
 #include "NumberEdit.h"
@@ -118,9 +119,7 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
 
 void TDorvInflowsPanel::Changed()
 {
-    TPPS_DorvZad* t = form_->Task();
-    t->RecalcLevels();
-    t->RebuildTank();
+    form_->DataTab->RecalcAfterEdit();
     form_->EditCommitted();
 }
 

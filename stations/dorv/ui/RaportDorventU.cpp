@@ -145,7 +145,7 @@ void TRaportDorvent::BuildInflowTable()
             };
         };
         const std::function<QString()> cells[] = {
-            cell([i](T& t) { return 360 - (i == 1 ? t.Kat1 : i == 2 ? t.Kat2 : t.Kat3); }, "0"),
+            cell([i](T& t) { return InflowAngleShown(i == 1 ? t.Kat1 : i == 2 ? t.Kat2 : t.Kat3); }, "0"),
             cell([i](T& t) { return (i == 1 ? t.GetDrd1() : i == 2 ? t.GetDrd2() : t.GetDrd3()) * 1000; }, "0"),
             cell([i](T& t) { return i == 1 ? t.Rz_dopl : i == 2 ? t.Rz_dopl2 : t.Rz_dopl3; }, "0.00"),
         };

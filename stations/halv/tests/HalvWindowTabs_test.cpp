@@ -356,6 +356,35 @@ TEST_F(HalvWindowTest, ReportPrintsThePumpingTimesAndStartsTheResultsTabShows)
     }
 }
 
+// Guards the mend: the report printed the angles of the inflow pipes as the
+// task keeps them (270 for the 90 the window shows). It prints the angles
+// the window shows.
+TEST_F(HalvWindowTest, ReportPrintsTheInflowAnglesTheWindowShows)
+{
+    for (int pipe : {1, 2})
+        form_->Dane->CheckDopl[pipe]->click();
+    ASSERT_TRUE(task_->CzyDopl2 && task_->CzyDopl3);
+    const double typed[] = {100, 90, 45};
+    for (int pipe = 0; pipe < 3; ++pipe)
+        Type(form_->Dane->EditKat[pipe], typed[pipe]);
+    ASSERT_EQ(task_->Kat2, 270);
+    QStringList shown;
+    for (QLineEdit* edit : form_->Dane->EditKat)
+        shown << edit->text();
+    ASSERT_EQ(shown, (QStringList{"100", "90", "45"}));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form_->PageControl1->setCurrentWidget(form_->TabRaport);
+    ASSERT_NE(form_->Raport->Raport(), nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("halv.pdf"));
+    form_->Raport->Raport()->ExportToPdf(pdf);
+    const QString first = PdfPages(pdf).value(0);
+    for (int pipe = 0; pipe < 3; ++pipe)
+        EXPECT_TRUE(PdfTextAfter(first, QStringLiteral("Kąt rurociągu dopływowego %1").arg(pipe + 1))
+                        .startsWith(shown[pipe] + QStringLiteral(" [ ° ]")))
+            << pipe + 1;
+}
+
 TEST_F(HalvWindowTest, RejectionProbeTakesADroppedPumpAndShowsWhyItWasRejected)
 {
     ChooseFirstPump();

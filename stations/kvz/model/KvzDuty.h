@@ -40,4 +40,5 @@ struct TKvzDuty {
 // siphon top; flow -1 when there is none.
 struct TSiphonDuty {
     double Flow = -1, Head = 0;
+    bool Found() const { return Flow >= 0; }
 };

@@ -535,6 +535,49 @@ TEST_F(KvzWindow, OptionsDefaultsAreStoredOnLeavingAndNonPositiveValuesRefused)
     ShowPage(QStringLiteral("Dane"));
 }
 
+// Guards the mend: the siphon's duty without a point (its flow kept as -1
+// m3/h) showed "-0,28" in l/s and a head of 0,00, while the report said
+// "brak". Both values show "brak" in every flow unit.
+TEST_F(KvzWindow, SiphonWithoutADutyPointShowsBrakInEveryFlowUnit)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    form->SetSiphon(true);
+    // A siphon top far under the outlet: the fall beyond it runs the flow
+    // past the end of the pump's curve, no duty point there.
+    Type(form->EditRzMax, task->Rz_kolt - 300);
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ASSERT_TRUE(task->CzyLewar);
+    // The rows under the siphon's heading: caption and first column.
+    const auto siphonRows = [this] {
+        QGridLayout* grid = form->WynikiGrid;
+        const auto text = [grid](int row, int col) {
+            QLayoutItem* item = grid->itemAtPosition(row, col);
+            const auto* label = item ? qobject_cast<QLabel*>(item->widget()) : nullptr;
+            return label ? label->text().trimmed() : QString();
+        };
+        QStringList rows;
+        bool under = false;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (under && !text(row, 0).isEmpty())
+                rows << text(row, 0) + QStringLiteral(": ") + text(row, 1);
+            under = under || text(row, 0) == QStringLiteral("Parametry pracy pompy przy przepływie grawitacyjnym za lewarem");
+        }
+        return rows;
+    };
+    for (int unit : {0, 1}) {
+        SCOPED_TRACE(unit);
+        ShowPage(QStringLiteral("Opcje zadania"));
+        form->RadioJedQ->button(unit)->click();
+        ASSERT_EQ(FlowUnit, unit);
+        ShowPage(QStringLiteral("Wyniki"));
+        ASSERT_FALSE(task->Siphon1.Found());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(siphonRows(), (QStringList{"Wydajność rzeczywista pompy: brak",
+                                              "Wysokość podnoszenia rzeczywista: brak"}));
+    }
+    ShowPage(QStringLiteral("Dane"));
+}
+
 TEST_F(KvzWindow, FlowUnitChangeShowsFlowsInLitresPerSecond)
 {
     ASSERT_NO_FATAL_FAILURE(Open(kSewage));

@@ -145,9 +145,11 @@ void TPPS_KvzForm::FillWyniki()
         return;
     const TSiphonDuty* siphon[] = {&t->Siphon1, &t->Siphon2, &t->Siphon3};
     std::vector<double> q(3, none), h(3, none);
+    // Without a duty point both values are "brak", whatever the flow unit.
     for (int n = 0; n < std::min(t->Li_Pomp, 3); ++n) {
-        q[size_t(n)] = Flow(siphon[n]->Flow);
-        h[size_t(n)] = siphon[n]->Head;
+        const bool found = siphon[n]->Found();
+        q[size_t(n)] = found ? Flow(siphon[n]->Flow) : StationReport::kNotApplicable;
+        h[size_t(n)] = found ? siphon[n]->Head : StationReport::kNotApplicable;
     }
     table.Heading("Parametry pracy pompy przy przepływie grawitacyjnym za lewarem");
     table.Row("Wydajność rzeczywista pompy", q, unit.constData());

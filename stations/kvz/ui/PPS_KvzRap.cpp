@@ -154,7 +154,7 @@ std::vector<TResultRow> SiphonRows(const TTask* z, const TFlowText& flow)
 {
     const auto siphon = [z](std::function<double(const TSiphonDuty&)> field) {
         return [z, field](int n) {
-            if (!*z || Siphon(**z, n).Flow < 0)
+            if (!*z || !Siphon(**z, n).Found())
                 return kNotApplicable;
             return field(Siphon(**z, n));
         };

@@ -50,7 +50,7 @@ void TPPS_PelvZad::RebuildZbiornik()
 
 void TPPS_PelvZad::FitHdopToZbiornik()
 {
-    if (TypZbStr.startsWith(QLatin1String("ZelBB")) || TypZbStr.startsWith(QLatin1String("ZelBS"))) {
+    if (SedvFamily::IsRingTank(TypZbStr)) {
         FitHdopToHzb();
         return;
     }

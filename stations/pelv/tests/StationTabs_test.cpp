@@ -650,6 +650,53 @@ TEST_F(StationTabsTest, SedvAndPelvTankChoiceDialogsOfferTheirTanksByGroupWithTh
     expectDialog(pelvForm, pelv);
 }
 
+// Guards the mend: showing the "Zbiornik" tab of a hand-made design took the
+// height of a polymer-concrete or steel shell from its parts and moved the
+// user's bottom, tank height and free height with it. Only a concrete tank
+// stands as high as its rings; a shell keeps the levels the user typed, for
+// every shell material of the tank dialog.
+TEST_F(StationTabsTest, ShowingTheSedvTankTabKeepsTheLevelsTypedForAShellTank)
+{
+    const auto check = [this](auto* form, const char* radio) {
+        SCOPED_TRACE(radio);
+        ASSERT_NE(form, nullptr);
+        auto* task = form->GetTask();
+        task->AutomatycznyDoborZbiornika = false;
+        form->RefreshView();
+        {
+            TModalAnswers answers({[radio](QWidget* modal) {
+                auto* button = modal->findChild<QRadioButton*>(QLatin1String(radio));
+                ASSERT_NE(button, nullptr);
+                button->click();
+                for (QPushButton* b : modal->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("OK"))
+                        b->click();
+            }});
+            form->StatusPanelClick(2);
+            ASSERT_TRUE(answers.AllGiven());
+        }
+        Type(form->Rz_dna, QStringLiteral("96") + QLocale().decimalPoint() + QStringLiteral("3"));
+        ASSERT_DOUBLE_EQ(task->Rz_dna, 96.3);
+        const auto levels = [form] {
+            QStringList texts;
+            for (QLineEdit* e : {form->Rz_dna, form->HZbior, form->EditHnapl, form->Rz_min, form->Rz_max})
+                texts << e->text();
+            return texts;
+        };
+        const QStringList typed = levels();
+        const double hzb = task->Hzb, hdop = task->Hdop;
+        form->PPS_PageControl->setCurrentWidget(form->ZbiornikPage);
+        form->PPS_PageControl->setCurrentIndex(0);
+        EXPECT_EQ(levels(), typed);
+        EXPECT_DOUBLE_EQ(task->Hzb, hzb);
+        EXPECT_DOUBLE_EQ(task->Hdop, hdop);
+        EXPECT_DOUBLE_EQ(task->Rz_dna, 96.3);
+        Close(form);
+    };
+    for (const char* radio : {"RadioButtonPoli1", "RadioButtonPoli3", "RadioButtonStal2", "RadioButtonStal8"})
+        check(OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN")), radio);
+}
+
 TEST_F(StationTabsTest, SedvAndPelvSimulationStartsAndReportTabsShowTheirSwitchesControlsAndCaptions)
 {
     const auto check = [this](auto* form, const QStringList& variants) {

@@ -2,6 +2,7 @@
 // and zero steps of the level chain every value is written inside the
 // drawing, apart from the others, and a turned value meets no line.
 #include "PelvTankAssembly.h"
+#include "PPS_SedvFamilyZad.h"
 #include "SedvTankAssembly.h"
 
 #include "dxf/DXFDraws.h"
@@ -71,7 +72,7 @@ protected:
             pelvTank_ = BuildPelvShellTank(*pelv_, typ, levels, eq);
             return PlacedAndDrawn(*pelvTank_, c, pipes, &PlacePelvOpenings);
         }
-        sedvTank_ = IsSedvRingTank(typ) ? BuildSedvRingTank(*sedv_, typ, levels, 0)
+        sedvTank_ = SedvFamily::IsRingTank(typ) ? BuildSedvRingTank(*sedv_, typ, levels, 0)
                                         : BuildSedvShellTank(*sedv_, typ, levels);
         return PlacedAndDrawn(*sedvTank_, c, pipes, &PlaceSedvOpenings);
     }

@@ -24,7 +24,7 @@ void TPPS_SedvZad::BuildZbiornikPowloka(const QString& typ, double)
 
 void TPPS_SedvZad::BuildTankOfType()
 {
-    if (IsSedvRingTank(TypZbStr))
+    if (SedvFamily::IsRingTank(TypZbStr))
         BuildZbiornikBet(TypZbStr, GetDZbiornika());
     else
         BuildZbiornikPowloka(TypZbStr, GetDZbiornika());
@@ -33,7 +33,7 @@ void TPPS_SedvZad::BuildTankOfType()
 void TPPS_SedvZad::RebuildZbiornik()
 {
     BuildTankOfType();
-    if (IsSedvRingTank(TypZbStr) && std::abs(Hzb - tank_->Height / 1000) > 0.001) {
+    if (SedvFamily::IsRingTank(TypZbStr) && std::abs(Hzb - tank_->Height / 1000) > 0.001) {
         Hzb = tank_->Height / 1000;
         FitHdopToZbiornik();
     }

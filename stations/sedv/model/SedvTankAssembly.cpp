@@ -46,11 +46,6 @@ std::unique_ptr<TPPS_SedvElPompow> CreateSedvPart(const TIniFile& katalog, const
                                                                         QStringLiteral("SedvZbior.ini"));
 }
 
-bool IsSedvRingTank(const QString& typ)
-{
-    return typ.startsWith(QLatin1String("ZelBB")) || typ.startsWith(QLatin1String("ZelBS"));
-}
-
 std::vector<int> SedvRingStep(const QString& typ, double remaining)
 {
     if (const auto* rules = RingRules(typ))

@@ -17,8 +17,6 @@ class TIniFile;
 // ESedvZbiornikError for a missing section or an ObjId without a class.
 std::unique_ptr<TPPS_SedvElPompow> CreateSedvPart(const TIniFile& katalog, const QString& section);
 
-// Whether the type is a ring tank ("ZelBB...", "ZelBS...").
-bool IsSedvRingTank(const QString& typ);
 // The ring heights [mm] one filling step adds with remaining [m] to fill;
 // empty for a type without rings.
 std::vector<int> SedvRingStep(const QString& typ, double remaining);

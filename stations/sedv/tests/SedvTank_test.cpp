@@ -1,6 +1,7 @@
 // The Sedv tank: rings filled up to the wanted height from the sample
 // catalogue, shell tanks, stack moves, pipe openings with the joint
 // collision test, and the DXF drawing read back by our reader.
+#include "PPS_SedvFamilyZad.h"
 #include "SedvTankAssembly.h"
 
 #include "dxf/DXFDraws.h"
@@ -226,7 +227,7 @@ TEST_F(SedvTankFixture, DrawingKeepsItsCoverDimensionInsideItsTop)
         levels.hmin = 0.3;
         levels.hret = 0.3;
         levels.halarm = 0.2;
-        auto tank = IsSedvRingTank(typ) ? BuildSedvRingTank(*katalog_, typ, levels, 0)
+        auto tank = SedvFamily::IsRingTank(typ) ? BuildSedvRingTank(*katalog_, typ, levels, 0)
                                         : BuildSedvShellTank(*katalog_, typ, levels);
         TSedvPipes pipes;
         pipes.d1 = 0.11;
@@ -251,7 +252,7 @@ TEST_F(SedvTankFixture, EverySampleTankTypeAssembles)
     levels.hzb = 3.0;
     for (const auto& type : SedvTables::kTankTypes) {
         const QString code = QString::fromUtf8(type.code.data(), qsizetype(type.code.size()));
-        auto tank = IsSedvRingTank(code) ? BuildSedvRingTank(*katalog_, code, levels, 0)
+        auto tank = SedvFamily::IsRingTank(code) ? BuildSedvRingTank(*katalog_, code, levels, 0)
                                          : BuildSedvShellTank(*katalog_, code, levels);
         EXPECT_GE(tank->Height, 3000) << code.toStdString();
         EXPECT_NEAR(tank->Dno->D, type.d * 1000, 1e-9) << code.toStdString();
