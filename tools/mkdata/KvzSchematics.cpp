@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <cmath>
+
 namespace S = KvzSchematic;
 
 namespace {
@@ -16,7 +18,10 @@ QPointF At(double x, double y) { return {x - S::FrameLeft, y - S::FrameTop}; }
 QRectF Box(double left, double top, double right, double bottom) { return {At(left, top), At(right, bottom)}; }
 
 constexpr double kTerrain = 200, kTankLeft = 250, kTankRight = 400, kTankTop = 175, kTankBottom = 480;
-constexpr double kDischarge = 300, kInflow = 405, kCollector = 262;
+constexpr double kDischarge = 300, kInflow = 405, kCollector = 262, kClimb = 585, kCollectorLeft = 600;
+// The plan: the tank's circle, the ventilation and the cabinet.
+constexpr double kPlanX = 300, kPlanY = 690, kPlanRadius = 60;
+constexpr double kVentX = 200, kVentY = 633, kCabinetX = 150, kCabinetY = 746;
 const QColor kGround(150, 120, 80), kWall(90, 90, 90), kWater(90, 150, 225), kPipe(40, 40, 160);
 
 void PaintGround(QPainter& p, bool traffic)
@@ -32,6 +37,30 @@ void PaintGround(QPainter& p, bool traffic)
     }
 }
 
+// The heights of the tank's water, top to bottom, as their values stand
+// one under another beside the tank: the alarm reserve, a retention band
+// per pump, the least depth.
+QList<S::TMark> LevelMarks(int pumps)
+{
+    QList<S::TMark> marks{S::Halarm};
+    for (const S::TMark band : {S::Hret3, S::Hret2, S::Hret1})
+        if (S::Shown(band, pumps, false, false))
+            marks << band;
+    return marks << S::Hmin;
+}
+
+// The levels bounding those heights, top to bottom, down to the tank's
+// bottom: each value lies between the two levels of its height.
+QList<double> Levels(int pumps)
+{
+    const auto places = S::Places(pumps, false);
+    const QList<S::TMark> marks = LevelMarks(pumps);
+    QList<double> levels{places[marks.first()].top - 6.0};
+    for (int i = 1; i < marks.size(); ++i)
+        levels << (places[marks[i - 1]].top + S::LabelHeight + places[marks[i]].top) / 2.0;
+    return levels << kTankBottom;
+}
+
 void PaintTank(QPainter& p, int pumps)
 {
     p.setPen(QPen(Qt::black, 1));
@@ -40,10 +69,11 @@ void PaintTank(QPainter& p, int pumps)
     p.setBrush(kWall);
     p.drawRect(Box(kTankLeft - 10, kTankBottom, kTankRight + 10, kTankBottom + 14)); // bottom slab
     p.drawRect(Box(kTankLeft - 6, kTankTop - 8, kTankRight + 6, kTankTop));         // cover
-    p.fillRect(Box(kTankLeft + 1, 440, kTankRight - 1, kTankBottom - 1), kWater);
-    p.setPen(QPen(Qt::black, 1, Qt::DashLine)); // alarm, switch-on and switch-off levels
-    for (double y : {425.0, 440.0, 470.0})
-        p.drawLine(At(kTankLeft, y), At(kTankRight + 20, y));
+    const QList<double> levels = Levels(pumps);
+    p.fillRect(Box(kTankLeft + 1, levels[levels.size() - 2], kTankRight - 1, kTankBottom - 1), kWater);
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine)); // the alarm, switch-on and switch-off levels
+    for (int i = 0; i + 1 < levels.size(); ++i)
+        p.drawLine(At(kTankLeft, levels[i]), At(kTankRight, levels[i]));
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(220, 120, 40));
     const double step = (kTankRight - kTankLeft) / (pumps + 1);
@@ -58,7 +88,7 @@ void PaintTank(QPainter& p, int pumps)
 // three lines of 160 pixels over it) before it climbs to the collector.
 void PaintPipes(QPainter& p, bool siphon)
 {
-    constexpr double climb = 585, siphonTop = 220, collectorX = 620;
+    constexpr double climb = kClimb, siphonTop = 220, collectorX = 620;
     p.setPen(QPen(kPipe, 3));
     p.drawLine(At(60, kInflow), At(kTankLeft, kInflow)); // inflow 1
     p.drawLine(At(kTankLeft + 20, kDischarge), At(climb, kDischarge));
@@ -67,11 +97,11 @@ void PaintPipes(QPainter& p, bool siphon)
         p.drawLine(At(climb, siphonTop), At(collectorX, siphonTop));
         p.drawLine(At(collectorX, siphonTop), At(collectorX, kCollector - 14));
     } else {
-        p.drawLine(At(climb, kDischarge), At(600, kCollector));
+        p.drawLine(At(climb, kDischarge), At(kCollectorLeft, kCollector));
     }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    p.drawRect(Box(600, kCollector - 14, 640, kCollector + 14)); // the collector
+    p.drawRect(Box(kCollectorLeft, kCollector - 14, kCollectorLeft + 40, kCollector + 14)); // the collector
 }
 
 // The ventilation pipe and the distribution cabinet beside a station in a
@@ -90,10 +120,10 @@ void PaintVentilation(QPainter& p)
 // directions of the ventilation and the cabinet.
 void PaintPlan(QPainter& p, bool traffic)
 {
-    const QPointF c = At(300, 690);
+    const QPointF c = At(kPlanX, kPlanY);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
-    p.drawEllipse(c, 60, 60);
+    p.drawEllipse(c, kPlanRadius, kPlanRadius);
     p.setPen(QPen(kPipe, 3));
     p.drawLine(c + QPointF(0, 60), c + QPointF(0, 100));   // inflow 1 at 180°
     p.drawLine(c + QPointF(60, 0), c + QPointF(110, 0));   // inflow 2 at 90°
@@ -101,17 +131,107 @@ void PaintPlan(QPainter& p, bool traffic)
     if (!traffic)
         return;
     p.setPen(QPen(Qt::black, 1, Qt::DashDotLine));
-    p.drawLine(c, c + QPointF(-80, 60));
-    p.drawLine(c, c + QPointF(-40, -90));
+    p.drawLine(c, At(kVentX, kVentY));
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(At(kVentX, kVentY), 4, 4);                                    // the ventilation
+    p.drawRect(Box(kCabinetX - 20, kCabinetY - 6, kCabinetX, kCabinetY + 6)); // the cabinet
 }
 
-// A line under each label's text: the value sits on it.
+// Where the plan's circle meets the level y on its left.
+double PlanLeftAt(double y)
+{
+    return kPlanX - std::sqrt(kPlanRadius * kPlanRadius - (y - kPlanY) * (y - kPlanY));
+}
+
+// The two edges a length or a height measures (along its line, band
+// pixels) and the edges its extension lines start from (across it).
+struct TSpan {
+    double from, to;
+    double fromEdge, toEdge;
+};
+
+TSpan SpanOf(S::TMark mark, const S::TPlace& place, int pumps)
+{
+    constexpr double slabRight = kTankRight + 10, coverRight = kTankRight + 6, coverTop = kTankTop - 8;
+    switch (mark) {
+    case S::Lrury: // to the collector, past the collector's pressure
+        return {kTankRight, kCollectorLeft, kDischarge, S::LengthLineY(place)};
+    case S::LLew:
+        return {kTankRight, kClimb, kDischarge, kDischarge};
+    case S::RysDw:
+        return {kTankLeft, kTankRight, kTankBottom + 14, kTankBottom + 14};
+    case S::LWentyl:
+        return {kVentX + 4, PlanLeftAt(S::LengthLineY(place)), kVentY, S::LengthLineY(place)};
+    case S::LRozdziel:
+        return {kCabinetX, PlanLeftAt(S::LengthLineY(place)), kCabinetY, S::LengthLineY(place)};
+    case S::H2:
+        return {coverTop, kTerrain, coverRight, coverRight};
+    case S::RysHz:
+        return {kTankTop, kTankBottom, kTankLeft - 10, kTankLeft - 10};
+    case S::PozTlo:
+        return {kDischarge, kTankBottom, kTankRight, slabRight};
+    case S::PozDop:
+        return {kInflow, kTankBottom, 60, kTankLeft - 10};
+    default: { // a height of the water, between two levels
+        const QList<S::TMark> marks = LevelMarks(pumps);
+        const QList<double> levels = Levels(pumps);
+        const int i = int(marks.indexOf(mark));
+        return {levels[i], levels[i + 1], kTankRight, kTankRight};
+    }
+    }
+}
+
+// A dimension line from a to b with an arrow head at each end.
+void PaintDimensionLine(QPainter& p, QPointF a, QPointF b)
+{
+    p.drawLine(a, b);
+    const QPointF along = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y()) * 5;
+    const QPointF across(-along.y() / 2, along.x() / 2);
+    for (const auto& [end, in] : {std::pair(a, along), std::pair(b, -along)}) {
+        p.drawLine(end, end + in + across);
+        p.drawLine(end, end + in - across);
+    }
+}
+
+// An extension line across a dimension line at at: from the edge it
+// starts from to past the line, standing out on both sides of it.
+std::pair<double, double> ExtensionLine(double edge, double at)
+{
+    constexpr double standsOut = 6;
+    return {std::min(edge, at - standsOut), std::max(edge, at + standsOut)};
+}
+
+// A length's or a height's dimension line at its value, between the edges
+// it measures, each reached by an extension line.
+void PaintDimension(QPainter& p, const S::TPlace& place, int pumps)
+{
+    const TSpan span = SpanOf(place.mark, place, pumps);
+    const bool length = S::Measure(place.mark) == S::Length;
+    const double at = length ? S::LengthLineY(place) : S::HeightLineX(place);
+    // Points as (along, across) for a length, turned for a height.
+    const auto point = [length](double along, double across) {
+        return length ? At(along, across) : At(across, along);
+    };
+    PaintDimensionLine(p, point(span.from, at), point(span.to, at));
+    for (const auto& [end, edge] : {std::pair(span.from, span.fromEdge), std::pair(span.to, span.toEdge)}) {
+        const auto [low, high] = ExtensionLine(edge, at);
+        p.drawLine(point(end, low), point(end, high));
+    }
+}
+
+// A dimension line at each length and height, a line under each other
+// value: the value sits on it.
 void PaintMarkLines(QPainter& p, int pumps, bool traffic, bool siphon)
 {
     p.setPen(QPen(Qt::black, 1));
     for (const S::TPlace& place : S::Places(pumps, traffic)) {
         if (!S::Shown(place.mark, pumps, traffic, siphon))
             continue;
+        if (S::Measure(place.mark) != S::NoMeasure) {
+            PaintDimension(p, place, pumps);
+            continue;
+        }
         const double y = place.top + S::LabelHeight + 1;
         const double right = std::min<double>(place.left + S::LabelWidth - 6, S::FrameLeft + S::FrameWidth);
         p.drawLine(At(place.left - 2, y), At(right, y));

@@ -2,7 +2,7 @@
 // The station schematics of the Kvz report: the picture of each variant
 // (pump count, position in or outside a traffic path, siphon) and where the
 // report's value labels sit on it, in pixels of the report's schematic band.
-// The sample data generator draws each picture's lines under these same
+// The sample data generator draws each picture's lines at these same
 // places, so the values sit on their dimension and level lines.
 #include <QString>
 
@@ -45,8 +45,8 @@ inline constexpr int LabelWidth = 60, LabelHeight = 12;
 inline constexpr TPlace BasePlaces[] = {
     {RzPokr, 440, 146},  {H2, 470, 184},      {RzTer, 410, 176},   {RzKol, 550, 249},  {Rura, 420, 267},
     {Rura2, 420, 253},   {Rura3, 420, 239},   {RzTlo, 460, 285},   {Lrury, 412, 329},  {Pkt, 600, 319},
-    {RysHz, 526, 363},   {PozTlo, 526, 385},  {Halarm, 426, 416},  {Hret1, 426, 442},  {Hret2, 426, 429},
-    {Hret3, 426, 416},   {Dno, 416, 486},     {Hmin, 446, 503},    {Posad, 515, 493},  {Pompa, 258, 262},
+    {RysHz, 204, 320},   {PozTlo, 526, 385},  {Halarm, 426, 416},  {Hret1, 426, 442},  {Hret2, 426, 429},
+    {Hret3, 426, 416},   {Dno, 416, 486},     {Hmin, 426, 462},    {Posad, 515, 493},  {Pompa, 258, 262},
     {LiPomp, 258, 278},  {RysDw, 277, 529},   {Drd1, 150, 367},    {RzDop, 151, 389},  {PozDop, 76, 458},
     {Drd2, 150, 279},    {RzDop2, 151, 301},  {Drd3, 150, 323},    {RzDop3, 151, 345}, {KatNapl2, 420, 690},
     {KatNapl3, 120, 690}, {KatRozdziel, 272, 801}, {KatNapl1, 267, 771}, {KatWentyl, 272, 586},
@@ -58,6 +58,42 @@ inline constexpr TPlace TrafficPlaces[] = {{KatRozdziel, 200, 752}, {KatNapl1, 2
 // between the switch-off level and the alarm reserve.
 inline constexpr TPlace TwoPumpPlaces[] = {{Halarm, 426, 394}, {Hret2, 426, 418}};
 inline constexpr TPlace ThreePumpPlaces[] = {{Halarm, 426, 372}, {Hret3, 426, 395}, {Hret2, 426, 418}};
+
+// What a value measures, written on its dimension line between the two
+// edges of the drawing it measures: a length over its horizontal line, a
+// height beside its vertical one; a level, a diameter, an angle or a name
+// stands on a short line of its own.
+enum TMeasure { NoMeasure, Length, Height };
+
+inline TMeasure Measure(TMark mark)
+{
+    switch (mark) {
+    case Lrury:
+    case RysDw:
+    case LLew:
+    case LRozdziel:
+    case LWentyl:
+        return Length;
+    case H2:
+    case RysHz:
+    case PozTlo:
+    case PozDop:
+    case Halarm:
+    case Hret1:
+    case Hret2:
+    case Hret3:
+    case Hmin:
+        return Height;
+    default:
+        return NoMeasure;
+    }
+}
+
+// A length's line runs just under its value's text line; a height's this
+// far left of its value.
+inline constexpr int HeightLineGap = 4;
+inline double LengthLineY(const TPlace& place) { return place.top + LabelHeight + 1; }
+inline double HeightLineX(const TPlace& place) { return place.left - HeightLineGap; }
 
 // Whether the variant shows the mark: the ventilation and the cabinet in a
 // traffic path, the siphon with one, a retention band per pump.

@@ -118,6 +118,39 @@ protected:
 
     bool Printed(S mark) const { return rap_->SchematicLabel(mark)->Enabled(); }
 
+    // The schematic picture as it prints, stretched over its frame from
+    // twice its size, on a white ground.
+    QImage SchematicPicture() const
+    {
+        const QImage& drawn = rap_->RysunekZbiornika->Picture();
+        QImage picture(drawn.size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter(&picture).drawImage(0, 0, drawn);
+        return picture;
+    }
+
+    // The printed schematic values: each mark with its text's box in the
+    // band, as wide as it prints.
+    std::vector<std::pair<int, QRectF>> SchematicTexts() const
+    {
+        std::vector<std::pair<int, QRectF>> texts;
+        for (int m = 0; m < KvzSchematic::MarkCount; ++m) {
+            TQRLabel* label = rap_->SchematicLabel(S(m));
+            if (!label->Enabled())
+                continue;
+            QString text;
+            label->OnPrint(text);
+            if (text.isEmpty())
+                continue;
+            QFont font = label->Font();
+            font.setPixelSize(int(std::lround(font.pointSizeF() * 96 / 72)));
+            const QFontMetricsF metrics(font);
+            texts.emplace_back(m, QRectF(label->Left(), label->Top(), metrics.horizontalAdvance(text),
+                                         metrics.ascent() + metrics.descent()));
+        }
+        return texts;
+    }
+
     quint8 keptUnit_ = FlowUnit;
     QTemporaryDir dir_;
     QString pdf_ = dir_.filePath(QStringLiteral("kvz.pdf"));
@@ -341,17 +374,24 @@ TEST_F(KvzRap, TwelveLongNamedElementsKeepEachRowWholeInEveryTable)
     }
 }
 
+namespace {
+
+// A station variant of the schematic.
+struct TVariant {
+    TPPS_KvzZad::TPPSRodzaj kind;
+    int pumps;
+    bool outside, siphon;
+};
+
+} // namespace
+
 // The schematic's values sit on their lines: the pump's name was written over
 // the tank's wall, its count struck by a level line, and the bottom's level
 // and the lowest switch-off height ran into each other. Each value's text, as
 // wide as it prints, meets neither the picture nor another value.
 TEST_F(KvzRap, SchematicValuesKeepClearOfThePictureAndOfEachOther)
 {
-    const struct {
-        TPPS_KvzZad::TPPSRodzaj kind;
-        int pumps;
-        bool outside, siphon;
-    } cases[] = {{TPPS_KvzZad::ppsSciek, 2, true, false},
+    const TVariant cases[] = {{TPPS_KvzZad::ppsSciek, 2, true, false},
                  {TPPS_KvzZad::ppsSciek, 3, false, true},
                  {TPPS_KvzZad::ppsDeszcz, 2, false, false},
                  {TPPS_KvzZad::ppsDeszcz, 3, true, true},
@@ -363,27 +403,9 @@ TEST_F(KvzRap, SchematicValuesKeepClearOfThePictureAndOfEachOther)
         ASSERT_NO_FATAL_FAILURE(Station(c.kind, c.pumps, c.outside, c.siphon));
         rap_->Generate();
         const QString variant = rap_->SchematicFile();
-        // The picture prints stretched over the frame from twice its size.
-        const QImage& drawn = rap_->RysunekZbiornika->Picture();
-        QImage picture(drawn.size(), QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        QPainter(&picture).drawImage(0, 0, drawn);
+        const QImage picture = SchematicPicture();
         ASSERT_EQ(picture.size(), QSize(2 * K::FrameWidth, 2 * K::FrameHeight)) << variant.toStdString();
-        std::vector<std::pair<int, QRectF>> texts; // mark, the text's box in the band
-        for (int m = 0; m < K::MarkCount; ++m) {
-            TQRLabel* label = rap_->SchematicLabel(K::TMark(m));
-            if (!label->Enabled())
-                continue;
-            QString text;
-            label->OnPrint(text);
-            if (text.isEmpty())
-                continue;
-            QFont font = label->Font();
-            font.setPixelSize(int(std::lround(font.pointSizeF() * 96 / 72)));
-            const QFontMetricsF metrics(font);
-            texts.emplace_back(m, QRectF(label->Left(), label->Top(), metrics.horizontalAdvance(text),
-                                         metrics.ascent() + metrics.descent()));
-        }
+        const auto texts = SchematicTexts();
         for (const auto& [m, box] : texts) {
             const QRect under = QRectF((box.left() - K::FrameLeft) * 2, (box.top() - K::FrameTop) * 2,
                                        box.width() * 2, box.height() * 2)
@@ -393,5 +415,74 @@ TEST_F(KvzRap, SchematicValuesKeepClearOfThePictureAndOfEachOther)
                 EXPECT_TRUE(other == m || !box.intersects(otherBox))
                     << variant.toStdString() << ": " << K::Names[size_t(m)] << " and " << K::Names[size_t(other)];
         }
+    }
+}
+
+namespace {
+
+// Whether the picture (at twice the band's size) has ink at the band point.
+bool InkAt(const QImage& picture, double x, double y)
+{
+    const QPoint at(int(std::lround(2 * (x - KvzSchematic::FrameLeft))), int(std::lround(2 * (y - KvzSchematic::FrameTop))));
+    return InkBox(picture, QRect(at - QPoint(1, 1), QSize(3, 3)), 230).isValid();
+}
+
+// How far a dimension line runs from a point on it (band pixels, step along
+// it) before an extension line crosses it, or -1 where the line stops
+// first. The extension line stands out this far on both sides.
+double RunToExtensionLine(const QImage& picture, QPointF at, QPointF step)
+{
+    constexpr double kStandsOut = 4;
+    const QPointF across(step.y() * kStandsOut, step.x() * kStandsOut);
+    for (double run = 0; run < KvzSchematic::FrameHeight; run += 0.5, at += step / 2) {
+        if (!InkAt(picture, at.x(), at.y()))
+            return -1;
+        if (InkAt(picture, at.x() + across.x(), at.y() + across.y())
+            && InkAt(picture, at.x() - across.x(), at.y() - across.y()))
+            return run;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The lengths and heights stood on short underlines of their own and did
+// not say what they measured. Each sits on its dimension line: a length's
+// runs under its whole text, a height's beside its whole text, and at
+// both ends an extension line crosses it, from an edge of the drawing.
+TEST_F(KvzRap, SchematicLengthsAndHeightsSitOnTheirDimensionLines)
+{
+    const TVariant cases[] = {{TPPS_KvzZad::ppsSciek, 1, true, false},
+                 {TPPS_KvzZad::ppsSciek, 2, false, true},
+                 {TPPS_KvzZad::ppsDeszcz, 2, true, true},
+                 {TPPS_KvzZad::ppsDeszcz, 3, false, false}};
+    namespace K = KvzSchematic;
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Station(c.kind, c.pumps, c.outside, c.siphon));
+        rap_->Generate();
+        const std::string variant = rap_->SchematicFile().toStdString();
+        const QImage picture = SchematicPicture();
+        int measures = 0;
+        for (const auto& [m, box] : SchematicTexts()) {
+            const K::TMeasure measure = K::Measure(K::TMark(m));
+            if (measure == K::NoMeasure)
+                continue;
+            ++measures;
+            SCOPED_TRACE(variant + ": " + K::Names[size_t(m)]);
+            const K::TPlace place{K::TMark(m), int(box.left()), int(box.top())};
+            const bool length = measure == K::Length;
+            // Along the whole text, then on to an extension line each way.
+            const QPointF from = length ? QPointF(box.left(), K::LengthLineY(place))
+                                        : QPointF(K::HeightLineX(place), box.top());
+            const QPointF to = length ? QPointF(box.right(), from.y()) : QPointF(from.x(), box.bottom());
+            const QPointF step = length ? QPointF(1, 0) : QPointF(0, 1);
+            EXPECT_GE(RunToExtensionLine(picture, from, -step), 0);
+            EXPECT_GE(RunToExtensionLine(picture, to, step), 0);
+            int gaps = 0;
+            for (double run = 0; run <= (to - from).manhattanLength(); run += 0.5)
+                gaps += InkAt(picture, from.x() + run * step.x(), from.y() + run * step.y()) ? 0 : 1;
+            EXPECT_EQ(gaps, 0);
+        }
+        EXPECT_GE(measures, 8) << variant;
     }
 }

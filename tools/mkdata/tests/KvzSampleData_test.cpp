@@ -47,6 +47,20 @@ bool LineUnder(const QImage& img, int left, int top)
     return dark >= 36;
 }
 
+// Whether a dark line runs down beside a label at left/top of the report
+// band, its whole height: a height's dimension line.
+bool LineBeside(const QImage& img, int left, int top)
+{
+    for (int y = top; y < top + 12; ++y) {
+        bool line = false;
+        for (int x = left - 5; x <= left - 3; ++x)
+            line = line || qGray(img.pixel(x - 40, y)) < 200;
+        if (!line)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TEST(KvzSampleData, ElementsMakerHoldsTheRisersAndPipesOfTheStation)
@@ -77,15 +91,19 @@ TEST(KvzSampleData, EverySchematicHasLinesWhereTheReportPrintsItsValues)
         const QImage picture = Render(img.filePath(QLatin1String(name) + ".svg"));
         EXPECT_EQ(picture.size(), QSize(616, 850)) << name;
     }
-    // Places of the labels on one pump's pictures.
+    // Places of the labels on one pump's pictures: levels, diameters and
+    // lengths stand on a line, heights beside their dimension line.
     const struct {
         int left, top;
-    } places[] = {{440, 146}, {470, 184}, {550, 249}, {420, 267}, {460, 285}, {412, 329}, {526, 363},
-                  {426, 416}, {426, 442}, {515, 493}, {277, 529}, {150, 367}, {151, 389}, {76, 458}};
+    } places[] = {{440, 146}, {550, 249}, {420, 267}, {460, 285}, {412, 329},
+                  {515, 493}, {277, 529}, {150, 367}, {151, 389}},
+      heights[] = {{470, 184}, {204, 320}, {426, 416}, {426, 442}, {76, 458}};
     for (const char* name : {"PW1_T", "PW1_P_L"}) {
         const QImage picture = Render(img.filePath(QLatin1String(name) + ".svg"));
         for (const auto& p : places)
             EXPECT_TRUE(LineUnder(picture, p.left, p.top)) << name << " " << p.left << "/" << p.top;
+        for (const auto& p : heights)
+            EXPECT_TRUE(LineBeside(picture, p.left, p.top)) << name << " " << p.left << "/" << p.top;
     }
     // The ventilation and the cabinet only in a traffic path.
     EXPECT_TRUE(LineUnder(Render(img.filePath("PW1_P.svg")), 222, 620));
