@@ -802,8 +802,12 @@ TEST_F(DorvWindow, TankTabDrawsTheTankAndOnlyThenOffersPrinting)
     FormPrint(form);
     QRProgramPrinter().setOutputFileName(file0);
     EXPECT_EQ(PdfPages(pdf).size(), 1);
-    form->ShowTab(TDaneDorvent::TabOpcje);
-    EXPECT_FALSE(FormCanPrint(form));
+    // No other tab offers it, the results and report tabs with a pump neither.
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    for (auto tab : {TDaneDorvent::TabOpcje, TDaneDorvent::TabWyniki, TDaneDorvent::TabRaport, TDaneDorvent::TabRap2}) {
+        form->ShowTab(tab);
+        EXPECT_FALSE(FormCanPrint(form)) << int(tab);
+    }
 }
 
 TEST_F(DorvWindow, TankDrawingPrintsOnOnePageWithItsTexts)
