@@ -318,9 +318,8 @@ TEST_F(VelmDataTabs, FieldsShowTheDigitsOrDecimalsOfTheirWindow)
     }
 }
 
-// "Hg [m]" of the well to open tank window shows two significant digits,
-// the other well window two decimals.
-TEST_F(VelmDataTabs, WellWindowsShowTheGeometricHeadAsTheirLayoutGives)
+// "Hg [m]" of both well windows shows two decimals, as its neighbours do.
+TEST_F(VelmDataTabs, WellWindowsShowTheGeometricHeadWithTwoDecimals)
 {
     for (const bool pressureTank : {true, false}) {
         auto* form = Open<TStudVelmAbstrForm>(pressureTank ? "Studnia -> Zbiornik ciśnieniowy"
@@ -333,8 +332,7 @@ TEST_F(VelmDataTabs, WellWindowsShowTheGeometricHeadAsTheirLayoutGives)
         const double hg = task->GetHgeo();
         ASSERT_GE(hg, 10);
         ASSERT_LT(hg, 99.5);
-        EXPECT_EQ(form->EditHg->text(),
-                  pressureTank ? FormatFloat(QStringLiteral("0.00"), hg) : QString::number(qRound(hg)));
+        EXPECT_EQ(form->EditHg->text(), FormatFloat(QStringLiteral("0.00"), hg));
         task->SetModified(false);
         CloseTaskWindows(window);
     }

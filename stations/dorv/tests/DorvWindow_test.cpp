@@ -457,8 +457,6 @@ TEST_F(DorvWindow, ReportsPrintTheInflowAnglesTheWindowShows)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext missing";
-    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
-    form->ShowTab(TDaneDorvent::TabDane);
     TDorvInflowsPanel* panel = form->DataTab->Doplywy;
     panel->CheckDopl[1]->click();
     ASSERT_TRUE(task->CzyDopl2);
@@ -469,8 +467,13 @@ TEST_F(DorvWindow, ReportsPrintTheInflowAnglesTheWindowShows)
     ASSERT_EQ(task->Kat2, 270);
     const QString shown[] = {panel->EditKat[0]->text(), panel->EditKat[1]->text()};
     ASSERT_EQ(shown[1], "90");
-    AnswerNextBox(QMessageBox::No);
-    form->ShowTab(TDaneDorvent::TabRaport);
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ASSERT_EQ(task->Kat2, 270);
+    {
+        TModalAnswers answers({Press(QMessageBox::No)}); // the data check's question
+        form->ShowTab(TDaneDorvent::TabRaport);
+    }
+    ASSERT_NE(form->ReportTabs->Raport(), nullptr);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("rap.pdf"));
     form->ReportTabs->Raport()->ExportToPdf(pdf);
@@ -481,6 +484,7 @@ TEST_F(DorvWindow, ReportsPrintTheInflowAnglesTheWindowShows)
         if (page.contains(QStringLiteral("Dopływ 2")))
             table << PdfTextAfter(page, QStringLiteral("Dopływ 2")).section(u' ', 0, 0);
     form->ShowTab(TDaneDorvent::TabRap2);
+    ASSERT_NE(form->ReportTabs->Raport2(), nullptr);
     form->ReportTabs->Raport2()->ExportToPdf(pdf);
     const QString brief = PdfPages(pdf).value(0);
     for (int pipe : {0, 1}) {
@@ -802,8 +806,12 @@ TEST_F(DorvWindow, TankTabDrawsTheTankAndOnlyThenOffersPrinting)
     FormPrint(form);
     QRProgramPrinter().setOutputFileName(file0);
     EXPECT_EQ(PdfPages(pdf).size(), 1);
-    form->ShowTab(TDaneDorvent::TabOpcje);
-    EXPECT_FALSE(FormCanPrint(form));
+    // No other tab offers it, the results and report tabs with a pump neither.
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    for (auto tab : {TDaneDorvent::TabOpcje, TDaneDorvent::TabWyniki, TDaneDorvent::TabRaport, TDaneDorvent::TabRap2}) {
+        form->ShowTab(tab);
+        EXPECT_FALSE(FormCanPrint(form)) << int(tab);
+    }
 }
 
 TEST_F(DorvWindow, TankDrawingPrintsOnOnePageWithItsTexts)

@@ -560,10 +560,11 @@ TDXFDrawing* TDaneDorvent::TankDrawing() const
     return t && t->Zbiornik() ? t->Zbiornik()->Drawing() : nullptr;
 }
 
+// The main window prints the tank drawing only; the report tabs print
+// through their previews.
 bool TDaneDorvent::CanPrint()
 {
-    return (PageControl1->currentIndex() == TabZbiornik && TankDrawing())
-        || CanPrintStationPage(PageControl1->currentWidget());
+    return PageControl1->currentIndex() == TabZbiornik && TankDrawing();
 }
 
 void TDaneDorvent::PrintView()

@@ -688,11 +688,14 @@ TEST_F(HalvWindowTest, TankDrawingAndResultsBoxPrintFromTheirTabsOnTheSetUpsPrin
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
     file.close();
-    // The results tab prints its box "Przepompownia" as a picture.
+    // The main window's print action stands on the tank tab only; the
+    // results tab's box "Przepompownia" prints as a picture when asked.
+    for (QWidget* tab : {form_->TabDane, form_->TabDoborPompy, form_->TabWyniki, form_->TabRaport})
+        EXPECT_FALSE((form_->PageControl1->setCurrentWidget(tab), form_->CanPrint()))
+            << form_->PageControl1->tabText(form_->PageControl1->indexOf(tab)).toStdString();
     const QString results = out.filePath(QStringLiteral("wyniki.pdf"));
     printer.setOutputFileName(results);
     form_->PageControl1->setCurrentWidget(form_->TabWyniki);
-    ASSERT_TRUE(form_->CanPrint());
     form_->PrintView();
     QFile printed(results);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));

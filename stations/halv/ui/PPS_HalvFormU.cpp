@@ -444,9 +444,11 @@ void TPPS_HalvForm::ClearRaport()
     Raport->ClearRaport();
 }
 
+// The main window prints the tank drawing only; the report tab prints
+// through its preview.
 bool TPPS_HalvForm::CanPrint()
 {
-    return HasTankDrawing() || CanPrintStationPage(PageControl1->currentWidget());
+    return HasTankDrawing();
 }
 
 bool TPPS_HalvForm::HasTankDrawing() const

@@ -27,6 +27,8 @@
 #include <QSvgGenerator>
 #include <QPainter>
 #include "PdfText.h"
+#include "PodgladRaportU.h"
+#include <QToolButton>
 #include "RysFrm.h"
 #include "QRPrinter.h"
 #include <QRegularExpression>
@@ -430,23 +432,25 @@ TEST_F(StationWindowsTest, SedvReportOfAnUnsavedTaskPrintsBezNazwyAndLeavesThePi
     QTest::qWait(50);
 }
 
-// Guards the mend: the main window's print button did nothing for a station
-// report, even with a printer set up.
-TEST_F(StationWindowsTest, SedvReportPrintsFromTheMainPrintButtonOnTheSetUpsPdf)
+// The main window's print action is not offered on any tab of the Sedv
+// window (it was on the results and report tabs); the report tab prints
+// through its preview's "Drukuj", on the set-up's printer.
+TEST_F(StationWindowsTest, SedvReportPrintsFromItsPreviewNotFromTheMainPrintButton)
 {
     TPPS_SedvForm* form = SedvWithPump();
     ASSERT_NE(form, nullptr);
-    form->PPS_PageControl->setCurrentIndex(0);
-    window->UpdateActions();
-    EXPECT_FALSE(window->actnPrint->isEnabled());
+    for (int tab = 0; tab < form->PPS_PageControl->count(); ++tab) {
+        form->PPS_PageControl->setCurrentIndex(tab);
+        window->UpdateActions();
+        EXPECT_FALSE(window->actnPrint->isEnabled()) << form->PPS_PageControl->tabText(tab).toStdString();
+    }
     form->PPS_PageControl->setCurrentWidget(form->PanelDoWst);
-    window->UpdateActions();
-    ASSERT_TRUE(window->actnPrint->isEnabled());
+    ASSERT_NE(form->Podglad, nullptr);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
     const QString file0 = QRProgramPrinter().outputFileName();
     QRProgramPrinter().setOutputFileName(pdf);
-    window->actnPrint->trigger();
+    form->Podglad->SBDrukuj->click();
     QRProgramPrinter().setOutputFileName(file0);
     const QStringList pages = PdfPages(pdf);
     ASSERT_GE(pages.size(), 2);
