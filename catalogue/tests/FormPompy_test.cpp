@@ -771,6 +771,62 @@ TEST_F(FormPompyTest, SaveToTheUserDatabaseAsksTheNameInItsDialog)
     EXPECT_EQ(userNames(), (namesBefore + QStringList{name, name + QStringLiteral(" 2")}));
 }
 
+// Guards the mends: the copy saved after a speed conversion kept the old
+// speed and power beside curves converted to the new speed, and its table
+// row showed 0 for the mass and the motor's data that it does not have.
+TEST_F(FormPompyTest, SavedConvertedPumpCarriesTheNewSpeedAndLeavesMissingDataBlank)
+{
+    const QString pumpName = QStringLiteral("OVB 32-125/2");
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("OVR"), pumpName);
+    ASSERT_NE(card, nullptr);
+    TPompa* pump = card->Pompa();
+    const double n0 = pump->GetN(), qn0 = pump->GetQn(), hn0 = pump->GetHn(), pn0 = pump->GetPn();
+    ASSERT_GT(n0, 2500);
+    ASSERT_GT(pn0, 0);
+    TCardPrzeliczenia& page = *card->Przeliczenia;
+    ASSERT_TRUE(page.SpeedAllowed());
+    card->show();
+    card->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+    card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+    page.PrzObrWymEd->setFocus();
+    page.PrzObrWymEd->selectAll();
+    QTest::keyClicks(page.PrzObrWymEd, QStringLiteral("2500"));
+    QTest::keyClick(page.PrzObrWymEd, Qt::Key_Tab);
+
+    const QString name = QStringLiteral("OVB 2500");
+    {
+        TModalAnswers answers({[&](QWidget* modal) {
+            auto* dialog = qobject_cast<TSavePmpAsToUserFrm*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->PompNameEdit->setText(name);
+            dialog->accept();
+        }});
+        QTest::mouseClick(page.SaveToUserBtn, Qt::LeftButton);
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    // The original stays as it was.
+    EXPECT_EQ(pump->GetN(), n0);
+    EXPECT_DOUBLE_EQ(pump->GetPn(), pn0);
+
+    TFormPompy* saved = OpenFromBrowser(QStringLiteral("USER"), name);
+    ASSERT_NE(saved, nullptr);
+    const double r = 2500 / n0;
+    TCardParametry& par = *saved->Parametry;
+    EXPECT_EQ(par.LabN->text(), QStringLiteral("2500"));
+    EXPECT_EQ(par.LabPn->text(), FormatFloat(QStringLiteral("0.00"), pn0 * r * r * r));
+    EXPECT_NEAR(saved->Pompa()->GetQn(), qn0 * r, 1e-3);
+    EXPECT_NEAR(saved->Pompa()->GetHn(), hn0 * r * r, 1e-3);
+    EXPECT_EQ(par.LabMasa->text(), QString());
+
+    // Its table row leaves blank what the card leaves empty.
+    TDataSet* row = browser_->TableA();
+    ASSERT_EQ(row->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed(), name);
+    EXPECT_EQ(row->FieldByName(QStringLiteral("N"))->AsInteger(), 2500);
+    for (const char* field : {"MASA", "P1", "P2", "U", "I"})
+        EXPECT_EQ(row->FieldByName(QLatin1String(field))->DisplayText(), QString()) << field;
+}
+
 // Dimension variants: every variant row gives its drawings a tab, and the
 // tab chosen moves the variants (and the dimensions the card shows) to its row.
 TEST_F(FormPompyTest, EveryDimensionVariantGivesItsDrawingsATabThatMovesTheVariants)

@@ -9,6 +9,7 @@
 #include "browser/StructForm.h"
 #include "buffer/PmpBufFrm.h"
 #include "buffer/PumpListWidget.h"
+#include "card/CardCharAgregatu.h"
 #include "card/CardParametry.h"
 #include "card/CardSilnik.h"
 #include "card/FormPompy.h"
@@ -144,6 +145,21 @@ double ShownNumber(const QString& text)
     return TryStrToFloatTyped(text, value) ? value : 0;
 }
 
+// The series nodes: the top nodes, or the nodes under the maker's one root.
+QList<QTreeWidgetItem*> SeriesNodes(QTreeWidget* tree)
+{
+    QList<QTreeWidgetItem*> nodes;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* top = tree->topLevelItem(i);
+        if (tree->topLevelItemCount() == 1 && top->childCount() > 0)
+            for (int k = 0; k < top->childCount(); ++k)
+                nodes << top->child(k);
+        else
+            nodes << top;
+    }
+    return nodes;
+}
+
 class CatalogueBrowsingTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -189,6 +205,48 @@ protected:
             return nullptr;
         form->TreeView->setCurrentItem(leaf);
         return form;
+    }
+
+    // "Bazy Danych" > "Pompy" > the maker, its series listed one by one
+    // until the browser shows the pump; row is the pump's row there. Null
+    // where the pump is not found.
+    TPompPrzeglForm* BrowserOnPump(const char* maker, const char* pump, int& row)
+    {
+        row = -1;
+        QAction* entry = MakerEntry(window_->mnuPompy, QString::fromLatin1(maker));
+        TStructForm* form = entry ? (entry->trigger(), window_->StructForm()) : nullptr;
+        if (!form) {
+            ADD_FAILURE() << "no structure window of " << maker;
+            return nullptr;
+        }
+        for (QTreeWidgetItem* series : SeriesNodes(form->TreeView)) {
+            QTest::mouseClick(form->TreeView->viewport(), Qt::LeftButton, {},
+                              form->TreeView->visualItemRect(series).center());
+            if (!form->WyswButton->isEnabled())
+                continue;
+            QTest::mouseClick(form->WyswButton, Qt::LeftButton);
+            TPompPrzeglForm* browser = window_->Browser();
+            TDBGridModel* model = browser ? browser->DBGrid1->GridModel() : nullptr;
+            for (int r = 0; model && r < model->rowCount(); ++r) {
+                model->GotoRow(r);
+                if (browser->TableA()->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed() == QLatin1String(pump)) {
+                    row = r;
+                    return browser;
+                }
+            }
+        }
+        ADD_FAILURE() << "pump not found: " << pump;
+        return nullptr;
+    }
+
+    // The card of the pump opened from its row with Enter.
+    TFormPompy* OpenCard(TPompPrzeglForm* browser, int row)
+    {
+        TDBGridEx* grid = browser->DBGrid1;
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, 0));
+        QTest::keyClick(grid, Qt::Key_Return);
+        return qobject_cast<TFormPompy*>(window_->PumpCard());
     }
 
     void DoubleClickFirstRow(TPompPrzeglForm* browser)
@@ -320,21 +378,6 @@ std::optional<std::vector<double>> CardDetails(TPompPrzeglForm* browser, TCompon
     return std::vector<double>{number("G.MASA"), p1, number("M.M_PZN"), u, i};
 }
 
-// The series nodes: the top nodes, or the nodes under the maker's one root.
-QList<QTreeWidgetItem*> SeriesNodes(QTreeWidget* tree)
-{
-    QList<QTreeWidgetItem*> nodes;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* top = tree->topLevelItem(i);
-        if (tree->topLevelItemCount() == 1 && top->childCount() > 0)
-            for (int k = 0; k < top->childCount(); ++k)
-                nodes << top->child(k);
-        else
-            nodes << top;
-    }
-    return nodes;
-}
-
 } // namespace
 
 // Guards the mend: in a maker with variant groups the browser's mass and
@@ -394,38 +437,12 @@ TEST_F(CatalogueBrowsingTest, MotorWithoutNameplateCurrentShowsBlankInputPowerAn
                  {"SEDRIN", "KSA 65-250/4"}, {"SEDRIN", "KSA 80-200/4"}, {"KESTROL P", "HX 80-250/4"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pump);
-        QAction* entry = MakerEntry(window_->mnuPompy, QString::fromLatin1(c.maker));
-        ASSERT_NE(entry, nullptr);
-        entry->trigger();
-        TStructForm* form = window_->StructForm();
-        ASSERT_NE(form, nullptr);
-        TPompPrzeglForm* browser = nullptr;
         int row = -1;
-        for (QTreeWidgetItem* series : SeriesNodes(form->TreeView)) {
-            QTest::mouseClick(form->TreeView->viewport(), Qt::LeftButton, {},
-                              form->TreeView->visualItemRect(series).center());
-            if (!form->WyswButton->isEnabled())
-                continue;
-            QTest::mouseClick(form->WyswButton, Qt::LeftButton);
-            browser = window_->Browser();
-            ASSERT_NE(browser, nullptr);
-            TDBGridModel* model = browser->DBGrid1->GridModel();
-            for (int r = 0; r < model->rowCount() && row < 0; ++r) {
-                model->GotoRow(r);
-                if (browser->TableA()->FieldByName(QStringLiteral("NAZWA"))->AsString().trimmed() ==
-                    QLatin1String(c.pump))
-                    row = r;
-            }
-            if (row >= 0)
-                break;
-        }
-        ASSERT_GE(row, 0) << "pump not found";
+        TPompPrzeglForm* browser = BrowserOnPump(c.maker, c.pump, row);
+        ASSERT_NE(browser, nullptr);
         TDBGridEx* grid = browser->DBGrid1;
         const QStringList shown = ShownTexts(grid->GridModel(), {"P1", "I", "P2", "U"})[row];
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(row, 0));
-        QTest::keyClick(grid, Qt::Key_Return);
-        auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
+        TFormPompy* card = OpenCard(browser, row);
         ASSERT_NE(card, nullptr);
         ASSERT_EQ(card->Pompa()->GetNazwa().trimmed(), QLatin1String(c.pump));
         EXPECT_EQ(shown[0], card->Silnik->LabP1->text()) << "P1";
@@ -1083,3 +1100,33 @@ TEST_F(CatalogueBrowsingTest, OverlayNumbersTheCurvesOfDroppedPumpsAndDrawsPipel
     overlay->DeletePipeline(0);
     EXPECT_EQ(overlay->lstvOpory->topLevelItemCount(), 0);
 }
+
+// Guards the mend: a regulated pump's curves are a family, not the single
+// curve the set's characteristic was computed from, so the page said "Brak
+// charakterystyk silnika" beside the motor its "Silnik" page showed. The
+// member the motor drives at its rated speed gives the set's curves.
+TEST_F(CatalogueBrowsingTest, RegulatedPumpWithAMotorShowsTheSetsCurves)
+{
+    const std::pair<const char*, const char*> pumps[] = {{"PELVON", "PVR 50-160"}, {"YORV", "YRN 32-125"}};
+    for (const auto& [maker, name] : pumps) {
+        SCOPED_TRACE(name);
+        int row = -1;
+        TPompPrzeglForm* browser = BrowserOnPump(maker, name, row);
+        ASSERT_NE(browser, nullptr);
+        TFormPompy* card = OpenCard(browser, row);
+        ASSERT_NE(card, nullptr);
+        ASSERT_EQ(card->Pompa()->GetNazwa().trimmed(), QLatin1String(name));
+        ASSERT_FALSE(card->PakietPompy->indexOf(card->TabCharNaturalna) < 0);
+        card->PakietPompy->setCurrentWidget(card->TabCharNaturalna);
+        card->CharNaturalna->PageShown();
+        TCardCharAgregatu& page = *card->CharNaturalna;
+        EXPECT_EQ(page.PanelText->text().toStdString(), "");
+        EXPECT_TRUE(page.diagCharNat->isVisibleTo(card));
+        EXPECT_NE(page.dfunHNat->Drawer(), nullptr);
+        EXPECT_NE(page.dfunPNat->Drawer(), nullptr);
+        EXPECT_TRUE(page.chkHNat->isEnabled());
+        QTest::mouseClick(card->ZamknijBtn, Qt::LeftButton);
+        RunDeferredDeletes();
+    }
+}
+

@@ -176,6 +176,32 @@ TEST_F(DutyPointWindowsTest, FlowInLitresPerSecondIsShownRoundedAndAnUntouchedEd
     form->close();
 }
 
+// Guards the mend: a head the task computed (a system's duty point) showed
+// raw and cut, 45,1200822897172; it shows rounded as the flow does, and an
+// untouched edit keeps the task's value.
+TEST_F(DutyPointWindowsTest, ComputedHeadsAreShownRoundedAndUntouchedEditsKeepThem)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    const double hw = 45.1200822897172, hg = 12.3456789;
+    task->SetHw(hw);
+    task->SetHg(hg);
+    form->RefreshView();
+    const QChar sep = FormatSettings().DecimalSeparator;
+    EXPECT_EQ(form->HwEd->text(), QStringLiteral("45") + sep + QStringLiteral("12"));
+    EXPECT_EQ(form->HgEd->text(), QStringLiteral("12") + sep + QStringLiteral("35"));
+    for (QLineEdit* edit : {form->HwEd, form->HgEd}) {
+        edit->setFocus();
+        form->QwEd->setFocus(); // leaves the edit untouched
+        Q_EMIT edit->editingFinished();
+    }
+    EXPECT_DOUBLE_EQ(task->GetHw(), hw);
+    EXPECT_DOUBLE_EQ(task->GetHg(), hg);
+    task->SetModified(false);
+    form->close();
+}
+
 TEST_F(DutyPointWindowsTest, SearchRunsToTheEndAndSortsByEveryColumn)
 {
     TStdZadForm* form = OpenDutyPoint();

@@ -36,6 +36,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
@@ -76,9 +77,12 @@ protected:
     }
 
     // The sewage pumps' filter opened from the menu.
-    TFiltrPompForm* OpenSewageFilter()
+    TFiltrPompForm* OpenSewageFilter() { return OpenFilter(QStringLiteral("Pompy do ścieków")); }
+
+    // The filter of the group with that caption opened from the menu.
+    TFiltrPompForm* OpenFilter(const QString& caption)
     {
-        TMenuItemWithString* entry = GroupEntry(QStringLiteral("Pompy do ścieków"));
+        TMenuItemWithString* entry = GroupEntry(caption);
         EXPECT_NE(entry, nullptr);
         if (!entry)
             return nullptr;
@@ -573,4 +577,52 @@ TEST_F(FilterWindowsTest, ChosenTypesWidenTheWindowNotSqueezeThePictureAndHintsS
     const QStringList faults = LayoutFaults(frame, QStringLiteral("Pompy do ścieków"));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     form->close();
+}
+
+// Guards the mend: the filter took the duty-point search's refusal of
+// speed-regulated pumps, which the filter window offers no switch for, so a
+// flow kept none of them, whatever their working envelopes held.
+TEST_F(FilterWindowsTest, SpeedRegulatedPumpsWhoseEnvelopeHoldsTheDutyPointAreFound)
+{
+    struct Case {
+        const char* group;
+        const char* type;
+        double qLs, h;
+    };
+    const Case cases[] = {
+        {"Pompy do ścieków", "PVR ", 7, 20},
+        {"Pompy do ścieków", "PVR ", 5, 20},
+        {"Pompy do wody czystej", "YRN ", 2, 20},
+    };
+    const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
+    FlowUnit = 0;  // l/s
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Format(QStringLiteral("%s %s Q %g"), QString::fromUtf8(c.group), QString::fromUtf8(c.type), c.qLs)
+                         .toStdString());
+        TFiltrPompForm* form = OpenFilter(QString::fromUtf8(c.group));
+        ASSERT_NE(form, nullptr);
+        TFiltrPompZad* task = form->GetTask();
+        QStringList types;
+        for (const QString& key : std::as_const(task->FoundTypy))
+            if (key.startsWith(QString::fromUtf8(c.type)))
+                types << key;
+        ASSERT_EQ(types.size(), 1) << task->FoundTypy.join(u',').toStdString();
+        form->ExecDialog = Choose(types);
+        form->TypyBtnClick();
+        const int ofType = task->FoundCount;
+        ASSERT_GT(ofType, 0);
+
+        Type(form->Q_Edit, FormatFloat(QStringLiteral("0.0"), c.qLs));
+        EXPECT_TRUE(task->GetSprQ());
+        EXPECT_GT(task->FoundCount, 0) << "flow only";
+        EXPECT_LE(task->FoundCount, ofType);
+        EXPECT_TRUE(form->PokazBtn->isEnabled());
+
+        Type(form->H_Edit, FormatFloat(QStringLiteral("0.0"), c.h));
+        ASSERT_TRUE(task->GetUseDutyPoint());
+        EXPECT_GT(task->FoundCount, 0) << "flow and head";
+        EXPECT_TRUE(form->PokazBtn->isEnabled());
+        form->close();
+        CloseChildWindows();
+    }
 }

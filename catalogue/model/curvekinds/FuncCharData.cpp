@@ -59,6 +59,8 @@ void TFuncCharData::SetN(double speed)
     const double n = CheckedDivide(speed, n_);
     n_ = speed;
     Scale(n, n * n, n * n * n);
+    if (TPompa* pump = Pompa())
+        pump->SetN(int(std::lround(speed)));
 }
 
 void TFuncCharData::SetD2(double diameter)
@@ -96,6 +98,7 @@ void TFuncCharData::Scale(double qFactor, double hFactor, double pFactor)
     if (TPompa* pump = Pompa()) {
         pump->SetQn(pump->GetQn() * qFactor);
         pump->SetHn(pump->GetHn() * hFactor);
+        pump->SetPn(pump->GetPn() * pFactor);
         pump->SetQMin(pump->GetQMin() * qFactor);
         pump->SetQMax(pump->GetQMax() * qFactor);
     }

@@ -105,12 +105,13 @@ void TDBPompy::CalcFieldsA()
     // current pump while a grid reads the others.
     const TTable* h = RowDetail(lkH);
     set("Przel", h ? FloatOf(h, "ZIARNO") : 0.0);
+    // Data of a record the pump does not have are blank, as on its card.
     if (!LookupTable(lkG)) {
-        set("MASA", 0.0);
+        set("MASA", QVariant());
         set("WYL", 0.0);
     } else {
         const TTable* g = RowDetail(lkG);
-        set("MASA", g ? FloatOf(g, "MASA") : 0.0);
+        set("MASA", g ? QVariant(FloatOf(g, "MASA")) : QVariant());
     }
     if (const TTable* m = RowDetail(lkM)) {
         set("P2", FloatOf(m, "M_PZN"));
@@ -121,7 +122,7 @@ void TDBPompy::CalcFieldsA()
         set("P1", GivenOrBlank(InputPowerOfRow(m)));
     } else {
         for (const char* name : {"P1", "P2", "U", "I"})
-            set(name, 0.0);
+            set(name, QVariant());
     }
     if (!LookupTable(lkT)) {
         set("WIR", QStringLiteral("-"));

@@ -207,6 +207,14 @@ int TPompa::GetN() const
     return a ? a->FieldByName(QStringLiteral("N"))->AsInteger() : 0;
 }
 
+void TPompa::SetN(int speed)
+{
+    if (fiz_)
+        fiz_->N = speed;
+    else if (TDataSet* a = RowA())
+        a->FieldByName(QStringLiteral("N"))->SetAsInteger(speed);
+}
+
 // ---- curves ----
 
 namespace {

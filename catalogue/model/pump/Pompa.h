@@ -124,6 +124,7 @@ public:
     void SetNazwa(const QString& name);
     double GetMasa() const;
     int GetN() const;
+    void SetN(int speed);
     TPompCharData* GetCharData() const { return charData_; }
     TDBPompy* GetDB() const { return db_; }
     TProducent* Producent() const { return producent_; }

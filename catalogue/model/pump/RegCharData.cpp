@@ -15,6 +15,7 @@
 #include "curvekinds/SZCharDataCopy.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -140,6 +141,16 @@ const TSZCharData* TRegCharData::FirstMember() const
     // clone among them) still answers with its first member.
     const_cast<TRegCharData*>(this)->EnsureMembers();
     return HasMembers() ? First() : nullptr;
+}
+
+TSZCharData* TRegCharData::MemberNearestSpeed(double n)
+{
+    EnsureMembers();
+    TSZCharData* nearest = nullptr;
+    for (TSZCharData* member : members_)
+        if (!nearest || std::abs(member->GetN() - n) <= std::abs(nearest->GetN() - n))
+            nearest = member;
+    return nearest;
 }
 
 double TRegCharData::GetN() const

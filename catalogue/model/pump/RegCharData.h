@@ -56,6 +56,9 @@ public:
     bool HasCurves() const { return loaded_; }
     int GetCurveCount() const { return loaded_ ? int(members_.size()) : 0; }
     TSZCharData* GetCurve(int i) const { return members_.at(size_t(i)); }
+    // The member whose speed is nearest n (of equal ones the last, of the
+    // largest regulation value); nullptr without members.
+    TSZCharData* MemberNearestSpeed(double n);
     double GetRegValue(int i) const { return regValues_.at(size_t(i)); }
     TSZCharDataCopy* GetAdjusted() const { return adjusted_; }
     double GetAdjustedR() const { return r_; }

@@ -50,6 +50,9 @@ TFiltrPompZad::TFiltrPompZad(TComponent* AOwner) : TStdZadSzukPomp(AOwner)
 {
     // The base made its duty-point criterion; without a flow there is none.
     SetCharSel(nullptr);
+    // The filter has no switch for the kinds of regulation: every pump whose
+    // working range holds the duty point is kept, speed-regulated ones too.
+    SetRegNZezw(true);
 }
 
 TFiltrPompZad::~TFiltrPompZad() { FreePrevious(); }

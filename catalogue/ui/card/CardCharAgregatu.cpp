@@ -16,12 +16,27 @@
 #include "motors/PompaMotor.h"
 #include "pump/Pompa.h"
 #include "pump/PumpCardRules.h"
+#include "pump/RegCharData.h"
+#include "curvekinds/SZCharData.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+namespace {
+
+// The curve the motor drives: a single curve as it is; of a regulated
+// pump's family, the member nearest the motor's rated speed.
+TFuncCharData* CurveDrivenBy(TPompCharData* data, double motorSpeed)
+{
+    if (auto* family = qobject_cast<TRegCharData*>(data))
+        return family->MemberNearestSpeed(motorSpeed);
+    return qobject_cast<TFuncCharData*>(data);
+}
+
+} // namespace
 
 TCardCharAgregatu::TCardCharAgregatu(TFormPompy& card, QWidget* page) : QObject(page), card_(card)
 {
@@ -169,9 +184,9 @@ void TCardCharAgregatu::Compute()
 {
     computed_ = true;
     ReleaseMotor();
-    auto* data = qobject_cast<TFuncCharData*>(card_.CharData());
     try {
         TMotorElektr* motor = card_.Pompa() ? GetPompaMotor(card_.Pompa()) : nullptr;
+        TFuncCharData* data = motor ? CurveDrivenBy(card_.CharData(), motor->GetM_NZN()) : nullptr;
         if (!motor || !data) {
             Clear(QStringLiteral("Brak charakterystyk silnika"));
             return;

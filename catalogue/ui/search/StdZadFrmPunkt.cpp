@@ -252,9 +252,9 @@ void TStdZadForm::HgEdChange()
     UpdateDiagram();
 }
 
+// An untouched edit shows a rounded value: it must not become the task's.
 void TStdZadForm::QwEdExit()
 {
-    // An untouched edit shows a rounded flow: it must not become the task's.
     double v = 0;
     if (QwEd->isModified() && AcceptNumberEdit(QwEd, v, [this] { QwEdChange(); }))
         QwEdChange();
@@ -264,7 +264,7 @@ void TStdZadForm::QwEdExit()
 void TStdZadForm::HwEdExit()
 {
     double v = 0;
-    if (AcceptNumberEdit(HwEd, v, [this] { HwEdChange(); }) && !IsUpdating() && GetTask())
+    if (HwEd->isModified() && AcceptNumberEdit(HwEd, v, [this] { HwEdChange(); }) && !IsUpdating() && GetTask())
         GetTask()->SetHw(v);
     RefreshView();
 }
@@ -272,7 +272,7 @@ void TStdZadForm::HwEdExit()
 void TStdZadForm::HgEdExit()
 {
     double v = 0;
-    if (AcceptNumberEdit(HgEd, v, [this] { HgEdChange(); }))
+    if (HgEd->isModified() && AcceptNumberEdit(HgEd, v, [this] { HgEdChange(); }))
         HgEdChange();
     RefreshView();
 }

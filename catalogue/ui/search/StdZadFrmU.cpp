@@ -142,8 +142,9 @@ void TStdZadForm::RefreshView()
     setWindowTitle(QStringLiteral("ZADANIE: Dobór pomp \"na punkt\""));
     LabelQwJed->setText(GetFlowUnitLabel());
     QwEd->setText(FlowToStr(task->GetQw()));
-    HwEd->setText(FloatToStr(task->GetHw()));
-    HgEd->setText(FloatToStr(task->GetHg()));
+    // Heads to centimetres, as the window's other values are shown.
+    HwEd->setText(FormatFloat(QStringLiteral("0.##"), task->GetHw()));
+    HgEd->setText(FormatFloat(QStringLiteral("0.##"), task->GetHg()));
     sbtnDZezw->setChecked(task->GetRegDZezw());
     sbtnNZezw->setChecked(task->GetRegNZezw());
     for (QWidget* w : std::initializer_list<QWidget*>{cbSprawdzajNPSH, cbSprawdzajTEMP, TrackBarNPSH, Edit_NPSH, labNPSH})
