@@ -771,6 +771,27 @@ TEST_F(RuraTest, DamagedKopFileGivesAMessageAndChangesNothing)
     EXPECT_EQ(Cell(0, TRura::colNazwa), "Kolano");
 }
 
+// The rows of the list that lie whole in its view.
+int WholeRows(const QTableWidget* list)
+{
+    int whole = 0;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const int top = list->rowViewportPosition(row);
+        whole += top >= 0 && top + list->rowHeight(row) <= list->viewport()->height() ? 1 : 0;
+    }
+    return whole;
+}
+
+// The pipeline window of the task shown at that size, its kept sizes read.
+TRura* ShownRura(TKopZad& kop, QSize size)
+{
+    auto* rura = qobject_cast<TRura*>(kop.GetForm());
+    rura->resize(size);
+    rura->show();
+    QCoreApplication::processEvents();
+    return rura;
+}
+
 TEST(RuraPanels, PanelSizesComeBackAndAStoredZeroShowsTheChart)
 {
     QTemporaryDir userDir;
@@ -779,10 +800,7 @@ TEST(RuraPanels, PanelSizesComeBackAndAStoredZeroShowsTheChart)
     int chartHeight = 0;
     {
         TKopZad kop;
-        auto* rura = qobject_cast<TRura*>(kop.GetForm());
-        rura->resize(900, 640);
-        rura->show();
-        QCoreApplication::processEvents();
+        TRura* rura = ShownRura(kop, QSize(900, 640));
         rura->LeftPanel->SetWidth(260);
         rura->CharPanel->SetHeight(300);
         EXPECT_EQ(rura->LeftPanel->Width(), 260);
@@ -793,16 +811,30 @@ TEST(RuraPanels, PanelSizesComeBackAndAStoredZeroShowsTheChart)
         EXPECT_EQ(s.value(QStringLiteral("Forms/Rura/LeftPanel.Width")).toInt(), 260);
         s.setValue(QStringLiteral("Forms/Rura/ElemPanel.Height"), 0);
     }
-    TKopZad kop;
-    auto* rura = qobject_cast<TRura*>(kop.GetForm());
-    rura->resize(900, 640);
-    rura->show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(rura->LeftPanel->Width(), 260);
-    EXPECT_EQ(rura->CharPanel->Height(), chartHeight);
-    // Shrunk as far as its controls allow, not collapsed.
-    EXPECT_GT(rura->ElemPanel->Height(), 0);
-    EXPECT_LT(rura->ElemPanel->Height(), 120);
+    int least = 0;
+    {
+        TKopZad kop;
+        TRura* rura = ShownRura(kop, QSize(900, 640));
+        EXPECT_EQ(rura->LeftPanel->Width(), 260);
+        EXPECT_EQ(rura->CharPanel->Height(), chartHeight);
+        // Shrunk as far as its controls allow, not collapsed.
+        least = rura->ElemPanel->Height();
+        EXPECT_GT(least, 0);
+        EXPECT_EQ(least, rura->ElemPanel->minimumSizeHint().height());
+        EXPECT_EQ(WholeRows(rura->SiatkaFormul), rura->SiatkaFormul->rowCount());
+    }
+    // Guards the mend: 70 pixels kept on a smaller screen showed a row and a
+    // half of the formulas on a larger one. A kept height below what the
+    // panel needs comes back as that least height, its rows whole.
+    for (const QSize window : {QSize(900, 640), QSize(1200, 900)}) {
+        SCOPED_TRACE(window.height());
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "VUX", "Tarsil")
+            .setValue(QStringLiteral("Forms/Rura/ElemPanel.Height"), 70);
+        TKopZad kop;
+        TRura* rura = ShownRura(kop, window);
+        EXPECT_EQ(rura->ElemPanel->Height(), least);
+        EXPECT_EQ(WholeRows(rura->SiatkaFormul), rura->SiatkaFormul->rowCount());
+    }
 }
 
 } // namespace

@@ -110,6 +110,10 @@ QWidget* TRura::BuildFittings()
         if (col == 2)
             AddFormula(row);
     });
+    // A kept height never hides a formula: the list shows all of its rows.
+    SiatkaFormul->setMinimumHeight(SiatkaFormul->horizontalHeader()->sizeHint().height()
+                                   + kFormulaCount * SiatkaFormul->verticalHeader()->defaultSectionSize()
+                                   + 2 * SiatkaFormul->frameWidth());
     stack->addWidget(Siatka);
     stack->addWidget(SiatkaFormul);
     ShowFormulas(true);

@@ -26,6 +26,7 @@
 #include "WQ_FTCiecz.h"
 #include "hydraulics/KopZadU.h"
 #include "ChartCheck.h"
+#include "LayoutCheck.h"
 #include "DorvStartsTab.h"
 #include "DorvTankTab.h"
 #include "PdfText.h"
@@ -79,6 +80,7 @@
 #include <QSlider>
 #include <QPlainTextEdit>
 #include <QGroupBox>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QSettings>
@@ -1030,6 +1032,34 @@ TEST_F(DorvWindow, PanelsHideKeepingTheirPlaceShowAtHomeAndFollowTheMouse)
         EXPECT_EQ(tab->findChild<QWidget*>(QString::fromLatin1(c.panel))->pos(), c.hidden) << c.panel;
         EXPECT_EQ(form->*c.left, 0) << c.panel;
         EXPECT_EQ(form->*c.top, 0) << c.panel;
+    }
+}
+
+// Guards the mend: squeezed to a tile of a 1366 x 768 screen (608 x 408)
+// the window laid "Dane" over a smaller height than it needs, without a
+// scroll bar: the levels, Qwp and Hw lay below the window's edge and the
+// risers' fields out of reach. The page scrolls to every field; at the
+// window's own size it shows whole without scroll bars.
+TEST_F(DorvWindow, DataTabSqueezedToATileScrollsToEveryFieldMended)
+{
+    form->ShowTab(TDaneDorvent::TabDane);
+    auto* scroll = qobject_cast<QScrollArea*>(form->Page(TDaneDorvent::TabDane));
+    ASSERT_NE(scroll, nullptr);
+    TUserScreenSize screen(window);
+    for (const QSize size : {QSize(1014, 675), QSize(608, 408)}) {
+        SCOPED_TRACE(size.width());
+        form->Frame()->resize(size);
+        QCoreApplication::processEvents();
+        const bool squeezed = size.height() < 500;
+        EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), squeezed);
+        const QStringList faults = LayoutFaults(scroll, QStringLiteral("Dane"));
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        for (const char* name : {"Rz_min", "Rz_dna", "Hmin", "Qwp", "Hw"}) {
+            QLineEdit* edit = form->DataTab->Edit(QString::fromLatin1(name));
+            scroll->ensureWidgetVisible(edit);
+            const QRect shown(edit->mapTo(scroll->viewport(), QPoint(0, 0)), edit->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << name;
+        }
     }
 }
 

@@ -127,6 +127,9 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     BindInputs();
     BindLevels();
     BindDisplays();
+    // The schematic and the panels at home, whole: a smaller page scrolls.
+    const QRect laid = childrenRect();
+    setMinimumSize(laid.right() + 1, laid.bottom() + 1);
 }
 
 void TDorvDataTab::Bind(TDorvEdit e)

@@ -37,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QSlider>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -76,6 +77,11 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     PageControl1->setDocumentMode(true); // the data tab's panels need the whole width
     layout->addWidget(PageControl1);
     DataTab = new TDorvDataTab(this);
+    // "Dane" scrolls in a window smaller than the tab.
+    auto* dane = new QScrollArea(this);
+    dane->setFrameShape(QFrame::NoFrame);
+    dane->setWidgetResizable(true);
+    dane->setWidget(DataTab);
     auto* wyniki = new QWidget(this);
     ResultsTab = new TDorvResultsTab(this, wyniki);
     // The message memo stands at its own place on its tab.
@@ -109,7 +115,7 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     connect(Symulacja, &TWetWellPanel::closeAfterRun, this, &QWidget::close);
     StartsTab = new TDorvStartsTab(this);
     ReportTabs = new TDorvReportTabs(this);
-    QWidget* pages[] = {DataTab,
+    QWidget* pages[] = {dane,
                         BuildTankTab(),
                         BuildPumpTab(),
                         BuildSimulationTab(),
