@@ -70,8 +70,11 @@ void TPPS_SedvFamilyZad::SetNumerWybranejPompy(qint32 value)
         TPropertySnapshot guard(this);
         TPP_Zad::SetNumerWybranejPompy(value);
         CalcWyniki();
+        // The pump's least level moves the bottom: the tank settles to it.
         if (AutomatycznyDoborZbiornika)
             AutoDesign(false);
+        else
+            FitLevelsToZbiornik();
     } catch (...) {
         TStdZadSzukPomp::SetNumerWybranejPompy(before);
         HMinDB = hMinDB;
@@ -130,6 +133,21 @@ void TPPS_SedvFamilyZad::AutoDesign(bool clearSearch)
     Hdop = Rz_tlocz - Rz_dopl >= GetH_rurTN() ? 0 : Rz_dopl - Rz_tlocz + GetH_rurTN();
     CalcLevels();
     RebuildZbiornik();
+    FitLevelsToZbiornik();
+}
+
+void TPPS_SedvFamilyZad::ChooseZbiornik(const QString& typ)
+{
+    TypZbStr = typ;
+    Hdop = HdopRecz;
+    CalcLevelOrdinates();
+    RebuildZbiornik();
+    FitLevelsToZbiornik();
+}
+
+void TPPS_SedvFamilyZad::SetHdopByHand(double hdop)
+{
+    Hdop = HdopRecz = hdop;
     FitLevelsToZbiornik();
 }
 

@@ -42,6 +42,13 @@ public:
     // fitted to it when the height moved), the level chain, the openings and
     // the drawing after them.
     virtual void FitLevelsToZbiornik() = 0;
+    // A tank of another type chosen by hand: the drop the user fixed comes
+    // back and the tank is built and settled for the levels it gives.
+    void ChooseZbiornik(const QString& typ);
+    // The drop from the inflow to the alarm level fixed by hand, typed or
+    // through the alarm level or the bottom: the height of a tank settles
+    // from it.
+    void SetHdopByHand(double hdop);
 
     virtual double GetDZbiornika() const = 0;
     double GetVRet() const;
@@ -134,6 +141,7 @@ bool IsRingTank(const QString& typ);
 template <class Task, class Tank>
 void FitLevelsToTank(Task& task, Tank& tank)
 {
+    task.CalcLevelOrdinates(); // the height the levels give now
     tank.CalcSums();
     if (IsRingTank(task.TypZbStr) && std::abs(task.Hzb * 1000 - tank.Height) > 0.5) {
         task.Hzb = tank.Height / 1000;

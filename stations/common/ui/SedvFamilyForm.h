@@ -428,7 +428,8 @@ private:
         using namespace FieldRange;
         const auto autoOnly = [this] { AutoOrManual(false); };
         const auto autoOrManual = [this] { AutoOrManual(true); };
-        const auto manual = [this] { GetTask()->FitHdopToZbiornik(); };
+        const auto manual = [this] { ManualRecalc(); };
+        const auto settled = [this] { GetTask()->FitLevelsToZbiornik(); };
         Bind(Qs, {"Qs [m3/h]", 0, kFlow}, &Task::Qs, 2, autoOnly);
         Bind(Rz_terenu, {"Rz terenu [m]", -kOrdinate, kOrdinate}, &Task::Rz_terenu, 2, autoOrManual);
         Bind(Rz_dopl, {"Rz dopływu [m]", -kOrdinate, kOrdinate}, &Task::Rz_dopl, 2, autoOrManual);
@@ -438,22 +439,26 @@ private:
         Bind(HAlarm, {"HAlarm [m]", 0, kHeight}, &Task::Halarm, 2, manual);
         Bind(HRet, {"HRet [m]", 0, kHeight}, &Task::HRet, 2, manual);
         Bind(H2Edit, {"H2 [m]", 0, kHeight}, &Task::H2, 2, manual);
-        Bind(EditHnapl, {"HNapł [m]", 0, kHeight}, &Task::Hdop, 2, [this] { GetTask()->HdopRecz = GetTask()->Hdop; });
+        Bind(EditHnapl, {"HNapł [m]", 0, kHeight}, &Task::Hdop, 2,
+             [this] { GetTask()->SetHdopByHand(GetTask()->Hdop); });
         Bind(EditRzAlarm, {"Rz Alarmowa [m]", -kOrdinate, kOrdinate}, &Task::Rz_alarm, 2, [this] {
             Task* t = GetTask();
-            t->Hdop = t->Rz_dopl - t->Rz_alarm;
             t->Halarm = t->Rz_alarm - t->Rz_max;
+            t->SetHdopByHand(t->Rz_dopl - t->Rz_alarm);
         });
-        Bind(Rz_max, {"Rz Max [m]", -kOrdinate, kOrdinate}, &Task::Rz_max, 2, [this] {
+        Bind(Rz_max, {"Rz Max [m]", -kOrdinate, kOrdinate}, &Task::Rz_max, 2, [this, settled] {
             Task* t = GetTask();
             t->Halarm = t->Rz_alarm - t->Rz_max;
             t->HRet = t->Rz_max - t->Rz_min;
+            settled();
         });
-        Bind(Rz_min, {"Rz Min [m]", -kOrdinate, kOrdinate}, &Task::Rz_min, 2,
-             [this] { GetTask()->HRet = GetTask()->Rz_max - GetTask()->Rz_min; });
+        Bind(Rz_min, {"Rz Min [m]", -kOrdinate, kOrdinate}, &Task::Rz_min, 2, [this, settled] {
+            GetTask()->HRet = GetTask()->Rz_max - GetTask()->Rz_min;
+            settled();
+        });
         Bind(Rz_dna, {"Rz dna zbiornika [m]", -kOrdinate, kOrdinate}, &Task::Rz_dna, 2, [this] {
             Task* t = GetTask();
-            t->Hdop = t->Rz_dopl - (t->Rz_dna + t->GetHmin() + t->HRet + t->Halarm);
+            t->SetHdopByHand(t->Rz_dopl - (t->Rz_dna + t->GetHmin() + t->HRet + t->Halarm));
         });
         Bind(EditQwp, {"Qwp [m3/h]", 0, kFlow}, &Task::Qwp, 2, nullptr);
         Bind(EditRzDop2, {"Rzędna dopływu górnego [m]", -kOrdinate, kOrdinate}, &Task::Rz_dopl2, 2, autoOnly);
@@ -497,7 +502,15 @@ protected:
         if (task->AutomatycznyDoborZbiornika)
             task->AutoDesign(true);
         else if (manualRecalc)
-            task->FitHdopToZbiornik();
+            ManualRecalc();
+    }
+
+    // A hand-made design's levels settle in its tank at once, as the tank's
+    // tab would show them.
+    void ManualRecalc()
+    {
+        GetTask()->FitHdopToZbiornik();
+        GetTask()->FitLevelsToZbiornik();
     }
 
     void Bind(QLineEdit* e, const TNumberField& number, double Task::*field, int decimals,
@@ -887,11 +900,8 @@ private:
         if (dialog.exec() != QDialog::Accepted)
             return;
         t->Li_Pomp = dialog.PumpCount();
-        if (dialog.KodZbior() != t->TypZbStr) {
-            t->TypZbStr = dialog.KodZbior();
-            t->Hdop = t->HdopRecz;
-            t->RebuildZbiornik();
-        }
+        if (dialog.KodZbior() != t->TypZbStr)
+            t->ChooseZbiornik(dialog.KodZbior());
         FormModified = true;
     }
 

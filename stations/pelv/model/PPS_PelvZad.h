@@ -50,7 +50,8 @@ public:
     void BuildZbiornikPelv(const QString& typ, double d);
     void PlaceOpenings() override;
     void FitHdopToZbiornik() override;
-    void FitLevelsToZbiornik() override { SedvFamily::FitLevelsToTank(*this, *tank_); }
+    // The height settled on its 100 mm step, then the levels as for any tank.
+    void FitLevelsToZbiornik() override;
     std::unique_ptr<TPPS_PelvElPompow> CreateElement(const QString& section) const;
 
     // Starts per hour of one pump at a constant inflow q for variant 1..8.

@@ -42,6 +42,10 @@ void TPPS_PelvZad::BuildZbiornikPelv(const QString& typ, double)
 
 void TPPS_PelvZad::RebuildZbiornik()
 {
+    // The height settles on the slab of the type's own bottom: one of
+    // another thickness would leave it off its step.
+    if (tank_->Typ != TypZbStr)
+        BuildZbiornikBet(TypZbStr, GetDZbiornika());
     FitHdopToZbiornik();
     BuildZbiornikPelv(TypZbStr, GetDZbiornika());
     PlaceOpenings();
@@ -63,6 +67,12 @@ void TPPS_PelvZad::FitHdopToZbiornik()
     Hzb += f;
     Hdop += f;
     CalcLevelOrdinates();
+}
+
+void TPPS_PelvZad::FitLevelsToZbiornik()
+{
+    FitHdopToZbiornik();
+    SedvFamily::FitLevelsToTank(*this, *tank_);
 }
 
 void TPPS_PelvZad::PlaceOpenings()

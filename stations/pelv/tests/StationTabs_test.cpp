@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVariant>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -650,6 +651,62 @@ TEST_F(StationTabsTest, SedvAndPelvTankChoiceDialogsOfferTheirTanksByGroupWithTh
     expectDialog(pelvForm, pelv);
 }
 
+namespace {
+
+// The levels of the data tab as shown.
+template <class Form>
+QString LevelsOf(Form* form)
+{
+    QStringList texts;
+    for (QLineEdit* e : {form->Rz_dna, form->HZbior, form->EditHnapl, form->EditRzAlarm, form->Rz_max, form->Rz_min,
+                         form->Hw})
+        texts << e->objectName() + QStringLiteral(" ") + e->text();
+    return texts.join(QLatin1Char('\n'));
+}
+
+// Shows the form's tank tab and goes back to "Dane": the levels are those
+// before, shown and held.
+template <class Form>
+void ExpectTankTabChangesNothing(Form* form)
+{
+    const auto* t = form->GetTask();
+    const QString shown = LevelsOf(form);
+    const double hzb = t->Hzb, hdop = t->Hdop, rzDna = t->Rz_dna;
+    form->PPS_PageControl->setCurrentWidget(form->ZbiornikPage);
+    form->PPS_PageControl->setCurrentIndex(0);
+    EXPECT_EQ(LevelsOf(form).toStdString(), shown.toStdString());
+    EXPECT_NEAR(t->Hzb, hzb, 1e-9);
+    EXPECT_NEAR(t->Hdop, hdop, 1e-9);
+    EXPECT_NEAR(t->Rz_dna, rzDna, 1e-9);
+}
+
+// The tank of that radio button chosen in "Wybór zbiornika" and accepted.
+template <class Form>
+void ChooseTank(Form* form, const QString& radio)
+{
+    TModalAnswers answers({[radio](QWidget* modal) {
+        auto* button = modal->findChild<QRadioButton*>(radio);
+        ASSERT_NE(button, nullptr);
+        button->click();
+        for (QPushButton* b : modal->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("OK"))
+                b->click();
+    }});
+    form->StatusPanelClick(2);
+    ASSERT_TRUE(answers.AllGiven());
+}
+
+// The radio buttons of a group of the tank dialog.
+QStringList Radios(const char* stem, int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << QStringLiteral("RadioButton%1%2").arg(QLatin1String(stem)).arg(i);
+    return names;
+}
+
+} // namespace
+
 // Guards the mend: showing the "Zbiornik" tab of a hand-made design took the
 // height of a polymer-concrete or steel shell from its parts and moved the
 // user's bottom, tank height and free height with it. Only a concrete tank
@@ -663,18 +720,7 @@ TEST_F(StationTabsTest, ShowingTheSedvTankTabKeepsTheLevelsTypedForAShellTank)
         auto* task = form->GetTask();
         task->AutomatycznyDoborZbiornika = false;
         form->RefreshView();
-        {
-            TModalAnswers answers({[radio](QWidget* modal) {
-                auto* button = modal->findChild<QRadioButton*>(QLatin1String(radio));
-                ASSERT_NE(button, nullptr);
-                button->click();
-                for (QPushButton* b : modal->findChildren<QPushButton*>())
-                    if (b->text() == QStringLiteral("OK"))
-                        b->click();
-            }});
-            form->StatusPanelClick(2);
-            ASSERT_TRUE(answers.AllGiven());
-        }
+        ChooseTank(form, QLatin1String(radio));
         Type(form->Rz_dna, QStringLiteral("96") + QLocale().decimalPoint() + QStringLiteral("3"));
         ASSERT_DOUBLE_EQ(task->Rz_dna, 96.3);
         const auto levels = [form] {
@@ -695,6 +741,87 @@ TEST_F(StationTabsTest, ShowingTheSedvTankTabKeepsTheLevelsTypedForAShellTank)
     };
     for (const char* radio : {"RadioButtonPoli1", "RadioButtonPoli3", "RadioButtonStal2", "RadioButtonStal8"})
         check(OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN")), radio);
+}
+
+
+// Guards the mend: in a hand-made design the tank tab settled what the data
+// tab had left unsettled. After the tank dialog a concrete tank of rings
+// stood as high as the rings of the earlier levels while the levels had
+// moved (4,20 shown, 4,25 on the tab); a Pelv shell's height was rounded to
+// its 100 mm step on the slab of the tank before (a polymer-concrete bottom
+// is thicker than a steel one); and a bottom typed into "Rz dna zbiornika"
+// of a Pelv tank left the height off its step, the tab then taking back the
+// drop the user had typed. Now the dialog and the commit settle the tank as
+// its tab would: every tank the two dialogs offer, chosen and then with a
+// bottom typed where the bottom is the user's.
+TEST_F(StationTabsTest, ShowingTheTankTabKeepsTheLevelsOfEveryTankTheDialogOffers)
+{
+    const QString typed = QStringLiteral("96") + QLocale().decimalPoint() + QStringLiteral("33");
+    const auto check = [&](auto* form, const QString& radio, bool pelv) {
+        SCOPED_TRACE(radio.toStdString());
+        ASSERT_NE(form, nullptr);
+        auto* task = form->GetTask();
+        task->AutomatycznyDoborZbiornika = false;
+        form->RefreshView();
+        ChooseTank(form, radio);
+        ExpectTankTabChangesNothing(form);
+        if (form->Rz_dna->isEnabled()) {
+            Type(form->Rz_dna, typed);
+            if (pelv) {
+                // The height at its step, the bottom lowered by the excess.
+                EXPECT_NEAR(task->Hzb * 10, std::round(task->Hzb * 10), 1e-6);
+                EXPECT_LE(task->Rz_dna, 96.33 + 1e-9);
+                EXPECT_GT(task->Rz_dna, 96.23);
+            } else {
+                EXPECT_DOUBLE_EQ(task->Rz_dna, 96.33);
+            }
+            ExpectTankTabChangesNothing(form);
+        }
+        Close(form);
+    };
+    for (const QString& radio : Radios("ZelBB", 4) + Radios("ZelBS", 3) + Radios("Poli", 4) + Radios("Stal", 8))
+        check(OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN")), radio, false);
+    for (const QString& radio : Radios("Poli", 4) + Radios("Stal", 6))
+        check(OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON")), radio, true);
+}
+
+// Guards the mend: a pump chosen in a hand-made design brings its least
+// level, which moves the bottom; a Sedv tank of rings kept its stack and the
+// tab fitted the levels to it only when it was shown. The choice settles the
+// tank now. Automatic designs at inflows that choose tanks of other sizes
+// stay as they are too.
+TEST_F(StationTabsTest, ShowingTheTankTabKeepsTheLevelsOfADesignAutomaticOrByHandWithAPump)
+{
+    using TankFor = std::function<QString(const QString&, int)>;
+    const auto check = [this](auto* form, const char* qs, bool byHand, const TankFor& tankFor) {
+        SCOPED_TRACE(std::string(qs) + (byHand ? " by hand" : " automatic"));
+        ASSERT_NE(form, nullptr);
+        Type(form->Qs, QString::fromLatin1(qs));
+        ExpectTankTabChangesNothing(form);
+        if (tankFor) {
+            if (byHand) {
+                form->GetTask()->AutomatycznyDoborZbiornika = false;
+                form->RefreshView();
+            }
+            SearchAndChoose(form, QString::fromLatin1(qs), 2, tankFor);
+            ASSERT_NE(form->GetTask()->GetSelectedPompa(), nullptr);
+            form->PPS_PageControl->setCurrentIndex(0);
+            ExpectTankTabChangesNothing(form);
+        }
+        Close(form);
+    };
+    // The sample makers' pumps serve the smaller inflows.
+    const struct {
+        const char* qs;
+        bool pump, byHand;
+    } designs[] = {{"12", true, false}, {"12", true, true}, {"60", false, false}, {"140", false, false},
+                   {"250", false, false}};
+    for (const auto& d : designs) {
+        check(OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN")), d.qs, d.byHand,
+              d.pump ? TankFor(SedvRules::FindZbiornikForPump) : TankFor());
+        check(OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON")), d.qs, d.byHand,
+              d.pump ? TankFor(PelvRules::FindZbiornikForPump) : TankFor());
+    }
 }
 
 TEST_F(StationTabsTest, SedvAndPelvSimulationStartsAndReportTabsShowTheirSwitchesControlsAndCaptions)
