@@ -191,6 +191,18 @@ double TPPS_TwinZad::GetQMinPompy()
     return Qs / (Li_Pomp == 3 ? 2 : GetParallelPumps());
 }
 
+void TPPS_TwinZad::SetPumpCount(int pumps)
+{
+    Li_Pomp = pumps;
+    PionLiczba = RiserCount(pumps);
+}
+
+void TPPS_TwinZad::ChoosePumpCount(int pumps)
+{
+    SetPumpCount(pumps);
+    SetQw(GetQwPompy());
+}
+
 double TPPS_TwinZad::GetParallelPumps()
 {
     return Li_Pomp == 2 && Algorytm ? 2 : 1;

@@ -35,6 +35,11 @@ public:
     // Risers sharing the design flow of a station of that many pumps: one
     // for up to two pumps, two for three.
     static double RiserCount(int pumps) { return pumps < 3 ? 1 : 2; }
+    // The pump count, and the risers that share the design flow with it.
+    void SetPumpCount(int pumps);
+    // A pump count chosen by hand (the tank dialog, a standard
+    // configuration): each pump is then searched for its share of the flow.
+    void ChoosePumpCount(int pumps);
     virtual void CalcSwitchLevels() = 0;
     // Builds Komunikat; with ask, the question decides (true: correct the data).
     virtual bool CheckData(bool ask);

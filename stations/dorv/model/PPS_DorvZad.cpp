@@ -150,13 +150,13 @@ void TPPS_DorvZad::AutoDesign()
     };
     double v = volumeAt((Algorytm ? 1.1 : 1.2) * Qs, 4);
     if (v < (Algorytm ? 0.283 : 0.05)) {
-        Li_Pomp = 1;
+        SetPumpCount(1);
         TypZb = 3;
         TypZbStr = DorvTables::OnePumpTank(CzyTeren);
     } else {
         if (Algorytm)
             v = volumeAt(Qs, 8);
-        Li_Pomp = 2;
+        SetPumpCount(2);
         TypZbStr = DorvTables::TwoPumpTank(v, Algorytm, CzyTeren);
     }
     Hdop = 0;

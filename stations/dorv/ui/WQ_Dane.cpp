@@ -498,9 +498,7 @@ void TDaneDorvent::DialogZbiornik()
     dialog.SetLiczbaPompIndex(t->Li_Pomp - 1);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    t->Li_Pomp = dialog.LiczbaPompIndex() + 1;
-    t->PionLiczba = TPPS_TwinZad::RiserCount(t->Li_Pomp);
-    t->SetQw(t->GetQwPompy());
+    t->ChoosePumpCount(dialog.LiczbaPompIndex() + 1);
     if (dialog.TypZbStr != t->TypZbStr) {
         dataChanged_ = FormModified = true;
         t->TypZbStr = dialog.TypZbStr;

@@ -230,7 +230,7 @@ void TPPS_HalvZad::AutoDesignSciekowa(bool peAllowed)
     Qwp = std::max(Algorytm ? Qs : 1.2 * Qs, GetMinQwp());
     const double z = DesignStarts();
     const double v = Algorytm ? Qwp / z / 4 / 2 : Qwp / z / 4;
-    Li_Pomp = 2;
+    SetPumpCount(2);
     HAlarm = 0.2;
     const double depth = 2.5 - Rz_terenu + Rz_dopl;
     if (peAllowed && v < 0.4 && PeHeightOk(depth, 0.69))
@@ -274,7 +274,7 @@ void TPPS_HalvZad::AutoDesignPrzydom()
     const double z = DesignStarts();
     const double v1 = Qwp / z / 4, v2 = v1 / 2;
     SetHmin(GetHMinZal());
-    Li_Pomp = 1;
+    SetPumpCount(1);
     HAlarm = 0.1;
     Hdop = 0;
     const struct {
@@ -293,7 +293,7 @@ void TPPS_HalvZad::AutoDesignPrzydom()
     }
     TypZbStr = QStringLiteral("PE1000");
     HRet = PeRetention(v2);
-    Li_Pomp = 2;
+    SetPumpCount(2);
     HAlarm = 0.2;
     if (!(v2 < 0.4 && PeHeightOk(depth, 0.69)))
         TypZbStr = v2 < 0.5 ? QStringLiteral("Bet1000") : v2 < 0.6 ? QStringLiteral("Bet1200")

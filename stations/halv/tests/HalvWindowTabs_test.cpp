@@ -277,6 +277,46 @@ TEST_F(HalvWindowTest, ReopenedHandChosenStationKeepsItsHeadForEveryPumpCount)
     }
 }
 
+// Guards the mend: a standard configuration of three pumps chosen on the
+// pump-choice tab set the pump count but left one riser to carry the whole
+// design flow (and each pump searched for all of it), so the station showed
+// another riser loss and head than the same tank and count chosen in the tank
+// dialog. Both choices set the count with its risers and each pump's share;
+// an automatic design after it counts its own pumps' risers.
+TEST_F(HalvWindowTest, StandardConfigurationOfThreePumpsGivesTheRisersAndHeadOfTheTankDialog)
+{
+    ChooseFirstPump();
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton); // the configurations are chosen by hand
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+    QTableWidget* grid = form_->DoborPompy->StrGridZbWybor;
+    int three = -1;
+    for (int r = 0; r < grid->rowCount() && three < 0; ++r)
+        if (grid->item(r, 2)->text().toInt() == 3 && grid->item(r, 0)->text() != task_->TypZbStr)
+            three = r;
+    ASSERT_GE(three, 0) << "the pump has no standard configuration of three pumps";
+    const QString tank = grid->item(three, 0)->text();
+    Q_EMIT grid->cellDoubleClicked(three, 0);
+    ASSERT_EQ(task_->Li_Pomp, 3);
+    ASSERT_EQ(task_->TypZbStr, tank);
+    const auto shown = [this] {
+        return QStringList{QString::number(task_->PionLiczba), QString::number(task_->GetHstWew(), 'g', 12),
+                           QString::number(task_->GetHw(), 'g', 12), QString::number(task_->GetQw(), 'g', 12),
+                           form_->Dane->Edit(QStringLiteral("EditHpion"))->text(),
+                           form_->Dane->Edit(QStringLiteral("EditHw"))->text()}
+            .join(QLatin1Char(' '))
+            .toStdString();
+    };
+    const std::string byGrid = shown();
+    EXPECT_EQ(task_->PionLiczba, 2);
+    EXPECT_NEAR(task_->GetQw(), task_->Qwp / 2, 1e-9);
+    ChooseTankByHand(form_, qPrintable(QStringLiteral("Radio") + tank), 3);
+    EXPECT_EQ(shown(), byGrid);
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+    ASSERT_TRUE(task_->AutomatycznyDoborZbiornika);
+    EXPECT_EQ(task_->PionLiczba, TPPS_TwinZad::RiserCount(task_->Li_Pomp));
+}
+
 // Guards the mend: the found-pumps list judged each pump of a three-pump
 // station at half the required flow, which is already one pump's share of
 // the design flow there, so every pump found, the chosen one too, was drawn

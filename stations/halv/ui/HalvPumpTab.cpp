@@ -215,7 +215,7 @@ void THalvPumpTab::ChooseStdConfig(int row)
         return;
     z->TypZbStr = typ;
     z->TypPioStr = pion;
-    z->Li_Pomp = pumps;
+    z->ChoosePumpCount(pumps);
     form_->MarkModified();
     z->BuildTank();
     form_->RefreshView();

@@ -425,9 +425,7 @@ void TPPS_HalvForm::DialogZbiornik()
     dialog.LiczbaPomp = z->Li_Pomp;
     if (dialog.exec() != QDialog::Accepted)
         return;
-    z->Li_Pomp = dialog.LiczbaPomp;
-    z->PionLiczba = TPPS_TwinZad::RiserCount(z->Li_Pomp);
-    z->SetQw(z->GetQwPompy());
+    z->ChoosePumpCount(dialog.LiczbaPomp);
     const double h = dialog.Hzb / 1000.0;
     if (dialog.TypZbStr == z->TypZbStr && h == z->Hzb)
         return;
