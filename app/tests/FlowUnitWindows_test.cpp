@@ -3,7 +3,9 @@
 // typed in it. Driven as a user has them: the duty-point window with its
 // found pumps and a Kvz station open side by side from the main window.
 #include "FlowUnits.h"
+#include "HalvSettingsTab.h"
 #include "Main_Xan.h"
+#include "PPS_HalvFormU.h"
 #include "PPS_KvzForm.h"
 #include "PPS_KvzZad.h"
 #include "pump/Pompa.h"
@@ -67,6 +69,16 @@ protected:
         for (QAbstractButton* radio : form->RadioJedQ->buttons())
             if (radio->text() == caption)
                 QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, radio->height() / 2));
+    }
+
+    // "Przepompownia HALVORN" as a sewage station.
+    TPPS_HalvForm* OpenHalv()
+    {
+        auto* form = qobject_cast<TPPS_HalvForm*>(OpenTaskWindow(window, QStringLiteral("Przepompownia HALVORN")));
+        EXPECT_NE(form, nullptr);
+        if (form)
+            ChooseFirstKind(form);
+        return form;
     }
 
     static QString CheckedCaption(QButtonGroup* group)
@@ -146,4 +158,39 @@ TEST_F(FlowUnitWindows, DomyslneShowsTheUnitItChoseOnTheRadios)
     EXPECT_EQ(FlowUnit, 0);
     EXPECT_EQ(CheckedCaption(duty->RadioJedQ), QStringLiteral("[l/s]"));
     EXPECT_EQ(FlowTitles(duty->ZnalezForm), (QStringList{"Qn [l/s]", "Qr [l/s]"}));
+}
+
+// Guards the mend: the Halv station's "Ustawienia" wrote the unit without
+// telling the other windows, so the duty-point window went on showing and
+// reading the old unit; "Domyślne" there did the same with m3/h.
+TEST_F(FlowUnitWindows, AUnitChosenInTheHalvSettingsIsTheDutyPointWindows)
+{
+    TStdZadForm* duty = OpenDutyPointWithFoundPumps();
+    ASSERT_NE(duty, nullptr);
+    ChooseInDutyPoint(duty, QStringLiteral("[l/s]"));
+    ClickTabAsUser(duty->PageControlNaPunkt, QStringLiteral("Punkt pracy"));
+    TPPS_HalvForm* halv = OpenHalv();
+    ASSERT_NE(halv, nullptr);
+    ClickTabAsUser(halv->PageControl1, QStringLiteral("Ustawienia"));
+    const struct {
+        const char* caption; // clicked in the Halv window; none: its "Domyślne"
+        quint8 unit;
+        const char* shown;
+    } choices[] = {{"[l/min]", 2, "[l/min]"}, {"[m3/s]", 4, "[m3/s]"}, {nullptr, 1, "[m3/h]"}};
+    for (const auto& c : choices) {
+        SCOPED_TRACE(c.shown);
+        if (c.caption) {
+            for (QAbstractButton* radio : halv->Opcje->RadioJedQ->buttons())
+                if (radio->text() == QLatin1String(c.caption))
+                    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, radio->height() / 2));
+        } else {
+            QTest::mouseClick(halv->Opcje->ButDomyslne, Qt::LeftButton);
+        }
+        ASSERT_EQ(FlowUnit, c.unit);
+        const QString shown = QString::fromLatin1(c.shown);
+        EXPECT_EQ(CheckedCaption(halv->Opcje->RadioJedQ), shown);
+        EXPECT_EQ(duty->LabelQwJed->text(), shown);
+        EXPECT_EQ(CheckedCaption(duty->RadioJedQ), shown);
+        EXPECT_EQ(FlowTitles(duty->ZnalezForm), (QStringList{"Qn " + shown, "Qr " + shown}));
+    }
 }

@@ -32,12 +32,13 @@ THalvSettingsTab::THalvSettingsTab(TPPS_HalvForm* form, QWidget* page)
         u->addWidget(r);
     }
     Layout->insertWidget(Layout->count() - 1, units);
+    // The flow unit is the program's: every open window shows the change.
     connect(RadioJedQ, &QButtonGroup::idClicked, this, [form](int unit) {
-        FlowUnit = quint8(unit);
+        ChangeFlowUnit(quint8(unit), form);
         form->RefreshView();
     });
     OnDomyslne = [form] {
-        FlowUnit = 1;
+        ChangeFlowUnit(1, form);
         form->Dane->TogglePanels();
     };
 }
@@ -45,6 +46,11 @@ THalvSettingsTab::THalvSettingsTab(TPPS_HalvForm* form, QWidget* page)
 void THalvSettingsTab::Show()
 {
     TTwinOptionsTab::Show();
+    ShowFlowUnit();
+}
+
+void THalvSettingsTab::ShowFlowUnit()
+{
     if (QAbstractButton* b = RadioJedQ->button(FlowUnit <= 4 ? FlowUnit : 1))
         b->setChecked(true);
 }

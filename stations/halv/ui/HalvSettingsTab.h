@@ -13,6 +13,8 @@ public:
     THalvSettingsTab(TPPS_HalvForm* form, QWidget* page);
 
     void Show();
+    // The radio of the program's flow unit, whichever window chose it.
+    void ShowFlowUnit();
 
     QButtonGroup* RadioJedQ;
 };

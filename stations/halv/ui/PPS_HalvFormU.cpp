@@ -256,6 +256,7 @@ void TPPS_HalvForm::RefreshView()
     DoborPompy->Show();
     DoborPompy->Refresh();
     Dane->Refresh();
+    Opcje->ShowFlowUnit();
     if (PageControl1->currentWidget() == TabZbiornik)
         Zbiornik->Refresh();
     if (PageControl1->currentWidget() == TabWyniki)
