@@ -37,6 +37,7 @@
 #include "replacements/ZamienBrwFrmU.h"
 #include "replacements/ZamienStrFrm.h"
 #include "SampleMainWindow.h"
+#include "SavedPrinter.h"
 #include "TaskLauncher.h"
 #include "TaskWindow.h"
 #include "ZadFrmU.h"
@@ -54,6 +55,7 @@
 #include "pump/Pompa.h"
 #include "PPS_SedvForm.h"
 #include "PrzeplywFoTV.h"
+#include "search/PmpZnalFrm.h"
 #include "search/StdZadFrmU.h"
 #include "SysUtils.h"
 #include "TankDrawingView.h"
@@ -83,6 +85,7 @@
 #include <QMessageBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -492,6 +495,52 @@ protected:
         return seen;
     }
 
+    // Each page of the window in turn, nested tab widgets too, at is run on
+    // it (named by the pages' titles); the pages shown before come back.
+    static void ForEachPage(QWidget* w, const QString& name, const std::function<void(const QString&)>& at,
+                            QList<QTabWidget*> visited = {})
+    {
+        at(name);
+        for (QTabWidget* tabs : w->findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible() || visited.contains(tabs))
+                continue;
+            visited << tabs;
+            const int shown = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i)
+                if (i != shown && tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
+                    tabs->setCurrentIndex(i);
+                    Settle();
+                    ForEachPage(w, name + QStringLiteral(" > ") + tabs->tabText(i), at, visited);
+                }
+            tabs->setCurrentIndex(shown);
+            Settle();
+        }
+    }
+
+    // When the main window offers "Drukuj" for the active child, it prints
+    // something: a file on the program's printer, a dialog, a preview or a
+    // word saying why not.
+    void CheckPrintOffered(const QString& name, QTemporaryDir& dir)
+    {
+        window->UpdateActions();
+        if (!window->actnPrint->isEnabled())
+            return;
+        ++printsOffered;
+        const QString pdf = dir.filePath(QStringLiteral("%1.pdf").arg(printsOffered));
+        QRProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+        QRProgramPrinter().setOutputFileName(pdf);
+        const int modals = modalsSeen;
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        messages.clear();
+        window->actnPrint->trigger();
+        Settle();
+        bool shown = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            shown = shown || (top->isVisible() && !before.contains(top) && !qobject_cast<QMenu*>(top));
+        if (QFileInfo(pdf).size() == 0 && modalsSeen == modals && !shown && messages.isEmpty())
+            faults << name + QStringLiteral(": \"Drukuj\" offered, nothing printed");
+    }
+
     void ExpectNoFaults()
     {
         std::cout << "[ windows  ] " << windows << " checked, " << maximised << " of them maximised\n";
@@ -501,6 +550,8 @@ protected:
     QStringList faults;
     int windows = 0;
     int maximised = 0;
+    int printsOffered = 0;
+    int modalsSeen = 0;
     // The windows visited are as the menus first open them, not as a road
     // left them after typing and choosing.
     bool firstOpened = false;
@@ -816,6 +867,19 @@ const TRoad kRoads[] = {
      [](TTarsilGlowneOkno* w) {
          if (auto* form = qobject_cast<TStdZadForm*>(OpenTaskWindow(w, QStringLiteral("Punkt pracy"))))
              form->TolBtn->click();
+     }},
+    {"Punkt pracy > Szukaj > karta pompy",
+     [](TTarsilGlowneOkno* w) {
+         auto* form = qobject_cast<TStdZadForm*>(OpenTaskWindow(w, QStringLiteral("Punkt pracy")));
+         if (!form)
+             return;
+         QTest::mouseClick(form->StartSearchBtn, Qt::LeftButton);
+         TPompyZnalezFrm* found = form->ZnalezForm;
+         if (!found || found->Grid->model()->rowCount() == 0)
+             return;
+         found->Grid->setCurrentIndex(found->Grid->model()->index(0, 1));
+         found->Grid->setFocus();
+         QTest::keyClick(found->Grid, Qt::Key_Return);
      }},
     {"Dobór pomp z dopasowaniem > Szukaj > Dobór silnika", [](TTarsilGlowneOkno* w) { FittingWithAPumpChosen(w); }},
     {"Dobór pomp z dopasowaniem > karta silnika",
@@ -1195,6 +1259,38 @@ TEST_F(WindowLayout, HalvGrowsInEachDirectionAsFarAsTheAreaAllowsWhenTheKindIsCh
     Unmodified(form);
     form->close();
     QCoreApplication::processEvents();
+}
+
+// Guards the mend: the main window's "Drukuj" was offered for windows and
+// pages whose print did nothing, without a word. On every page of every
+// window the menus and the roads inside windows open, "Drukuj" is offered
+// only where it prints.
+TEST_F(WindowLayout, PrintIsOfferedOnlyWherePrintingProducesSomething)
+{
+    const TSavedPrinter saved;
+    QTemporaryDir dir;
+    for (const TTakenRoad& road : MenuAndToolBarRoads() + InnerRoads()) {
+        QString name = road.name;
+        const TModalCheck modals(name, [this](QWidget*, const QString&) { ++modalsSeen; });
+        road.go();
+        Settle();
+        // The window the road left in front first: going to the catalogue
+        // structure closes the card it opened.
+        QList<QMdiSubWindow*> turned = window->MdiClient->subWindowList(QMdiArea::ActivationHistoryOrder);
+        std::reverse(turned.begin(), turned.end());
+        for (const QPointer<QMdiSubWindow>& sub : Guarded(turned)) {
+            if (!sub || !sub->isVisible() || !sub->widget())
+                continue;
+            window->MdiClient->setActiveSubWindow(sub);
+            Settle();
+            ForEachPage(sub->widget(), road.name + QStringLiteral(" > ") + sub->windowTitle(),
+                        [&](const QString& page) { CheckPrintOffered(page, dir); });
+        }
+        CloseAll();
+    }
+    std::cout << "[ prints   ] " << printsOffered << " offered\n";
+    EXPECT_GT(printsOffered, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
 TEST_F(WindowLayout, EveryWindowReachedInsideAnother)

@@ -6,6 +6,7 @@
 #include "ModalAnswers.h"
 #include "PodgladRaportU.h"
 #include "PrinterSetupDialog.h"
+#include "PrintSystem.h"
 #include "ProgramIcons.h"
 #include "makers/Producenci.h"
 #include "PumpDatabaseFixture.h"
@@ -14,6 +15,7 @@
 #include "QRPreview.h"
 #include "QRPrinter.h"
 #include "RaportPustyU.h"
+#include "SavedPrinter.h"
 #include "Settings.h"
 #include "Table.h"
 
@@ -35,7 +37,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QPrinter>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -354,17 +359,6 @@ TEST(PodgladRaport, DrukujPrintsToThePdfFileTheSetUpChose)
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
 }
 
-// The program printer's output as it was, put back at the end of a test.
-struct TSavedPrinter {
-    QPrinter::OutputFormat format = QRProgramPrinter().outputFormat();
-    QString file = QRProgramPrinter().outputFileName();
-    ~TSavedPrinter()
-    {
-        QRProgramPrinter().setOutputFileName(file);
-        QRProgramPrinter().setOutputFormat(format);
-    }
-};
-
 // Answers the file dialog that comes up with name typed in.
 TModalAnswers::TAnswer SaveAs(const QString& name)
 {
@@ -409,6 +403,115 @@ TEST(PodgladRaport, FirstDrukujWithoutASystemPrinterAsksForThePdfFileMended)
     EXPECT_THROW(e.report->Print(), EPrintCancelled);
     EXPECT_TRUE(cancel.AllGiven());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+// The print service as a test gives it: counts its askings, and answers
+// only when let (a CUPS client waiting for a server that is not there).
+struct TTestPrintService {
+    std::atomic<int> asked = 0, answered = 0;
+    std::atomic<bool> answering = true;
+    TTestPrintService()
+    {
+        SetPrintServiceQuery([this]() -> TSystemPrinters {
+            ++asked;
+            while (!answering)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ++answered;
+            return {{QStringLiteral("Drukarka A"), QStringLiteral("Drukarka B")}, QStringLiteral("Drukarka B")};
+        });
+    }
+    ~TTestPrintService()
+    {
+        answering = true;
+        while (answered < asked)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        SetPrintServiceQuery({});
+    }
+};
+
+// The printers "Ustawienia drukarki" of the preview offers.
+QStringList PrintersOffered(TPodgladRaport* podglad)
+{
+    QStringList offered;
+    TModalAnswers answers({[&](QWidget* w) {
+        auto* dialog = qobject_cast<TPrinterSetupDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        for (int i = 0; i < dialog->PrinterCombo->count(); ++i)
+            offered << dialog->PrinterCombo->itemText(i);
+        offered << QStringLiteral("wybrana: ") + dialog->PrinterCombo->currentText();
+        dialog->reject();
+    }});
+    QTest::mouseClick(podglad->SBPrintSetup, Qt::LeftButton);
+    EXPECT_TRUE(answers.AllGiven());
+    return offered;
+}
+
+// Guards the mend: every opening of the printer set-up and every print
+// asked the print service for its printers and its default again, and a
+// service that did not answer (a CUPS client pointed at a server that is
+// not there) held the program for seconds each time. The service is asked
+// once a run, off the window's thread; one that does not answer leaves
+// printing to a PDF file at once, and its late answer is taken when it comes.
+TEST(PodgladRaport, PrinterSetUpAsksThePrintServiceOnceAndNeverWaitsForIt)
+{
+    const TSavedPrinter saved;
+    EmbeddedPreview e(new TRaportPusty);
+    const QString pdf = QStringLiteral("Drukuj do pliku (PDF)");
+    {
+        TTestPrintService service;
+        QRProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+        const QStringList offered{QStringLiteral("Drukarka A"), QStringLiteral("Drukarka B"), pdf,
+                                  QStringLiteral("wybrana: ") + pdf};
+        EXPECT_EQ(PrintersOffered(e.podglad), offered);
+        EXPECT_EQ(PrintersOffered(e.podglad), offered);
+        EXPECT_EQ(service.asked, 1);
+    }
+    {
+        TTestPrintService silent;
+        silent.answering = false;
+        // Without an answer the set-up opens at once, with the PDF file only.
+        EXPECT_EQ(PrintersOffered(e.podglad), QStringList({pdf, QStringLiteral("wybrana: ") + pdf}));
+        EXPECT_EQ(QRPrinterProblem(QRProgramPrinter()), QString());
+        silent.answering = true;
+        while (!PrintServiceAnswered())
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(PrintersOffered(e.podglad).first(), QStringLiteral("Drukarka A"));
+        EXPECT_EQ(silent.asked, 1);
+    }
+}
+
+// Guards the mend: keys typed while "Drukuj" got the PDF file dialog ready
+// went to the preview's zoom box. They go to the dialog's file name.
+TEST(PodgladRaport, KeysTypedWhileThePdfFileDialogOpensGoToIt)
+{
+    const TSavedPrinter saved;
+    QRProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+    QRProgramPrinter().setOutputFileName(QString());
+    EmbeddedPreview e(new TRaportPusty);
+    e.podglad->ZoomEd->setFocus();
+    const QString zoom = e.podglad->ZoomEd->text();
+    // Typed after the click, waiting until the program takes them.
+    for (const char key : {'1', '2'})
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(e.podglad->ZoomEd,
+                                        new QKeyEvent(type, Qt::Key_0 + (key - '0'), Qt::NoModifier, QString(QChar(key))));
+    QString typed;
+    QTemporaryDir dir;
+    {
+        TModalAnswers answers({[&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            typed = name->text();
+            name->setText(dir.filePath(typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        }});
+        QTest::mouseClick(e.podglad->SBDrukuj, Qt::LeftButton);
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    EXPECT_EQ(typed, QStringLiteral("12"));
+    EXPECT_EQ(e.podglad->ZoomEd->text(), zoom);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("12.pdf"))));
 }
 
 // Guards the mend: the set-up button opened the system's print dialog,

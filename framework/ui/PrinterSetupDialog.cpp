@@ -1,6 +1,7 @@
 #include "PrinterSetupDialog.h"
 
 #include "DialogBorder.h"
+#include "PrintSystem.h"
 #include "QRPrinter.h"
 
 #include <QComboBox>
@@ -70,11 +71,11 @@ TPrinterSetupDialog::TPrinterSetupDialog(QPrinter* printer, QWidget* parent, con
     setWindowTitle(QStringLiteral("Ustawienia wydruku"));
     PrinterCombo = new QComboBox;
     PrinterCombo->setObjectName(QStringLiteral("PrinterCombo"));
-    PrinterCombo->addItems(QPrinterInfo::availablePrinterNames());
+    const TSystemPrinters printers = SystemPrinters();
+    PrinterCombo->addItems(printers.names);
     PrinterCombo->addItem(PdfEntry);
     const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
-    const QString current = printer_->printerName().isEmpty() ? QPrinterInfo::defaultPrinterName()
-                                                              : printer_->printerName();
+    const QString current = printer_->printerName().isEmpty() ? printers.defaultName : printer_->printerName();
     PrinterCombo->setCurrentIndex(pdf ? PrinterCombo->count() - 1 : std::max(0, PrinterCombo->findText(current)));
     PdfFileEdit = new QLineEdit(printer_->outputFileName().isEmpty()
                                     ? QDir::home().filePath(QStringLiteral("Tarsil.pdf"))

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "QRPreviewInterface.h"
+#include "PrintSystem.h"
 #include "QRPrintable.h"
 #include "QuickRep.h"
 #include "SaveFile.h"
@@ -17,9 +18,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,16 +38,74 @@ TQRPrintedHook& PrintedHook()
     return hook;
 }
 
+// Keys typed while a print makes its file dialog ready go to the dialog,
+// not to the window the print started from (a report preview's zoom box):
+// from before the dialog shows, the input waiting taken in too, they are
+// held, and typed into the dialog once it is up; clicks meanwhile are let
+// go, so that none starts the print again.
+class TKeysForDialog : public QObject {
+public:
+    TKeysForDialog()
+    {
+        qApp->installEventFilter(this);
+        QCoreApplication::processEvents();
+    }
+    ~TKeysForDialog() override { qApp->removeEventFilter(this); }
+    TKeysForDialog(const TKeysForDialog&) = delete;
+    TKeysForDialog& operator=(const TKeysForDialog&) = delete;
+
+    // The held keys go to dialog as soon as it runs, later ones at once.
+    void GiveTo(QDialog& dialog)
+    {
+        dialog_ = &dialog;
+        QTimer::singleShot(0, &dialog, [this] {
+            for (const std::unique_ptr<QEvent>& key : held_)
+                Type(key.get());
+            held_.clear();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const QEvent::Type type = e->type();
+        const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+        const bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                           || type == QEvent::MouseButtonDblClick;
+        if (!watched->isWidgetType() || !(key || (click && !dialog_)))
+            return false;
+        if (dialog_ && static_cast<QWidget*>(watched)->window() == dialog_)
+            return false;
+        if (key && dialog_ && dialog_->isVisible() && held_.empty())
+            Type(e);
+        else if (key)
+            held_.emplace_back(e->clone());
+        return true;
+    }
+
+private:
+    void Type(QEvent* key) const
+    {
+        QWidget* target = dialog_->focusWidget() ? dialog_->focusWidget() : dialog_.data();
+        QCoreApplication::sendEvent(target, key);
+    }
+
+    QPointer<QDialog> dialog_;
+    std::vector<std::unique_ptr<QEvent>> held_;
+};
+
 // The PDF file of one print, proposal first; empty when the user cancelled.
 // Replacing a file is asked by the print itself, once.
 QString AskPdfFileName(const QString& proposal)
 {
+    TKeysForDialog keys;
     QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Drukuj do pliku (PDF)"),
                        proposal.isEmpty() ? QDir::home().filePath(QStringLiteral("Tarsil.pdf")) : proposal,
                        QStringLiteral("Pliki PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    keys.GiveTo(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -212,8 +273,9 @@ QPrinter& QRProgramPrinter()
     // Lives for the whole run: freeing a printer after the application
     // object is gone is not safe.
     static QPrinter* printer = [] {
+        const bool none = SystemPrinters().names.isEmpty(); // asked before Qt asks for its default
         auto* made = new QPrinter(QPrinter::HighResolution);
-        if (QPrinterInfo::availablePrinterNames().isEmpty())
+        if (none)
             made->setOutputFormat(QPrinter::PdfFormat);
         return made;
     }();
@@ -223,7 +285,7 @@ QPrinter& QRProgramPrinter()
 QString QRPrinterProblem(const QPrinter& printer)
 {
     const bool usable = printer.outputFormat() == QPrinter::PdfFormat ||
-        (!printer.printerName().isEmpty() && !QPrinterInfo::printerInfo(printer.printerName()).isNull());
+        (!printer.printerName().isEmpty() && SystemPrinters().names.contains(printer.printerName()));
     return usable ? QString() : QStringLiteral("Brak drukarki domyślnej");
 }
 

@@ -45,6 +45,33 @@ TEST(WindowPlace, InsideMovesAndShrinksARectIntoTheArea)
         EXPECT_EQ(Inside(c.r, area, c.least), c.expected) << c.name;
 }
 
+// Guards the mend: a report preview opened maximised on a 1600 x 1000
+// screen came up at 3197 x 1820: its margins were read while the window
+// manager still had its frame at 1 x 1, so the work area less those margins
+// was twice the work area. A frame that does not hold the window gives no
+// margins; a window placed with the margins it reports lies in its frame.
+TEST(WindowPlace, FrameMarginsComeOnlyFromAFrameHoldingTheWindow)
+{
+    const QRect work(0, 77, 1600, 923);
+    const struct {
+        const char* name;
+        QRect frame;
+        QRect inside;
+        QMargins expected;
+    } cases[] = {
+        {"framed", {0, 77, 1600, 923}, {1, 97, 1598, 898}, {1, 20, 1, 5}},
+        {"maximised, title bar only", {0, 77, 1600, 923}, {0, 97, 1600, 903}, {0, 20, 0, 0}},
+        {"not framed yet", {1, 97, 1598, 898}, {1, 97, 1598, 898}, {}},
+        {"frame still 1 x 1 at the corner", {0, 77, 1, 1}, {1, 97, 1598, 898}, {}},
+        {"frame at the window's old size", {0, 0, 685, 215}, {1, 20, 1598, 898}, {}},
+    };
+    for (const auto& c : cases) {
+        const QMargins m = FrameMargins(c.frame, c.inside);
+        EXPECT_EQ(m, c.expected) << c.name;
+        EXPECT_TRUE(work.contains(work.marginsRemoved(m))) << c.name;
+    }
+}
+
 TEST(WindowPlace, BesideTakesTheFirstSideWithRoom)
 {
     const QRect area(0, 100, 1600, 900);

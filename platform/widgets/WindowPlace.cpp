@@ -22,10 +22,7 @@ namespace {
 
 QMargins OwnFrameMargins(const QWidget* w)
 {
-    const QRect frame = w->frameGeometry();
-    const QRect inner = w->geometry();
-    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                    frame.bottom() - inner.bottom());
+    return FrameMargins(w->frameGeometry(), w->geometry());
 }
 
 bool Frameless(const QWidget* w)
@@ -393,6 +390,14 @@ QRect Inside(QRect r, const QRect& area, const QSize& least)
     r.moveLeft(std::clamp(r.left(), area.left(), std::max(area.left(), area.right() + 1 - r.width())));
     r.moveTop(std::clamp(r.top(), area.top(), std::max(area.top(), area.bottom() + 1 - r.height())));
     return r;
+}
+
+QMargins FrameMargins(const QRect& frame, const QRect& inside)
+{
+    if (!frame.contains(inside))
+        return {};
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
 }
 
 QMdiArea* MdiAreaOf(const QWidget* w)

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QList>
+#include <QMargins>
 #include <QRect>
 
 class QMdiArea;
@@ -16,6 +17,13 @@ class QWidget;
 // r moved, and shrunk where it is larger, so that it lies whole in area;
 // never shrunk below least, the size its contents need.
 QRect Inside(QRect r, const QRect& area, const QSize& least = {});
+
+// The margins of the window manager's frame round a window, from the frame
+// and the inside the window reports; none while the frame does not hold the
+// inside: a window manager framing a window may report its frame at 1 x 1
+// for a moment, which taken for margins would make the window's inside
+// larger than the frame it is given.
+QMargins FrameMargins(const QRect& frame, const QRect& inside);
 
 // The MDI area w lies in, or nullptr.
 QMdiArea* MdiAreaOf(const QWidget* w);

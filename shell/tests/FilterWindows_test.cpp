@@ -17,6 +17,7 @@
 #include "filters/ZastosForm.h"
 #include "FlowUnits.h"
 #include "Main_Xan.h"
+#include "MdiClient.h"
 #include "search/PmpZnalFrm.h"
 #include "SampleMainWindow.h"
 #include "Settings.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -42,6 +44,7 @@
 #include <QWindow>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -276,24 +279,33 @@ TEST_F(FilterWindowsTest, PokazShowsTheKeptPumpsInTheFoundPumpsWindow)
 
 // Guards the mends: the list was a plain top-level window that fell behind
 // the main window, then a tool window that stayed above every window opened
-// after it; it is an owned window, above its owner only, and "Pokaż" brought
-// it back from behind the main window no more.
-TEST_F(FilterWindowsTest, PokazListStaysAboveTheMainWindowOnly)
+// after it, then a window of its own that "Okno" did not list, opened below
+// the screen's lower edge. It is a child window of the main window, as every
+// task's window, inside the area and listed in "Okno"; behind another child,
+// "Pokaż" brings it forward.
+TEST_F(FilterWindowsTest, PokazListIsAChildWindowListedInOkno)
 {
     TFiltrPompForm* form = OpenSewageFilterShowingItsList();
     ASSERT_NE(form, nullptr);
-    EXPECT_TRUE(form->ZnalezForm->isWindow());
-    EXPECT_EQ(form->ZnalezForm->windowType(), Qt::Window);
-    EXPECT_FALSE(form->ZnalezForm->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    ASSERT_NE(form->ZnalezForm->windowHandle(), nullptr);
-    EXPECT_EQ(form->ZnalezForm->windowHandle()->transientParent(), window->windowHandle());
-    // Behind the main window, "Pokaż" brings it back.
-    window->activateWindow();
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), window);
+    QMdiSubWindow* sub = form->ZnalezForm->MdiSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), window->MdiClient);
+    EXPECT_FALSE(sub->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->MdiClient->viewport()->rect().contains(sub->geometry()));
+    Q_EMIT window->mnuOkno->aboutToShow();
+    QStringList listed;
+    for (const QAction* a : window->mnuOkno->actions())
+        listed << a->text();
+    EXPECT_TRUE(std::any_of(listed.cbegin(), listed.cend(), [&](const QString& entry) {
+        return entry.endsWith(form->ZnalezForm->windowTitle());
+    })) << listed.join(u'|').toStdString();
+    window->MdiClient->setActiveSubWindow(form->MdiSubWindow());
+    QCoreApplication::processEvents();
+    ASSERT_NE(window->MdiClient->activeSubWindow(), sub);
     QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), form->ZnalezForm);
+    EXPECT_EQ(window->MdiClient->activeSubWindow(), sub);
     form->close();
 }
 
@@ -304,15 +316,16 @@ TEST_F(FilterWindowsTest, PokazBringsTheListBackOnceMinimised)
     TFiltrPompForm* form = OpenSewageFilterShowingItsList();
     ASSERT_NE(form, nullptr);
     QCoreApplication::processEvents();
-    form->ZnalezForm->showMinimized();
-    window->activateWindow();
+    QWidget* frame = form->ZnalezForm->Frame();
+    frame->showMinimized();
+    window->MdiClient->setActiveSubWindow(form->MdiSubWindow());
     QCoreApplication::processEvents();
-    ASSERT_TRUE(form->ZnalezForm->isMinimized());
+    ASSERT_TRUE(frame->isMinimized());
     QTest::mouseClick(form->PokazBtn, Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(form->ZnalezForm->isMinimized());
+    EXPECT_FALSE(frame->isMinimized());
     EXPECT_TRUE(form->ZnalezForm->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), form->ZnalezForm);
+    EXPECT_EQ(window->MdiClient->activeSubWindow(), frame);
     form->close();
 }
 

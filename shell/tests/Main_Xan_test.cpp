@@ -19,6 +19,7 @@
 #include "PrinterSetupDialog.h"
 #include "QRPrinter.h"
 #include "ProgrFrmU.h"
+#include "SavedPrinter.h"
 #include "Settings.h"
 #include "ShellFixture.h"
 #include "search/StdZadSzukPomp.h"
@@ -92,19 +93,6 @@ public:
 };
 
 namespace {
-
-// The program printer's output as it was, put back at the end of a test.
-struct TSavedPrinter {
-    QPrinter::OutputFormat format = QRProgramPrinter().outputFormat();
-    QString file = QRProgramPrinter().outputFileName(), name = QRProgramPrinter().printerName();
-    ~TSavedPrinter()
-    {
-        QRProgramPrinter().setOutputFileName(file);
-        QRProgramPrinter().setOutputFormat(format);
-        if (format == QPrinter::NativeFormat)
-            QRProgramPrinter().setPrinterName(name);
-    }
-};
 
 // Prints a line on the program's printer.
 class TJobPrintingForm : public TVuxForm {

@@ -76,7 +76,9 @@ public:
     // Suction loss [m] at flow q [m3/h]: the pipeline's, else Hss(Qw)/Qw² q².
     double SuctionLossAt(double q);
 
-    bool IsPumpListStored() override { return false; }
+    // The found pumps go into the file only with a chosen pump, whose
+    // number points into them: without one the file holds no list.
+    bool IsPumpListStored() override { return GetNumerWybranejPompy() >= 0; }
     bool TestRow(TDBPompy* db) override;
     // The NPSH available at the pump's own duty flow against its required
     // NPSH; a surplus raises the score.

@@ -51,6 +51,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
 
 namespace {
 
@@ -379,6 +380,94 @@ TEST_F(UNIZadWindow, FoundPumpsListChoosesTheTasksPump)
     EXPECT_EQ(task->GetSelectedPompa(), task->GetPompa(1));
     EXPECT_EQ(found->WybPompaLab->text(), task->GetPompa(1)->GetNazwa());
     EXPECT_EQ(form->WybranaPompa(), task->GetPompa(1));
+}
+
+// Guards the mend: a pump chosen in the search's list, by "Wybierz pompę"
+// or by a double click on its row, was no pump of the task once its file
+// was opened again (the file kept the number of a list it did not keep; a
+// double click chose nothing). The file keeps the found pumps with a chosen
+// pump, and only then.
+TEST_F(UNIZadWindow, PumpChosenInTheFoundListIsTheTasksPumpAfterSaveAndOtworz)
+{
+    QTemporaryDir dir;
+    const QString unchosen = dir.filePath(QStringLiteral("bez_pompy.tbz"));
+    const auto save = [this](const QString& file) {
+        QTimer::singleShot(0, [this, file] {
+            form->SaveZadDialog->selectFile(file);
+            QMetaObject::invokeMethod(form->SaveZadDialog, "accept");
+        });
+        form->Zapisz();
+        ASSERT_TRUE(QFile::exists(file));
+        const QPointer<TUNIZadForm> closing = form;
+        CloseTaskWindows(window);
+        LetClosedTasksGo();
+        ASSERT_TRUE(closing.isNull()); // "Otwórz" reads the file afresh
+        form = nullptr;
+        task = nullptr;
+    };
+    const auto search = [this]() -> TPompyZnalezFrmNoMDIWybPompe* {
+        // A window may open on the search's tab, where it was left.
+        form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+        form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+        if (!form->StdForm)
+            return nullptr;
+        form->StdForm->ShowMessage = [this](const QString& text) { shown << text; };
+        form->StdForm->StartSearchBtnClick();
+        return qobject_cast<TPompyZnalezFrmNoMDIWybPompe*>(form->StdForm->ZnalezForm.data());
+    };
+    ASSERT_NE(search(), nullptr);
+    ASSERT_GT(task->GetPompaCount(), 2);
+    save(unchosen);
+    QFile plain(unchosen);
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(plain.readAll().contains("PumpList")); // no chosen pump, no list
+
+    const struct {
+        const char* way;
+        std::function<void(TPompyZnalezFrmNoMDIWybPompe*, const QModelIndex&)> choose;
+    } ways[] = {
+        {"Wybierz pompę", [](TPompyZnalezFrmNoMDIWybPompe* found, const QModelIndex& row) {
+             found->Grid->setCurrentIndex(row);
+             QTest::mouseClick(found->WybPmpBtn, Qt::LeftButton);
+         }},
+        {"double click", [](TPompyZnalezFrmNoMDIWybPompe* found, const QModelIndex& row) {
+             // A double click: its first click, then the second.
+             const QPoint at = found->Grid->visualRect(row).center();
+             QTest::mouseClick(found->Grid->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(found->Grid->viewport(), Qt::LeftButton, {}, at);
+         }},
+    };
+    int n = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        ++n;
+        form = qobject_cast<TUNIZadForm*>(OpenTaskWindow(window, QStringLiteral("Uniwersalny układ pompowy")));
+        ASSERT_NE(form, nullptr);
+        task = form->Task();
+        TPompyZnalezFrmNoMDIWybPompe* found = search();
+        ASSERT_NE(found, nullptr);
+        ASSERT_GT(task->GetPompaCount(), 2);
+        const QModelIndex row = found->Grid->model()->index(2, 1);
+        w.choose(found, row);
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+        const QString name = task->GetPompa(2)->GetNazwa();
+        EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), name);
+        EXPECT_EQ(found->WybPompaLab->text(), name);
+        const QString file = dir.filePath(QStringLiteral("z_pompa%1.tbz").arg(n));
+        save(file);
+        window->OpenTaskFile(file);
+        auto* reopened = qobject_cast<TUNIZadForm*>(window->ActiveChildForm());
+        ASSERT_NE(reopened, nullptr);
+        form = reopened;
+        task = reopened->Task();
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+        EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), name);
+        ASSERT_NE(reopened->WybranaPompa(), nullptr);
+        EXPECT_EQ(reopened->WybranaPompa()->GetNazwa(), name); // the pump its report gives
+        CloseTaskWindows(window);
+        form = nullptr;
+        task = nullptr;
+    }
 }
 
 // Guards the mend: a head changed on "Dane" while the search window was

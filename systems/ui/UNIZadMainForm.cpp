@@ -174,10 +174,12 @@ void TUNIZadForm::OpenSearch()
             edit->setEnabled(false);
     }
     // The search lists what it finds with "Wybierz pompę": the pump chosen
-    // there is the task's, the one its report gives.
+    // there, or opened by a double click, is the task's, the one its report
+    // gives and its file keeps.
     if (!StdForm->ZnalezForm) {
         auto* found = new TPompyZnalezFrmNoMDIWybPompe;
         found->SetZadanie(task);
+        connect(found->Grid, &QTableView::doubleClicked, found, &TPompyZnalezFrmNoMDIWybPompe::WybPmpBtnClick);
         StdForm->ZnalezForm = found;
     }
     StdForm->SetZadanie(task);

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
+#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <memory>
@@ -111,10 +112,19 @@ void TCardOpis::HTML_BtnClick()
         card_.ShowMessage(Format("Nie ma pliku %s.%sBrak płyty CD lub niewłaściwa płyta", missing, QStringLiteral("\n")));
 }
 
+bool TCardOpis::CanPrint() const
+{
+    return (OpisView->ContentKind() == TObjectView::ckRichText && OpisView->RichEdit())
+        || (OpisView->ContentKind() == TObjectView::ckText && OpisView->Memo());
+}
+
 void TCardOpis::Print()
 {
-    if (OpisView->ContentKind() != TObjectView::ckRichText || !OpisView->RichEdit())
+    if (!CanPrint())
         return;
     const TQRPrintJob job(QStringLiteral("Wydruk opisu"));
-    OpisView->RichEdit()->print(&job.Printer());
+    if (OpisView->ContentKind() == TObjectView::ckRichText)
+        OpisView->RichEdit()->print(&job.Printer());
+    else
+        OpisView->Memo()->print(&job.Printer());
 }

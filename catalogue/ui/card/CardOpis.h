@@ -17,6 +17,9 @@ public:
     // addresses as they are, files only inside the maker's folder.
     QString LinkTarget(QString& missing) const;
     void HTML_BtnClick();
+    // Whether Print prints: a description in text does, plain or rich; a
+    // picture or no description does not.
+    bool CanPrint() const;
     void Print();
 
     TObjectView* OpisView;

@@ -21,6 +21,8 @@ public:
     // "SEDRN" makers get the order sheet, every other maker the data sheet.
     TRaportPusty* CreateReport();
     void Drop();
+    // Whether Print prints: the report is built.
+    bool CanPrint() const { return report_ != nullptr; }
     void Print();
 
     TRaportPusty* Report() const;

@@ -42,6 +42,8 @@ public:
     void RysSaveAsBtnClick();
     QWidget* ZoomBtnClick();
     void sbtnRysInfoClick();
+    // Whether Print prints: there is a drawing.
+    bool CanPrint() const { return CurrentDrawing() != nullptr; }
     void Print();
 
     QLabel* RysLabel;

@@ -232,8 +232,8 @@ void TFormPompy::DropReport()
 bool TFormPompy::CanPrintActivePage() const
 {
     QWidget* page = PakietPompy->currentWidget();
-    return page == TabCharakterystyka || page == TabRysunek || page == TabOpis || page == TabRaport
-        || page == TabPrzeliczenia;
+    return page == TabCharakterystyka || page == TabPrzeliczenia || (page == TabRysunek && Rysunek->CanPrint())
+        || (page == TabOpis && Opis->CanPrint()) || (page == TabRaport && Raport->CanPrint());
 }
 
 void TFormPompy::PrintActivePage()

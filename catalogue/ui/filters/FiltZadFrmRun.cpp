@@ -16,10 +16,10 @@
 #include "MessageEvent.h"
 #include "ObjView.h"
 #include "pump/Pompa.h"
+#include "search/MdiSibling.h"
 #include "search/PmpZnalFrm.h"
 #include "Settings.h"
 #include "SysUtils.h"
-#include "WindowPlace.h"
 #include "Zx_Class.h"
 #include "zx_sys.h"
 
@@ -366,16 +366,17 @@ void TFiltrPompForm::PokazBtnClick()
     TFiltrPompZad* task = GetTask();
     task->SetPamietajObiekty(true);
     if (!ZnalezForm) {
-        ZnalezForm = TPompyZnalezFrm::CreateNoMDI(this);
+        ZnalezForm = new TPompyZnalezFrm;
         ZnalezForm->SetZadanie(task);
         ZnalezForm->ProgressPanel->hide();
     }
     if (!task->PreviousAreObjects())
         RunFilter();
-    // Minimised, it comes back where it was; already
-    // open behind the main window, it comes forward.
-    ZnalezForm->setWindowState(ZnalezForm->windowState() & ~Qt::WindowMinimized);
-    ShowInFront(ZnalezForm);
+    // A child window beside the filter, as every task's window; minimised,
+    // it comes back where it was, behind another child it comes forward.
+    QWidget* frame = ZnalezForm->Frame();
+    frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
+    ShowBeside(this, ZnalezForm);
     ZnalezForm->RefreshView();
 }
 

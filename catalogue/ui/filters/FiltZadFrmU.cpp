@@ -109,6 +109,7 @@ TFiltrPompForm::~TFiltrPompForm()
     // The areas and the diagram items go before the diagram they are on.
     Areas.reset();
     items_.reset();
+    delete ZnalezForm.data();
 }
 
 TFiltrPompZad* TFiltrPompForm::GetTask() const { return qobject_cast<TFiltrPompZad*>(Zadanie()); }

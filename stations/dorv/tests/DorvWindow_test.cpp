@@ -1063,6 +1063,35 @@ TEST_F(DorvWindow, DataTabSqueezedToATileScrollsToEveryFieldMended)
     }
 }
 
+// Guards the mend: in a tile of "Kafle" on a 1366 x 768 screen (about
+// 600 x 400) the status panels, about 830 pixels in one row, lay over each
+// other. Where one row has no room they go on in a further row: each whole
+// in the window, over no other, its text whole.
+TEST_F(DorvWindow, StatusPanelsInATileLieApartInsideTheWindowMended)
+{
+    form->ShowTab(TDaneDorvent::TabDane);
+    TUserScreenSize screen(window);
+    QWidget* frame = form->Frame();
+    for (const QSize size : {QSize(1014, 675), QSize(608, 408)}) {
+        SCOPED_TRACE(size.width());
+        frame->resize(size);
+        QCoreApplication::processEvents();
+        QList<QRect> placed;
+        for (const QLabel* panel : form->StatusPanels) {
+            if (!panel->isVisible())
+                continue;
+            const QRect r(panel->mapTo(frame, QPoint(0, 0)), panel->size());
+            const std::string text = panel->text().toStdString();
+            EXPECT_TRUE(frame->rect().contains(r)) << text;
+            for (const QRect& other : std::as_const(placed))
+                EXPECT_FALSE(r.intersects(other)) << text;
+            EXPECT_GE(panel->contentsRect().width(), panel->fontMetrics().horizontalAdvance(panel->text())) << text;
+            placed << r;
+        }
+        EXPECT_EQ(placed.size(), 6);
+    }
+}
+
 TEST_F(DorvWindow, CloseQuestionYesWithACancelledSaveDialogKeepsTheWindowMended)
 {
     EnterStation();

@@ -10,6 +10,7 @@
 #include "DorvTabPictures.h"
 #include "DorvTankTab.h"
 #include "DorventSymulacja.h"
+#include "FlowLayout.h"
 #include "StationFormParts.h"
 #include "WetWellPanel.h"
 #include "PP_PompyZnalezFormU.h"
@@ -60,6 +61,9 @@ const struct {
              {"Raport 2", TDorvTabIcon::Raport},
              {"Komunikaty", TDorvTabIcon::Komunikaty},
              {"Opcje zadania", TDorvTabIcon::Opcje}};
+
+// The height of a status panel, as the bar's one row had it.
+constexpr int kStatusPanelHeight = 36;
 
 const char* const kHydraulics[] = {" Wybór hydrauliki - Dowolna ", " Wybór hydrauliki - Swobodny przepływ ",
                                    " Wybór hydrauliki - Rozdrabniacz ", " Wybór hydrauliki  - Kanałowa "};
@@ -182,17 +186,18 @@ QWidget* TDaneDorvent::BuildStatusBar()
 {
     auto* bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
-    bar->setFixedHeight(36);
-    auto* h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
+    // A window too narrow for the panels in one row (a tile of "Kafle")
+    // has them go on in a further row, not over each other.
+    auto* row = new TFlowLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
     const char* const texts[] = {"Wybór hydrauliki", "Pompa", "Algorytm", "Tryb Doboru", "Zbiornik", ""};
     for (int i = 0; i < 6; ++i) {
         StatusPanels[size_t(i)] = StationForm::ClickablePanel(QString(), [this, i] { StatusPanelClicked(i); });
         ShowStatusText(i, QString::fromUtf8(texts[i]));
         StationForm::Bevel(StatusPanels[size_t(i)], true);
-        h->addWidget(StatusPanels[size_t(i)]);
+        StatusPanels[size_t(i)]->setMinimumHeight(kStatusPanelHeight);
+        row->addWidget(StatusPanels[size_t(i)]);
     }
-    h->addStretch(1);
     PopupMenuAlgorytm = new QMenu(this);
     PopupMenuAlgorytm->setObjectName(QStringLiteral("PopupMenuAlgorytm"));
     Standardowy1 = PopupMenuAlgorytm->addAction(QStringLiteral("Standardowy"), this, [this] { ChooseAlgorytm(true); });
