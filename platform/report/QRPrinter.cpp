@@ -1,8 +1,8 @@
 #include "QRPrinter.h"
 
 #include "Exception.h"
-#include "QRPreviewInterface.h"
 #include "PrintSystem.h"
+#include "QRPreviewInterface.h"
 #include "QRPrintable.h"
 #include "QuickRep.h"
 #include "SaveFile.h"
@@ -41,8 +41,8 @@ TQRPrintedHook& PrintedHook()
 // Keys typed while a print makes its file dialog ready go to the dialog,
 // not to the window the print started from (a report preview's zoom box):
 // from before the dialog shows, the input waiting taken in too, they are
-// held, and typed into the dialog once it is up; clicks meanwhile are let
-// go, so that none starts the print again.
+// held, and typed into the dialog once it is up; clicks meanwhile are
+// dropped, so that none starts the print again.
 class TKeysForDialog : public QObject {
 public:
     TKeysForDialog()
