@@ -9,7 +9,9 @@
 // entry of the menus and tool bars is opened, on every page; the roads below
 // them are in a table. Every window that keeps its place opens where it was
 // left, also after "Kafle" or maximising; "Kaskada" and "Kafle" keep every
-// child inside the area with its title bar in view.
+// child inside the area with its title bar in view; every window that keeps
+// its place is laid out whole when tiled among others and when opened from
+// a place kept on the other screen.
 #include "AktProdPompForm.h"
 #include "ApplicationIdle.h"
 #include "browser/PrzegBrwNoMDI.h"
@@ -473,6 +475,58 @@ protected:
                     top->showMaximized();
         }
         Settle();
+        CloseAll();
+    }
+
+    // Goes a road and leaves each window that keeps its place where place
+    // puts it (in the area's coordinates, from the window as it opened), as
+    // a user left it on another screen: the windows are closed before the
+    // placer has moved them. Their places as they opened, by class.
+    QMap<QString, QRect> LeftAt(const TTakenRoad& road, const std::function<QRect(const QWidget*, QRect)>& place)
+    {
+        QMap<QString, QRect> opened;
+        const auto leave = [&](QWidget* w, QWidget* frame, const QPoint& origin) {
+            const QRect at = frame->geometry().translated(-origin);
+            opened.insert(QString::fromLatin1(w->metaObject()->className()), at);
+            frame->setGeometry(place(w, at).translated(origin));
+        };
+        QString name = road.name;
+        TModalCheck modals(name, [](QWidget*, const QString&) {});
+        road.go();
+        Settle();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != window && KeepsPlace(top)) {
+                leave(top, top, WorkArea(window->MdiClient).topLeft());
+                top->close();
+            }
+        for (QMdiSubWindow* sub : window->MdiClient->subWindowList())
+            if (sub->isVisible() && sub->widget() && KeepsPlace(sub->widget()))
+                leave(sub->widget(), sub, QPoint(0, 0));
+        CloseAll();
+        return opened;
+    }
+
+    // Goes a road and checks each window it opens that keeps its place:
+    // where it lies and its layout on every page.
+    void CheckPlaceKeepers(const TTakenRoad& road, const QString& name)
+    {
+        QString shown = name;
+        TModalCheck modals(shown, [&](QWidget* w, const QString& n) {
+            if (KeepsPlace(w))
+                faults += PlaceFaults(w, window, n) + LayoutFaultsOfAllPages(w, n);
+        });
+        road.go();
+        Settle();
+        for (const QPointer<QMdiSubWindow>& sub : Guarded(window->MdiClient->subWindowList()))
+            if (sub && sub->isVisible() && sub->widget() && KeepsPlace(sub->widget())) {
+                shown = name + QStringLiteral(" > ") + sub->windowTitle();
+                faults += PlaceFaults(sub->widget(), window, shown) + LayoutFaultsOfAllPages(sub->widget(), shown);
+            }
+        for (const QPointer<QWidget>& top : Guarded(QApplication::topLevelWidgets()))
+            if (top && top->isVisible() && top != window && KeepsPlace(top)) {
+                shown = name + QStringLiteral(" > ") + top->windowTitle();
+                faults += PlaceFaults(top, window, shown) + LayoutFaultsOfAllPages(top, shown);
+            }
         CloseAll();
     }
 
@@ -1494,5 +1548,82 @@ TEST_F(WindowLayout, CascadeAndTilesLeaveEveryTitleBarInView)
             << PlaceText(area).toStdString();
         faults += LayoutFaultsOfAllPages(sub->widget(), QStringLiteral("Kafle > ") + sub->windowTitle());
     }
+    ExpectNoFaults();
+}
+
+// Guards the mends: a Dorv window tiled by "Kafle" among others on a laptop
+// screen laid its status panels over each other and squeezed the fields of
+// its tank, pump and options tabs to 11 pixels high. Every window that
+// keeps its place, tiled with the three opened before it, lies inside the
+// area where its contents fit there, laid out whole on every page.
+TEST_F(WindowLayout, EveryWindowThatKeepsItsPlaceTiledAmongOthersIsLaidOutWhole)
+{
+    QList<TTakenRoad> roads;
+    ForEachClassLeftByTheUser([&](const TTakenRoad& road, const QMap<QString, QString>&) { roads << road; });
+    QString name = QStringLiteral("Kafle");
+    TModalCheck modals(name, [](QWidget*, const QString&) {});
+    constexpr int kTiled = 4;
+    for (int first = 0; first < roads.size(); first += kTiled) {
+        QStringList opened;
+        for (int i = first; i < std::min(int(roads.size()), first + kTiled); ++i) {
+            roads[i].go();
+            Settle();
+            opened << roads[i].name;
+        }
+        Q_EMIT window->mnuOkno->aboutToShow();
+        Entry(window->mnuOkno, QStringLiteral("Kafle"))->trigger();
+        Settle();
+        const QSize room = window->MdiClient->viewport()->size();
+        for (const QPointer<QMdiSubWindow>& sub : Guarded(window->MdiClient->subWindowList()))
+            if (sub && sub->isVisible() && sub->widget()) {
+                name = QStringLiteral("Kafle of ") + opened.join(QStringLiteral(", ")) + QStringLiteral(" > ")
+                       + sub->windowTitle();
+                // One whose contents need more than the area reaches past it.
+                if (sub->minimumSizeHint().boundedTo(room) == sub->minimumSizeHint())
+                    faults += PlaceFaults(sub->widget(), window, name);
+                faults += LayoutFaultsOfAllPages(sub->widget(), name);
+            }
+        CloseAll();
+    }
+    ExpectNoFaults();
+}
+
+// Guards the mend: a window's place kept on one screen was used on the
+// other (a laptop's user opening what a desktop kept, and back). Every
+// window that keeps its place, left on the other screen over its whole area
+// or at its own size in the area's far corner, opens whole inside this
+// screen's area, laid out whole on every page.
+TEST_F(WindowLayout, EveryWindowThatKeepsItsPlaceOpensWholeFromAPlaceKeptOnTheOtherScreen)
+{
+    TTarslDataModule module; // the savers' keys, as the program has them
+    const QSize other = TestScreen() == kDesignScreen ? QSize(1366, 768) : kDesignScreen;
+    // The other screen's area as a user has it, the main window maximised
+    // there: the screen less the main window's bars and frame.
+    const QSize area = other - (window->size() - window->MdiClient->viewport()->size());
+    const struct {
+        const char* name;
+        std::function<QRect(const QWidget*, QRect)> place;
+    } places[] = {
+        {"over its whole area", [area](const QWidget*, QRect) { return QRect(QPoint(0, 0), area); }},
+        {"in its far corner",
+         [area](const QWidget*, QRect own) {
+             own.moveBottomRight(QPoint(area.width() - 1, area.height() - 1));
+             return own;
+         }},
+    };
+    ForEachClassLeftByTheUser([&](const TTakenRoad& road, const QMap<QString, QString>&) {
+        QMap<QString, QRect> before;
+        for (const auto& kept : places) {
+            const QMap<QString, QRect> opened = LeftAt(road, kept.place);
+            if (before.isEmpty())
+                before = opened;
+            CheckPlaceKeepers(road, road.name + QStringLiteral(" (left on the other screen ") + QLatin1String(kept.name)
+                                        + u')');
+        }
+        // Back where they were, for the tests after this one.
+        LeftAt(road, [&before](const QWidget* w, QRect at) {
+            return before.value(QString::fromLatin1(w->metaObject()->className()), at);
+        });
+    });
     ExpectNoFaults();
 }

@@ -307,6 +307,28 @@ TEST_F(ZadFormPlaceTest, WindowsOfDifferentClassesKeepTheirPlacesApartMended)
     EXPECT_NE(Stored("Width", QStringLiteral("OtherPlaceForm")).toInt(), 650);
 }
 
+// Guards the mend: a window freed with its MDI frame (closed by the area)
+// stored its place inside the frame, (4, 24), and opened there after; one
+// embedded in a panel stored its place in the panel under its class's name.
+// Either keeps the place its frame had, or none.
+TEST_F(ZadFormPlaceTest, WindowFreedWithItsFrameOrInAPanelKeepsNoPlaceInside)
+{
+    QMdiSubWindow* sub = Show(new TZadForm, false);
+    sub->setGeometry(30, 40, 350, 260);
+    sub->hide();
+    delete sub;
+    EXPECT_EQ(Stored("Left").toInt(), 30);
+    EXPECT_EQ(Stored("Top").toInt(), 40);
+
+    QWidget panel;
+    auto* embedded = new TZadForm(&panel);
+    panel.show();
+    embedded->move(7, 9);
+    delete embedded;
+    EXPECT_EQ(Stored("Left").toInt(), 30);
+    EXPECT_EQ(Stored("Top").toInt(), 40);
+}
+
 TEST_F(ZadFormPlaceTest, MaximisedWindowNeitherRestoresNorStoresItsPlace)
 {
     Store(QRect(10, 20, 300, 250));

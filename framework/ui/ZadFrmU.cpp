@@ -159,6 +159,11 @@ void TZadForm::SavePlace()
 {
     if (!placeLoaded_ || Frame()->isMinimized())
         return; // never shown: no place of the user's to keep; an icon's is none
+    // Inside a panel, or freed with its MDI frame (which is no frame any
+    // more by then), it has no place of its own: its place inside the
+    // frame is not the window's.
+    if (!isWindow() && !MdiSubWindow())
+        return;
     for (const QString& path : Saver->Properties()) {
         QVariant value;
         bool allow = true;

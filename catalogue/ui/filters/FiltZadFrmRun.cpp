@@ -20,6 +20,7 @@
 #include "search/PmpZnalFrm.h"
 #include "Settings.h"
 #include "SysUtils.h"
+#include "WindowPlace.h"
 #include "Zx_Class.h"
 #include "zx_sys.h"
 
@@ -149,10 +150,8 @@ void TFiltrPompForm::RunFilter()
     EnableCriteria(false);
     try {
         task->Prepare();
-        if (ZnalezForm) {
+        if (ZnalezForm)
             ZnalezForm->AktualTimer->start();
-            ZnalezForm->show();
-        }
         Postep->setMaximum(std::max(1, int(task->TotalRows)));
         MsgPanel->setText(narrow ? QStringLiteral("Zacieśnianie kryterium") : QStringLiteral("Przeszukiwanie całej bazy"));
         Timer->start();
@@ -298,7 +297,8 @@ void TFiltrPompForm::AfterChoice(QPushButton* button, const QStringList& caption
 
 // A longer choice widens the criteria column (its width is its text's):
 // the window grows by as much, and by the height the column needs, as far
-// as the area it stands in allows, so the picture's page keeps its room.
+// as the area it stands in allows (moved back into it where it grows past
+// its edge), so the picture's page keeps its room.
 void TFiltrPompForm::KeepRoomBesideTheCriteria(QWidget* changed)
 {
     // The panels up from the changed button learn its new size now, not
@@ -310,10 +310,11 @@ void TFiltrPompForm::KeepRoomBesideTheCriteria(QWidget* changed)
                      std::max(0, minimumSizeHint().height() - height()));
     if (grow.isNull())
         return;
-    QSize size = frame->size() + grow;
+    const QRect grown(frame->pos(), frame->size() + grow);
     if (const QWidget* area = frame->parentWidget())
-        size = size.boundedTo(area->size() - QSize(frame->x(), frame->y()));
-    frame->resize(size.expandedTo(frame->size()));
+        frame->setGeometry(Inside(grown, area->rect(), frame->size()));
+    else
+        frame->resize(grown.size());
 }
 
 void TFiltrPompForm::ZastBtnClick()
@@ -372,10 +373,11 @@ void TFiltrPompForm::PokazBtnClick()
     }
     if (!task->PreviousAreObjects())
         RunFilter();
-    // A child window beside the filter, as every task's window; minimised,
-    // it comes back where it was, behind another child it comes forward.
-    QWidget* frame = ZnalezForm->Frame();
-    frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
+    // A child window beside the filter, as every task's window, at the
+    // place it keeps; minimised, it comes back where it was, behind another
+    // child it comes forward.
+    if (QMdiSubWindow* frame = ZnalezForm->MdiSubWindow())
+        frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
     ShowBeside(this, ZnalezForm);
     ZnalezForm->RefreshView();
 }

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +53,6 @@ TTwinTankTab::TTwinTankTab(TTwinTankHost host, QWidget* page) : QObject(page), h
     auto* layout = new QHBoxLayout(page);
     auto* left = new QWidget(page);
     left->setObjectName(QStringLiteral("PanelZbiornikDane"));
-    left->setMinimumWidth(350); // wider where its texts need it
     left->setAutoFillBackground(true);
     QPalette sky = left->palette();
     sky.setColor(QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
@@ -70,6 +70,9 @@ TTwinTankTab::TTwinTankTab(TTwinTankHost host, QWidget* page) : QObject(page), h
     LabKolizjaDop1 = Warning(left, "Kolizja doprowadzenia 1");
     LabKolizjaDop2 = Warning(left, "Kolizja doprowadzenia 2");
     LabKolizjaOdp = Warning(left, "Kolizja odprowadzenia");
+    // At least 350 wide, wider where its texts need it: squeezed by a
+    // small window, the page scrolls instead.
+    left->setMinimumWidth(std::max(350, left->minimumSizeHint().width()));
     layout->addWidget(left);
     PaintBoxWynikiZbiornik = new TTankDrawingView(
         [this]() -> TDXFDrawing* {

@@ -1063,11 +1063,13 @@ TEST_F(DorvWindow, DataTabSqueezedToATileScrollsToEveryFieldMended)
     }
 }
 
-// Guards the mend: in a tile of "Kafle" on a 1366 x 768 screen (about
+// Guards the mends: in a tile of "Kafle" on a 1366 x 768 screen (about
 // 600 x 400) the status panels, about 830 pixels in one row, lay over each
-// other. Where one row has no room they go on in a further row: each whole
-// in the window, over no other, its text whole.
-TEST_F(DorvWindow, StatusPanelsInATileLieApartInsideTheWindowMended)
+// other, and the tank, pump and options tabs squeezed their fields to 11
+// pixels high. Where one row has no room the panels go on in a further
+// row: each whole in the window, over no other, its text whole; every tab
+// scrolls where it needs more room, laid out whole.
+TEST_F(DorvWindow, StatusPanelsAndTabsInATileAreLaidOutWholeMended)
 {
     form->ShowTab(TDaneDorvent::TabDane);
     TUserScreenSize screen(window);
@@ -1089,6 +1091,8 @@ TEST_F(DorvWindow, StatusPanelsInATileLieApartInsideTheWindowMended)
             placed << r;
         }
         EXPECT_EQ(placed.size(), 6);
+        const QStringList faults = LayoutFaultsOfAllPages(form, form->windowTitle());
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     }
 }
 

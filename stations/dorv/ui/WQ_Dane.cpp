@@ -65,6 +65,17 @@ const struct {
 // The height of a status panel, as the bar's one row had it.
 constexpr int kStatusPanelHeight = 36;
 
+// A page in a scroll area: in a window smaller than the page (a tile of
+// "Kafle") it scrolls, its fields at their own size.
+QScrollArea* Scrolled(QWidget* page)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
+}
+
 const char* const kHydraulics[] = {" Wybór hydrauliki - Dowolna ", " Wybór hydrauliki - Swobodny przepływ ",
                                    " Wybór hydrauliki - Rozdrabniacz ", " Wybór hydrauliki  - Kanałowa "};
 
@@ -81,11 +92,7 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     PageControl1->setDocumentMode(true); // the data tab's panels need the whole width
     layout->addWidget(PageControl1);
     DataTab = new TDorvDataTab(this);
-    // "Dane" scrolls in a window smaller than the tab.
-    auto* dane = new QScrollArea(this);
-    dane->setFrameShape(QFrame::NoFrame);
-    dane->setWidgetResizable(true);
-    dane->setWidget(DataTab);
+    QWidget* dane = Scrolled(DataTab);
     auto* wyniki = new QWidget(this);
     ResultsTab = new TDorvResultsTab(this, wyniki);
     // The message memo stands at its own place on its tab.
@@ -120,15 +127,15 @@ TDaneDorvent::TDaneDorvent(QWidget* parent) : TPPS_ZadForm(parent)
     StartsTab = new TDorvStartsTab(this);
     ReportTabs = new TDorvReportTabs(this);
     QWidget* pages[] = {dane,
-                        BuildTankTab(),
-                        BuildPumpTab(),
+                        Scrolled(BuildTankTab()),
+                        Scrolled(BuildPumpTab()),
                         BuildSimulationTab(),
                         StartsTab,
                         wyniki,
                         ReportTabs->TabRaport,
                         ReportTabs->TabRap2,
                         komunikaty,
-                        BuildOptionsTab()};
+                        Scrolled(BuildOptionsTab())};
     // The tabs show pictures, no captions.
     PageControl1->setIconSize(kDorvTabPictureSize);
     FitTabsToPictures(PageControl1->tabBar());
