@@ -8,12 +8,17 @@
 
 namespace {
 
-double SegmentDistance(const QPointF& p, const QLineF& line)
+QPointF SegmentNearest(const QPointF& p, const QLineF& line)
 {
     const QPointF d = line.p2() - line.p1();
     const double length2 = QPointF::dotProduct(d, d);
     const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - line.p1(), d) / length2, 0.0, 1.0) : 0.0;
-    const QPointF v = p - (line.p1() + t * d);
+    return line.p1() + t * d;
+}
+
+double SegmentDistance(const QPointF& p, const QLineF& line)
+{
+    const QPointF v = p - SegmentNearest(p, line);
     return std::sqrt(QPointF::dotProduct(v, v));
 }
 
@@ -32,6 +37,17 @@ double SchemaBoxDistance(const QPointF& p, const QRectF& box)
     const double dx = std::max({box.left() - p.x(), 0.0, p.x() - box.right()});
     const double dy = std::max({box.top() - p.y(), 0.0, p.y() - box.bottom()});
     return std::sqrt(dx * dx + dy * dy);
+}
+
+bool SchemaLinePassesThrough(const QLineF& line, const QRectF& box)
+{
+    if (box.contains(line.p1()) || box.contains(line.p2()))
+        return true;
+    const QLineF edges[] = {{box.topLeft(), box.topRight()}, {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()}, {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF& edge) {
+        return line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+    });
 }
 
 QRect SchemaInkBox(const QImage& picture)
@@ -60,6 +76,21 @@ double TSchemaShape::Distance(const QPointF& p) const
     return d;
 }
 
+QPointF TSchemaShape::Nearest(const QPointF& p) const
+{
+    QPointF nearest(std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom()));
+    double best = box.isNull() ? std::numeric_limits<double>::max() : SchemaBoxDistance(p, box);
+    for (const QLineF& line : lines) {
+        const QPointF on = SegmentNearest(p, line), away = p - on;
+        const double length = std::sqrt(QPointF::dotProduct(away, away));
+        if (length - radius < best) {
+            best = length - radius;
+            nearest = length > 0 ? on + away * (radius / length) : on;
+        }
+    }
+    return nearest;
+}
+
 QRectF TSchemaShape::Bounds() const
 {
     QRectF bounds = box;
@@ -71,4 +102,9 @@ QRectF TSchemaShape::Bounds() const
 QPen SchemaPen(bool selected)
 {
     return QPen(Qt::black, selected ? 4 : 2);
+}
+
+QPen SchemaLeaderPen()
+{
+    return QPen(QColor(0x50, 0x50, 0x50), 1);
 }

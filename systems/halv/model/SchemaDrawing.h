@@ -12,6 +12,9 @@ void SchemaText(QPainter& painter, int x, int y, const QString& text);
 // Pixels from a point to a box, 0 inside it.
 double SchemaBoxDistance(const QPointF& p, const QRectF& box);
 
+// Whether a line passes through a box (touching its edge counts).
+bool SchemaLinePassesThrough(const QLineF& line, const QRectF& box);
+
 // The box of a picture's pixels that are neither white nor transparent.
 QRect SchemaInkBox(const QImage& picture);
 
@@ -26,6 +29,8 @@ struct TSchemaShape {
     bool IsPipe() const;
     // Pixels from the point to the element, 0 on it.
     double Distance(const QPointF& p) const;
+    // The point of the element's outline nearest the point outside it.
+    QPointF Nearest(const QPointF& p) const;
     // A box around all of the element.
     QRectF Bounds() const;
 };
@@ -44,3 +49,5 @@ private:
 
 // Black outlines 4 px wide for a selected element, else 2 px.
 QPen SchemaPen(bool selected);
+// A thin grey line joining a label to its element.
+QPen SchemaLeaderPen();

@@ -18,6 +18,9 @@ constexpr int kReachX = 45, kReachY = 30, kReachAlong = 160, kReachAway = 30;
 // other [px], so that no label reads as its neighbour's; at its own place,
 // where the rows' spacing puts it, by a pixel.
 constexpr double kNearer = 2.5, kNearerAtHome = 1;
+// Where no place is so much nearer, a label that stands less than this much
+// nearer its own element than any other is led to it by a leader [px].
+constexpr double kNearerLed = 1;
 // Placings tried, each with the labels that found no clear place first,
 // the more often the earlier; and how many in a row may leave no fewer
 // such labels before the best so far is taken.
@@ -25,6 +28,9 @@ constexpr int kAttempts = 20, kAttemptsStill = 4;
 // A label that finds no place nearer its own element than any other counts
 // as this many that stand over lines.
 constexpr int kAmbiguous = 1000;
+// How far a leader starts from its label's ink [px]: clear of the room kept
+// around the letters.
+constexpr double kLeaderGap = 2.5;
 
 constexpr QRgb kPaper = 0xFFFFFFFFu, kLine = 0xFF000000u;
 
@@ -144,6 +150,12 @@ std::vector<bool> SymbolsArea(const QSize& size, const QVector<TSchemaShape>& sh
     return area;
 }
 
+// Whether a leader's ink (a pixel wide) runs through a room of pixels.
+bool LeaderCrosses(const QLineF& leader, const QRect& room)
+{
+    return SchemaLinePassesThrough(leader, QRectF(room).adjusted(-0.5, -0.5, 0.5, 0.5));
+}
+
 // One placing of the labels, in a given order, over the drawing without them.
 class TLabelPlacer {
 public:
@@ -166,6 +178,13 @@ private:
     // any other; else the one of those that stands over the fewest pixels
     // of lines. Never over a symbol or another label.
     TChoice Search(int index, const QList<TSchemaLabel>& placed) const;
+    // Where no clear place is nearer its own element than any other: the
+    // nearest clear place whose leader to the element crosses no label; else
+    // the one of those that stands over the fewest pixels of lines.
+    TChoice Led(int index, const QList<TSchemaLabel>& placed, QLineF& leader) const;
+    // The shortest line from just by the label's ink at that move to its
+    // own element.
+    QLineF LeaderOf(int index, size_t move) const;
     // Where no place by its element is free of symbols and labels: the one
     // that stands nearest its own element against the nearest other.
     TChoice LeastAmbiguous(int index, const QList<TSchemaLabel>& placed) const;
@@ -258,7 +277,9 @@ double TLabelPlacer::Lead(int index, size_t move) const
 bool TLabelPlacer::Meets(const QRect& place, const QList<TSchemaLabel>& placed)
 {
     const QRect room = place.adjusted(-1, -1, 1, 1);
-    return std::any_of(placed.cbegin(), placed.cend(), [&](const TSchemaLabel& other) { return other.ink.intersects(room); });
+    return std::any_of(placed.cbegin(), placed.cend(), [&](const TSchemaLabel& other) {
+        return other.ink.intersects(room) || (!other.leader.isNull() && LeaderCrosses(other.leader, room));
+    });
 }
 
 TLabelPlacer::TChoice TLabelPlacer::Search(int index, const QList<TSchemaLabel>& placed) const
@@ -273,6 +294,43 @@ TLabelPlacer::TChoice TLabelPlacer::Search(int index, const QList<TSchemaLabel>&
         choice = {move, crossed};
         if (crossed == 0)
             break;
+    }
+    return choice;
+}
+
+QLineF TLabelPlacer::LeaderOf(int index, size_t move) const
+{
+    const QRectF around = QRectF(PlaceOf(index, move)).adjusted(-kLeaderGap, -kLeaderGap, kLeaderGap, kLeaderGap);
+    const TSchemaShape& own = shapes_[labels_[index].element];
+    const QPointF corners[] = {around.topLeft(), around.topRight(), around.bottomRight(), around.bottomLeft()};
+    QPointF from;
+    double best = std::numeric_limits<double>::max();
+    for (int side = 0; side < 4; ++side) {
+        const QLineF edge(corners[side], corners[(side + 1) % 4]);
+        const int steps = int(std::ceil(edge.length() * 2));
+        for (int k = 0; k <= steps; ++k)
+            if (const QPointF p = edge.pointAt(double(k) / steps); own.Distance(p) < best) {
+                best = own.Distance(p);
+                from = p;
+            }
+    }
+    return {from, own.Nearest(from)};
+}
+
+TLabelPlacer::TChoice TLabelPlacer::Led(int index, const QList<TSchemaLabel>& placed, QLineF& leader) const
+{
+    TChoice choice;
+    for (size_t move = 0; move < moves_[size_t(index)].size() && choice.crossed != 0; ++move) {
+        const int crossed = Crossed(index, move);
+        if (crossed < 0 || (choice.crossed >= 0 && crossed >= choice.crossed) || Meets(PlaceOf(index, move), placed))
+            continue;
+        const QLineF line = LeaderOf(index, move);
+        if (std::none_of(placed.cbegin(), placed.cend(), [&](const TSchemaLabel& other) {
+                return LeaderCrosses(line, other.ink.adjusted(-1, -1, 1, 1));
+            })) {
+            leader = line;
+            choice = {move, crossed};
+        }
     }
     return choice;
 }
@@ -300,13 +358,19 @@ QList<TSchemaLabel> TLabelPlacer::Place(const QList<int>& order, QList<int>& str
             strays << index;
             badness += choice.crossed < 0 ? kAmbiguous : 1;
         }
+        QLineF leader;
         if (choice.crossed < 0)
             choice = LeastAmbiguous(index, placed);
+        if (choice.crossed < 0 || Lead(index, choice.move) < kNearerLed) {
+            const TChoice led = Led(index, placed, leader);
+            choice = led.crossed < 0 ? choice : led;
+        }
         TSchemaLabel label = labels_[index].label;
         const QPoint move = choice.crossed < 0 ? QPoint() : moves_[size_t(index)][choice.move];
         label.at += move;
         label.ink.translate(move);
         label.crossing = choice.crossed != 0;
+        label.leader = leader;
         placed << label;
     }
     return placed;
@@ -381,6 +445,11 @@ QList<TSchemaLabel> TSchemaLabels::Write(const QImage& drawing, TSchemaLabelsKep
         // Over lines a label stands on white ground: no line runs through it.
         if (label.crossing)
             painter_.fillRect(label.ink.adjusted(-1, -1, 1, 1), Qt::white);
+        if (!label.leader.isNull()) {
+            TSchemaPenScope scope(painter_);
+            painter_.setPen(SchemaLeaderPen());
+            painter_.drawLine(label.leader);
+        }
         SchemaText(painter_, label.at.x(), label.at.y(), label.text);
     }
     return kept.written;

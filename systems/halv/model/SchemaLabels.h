@@ -9,14 +9,17 @@
 class QImage;
 
 // A label as written: its text, the top-left corner of its line, the box
-// of its ink, where it was asked to stand, and whether lines of the drawing
-// run under it (it found no clear place; it stands on white ground there).
+// of its ink, where it was asked to stand, whether lines of the drawing run
+// under it (it found no clear place; it stands on white ground there), and
+// its leader: a thin line from by its ink to its own element where no clear
+// place is nearer that element than any other (none elsewhere).
 struct TSchemaLabel {
     QString text;
     QPoint at;
     QRect ink;
     QPoint home;
     bool crossing = false;
+    QLineF leader;
 };
 
 // A label waiting for its place: the index of its element among the
@@ -43,8 +46,11 @@ struct TSchemaLabelsKept {
 // place (where the units' delivery pipes meet), the label stands, as much
 // nearer its own element, where the fewest pixels of lines run under it,
 // on white ground so that no line runs through it; where no place by its
-// element is nearer it than any other, where it stands nearest its own
-// element against the nearest other. Labels never meet each other nor a
+// element is nearer it than any other, at the nearest clear place (else,
+// on white ground, where the fewest pixels of lines run under it), joined
+// to its element by a thin leader that crosses no other label (where even
+// that is lacking, where it stands nearest its own element against the
+// nearest other). Labels never meet each other, another's leader nor a
 // symbol.
 class TSchemaLabels {
 public:

@@ -771,9 +771,10 @@ QImage TextAlone(const QSize& size, const QFont& font, const TSchemaLabel& label
 }
 
 // What is wrong with the written labels of one drawing, or nothing: every
-// label asked for is there, inside the picture, apart from the others,
-// reads as its text alone where the drawing is white, and the drawing is
-// whole around its letters: no line broken, nothing written on white.
+// label asked for is there, inside the picture, apart from the others and
+// from their leaders, reads as its text alone where the drawing is white,
+// and the drawing is whole around its letters: no line broken, nothing
+// written on white but a label's leader.
 QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked, const QImage& labelled,
                    const QImage& bare, const QFont& font)
 {
@@ -792,9 +793,13 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
         if (!labelled.rect().contains(written[i].ink))
             return written[i].text + QStringLiteral(" leaves the picture");
         const QRect room = written[i].ink.adjusted(-1, -1, 1, 1) & labelled.rect();
-        for (qsizetype j = i + 1; j < written.size(); ++j)
-            if (room.intersects(written[j].ink))
+        for (qsizetype j = 0; j < written.size(); ++j) {
+            if (j > i && room.intersects(written[j].ink))
                 return written[i].text + QStringLiteral(" meets ") + written[j].text;
+            if (j != i && !written[j].leader.isNull()
+                && SchemaLinePassesThrough(written[j].leader, QRectF(room).adjusted(-0.5, -0.5, 0.5, 0.5)))
+                return written[j].text + QStringLiteral("'s leader crosses ") + written[i].text;
+        }
         const QImage alone = TextAlone(labelled.size(), font, written[i]);
         for (int y = room.top(); y <= room.bottom(); ++y)
             for (int x = room.left(); x <= room.right(); ++x) {
@@ -806,9 +811,14 @@ QString LabelFault(const QList<TSchemaLabel>& written, const QStringList& asked,
         if (written[i].crossing)
             grounds += room;
     }
+    TSchemaShape leaders;
+    for (const TSchemaLabel& label : written)
+        if (!label.leader.isNull())
+            leaders.lines << label.leader;
     for (int y = 0; y < bare.height(); ++y)
         for (int x = 0; x < bare.width(); ++x)
-            if (white(letters.pixel(x, y)) && !grounds.contains(QPoint(x, y)) && labelled.pixel(x, y) != bare.pixel(x, y))
+            if (white(letters.pixel(x, y)) && !grounds.contains(QPoint(x, y)) && labelled.pixel(x, y) != bare.pixel(x, y)
+                && leaders.Distance(QPointF(x + 0.5, y + 0.5)) > 1.5)
                 return QStringLiteral("the drawing is changed beside the letters at %1, %2").arg(x).arg(y);
     return {};
 }
@@ -942,14 +952,27 @@ const TDrawnElement* OwnElement(const TSchemaLabel& label, const QVector<TDrawnE
     return own == elements.cend() ? nullptr : &*own;
 }
 
-// The first label not nearer its own element than any other by the margin
-// (the pipes ending on a node are other elements too); or nothing.
+// Whether the label's leader joins it to its own element: one end on the
+// element, the other by the label's ink (its corner too), outside the room
+// around it.
+bool LedToItsElement(const TSchemaLabel& label, const TDrawnElement& own)
+{
+    const QRectF ink(label.ink);
+    const double byInk = SchemaBoxDistance(label.leader.p1(), ink);
+    return !label.leader.isNull() && own.Distance(label.leader.p2()) <= 1 && byInk >= 1.5 && byInk <= 4;
+}
+
+// The first label neither nearer its own element than any other by the
+// margin (the pipes ending on a node are other elements too) nor joined to
+// it by its own leader; or nothing.
 QString NearnessFault(const QList<TSchemaLabel>& written, const QVector<TDrawnElement>& elements)
 {
     for (const TSchemaLabel& label : written) {
         const TDrawnElement* own = OwnElement(label, elements);
         if (!own)
             return label.text + QStringLiteral(" belongs to no element");
+        if (LedToItsElement(label, *own))
+            continue;
         const double margin = label.at == label.home ? kLabelMarginAtHome : kLabelMargin;
         if (QString fault = NearnessFaultAt(label.text, QRectF(label.ink).center(), *own, elements, margin);
             !fault.isEmpty())
@@ -1120,14 +1143,20 @@ TEST_F(HalvUniWindow, SchematicLabelsStayPutWhenOnlyTheSelectionChanges)
 // meet too closely for that, over them, the lines left whole), nearer its
 // own element than any other (a node's pipes are others) by a margin, at
 // its own place wherever that is free, at the schematic's own font and
-// smallest size.
+// smallest size. From 7 units up the labels of W2_2, W2_3 and their mirrors
+// W2_8, W2_9 stood 6.9 px from their node and 3.6-6.8 px from a
+// neighbouring unit's steep delivery pipe, for no place clear of the
+// symbols was nearer the node; only the crowded fan excused them. Every
+// label of every unit count now stands nearer its own element than any
+// other, or at the nearest clear place joined to its element by its own
+// leader, which crosses no other label; up to 5 units none needs one.
 TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartNearestItsElementByAMarginAndAtItsOwnPlaceWhereFree)
 {
     THalvSchemaView* view = form->Schemat->Schema;
     const QFont font = view->font();
     QImage bare(view->minimumSize(), QImage::Format_RGB32), labelled = bare;
     FlowUnit = 1;
-    int drawings = 0;
+    int drawings = 0, led = 0;
     QStringList faults;
     for (int units = 1; units <= 10; ++units) {
         while (task->UnitCount() < units)
@@ -1142,6 +1171,10 @@ TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartNearestItsElementByAMarginAn
                 task->LiRurTlocz = pipes;
                 task->NodeLabelKind = task->PipeLabelKind = 0;
                 DrawnSchema(*task, font, bare);
+                // Nearness without the crowded fan's exception.
+                QVector<TDrawnElement> strict = DrawnElements(*task);
+                for (TDrawnElement& e : strict)
+                    e.crowded = false;
                 for (quint8 node = 0; node <= 5; ++node)
                     for (quint8 pipe = 0; pipe <= 7; ++pipe) {
                         task->NodeLabelKind = node;
@@ -1150,6 +1183,11 @@ TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartNearestItsElementByAMarginAn
                         QString fault = LabelsFault(*task, written, font, labelled, bare);
                         if (fault.isEmpty())
                             fault = HomeFault(written, DrawnElements(*task), bare);
+                        if (fault.isEmpty())
+                            fault = NearnessFault(written, strict);
+                        if (units <= 5)
+                            led += int(std::count_if(written.cbegin(), written.cend(),
+                                                     [](const TSchemaLabel& l) { return !l.leader.isNull(); }));
 
                         if (!fault.isEmpty())
                             faults << QStringLiteral("%1 units, mounting %2, %3 pipes, kinds %4/%5: %6")
@@ -1160,6 +1198,7 @@ TEST_F(HalvUniWindow, SchematicWritesEveryLabelApartNearestItsElementByAMarginAn
             }
     }
     EXPECT_EQ(drawings, 10 * 2 * 2 * 6 * 8);
+    EXPECT_EQ(led, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faulty drawings, first: "
                                   << faults.mid(0, 5).join(u'\n').toStdString();
 
