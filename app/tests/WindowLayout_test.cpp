@@ -1347,6 +1347,45 @@ TEST_F(WindowLayout, PrintIsOfferedOnlyWherePrintingProducesSomething)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
+// The station and set windows print their reports through their previews'
+// own "Drukuj"; the main window offers its print only on the tabs the window
+// prints itself: none in a Kvz station or a pressure set, "Dane" in a well.
+TEST_F(WindowLayout, PrintIsOfferedOnlyOnTheTabsTheWindowPrints)
+{
+    const struct {
+        std::function<QWidget*(TTarsilGlowneOkno*)> open;
+        QStringList offered;
+    } cases[] = {
+        {[](TTarsilGlowneOkno* w) { return KvzStationInManualMode(w); }, {}},
+        {[](TTarsilGlowneOkno* w) { return Zorv(w); }, {}},
+        {[](TTarsilGlowneOkno* w) { return VelmSet(w); }, {}},
+        {[](TTarsilGlowneOkno* w) { return OpenTaskWindow(w, QStringLiteral("Studnia -> Zbiornik ciśnieniowy")); },
+         {QStringLiteral("Dane")}},
+        {[](TTarsilGlowneOkno* w) { return OpenTaskWindow(w, QStringLiteral("Studnia -> Zbiornik otwarty")); },
+         {QStringLiteral("Dane")}},
+    };
+    for (const auto& c : cases) {
+        QWidget* form = c.open(window);
+        ASSERT_NE(form, nullptr);
+        Settle();
+        auto* tabs = form->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr) << form->windowTitle().toStdString();
+        ASSERT_GE(tabs->count(), 5) << form->windowTitle().toStdString();
+        QStringList offered;
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            Settle();
+            window->UpdateActions();
+            if (window->actnPrint->isEnabled())
+                offered << tabs->tabText(i).remove(u'&');
+        }
+        EXPECT_EQ(offered.join(u',').toStdString(), c.offered.join(u',').toStdString()) << form->windowTitle().toStdString();
+        tabs->setCurrentIndex(0);
+        Settle();
+        CloseAll();
+    }
+}
+
 TEST_F(WindowLayout, EveryWindowReachedInsideAnother)
 {
     for (const TTakenRoad& road : InnerRoads())

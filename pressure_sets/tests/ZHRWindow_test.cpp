@@ -43,6 +43,7 @@
 #include "MdiClient.h"
 #include "NonFiniteTexts.h"
 #include "PdfText.h"
+#include "PodgladRaportU.h"
 #include "RaiseOrder.h"
 #include "ReportPages.h"
 #include "ChartExport.h"
@@ -95,16 +96,21 @@
 
 namespace {
 
-// The window's print, as the main window's print action sends it, on the
+// The report printed as the user prints it: the "Raport" tab opened (again,
+// when it is the tab shown) and its preview's "Drukuj" pressed, on the
 // program's printer set up to write pdf.
-void PrintToFile(TZadForm* form, const QString& pdf)
+void PrintToFile(TZHRZadForm* form, const QString& pdf)
 {
     QPrinter& printer = QRProgramPrinter();
     const QString old = printer.outputFileName();
     printer.setOutputFileName(pdf);
     const auto restore = qScopeGuard([&] { printer.setOutputFileName(old); });
-    ASSERT_TRUE(form->CanPrint());
-    form->PrintView();
+    if (form->PageControl->currentWidget() == form->Raport)
+        form->PageControl->setCurrentIndex(0);
+    form->PageControl->setCurrentWidget(form->Raport);
+    auto* preview = form->Raport->findChild<TPodgladRaport*>();
+    ASSERT_NE(preview, nullptr);
+    preview->SBDrukuj->click();
 }
 
 class ZHRWindow : public SampleMainWindowTest {

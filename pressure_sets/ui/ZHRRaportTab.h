@@ -1,6 +1,6 @@
 #pragma once
 // Tab "Raport": the report in an embedded preview, built on the first visit
-// and refreshed on every one; the main window's print prints it.
+// and refreshed on every one; the preview's own "Drukuj" prints it.
 #include "RaportZHR.h"
 
 #include <QPointer>

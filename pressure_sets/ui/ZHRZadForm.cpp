@@ -139,13 +139,6 @@ void TZHRZadForm::RefreshAux() { Dane->RefreshEditors(); }
 
 void TZHRZadForm::ClearRaport() { Raport->Clear(); }
 
-void TZHRZadForm::PrintView()
-{
-    Raport->Show();
-    if (Raport->Raport())
-        Raport->Raport()->Print();
-}
-
 TRaportZHR* TZHRZadForm::CreateRaport()
 {
     return new TRaportZHR(this, Task(), QStringLiteral("ZADANIE: Zestaw Hydroforowy-ZORV"), [this](QPainter& p, const QRect& area) {

@@ -29,8 +29,6 @@ public:
     void SetZadanie(TZadanie* task) override;
     void RefreshView() override;
     void ClearRaport() override;
-    bool CanPrint() override { return true; }
-    void PrintView() override;
 
     // Saves to the task's file, or asks for one.
     void Zapisz();

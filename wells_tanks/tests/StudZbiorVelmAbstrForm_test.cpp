@@ -536,7 +536,7 @@ TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnot
     EXPECT_EQ(raport->Zadanie(), &task_);
     form_.RefreshView();
     EXPECT_EQ(form_.Raport(), raport);
-    EXPECT_TRUE(form_.CanPrint());
+    EXPECT_FALSE(form_.CanPrint()); // the preview's own "Drukuj" prints it
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
     raport->ExportToPdf(pdf);

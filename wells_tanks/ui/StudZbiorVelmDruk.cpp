@@ -162,15 +162,13 @@ void TStudZbiorVelmAbstrForm::CopyDaneToClipboard()
 
 bool TStudZbiorVelmAbstrForm::CanPrint()
 {
-    QWidget* page = PageControl->currentWidget();
-    return page == DaneTab || CanPrintStationPage(page) || TZadForm::CanPrint();
+    return PageControl->currentWidget() == DaneTab || TZadForm::CanPrint();
 }
 
 void TStudZbiorVelmAbstrForm::PrintView()
 {
-    QWidget* page = PageControl->currentWidget();
-    if (page != DaneTab)
-        return CanPrintStationPage(page) ? PrintStationPage(page) : TZadForm::PrintView();
+    if (PageControl->currentWidget() != DaneTab)
+        return TZadForm::PrintView();
     const QPicture picture = DanePicture();
     const TQRPrintJob job(QStringLiteral("Dane"));
     job.Printer().setPageOrientation(QPageLayout::Landscape);

@@ -82,10 +82,6 @@ public:
     using Base::FormModified;
     using Base::TabOpcje;
 
-    // The main window prints nothing of these windows: the report tab
-    // prints through its preview.
-    bool CanPrint() override { return false; }
-
     void SetZadanie(TZadanie* task) override
     {
         // A new task opens designed for its default inflow.

@@ -181,10 +181,6 @@ protected:
     virtual QString QwText() const { return StationForm::Fixed(GetTask()->GetQw(), 2, "  "); }
     virtual QString QwUnit() const { return QStringLiteral("[  m3/h ]"); }
 
-    // The report tab prints its report.
-    bool CanPrint() override { return CanPrintStationPage(PPS_PageControl->currentWidget()); }
-    void PrintView() override { PrintStationPage(PPS_PageControl->currentWidget()); }
-
     // Drops the built report and its preview: the next visit builds it anew.
     void ClearRaport() override
     {

@@ -255,11 +255,6 @@ QGroupBox* ResultsBox(const QWidget* page)
 
 } // namespace
 
-bool CanPrintStationPage(const QWidget* page)
-{
-    return page && (ShownReport(page) || ResultsBox(page));
-}
-
 void PrintStationPage(const QWidget* page)
 {
     if (!page)

@@ -69,7 +69,6 @@ void PrintGroupBox(QGroupBox* box, int screenPpi);
 // window: the report shown there, as the preview's "Drukuj" does, or the
 // results box "Przepompownia" (object name "GroupBoxPrzepompownia") by
 // PrintGroupBox at the screen's resolution.
-bool CanPrintStationPage(const QWidget* page);
 void PrintStationPage(const QWidget* page);
 
 // Shows the window modally and returns when it is hidden or gone; the
