@@ -105,7 +105,8 @@ void TDzialka::UpdateKopFlow()
         return;
     TCieczPlyw* flow = kop_->Ciecz();
     flow->SetQm3h(Qrz() > 0 ? Qrz() : Qobl());
-    flow->SetT(zad_->Temp);
+    if (flow->GetT() != zad_->Temp)
+        flow->SetT(zad_->Temp);
 }
 
 void TDzialka::DefineProperties(TFiler* filer)
@@ -198,11 +199,15 @@ void TCoZorvZad::Loaded()
 
 void TCoZorvZad::UpdatePipelines()
 {
-    for (int i = 0; i < dzialki_.Count(); ++i) {
-        TDzialka* dzialka = dzialki_.Dzialka(i);
-        dzialka->UpdateKopKind();
-        dzialka->UpdateKopFlow();
-    }
+    for (int i = 0; i < dzialki_.Count(); ++i)
+        dzialki_.Dzialka(i)->UpdateKopKind();
+    UpdatePipelineFlows();
+}
+
+void TCoZorvZad::UpdatePipelineFlows()
+{
+    for (int i = 0; i < dzialki_.Count(); ++i)
+        dzialki_.Dzialka(i)->UpdateKopFlow();
 }
 
 double TCoZorvZad::GetRo_Wody() const { return RoWody((T_za + T_po) / 2); }
@@ -247,6 +252,7 @@ void TCoZorvZad::CalcOrientacyjne()
     }
     Hst = kCircuitLossPerM * SumaL;
     HwCO = Hkot + Hst - GetH_gra();
+    UpdatePipelineFlows();
 }
 
 bool TCoZorvZad::HasDutyPoint() const

@@ -126,6 +126,8 @@ public:
     void Loaded() override;
     // Every section's pipeline takes the task's liquid and temperature.
     void UpdatePipelines();
+    // Every section's pipeline takes the section's flow as it is now.
+    void UpdatePipelineFlows();
     double GetRo_Wody() const;
     double GetH_gra() const;
     double GetK() const;
@@ -138,7 +140,8 @@ public:
     // A >= 50; it may come out negative for small, well-insulated houses.
     static double HeatDemand(int typDomu, int typScian, double a, double dT);
 
-    // The approximate calculation: QwCO, NPSHu, D_rur, Hkot, Hst, HwCO.
+    // The approximate calculation: QwCO, NPSHu, D_rur, Hkot, Hst, HwCO;
+    // the sections' pipelines then take the flows that follow from it.
     void CalcOrientacyjne();
     // Whether QwCO could not be computed (supply equal to return).
     bool QwCOError() const { return qwCOError_; }

@@ -396,6 +396,31 @@ TEST_F(CoZorvWindow, SectionPipelinesTakeTheReturnTemperatureThroughSaveOtworzAn
     EXPECT_GT(kop->dHAtQ(1), warm); // colder water, larger loss at one flow
 }
 
+// Guards the mend: a section's pipeline kept the flow it had before a new
+// return temperature or share until its window was opened.
+TEST_F(CoZorvWindow, SectionPipelinesFollowTheFlowOfEveryChangeAtOnce)
+{
+    Type(form->edMocKotla, QStringLiteral("10"));
+    ASSERT_NO_FATAL_FAILURE(PipeSections({{20, 60}, {15, 20}}));
+    const auto expectPipelinesAtQobl = [this](const char* after) {
+        for (int i = 0; i < task->Dzialki().Count(); ++i) {
+            TDzialka* dzialka = task->Dzialki().Dzialka(i);
+            EXPECT_NEAR(dzialka->GetKop()->Ciecz()->GetQm3h(), dzialka->Qobl(), 1e-9) << after << ", section " << i;
+        }
+    };
+    const double before = task->Dzialki().Dzialka(1)->Qobl();
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    Type(form->edTpo, QStringLiteral("45"));
+    ASSERT_LT(task->Dzialki().Dzialka(1)->Qobl(), before - 0.1);
+    expectPipelinesAtQobl("Tpo 45");
+
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    Q_EMIT form->SiatkaDzialek->cellClicked(1, 1);
+    form->SiatkaDzialek->item(1, 1)->setText(QStringLiteral("40"));
+    ASSERT_EQ(task->Dzialki().Dzialka(1)->ProcentQ, 40);
+    expectPipelinesAtQobl("a share of 40 %");
+}
+
 // Guards the mend: with the exact calculation in force the report printed
 // the approximate duty point of "Dane" beside a pump chosen for the
 // sections' duty point.

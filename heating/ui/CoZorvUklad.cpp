@@ -179,6 +179,7 @@ void TCoZorvMForm::SiatkaChanged(QTableWidgetItem* item)
         task->QwDok = x;
     else
         dzialka->SetQobl(x);
+    task->UpdatePipelineFlows();
     task->SetModified(true);
     RefreshUklad();
 }
