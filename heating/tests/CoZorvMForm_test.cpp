@@ -344,6 +344,46 @@ TEST_F(CoZorvWindow, SectionsOnUkladTakeTheFlowAndRefuseLargerShares)
     EXPECT_EQ(task->Dzialki().Count(), TCoZorvZad::kMaxDzialek - 1);
 }
 
+// Guards the mend: a refusal named the section before's share or flow with
+// all its digits ("0,797891412990908") where the grid shows two.
+TEST_F(CoZorvWindow, ARefusedShareOrFlowNamesItsBoundAsTheGridShowsIt)
+{
+    Type(form->edMocKotla, QStringLiteral("10"));
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    Q_EMIT form->SiatkaDzialek->cellClicked(0, 0);
+    QTableWidget* grid = form->SiatkaDzialek;
+    grid->item(1, 2)->setText(QStringLiteral("0,3"));   // a share of 68,3418… %
+    grid->item(0, 2)->setText(QStringLiteral("0,45"));  // section 1 then 0,3075… m3/h
+    grid->setCurrentCell(1, 1);
+    form->btnDodaj->click();
+    ASSERT_EQ(task->Dzialki().Count(), 3);
+    const auto value = [this](int section, int column) {
+        TDzialka* dzialka = task->Dzialki().Dzialka(section);
+        return column == 1 ? dzialka->ProcentQ : dzialka->Qobl();
+    };
+    const struct {
+        int column;
+        const char* refused;
+        double bound;  // the section before's value as the grid shows it
+        QString message;
+    } cases[] = {
+        {1, "70", 68.34, QStringLiteral("Wartość pola „Procent Q działki 2” musi być większa od 0 i nie większa niż %1.")},
+        {2, "0,32", 0.31, QStringLiteral("Wartość pola „Qobl [m3/h] działki 2” musi leżeć w przedziale od 0 do %1.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        TModalAnswers refusals({});
+        ASSERT_EQ(grid->item(1, c.column)->text(), F(c.bound));
+        grid->item(2, c.column)->setText(QString::fromLatin1(c.refused));
+        ASSERT_EQ(refusals.Messages.size(), 1);
+        EXPECT_EQ(refusals.Messages[0].toStdString(), c.message.arg(FloatToStr(c.bound)).toStdString());
+        grid->item(2, c.column)->setText(FloatToStr(c.bound));  // the bound itself is taken
+        EXPECT_EQ(refusals.Messages.size(), 1);
+        EXPECT_EQ(grid->item(2, c.column)->text(), F(c.bound));
+        EXPECT_LE(value(2, c.column), value(1, c.column) + 1e-12);  // never above the section before
+    }
+}
+
 TEST_F(CoZorvWindow, LossColumnOpensTheSectionsPipelineOnceThereIsAFlow)
 {
     form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);

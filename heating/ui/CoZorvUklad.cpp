@@ -19,10 +19,22 @@
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 QString F(double v) { return FormatFloat(QStringLiteral("0.00"), v); }
+
+// A value as the grid shows it (two decimals).
+double Shown(double v) { return std::round(v * 100) / 100; }
+
+// What bounds a later section's cell: the share or the flow of the section before.
+double SectionBefore(const TListaDzialek& list, int row, int column)
+{
+    const TDzialka* before = list.Dzialka(row - 1);
+    return column == 1 ? before->ProcentQ : before->Qobl();
+}
 
 QVector<double> Shares(const TListaDzialek& list)
 {
@@ -150,11 +162,13 @@ void TCoZorvMForm::RefreshUklad()
 TNumberField TCoZorvMForm::SiatkaField(const TListaDzialek& list, int row, int column) const
 {
     const QString section = QStringLiteral(" działki %1").arg(row);
-    if (column == 1)
-        return {QStringLiteral("Procent Q") + section, 0, list.Dzialka(row - 1)->ProcentQ, true};
     if (row == 0)
         return {QStringLiteral("Qobl [m3/h]") + section, 0, FieldRange::kFlow, true};
-    return {QStringLiteral("Qobl [m3/h]") + section, 0, list.Dzialka(row - 1)->Qobl()};
+    // The bound a user reads in the grid and in the refusal.
+    const double bound = Shown(SectionBefore(list, row, column));
+    if (column == 1)
+        return {QStringLiteral("Procent Q") + section, 0, bound, true};
+    return {QStringLiteral("Qobl [m3/h]") + section, 0, bound};
 }
 
 void TCoZorvMForm::SiatkaChanged(QTableWidgetItem* item)
@@ -171,6 +185,9 @@ void TCoZorvMForm::SiatkaChanged(QTableWidgetItem* item)
         RefreshUklad(); // the cell shows the section's value again
         return;
     }
+    // The bound as shown stands for the section before's own value.
+    if (row > 0)
+        x = std::min(x, SectionBefore(list, row, item->column()));
     DataChanged();
     TDzialka* dzialka = list.Dzialka(row);
     if (item->column() == 1)
