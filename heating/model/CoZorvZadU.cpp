@@ -236,6 +236,7 @@ double TCoZorvZad::CalcNPSHuCO() const
 
 void TCoZorvZad::CalcOrientacyjne()
 {
+    const double taken = QwCO;
     try {
         QwCO = CheckedDivide(MocCieplna * 3600 * 1000, GetRo_Wody() * kCw * (T_za - T_po));
         qwCOError_ = false;
@@ -252,6 +253,10 @@ void TCoZorvZad::CalcOrientacyjne()
     }
     Hst = kCircuitLossPerM * SumaL;
     HwCO = Hkot + Hst - GetH_gra();
+    // The exact calculation's circuit flow, when taken from this one, follows
+    // it; a flow the user typed stays.
+    if (QwDok != 0 && QwDok == taken)
+        QwDok = QwCO;
     UpdatePipelineFlows();
 }
 

@@ -141,7 +141,8 @@ public:
     static double HeatDemand(int typDomu, int typScian, double a, double dT);
 
     // The approximate calculation: QwCO, NPSHu, D_rur, Hkot, Hst, HwCO;
-    // the sections' pipelines then take the flows that follow from it.
+    // QwDok follows QwCO when it was taken from it; the sections'
+    // pipelines then take the flows that follow.
     void CalcOrientacyjne();
     // Whether QwCO could not be computed (supply equal to return).
     bool QwCOError() const { return qwCOError_; }

@@ -384,6 +384,39 @@ TEST_F(CoZorvWindow, ARefusedShareOrFlowNamesItsBoundAsTheGridShowsIt)
     }
 }
 
+// Guards the mend: the exact calculation's circuit flow, taken from the
+// approximate one on "Układ", kept its old value after a new Tpo, so the
+// grid's Qobl jumped to it at the first click (opening a pipeline).
+TEST_F(CoZorvWindow, TheCircuitFlowTakenOnUkladFollowsTheApproximateOneUnlessTyped)
+{
+    Type(form->edTza, QStringLiteral("90"));
+    Type(form->edTpo, QStringLiteral("70"));
+    Type(form->edMocKotla, QStringLiteral("18"));
+    QTableWidget* grid = form->SiatkaDzialek;
+    const auto clickOnUklad = [&] {
+        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+        Q_EMIT grid->cellClicked(1, 3);
+    };
+    const auto typeTpo = [&](const char* text) {
+        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+        Type(form->edTpo, QString::fromLatin1(text));
+    };
+    clickOnUklad();
+    ASSERT_NEAR(task->QwDok, 0.80, 0.01);
+    typeTpo("45");
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    const QString shown = grid->item(1, 2)->text();
+    EXPECT_EQ(shown, F(task->QwCO));
+    clickOnUklad();
+    EXPECT_EQ(grid->item(1, 2)->text(), shown);
+    EXPECT_EQ(task->QwDok, task->QwCO);
+
+    grid->item(0, 2)->setText(QStringLiteral("0,5"));  // typed: the user's own
+    typeTpo("50");
+    clickOnUklad();
+    EXPECT_EQ(task->QwDok, 0.5);
+}
+
 TEST_F(CoZorvWindow, LossColumnOpensTheSectionsPipelineOnceThereIsAFlow)
 {
     form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
