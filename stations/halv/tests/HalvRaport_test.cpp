@@ -281,6 +281,19 @@ TEST_F(HalvRaport, PumpingTimeNotAboveZeroPrintsADash)
     EXPECT_EQ(PdfTextAfter(Pages(report).value(0), QStringLiteral("Czas pompowania")), QStringLiteral("- - - [min]"));
 }
 
+// The required parameters printed the geometric head's caption and unit
+// with no value; it is the task's Hg, the value the data tab shows as
+// "Geometryczna wysokość podnoszenia".
+TEST_F(HalvRaport, RequiredParametersPrintTheGeometricHead)
+{
+    ChoosePump(1);
+    ASSERT_GT(task_.GetHg(), 0);
+    TPPS_HalvRap report(task_, nullptr);
+    const QString page = Collapsed(Pages(report).value(0));
+    const QString row = "Geom\\. wys\\. podn\\. " + QRegularExpression::escape(F(task_.GetHg())) + " \\[m\\]";
+    EXPECT_TRUE(page.contains(QRegularExpression(row))) << qPrintable(page.left(3000));
+}
+
 // The address picture stood inside the logo's box and printed over it.
 TEST_F(HalvRaport, AddressPictureStandsBesideTheLogoNotOverIt)
 {

@@ -181,7 +181,8 @@ void TPPS_HalvRap::BuildPump()
     BuildDataColumn(band, left, 48, NominalRows(&zad_, flow));
     Text(band, 6, 118, QStringLiteral("WYMAGANE PARAMETRY POMPY"), 10, true, Qt::blue);
     std::vector<TDataRow> required = RequiredRows(&zad_, flow);
-    required.push_back({"Geom. wys. podn.", {}, "[m]"});
+    // The geometric head of the duty point, as the data tab shows it.
+    required.push_back({"Geom. wys. podn.", TTaskValues<T>{&zad_}([](T& t) { return t.GetHg(); }), "[m]"});
     BuildDataColumn(band, left, 146, required);
 
     const TTask* z = &zad_;
