@@ -5,7 +5,6 @@
 #include "Settings.h"
 #include "JpegImage.h"
 #include "Picture.h"
-#include "PodgladRaportU.h"
 #include "QRPrinter.h"
 #include "dxf/DXFDraws.h"
 #include "search/PumpProbeBox.h"
@@ -238,30 +237,11 @@ void PrintGroupBox(QGroupBox* box, int screenPpi)
     painter.drawImage((page.width() - image.width()) / 2, kTop, image);
 }
 
-namespace {
-
-TPodgladRaport* ShownReport(const QWidget* page)
-{
-    for (TPodgladRaport* preview : page->findChildren<TPodgladRaport*>())
-        if (preview->isVisibleTo(page) && preview->Raport())
-            return preview;
-    return nullptr;
-}
-
-QGroupBox* ResultsBox(const QWidget* page)
-{
-    return page->findChild<QGroupBox*>(QStringLiteral("GroupBoxPrzepompownia"));
-}
-
-} // namespace
-
 void PrintStationPage(const QWidget* page)
 {
     if (!page)
         return;
-    if (TPodgladRaport* preview = ShownReport(page))
-        preview->SBDrukuj->click();
-    else if (QGroupBox* box = ResultsBox(page))
+    if (auto* box = page->findChild<QGroupBox*>(QStringLiteral("GroupBoxPrzepompownia")))
         PrintGroupBox(box, box->logicalDpiX());
 }
 

@@ -13,7 +13,6 @@ class QLineEdit;
 class QSize;
 class QWidget;
 class TPicture;
-class TPodgladRaport;
 class TDXFDrawing;
 class QPrinter;
 
@@ -65,10 +64,9 @@ QString ChooseStationFile(QFileDialog* dialog, const QString& key);
 // drukarki domyślnej" without a printer.
 void PrintGroupBox(QGroupBox* box, int screenPpi);
 
-// What the main window's print button prints on a page of a station
-// window: the report shown there, as the preview's "Drukuj" does, or the
-// results box "Przepompownia" (object name "GroupBoxPrzepompownia") by
-// PrintGroupBox at the screen's resolution.
+// A station window's print of one of its pages: the results box
+// "Przepompownia" (object name "GroupBoxPrzepompownia") by PrintGroupBox at
+// the screen's resolution; nothing on a page without it.
 void PrintStationPage(const QWidget* page);
 
 // Shows the window modally and returns when it is hidden or gone; the
