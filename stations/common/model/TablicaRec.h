@@ -26,6 +26,8 @@ public:
     double NGodzinowe = 0;
     double Q = 0;               // m3/h
     int Ilosc = 1;
+
+    bool operator==(const TTablicaRec&) const = default;
 };
 
 using TTablicaRecList = std::vector<std::unique_ptr<TTablicaRec>>;

@@ -81,6 +81,8 @@ TDoplywPodKatem::TDoplywPodKatem(const std::vector<TStub>& stubs, bool clockwise
         rury_.push_back(std::make_unique<InflowStub::TRura>(this, kBevelWidth / 2, cx, cy, stub.colour));
         rury_.back()->Angle = stub.start;
         rury_.back()->Invalidate = [this] { InvalidateStubs(); };
+        given_.push_back(rury_.back()->Angle);
+        editTexts_.push_back(stub.edit ? stub.edit->text() : QString());
     }
     auto* v = new QVBoxLayout(this);
     v->addStretch(1);
@@ -103,8 +105,27 @@ InflowStub::TRura* TDoplywPodKatem::Rura(int index) const
 
 void TDoplywPodKatem::SetKat(int index, double a)
 {
-    if (InflowStub::TRura* r = Rura(index))
+    if (InflowStub::TRura* r = Rura(index)) {
         r->SetAngle(clockwise_ ? 360 - a : a);
+        given_[size_t(index - 1)] = r->Angle;
+    }
+}
+
+bool TDoplywPodKatem::Moved() const
+{
+    for (size_t i = 0; i < rury_.size(); ++i)
+        if (rury_[i]->Angle != given_[i])
+            return true;
+    return false;
+}
+
+void TDoplywPodKatem::done(int result)
+{
+    if (result != QDialog::Accepted || !Moved())
+        for (size_t i = 0; i < stubs_.size(); ++i)
+            if (stubs_[i].edit)
+                stubs_[i].edit->setText(editTexts_[i]);
+    QDialog::done(result);
 }
 
 double TDoplywPodKatem::GetKat(int index) const

@@ -65,9 +65,12 @@ public:
     // Half the sector's opening either side of the discharge [degrees].
     static constexpr int kNotRecommendedHalfAngle = 30;
 
+    // The task's angle of a stub; the dialog keeps it as the stub's start.
     void SetKat(int index, double a);
     double GetKat(int index) const;
     InflowStub::TRura* Rura(int index) const;
+    // Whether a stub now stands elsewhere than its task's angle put it.
+    bool Moved() const;
 
     // The plan's centre and the stubs' radius (the invisible frame), placed
     // so that the ring of stubs and the shaded sector keep kMargin off the
@@ -75,6 +78,11 @@ public:
     static constexpr int kStub = 30, kMargin = 8;
     static constexpr int kBevelWidth = 198, kBevelHeight = 183;
     static constexpr int kBevelLeft = kMargin + kStub, kBevelTop = kBevelLeft + (kBevelWidth - kBevelHeight) / 2;
+
+    // Closed without a move (Anuluj, Esc, the close button, or OK with every
+    // stub where it was), the station's edits show again what they showed
+    // before the drags.
+    void done(int result) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -88,6 +96,8 @@ private:
     void InvalidateStubs();
 
     std::vector<TStub> stubs_;
+    std::vector<QString> editTexts_; // the station's edits as the dialog found them
+    std::vector<double> given_;      // the stubs' angles as SetKat put them
     std::vector<std::unique_ptr<InflowStub::TRura>> rury_;
     bool clockwise_;
     bool notRecommended_ = false;

@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QHeaderView>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -86,7 +87,7 @@ TFormNaplywSciekow::TFormNaplywSciekow(QLineEdit* ownerEdit, const QString& tabl
     connect(Dodaj, &QPushButton::clicked, this, &TFormNaplywSciekow::DodajClick);
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { EditRow(row); });
     connect(OK, &QPushButton::clicked, this, [this] {
-        if (ownerEdit_)
+        if (ownerEdit_ && Changed())
             ownerEdit_->setText(Naplyw->text());
         accept();
     });
@@ -156,12 +157,23 @@ TTablicaRec* TFormNaplywSciekow::SelectedCategory() const
 void TFormNaplywSciekow::SetRows(const TTablicaRecList& rows, double qs)
 {
     rows_.clear();
-    for (const auto& row : rows)
+    given_.clear();
+    for (const auto& row : rows) {
         rows_.push_back(CopyRow(*row));
+        given_.push_back(CopyRow(*row));
+    }
     total_ = qs;
     ShowRows();
     AutoSizeColumns();
     Naplyw->setText(Fixed2(qs));
+    givenTotal_ = Naplyw->text();
+}
+
+bool TFormNaplywSciekow::Changed() const
+{
+    return Naplyw->text() != givenTotal_
+           || !std::equal(rows_.begin(), rows_.end(), given_.begin(), given_.end(),
+                          [](const auto& a, const auto& b) { return *a == *b; });
 }
 
 TTablicaRecList TFormNaplywSciekow::TakeRows()
@@ -293,7 +305,7 @@ bool EstimateInflow(QLineEdit* qsEdit, TTablicaRecList& rows, double& qs)
     TFormNaplywSciekow dialog(qsEdit, ResolvePath(PrzeplywDataFolder(ProgramDir), QStringLiteral("Przeplyw.dbf")),
                               qsEdit);
     dialog.SetRows(rows, qs);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
         return false;
     qs = StrToFloatZero(dialog.Naplyw->text());
     rows = dialog.TakeRows();

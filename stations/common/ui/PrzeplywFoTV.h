@@ -30,6 +30,8 @@ public:
     // The rows of the grid, for the task after OK.
     TTablicaRecList TakeRows();
     double Total() const { return total_; }
+    // Whether the grid's rows or the sum shown differ from those SetRows gave.
+    bool Changed() const;
 
     // Adds the selected category through its details dialog (a row of its
     // own, so a category added twice gives two independent rows).
@@ -70,11 +72,14 @@ private:
     QLineEdit* ownerEdit_;
     std::vector<std::unique_ptr<TPrzeplywNode>> tree_;
     TTablicaRecList rows_;
+    TTablicaRecList given_;
+    QString givenTotal_;
     double total_ = 0;
 };
 
 // "K" of the Halv and Dorv data tabs: the estimate over a task's rows and
 // inflow qs [m3/h] from "Przeplyw.dbf" of the data folder, opened from
-// qsEdit. OK replaces the rows (the task takes them over) and sets qs to
-// the dialog's sum; false when cancelled, leaving both as they were.
+// qsEdit. OK after a change of the rows replaces the rows (the task takes
+// them over) and sets qs to the dialog's sum; false when cancelled or
+// nothing changed, leaving both as they were.
 bool EstimateInflow(QLineEdit* qsEdit, TTablicaRecList& rows, double& qs);

@@ -286,7 +286,8 @@ private:
         TTankChoiceDialog dialog(TankGroups(), MaxPumps(), this);
         dialog.SetKodZbior(t->TypZbStr.isEmpty() ? QStringLiteral("ZelBB1000") : t->TypZbStr);
         dialog.SetPumpCount(t->Li_Pomp);
-        if (dialog.exec() != QDialog::Accepted)
+        if (dialog.exec() != QDialog::Accepted
+            || (dialog.PumpCount() == t->Li_Pomp && dialog.KodZbior() == t->TypZbStr))
             return;
         t->Li_Pomp = dialog.PumpCount();
         if (dialog.KodZbior() != t->TypZbStr)

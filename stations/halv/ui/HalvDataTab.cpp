@@ -390,7 +390,7 @@ void THalvDataTab::BQsClick()
     TFormNaplywSciekow dialog(Edit(QStringLiteral("EditQs")),
                               ResolvePath(PrzeplywDataFolder(ProgramDir), QStringLiteral("Przeplyw.dbf")), form_);
     dialog.SetRows(z.Przeplyw(), z.Qs);
-    if ((RunInflowDialog ? RunInflowDialog(dialog) : dialog.exec()) != QDialog::Accepted)
+    if ((RunInflowDialog ? RunInflowDialog(dialog) : dialog.exec()) != QDialog::Accepted || !dialog.Changed())
         return;
     // The sum reaches the task at once: the edit would otherwise hold m3/h
     // in the user's flow unit until the next refresh.

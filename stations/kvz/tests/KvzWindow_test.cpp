@@ -406,9 +406,9 @@ TEST_F(KvzWindow, DialogsOfTheDataTabChangeTheTaskAndMarkIt)
     asked.clear();
     saved();
     // Inflow angles in whole degrees.
-    form->ExecAngleDialog = [](TDoplywPodKatemKvz& d) {
-        d.SetAngle(1, 100.4);
-        d.SetAngle(2, 200.6);
+    form->ExecAngleDialog = [](TDoplywPodKatemKvz& d) { // stubs turned as a drag turns them
+        d.Rura(1)->SetAngle(360 - 100.4);
+        d.Rura(2)->SetAngle(360 - 200.6);
         return int(QDialog::Accepted);
     };
     form->sbKat->click();

@@ -392,10 +392,8 @@ void TPPS_KvzForm::SbKatClick()
     dialog.SetAngle(1, t->KatNapl_1);
     dialog.SetAngle(2, t->KatNapl_2);
     dialog.SetAngle(3, t->KatNapl_3);
-    if (ExecAngleDialog(dialog) != QDialog::Accepted) {
-        RefreshView(); // the edits showed the dragged angles
+    if (ExecAngleDialog(dialog) != QDialog::Accepted || !dialog.Moved())
         return;
-    }
     t->KatNapl_1 = std::nearbyint(dialog.GetAngle(1));
     t->KatNapl_2 = std::nearbyint(dialog.GetAngle(2));
     t->KatNapl_3 = std::nearbyint(dialog.GetAngle(3));

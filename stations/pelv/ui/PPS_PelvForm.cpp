@@ -416,7 +416,7 @@ void TPPS_PelvForm::SBKatClick()
     dialog.SetKat(1, t->KatNapl_1);
     dialog.SetKat(2, t->KatNapl_2);
     dialog.SetKat(3, t->KatNapl_3);
-    if (ExecAngleDialog(dialog) != QDialog::Accepted)
+    if (ExecAngleDialog(dialog) != QDialog::Accepted || !dialog.Moved())
         return;
     t->KatNapl_1 = std::nearbyint(dialog.GetKat(1));
     t->KatNapl_2 = std::nearbyint(dialog.GetKat(2));

@@ -149,7 +149,7 @@ void TPPS_SedvForm::SBKatClick()
     TDoplywPodKatem dialog({{QColor(0, 0, 255), 45, true, EditKat1}, {QColor(255, 255, 0), 90, t->CzyDopl2, EditKat2}}, true, this);
     dialog.SetKat(1, t->KatNapl_1);
     dialog.SetKat(2, t->KatNapl_2);
-    if (ExecAngleDialog(dialog) != QDialog::Accepted)
+    if (ExecAngleDialog(dialog) != QDialog::Accepted || !dialog.Moved())
         return;
     t->KatNapl_1 = std::nearbyint(dialog.GetKat(1));
     t->KatNapl_2 = std::nearbyint(dialog.GetKat(2));

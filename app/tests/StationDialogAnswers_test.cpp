@@ -1,0 +1,288 @@
+// Every dialog a station window opens from its buttons and status panels,
+// on a task saved and opened again through "Otwórz", answered as a user
+// answers it: "Anuluj", Esc and the close button after a change in the
+// dialog, and "OK" without a change, leave the task as it was, unmarked,
+// with the window showing what it showed and a save writing the same bytes;
+// "OK" after a change marks the task changed.
+#include "DoplywPodKatem.h"
+#include "HalvDataTab.h"
+#include "Main_Xan.h"
+#include "ModalAnswers.h"
+#include "DorvDataTab.h"
+#include "PPS_HalvFormU.h"
+#include "PPS_KvzForm.h"
+#include "PPS_PelvForm.h"
+#include "PPS_SedvForm.h"
+#include "PrzeplywFoTV.h"
+#include "SampleMainWindow.h"
+#include "Settings.h"
+#include "TaskWindow.h"
+#include "WQ_Dane.h"
+#include "ZadFrmU.h"
+#include "ZadU.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QtTest/QTest>
+#include <cctype>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace station_dialog_answers {
+
+struct TDialogCase {
+    const char* name;
+    const char* caption; // entry of the task menu
+    // Puts the new task where the dialog can be reached.
+    std::function<void(TZadForm*)> prepare;
+    // Opens the dialog (it runs modally until answered).
+    std::function<void(TZadForm*)> open;
+    // What the user changes inside the dialog.
+    std::function<void(QWidget* dialog)> change;
+};
+
+void PrintTo(const TDialogCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QLineEdit* Edit(TZadForm* form, const char* name)
+{
+    return form->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+void Type(TZadForm* form, const char* name, const char* text)
+{
+    QLineEdit* edit = Edit(form, name);
+    ASSERT_TRUE(edit) << name;
+    ShowPageOf(edit);
+    TypeAsUser(edit, QString::fromLatin1(text));
+}
+
+void ClickButton(TZadForm* form, const char* name)
+{
+    auto* button = form->findChild<QPushButton*>(QString::fromLatin1(name));
+    ASSERT_TRUE(button) << name;
+    ShowPageOf(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void SedvFamilyData(TZadForm* form)
+{
+    Type(form, "Rz_terenu", "100");
+    Type(form, "Rz_dopl", "97");
+    Type(form, "Rz_tlocz", "98");
+    Type(form, "Rz_kol", "104");
+    Type(form, "Qs", "12");
+}
+
+// The first stub dragged over the ring to the top of the plan.
+void DragFirstStub(QWidget* dialog)
+{
+    auto* d = qobject_cast<TDoplywPodKatem*>(dialog);
+    ASSERT_TRUE(d);
+    const QPoint from = d->Rura(1)->GetBounds().center();
+    const QPoint centre(TDoplywPodKatem::kBevelLeft + TDoplywPodKatem::kBevelWidth / 2,
+                        TDoplywPodKatem::kBevelTop + TDoplywPodKatem::kBevelHeight / 2);
+    const int r = TDoplywPodKatem::kBevelWidth / 2 + TDoplywPodKatem::kStub / 2;
+    QTest::mousePress(d, Qt::LeftButton, {}, from);
+    QTest::mouseMove(d, centre + QPoint(r / 2, -r));
+    QTest::mouseMove(d, centre + QPoint(3, -r));
+    QTest::mouseRelease(d, Qt::LeftButton, {}, centre + QPoint(3, -r));
+    ASSERT_TRUE(d->Moved());
+}
+
+// Another radio button of a tank choice.
+void ChooseAnotherRadio(QWidget* dialog)
+{
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+        if (!radio->isChecked() && radio->isEnabled() && radio->isVisibleTo(dialog)) {
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2)); // on its circle
+            return;
+        }
+    ADD_FAILURE() << "no other radio button";
+}
+
+// A consumer category added to the inflow estimate with its details as
+// they come.
+void AddCategory(QWidget* dialog)
+{
+    auto* d = qobject_cast<TFormNaplywSciekow*>(dialog);
+    ASSERT_TRUE(d);
+    QTreeWidgetItem* leaf = d->TreeView1->topLevelItem(0);
+    while (leaf && leaf->childCount() > 0)
+        leaf = leaf->child(0);
+    ASSERT_TRUE(leaf);
+    d->TreeView1->setCurrentItem(leaf);
+    d->RunDetails = [](QDialog&) { return int(QDialog::Accepted); };
+    d->DodajClick();
+}
+
+template <class Form> Form* As(TZadForm* form)
+{
+    auto* f = qobject_cast<Form*>(form);
+    EXPECT_TRUE(f);
+    return f;
+}
+
+void HalvData(TZadForm* form)
+{
+    auto* halv = As<TPPS_HalvForm>(form);
+    QTest::mouseClick(halv->findChild<QWidget*>(QStringLiteral("LabMontSciekowa")), Qt::LeftButton);
+    Type(form, "EditRz_terenu", "100");
+    Type(form, "EditRz_napl", "98,5");
+    Type(form, "EditRz_tlocz", "99");
+    Type(form, "EditRz_kol", "106");
+    Type(form, "EditQs", "10");
+}
+
+void DorvData(TZadForm* form)
+{
+    Type(form, "EditRz_terenu", "100");
+    Type(form, "EditRz_dopl", "97,5");
+    Type(form, "EditRz_tlocz", "98");
+    Type(form, "EditRz_kolt", "104");
+    Type(form, "EditQs", "20");
+}
+
+const TDialogCase kCases[] = {
+    {"SedrinKatDoplywu", "Przepompownia SEDRIN", SedvFamilyData, [](TZadForm* f) { ClickButton(f, "SBKat"); },
+     DragFirstStub},
+    {"PelvonKatDoplywu", "Przepompownia PELVON", SedvFamilyData, [](TZadForm* f) { ClickButton(f, "SBKat"); },
+     DragFirstStub},
+    {"KestrolQzkKatyDoplywu", "Przepompownia ścieków KESTROL typ QZK",
+     [](TZadForm* f) {
+         Type(f, "EditRz_terenu", "100");
+         Type(f, "EditRz_dopl", "98");
+         Type(f, "EditRz_tlocz", "99");
+         Type(f, "EditRz_kol", "104");
+         Type(f, "EditQs", "10");
+     },
+     [](TZadForm* f) { ClickButton(f, "sbKat"); }, DragFirstStub},
+    {"SedrinWyborZbiornika", "Przepompownia SEDRIN",
+     [](TZadForm* f) {
+         SedvFamilyData(f);
+         As<TPPS_SedvForm>(f)->StatusPanelClick(0); // manual design
+     },
+     [](TZadForm* f) { As<TPPS_SedvForm>(f)->StatusPanelClick(2); }, ChooseAnotherRadio},
+    {"PelvonWyborZbiornika", "Przepompownia PELVON",
+     [](TZadForm* f) {
+         SedvFamilyData(f);
+         As<TPPS_PelvForm>(f)->PopItemReczny->trigger();
+     },
+     [](TZadForm* f) { As<TPPS_PelvForm>(f)->StatusPanelClick(2); }, ChooseAnotherRadio},
+    {"KestrolQzkWyborZbiornika", "Przepompownia ścieków KESTROL typ QZK",
+     [](TZadForm* f) {
+         Type(f, "EditQs", "10");
+         As<TPPS_KvzForm>(f)->SetAutomatic(false);
+     },
+     [](TZadForm* f) { As<TPPS_KvzForm>(f)->StatusPanelClick(1); }, ChooseAnotherRadio},
+    {"HalvornNaplywSciekow", "Przepompownia HALVORN", HalvData, [](TZadForm* f) { ClickButton(f, "BQs"); },
+     AddCategory},
+    {"DorventNaplywSciekow", "Przepompownia DORVENT", DorvData, [](TZadForm* f) { ClickButton(f, "BQs"); },
+     AddCategory},
+};
+
+enum class TAnswer { Anuluj, Esc, CloseButton, OkUnchanged, OkChanged };
+
+class StationDialogAnswers : public SampleMainWindowTest, public ::testing::WithParamInterface<TDialogCase> {
+protected:
+    // Opens the dialog on form and answers it.
+    static void Answer(TZadForm* form, const TDialogCase& c, TAnswer answer)
+    {
+        TModalAnswers answers({[&](QWidget* dialog) {
+            if (answer != TAnswer::OkUnchanged)
+                c.change(dialog);
+            const auto button = [dialog](const char* text) {
+                for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                    if (b->text() == QString::fromUtf8(text) && b->isVisible())
+                        return b;
+                return static_cast<QPushButton*>(nullptr);
+            };
+            switch (answer) {
+            case TAnswer::Anuluj:
+                QTest::mouseClick(button("Anuluj"), Qt::LeftButton);
+                break;
+            case TAnswer::Esc:
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                break;
+            case TAnswer::CloseButton:
+                dialog->close();
+                break;
+            case TAnswer::OkUnchanged:
+            case TAnswer::OkChanged:
+                QTest::mouseClick(button("OK"), Qt::LeftButton);
+                break;
+            }
+        }});
+        c.open(form);
+        EXPECT_TRUE(answers.AllGiven());
+    }
+
+    static QStringList EditTexts(TZadForm* form)
+    {
+        QStringList texts;
+        for (const QLineEdit* e : form->findChildren<QLineEdit*>())
+            texts << e->objectName() + QLatin1Char('=') + e->text();
+        return texts;
+    }
+
+    static QByteArray Bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsItWasAndAChangedOkMarksIt)
+{
+    const TDialogCase& c = GetParam();
+    TUserScreenSize screen(window);
+    TWindowManagerStandIn windowManager(window);
+    QDir(ProgramDir).mkpath(QStringLiteral("Archiwum"));
+    const QString file = QStringLiteral("dialog%1.tbz").arg(QString::fromLatin1(c.name));
+    const QString path = ProgramDir + QStringLiteral("Archiwum/") + file;
+
+    auto* made = qobject_cast<TZadForm*>(OpenTaskWindow(window, QString::fromUtf8(c.caption)));
+    ASSERT_TRUE(made && made->Zadanie());
+    c.prepare(made);
+    made->Zadanie()->SaveToFile(path);
+    CloseTaskWindows(window);
+
+    auto* opened = qobject_cast<TZadForm*>(OpenThroughOtworz(window, file));
+    ASSERT_TRUE(opened && opened->Zadanie());
+    ASSERT_FALSE(opened->HasUnsavedChanges());
+    const QStringList shown = EditTexts(opened);
+    // What a save writes of the task as opened (a station may complete its
+    // results on reading).
+    const QString before = ProgramDir + QStringLiteral("Archiwum/before") + file;
+    opened->Zadanie()->SaveToFile(before);
+    for (const auto& [answer, name] : {std::pair{TAnswer::Anuluj, "Anuluj"},
+                                       {TAnswer::Esc, "Esc"},
+                                       {TAnswer::CloseButton, "close button"},
+                                       {TAnswer::OkUnchanged, "OK without a change"}}) {
+        SCOPED_TRACE(name);
+        Answer(opened, c, answer);
+        EXPECT_FALSE(opened->HasUnsavedChanges());
+        EXPECT_EQ(EditTexts(opened), shown);
+    }
+    const QString again = ProgramDir + QStringLiteral("Archiwum/again") + file;
+    opened->Zadanie()->SaveToFile(again);
+    EXPECT_EQ(Bytes(again), Bytes(before));
+
+    Answer(opened, c, TAnswer::OkChanged);
+    EXPECT_TRUE(opened->HasUnsavedChanges());
+    opened->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
+    CloseTaskWindows(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStationDialog, StationDialogAnswers, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<TDialogCase>& info) { return std::string(info.param.name); });
+
+} // namespace station_dialog_answers
