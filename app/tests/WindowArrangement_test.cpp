@@ -365,6 +365,59 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowKeepOffItsControlsWhenThey
     }
 }
 
+// Whether frames lie so that each shows its own title bar: no two at one
+// corner, none wholly over another.
+void ExpectApart(const QList<QRect>& frames)
+{
+    for (int i = 0; i < frames.size(); ++i)
+        for (int j = 0; j < frames.size(); ++j) {
+            if (i == j)
+                continue;
+            EXPECT_GE((frames[i].topLeft() - frames[j].topLeft()).manhattanLength(), 4) << i << " at " << j;
+            EXPECT_FALSE(frames[i].contains(frames[j])) << i << " over " << j;
+        }
+}
+
+TEST_F(WindowArrangement, TheNetworksTablesKeepTheirPlacesApartEachUnderItsOwnName)
+{
+    // The network's three tables, each put by the user where he wants it,
+    // then the network closed: opened again, none hides another.
+    const auto sewer = [this] {
+        auto* form = qobject_cast<TSiecZbMainForm*>(OpenTaskWindow(window, QStringLiteral("Sieć zbiorcza")));
+        if (form)
+            form->ShowMessage = [](const QString&) {};
+        return form;
+    };
+    TSiecZbMainForm* editor = sewer();
+    ASSERT_TRUE(editor && editor->Task());
+    const QRect work = WorkArea(window->MdiClient);
+    for (int kind = 0; kind < 3; ++kind) {
+        QWidget* table = editor->OpenTable(kind);
+        LetEventsRun();
+        table->move(work.topLeft() + QPoint(40 + 90 * kind, 60 + 70 * kind));
+        LetEventsRun();
+    }
+    CloseChildWindows();
+    editor = sewer();
+    ASSERT_TRUE(editor && editor->Task());
+    QList<QWidget*> opened;
+    for (int kind = 0; kind < 3; ++kind) {
+        opened << editor->OpenTable(kind);
+        LetEventsRun();
+    }
+    QList<QRect> tables;
+    for (const QWidget* table : opened)
+        tables << table->frameGeometry();
+    SCOPED_TRACE("tabele");
+    ExpectApart(tables);
+    // Each under a name of its own.
+    QStringList names;
+    for (const QWidget* table : opened)
+        if (!names.contains(table->objectName()))
+            names << table->objectName();
+    EXPECT_EQ(names.size(), opened.size()) << names.join(u' ').toStdString();
+}
+
 // Counts the times a window is raised or lowered.
 class TRestacks : public QObject {
 public:

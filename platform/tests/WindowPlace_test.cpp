@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -277,6 +278,64 @@ TEST(WindowPlace, SecondaryWindowOpensBesideItsTaskWindowOffTheBars)
     EXPECT_FALSE(secondary.frameGeometry().intersects(taskFrame));
     EXPECT_EQ(secondary.frameGeometry().top(), taskFrame.top());
     EXPECT_GE(secondary.frameGeometry().top(), w.area->mapToGlobal(QPoint(0, 0)).y());
+}
+
+// Guards the mend: children that keep their place under one name all
+// opened at that place, each hiding the one before.
+TEST(WindowPlace, ChildOpenedAtThePlaceOfAnotherMovesOnAsACascadeDoes)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QList<QMdiSubWindow*> children;
+    for (int i = 0; i < 4; ++i)
+        children << w.Child({40, 30, 500, 400});
+    for (int i = 0; i < children.size(); ++i) {
+        EXPECT_TRUE(w.area->viewport()->rect().contains(children[i]->geometry())) << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_GE((children[i]->pos() - children[j]->pos()).manhattanLength(), 16) << i << " on " << j;
+    }
+}
+
+// A window opened from a task window that loads a kept place as it is shown.
+class TKeptPlace : public QWidget {
+public:
+    TKeptPlace(QWidget* owner, const QRect& kept) : QWidget(owner, Qt::Window), kept_(kept) {}
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QWidget::showEvent(e);
+        setGeometry(kept_);
+    }
+
+private:
+    QRect kept_;
+};
+
+// Guards the mend: the three tables of a task window kept their place under
+// one name and opened on one spot over the task window's fields; a kept
+// place that covers the owner's controls or another window opened beside
+// it gives way.
+TEST(WindowPlace, KeptPlaceOverTheOwnersFieldsOrAnotherHelperGivesWay)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* task = w.Child({0, 0, 700, 500});
+    auto* field = new QLineEdit(task->widget());
+    field->setGeometry(20, 20, 200, 24);
+    field->show();
+    Settle();
+    const QRect over(task->widget()->mapToGlobal(QPoint(0, 0)), QSize(400, 300));
+    TKeptPlace first(task->widget(), over);
+    first.show();
+    Settle();
+    TKeptPlace second(task->widget(), first.frameGeometry());
+    second.show();
+    Settle();
+    const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
+    EXPECT_FALSE(first.frameGeometry().intersects(fieldOnScreen));
+    EXPECT_FALSE(second.frameGeometry().intersects(fieldOnScreen));
+    EXPECT_GE((first.frameGeometry().topLeft() - second.frameGeometry().topLeft()).manhattanLength(), 16);
 }
 
 TEST(WindowPlace, WindowMovedByItsOwnCodeIsOnlyKeptOffTheBars)

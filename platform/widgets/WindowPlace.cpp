@@ -218,7 +218,9 @@ const char kKeepQueued[] = "tarsilKeepQueued";
 // Shown before, and shown again now (not shown for the first time, at the
 // place its own code or its saved place gives it).
 const char kShownBefore[] = "tarsilShownBefore";
-const char kComesBack[] = "tarsilComesBack";
+// Just shown where the placer puts it, or shown again: a place loaded or
+// kept since is checked against the owner and the windows beside it.
+const char kToSettle[] = "tarsilToSettle";
 // A window opened from a task window, hidden while the user works in
 // another child.
 const char kAwayWithOwner[] = "tarsilAwayWithOwner";
@@ -362,6 +364,24 @@ QRect Cascaded(const QRect& placed, const QList<QRect>& others, const QList<QRec
             }
         }
     return best;
+}
+
+// A child shown for the first time where its own code or its kept place put
+// it, moved on as a cascade does where another child stands there: a
+// window opened at another's place would hide it.
+void CascadeOffOtherChildren(QMdiSubWindow* sub)
+{
+    QMdiArea* area = sub->mdiArea();
+    if (!area || !sub->isVisible() || !IsNormal(sub))
+        return;
+    QList<QRect> others;
+    for (const QMdiSubWindow* other : area->subWindowList())
+        if (other != sub && other->isVisible() && IsNormal(other))
+            others << other->geometry();
+    const int step = std::max(sub->widget() ? sub->widget()->y() : 0, kCascadeStep);
+    const QRect placed = Cascaded(sub->geometry(), others, {}, area->viewport()->rect(), step);
+    if (placed != sub->geometry())
+        sub->setGeometry(placed);
 }
 
 } // namespace
@@ -545,11 +565,17 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
             // Queued: the code that shows a child sizes it and loads its
             // place right after.
             const bool maximise = OpensMaximized(sub);
-            QTimer::singleShot(0, sub, [sub, maximise] { FitMdiChild(sub, maximise); });
+            const bool first = !sub->property(kShownBefore).toBool();
+            sub->setProperty(kShownBefore, true);
+            QTimer::singleShot(0, sub, [sub, maximise, first] {
+                if (first && !maximise)
+                    CascadeOffOtherChildren(sub);
+                FitMdiChild(sub, maximise);
+            });
         } else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w)) {
-            w->setProperty(kComesBack, w->property(kShownBefore).toBool());
+            const bool again = w->property(kShownBefore).toBool();
             w->setProperty(kShownBefore, true);
-            PlaceTopLevel(w);
+            PlaceTopLevel(w, again);
         }
     } else if (type == QEvent::LayoutRequest && sub && sub->isVisible() && IsNormal(sub)
                && !TChildArrangement::Running() && !Holds(sub->size(), sub->minimumSizeHint())) {
@@ -566,7 +592,7 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
     return false;
 }
 
-void TWindowPlacer::PlaceTopLevel(QWidget* window)
+void TWindowPlacer::PlaceTopLevel(QWidget* window, bool again)
 {
     const QRect work = WorkArea(area_);
     QRect placed;
@@ -587,6 +613,7 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window)
     }
     if (!placed.isNull())
         SetFrame(window, placed);
+    window->setProperty(kToSettle, again || (!placed.isNull() && !window->isModal()));
     if (!FrameKnown(window))
         awaited_.append({window, placed, window->geometry()});
     // A dialog centres itself and a window may load its saved place while
@@ -628,9 +655,9 @@ void TWindowPlacer::KeepLater(QWidget* window)
         if (!shown->isVisible())
             return;
         KeepInWorkArea(shown, area_);
-        if (shown->property(kComesBack).toBool())
-            KeepOffOwner(shown);
-        shown->setProperty(kComesBack, false);
+        if (shown->property(kToSettle).toBool())
+            Settle(shown);
+        shown->setProperty(kToSettle, false);
     });
 }
 
@@ -663,6 +690,23 @@ void TWindowPlacer::KeepOffOwner(QWidget* window)
         RememberOwnSize(window, placed);
         SetFrame(window, placed);
     }
+}
+
+// A window shown at a place loaded or kept since the placer put it beside
+// its owner: off the owner's controls where a place beside covers fewer,
+// and moved on as a cascade does where another window beside the owner
+// stands, so it hides neither.
+void TWindowPlacer::Settle(QWidget* window)
+{
+    KeepOffOwner(window);
+    const QWidget* owner = OwnerOf(window);
+    if (!owner || !IsNormal(window))
+        return;
+    const QRect frame = FrameOf(window);
+    const QRect placed = Cascaded(frame, HelpersOf(owner, window), ControlsOf(owner) + TitleBarOf(owner),
+                                  WorkArea(area_), std::max(ExpectedMargins(window).top(), kCascadeStep));
+    if (placed != frame)
+        SetFrame(window, placed);
 }
 
 // Windows opened from a task window come forward with it, over the main

@@ -89,7 +89,9 @@ void KeepOverOtherHelpers(QWidget* window);
 // Places every window of the program as it is first shown: MDI children of
 // area are fitted; other windows not moved by their own code open beside the
 // window they were opened from (their parent's, else the active child), one
-// opened maximised fills the work area; all keep inside the work area, again
+// opened maximised fills the work area; a window opened at a kept place
+// keeps off its owner's controls where it can and, as a child does, moves on
+// as a cascade does off a window standing there; all keep inside the work area, again
 // once the window manager has framed them and whenever they grow. Windows
 // opened from a task window come forward with it and go behind the main
 // window when the user turns to another child.
@@ -101,11 +103,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void PlaceTopLevel(QWidget* window);
+    // again: shown before (hidden since).
+    void PlaceTopLevel(QWidget* window, bool again);
     void Framed(QWidget* window);
     void KeepLater(QWidget* window);
     QRect BesideOwner(const QWidget* window, const QWidget* owner) const;
     void KeepOffOwner(QWidget* window);
+    void Settle(QWidget* window);
     void StackHelpers();
     void RaiseKeptOver(const QWidget* owner);
     QList<QRect> HelpersOf(const QWidget* owner, const QWidget* window) const;
