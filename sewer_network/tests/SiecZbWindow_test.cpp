@@ -16,6 +16,7 @@
 #include "SiecZbZad.h"
 #include "SiecZbField.h"
 #include "SiecZbCharForm.h"
+#include "LayoutCheck.h"
 #include "SiecZbGridForm.h"
 #include "SiecZbRapBase.h"
 #include "QRPrinter.h"
@@ -1091,6 +1092,20 @@ TEST_F(SiecZbWindow, SaveDialogOffersTaskFiles)
 // read "…" until a column was moved; the row numbers stood beside a
 // selectable empty "-" column. Each table reads its headers and values
 // whole, in its first column the grid's fixed one.
+// Guards the mend: "Bieżący:" was squeezed to a few pixels beside the
+// table's buttons, the collector's name reading "ktor".
+TEST_F(SiecZbWindow, TablesShowTheCurrentElementsNameWhole)
+{
+    ASSERT_NE(DrawNetwork(), nullptr);
+    form->SelectElement(task->Root());
+    TSiecZbGridForm* nodes = form->OpenTable(2);
+    ASSERT_NE(nodes, nullptr);
+    QCoreApplication::processEvents();
+    QLineEdit* current = nodes->Biezacy;
+    EXPECT_EQ(current->text(), QStringLiteral("Kolektor"));
+    EXPECT_EQ(LayoutFaults(nodes, QStringLiteral("Węzły")).join(u'\n').toStdString(), "");
+}
+
 TEST_F(SiecZbWindow, TablesShowTheirHeadersAndValuesWholeBesideTheFixedColumn)
 {
     ASSERT_NE(DrawNetwork(), nullptr);

@@ -5,6 +5,7 @@
 #include "SiecZbWezel.h"
 #include "SiecZbZad.h"
 #include "SysUtils.h"
+#include "WholeText.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,6 +38,8 @@ const QList<TColumn>& Columns(TSiecZbGridForm::TKind kind)
 }
 
 const char* const Captions[] = {"Pompownie", "Rury", "Węzły"};
+// Each table keeps its place under a name of its own.
+const char* const Names[] = {"SiecZbGridPompownie", "SiecZbGridRury", "SiecZbGridWezly"};
 
 // The columns of calculated results.
 bool IsResultKey(const QString& key)
@@ -51,12 +54,13 @@ bool IsResultKey(const QString& key)
 
 TSiecZbGridForm::TSiecZbGridForm(TKind kind, QWidget* parent) : TZadGridForm(parent), kind_(kind)
 {
+    setObjectName(QString::fromLatin1(Names[kind]));
     setWindowTitle(QString::fromUtf8(Captions[kind]));
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Bieżący:"), this));
     Biezacy = new QLineEdit(this);
     Biezacy->setReadOnly(true);
-    bar->addWidget(Biezacy);
+    bar->addWidget(Biezacy, 1); // the room the bar leaves goes to the element's name
     auto* shown = new QGroupBox(QStringLiteral("Wyświetlane elementy"), this);
     auto* radios = new QHBoxLayout(shown);
     Wszystkie = new QRadioButton(QStringLiteral("Wszystkie"), shown);
@@ -173,6 +177,9 @@ void TSiecZbGridForm::RefreshView()
     rows_.removeAll(QPointer<TSiecZbElemAbstr>());
     TZadGridForm::RefreshView();
     Biezacy->setText(current_ ? current_->Nazwa() : QString());
+    // The window may stand at its least size beside the network: the name
+    // stays whole there.
+    Biezacy->setMinimumWidth(EditWidthFor(Biezacy, Biezacy->text()));
     const bool chosen = Wybrane->isChecked();
     const int row = Grid->currentIndex().row();
     WyczyscBtn->setEnabled(chosen);
