@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -336,6 +337,35 @@ TEST(WindowPlace, KeptPlaceOverTheOwnersFieldsOrAnotherHelperGivesWay)
     EXPECT_FALSE(first.frameGeometry().intersects(fieldOnScreen));
     EXPECT_FALSE(second.frameGeometry().intersects(fieldOnScreen));
     EXPECT_GE((first.frameGeometry().topLeft() - second.frameGeometry().topLeft()).manhattanLength(), 16);
+}
+
+// Guards the mend: a set's monitor went under the main window while a save
+// dialog was up, the window manager raising the main window with the
+// dialog transient for it; a window opened from a task window is transient
+// for the main window too, and so stays over it.
+TEST(WindowPlace, WindowOpenedFromATaskWindowIsTransientForTheMainWindow)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* task = w.Child({0, 0, 700, 500});
+    QWidget helper(task->widget(), Qt::Window);
+    helper.resize(300, 200);
+    helper.show();
+    Settle();
+    // The window system tells the window manager of a transient parent only
+    // for a dialog's or a tool window's kind.
+    const auto transientFor = [](const QWidget& window) {
+        const QWindow* handle = window.windowHandle();
+        const bool told = handle && (handle->type() == Qt::Dialog || handle->type() == Qt::Tool);
+        return told ? handle->transientParent() : nullptr;
+    };
+    EXPECT_EQ(transientFor(helper), w.main.windowHandle());
+    EXPECT_EQ(helper.windowType(), Qt::Window); // the window's own flags stay
+    QWidget alone(nullptr, Qt::Window);
+    alone.resize(300, 200);
+    alone.show();
+    Settle();
+    EXPECT_EQ(transientFor(alone), nullptr);
 }
 
 TEST(WindowPlace, WindowMovedByItsOwnCodeIsOnlyKeptOffTheBars)

@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <tuple>
 
@@ -575,6 +576,7 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
         } else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w)) {
             const bool again = w->property(kShownBefore).toBool();
             w->setProperty(kShownBefore, true);
+            KeepOverMainWindow(w);
             PlaceTopLevel(w, again);
         }
     } else if (type == QEvent::LayoutRequest && sub && sub->isVisible() && IsNormal(sub)
@@ -707,6 +709,21 @@ void TWindowPlacer::Settle(QWidget* window)
                                   WorkArea(area_), std::max(ExpectedMargins(window).top(), kCascadeStep));
     if (placed != frame)
         SetFrame(window, placed);
+}
+
+// A window opened from a task window is transient for the main window, as
+// a dialog is: a window manager keeps it over the main window, also when it
+// raises the main window with a modal window that comes up over it. Set as
+// the window is shown, before the window manager is told of it.
+void TWindowPlacer::KeepOverMainWindow(QWidget* window) const
+{
+    QWindow* handle = window->windowHandle();
+    QWindow* main = area_->window()->windowHandle();
+    if (!handle || !main || window->isModal() || !window->parentWidget() || !SubWindowOf(window->parentWidget()))
+        return;
+    if (handle->type() == Qt::Window)
+        handle->setFlags((handle->flags() & ~Qt::WindowType_Mask) | Qt::Tool);
+    handle->setTransientParent(main);
 }
 
 // Windows opened from a task window come forward with it, over the main

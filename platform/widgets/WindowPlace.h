@@ -110,6 +110,7 @@ private:
     QRect BesideOwner(const QWidget* window, const QWidget* owner) const;
     void KeepOffOwner(QWidget* window);
     void Settle(QWidget* window);
+    void KeepOverMainWindow(QWidget* window) const;
     void StackHelpers();
     void RaiseKeptOver(const QWidget* owner);
     QList<QRect> HelpersOf(const QWidget* owner, const QWidget* window) const;
