@@ -156,16 +156,21 @@ void PaintWetWellSample(QPainter& p, const TWetWellSim& s, const TWetWellChartOp
 {
     const int xa = R(s.TimeToX(a * s.TimeStep)), xb = R(s.TimeToX((a - 1) * s.TimeStep));
     const size_t i = size_t(a), j = size_t(a - 1);
+    // A value past its chart's scale (a level rising without a duty point)
+    // runs along the chart's edge, never across the charts beside it.
+    const auto in = [](const QRect& chart, double y) { return std::clamp(R(y), chart.top(), chart.bottom()); };
     if (o.inflow.on) {
         p.setPen(QPen(o.inflow.color, 2));
-        p.drawLine(xa, R(s.InflowToY(s.InflowSamples[i])), xb, R(s.InflowToY(s.InflowSamples[j])));
+        p.drawLine(xa, in(s.InflowChartRect, s.InflowToY(s.InflowSamples[i])), xb,
+                   in(s.InflowChartRect, s.InflowToY(s.InflowSamples[j])));
     }
     if (o.pumps.on)
         PaintPumpRuns(p, s, o.pumps.color, int(s.StateSamples[i]), xb, xa);
     if (o.level.on) {
         const double scale = s.Station().LevelScale();
         p.setPen(QPen(o.level.color, 2));
-        p.drawLine(xa, R(s.LevelToY(scale * s.LevelSamples[i])), xb, R(s.LevelToY(scale * s.LevelSamples[j])));
+        p.drawLine(xa, in(s.LevelChartRect, s.LevelToY(scale * s.LevelSamples[i])), xb,
+                   in(s.LevelChartRect, s.LevelToY(scale * s.LevelSamples[j])));
     }
 }
 

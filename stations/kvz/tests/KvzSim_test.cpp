@@ -266,6 +266,32 @@ TEST_F(KvzSim, RainLevelLinesAreTheSwitchOnDepths)
     EXPECT_TRUE(sim_->MoreStartLevels().empty());
 }
 
+// Guards the mend: a rain station without a duty point lets its level
+// rise past the level chart's scale, and the level trace ran up through
+// the inflow and pump charts above it.
+TEST_F(KvzSim, EachTraceStaysInsideItsChartWhateverItsValues)
+{
+    task_->RodzajPPS = TPPS_KvzZad::ppsDeszcz;
+    TWetWellSim& s = sim_->Sim();
+    Run(100, 60);
+    for (int i = 0; i < 60; ++i) {
+        s.LevelSamples[size_t(i)] = (i % 2 ? 50.0 : -50.0) * (task_->GetHal() + 1);
+        s.InflowSamples[size_t(i)] = i % 2 ? 1e4 : -1e4;
+    }
+    QImage img(800, 600, QImage::Format_RGB32);
+    img.fill(Qt::lightGray);
+    QPainter p(&img);
+    LayoutWetWellCharts(s, img.rect(), p.fontMetrics());
+    const TWetWellChartOptions o;
+    PaintWetWellCharts(p, s, o);
+    p.end();
+    for (const auto& [colour, chart] : {std::pair{o.level.color, s.LevelChartRect}, {o.inflow.color, s.InflowChartRect}})
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) == colour)
+                    ASSERT_TRUE(chart.adjusted(-2, -2, 2, 2).contains(x, y)) << x << "," << y;
+}
+
 TEST_F(KvzSim, ChartsDrawTwoPixelLevelLinesAndRunningPumpsAsOnePixelLines)
 {
     task_->Li_Pomp = 2;
