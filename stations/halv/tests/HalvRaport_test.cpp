@@ -304,3 +304,21 @@ TEST_F(HalvRaport, AddressPictureStandsBesideTheLogoNotOverIt)
     EXPECT_LE(address.bottom(), 68) << "above the header's line";
     EXPECT_LE(logo.right(), 698);
 }
+
+// Guards the mend: the maker's address was squeezed into 48 x 21 points
+// between the firm's name and the logo, too small to read; it prints at no
+// less than half its own size either way, beside the logo, over neither the
+// logo nor the firm's name.
+TEST_F(HalvRaport, MakersAddressPrintsLargeEnoughToRead)
+{
+    ChoosePump(1);
+    TPPS_HalvRap report(task_, nullptr, nullptr, {});
+    report.Prepare();
+    const QSize picture = report.QRAdresFirmy->Picture().size();
+    ASSERT_FALSE(picture.isEmpty());
+    const QRect address = report.QRAdresFirmy->BoundsRect();
+    EXPECT_GE(address.width() * 2, picture.width());
+    EXPECT_GE(address.height() * 2, picture.height());
+    EXPECT_LE(address.bottom(), 68) << "above the header's line";
+    EXPECT_FALSE(address.intersects(report.QRLogoFirmyTr->BoundsRect()));
+}

@@ -11,6 +11,7 @@
 #include "QRLabel.h"
 #include "SysUtils.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 using namespace StationReport;
@@ -89,13 +90,18 @@ TPPS_HalvRap::TPPS_HalvRap(TPPS_HalvZad& task, QWidget* window, QObject* owner, 
 
 void TPPS_HalvRap::BuildHeader()
 {
-    // The address beside the logo, clear of it and of the firm's name.
-    QRLogoFirmyTr->SetBounds(391, 14, 300, 43);
-    QRAdresFirmy->SetBounds(337, 25, 48, 21);
     StationReport::BuildHeader(*this,
                                {QStringLiteral("ZADANIE: Przepompownia ścieków Typ HALVORN'"), 72, 94, 94, 68},
                                [this] { return ProjectName(zad_); });
-    Text(Naglowek, 12, 20, QStringLiteral("HALVORN Polska"), 18, true)->SetWidth(370);
+    TQRLabel* firm = Text(Naglowek, 12, 20, QStringLiteral("HALVORN Polska"), 18, true);
+    firm->SetWidth(QFontMetrics(firm->Font()).horizontalAdvance(firm->Caption()) + 4);
+    // Right of the firm's name the maker's address at the size it is drawn
+    // for (small print stays readable), then the logo up to the right edge.
+    constexpr int kGap = 8, kRight = 691;
+    const QRect address(firm->BoundsRect().right() + kGap, 8, 240, 56);
+    QRAdresFirmy->SetBounds(address.left(), address.top(), address.width(), address.height());
+    const int logoLeft = address.right() + kGap;
+    QRLogoFirmyTr->SetBounds(logoLeft, 14, kRight - logoLeft, 43);
 }
 
 void TPPS_HalvRap::BuildData()
