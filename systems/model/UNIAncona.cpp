@@ -5,6 +5,7 @@
 #include "ZxMath.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +14,8 @@ constexpr int kY0 = 260;        // base line
 constexpr int kHeight = 250;    // pixels of the head axis
 constexpr int kFlowX = 150;     // flow axis origin
 constexpr int kPixPerDiv = 25;  // flow pixels per division
+constexpr int kFlowDivisions = 8;
+constexpr int kLabelGap = 6;    // pixels between two flow labels
 
 int Px(double v) { return int(Round(v)); }
 
@@ -58,14 +61,27 @@ void Frame(QPainter& p, const TAnconaScale& s, const QColor& textColor)
         const QString label = FloatToStr(j * s.step);
         text(44 - fm.horizontalAdvance(label), y - 5, label);
     }
-    for (int i = 0; i <= 8; ++i) {
+    // Every division is labelled where its labels fit one division apart,
+    // else every second, fourth or the eighth: large flows have wide labels.
+    int widest = 0;
+    for (int i = 0; i <= kFlowDivisions; ++i)
+        widest = std::max(widest, fm.horizontalAdvance(FloatToStr(i * s.dQ)));
+    int every = 1;
+    while (every < kFlowDivisions && widest + kLabelGap > every * kPixPerDiv)
+        every *= 2;
+    int labelsEnd = 0;
+    for (int i = 0; i <= kFlowDivisions; ++i) {
         const int x = kFlowX + kPixPerDiv * i;
         p.setPen(Qt::black);
         p.drawLine(x, kY0 - 5, x, kY0 + 5);
         p.setPen(textColor);
-        text(140 + kPixPerDiv * i, kY0 + 5, FloatToStr(i * s.dQ));
+        if (i % every != 0)
+            continue;
+        const QString label = FloatToStr(i * s.dQ);
+        text(x - 10, kY0 + 5, label);
+        labelsEnd = x - 10 + fm.horizontalAdvance(label);
     }
-    text(360, kY0 + 5, QStringLiteral("Q [m3/h]"));
+    text(std::max(360, labelsEnd + kLabelGap), kY0 + 5, QStringLiteral("Q [m3/h]"));
 }
 
 } // namespace

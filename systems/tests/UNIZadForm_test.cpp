@@ -293,6 +293,31 @@ TEST_F(UNIZadWindow, ChartsShowTheirTitlesAndReadableScales)
         EXPECT_TRUE(QRectF(0, 0, 470, 300).contains(t.Rect)) << "\"" << t.Text.toStdString() << "\" off the picture";
 }
 
+// Guards the mend: at a flow of 1400 m3/h the flow labels 1000 to 1600,
+// one division (25 pixels) apart, printed over one another and over
+// "Q [m3/h]".
+TEST_F(UNIZadWindow, AnconaFlowLabelsStandApartAtLargeFlows)
+{
+    task->SetHst(0.01);
+    task->SetQw(1400);
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabAncona);
+    const auto ancona = PaintedTexts(QSize(470, 300), [&](QPainter& p) {
+        p.setFont(form->Ancona->font());
+        PaintAncona(p, *task, Qt::black);
+    });
+    std::vector<TPaintedText> flow;
+    for (const TPaintedText& t : ancona)
+        if (t.Rect.top() > 260)
+            flow.push_back(t);
+    ASSERT_GE(flow.size(), 3u);
+    for (size_t i = 0; i < flow.size(); ++i)
+        for (size_t j = i + 1; j < flow.size(); ++j)
+            EXPECT_FALSE(flow[i].Rect.adjusted(-2, 0, 2, 0).intersects(flow[j].Rect))
+                << flow[i].Text.toStdString() << " / " << flow[j].Text.toStdString();
+    for (const TPaintedText& t : flow)
+        EXPECT_TRUE(QRectF(0, 0, 470, 300).contains(t.Rect)) << t.Text.toStdString();
+}
+
 TEST_F(UNIZadWindow, HeadStepRuleGivesTheSmallestListedTop)
 {
     const struct {
