@@ -453,6 +453,28 @@ TEST_F(FormPompyTest, DraggingAScaleShiftsItByWholeStepsOrStretchesIt)
     EXPECT_GT(h->GetMaxYR() - h->GetMinYR(), span);
 }
 
+// Guards the mend: the H scale ended at the original curve's top, so the
+// head recomputed for the motor's faster speed was cut off at small flows.
+TEST_F(FormPompyTest, AggregateChartsHeadScaleHoldsTheCurvesItDraws)
+{
+    TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), QStringLiteral("HX-R 65-200/2"));
+    ASSERT_NE(card, nullptr);
+    card->PakietPompy->setCurrentWidget(card->TabCharNaturalna);
+    QCoreApplication::processEvents();
+    TCardCharAgregatu& page = *card->CharNaturalna;
+    const double qEnd = page.diagCharNat->GetMaxXR();
+    ASSERT_GT(qEnd, 0);
+    for (TDiagFunction* fn : {page.dfunHNat, page.dfunHNatOrg}) {
+        TDiagFunDrawer* drawer = fn->Drawer();
+        ASSERT_NE(drawer, nullptr);
+        const TDiagFun* scale = fn->GetFunScale() ? fn->GetFunScale() : fn;
+        for (int i = 0; i <= 40; ++i) {
+            const double q = qEnd * i / 40;
+            EXPECT_LE(drawer->GetValue(q), scale->GetMaxYR()) << fn->objectName().toStdString() << " at Q " << q;
+        }
+    }
+}
+
 TEST_F(FormPompyTest, RightClickRecoloursOnlyTheCurvesOfThatBox)
 {
     TFormPompy* card = OpenFromBrowser(QStringLiteral("KESTR"), kKestrPump);

@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -180,6 +181,19 @@ void TCardCharAgregatu::Clear(const QString& text)
     card_.Charakterystyka->SetEtaAgrBlocked(false);
 }
 
+// The H scale, set for the pump's own curve, holds the head recomputed for
+// the motor's speed too (a faster motor lifts it above the pump's).
+void TCardCharAgregatu::HoldHeadOnScale()
+{
+    constexpr int kSamples = 50;
+    const double qMin = copy_->GetQMin(), qMax = copy_->GetQMax();
+    double top = dfunHNat->GetMaxYR();
+    for (int i = 0; i <= kSamples; ++i)
+        top = std::max(top, copy_->GetH(qMin + (qMax - qMin) * i / kSamples));
+    if (top > dfunHNat->GetMaxYR())
+        dfunHNat->AdjustMaxYR(top);
+}
+
 void TCardCharAgregatu::Compute()
 {
     computed_ = true;
@@ -202,6 +216,7 @@ void TCardCharAgregatu::Compute()
             copy_ = new TSZCharDataCopy(&components_);
         ScaleCharToMotorSpeed(copy_, data, motor_);
         copy_->CreateDiagFun(QStringLiteral("H"), dfunHNat);
+        HoldHeadOnScale();
         copy_->CreateDiagFun(QStringLiteral("P"), dfunPNat);
         for (TDiagFunction* fn : {dfunPNatElektr, dfunNNat, dfunEtaNatElektr}) {
             fn->SetMinXRDraw(copy_->GetQMin());

@@ -51,6 +51,7 @@ public:
     TColorPairs* Pairs;
 
 private:
+    void HoldHeadOnScale();
     void CreateDiagram(QWidget* page);
     QWidget* CreatePanel(QWidget* page);
     void Clear(const QString& text);
