@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 TPPS_HalvZbiornik::TPPS_HalvZbiornik(TPPS_HalvZad* task, const QString& elemTablePath)
     : TPPS_Zbiornik(task, elemTablePath)
@@ -60,6 +61,26 @@ struct TLevelSketch {
     }
 };
 
+// A level's name, written just above its line at x.
+struct TLevelText {
+    QString text;
+    double x, y;
+};
+
+// The texts of each column (one x) from the lowest up, each moved up as far
+// as it takes to stand a line's height above the one below it: two levels
+// close together no longer print their names over each other.
+std::vector<TLevelText> ApartInColumns(std::vector<TLevelText> texts, double line)
+{
+    std::stable_sort(texts.begin(), texts.end(), [](const TLevelText& a, const TLevelText& b) {
+        return std::pair(a.x, a.y) < std::pair(b.x, b.y);
+    });
+    for (size_t i = 1; i < texts.size(); ++i)
+        if (texts[i].x == texts[i - 1].x)
+            texts[i].y = std::max(texts[i].y, texts[i - 1].y + line);
+    return texts;
+}
+
 } // namespace
 
 void TPPS_HalvZbiornik::DrawLevels()
@@ -84,17 +105,20 @@ void TPPS_HalvZbiornik::DrawLevels()
                   {4, y1, t->HMax1 * 1000, "Poz. maksimum 1"},
                   {5, y2, t->HMax2 * 1000, "Poz. maksimum 2"},
                   {6, yAl, (t->HAlarm + t->HMax2) * 1000, "Poz. alarmowy"}};
+    std::vector<TLevelText> texts;
     for (const auto& l : levels) {
         d.AddLine(k.Left(l.col) - k.o, l.y, r, l.y);
         k.Dimension(k.Left(l.col), g, l.y, l.value);
-        d.AddText(QString::fromUtf8(l.label), 0, l.y + 0.5 * th, th, 0);
+        texts.push_back({QString::fromUtf8(l.label), 0, l.y});
     }
     d.AddLine(k.Left(7) - k.o, yIn1, -r, yIn1);
     k.Dimension(k.Left(7), 0, yIn1, yIn1);
-    d.AddText(QStringLiteral("Poz. dopływu 1"), -r / 2, yIn1 + 0.5 * th, th, 0);
+    texts.push_back({QStringLiteral("Poz. dopływu 1"), -r / 2, yIn1});
     if (t->CzyDopl2)
-        d.AddText(QStringLiteral("Poz. dopływu 2"), -r / 2, yIn2 + 0.5 * th, th, 0);
-    d.AddText(QStringLiteral("Poz. tłoczenia"), 0, yTl + 0.5 * th, th, 0);
+        texts.push_back({QStringLiteral("Poz. dopływu 2"), -r / 2, yIn2});
+    texts.push_back({QStringLiteral("Poz. tłoczenia"), 0, yTl});
+    for (const TLevelText& text : ApartInColumns(texts, 1.2 * th))
+        d.AddText(text.text, text.x, text.y + 0.5 * th, th, 0);
     d.AddLine(r, 0, k.Right(6) + k.o, 0);
     d.AddLine(r, yTl, k.Right(5) + k.o, yTl);
     d.AddLine(r, yZb, k.Right(6) + k.o, yZb);

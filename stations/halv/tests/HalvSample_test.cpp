@@ -159,6 +159,31 @@ TEST_F(HalvSample, SectionDrawingHasLevelsExceptForTheLiftStation)
     EXPECT_FALSE(texts().contains("Poz. alarmowy"));
 }
 
+// Guards the mend: "Poz. alarmowy" printed over "Poz. tłoczenia" when the
+// two levels lay a few centimetres apart; the level texts of one column
+// stand a text's height apart, each as near its line as that leaves.
+TEST_F(HalvSample, SectionDrawingsLevelTextsStandApart)
+{
+    task_.Update();
+    task_.BuildTankDrawing();
+    // The alarm level moved onto the discharge level.
+    const double g = task_.Zbiornik()->Dno->G();
+    task_.HAlarm = (task_.GetPoz_tlocz() * 1000 - g) / 1000 - task_.HMax2 + 0.01;
+    task_.Zbiornik()->BuildDrawing();
+    TDXFDrawing* d = task_.Zbiornik()->Drawing();
+    ASSERT_NE(d, nullptr);
+    std::vector<const TDXFText*> levels;
+    for (auto* node = d->Items.First(); node; node = d->Items.Next(node))
+        if (const auto* t = dynamic_cast<const TDXFText*>(node->Item.get()); t && t->Text.startsWith(u"Poz. "))
+            levels.push_back(t);
+    ASSERT_GE(levels.size(), 5u);
+    for (size_t i = 0; i < levels.size(); ++i)
+        for (size_t j = i + 1; j < levels.size(); ++j)
+            if (levels[i]->GetX(1) == levels[j]->GetX(1))
+                EXPECT_GE(std::abs(levels[i]->GetY(1) - levels[j]->GetY(1)), levels[i]->Height)
+                    << levels[i]->Text.toStdString() << " / " << levels[j]->Text.toStdString();
+}
+
 TEST_F(HalvSample, SearchTakesHalvPumpsOfStandardConfigurations)
 {
     ASSERT_EQ(SearchFirstPump(), 0);
