@@ -20,6 +20,7 @@
 #include "SiecZbRapBase.h"
 #include "QRPrinter.h"
 #include "PrinterSetupDialog.h"
+#include "SavedPrinter.h"
 #include "RCPreviewU.h"
 #include <QRegularExpression>
 #include "SiecZbLinieCisnForm.h"
@@ -618,6 +619,29 @@ TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
     EXPECT_DOUBLE_EQ(chart->Level(), task->Root()->Rzedna() - task->RzOdn());
     EXPECT_TRUE(chart->ShowsPoint());
     EXPECT_GE(chart->Diagram->GetMaxXR(), task->Root()->Q);
+    QTemporaryDir dir;
+    const TSavedPrinter keptPrinter;
+    QPrinter& printer = QRProgramPrinter(); // "Drukuj..." prints on the program's printer
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    // Guards the mend: both windows printed at once; the printer set-up
+    // comes first, and "Anuluj" there prints nothing.
+    const auto printAfterSetUp = [&](const QString& pdf, const std::function<void()>& print) {
+        printer.setOutputFileName(pdf);
+        for (const bool accept : {false, true}) {
+            QString title;
+            TModalAnswers answers({[&](QWidget* modal) {
+                auto* setUp = qobject_cast<TPrinterSetupDialog*>(modal);
+                ASSERT_NE(setUp, nullptr);
+                title = setUp->windowTitle();
+                accept ? setUp->accept() : setUp->reject();
+            }});
+            print();
+            EXPECT_TRUE(answers.AllGiven());
+            EXPECT_EQ(title, QStringLiteral("Ustawienia wydruku"));
+            EXPECT_EQ(QFile::exists(pdf), accept) << pdf.toStdString();
+        }
+    };
+    printAfterSetUp(dir.filePath("charakterystyka.pdf"), [chart] { chart->PrintView(); });
     chart->close();
 
     form->SelectElement(station);
@@ -626,12 +650,7 @@ TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
     EXPECT_EQ(lines->windowTitle(), QStringLiteral("Linie ciśnień od pompowni: P_1"));
     ASSERT_EQ(lines->Profile().Points().size(), 3);
     EXPECT_DOUBLE_EQ(lines->Profile().TotalLength(), 100);
-    QTemporaryDir dir;
-    QPrinter& printer = QRProgramPrinter(); // "Drukuj..." prints on the program's printer
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("linia.pdf"));
-    lines->DrukujBtn->click();
-    printer.setOutputFileName(QString());
+    printAfterSetUp(dir.filePath("linia.pdf"), [lines] { lines->DrukujBtn->click(); });
     EXPECT_TRUE(PdfText(dir.filePath("linia.pdf")).contains("P_1"));
     lines->close();
 }
