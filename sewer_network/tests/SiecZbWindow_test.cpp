@@ -419,7 +419,7 @@ TEST_F(SiecZbWindow, SavedNetworkReopensWithItsPumps)
     QTemporaryDir dir;
     DrawNetwork();
     const QString file = dir.filePath("siec.tbz");
-    form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
+    AnswerSaveDialog(form, file);
     QAction* saveAs = form->WQ_MainMenu->actions().at(1);
     EXPECT_EQ(saveAs->text(), QStringLiteral("Zapisz jako..."));
     saveAs->trigger();
@@ -877,8 +877,10 @@ TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
 }
 
 // The reports' pages had no maker's header, the joined document a blank
-// header band on its first page only.
-TEST_F(SiecZbWindow, EveryPageOfTheReportCarriesTheLogoAndAddressOfThePumpsMaker)
+// header band on its first page only; then every page carried it. The
+// joined document carries the pumps' maker's logo and address on its first
+// page, the later pages start at their titles.
+TEST_F(SiecZbWindow, TheReportsFirstPageAloneCarriesTheLogoAndAddressOfThePumpsMaker)
 {
     TSiecZbPompow* station = DrawNetwork();
     ASSERT_NE(station, nullptr);
@@ -893,10 +895,21 @@ TEST_F(SiecZbWindow, EveryPageOfTheReportCarriesTheLogoAndAddressOfThePumpsMaker
     // The base's header: the logo at the left, the address block at the
     // right, 200 x 55 pixels each under the 12.7 mm margin.
     constexpr int Margin = 48, Right = 794 - 48;
-    for (int p = 1; p <= pages->PageCount(); ++p) {
-        const QImage page = RenderPage(*pages, p);
-        EXPECT_FALSE(InkBox(page, QRect(Margin, Margin, 200, 55), 250).isEmpty()) << "logo on page " << p;
-        EXPECT_FALSE(InkBox(page, QRect(Right - 200, Margin, 200, 55), 250).isEmpty()) << "address on page " << p;
+    const QImage first = RenderPage(*pages, 1);
+    EXPECT_FALSE(InkBox(first, QRect(Margin, Margin, 200, 55), 250).isEmpty()) << "logo on page 1";
+    EXPECT_FALSE(InkBox(first, QRect(Right - 200, Margin, 200, 55), 250).isEmpty()) << "address on page 1";
+    const QString pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("siec_naglowek.pdf"));
+    pages->ExportToPdf(pdf);
+    const auto words = PdfWords(pdf);
+    QFile::remove(pdf);
+    for (int p = 2; p <= pages->PageCount(); ++p) {
+        // No header: the page's first words (its title) stand where the
+        // header stood.
+        double top = 1e9;
+        for (const TPdfWord& w : words)
+            if (w.page == p)
+                top = std::min(top, w.box.top());
+        EXPECT_LT(top, 60) << "page " << p << " starts at its title (points)";
     }
 }
 
@@ -1092,18 +1105,30 @@ TEST_F(SiecZbWindow, DoubleClickOnAStationsPumpOpensItsCard)
 
 // The task's save dialog offers the task files by the name every task
 // window gives them.
-TEST_F(SiecZbWindow, SaveDialogOffersTaskFiles)
+// Guards the mend: the network was saved through an untitled dialog of its
+// own. It is the task windows' "Zapisz jako", offering task files, and
+// opens on the task's file once it has one.
+TEST_F(SiecZbWindow, SaveDialogIsTheTaskWindowsZapiszJakoOfferingTaskFiles)
 {
     QTemporaryDir dir;
-    QString filter;
     const QString file = dir.filePath("siec.tbz");
-    form->AskSaveFileName = [&](const QString&, const QString& offered) {
-        filter = offered;
-        return file;
-    };
-    form->WQ_MainMenu->actions().at(1)->trigger(); // "Zapisz jako"
-    EXPECT_EQ(filter, QStringLiteral("Pliki zadań (*.tbz)"));
-    EXPECT_TRUE(QFile::exists(file));
+    for (const QString& answer : {file, dir.filePath("siec2.tbz")}) {
+        QString title, filters, offered;
+        QTimer::singleShot(0, form, [&] {
+            QFileDialog* dialog = form->SaveZadDialog;
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters().join(u';');
+            offered = dialog->selectedFiles().value(0);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(answer); // as typed
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        form->WQ_MainMenu->actions().at(1)->trigger(); // "Zapisz jako"
+        EXPECT_EQ(title, QStringLiteral("Zapisz jako"));
+        EXPECT_EQ(filters, QStringLiteral("Pliki zadań (*.tbz)"));
+        EXPECT_TRUE(QFile::exists(answer));
+        if (answer != file)
+            EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("siec.tbz")) << "the task's file offered";
+    }
 }
 
 // Guards the mends: every column opened 25 px wide, so headers and values
@@ -1279,7 +1304,7 @@ TEST_F(SiecZbWindow, ClosingTheEditorAfterItsWindowsTakesThemAlongAndNothingElse
                 }
                 case Save: {
                     const QString file = dir.filePath(QStringLiteral("siec%1.tbz").arg(++saved));
-                    form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
+                    AnswerSaveDialog(form, file);
                     // Back in the editor, "Plik" > "Zapisz" (Ctrl+S) in the program's menu bar.
                     window->MdiClient->setActiveSubWindow(form->MdiSubWindow());
                     QAction* zapisz = form->WQ_MainMenu->actions().value(0);
