@@ -18,6 +18,7 @@
 #include "ModalAnswers.h"
 #include "pipeline/ArmElFrm.h"
 #include "pipeline/KopDodElFrm.h"
+#include "pipeline/KopFormFrm.h"
 #include "pipeline/KopOporMiejscEdFormU.h"
 #include "pipeline/KopRaport.h"
 #include "pipeline/PipelineUi.h"
@@ -116,8 +117,10 @@ protected:
         TModalAnswers answers({[&](QWidget* modal) {
             auto* editor = qobject_cast<TOporMiejscEdForm*>(modal);
             ASSERT_NE(editor, nullptr);
-            Enter(editor->edLamda, zeta);
+            // Enter presses OK: the diameter first, for a new element
+            // goes in only with one.
             Enter(editor->edD, dMm);
+            Enter(editor->edLamda, zeta);
             Enter(editor->edIlosc, count);
             editor->OKBtn->click();
         }});
@@ -373,12 +376,40 @@ TEST_F(RuraTest, FormulaRowDroppedOnTheElementsIsAdded)
     EXPECT_EQ(kop->ElList()->GetCount(), 1);
 }
 
-TEST_F(RuraTest, FormulaElementWithoutDiameterIsNotAdded)
+// Guards the mend: a new formula element without a diameter went away on
+// OK without a word. OK says why it cannot go in and the editor stays with
+// what was typed; a diameter then lets it in, "Anuluj" leaves it out.
+TEST_F(RuraTest, FormulaElementWithoutDiameterIsRefusedWithAMessageAndTheEditorStays)
 {
-    TModalAnswers answers({[](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); }});
-    rura->SiatkaFormul->cellClicked(0, 2); // "Polska Norma", d left 0
-    EXPECT_TRUE(answers.AllGiven());
-    EXPECT_EQ(kop->ElList()->GetCount(), 0);
+    for (const bool typeDiameter : {false, true}) {
+        SCOPED_TRACE(typeDiameter ? "a diameter typed after the message" : "cancelled after the message");
+        const int before = kop->ElList()->GetCount();
+        QString message;
+        bool stayed = false;
+        TModalAnswers answers({[&](QWidget* modal) {
+            auto* editor = qobject_cast<TDodajFormulaElemForm*>(modal);
+            ASSERT_NE(editor, nullptr);
+            QTimer::singleShot(0, [&] { // the message, once it is up
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    message = box->text();
+                    box->accept();
+                }
+            });
+            editor->OKBtn->click();
+            stayed = editor->isVisible();
+            if (typeDiameter) {
+                Enter(editor->DEd, QStringLiteral("100"));
+                editor->OKBtn->click();
+            } else {
+                editor->AnulujBtn->click();
+            }
+        }});
+        rura->SiatkaFormul->cellClicked(0, 2); // "Polska Norma", d left 0
+        EXPECT_TRUE(answers.AllGiven());
+        EXPECT_TRUE(message.contains(QStringLiteral("średnic"))) << message.toStdString();
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(kop->ElList()->GetCount(), before + (typeDiameter ? 1 : 0));
+    }
 }
 
 TEST_F(RuraTest, RowsShowBrakWhereAnElementHasNoValueAndTheTotalSaysItIsShort)

@@ -1,5 +1,6 @@
 #include "ZadU.h"
 #include "SaveFile.h"
+#include "Exception.h"
 
 #include "ApplicationIdle.h"
 #include "ClassRegistry.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <utility>
 
 namespace {
 
@@ -144,11 +146,51 @@ void FreeZadanieOnIdle(bool& done, TZadanie* task)
     delete task; // destructors do not throw, so nothing is left to swallow
 }
 
+namespace {
+
+TReplaceChangedFileQuestion& ReplaceChangedFileQuestion()
+{
+    static TReplaceChangedFileQuestion question;
+    return question;
+}
+
+} // namespace
+
+TReplaceChangedFileQuestion RegisterReplaceChangedFileQuestion(TReplaceChangedFileQuestion question)
+{
+    return std::exchange(ReplaceChangedFileQuestion(), std::move(question));
+}
+
+bool TZadanie::FileChangedSinceRead() const
+{
+    if (fileName_.isEmpty())
+        return false;
+    // A file removed since holds nothing a save could put away.
+    const TFileStamp now = StampOfFile(fileName_);
+    return now.Exists() && !(now == fileStamp_);
+}
+
+bool TZadanie::HoldsFile(const QString& fileName) const
+{
+    if (fileName_.isEmpty())
+        return false;
+    const TFileStamp wanted = StampOfFile(fileName);
+    return wanted.IsSameFile(fileStamp_)
+        || (wanted.Exists() && wanted.canonicalPath == fileStamp_.canonicalPath);
+}
+
 void TZadanie::SaveToFile(const QString& AFileName)
 {
+    if (AFileName == fileName_ && FileChangedSinceRead()) {
+        const TReplaceChangedFileQuestion& ask = ReplaceChangedFileQuestion();
+        if (!ask || !ask(AFileName))
+            throw EInOutError(
+                QStringLiteral("Nie zapisano zadania: plik %1 zmienił inny program od chwili jego wczytania").arg(AFileName));
+    }
     SaveFileWith(AFileName, [this](QIODevice& stream) { WriteComponent(stream, this); });
     modified_ = false;
     fileName_ = AFileName;
+    fileStamp_ = StampOfFile(AFileName);
 }
 
 void TZadanie::Save()
@@ -167,8 +209,7 @@ TZadanie* TZadanie::ReadTask(QIODevice& stream, const QString& AFileName)
         delete root;
         throw EReadError(QStringLiteral("Plik %1 nie zawiera zadania (%2)").arg(AFileName, className));
     }
-    task->modified_ = false;
-    task->fileName_ = AFileName;
+    task->TakeFile(AFileName);
     return task;
 }
 

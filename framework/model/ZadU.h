@@ -7,6 +7,7 @@
 // include; a window class registers itself for its task class
 // (RegisterZadForm, or TZadFormRegistration in ZadFrmU.h) and GetForm
 // creates it through that registration.
+#include "FileStamp.h"
 #include "ZadComponent.h"
 
 #include <QPointer>
@@ -35,6 +36,13 @@ void RegisterZadForm(const QMetaObject* taskClass, TZadFormFactory factory);
 // is the nearest registration).
 bool IsWithoutZadForm(const QMetaObject* taskClass);
 
+// Asked before a task is written over its own file when another program
+// has changed or replaced that file since the task read or wrote it: true writes it all the same. A window sets it at start-up; without
+// it, or with false, nothing is written and the save raises EInOutError.
+using TReplaceChangedFileQuestion = std::function<bool(const QString& fileName)>;
+// Sets the question; gives back the one it replaces.
+TReplaceChangedFileQuestion RegisterReplaceChangedFileQuestion(TReplaceChangedFileQuestion question);
+
 // Progress while a task file is read: sender, bytes read, file size.
 using TZadProgressEvent = std::function<void(QObject* sender, qint64 position, qint64 size)>;
 
@@ -50,6 +58,16 @@ public:
     void SetOpis(const QString& value) { opis_ = value; }
 
     QString FileName() const { return fileName_; }
+    // The file as the task last read or wrote it.
+    const TFileStamp& FileStamp() const { return fileStamp_; }
+    // Another program changed or replaced the task's file since the task
+    // read or wrote it (false for a task without a file, or whose file is
+    // gone).
+    bool FileChangedSinceRead() const;
+    // The file fileName leads to is the one the task read or wrote: the
+    // same file under this or another name (a link), or the same name's
+    // file rewritten since.
+    bool HoldsFile(const QString& fileName) const;
     bool Modified() const { return modified_; }
     void SetModified(bool value) { modified_ = value; }
     // False for a task another task embeds: closing its window keeps it.
@@ -90,7 +108,9 @@ public:
 
     // Writes the task through a temporary file renamed over the old one, so
     // a failing save keeps the previous file; then Modified is cleared and
-    // FileName set. On failure the task stays as it was.
+    // FileName set. On failure the task stays as it was. Written over the
+    // task's own file that another program changed since, it asks first
+    // (RegisterReplaceChangedFileQuestion).
     void SaveToFile(const QString& AFileName);
     // SaveToFile(FileName) when the task has a file name.
     void Save();
@@ -119,6 +139,7 @@ protected:
     void TakeFile(const QString& AFileName)
     {
         fileName_ = AFileName;
+        fileStamp_ = StampOfFile(AFileName);
         modified_ = false;
     }
 
@@ -127,6 +148,7 @@ private:
 
     QString opis_;
     QString fileName_;
+    TFileStamp fileStamp_;
     bool modified_ = false;
     bool freeWithForm_ = true;
     bool freeQueued_ = false;

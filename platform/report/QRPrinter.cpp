@@ -209,7 +209,12 @@ QPrinter& TQRPrinter::Printer() { return QRProgramPrinter(); }
 
 bool TQRPrinter::PrinterSetup(QWidget* parent)
 {
-    return SetupWindow() && SetupWindow()(Printer(), parent, QStringLiteral("Wydrukuj"));
+    return QRPrinterSetup(parent);
+}
+
+bool QRPrinterSetup(QWidget* parent)
+{
+    return SetupWindow() && SetupWindow()(QRProgramPrinter(), parent, QStringLiteral("Wydrukuj"));
 }
 
 void TQRPrinter::PaintAll(QPainter& painter, QPaintDevice& device, const std::function<void()>& newPage) const

@@ -79,6 +79,9 @@ private:
 // default printer or, without a system printer, a PDF file asked for at
 // the first print): every report prints on it.
 QPrinter& QRProgramPrinter();
+// The program's printer set-up for the program's printer, accepted with
+// "Wydrukuj": a print that asks first; true when accepted.
+bool QRPrinterSetup(QWidget* parent);
 // Why the printer cannot print, empty when it can: a printer the system
 // knows, or a PDF file.
 QString QRPrinterProblem(const QPrinter& printer);

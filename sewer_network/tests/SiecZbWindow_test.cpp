@@ -21,6 +21,7 @@
 #include "SiecZbRapBase.h"
 #include "QRPrinter.h"
 #include "PrinterSetupDialog.h"
+#include "SavedPrinter.h"
 #include "RCPreviewU.h"
 #include <QRegularExpression>
 #include "SiecZbLinieCisnForm.h"
@@ -419,7 +420,7 @@ TEST_F(SiecZbWindow, SavedNetworkReopensWithItsPumps)
     QTemporaryDir dir;
     DrawNetwork();
     const QString file = dir.filePath("siec.tbz");
-    form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
+    AnswerSaveDialog(form, file);
     QAction* saveAs = form->WQ_MainMenu->actions().at(1);
     EXPECT_EQ(saveAs->text(), QStringLiteral("Zapisz jako..."));
     saveAs->trigger();
@@ -619,6 +620,29 @@ TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
     EXPECT_DOUBLE_EQ(chart->Level(), task->Root()->Rzedna() - task->RzOdn());
     EXPECT_TRUE(chart->ShowsPoint());
     EXPECT_GE(chart->Diagram->GetMaxXR(), task->Root()->Q);
+    QTemporaryDir dir;
+    const TSavedPrinter keptPrinter;
+    QPrinter& printer = QRProgramPrinter(); // "Drukuj..." prints on the program's printer
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    // Guards the mend: both windows printed at once; the printer set-up
+    // comes first, and "Anuluj" there prints nothing.
+    const auto printAfterSetUp = [&](const QString& pdf, const std::function<void()>& print) {
+        printer.setOutputFileName(pdf);
+        for (const bool accept : {false, true}) {
+            QString title;
+            TModalAnswers answers({[&](QWidget* modal) {
+                auto* setUp = qobject_cast<TPrinterSetupDialog*>(modal);
+                ASSERT_NE(setUp, nullptr);
+                title = setUp->windowTitle();
+                accept ? setUp->accept() : setUp->reject();
+            }});
+            print();
+            EXPECT_TRUE(answers.AllGiven());
+            EXPECT_EQ(title, QStringLiteral("Ustawienia wydruku"));
+            EXPECT_EQ(QFile::exists(pdf), accept) << pdf.toStdString();
+        }
+    };
+    printAfterSetUp(dir.filePath("charakterystyka.pdf"), [chart] { chart->PrintView(); });
     chart->close();
 
     form->SelectElement(station);
@@ -627,12 +651,7 @@ TEST_F(SiecZbWindow, CharacteristicAndPressureLinesShowTheResults)
     EXPECT_EQ(lines->windowTitle(), QStringLiteral("Linie ciśnień od pompowni: P_1"));
     ASSERT_EQ(lines->Profile().Points().size(), 3);
     EXPECT_DOUBLE_EQ(lines->Profile().TotalLength(), 100);
-    QTemporaryDir dir;
-    QPrinter& printer = QRProgramPrinter(); // "Drukuj..." prints on the program's printer
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath("linia.pdf"));
-    lines->DrukujBtn->click();
-    printer.setOutputFileName(QString());
+    printAfterSetUp(dir.filePath("linia.pdf"), [lines] { lines->DrukujBtn->click(); });
     EXPECT_TRUE(PdfText(dir.filePath("linia.pdf")).contains("P_1"));
     lines->close();
 }
@@ -859,8 +878,10 @@ TEST_F(SiecZbWindow, ReportPreviewsDrukujWritesThePdfTheSetUpChose)
 }
 
 // The reports' pages had no maker's header, the joined document a blank
-// header band on its first page only.
-TEST_F(SiecZbWindow, EveryPageOfTheReportCarriesTheLogoAndAddressOfThePumpsMaker)
+// header band on its first page only; then every page carried it. The
+// joined document carries the pumps' maker's logo and address on its first
+// page, the later pages start at their titles.
+TEST_F(SiecZbWindow, TheReportsFirstPageAloneCarriesTheLogoAndAddressOfThePumpsMaker)
 {
     TSiecZbPompow* station = DrawNetwork();
     ASSERT_NE(station, nullptr);
@@ -875,10 +896,21 @@ TEST_F(SiecZbWindow, EveryPageOfTheReportCarriesTheLogoAndAddressOfThePumpsMaker
     // The base's header: the logo at the left, the address block at the
     // right, 200 x 55 pixels each under the 12.7 mm margin.
     constexpr int Margin = 48, Right = 794 - 48;
-    for (int p = 1; p <= pages->PageCount(); ++p) {
-        const QImage page = RenderPage(*pages, p);
-        EXPECT_FALSE(InkBox(page, QRect(Margin, Margin, 200, 55), 250).isEmpty()) << "logo on page " << p;
-        EXPECT_FALSE(InkBox(page, QRect(Right - 200, Margin, 200, 55), 250).isEmpty()) << "address on page " << p;
+    const QImage first = RenderPage(*pages, 1);
+    EXPECT_FALSE(InkBox(first, QRect(Margin, Margin, 200, 55), 250).isEmpty()) << "logo on page 1";
+    EXPECT_FALSE(InkBox(first, QRect(Right - 200, Margin, 200, 55), 250).isEmpty()) << "address on page 1";
+    const QString pdf = QDir(QDir::tempPath()).filePath(QStringLiteral("siec_naglowek.pdf"));
+    pages->ExportToPdf(pdf);
+    const auto words = PdfWords(pdf);
+    QFile::remove(pdf);
+    for (int p = 2; p <= pages->PageCount(); ++p) {
+        // No header: the page's first words (its title) stand where the
+        // header stood.
+        double top = 1e9;
+        for (const TPdfWord& w : words)
+            if (w.page == p)
+                top = std::min(top, w.box.top());
+        EXPECT_LT(top, 60) << "page " << p << " starts at its title (points)";
     }
 }
 
@@ -1074,18 +1106,30 @@ TEST_F(SiecZbWindow, DoubleClickOnAStationsPumpOpensItsCard)
 
 // The task's save dialog offers the task files by the name every task
 // window gives them.
-TEST_F(SiecZbWindow, SaveDialogOffersTaskFiles)
+// Guards the mend: the network was saved through an untitled dialog of its
+// own. It is the task windows' "Zapisz jako", offering task files, and
+// opens on the task's file once it has one.
+TEST_F(SiecZbWindow, SaveDialogIsTheTaskWindowsZapiszJakoOfferingTaskFiles)
 {
     QTemporaryDir dir;
-    QString filter;
     const QString file = dir.filePath("siec.tbz");
-    form->AskSaveFileName = [&](const QString&, const QString& offered) {
-        filter = offered;
-        return file;
-    };
-    form->WQ_MainMenu->actions().at(1)->trigger(); // "Zapisz jako"
-    EXPECT_EQ(filter, QStringLiteral("Pliki zadań (*.tbz)"));
-    EXPECT_TRUE(QFile::exists(file));
+    for (const QString& answer : {file, dir.filePath("siec2.tbz")}) {
+        QString title, filters, offered;
+        QTimer::singleShot(0, form, [&] {
+            QFileDialog* dialog = form->SaveZadDialog;
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters().join(u';');
+            offered = dialog->selectedFiles().value(0);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(answer); // as typed
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        form->WQ_MainMenu->actions().at(1)->trigger(); // "Zapisz jako"
+        EXPECT_EQ(title, QStringLiteral("Zapisz jako"));
+        EXPECT_EQ(filters, QStringLiteral("Pliki zadań (*.tbz)"));
+        EXPECT_TRUE(QFile::exists(answer));
+        if (answer != file)
+            EXPECT_EQ(QFileInfo(offered).fileName(), QStringLiteral("siec.tbz")) << "the task's file offered";
+    }
 }
 
 // Guards the mends: every column opened 25 px wide, so headers and values
@@ -1275,7 +1319,7 @@ TEST_F(SiecZbWindow, ClosingTheEditorAfterItsWindowsTakesThemAlongAndNothingElse
                 }
                 case Save: {
                     const QString file = dir.filePath(QStringLiteral("siec%1.tbz").arg(++saved));
-                    form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
+                    AnswerSaveDialog(form, file);
                     // Back in the editor, "Plik" > "Zapisz" (Ctrl+S) in the program's menu bar.
                     window->MdiClient->setActiveSubWindow(form->MdiSubWindow());
                     QAction* zapisz = form->WQ_MainMenu->actions().value(0);

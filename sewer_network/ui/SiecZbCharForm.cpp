@@ -1,4 +1,5 @@
 #include "SiecZbCharForm.h"
+#include "QRPrinter.h"
 
 #include "card/CardDiagram.h"
 #include "curvekinds/LaczSzCharData.h"
@@ -50,7 +51,8 @@ void TPmpCharSumForm::SetCharData(TLaczSzCharData* data)
 
 void TPmpCharSumForm::PrintView()
 {
-    PrintCardDiagram(Diagram, windowTitle());
+    if (QRPrinterSetup(this))
+        PrintCardDiagram(Diagram, windowTitle());
 }
 
 TSiecZbCharForm::TSiecZbCharForm(QWidget* parent) : TPmpCharSumForm(parent)

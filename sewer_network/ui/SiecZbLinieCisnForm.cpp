@@ -33,8 +33,11 @@ TSiecZbLinieCisnForm::TSiecZbLinieCisnForm(QWidget* parent) : TZadForm(parent)
     side->addStretch();
     layout->addLayout(side);
     resize(800, 520);
-    // On the program's printer, as every print; a printer that cannot print says why.
+    // On the program's printer, as every print, after its set-up; a printer
+    // that cannot print says why.
     connect(DrukujBtn, &QPushButton::clicked, this, [this] {
+        if (!QRPrinterSetup(this))
+            return;
         const TQRPrintJob job(windowTitle());
         job.Printer().setPageOrientation(QPageLayout::Landscape);
         QPainter painter;

@@ -424,10 +424,12 @@ void TSiecZbMainForm::Save(bool askName)
         if (!askName && !task_->FileName().isEmpty()) {
             task_->Save();
         } else {
-            const QString name = AskSaveFileName(task_->FileName(), QStringLiteral("Pliki zadań (*.tbz)"));
-            if (name.isEmpty())
+            // The task windows' "Zapisz jako", in the folder of the task's
+            // file with its name.
+            if (!task_->FileName().isEmpty())
+                SaveZadDialog->selectFile(task_->FileName());
+            if (!SaveByDialog())
                 return;
-            task_->SaveToFile(name);
         }
     } catch (const Exception& e) {
         ShowMessage(e.Message());

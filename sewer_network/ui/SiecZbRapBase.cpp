@@ -73,8 +73,14 @@ std::unique_ptr<TQRPrinter> JoinSiecZbReports(const std::vector<std::unique_ptr<
     joined->SetTitle(title);
     bool begun = false;
     for (const auto& report : reports) {
-        report->Prepare(); // the maker's logo and address head every page
+        report->Prepare();
+        // The maker's logo and address head the document's first page only.
+        const bool first = &report == &reports.front();
+        report->Naglowek->SetEnabled(first);
+        int headers = 0;
+        report->Naglowek->BeforePrint = [&headers](bool& print) { print = headers++ == 0; };
         report->Generate();
+        report->Naglowek->BeforePrint = nullptr;
         TQRPrinter* pages = report->QRPrinter();
         const QSizeF paper = pages->PaperSize();
         if (!begun) {

@@ -45,8 +45,8 @@ private:
 // The four reports of the network, in the order of the composite report.
 std::vector<std::unique_ptr<TSiecZbRapBase>> CreateSiecZbReports(TSiecZbZad* task);
 // Generates the reports and joins their pages into one document titled
-// title, every page under the maker's page header: shown in the preview, or
-// written as PDF with a file name.
+// title, its first page under the maker's page header: shown in the
+// preview, or written as PDF with a file name.
 class TQRPrinter;
 std::unique_ptr<TQRPrinter> JoinSiecZbReports(const std::vector<std::unique_ptr<TSiecZbRapBase>>& reports,
                                               const QString& title);

@@ -6,8 +6,11 @@
 #include "ProgrFrmU.h"
 #include "Settings.h"
 #include "ZadFrmU.h"
+#include "Exception.h"
+#include "TaskWindow.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
@@ -17,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +109,151 @@ TEST(OtworzZadanie, DamagedTaskFileLeavesNoTask)
     EXPECT_THROW(window.OpenTaskFile(path), Exception);
     EXPECT_EQ(window.Tasks()->ComponentCount(), 0);
     EXPECT_TRUE(window.findChildren<TProgressForm*>().isEmpty());
+}
+
+// A task file another program writes: through a temporary file renamed
+// over it (a new file under the old name) or in place.
+void RewriteBehindWindow(const QString& path, int pompy, bool inPlace)
+{
+    if (inPlace) {
+        TOpenedZad other;
+        other.SetName(QStringLiteral("Zad"));
+        other.Pompy = pompy;
+        QTemporaryDir scratch;
+        const QString copy = scratch.filePath(QStringLiteral("inny.tbz"));
+        other.SaveToFile(copy);
+        QFile source(copy), target(path);
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        target.write(source.readAll());
+        return;
+    }
+    TOpenedZad other;
+    other.SetName(QStringLiteral("Zad"));
+    other.Pompy = pompy;
+    other.SaveToFile(path);
+}
+
+int PompyInFile(const QString& path)
+{
+    std::unique_ptr<TZadanie> read(TZadanie::LoadFromFile(path));
+    auto* task = qobject_cast<TOpenedZad*>(read.get());
+    return task ? task->Pompy : -1;
+}
+
+class OtworzChangedFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath(QStringLiteral("stacja.tbz"));
+        TOpenedZad task;
+        task.SetName(QStringLiteral("Zad"));
+        task.Pompy = 33;
+        task.SaveToFile(path);
+        window.show();
+        window.AskYesNo = [this](const QString& text) {
+            asked << text;
+            return answer;
+        };
+    }
+
+    TOpenedZad* OpenedTask(int i) const { return qobject_cast<TOpenedZad*>(window.Tasks()->Components(i)); }
+    int OpenWindows() const { return int(window.MdiClient->subWindowList().size()); }
+
+    QTemporaryDir dir;
+    QString path;
+    TTarsilGlowneOkno window;
+    QStringList asked;
+    bool answer = false;
+};
+
+// Guards the mend: "Otwórz" of a file an open window holds brought that
+// window forward without a word after another program had rewritten the
+// file, and the window's "Zapisz" then put the other program's change away.
+TEST_F(OtworzChangedFile, AFileChangedBehindItsWindowIsNeverOverwrittenWithoutAQuestion)
+{
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "rewritten in place" : "replaced by a new file");
+        window.OpenTaskFile(path);
+        ASSERT_EQ(OpenWindows(), 1);
+        TOpenedZad* task = OpenedTask(0);
+        ASSERT_TRUE(task);
+        EXPECT_FALSE(task->FileChangedSinceRead());
+        RewriteBehindWindow(path, 77, inPlace);
+        EXPECT_TRUE(task->FileChangedSinceRead());
+
+        asked.clear();
+        answer = false;
+        EXPECT_THROW(task->Save(), EInOutError);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("zmienił inny program"))) << asked[0].toStdString();
+        EXPECT_EQ(PompyInFile(path), 77) << "refused, the other program's file stays";
+
+        window.OpenTaskFile(path); // not read again: the window comes forward
+        EXPECT_EQ(asked.size(), 2);
+        EXPECT_EQ(OpenWindows(), 1);
+        EXPECT_EQ(window.ActiveChildForm(), task->Form());
+
+        answer = true;
+        task->Save();
+        EXPECT_EQ(PompyInFile(path), 33) << "the user said to replace it";
+        EXPECT_FALSE(task->FileChangedSinceRead());
+        asked.clear();
+        task->Save();
+        EXPECT_TRUE(asked.isEmpty()) << "the file is the window's own again";
+
+        RewriteBehindWindow(path, 77, inPlace);
+        window.OpenTaskFile(path); // read again: the old window goes
+        LetClosedTasksGo();
+        ASSERT_EQ(OpenWindows(), 1);
+        TOpenedZad* again = qobject_cast<TOpenedZad*>(qobject_cast<TZadForm*>(window.ActiveChildForm())->Zadanie());
+        ASSERT_TRUE(again);
+        EXPECT_NE(again, task);
+        EXPECT_EQ(again->Pompy, 77);
+        window.MdiClient->closeAllSubWindows();
+        LetClosedTasksGo();
+        TOpenedZad reset;
+        reset.SetName(QStringLiteral("Zad"));
+        reset.Pompy = 33;
+        reset.SaveToFile(path);
+    }
+}
+
+// Guards the mend: a file reached through a hard link opened a second
+// window of the same file; a window opened through a symbolic link whose
+// target was since turned to another file came forward for that file, and
+// its "Zapisz" wrote its task there.
+TEST_F(OtworzChangedFile, OneFileUnderTwoNamesIsOneWindowAndAWindowWritesOnlyTheFileItRead)
+{
+    const QString hard = dir.filePath(QStringLiteral("twarde.tbz"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
+    window.OpenTaskFile(path);
+    window.OpenTaskFile(hard);
+    EXPECT_EQ(OpenWindows(), 1);
+    EXPECT_TRUE(asked.isEmpty());
+    window.MdiClient->closeAllSubWindows();
+    LetClosedTasksGo();
+
+    const QString other = dir.filePath(QStringLiteral("inna.tbz"));
+    RewriteBehindWindow(other, 55, false);
+    const QString link = dir.filePath(QStringLiteral("biezaca.tbz"));
+    ASSERT_TRUE(QFile::link(path, link));
+    window.OpenTaskFile(link);
+    ASSERT_EQ(OpenWindows(), 1);
+    ASSERT_EQ(window.Tasks()->ComponentCount(), 1);
+    TOpenedZad* viaLink = OpenedTask(0);
+    ASSERT_TRUE(viaLink);
+    EXPECT_EQ(viaLink->Pompy, 33);
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_TRUE(QFile::link(other, link)); // the link now leads to another file
+
+    window.OpenTaskFile(other);
+    EXPECT_EQ(OpenWindows(), 2) << "the other file has a window of its own";
+    answer = false;
+    EXPECT_THROW(viaLink->Save(), EInOutError);
+    EXPECT_EQ(PompyInFile(other), 55);
+    EXPECT_EQ(PompyInFile(path), 33);
 }
 
 } // namespace

@@ -85,6 +85,19 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
     setObjectName(kPlacement);
     setWindowTitle(QStringLiteral("Tarsil "));
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };
+    AskYesNo = [this](const QString& text) {
+        QWidget* over = QApplication::activeWindow();
+        return QMessageBox::question(over ? over : this, ProgramTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
+            == QMessageBox::Yes;
+    };
+    // A task's save over its file that another program changed asks first.
+    replaceQuestionBefore_ = RegisterReplaceChangedFileQuestion([window = QPointer(this)](const QString& file) {
+        return window
+            && window->AskYesNo(QStringLiteral("Plik %1 zmienił inny program od chwili wczytania go w oknie.\n"
+                                               "Zastąpić go zadaniem z okna?")
+                                    .arg(QDir::toNativeSeparators(file)));
+    });
     MdiClient = new TMdiClient(this);
     setCentralWidget(MdiClient);
     StatusLine = new QStatusBar(this);
@@ -119,6 +132,7 @@ TTarsilGlowneOkno::~TTarsilGlowneOkno()
     SetApplicationHelp(nullptr);
     TVuxDragObject::OnDragging = dragHookBefore_;
     RegisterQRPrinted(printedHookBefore_);
+    RegisterReplaceChangedFileQuestion(replaceQuestionBefore_);
     // The MDI area still activates children while the base classes tear the
     // window down; by then the menu bar is gone.
     disconnect(MdiClient, nullptr, this, nullptr);
@@ -394,19 +408,35 @@ void TTarsilGlowneOkno::NewTask(TTaskAction* entry)
 
 QWidget* TTarsilGlowneOkno::OpenWindowOfFile(const QString& fileName) const
 {
-    const QString wanted = QFileInfo(fileName).canonicalFilePath();
-    if (wanted.isEmpty())
-        return nullptr;
+    const TZadanie* task = OpenTaskOfFile(fileName);
+    return task ? qobject_cast<QWidget*>(task->Form()) : nullptr;
+}
+
+const TZadanie* TTarsilGlowneOkno::OpenTaskOfFile(const QString& fileName) const
+{
     for (int i = 0; i < tasks_->ComponentCount(); ++i) {
         const auto* task = qobject_cast<const TZadanie*>(tasks_->Components(i));
         auto* form = task ? qobject_cast<QWidget*>(task->Form()) : nullptr;
         // A closed window's task waits here for the idle pass that frees it.
         auto* sub = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
-        if (sub && form->isVisible() && MdiClient->subWindowList().contains(sub) && !task->FileName().isEmpty()
-            && QFileInfo(task->FileName()).canonicalFilePath() == wanted)
-            return form;
+        if (sub && form->isVisible() && !task->FreeQueued() && MdiClient->subWindowList().contains(sub)
+            && task->HoldsFile(fileName))
+            return task;
     }
     return nullptr;
+}
+
+bool TTarsilGlowneOkno::ReadAgainOverWindow(const TZadanie* task, const QString& fileName)
+{
+    if (!task->FileChangedSinceRead()
+        || !AskYesNo(QStringLiteral("Plik %1 zmienił inny program od chwili wczytania go w oknie.\n"
+                                    "Wczytać go ponownie? Okno zadania zostanie zamknięte.")
+                         .arg(QDir::toNativeSeparators(fileName))))
+        return false;
+    // The window answers the close itself (it may ask about its own
+    // changes and stay): closed, it no longer holds the file.
+    qobject_cast<QWidget*>(task->Form())->close();
+    return OpenTaskOfFile(fileName) != task;
 }
 
 void TTarsilGlowneOkno::OpenTaskFile(const QString& fileName)
@@ -415,7 +445,8 @@ void TTarsilGlowneOkno::OpenTaskFile(const QString& fileName)
         return;
     // A second window of one file would let the later save overwrite the
     // earlier one: the window that has it open comes forward instead.
-    if (QWidget* open = OpenWindowOfFile(fileName)) {
+    if (const TZadanie* task = OpenTaskOfFile(fileName); task && !ReadAgainOverWindow(task, fileName)) {
+        QWidget* open = qobject_cast<QWidget*>(task->Form());
         if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget()); sub && sub->isMinimized())
             sub->showNormal();
         ShowForm(open);

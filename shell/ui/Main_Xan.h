@@ -12,6 +12,7 @@ class QMenu;
 class QStatusBar;
 class QToolBar;
 class TComponent;
+class TZadanie;
 class TInitForm;
 class TMdiClient;
 class TAktProdPompForm;
@@ -77,10 +78,13 @@ public:
     TComponent* Tasks() const { return tasks_; }
     // Creates the task of the entry, sets its defaults and shows its window.
     void NewTask(TTaskAction* entry);
-    // The window of an open task read from or saved to fileName, or nullptr.
+    // The window of an open task read from or saved to the file fileName
+    // leads to, under that name or another (a link), or nullptr.
     QWidget* OpenWindowOfFile(const QString& fileName) const;
     // Reads a task file with the progress window and shows its task; a file
-    // a window has open already brings that window forward.
+    // a window has open already brings that window forward, unless another
+    // program changed the file since and the user reads it again: then that
+    // window closes first (asking about its own changes).
     void OpenTaskFile(const QString& fileName);
     // "Dobór aktywny": one entry per active filter group.
     void FillFilterMenu();
@@ -127,6 +131,8 @@ public:
     THelpViewer HelpViewer;
     // Messages to the user (a message box; tests replace it).
     std::function<void(const QString& text)> ShowMessage;
+    // Questions to the user, true for "Tak" (a message box; tests replace it).
+    std::function<bool(const QString& text)> AskYesNo;
 
     TMdiClient* MdiClient;
     QStatusBar* StatusLine;
@@ -165,6 +171,10 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    const TZadanie* OpenTaskOfFile(const QString& fileName) const;
+    // Whether the user reads fileName again over the task's window, which
+    // then has closed: only when another program changed the file since.
+    bool ReadAgainOverWindow(const TZadanie* task, const QString& fileName);
     // Each child window in turn, brought to the front, asks its close
     // question; false when one of them stays open.
     bool ChildrenMayClose();
@@ -227,4 +237,5 @@ private:
     QList<QPointer<QMdiSubWindow>> stackedBeforeDrag_; // bottom to top
     std::function<void(bool)> dragHookBefore_;        // back when this window goes
     std::function<void(const QString&)> printedHookBefore_;   // likewise
+    std::function<bool(const QString&)> replaceQuestionBefore_; // likewise
 };

@@ -1,8 +1,10 @@
 #include "pipeline/ElAbFrm.h"
 
 #include "hydraulics/Ciecze.h"
+#include "hydraulics/ElemUnit.h"
 
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 
 TElemAbstPrzeplFrm::TElemAbstPrzeplFrm(QWidget* parent) : QDialog(parent)
@@ -46,6 +48,14 @@ QWidget* TElemAbstPrzeplFrm::ButtonRow()
 
 void TElemAbstPrzeplFrm::done(int result)
 {
+    // A new element goes into the pipeline only with its diameter: OK
+    // without one says so, and the window stays with what was typed.
+    if (result == Accepted && newElement_ && element_ && element_->d() <= 0) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Element bez średnicy nie może być dodany do rurociągu.\n"
+                                            "Podaj średnicę większą od zera."));
+        return;
+    }
     QDialog::done(result);
     if (newElement_)
         deleteLater();

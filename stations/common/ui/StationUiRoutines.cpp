@@ -42,11 +42,14 @@ TNumKey NumKeyPress(QChar key)
 
 namespace {
 
+const char* const kNameEdit = "tarsilNameEdit";
+
 // A number edit of the form itself, not of a dialog the form owns (the save
-// dialog's file name takes letters) nor the rejection probe's pump name.
+// dialog's file name takes letters), nor the rejection probe's pump name,
+// nor an edit that holds a name.
 bool IsFormsOwnEdit(const QWidget* form, const QWidget* edit)
 {
-    if (qobject_cast<const TPumpProbeBox*>(edit->parentWidget()))
+    if (qobject_cast<const TPumpProbeBox*>(edit->parentWidget()) || edit->property(kNameEdit).toBool())
         return false;
     for (const QWidget* w = edit->parentWidget(); w && w != form; w = w->parentWidget())
         if (w->isWindow())
@@ -55,6 +58,11 @@ bool IsFormsOwnEdit(const QWidget* form, const QWidget* edit)
 }
 
 } // namespace
+
+void MarkNameEdit(QLineEdit* edit)
+{
+    edit->setProperty(kNameEdit, true);
+}
 
 TNumKeyFilter::TNumKeyFilter(QWidget* form) : QObject(form), form_(form)
 {

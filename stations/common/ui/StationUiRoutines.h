@@ -26,7 +26,8 @@ struct TNumKey {
 TNumKey NumKeyPress(QChar key);
 
 // Installed on a station window: applies NumKeyPress to the keys typed into
-// its line edits; the edits of dialogs it owns are left alone.
+// its line edits; the edits of dialogs it owns and the edits marked by
+// MarkNameEdit are left alone.
 class TNumKeyFilter : public QObject {
 public:
     explicit TNumKeyFilter(QWidget* form);
@@ -40,6 +41,10 @@ private:
 
     QWidget* form_;
 };
+
+// An edit of the window that holds a name, not a number: the key filter of
+// the window lets every key into it, also after the window is shown again.
+void MarkNameEdit(QLineEdit* edit);
 
 // Load the picture of GetProducerImgPath when that file exists; otherwise
 // the target stays as it was. A metafile name (".wmf", ".emf") stands for

@@ -221,6 +221,54 @@ TEST_F(HalvUniWindow, TankBottomAndNodeElevationsLeaveTheResultsCurrent)
     EXPECT_TRUE(task->ResultsStale) << "a flow still does";
 }
 
+// Guards the mend: the window's number key filter took its edits again each
+// time the window was shown, the three name fields among them, so a name
+// typed there kept only its digits ("Kolano" dropped, "12" taken).
+TEST_F(HalvUniWindow, NameFieldsTakeAnyTextAUserTypesAndKeepItThroughSaveAndOtworz)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->hide();
+    form->show(); // shown again, as after a minimise or another tab
+    THalvUniOpisPanel* opis = form->Opis;
+    const struct {
+        int element;
+        QLineEdit* edit;
+        QString name;
+    } cases[] = {
+        {0, opis->EditOpiOpiZb, QStringLiteral("Zbiornik retencyjny Z-2")},
+        {7, opis->EditOpiOpiRur, QStringLiteral("Kolano 90 DN100")},
+        {6, opis->EditOpiOpiWez, QStringLiteral("Wezel A.1")},
+    };
+    for (const auto& c : cases) {
+        task->SelectedElement = c.element;
+        form->RefreshView();
+        form->FormModified = false;
+        c.edit->setFocus();
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, c.name); // through the window's key filter on the edit
+        EXPECT_EQ(c.edit->text(), c.name) << c.element;
+        EXPECT_TRUE(form->FormModified) << "a close asks to save the name " << c.element;
+    }
+    EXPECT_EQ(task->GetZbiornikS()->Nazwa, cases[0].name);
+    EXPECT_EQ(task->GetRurT34()->GetNazwa(), cases[1].name);
+    EXPECT_EQ(task->GetW3()->Nazwa, cases[2].name);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nazwy.tbz"));
+    AnswerSaveDialog(form, file);
+    form->ZapiszJako();
+    ASSERT_EQ(task->FileName(), file);
+    CloseTaskWindows(window);
+    auto* back = qobject_cast<TPPZ_HalvForm*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Zad()->GetZbiornikS()->Nazwa, cases[0].name);
+    EXPECT_EQ(back->Zad()->GetRurT34()->GetNazwa(), cases[1].name);
+    EXPECT_EQ(back->Zad()->GetW3()->Nazwa, cases[2].name);
+    back->Zad()->SelectedElement = 7;
+    back->RefreshView();
+    EXPECT_EQ(back->Opis->EditOpiOpiRur->text(), cases[1].name);
+}
+
 TEST_F(HalvUniWindow, PumpCountGrowsButNeverShrinks)
 {
     ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));

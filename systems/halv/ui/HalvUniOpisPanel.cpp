@@ -4,8 +4,10 @@
 #include "PPZ_HalvPomForm.h"
 #include "PPZ_HalvWezForm.h"
 #include "PPZ_HalvZbioForm.h"
+#include "HalvUniSchemaPage.h"
 
 #include "FlowUnits.h"
+#include "StationUiRoutines.h"
 #include "hydraulics/ElemUnit.h"
 #include "SysUtils.h"
 
@@ -77,6 +79,16 @@ THalvUniOpisPanel::THalvUniOpisPanel(TPPZ_HalvForm* form) : QObject(form), form_
     PagePompa = CreatePompa();
     for (QWidget* page : {PageOpisy, PageZbiornik, PageRurociag, PageWezel, PagePompa})
         Panel->addWidget(page);
+    for (QLineEdit* name : {EditOpiOpiZb, EditOpiOpiRur, EditOpiOpiWez})
+        MarkNameEdit(name);
+}
+
+// A typed name is the task's at once; the schematic writes it and a close
+// asks to save it. The results do not depend on it.
+void THalvUniOpisPanel::NameTyped()
+{
+    form_->FormModified = true;
+    form_->Schemat->Schema->update();
 }
 
 QWidget* THalvUniOpisPanel::CreateOpisy()
@@ -145,8 +157,10 @@ QWidget* THalvUniOpisPanel::CreateZbiornik()
     column->addStretch(1);
     connect(chart, &QPushButton::clicked, this, [this] { ShowChart(); });
     connect(EditOpiOpiZb, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (TZbiornik* t = form_->Zad()->SelectedTank())
+        if (TZbiornik* t = form_->Zad()->SelectedTank()) {
             t->Nazwa = text;
+            NameTyped();
+        }
     });
     TPPZ_HalvForm* f = form_;
     form_->BindEdit(
@@ -219,8 +233,10 @@ QWidget* THalvUniOpisPanel::CreateRurociag()
     connect(Kopiuj, &QPushButton::clicked, form_, &TPPZ_HalvForm::CopyPipe);
     connect(Wklej, &QPushButton::clicked, form_, &TPPZ_HalvForm::PastePipe);
     connect(EditOpiOpiRur, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (TPPZRura* r = form_->Zad()->SelectedPipe())
+        if (TPPZRura* r = form_->Zad()->SelectedPipe()) {
             r->SetNazwa(text);
+            NameTyped();
+        }
     });
     return page;
 }
@@ -244,8 +260,10 @@ QWidget* THalvUniOpisPanel::CreateWezel()
     column->addStretch(1);
     connect(chart, &QPushButton::clicked, this, [this] { ShowChart(); });
     connect(EditOpiOpiWez, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (TWezel* w = form_->Zad()->SelectedNode())
+        if (TWezel* w = form_->Zad()->SelectedNode()) {
             w->Nazwa = text;
+            NameTyped();
+        }
     });
     TPPZ_HalvForm* f = form_;
     const auto node = [f] { return f->Zad()->SelectedNode(); };

@@ -70,6 +70,7 @@ public:
 
 private:
     QWidget* CreateOpisy();
+    void NameTyped();
     QWidget* CreateZbiornik();
     QWidget* CreateRurociag();
     QWidget* CreateWezel();

@@ -66,10 +66,7 @@ TPPZ_HalvForm::TPPZ_HalvForm(QWidget* parent) : TZadForm(parent)
     Montaz = CreateStartPage();
     PageControlStart->addWidget(Montaz);
     CreateTaskPage();
-    auto* filter = new TNumKeyFilter(this);
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        if (edit->objectName().startsWith(QStringLiteral("EditOpiOpi")))
-            edit->removeEventFilter(filter);
+    new TNumKeyFilter(this);
     resize(1180, 780);
 }
 
