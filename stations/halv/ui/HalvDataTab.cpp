@@ -427,7 +427,10 @@ void THalvDataTab::Refresh()
     Z& z = *form_->GetHalvZad();
     for (const TValueEdit& e : edits_) {
         const double v = e.get(z);
-        e.edit->setText(FormatFloat(QString::fromLatin1(e.format), e.flow ? M3hToFlowUnit(v) : v));
+        if (e.flow)
+            ShowNumber(e.edit, M3hToFlowUnit(v), FlowResultText(v));
+        else
+            ShowNumber(e.edit, v, FormatFloat(QString::fromLatin1(e.format), v));
         if (e.flow)
             e.label->setText(e.label->text().section(u' ', 0, 0) + u' ' + GetFlowUnitLabel());
     }
