@@ -1,5 +1,6 @@
 #include "StationEdits.h"
 
+#include "FlowUnits.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
@@ -37,10 +38,10 @@ TStationEdits::TBinding* TStationEdits::Find(QLineEdit* edit)
     return nullptr;
 }
 
-void TStationEdits::SetShownText(QLineEdit* edit, std::function<QString(double)> text)
+void TStationEdits::ShowAsFlow(QLineEdit* edit)
 {
     if (TBinding* b = Find(edit))
-        b->text = std::move(text);
+        b->text = [](double shown) { return FlowResultText(FlowUnitToM3h(shown)); };
 }
 
 bool TStationEdits::Commit(QLineEdit* edit)

@@ -32,8 +32,9 @@ public:
     // afterCommit (the window's refresh) when a value was stored.
     void Bind(QLineEdit* edit, std::function<double()> get, std::function<void(double)> set, int decimals,
               std::function<void()> followUp, std::function<void()> afterCommit);
-    // The edit shows its value as text gives it, not with fixed decimals.
-    void SetShownText(QLineEdit* edit, std::function<QString(double)> text);
+    // The edit's value is a flow in the user's unit: shown with the digits
+    // that tell flows apart in that unit (FlowResultText).
+    void ShowAsFlow(QLineEdit* edit);
     // Fills every edit from its value.
     void Fill();
     // Whether the edit's value was stored.

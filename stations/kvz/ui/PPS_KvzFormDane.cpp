@@ -439,7 +439,7 @@ void TPPS_KvzForm::BindFlow(QLineEdit* e, const char* name, double TPPS_KvzZad::
         e, [this, field] { return M3hToFlowUnit(GetTask()->*field); },
         [this, field](double v) { GetTask()->*field = FlowUnitToM3h(v); }, 2, std::move(followUp),
         [this] { Committed(); });
-    edits_.SetShownText(e, [](double shown) { return FlowResultText(FlowUnitToM3h(shown)); });
+    edits_.ShowAsFlow(e);
 }
 
 void TPPS_KvzForm::Show(QLineEdit* e, int decimals, std::function<double()> get)
@@ -493,7 +493,7 @@ void TPPS_KvzForm::BindDane()
     edits_.Bind(
         EditQw, [this] { return M3hToFlowUnit(GetTask()->GetQw()); },
         [this](double v) { GetTask()->SetQw(FlowUnitToM3h(v)); }, 2, nullptr, [this] { Committed(); });
-    edits_.SetShownText(EditQw, [](double shown) { return FlowResultText(FlowUnitToM3h(shown)); });
+    edits_.ShowAsFlow(EditQw);
     for (QLineEdit* e : {EditQwp, EditQw})
         WidenForNumberField(e);
     Show(EditHw, 2, [this] { return GetTask()->GetHw(); });
@@ -754,9 +754,13 @@ void TPPS_KvzForm::FillUnitLabels()
 {
     const QString unit = GetFlowUnitLabel();
     LabQsJedn->setText(QStringLiteral("Qs ") + unit);
+    LabQsJedn->adjustSize(); // placed on the sketch: whole in every unit
     LabQwpJed->setText(QStringLiteral("Qwp ") + unit);
     LabQwJed->setText(QStringLiteral("Qw ") + unit);
-    LabQwJedn->setText(unit);
+    if (GetTask())
+        ShowDutyPoint(); // the number with its unit, not the label alone
+    else
+        LabQwJedn->setText(unit);
     Symulacja->ShowFlowUnit(unit);
     ShowFlowUnitChoice();
 }
