@@ -568,6 +568,38 @@ TEST_F(DutyPointWindowsTest, ToleranceDialogHasOnlyTitleAndCloseMended)
     form->close();
 }
 
+// Guards the mend: after a unit chosen in the duty point's "Ustawienia" the
+// card's data sheet, which its report prints, showed the flows of the old
+// unit beside the new unit's label ("12,50 [m3/h]" for 45,00 m3/h).
+TEST_F(DutyPointWindowsTest, TheCardsDataSheetReadsItsFlowsInTheUnitOfItsLabels)
+{
+    const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    ChangeFlowUnit(0, form);
+    Search(form);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    ASSERT_TRUE(found);
+    found->Grid->setCurrentIndex(found->Grid->model()->index(0, 2));
+    found->Grid->setFocus();
+    QTest::keyClick(found->Grid, Qt::Key_Return);
+    auto* card = qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    ASSERT_NE(card, nullptr);
+    TPompa* pump = card->Pompa();
+    ASSERT_NE(pump, nullptr);
+    for (const quint8 unit : {1, 4, 3, 2, 0}) {
+        ChangeFlowUnit(unit, form);
+        SCOPED_TRACE(GetFlowUnitLabel().toStdString());
+        EXPECT_EQ(card->Parametry->labQrVal->text(), FlowResultText(pump->Qr));
+        EXPECT_EQ(card->Parametry->labQWym->text(), FlowResultText(task->GetQw()));
+        EXPECT_EQ(card->Parametry->labQrJedn->text(), GetFlowUnitLabel());
+    }
+    card->close();
+    task->SetModified(false);
+    form->close();
+}
+
 TEST_F(DutyPointWindowsTest, FoundPumpOpensItsCurvesAndTheTaskComesBackWithOtworz)
 {
     TStdZadForm* form = OpenDutyPoint();

@@ -3,6 +3,7 @@
 #include "FlowUnits.h"
 #include "HalvDataTab.h"
 #include "HalvSection.h"
+#include "HalvPumpTab.h"
 #include "HalvSettingsTab.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
@@ -498,4 +499,32 @@ TEST_F(HalvWindowTest, ASettingTypedIsSavedWithoutLeavingTheSettingsTab)
     QTest::keyClick(price, Qt::Key_Tab);
     EXPECT_DOUBLE_EQ(task_->K_energii, 0.4);
     EXPECT_TRUE(form_->HasUnsavedChanges());
+}
+
+// Guards the mend: the flow captions were sized once for "[m3/h]" and read
+// "Qs [m3/min" in m3/min; the pump-choice heading read "Qw= 0,01" in m3/s.
+TEST_F(HalvWindowTest, FlowCaptionsAndTheDutyHeadingReadWholeInEveryUnit)
+{
+    const quint8 unit = FlowUnit;
+    task_->Qwp = 45.18;
+    for (const quint8 u : kFlowUnits) {
+        ChangeFlowUnit(u, form_);
+        form_->RefreshView();
+        SCOPED_TRACE(GetFlowUnitLabel().toStdString());
+        for (const char* name : {"EditQs", "EditQwp", "EditQw"}) {
+            QLineEdit* edit = form_->Dane->Edit(QString::fromLatin1(name));
+            QLabel* caption = nullptr;
+            for (QLabel* l : form_->findChildren<QLabel*>())
+                if (l->buddy() == edit)
+                    caption = l;
+            ASSERT_NE(caption, nullptr) << name;
+            EXPECT_TRUE(caption->text().endsWith(GetFlowUnitLabel())) << name;
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << name;
+            EXPECT_FALSE(caption->geometry().intersects(edit->geometry())) << name;
+        }
+        EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditQwp"))->text(), FlowResultText(task_->Qwp));
+        form_->DoborPompy->Show();
+        EXPECT_EQ(form_->DoborPompy->LabQw->text().trimmed(), FlowResultText(task_->GetQw()));
+    }
+    ChangeFlowUnit(unit, form_);
 }

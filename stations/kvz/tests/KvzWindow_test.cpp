@@ -1665,3 +1665,22 @@ TEST_F(KvzWindow, AFlowTypedInAnyUnitIsTheTasksAndAClickAndTabKeepsIt)
         }
     FlowUnit = unit;
 }
+
+// Guards the mend: after a unit chosen in another window the "Dobór pompy"
+// line read "Qw= 0,00 [l/s]" while Qw was 4,00 l/s (the label followed, the
+// number not), and the sketch's caption read "Qs [m3/m".
+TEST_F(KvzWindow, TheDutyLineAndTheFlowCaptionsFollowAUnitChosenElsewhere)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    const quint8 unit = FlowUnit;
+    for (const quint8 u : {3, 0, 1, 2, 4}) {
+        ChangeFlowUnit(u, window); // as the duty point's "Ustawienia" does
+        SCOPED_TRACE(GetFlowUnitLabel().toStdString());
+        EXPECT_EQ(form->LabQw->text().trimmed(), FlowResultText(task->GetQw()));
+        EXPECT_EQ(form->LabQwJedn->text(), GetFlowUnitLabel());
+        EXPECT_EQ(form->LabQsJedn->text(), QStringLiteral("Qs ") + GetFlowUnitLabel());
+        EXPECT_GE(form->LabQsJedn->width(), form->LabQsJedn->sizeHint().width());
+    }
+    ChangeFlowUnit(unit, window);
+}
