@@ -1684,3 +1684,30 @@ TEST_F(KvzWindow, TheDutyLineAndTheFlowCaptionsFollowAUnitChosenElsewhere)
     }
     ChangeFlowUnit(unit, window);
 }
+
+// Guards the mend: an option typed on "Opcje zadania" reached the task only
+// when the tab was left, so Ctrl+S there saved the old value and the close
+// question asked nothing.
+TEST_F(KvzWindow, AnOptionTypedIsSavedAndAskedForWithoutLeavingItsTab)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    QTemporaryDir dir;
+    task->SaveToFile(dir.filePath(QStringLiteral("kvz.tbz")));
+    form->FormModified = false;
+    ShowPage(QStringLiteral("Opcje zadania"));
+    const auto typeWithKeys = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    typeWithKeys(form->EKosztJednostkowy, QStringLiteral("0.4"));
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_DOUBLE_EQ(task->K_energii, 0.4);
+    typeWithKeys(form->EKosztJednostkowy, QStringLiteral("0.55"));
+    form->ZapiszClick();
+    EXPECT_DOUBLE_EQ(task->K_energii, 0.55);
+    EXPECT_FALSE(task->Modified());
+}
