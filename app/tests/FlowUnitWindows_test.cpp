@@ -138,7 +138,7 @@ TEST_F(FlowUnitWindows, AUnitChosenInTheDutyPointIsTheStationsDane)
 
     EXPECT_EQ(kvz->LabQsJedn->text(), QStringLiteral("Qs [l/min]"));
     EXPECT_EQ(CheckedCaption(kvz->RadioJedQ), QStringLiteral("[l/min]"));
-    EXPECT_EQ(kvz->EditQs->text(), FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(kvz->GetTask()->Qs)));
+    EXPECT_EQ(kvz->EditQs->text(), FlowResultText(kvz->GetTask()->Qs));
     // The user turns to the station's window, then types into it.
     window->MdiClient->setActiveSubWindow(kvz->MdiSubWindow());
     ShowPageOf(kvz->EditQs);

@@ -44,6 +44,9 @@
 #include "TaskWindow.h"
 #include "ZadFrmU.h"
 #include "ZadU.h"
+#include "ComponentStream.h"
+#include "TypedNumber.h"
+#include "VuxFormU.h"
 #include "filters/KeyCheckListForm.h"
 #include "FlowUnits.h"
 #include "HalvDataTab.h"
@@ -79,6 +82,7 @@
 #include "ZHRZadForm.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QComboBox>
 #include <QLabel>
@@ -1390,6 +1394,87 @@ TEST_F(WindowLayout, EveryWindowReachedInsideAnother)
 {
     for (const TTakenRoad& road : InnerRoads())
         Visit(road.name, road.go);
+    ExpectNoFaults();
+}
+
+namespace {
+
+// A number edit a user can type into now.
+bool TypableNumberEdit(const QLineEdit* e)
+{
+    double value = 0;
+    return e->isVisible() && e->isEnabled() && !e->isReadOnly() && e->focusPolicy() != Qt::NoFocus
+        && TryStrToFloatTyped(e->text(), value);
+}
+
+// The task of a window as its file holds it.
+QByteArray TaskBytes(TZadForm* form)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    WriteComponent(bytes, form->Zadanie());
+    return bytes.data();
+}
+
+// In every number edit of the task window, on every page: a value with more
+// decimals than the edit shows, typed and left with Tab, and the window
+// shown again from its task; then a click into
+// the edit and Tab, nothing typed, and what a save and the close question
+// do first (CommitTypedText): the task holds what was typed as before.
+QStringList HeldNumberFaults(TZadForm* form, const QString& name)
+{
+    QStringList faults;
+    QApplication::setActiveWindow(form->window());
+    ForEachPage(form, [&] {
+        for (const QPointer<QLineEdit>& e : Guarded(form->findChildren<QLineEdit*>())) {
+            if (!e || !TypableNumberEdit(e) || !form->Zadanie())
+                continue;
+            const QChar separator = FormatSettings().DecimalSeparator;
+            const QString decimals = e->text().contains(separator) ? QString() : QString(separator);
+            const QString typed = e->text().trimmed() + decimals + QStringLiteral("37");
+            e->setFocus(Qt::MouseFocusReason);
+            e->selectAll();
+            QTest::keyClicks(e, typed);
+            QTest::keyClick(e, Qt::Key_Tab);
+            form->RefreshView(); // the task's values shown again, as "Otwórz" shows them
+            Settle();
+            if (!e || !form->Zadanie() || !TypableNumberEdit(e))
+                continue;
+            const QByteArray held = TaskBytes(form);
+            const QString shown = e->text();
+            QTest::mouseClick(e, Qt::LeftButton);
+            e->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(e, Qt::Key_Tab);
+            CommitTypedText(form);
+            Settle();
+            if (form->Zadanie() && TaskBytes(form) != held)
+                faults << QStringLiteral("%1: %2 typed \"%3\", shown \"%4\": a click and Tab changed the task")
+                              .arg(name, e ? e->objectName() : QStringLiteral("?"), typed, shown);
+        }
+    });
+    return faults;
+}
+
+} // namespace
+
+// Guards the mend: where an edit showed fewer decimals than the task held,
+// a click into it and Tab, or a save, stored its rounded text.
+TEST_F(WindowLayout, EveryNumberEditKeepsWhatWasTypedThroughAClickTabAndSave)
+{
+    for (const TTakenRoad& road : MenuAndToolBarRoads() + InnerRoads()) {
+        QString name = road.name;
+        TModalCheck modals(name, [](QWidget*, const QString&) {});
+        road.go();
+        Settle();
+        for (const QPointer<QMdiSubWindow>& sub : Guarded(window->MdiClient->subWindowList()))
+            if (sub && sub->isVisible())
+                if (auto* form = qobject_cast<TZadForm*>(sub->widget()); form && form->Zadanie()) {
+                    ++windows;
+                    faults += HeldNumberFaults(form, road.name + QStringLiteral(" > ") + sub->windowTitle());
+                }
+        CloseAll();
+    }
+    faults.removeDuplicates();
     ExpectNoFaults();
 }
 

@@ -627,6 +627,41 @@ TEST_F(FormPompyTest, FitMovesTheConvertedHeadCurveThroughTheFitPoint)
     }
 }
 
+// Guards the mend: "Dopasuj" put the fitted speed or diameter into its edit
+// rounded to the edit's digits and drew the curves from that text, so the
+// converted curve missed the fit point; and the empty "Dopasuj na" edits
+// were refused with a range message when only entered and left.
+TEST_F(FormPompyTest, FitDrawsThroughTheFitPointWithTheWholeFittedValue)
+{
+    for (const bool speed : {true, false}) {
+        TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+        TFormPompy* card = OpenCard(pump);
+        TCardPrzeliczenia& page = *card->Przeliczenia;
+        card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+        const double q = 0.8 * pump->GetQn(), h = 0.85 * pump->GetH(q);
+        page.SetFitPoint(q, h);
+        speed ? page.sbtnPrzelObrDopasClick() : page.sbtnPrzelSrednDopasClick();
+        const double fitted = speed ? page.Work()->GetN() : page.Work()->GetD2();
+        const double shown = StrToFloatTyped((speed ? page.PrzObrWymEd : page.PrzSredWymEd)->text());
+        EXPECT_NE(fitted, shown) << "the edit shows it rounded, the curves take it whole";
+        EXPECT_NEAR(page.Converted()->GetH(q), h, 1e-3 * h) << (speed ? "speed" : "diameter");
+    }
+}
+
+TEST_F(FormPompyTest, EmptyFitPointEditsEnteredAndLeftAreNotRefused)
+{
+    TPompa* pump = PumpOfRow(QStringLiteral("KESTR"), kKestrPump);
+    TFormPompy* card = OpenCard(pump);
+    TCardPrzeliczenia& page = *card->Przeliczenia;
+    card->PakietPompy->setCurrentWidget(card->TabPrzeliczenia);
+    TModalAnswers answers({});
+    for (TEditN* edit : {page.edCharPrzelDopasQ, page.edCharPrzelDopasH}) {
+        edit->setText(QString());
+        EXPECT_TRUE(edit->DoAccept()) << edit->objectName().toStdString();
+    }
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
+}
+
 // Guards the mend: at 1400 cSt the first method drew a negative power and
 // efficiency without a word; the page draws no converted curve then and
 // says why.

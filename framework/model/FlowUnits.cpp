@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 
 #include <QObject>
+#include <cmath>
 #include <QPointer>
 
 quint8 FlowUnit = 0;
@@ -73,6 +74,16 @@ QString FlowToStr(double qM3h)
 }
 
 QString FlowResultText(double qM3h) { return FlowFixedText(qM3h, FlowDecimals()); }
+
+int FlowResultDecimals() { return FlowDecimals(); }
+
+QString FlowResultMask() { return QStringLiteral("0.") + QString(FlowDecimals(), u'0'); }
+
+double FlowResultValue(double qM3h)
+{
+    const double step = std::pow(10.0, FlowDecimals());
+    return double(Round(M3hToFlowUnit(qM3h) * step)) / step;
+}
 
 QString FlowLabelText(double qM3h) { return FlowFixedText(qM3h, FlowDecimals() - 1); }
 

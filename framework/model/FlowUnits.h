@@ -21,8 +21,16 @@ double FlowUnitToM3h(double q);
 // give every unit about the same step (0.01 l/s, 0.01 m3/h, 0.1 l/min,
 // 0.0001 m3/min, 0.00001 m3/s), trailing zeros dropped: what an edit shows.
 QString FlowToStr(double qM3h);
-// The same with every one of those decimals shown: a flow among results.
+// The same with every one of those decimals shown: a flow among results,
+// in lists, tables and reports, and what a flow edit shows.
 QString FlowResultText(double qM3h);
+// The decimals and the mask of that text ("0.00" in l/s and m3/h,
+// "0.00000" in m3/s), for a table column or a report that formats the flow
+// itself.
+int FlowResultDecimals();
+QString FlowResultMask();
+// The flow in the current unit, rounded as FlowResultText shows it.
+double FlowResultValue(double qM3h);
 // With a decimal fewer: a flow a drawing writes small.
 QString FlowLabelText(double qM3h);
 // The label of the current unit, brackets included.

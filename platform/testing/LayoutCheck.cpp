@@ -549,9 +549,9 @@ void Settle()
         QCoreApplication::processEvents();
 }
 
-void VisitPages(QWidget* window, TChecker& checker, QList<QTabWidget*>& visited)
+void VisitPages(QWidget* window, const std::function<void()>& visit, QList<QTabWidget*>& visited)
 {
-    checker.Check(window);
+    visit();
     for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
         if (!tabs->isVisible() || visited.contains(tabs))
             continue;
@@ -562,7 +562,7 @@ void VisitPages(QWidget* window, TChecker& checker, QList<QTabWidget*>& visited)
                 continue;
             tabs->setCurrentIndex(i);
             Settle();
-            VisitPages(window, checker, visited);
+            VisitPages(window, visit, visited);
         }
         tabs->setCurrentIndex(shown);
         Settle();
@@ -581,10 +581,15 @@ QStringList LayoutFaults(QWidget* window, const QString& windowName)
 QStringList LayoutFaultsOfAllPages(QWidget* window, const QString& windowName)
 {
     TChecker checker(windowName);
-    QList<QTabWidget*> visited;
-    VisitPages(window, checker, visited);
+    ForEachPage(window, [&] { checker.Check(window); });
     checker.Faults.removeDuplicates();
     return checker.Faults;
+}
+
+void ForEachPage(QWidget* window, const std::function<void()>& visit)
+{
+    QList<QTabWidget*> visited;
+    VisitPages(window, visit, visited);
 }
 
 QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString& windowName)

@@ -9,6 +9,7 @@
 // Each fault names the window and the widget.
 #include <QSize>
 #include <QStringList>
+#include <functional>
 
 class QMainWindow;
 class QWidget;
@@ -27,6 +28,11 @@ QStringList LayoutFaults(QWidget* window, const QString& windowName);
 // The same over every page of every tab widget in the window (nested ones
 // too), each page shown in turn; the pages shown before are shown again.
 QStringList LayoutFaultsOfAllPages(QWidget* window, const QString& windowName);
+
+// Runs visit on what the window shows now and on every page of every tab
+// widget in it (nested ones too), each page shown in turn; the pages shown
+// before are shown again.
+void ForEachPage(QWidget* window, const std::function<void()>& visit);
 
 // Where the window lies: an MDI child of main's area whole inside the area's
 // viewport, any other window whole on the screen and off main's menu and

@@ -7,6 +7,7 @@
 #include "NumberEdit.h"
 #include "NumberField.h"
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -296,4 +297,54 @@ TEST(NumberEditRoom, AnEditALayoutSizesIsWidenedForTheWidestNumberOfItsField)
     const QRect place = edit->geometry();
     edit->setText(QStringLiteral("-1234.56"));
     EXPECT_EQ(edit->geometry(), place);
+}
+
+namespace {
+
+// Values from the smallest a user types to the largest, each shown with
+// fewer decimals than it has.
+constexpr double kWholeValues[] = {0.0001, 0.0125, 0.8555, 1.23456, 12.345, 99999.123};
+
+} // namespace
+
+TEST(HeldNumber, AnEditNobodyTypedIntoReadsBackTheWholeNumberItWasGiven)
+{
+    for (const double value : kWholeValues)
+        for (const char* mask : {"0", "0.0", "0.00", "0.000"}) {
+            QLineEdit plain;
+            SetNumberField(&plain, {QStringLiteral("H [m]"), 0, 100000});
+            TEditN typed;
+            typed.SetEditType(TEditN::etFloat);
+            typed.SetFloatFormat(TEditN::ffFixed);
+            typed.SetDigits(QString::fromLatin1(mask).length() > 1 ? int(qstrlen(mask)) - 2 : 0);
+            ShowNumber(&plain, value, FormatFloat(QString::fromLatin1(mask), value));
+            typed.SetAsFloat(value);
+            double read = -1;
+            EXPECT_TRUE(AcceptNumberEdit(&plain, read));
+            EXPECT_DOUBLE_EQ(read, value) << mask;
+            EXPECT_DOUBLE_EQ(NumberOf(&plain), value) << mask;
+            EXPECT_DOUBLE_EQ(typed.AsFloat(), value) << mask;
+            // Once typed into, or given another text, the edit reads its text.
+            plain.setText(plain.text());
+            QTest::keyClicks(&typed, QStringLiteral("5"));
+            double held = 0;
+            EXPECT_FALSE(HeldNumber(&typed, held));
+            EXPECT_EQ(typed.AsFloat(), StrToFloatTyped(typed.text()));
+        }
+}
+
+TEST(HeldNumber, ANumberEditNobodyTypedIntoTakesNothingAndAnEmptyOneIsNotRefused)
+{
+    TEditN edit;
+    edit.SetEditType(TEditN::etFloat);
+    SetNumberField(&edit, {QStringLiteral("Dopasuj na Q [m3/h]"), 0.001, 100000});
+    int accepts = 0;
+    edit.OnAccept = [&](QObject*, bool&) { ++accepts; };
+    TModalAnswers answers({});
+    edit.SetAsFloat(0.8555);
+    EXPECT_TRUE(edit.DoAccept());
+    EXPECT_EQ(accepts, 0) << "nothing typed, nothing taken";
+    edit.setText(QString()); // as the window leaves it
+    EXPECT_TRUE(edit.DoAccept());
+    EXPECT_TRUE(answers.Messages.isEmpty()) << "an empty edit only entered and left";
 }

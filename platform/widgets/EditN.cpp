@@ -125,6 +125,8 @@ void TEditN::SetAsInteger(int value)
 double TEditN::AsFloat() const
 {
     double value = 0;
+    if (HeldNumber(this, value))
+        return value; // not typed into: the number put there, not its rounded text
     if (!Empty() && !TryStrToFloatTyped(text(), value))
         throw EConvertError(NotAValue(etFloat, text()));
     return value;
@@ -133,8 +135,9 @@ double TEditN::AsFloat() const
 void TEditN::SetAsFloat(double value)
 {
     const TFormatSettings& fs = FormatSettings();
-    setText(floatFormat_ == ffFixed ? FloatDigits::FixedText(value, digits_, fs, false)
-                                    : FloatDigits::GeneralText(value, precision_, 0, fs));
+    ShowNumber(this, value,
+               floatFormat_ == ffFixed ? FloatDigits::FixedText(value, digits_, fs, false)
+                                       : FloatDigits::GeneralText(value, precision_, 0, fs));
 }
 
 QDate TEditN::AsDate() const
@@ -263,7 +266,11 @@ bool TEditN::DoAccept()
         return true;
     QScopedValueRollback guard(accepting_, true);
     double number = 0;
-    if (HasNumberField(this) && !AcceptNumberEdit(this, number, OnRestored))
+    if (HeldNumber(this, number))
+        return true; // nothing typed: the value put there stays whole, and nothing is taken
+    // An empty edit nobody typed into holds no number to refuse.
+    const bool untouchedEmpty = !isModified() && Empty() && !required_;
+    if (HasNumberField(this) && !untouchedEmpty && !AcceptNumberEdit(this, number, OnRestored))
         return false; // told, and the old value is back
     const QString problem = CheckEntry();
     if (!problem.isEmpty()) {

@@ -47,8 +47,9 @@ public:
     void ClearModified() { setModified(false); }
 
     // Getters: an empty edit reads as 0 (or a null date/time); a text that
-    // is no value of the type raises EConvertError. Setters show the value
-    // in the edit's format and clear Modified.
+    // is no value of the type raises EConvertError; a float edit not typed
+    // into reads the whole number it was given. Setters show the value in
+    // the edit's format and clear Modified.
     QString AsString() const { return text(); }
     void SetAsString(const QString& value) { setText(value); }
     int AsInteger() const;
@@ -72,7 +73,9 @@ public:
     void ResetColors();
 
     // Confirms the entry as Enter does (a form's OK runs it for the focused
-    // edit so that a value being typed is taken); true when accepted.
+    // edit so that a value being typed is taken); true when accepted. An
+    // edit that still shows the number a window put there (SetValue,
+    // SetAsFloat, ShowNumber) takes nothing: OnAccept is not asked.
     bool DoAccept();
 
     TAcceptEvent OnAccept;

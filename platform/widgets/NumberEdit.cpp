@@ -1,6 +1,7 @@
 #include "NumberEdit.h"
 
 #include "SysUtils.h"
+#include "TypedNumber.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -81,6 +82,24 @@ private:
     QString shown_;
 };
 
+// Kept as a child of its edit: the number a window put there with the text
+// the edit shows, until that text changes.
+class THeldNumber : public QObject {
+public:
+    explicit THeldNumber(QLineEdit* edit) : QObject(edit)
+    {
+        setObjectName(QStringLiteral("HeldNumber"));
+        connect(edit, &QLineEdit::textChanged, this, [this] { held = false; });
+    }
+    double value = 0;
+    bool held = false;
+};
+
+THeldNumber* HolderOf(const QLineEdit* edit)
+{
+    return edit ? edit->findChild<THeldNumber*>(QStringLiteral("HeldNumber"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 TNumberFieldKeeper* KeeperOf(const QLineEdit* edit)
 {
     return edit ? edit->findChild<TNumberFieldKeeper*>(QStringLiteral("NumberField"), Qt::FindDirectChildrenOnly)
@@ -88,6 +107,34 @@ TNumberFieldKeeper* KeeperOf(const QLineEdit* edit)
 }
 
 } // namespace
+
+void ShowNumber(QLineEdit* edit, double value, const QString& text)
+{
+    THeldNumber* holder = HolderOf(edit);
+    if (!holder)
+        holder = new THeldNumber(edit);
+    edit->setText(text);
+    edit->setModified(false);
+    holder->value = value;
+    holder->held = true;
+}
+
+bool HeldNumber(const QLineEdit* edit, double& value)
+{
+    const THeldNumber* holder = HolderOf(edit);
+    if (!holder || !holder->held)
+        return false;
+    value = holder->value;
+    return true;
+}
+
+double NumberOf(const QLineEdit* edit)
+{
+    double value = 0;
+    if (!HeldNumber(edit, value) && !TryStrToFloatTyped(edit->text(), value))
+        value = 0;
+    return value;
+}
 
 void SetNumberField(QLineEdit* edit, const TNumberField& field)
 {
@@ -144,6 +191,8 @@ void HoldShownNumber(QLineEdit* edit)
 
 bool AcceptNumberEdit(QLineEdit* edit, double& value, const std::function<void()>& restored)
 {
+    if (HeldNumber(edit, value))
+        return true;
     const TNumberField field = NumberFieldOf(edit);
     if (ReadNumberField(edit->text(), field, value))
         return true;

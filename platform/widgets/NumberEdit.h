@@ -16,6 +16,18 @@ class QWidget;
 // on other values does.
 using TNumberFieldSource = std::function<TNumberField()>;
 
+// A window puts a number into an edit as text, rounded as it shows it: the
+// edit keeps the number itself while it shows that text, so that an edit the
+// user did not type into reads back the number it was given, whole, and
+// never its rounded text (a click into it and Tab, or a save, changes
+// nothing). Any other text put there, or typed, ends it.
+void ShowNumber(QLineEdit* edit, double value, const QString& text);
+// The number put into the edit with the text it still shows.
+bool HeldNumber(const QLineEdit* edit, double& value);
+// The number the edit stands for: the one put there while it still shows
+// it, else its text read as typed (0 when it is no number).
+double NumberOf(const QLineEdit* edit);
+
 void SetNumberField(QLineEdit* edit, const TNumberField& field);
 void SetNumberField(QLineEdit* edit, TNumberFieldSource field);
 bool HasNumberField(const QLineEdit* edit);
@@ -29,7 +41,9 @@ bool GrowsWithText(const QLineEdit* edit);
 void WidenForNumberField(QLineEdit* edit, int decimals = -1);
 // The edit's field as it is now; an edit without one takes any number.
 TNumberField NumberFieldOf(const QLineEdit* edit);
-// The typed number when the edit's field can take it; otherwise false,
+// The number the edit holds when the user did not type into it since the
+// window put it there (ShowNumber); else the typed number when the edit's
+// field can take it; otherwise false,
 // after the message box and with the edit's old value shown again. A window
 // that takes values as they are typed gives restored, which takes the old
 // value back before the message box lets the window work again.

@@ -228,9 +228,9 @@ void TZHRDaneTab::Refresh()
     TZHRZad* task = form_->Task();
     if (!task)
         return;
-    HzsEd->setText(Fixed2(task->GetHzs()));
-    HztEd->setText(Fixed2(task->GetHzt()));
-    HzMaxEd->setText(Fixed2(task->GetHzMax()));
+    ShowNumber(HzsEd, task->GetHzs(), Fixed2(task->GetHzs()));
+    ShowNumber(HztEd, task->GetHzt(), Fixed2(task->GetHzt()));
+    ShowNumber(HzMaxEd, task->GetHzMax(), Fixed2(task->GetHzMax()));
     Schemat->update();
     HeightsChanged();
 }
@@ -248,13 +248,14 @@ void TZHRDaneTab::HeightEdited(QLineEdit* edit, bool suction)
 {
     TZHRZad* task = form_->Task();
     double value = 0;
-    if (!task || form_->IsUpdating() || !AcceptNumberEdit(edit, value))
+    if (!task || form_->IsUpdating() || !AcceptNumberEdit(edit, value)
+        || value == (suction ? task->GetHzs() : task->GetHzt()))
         return;
     if (suction)
         task->SetHzs(value);
     else
         task->SetHzt(value);
-    edit->setText(Fixed2(value)); // as the window shows the height it holds
+    ShowNumber(edit, value, Fixed2(value)); // as the window shows the height it holds
     Schemat->update();
     if (suction)
         HeightsChanged();

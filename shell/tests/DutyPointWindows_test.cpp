@@ -418,6 +418,42 @@ TEST_F(DutyPointWindowsTest, SettingsPageKeepsBadFactorsAndListsFollowTheirAnyBo
 // window was made, so after another flow unit on "Ustawienia" the values
 // came in the new unit under titles naming the old one, also after the
 // next search.
+// Guards the mend: in m3/s and m3/min the found list read its flows at two
+// decimals (Qr 45,00 and 49,01 m3/h both "0,01"). In every unit the list
+// tells apart the flows it tells apart in l/s.
+TEST_F(DutyPointWindowsTest, FoundFlowsReadApartInEveryUnit)
+{
+    const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    Search(form);
+    ASSERT_TRUE(form->ZnalezForm);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    QAbstractItemModel* model = found->Grid->model();
+    ASSERT_GT(model->rowCount(), 1);
+    const auto column = [&](const char* key) {
+        QStringList texts;
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, found->FindColumn(key)).data().toString();
+        return texts;
+    };
+    const auto distinct = [](QStringList texts) {
+        texts.removeDuplicates();
+        return texts.size();
+    };
+    ChangeFlowUnit(0, form);
+    const qsizetype inLitres = distinct(column("Qr")), nominalInLitres = distinct(column("QN"));
+    for (const quint8 unit : {0, 1, 2, 3, 4}) {
+        ChangeFlowUnit(unit, form);
+        const QStringList qr = column("Qr");
+        EXPECT_GE(distinct(qr), inLitres) << GetFlowUnitLabel().toStdString();
+        EXPECT_GE(distinct(column("QN")), nominalInLitres) << GetFlowUnitLabel().toStdString();
+        EXPECT_EQ(qr.first(), FlowResultText(form->GetTask()->GetPompa(0)->Qr)) << GetFlowUnitLabel().toStdString();
+    }
+    form->GetTask()->SetModified(false);
+    form->close();
+}
+
 TEST_F(DutyPointWindowsTest, FoundListTitlesNameTheFlowUnitChosenAfterTheSearch)
 {
     const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
@@ -446,7 +482,7 @@ TEST_F(DutyPointWindowsTest, FoundListTitlesNameTheFlowUnitChosenAfterTheSearch)
     ASSERT_NE(after, before);
     EXPECT_EQ(titles(), (QStringList{"Qn " + after, "Qr " + after}));
     const QModelIndex qr = found->Grid->model()->index(0, found->FindColumn("Qr"));
-    EXPECT_EQ(qr.data().toString(), FormatFloat("0.00", M3hToFlowUnit(form->GetTask()->GetPompa(0)->Qr)));
+    EXPECT_EQ(qr.data().toString(), FlowResultText(form->GetTask()->GetPompa(0)->Qr));
 
     Search(form);
     EXPECT_EQ(titles(), (QStringList{"Qn " + after, "Qr " + after}));
@@ -529,6 +565,38 @@ TEST_F(DutyPointWindowsTest, ToleranceDialogHasOnlyTitleAndCloseMended)
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
     EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testAnyFlags(Qt::WindowMinMaxButtonsHint));
+    form->close();
+}
+
+// Guards the mend: after a unit chosen in the duty point's "Ustawienia" the
+// card's data sheet, which its report prints, showed the flows of the old
+// unit beside the new unit's label ("12,50 [m3/h]" for 45,00 m3/h).
+TEST_F(DutyPointWindowsTest, TheCardsDataSheetReadsItsFlowsInTheUnitOfItsLabels)
+{
+    const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    ChangeFlowUnit(0, form);
+    Search(form);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    ASSERT_TRUE(found);
+    found->Grid->setCurrentIndex(found->Grid->model()->index(0, 2));
+    found->Grid->setFocus();
+    QTest::keyClick(found->Grid, Qt::Key_Return);
+    auto* card = qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    ASSERT_NE(card, nullptr);
+    TPompa* pump = card->Pompa();
+    ASSERT_NE(pump, nullptr);
+    for (const quint8 unit : {1, 4, 3, 2, 0}) {
+        ChangeFlowUnit(unit, form);
+        SCOPED_TRACE(GetFlowUnitLabel().toStdString());
+        EXPECT_EQ(card->Parametry->labQrVal->text(), FlowResultText(pump->Qr));
+        EXPECT_EQ(card->Parametry->labQWym->text(), FlowResultText(task->GetQw()));
+        EXPECT_EQ(card->Parametry->labQrJedn->text(), GetFlowUnitLabel());
+    }
+    card->close();
+    task->SetModified(false);
     form->close();
 }
 

@@ -71,6 +71,15 @@ std::function<bool(QDialog*)> Choose(const QStringList& keys)
 
 class FilterWindowsTest : public SampleMainWindowTest {
 protected:
+    void TearDown() override
+    {
+        // A filter window that goes on living past its test reports to nobody.
+        if (window)
+            for (TFiltrPompForm* form : window->findChildren<TFiltrPompForm*>())
+                form->ShowMessage = [](const QString&) {};
+        SampleMainWindowTest::TearDown();
+    }
+
     TMenuItemWithString* GroupEntry(const QString& caption) const
     {
         for (QAction* a : window->mnuDoborAktywny->actions())
@@ -181,8 +190,8 @@ TEST_F(FilterWindowsTest, OpeningAGroupRunsOnePassAndEnablesTheChoices)
     // More than a hundred pumps are not listed.
     EXPECT_GT(task->FoundCount, 100);
     EXPECT_FALSE(form->PokazBtn->isEnabled());
-    EXPECT_EQ(form->ZakrQLab->text(),
-              Format(QStringLiteral("(%f..%f) "), task->FoundQMin, task->FoundQMax) + QStringLiteral("[m3/h]"));
+    EXPECT_EQ(form->ZakrQLab->text(), QStringLiteral("(%1..%2) [m3/h]")
+                                          .arg(FlowResultText(task->FoundQMin), FlowResultText(task->FoundQMax)));
     // The working areas of the kept pumps widen the flow axis.
     EXPECT_GT(form->diagObszary->GetMaxXR(), 0.1);
     int areas = 0;
@@ -236,7 +245,8 @@ TEST_F(FilterWindowsTest, FlowOutsideTheKeptRangeIsRefusedAndAFirstFlowNarrows)
 
     Type(form->Q_Edit, FormatFloat(QStringLiteral("0.00"), qMin / 2));
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages.first(), Format(QStringLiteral("Dopuszczalna wydajność %.1f - %.1f"), qMin, qMax));
+    EXPECT_EQ(messages.first(), QStringLiteral("Dopuszczalna wydajność %1 - %2 [m3/h]")
+                                    .arg(FlowResultText(qMin), FlowResultText(qMax)));
     EXPECT_FALSE(task->GetSprQ());
     EXPECT_EQ(task->FoundCount, all);
 
@@ -258,6 +268,40 @@ TEST_F(FilterWindowsTest, FlowOutsideTheKeptRangeIsRefusedAndAFirstFlowNarrows)
     EXPECT_EQ(task->FoundCount, 0);
     EXPECT_EQ(form->LicznikLab->text().trimmed(), QStringLiteral("0"));
     EXPECT_FALSE(form->PokazBtn->isEnabled());
+    form->close();
+}
+
+// Guards the mend: in m3/s the refusal read "Dopuszczalna wydajność 0,0 -
+// 0,1", no unit, one decimal, an upper bound the range does not reach; and
+// the range beside the flow read "(0,00..0,24)".
+TEST_F(FilterWindowsTest, TheFlowRangeAndItsRefusalReadInEveryUnitWithItsDigits)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    const double qMin = task->FoundQMin, qMax = task->FoundQMax;
+    const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
+    const struct {
+        quint8 unit;
+        const char* label;
+        int decimals;
+    } cases[] = {{0, "[l/s]", 2}, {1, "[m3/h]", 2}, {2, "[l/min]", 1}, {3, "[m3/min]", 4}, {4, "[m3/s]", 5}};
+    for (const auto& c : cases) {
+        FlowUnit = c.unit;
+        SendMessage(form, WM_UNITSCHANGED);
+        const QString mask = QStringLiteral("0.") + QString(c.decimals, u'0');
+        const QString low = FormatFloat(mask, M3hToFlowUnit(qMin)), high = FormatFloat(mask, M3hToFlowUnit(qMax));
+        EXPECT_EQ(form->ZakrQLab->text(), QStringLiteral("(%1..%2) %3").arg(low, high, QLatin1String(c.label)));
+        messages.clear();
+        Type(form->Q_Edit, FormatFloat(mask, M3hToFlowUnit(qMax) * 2));
+        ASSERT_EQ(messages.size(), 1) << c.label;
+        EXPECT_EQ(messages.first(),
+                  QStringLiteral("Dopuszczalna wydajność %1 - %2 %3").arg(low, high, QLatin1String(c.label)));
+        EXPECT_FALSE(task->GetSprQ()) << c.label;
+    }
+    // A flow inside the range ends the refusals before the window closes.
+    Type(form->Q_Edit, FlowResultText((qMin + qMax) / 2));
+    EXPECT_TRUE(task->GetSprQ());
     form->close();
 }
 

@@ -96,7 +96,9 @@ void TDBPompy::CalcFieldsA()
         if (f && f->FieldKind() == fkCalculated)
             f->SetValue(value);
     };
-    set("QnJedn", Hundredths(M3hToFlowUnit(FloatOf(a, "Qn"))));
+    if (TField* qn = a->FindField(QStringLiteral("QnJedn")); qn && qn->FieldKind() == fkCalculated)
+        qn->SetDisplayFormat(FlowResultMask()); // the unit's digits, whichever unit was chosen
+    set("QnJedn", FlowResultValue(FloatOf(a, "Qn")));
     const TJednostka* headUnit = GetJednostka(QStringLiteral("H"));
     const double hn = FloatOf(a, "Hn");
     set("HnJedn", headUnit ? double(headUnit->ToUnit(hn)) : hn);

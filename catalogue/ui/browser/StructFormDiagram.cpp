@@ -97,7 +97,7 @@ void TStructForm::DiagramObszMouseMove(QPoint pos)
     TRealRect near{};
     if (!WorldAt(pos, p) || !WorldNear(pos, near))
         return;
-    labQVal->setText(FixedFloat(M3hToFlowUnit(p.X), 2));
+    labQVal->setText(FlowResultText(p.X));
     labHVal->setText(FixedFloat(p.Y, 2));
     TWCharInfo* curve = areas_->CurveAt(near, AreaCurvesShown());
     const int area = curve ? -1 : areas_->AreaAt(near, p.X, p.Y);

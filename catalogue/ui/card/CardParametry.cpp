@@ -117,7 +117,7 @@ void TCardParametry::FillNominal()
 {
     TDBPompy* db = card_.DB();
     const QString unit = GetFlowUnitLabel();
-    LabQnKopia->setText(F("0.00", M3hToFlowUnit(CardFieldNumber(db, QStringLiteral("A.Qn")))));
+    LabQnKopia->setText(FlowResultText(CardFieldNumber(db, QStringLiteral("A.Qn"))));
     for (QLabel* label : {LabQJed, lab_m3_h, labQrJedn})
         label->setText(unit);
     LabHn->setText(Fixed2(db, "A.Hn"));
@@ -188,9 +188,9 @@ void TCardParametry::ShowWorkParams()
         return;
     }
     const double qw = sel->GetQw(), hw = sel->GetHw();
-    labQWym->setText(F("0.00", M3hToFlowUnit(qw)));
+    labQWym->setText(FlowResultText(qw));
     labHwym->setText(F("0.00", hw));
-    labQrVal->setText(F("0.00", M3hToFlowUnit(pump->Qr)));
+    labQrVal->setText(FlowResultText(pump->Qr));
     labHrVal->setText(F("0.00", pump->Hr));
     card_.Przeliczenia->SetFitPoint(qw, hw);
     ShowDeviation(labOdchylQ, pump->Qr, qw);

@@ -67,16 +67,18 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& tex
 constexpr double kMaxDensity = 25000;
 constexpr double kMaxViscosity = 1e6;
 
-// The edit's number, 0 when its field cannot take what it holds.
+// The edit's number (whole while nobody typed into it), 0 when its field
+// cannot take what it holds.
 double ValueOf(const TEditN* edit)
 {
     double value = 0;
-    return ReadNumberField(edit->text(), NumberFieldOf(edit), value) ? value : 0;
+    return HeldNumber(edit, value) || ReadNumberField(edit->text(), NumberFieldOf(edit), value) ? value : 0;
 }
 
+// Shown with the decimals given, held whole.
 void SetValue(TEditN* edit, double value, int decimals)
 {
-    edit->setText(FixedFloat(value, decimals));
+    ShowNumber(edit, value, FixedFloat(value, decimals));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "card/CardSilnik.h"
 #include "card/CardWarianty.h"
 #include "databases/DBPompy.h"
+#include "FlowUnits.h"
 #include "MessageEvent.h"
 #include "pump/Pompa.h"
 #include "pump/PumpCardRules.h"
@@ -223,6 +224,19 @@ void TFormPompy::MotorRefresh()
         CharNaturalna->Compute();
 }
 
+void TFormPompy::FlowUnitChanged()
+{
+    if (isMemo_ || !Parametry)
+        return;
+    // The data sheet and the report read their flows from these labels:
+    // every number in the unit its label names.
+    Parametry->FillNominal();
+    Parametry->ShowWorkParams();
+    DropReport();
+    if (PakietPompy && PakietPompy->currentWidget() == TabRaport)
+        Raport->Show();
+}
+
 void TFormPompy::DropReport()
 {
     if (Raport)
@@ -261,6 +275,10 @@ bool TFormPompy::event(QEvent* e)
     }
     if (e->type() == TMessageEvent::TypeOf(WM_FORMPRINT)) {
         PrintActivePage();
+        return true;
+    }
+    if (e->type() == TMessageEvent::TypeOf(WM_UNITSCHANGED)) {
+        FlowUnitChanged();
         return true;
     }
     return QWidget::event(e);

@@ -51,6 +51,8 @@ public:
     void MotorRefresh();
     // Drops the built data sheet so that the next showing rebuilds it.
     void DropReport();
+    // Another flow unit chosen in any window: the flows shown again in it.
+    void FlowUnitChanged();
 
     QTabWidget* PakietPompy = nullptr;
     QWidget* TabParametry = nullptr;

@@ -176,8 +176,8 @@ void TFiltrPompForm::TimerTimer()
         return;
     Postep->setValue(std::min(int(task->RowsDone), Postep->maximum()));
     LicznikLab->setText(Format(QStringLiteral("%7d"), task->FoundCount));
-    ZakrQLab->setText(Format(QStringLiteral("(%f..%f) "), M3hToFlowUnit(task->FoundQMin), M3hToFlowUnit(task->FoundQMax))
-                      + GetFlowUnitLabel());
+    ZakrQLab->setText(QStringLiteral("(%1..%2) %3")
+                          .arg(FlowResultText(task->FoundQMin), FlowResultText(task->FoundQMax), GetFlowUnitLabel()));
     ZakrTempLab->setText(Format(QStringLiteral("(%f..%f) °C"), task->FoundTMin, task->FoundTMax));
 }
 
@@ -219,11 +219,11 @@ void TFiltrPompForm::ResetEditColors(TEditN* edit)
         edit->SetNoFocusColors(palette().color(QPalette::Base), palette().color(QPalette::Text));
 }
 
-bool TFiltrPompForm::InRange(TEditN* edit, double value, double low, double high, const char* message, double scale)
+bool TFiltrPompForm::InRange(TEditN* edit, double value, double low, double high, const QString& refusal)
 {
     if (edit->Empty() || (value >= low && value <= high))
         return true;
-    ShowMessage(Format(QString::fromUtf8(message), low * scale, high * scale));
+    ShowMessage(refusal);
     return false;
 }
 
@@ -232,8 +232,10 @@ void TFiltrPompForm::Q_EditAccept(bool& accept)
     TFiltrPompZad* task = GetTask();
     if (!task)
         return;
-    accept = InRange(Q_Edit, FlowUnitToM3h(Q_Edit->Value()), task->FoundQMin, task->FoundQMax,
-                     "Dopuszczalna wydajność %.1f - %.1f", M3hToFlowUnit(1));
+    // The range as the window shows it, in the unit shown.
+    accept = InRange(Q_Edit, Q_Edit->Value(), FlowResultValue(task->FoundQMin), FlowResultValue(task->FoundQMax),
+                     QStringLiteral("Dopuszczalna wydajność %1 - %2 %3")
+                         .arg(FlowResultText(task->FoundQMin), FlowResultText(task->FoundQMax), GetFlowUnitLabel()));
     H_Edit->setEnabled(!Q_Edit->Empty());
     ResetEditColors(Q_Edit);
     if (accept && Q_Edit->Modified())
@@ -255,7 +257,7 @@ void TFiltrPompForm::TempEditAccept(bool& accept)
         return;
     ResetEditColors(TempEdit);
     accept = InRange(TempEdit, TempEdit->Value(), task->FoundTMin, task->FoundTMax,
-                     "Dopuszczalna temperatura %.1f - %.1f", 1);
+                     Format(QStringLiteral("Dopuszczalna temperatura %.1f - %.1f"), task->FoundTMin, task->FoundTMax));
     if (accept && TempEdit->Modified())
         QTimer::singleShot(0, this, &TFiltrPompForm::RunFilter);
 }

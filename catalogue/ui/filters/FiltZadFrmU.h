@@ -122,7 +122,7 @@ private:
     void ApplyEdits(TFiltrPompZad* task, bool& narrow);
     void EnableCriteria(bool enabled);
     void ResetEditColors(TEditN* edit);
-    bool InRange(TEditN* edit, double value, double low, double high, const char* message, double scale);
+    bool InRange(TEditN* edit, double value, double low, double high, const QString& refusal);
 
     std::unique_ptr<TComponent> items_;  // owns the diagram items
 };

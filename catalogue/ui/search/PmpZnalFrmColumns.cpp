@@ -133,7 +133,7 @@ void TPompyZnalezFrm::GetCellText(int col, int index, Qt::Alignment& alignment, 
     else if (key == QLatin1String("NAZWA"))
         text = p->GetNazwa();
     else if (key == QLatin1String("QN"))
-        right(Num("0.00", M3hToFlowUnit(p->GetQn())));
+        right(FlowResultText(p->GetQn()));
     else if (key == QLatin1String("HN"))
         right(Num("0.00", p->GetHn()));
     else if (key == QLatin1String("PN"))
@@ -145,7 +145,7 @@ void TPompyZnalezFrm::GetCellText(int col, int index, Qt::Alignment& alignment, 
     else if (key == QLatin1String("WDOBR"))
         right(Num("0.000", p->WDobroci));
     else if (key == QLatin1String("Qr"))
-        text = Num("0.00", M3hToFlowUnit(p->Qr));
+        text = FlowResultText(p->Qr);
     else if (key == QLatin1String("Hr"))
         text = Num("0.00", p->Hr);
     else if (key == QLatin1String("Pr"))

@@ -171,10 +171,10 @@ void TStdZadForm::TabSheetUstawieniaShow()
     TStdZadSzukPomp* task = GetTask();
     if (!task)
         return;
-    QMin->setText(Factor(task->GetQMinTol()));
-    QMax->setText(Factor(task->GetQMaxTol()));
-    HMin1->setText(Factor(task->GetHMinTol()));
-    HMax1->setText(Factor(task->GetHMaxTol()));
+    ShowNumber(QMin, task->GetQMinTol(), Factor(task->GetQMinTol()));
+    ShowNumber(QMax, task->GetQMaxTol(), Factor(task->GetQMaxTol()));
+    ShowNumber(HMin1, task->GetHMinTol(), Factor(task->GetHMinTol()));
+    ShowNumber(HMax1, task->GetHMaxTol(), Factor(task->GetHMaxTol()));
     BeginUpdate();
     TrackBarDELTA->setValue(qRound(task->WeightDelta * TrackBarDELTA->maximum()));
     TrackBarETA->setValue(qRound(task->WeightEta * TrackBarETA->maximum()));

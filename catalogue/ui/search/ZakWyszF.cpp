@@ -81,15 +81,15 @@ TRangeSearchForm::TRangeSearchForm(QWidget* parent) : QDialog(parent)
 
 bool TRangeSearchForm::Execute() { return exec() == QDialog::Accepted; }
 
-double TRangeSearchForm::GetQMin() const { return StrToFloatTyped(QMinEd->text()); }
-double TRangeSearchForm::GetQMax() const { return StrToFloatTyped(QMaxEd->text()); }
-double TRangeSearchForm::GetHMin() const { return StrToFloatTyped(HMinEd->text()); }
-double TRangeSearchForm::GetHMax() const { return StrToFloatTyped(HMaxEd->text()); }
+double TRangeSearchForm::GetQMin() const { return NumberOf(QMinEd); }
+double TRangeSearchForm::GetQMax() const { return NumberOf(QMaxEd); }
+double TRangeSearchForm::GetHMin() const { return NumberOf(HMinEd); }
+double TRangeSearchForm::GetHMax() const { return NumberOf(HMaxEd); }
 
-void TRangeSearchForm::SetQMin(double value) { QMinEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }
-void TRangeSearchForm::SetQMax(double value) { QMaxEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }
-void TRangeSearchForm::SetHMin(double value) { HMinEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }
-void TRangeSearchForm::SetHMax(double value) { HMaxEd->setText(FormatFloat(QStringLiteral("0.00"), value)); }
+void TRangeSearchForm::SetQMin(double value) { ShowNumber(QMinEd, value, FormatFloat(QStringLiteral("0.00"), value)); }
+void TRangeSearchForm::SetQMax(double value) { ShowNumber(QMaxEd, value, FormatFloat(QStringLiteral("0.00"), value)); }
+void TRangeSearchForm::SetHMin(double value) { ShowNumber(HMinEd, value, FormatFloat(QStringLiteral("0.00"), value)); }
+void TRangeSearchForm::SetHMax(double value) { ShowNumber(HMaxEd, value, FormatFloat(QStringLiteral("0.00"), value)); }
 
 void TRangeSearchForm::QMinEdKeyPress(QChar& key)
 {

@@ -76,14 +76,11 @@ QWidget* TSedvOptionsTab::BuildOpcjePage()
 void TSedvOptionsTab::FillOpcjePage()
 {
     TPPS_SedvFamilyZad* t = host_.FamilyTask();
-    QMin->setText(FormatFloat(kTol, t->GetQMinTol()));
-    QMax->setText(FormatFloat(kTol, t->GetQMaxTol()));
-    HMin1->setText(FormatFloat(kTol, t->GetHMinTol()));
-    HMax1->setText(FormatFloat(kTol, t->GetHMaxTol()));
-    H_Zamarzania->setText(FormatFloat(kTol, host_.HZamarzania()));
-    EKosztJednostkowy->setText(FormatFloat(kPrice, t->K_energii));
-    EditQmin->setText(FormatFloat(kTol, host_.MinQPompy()));
-    MaxWysZbParEdit->setText(StationForm::Fixed(t->HzbMax, 0, ""));
+    StationForm::ShowTolerances(QMin, QMax, HMin1, HMax1, *t);
+    ShowNumber(H_Zamarzania, host_.HZamarzania(), FormatFloat(kTol, host_.HZamarzania()));
+    ShowNumber(EKosztJednostkowy, t->K_energii, FormatFloat(kPrice, t->K_energii));
+    ShowNumber(EditQmin, host_.MinQPompy(), FormatFloat(kTol, host_.MinQPompy()));
+    ShowNumber(MaxWysZbParEdit, t->HzbMax, StationForm::Fixed(t->HzbMax, 0, ""));
     Wagi->Fill();
 }
 

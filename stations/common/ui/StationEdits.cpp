@@ -1,5 +1,6 @@
 #include "StationEdits.h"
 
+#include "FlowUnits.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
@@ -24,8 +25,9 @@ void TStationEdits::Fill()
 void TStationEdits::Fill(TBinding& b)
 {
     // "1013", not "1,013": a group separator would read back as a decimal one.
-    b.shown = FixedFloat(b.get(), b.decimals);
-    b.edit->setText(b.shown);
+    const double value = b.get();
+    b.shown = b.text ? b.text(value) : FixedFloat(value, b.decimals);
+    ShowNumber(b.edit, value, b.shown);
 }
 
 TStationEdits::TBinding* TStationEdits::Find(QLineEdit* edit)
@@ -36,10 +38,10 @@ TStationEdits::TBinding* TStationEdits::Find(QLineEdit* edit)
     return nullptr;
 }
 
-void TStationEdits::SetCompareDecimals(QLineEdit* edit, int decimals)
+void TStationEdits::ShowAsFlow(QLineEdit* edit)
 {
     if (TBinding* b = Find(edit))
-        b->compareDecimals = decimals;
+        b->text = [](double shown) { return FlowResultText(FlowUnitToM3h(shown)); };
 }
 
 bool TStationEdits::Commit(QLineEdit* edit)
@@ -53,10 +55,12 @@ bool TStationEdits::Commit(QLineEdit* edit)
         return false;
     }
     bool changed = false;
-    CheckChanged(b->compareDecimals, changed, value, b->get());
-    b->shown = edit->text();
-    if (!changed)
+    CheckChanged(5, changed, value, b->get());
+    if (!changed) {
+        Fill(*b); // the field shows what the task holds
         return false;
+    }
+    b->shown = edit->text();
     const double held = b->get();
     b->set(value);
     if (b->get() == held) {

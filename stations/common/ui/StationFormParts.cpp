@@ -81,10 +81,24 @@ QString Fixed(double v, int decimals, const char* tail)
 
 double HeldUnlessRetyped(const QLineEdit* edit, double held, const QString& mask)
 {
+    double shown = 0;
+    if (HeldNumber(edit, shown))
+        return shown;
     if (edit->text() == FormatFloat(mask, held))
         return held;
     double typed = 0;
     return TryStrToFloatTyped(edit->text(), typed) ? typed : 0;
+}
+
+void ShowTolerances(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax,
+                    const TStdZadSzukPomp& task)
+{
+    const std::pair<QLineEdit*, double> factors[] = {{qMin, task.GetQMinTol()},
+                                                     {qMax, task.GetQMaxTol()},
+                                                     {hMin, task.GetHMinTol()},
+                                                     {hMax, task.GetHMaxTol()}};
+    for (const auto& [edit, factor] : factors)
+        ShowNumber(edit, factor, FormatFloat("0.00", factor));
 }
 
 TToleranceFactors RetypedTolerances(const QLineEdit* qMin, const QLineEdit* qMax, const QLineEdit* hMin,

@@ -21,9 +21,9 @@ extern const QStringList kDrt; // discharge diameters [mm]
 
 QString Fixed(double v, int decimals, const char* tail = " ");
 // The value an edit filled with FormatFloat(mask, held) gives back as the
-// user leaves its page: held while the edit still shows that text (a value
-// shown rounded is not stored rounded), else the number typed (0 when it
-// is none).
+// user leaves its page: the number it holds while nobody typed into it
+// (ShowNumber), held while it still shows that text (a value shown rounded
+// is not stored rounded), else the number typed (0 when it is none).
 double HeldUnlessRetyped(const QLineEdit* edit, double held, const QString& mask);
 // The tolerance factors of Qw and Hw that "Opcje" shows ("0.00"), read back
 // so; Positive when each can be stored (a factor of 0 would fail every pump).
@@ -31,6 +31,9 @@ struct TToleranceFactors {
     double QMin, QMax, HMin, HMax;
     bool Positive() const { return QMin > 0 && QMax > 0 && HMin > 0 && HMax > 0; }
 };
+// The four factors in their edits ("0.00"), each holding its whole value.
+void ShowTolerances(QLineEdit* qMin, QLineEdit* qMax, QLineEdit* hMin, QLineEdit* hMax,
+                    const TStdZadSzukPomp& task);
 TToleranceFactors RetypedTolerances(const QLineEdit* qMin, const QLineEdit* qMax, const QLineEdit* hMin,
                                     const QLineEdit* hMax, const TStdZadSzukPomp& task);
 void StoreTolerances(const TToleranceFactors& factors, TStdZadSzukPomp& task);

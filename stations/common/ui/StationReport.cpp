@@ -93,7 +93,7 @@ TFlowText UserFlow()
     // The unit of the moment the report is built, so that a later change of
     // the unit never prints values under another unit's label.
     const double perM3h = M3hToFlowUnit(1);
-    return {[perM3h](double q) { return q * perM3h; }, GetFlowUnitLabel()};
+    return {[perM3h](double q) { return q * perM3h; }, GetFlowUnitLabel(), FlowResultMask()};
 }
 
 QString FillingTime(const TReportHost& host, double hours)
@@ -265,8 +265,8 @@ std::vector<TResultRow> ResultRows(const TResultSource& source)
     const auto starts = [source, found](int n) { return found(n) ? Positive(source.starts(n)) : kNotApplicable; };
     const QString& unit = source.flow.unit;
     return {
-        {QStringLiteral("Wydajność pompowni"), duty(&TDutyRecord::Qc, true), "0.00", unit},
-        {QStringLiteral("Wydajność pompy"), duty(&TDutyRecord::Q, true), "0.00", unit},
+        {QStringLiteral("Wydajność pompowni"), duty(&TDutyRecord::Qc, true), source.flow.mask, unit},
+        {QStringLiteral("Wydajność pompy"), duty(&TDutyRecord::Q, true), source.flow.mask, unit},
         {QStringLiteral("Wysokość podnoszenia"), duty(&TDutyRecord::H, false), "0.00", "[m]"},
         {QStringLiteral("Moc pobierana z sieci"), duty(&TDutyRecord::Pel, false), "0.00", "[kW]"},
         {QStringLiteral("Sprawność agregatu"), duty(&TDutyRecord::EtaA, false), "0.00", "[ - ]"},

@@ -44,6 +44,7 @@ struct TReportHost {
 struct TFlowText {
     std::function<double(double m3h)> convert;
     QString unit;
+    QString mask = QStringLiteral("0.00"); // the digits that tell flows apart in that unit
 };
 // Flows as stored, with the report's own unit caption.
 TFlowText M3hFlow(const QString& unit);
@@ -123,8 +124,12 @@ struct TTaskValues {
 
     std::function<QString()> operator()(std::function<double(Task&)> value, const char* mask = "0.00") const
     {
+        return (*this)(std::move(value), QString::fromLatin1(mask));
+    }
+    std::function<QString()> operator()(std::function<double(Task&)> value, const QString& mask) const
+    {
         return [task = task, value = std::move(value), mask] {
-            return *task ? FormatOrBrak([&] { return value(**task); }, QString::fromLatin1(mask)) : QString();
+            return *task ? FormatOrBrak([&] { return value(**task); }, mask) : QString();
         };
     }
     // A time of the task [h] in minutes; "brak" for one that is not above 0.
@@ -135,11 +140,12 @@ struct TTaskValues {
         };
     }
     // A value of the task's selected pump; empty without one.
-    std::function<QString()> Pump(std::function<double(Task&, TPompa&)> value) const
+    std::function<QString()> Pump(std::function<double(Task&, TPompa&)> value,
+                                  const QString& mask = QStringLiteral("0.00")) const
     {
-        return [task = task, value = std::move(value)] {
+        return [task = task, value = std::move(value), mask] {
             TPompa* pump = *task ? (*task)->GetSelectedPompa() : nullptr;
-            return pump ? FormatOrBrak([&] { return value(**task, *pump); }, QStringLiteral("0.00")) : QString();
+            return pump ? FormatOrBrak([&] { return value(**task, *pump); }, mask) : QString();
         };
     }
     std::function<QString()> PumpName() const

@@ -18,7 +18,7 @@ std::vector<TDataRow> StationRows(const QPointer<T>* z, const TFlowText& flow)
 {
     const TTaskValues<T> of{z};
     return {
-        {"Maksymalny dopływ ścieków", of([c = flow.convert](T& t) { return c(t.Qs); }), flow.unit},
+        {"Maksymalny dopływ ścieków", of([c = flow.convert](T& t) { return c(t.Qs); }, flow.mask), flow.unit},
         {"Rzędna terenu", of([](T& t) { return t.Rz_terenu; }), "[ m ] "},
         {"Konstrukcja", [z] { return *z ? Konstrukcja((*z)->CzyTeren) : QString(); }, {}},
         {"Rzędna rurociągu tłocznego", of([](T& t) { return t.Rz_tlocz; }), "[ m ] "},
@@ -91,7 +91,7 @@ std::vector<TDataRow> NominalRows(const QPointer<T>* z, const TFlowText& flow)
         return pump ? FormatFloat(QStringLiteral("0"), pump->GetN()) : QString();
     };
     return {
-        {"Wydajność ", of.Pump([c = flow.convert](T&, TPompa& p) { return c(p.GetQn()); }), flow.unit},
+        {"Wydajność ", of.Pump([c = flow.convert](T&, TPompa& p) { return c(p.GetQn()); }, flow.mask), flow.unit},
         {"Podnoszenie ", of.Pump([](T&, TPompa& p) { return p.GetHn(); }), "[m]"},
         {"Moc ", of.Pump([](T&, TPompa& p) { return p.GetPn(); }), "[kW]"},
         {"Obroty pompy", speed, "[obr/min]"},
@@ -104,7 +104,7 @@ std::vector<TDataRow> RequiredRows(const QPointer<T>* z, const TFlowText& flow)
 {
     const TTaskValues<T> of{z};
     return {
-        {"Wydajność ", of([c = flow.convert](T& t) { return c(t.GetQw()); }), flow.unit},
+        {"Wydajność ", of([c = flow.convert](T& t) { return c(t.GetQw()); }, flow.mask), flow.unit},
         {"Podnoszenie ", of([](T& t) { return t.GetHw(); }), "[m]"},
     };
 }
@@ -136,12 +136,13 @@ void BuildDiagramColumn(TQRBand* band, const QPointer<T>* z, const TFlowText& fl
     Text(band, 540, 8, QStringLiteral("Typ pompy:"), 10, true, Qt::blue);
     Value(band, 472, 26, 220, TTaskValues<T>{z}.PumpName(), Qt::AlignHCenter);
     const TTaskValues<T> of{z};
-    const auto duty = [z, one](double TDutyRecord::*field, std::function<double(double)> convert) {
-        return [z, one, field, convert]() -> QString {
+    const auto duty = [z, one](double TDutyRecord::*field, std::function<double(double)> convert,
+                               const QString& mask = QStringLiteral("0.00")) {
+        return [z, one, field, convert, mask]() -> QString {
             if (!*z)
                 return {};
             const TDutyRecord* r = one();
-            return ResultText(r && r->found() ? convert(r->*field) : kNotApplicable, QStringLiteral("0.00"));
+            return ResultText(r && r->found() ? convert(r->*field) : kNotApplicable, mask);
         };
     };
     const auto same = [](double v) { return v; };
@@ -153,14 +154,14 @@ void BuildDiagramColumn(TQRBand* band, const QPointer<T>* z, const TFlowText& fl
     BuildDataColumn(band, right, 48,
                     {
                         {"Nominalne parametry pompy", {}, {}, true},
-                        {"Wydajność ", of.Pump([c = flow.convert](T&, TPompa& p) { return c(p.GetQn()); }),
+                        {"Wydajność ", of.Pump([c = flow.convert](T&, TPompa& p) { return c(p.GetQn()); }, flow.mask),
                          flow.unit},
                         {"Wysokość podnoszenia", of.Pump([](T&, TPompa& p) { return p.GetHn(); }), "[m]"},
                         {"Wymagane parametry pompy", {}, {}, true},
-                        {"Wydajność ", of([c = flow.convert](T& t) { return c(t.GetQw()); }), flow.unit},
+                        {"Wydajność ", of([c = flow.convert](T& t) { return c(t.GetQw()); }, flow.mask), flow.unit},
                         {"Wysokość podnoszenia", of([](T& t) { return t.GetHw(); }), "[m]"},
                         {"Rzeczywiste parametry pracy", {}, {}, true},
-                        {"Wydajność pompy", duty(&TDutyRecord::Q, flow.convert), flow.unit},
+                        {"Wydajność pompy", duty(&TDutyRecord::Q, flow.convert, flow.mask), flow.unit},
                         {"Wysokość podnoszenia", duty(&TDutyRecord::H, same), "[m]"},
                         {"Moc pobierana z sieci", duty(&TDutyRecord::Pel, same), "[kW]"},
                         {"Sprawność agregatu", duty(&TDutyRecord::EtaA, same), "[ - ]"},

@@ -58,10 +58,10 @@ void TStationSchemePanel::Fill(double qc, double qRiser, double vRiser, double h
 {
     FlowCaptions[0]->setText(flow_.qcCaption());
     FlowCaptions[1]->setText(flow_.qpCaption());
-    Qc->setText(FormatFloat("0.00", flow_.shown(qc)));
+    Qc->setText(FormatFloat(flow_.mask(), flow_.shown(qc)));
     const QString colour = slow ? QStringLiteral("red; color: white") : QStringLiteral("white; color: black");
     for (int k = 0; k < risers_; ++k) {
-        Qp[size_t(k)]->setText(FormatFloat("0.00", flow_.shown(qRiser)));
+        Qp[size_t(k)]->setText(FormatFloat(flow_.mask(), flow_.shown(qRiser)));
         V[size_t(k)]->setText(FormatFloat("0.00", vRiser));
         V[size_t(k)]->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(colour));
         dH[size_t(k)]->setText(FormatFloat("0.00", hRiser));

@@ -18,6 +18,8 @@ public:
     struct TFlow {
         std::function<double(double m3h)> shown;
         std::function<QString()> qcCaption, qpCaption;
+        // The mask of a flow shown: the digits that tell flows apart in its unit.
+        std::function<QString()> mask = [] { return QStringLiteral("0.00"); };
     };
     TStationSchemePanel(int risers, TFlow flow, QWidget* parent);
 

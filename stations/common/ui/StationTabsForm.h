@@ -47,7 +47,7 @@ public:
 
     bool CloseQuery() override
     {
-        if (PompyZnalez && !PompyZnalez->CloseQuery())
+        if (!TakeOpcje() || (PompyZnalez && !PompyZnalez->CloseQuery()))
             return false;
         // During a run the run stops first and closes the window when it ends.
         return CloseQueryThen([this] { return Symulacja->RequestClose(); });
@@ -85,10 +85,25 @@ public:
         RefreshView();
     }
 
+    // What was typed on "Opcje" is the task's before a save or the close
+    // question, on whichever page it was typed; false when a value there
+    // is refused (nothing is saved, the window stays).
+    bool TakeOpcje()
+    {
+        if (!GetTask() || PPS_PageControl->currentWidget() != TabOpcje || !HasTypedEdit(TabOpcje))
+            return true;
+        const QByteArray before = TaskState(GetTask());
+        if (!LeaveOpcje())
+            return false;
+        if (TaskState(GetTask()) != before)
+            FormModified = true;
+        return true;
+    }
+
     void ZapiszClick()
     {
         Task* task = GetTask();
-        if (!task)
+        if (!task || !TakeOpcje())
             return;
         if (task->FileName().isEmpty()) {
             ZapiszJakoClick();
@@ -101,7 +116,7 @@ public:
     void ZapiszJakoClick()
     {
         Task* task = GetTask();
-        if (!task || SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty())
+        if (!task || !TakeOpcje() || SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty())
             return;
         task->SaveToFile(SaveZadDialog->selectedFiles().first());
         FormModified = false;

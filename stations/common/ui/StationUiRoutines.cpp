@@ -1,5 +1,6 @@
 #include "StationUiRoutines.h"
 
+#include "ComponentStream.h"
 #include "Exception.h"
 #include "IniFile.h"
 #include "Settings.h"
@@ -11,6 +12,7 @@
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
+#include <QBuffer>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -285,4 +287,18 @@ QString ChooseStationFile(QFileDialog* dialog, const QString& key)
     if (JvwIni)
         JvwIni->WriteString(section, key, QFileInfo(file).absolutePath());
     return file;
+}
+
+QByteArray TaskState(TComponent* task)
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    WriteComponent(bytes, task);
+    return bytes.data();
+}
+
+bool HasTypedEdit(const QWidget* page)
+{
+    const QList<QLineEdit*> edits = page->findChildren<QLineEdit*>();
+    return std::any_of(edits.begin(), edits.end(), [](const QLineEdit* e) { return e->isModified(); });
 }

@@ -9,6 +9,7 @@ class QFileDialog;
 class QGroupBox;
 class QImage;
 class QLabel;
+class TComponent;
 class QLineEdit;
 class QSize;
 class QWidget;
@@ -62,6 +63,11 @@ QImage LoadProducerPictureStretched(const QString& fileName, const QString& prod
 // "Archiwum" without one); the chosen file, its folder written back under
 // the key; empty when the dialog is cancelled.
 QString ChooseStationFile(QFileDialog* dialog, const QString& key);
+
+// The task as its file holds it: two states differ where the task changed.
+QByteArray TaskState(TComponent* task);
+// Whether the user typed into an edit of the page since the window filled it.
+bool HasTypedEdit(const QWidget* page);
 
 // Prints the box on the program's printer at the printer's resolution,
 // without its background colour, centred across the page 500 printer

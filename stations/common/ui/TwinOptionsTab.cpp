@@ -3,6 +3,7 @@
 #include "PPS_TwinZad.h"
 #include "WeightBars.h"
 #include "StationFormParts.h"
+#include "NumberEdit.h"
 #include "StationRoutines.h"
 #include "SysUtils.h"
 #include "search/PumpProbeBox.h"
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
 #include <variant>
 
 namespace {
@@ -47,6 +50,8 @@ TTwinOptionsTab::TTwinOptionsTab(std::function<TPPS_TwinZad*()> task, QWidget* p
     Layout->addWidget(BuildTolerance(page));
     Layout->addWidget(BuildParameters(page));
     StationForm::CheckSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
+    for (QLineEdit* e : {QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy})
+        connect(e, &QLineEdit::editingFinished, this, &TTwinOptionsTab::Take);
     Wagi = new TWeightBars([this]() -> TZadSzukPomp* { return task_(); }, page);
     Layout->addWidget(Wagi);
     Probe = new TPumpProbeBox(page);
@@ -94,12 +99,9 @@ void TTwinOptionsTab::Show()
     TPPS_TwinZad* z = task_();
     if (!z)
         return;
-    QMax->setText(FormatFloat("0.00", z->GetQMaxTol()));
-    QMin->setText(FormatFloat("0.00", z->GetQMinTol()));
-    HMax1->setText(FormatFloat("0.00", z->GetHMaxTol()));
-    HMin1->setText(FormatFloat("0.00", z->GetHMinTol()));
-    H_Zamarzania->setText(FormatFloat("0.00", z->H_Zamar));
-    EKosztJednostkowy->setText(FormatFloat("0.0", z->K_energii));
+    StationForm::ShowTolerances(QMin, QMax, HMin1, HMax1, *z);
+    ShowNumber(H_Zamarzania, z->H_Zamar, FormatFloat("0.00", z->H_Zamar));
+    ShowNumber(EKosztJednostkowy, z->K_energii, FormatFloat("0.0", z->K_energii));
     Wagi->Fill();
     Probe->ShowReason(z->RejectReason);
 }
@@ -118,6 +120,21 @@ bool TTwinOptionsTab::Leave()
     z->H_Zamar = frost;
     z->K_energii = HeldUnlessRetyped(EKosztJednostkowy, z->K_energii, QStringLiteral("0.0"));
     return true;
+}
+
+void TTwinOptionsTab::Take()
+{
+    TPPS_TwinZad* z = task_();
+    if (!z)
+        return;
+    const double before[] = {z->GetQMinTol(), z->GetQMaxTol(), z->GetHMinTol(), z->GetHMaxTol(), z->H_Zamar,
+                             z->K_energii};
+    if (!Leave())
+        return;
+    const double after[] = {z->GetQMinTol(), z->GetQMaxTol(), z->GetHMinTol(), z->GetHMaxTol(), z->H_Zamar,
+                            z->K_energii};
+    if (!std::equal(std::begin(before), std::end(before), std::begin(after)) && OnTaken)
+        OnTaken();
 }
 
 void TTwinOptionsTab::Domyslne()

@@ -2,8 +2,9 @@
 // The search options of the twin station windows (Halv "Ustawienia", Dorv
 // "Opcje zadania"): "Tolerancja" of the duty point, "Parametry" (frost depth,
 // energy price), "Współczynniki wagi", the probe of why a pump was rejected
-// and "Domyślne". The edits reach the task when the tab is left; a value
-// that is not positive keeps the user on the tab.
+// and "Domyślne". Each edit reaches the task as it is left (so a save or the
+// close question on this tab takes what was typed) and all of them when the
+// tab is left; a value that is not positive keeps the user on the tab.
 #include <QObject>
 #include <functional>
 
@@ -30,6 +31,8 @@ public:
     // the edits; the window's own defaults follow through OnDomyslne.
     void Domyslne();
     std::function<void()> OnDomyslne;
+    // A value left in an edit changed the task.
+    std::function<void()> OnTaken;
 
     QLineEdit *QMax, *QMin, *HMax1, *HMin1, *H_Zamarzania, *EKosztJednostkowy;
     TWeightBars* Wagi;
@@ -41,6 +44,7 @@ public:
 private:
     QWidget* BuildTolerance(QWidget* page);
     QWidget* BuildParameters(QWidget* page);
+    void Take();
 
     std::function<TPPS_TwinZad*()> task_;
 };

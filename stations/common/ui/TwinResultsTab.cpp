@@ -202,9 +202,9 @@ void TTwinResultsTab::Fill(TPPS_TwinZad& z, int n)
 {
     for (const auto& r : rows_.results) {
         const double v = r.value(z, n);
+        const QString mask = r.flow ? rows_.flow.mask() : QString::fromLatin1(r.format);
         const QString text = r.dash && !Applies(v) ? QStringLiteral(" - ")
-                                                   : ResultText(r.flow && Applies(v) ? rows_.flow.shown(v) : v,
-                                                                QString::fromLatin1(r.format));
+                                                   : ResultText(r.flow && Applies(v) ? rows_.flow.shown(v) : v, mask);
         Value(QString::fromLatin1(r.prefix) + QString::number(n))->setText(text);
     }
     const auto [qc, qRiser, vRiser, hRiser] = rows_.scheme(z, n);

@@ -301,6 +301,7 @@ QWidget* TDaneDorvent::BuildOptionsTab()
 {
     auto* page = new QWidget(this);
     Opcje = new TTwinOptionsTab([this]() -> TPPS_TwinZad* { return Task(); }, page);
+    Opcje->OnTaken = [this] { FormModified = true; };
     Opcje->OnDomyslne = [this] {
         DataTab->Panels->HideAll();
         for (int* place : {&PanNastawy_Top, &PanNastawy_Left, &PanelRura_Top, &PanelRura_Left, &panPionyDost_Top,

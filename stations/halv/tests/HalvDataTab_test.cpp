@@ -3,6 +3,7 @@
 #include "FlowUnits.h"
 #include "HalvDataTab.h"
 #include "HalvSection.h"
+#include "HalvPumpTab.h"
 #include "HalvSettingsTab.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvZad.h"
@@ -10,6 +11,7 @@
 #include "PrzeplywSzczegolyForm.h"
 #include "PullOutPanel.h"
 #include "SysUtils.h"
+#include "VuxFormU.h"
 #include "XanDataMU.h"
 #include "Main_Xan.h"
 #include "MdiClient.h"
@@ -29,6 +31,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QAction>
+#include <QMenu>
 #include <QtTest/QTest>
 #include <cmath>
 
@@ -405,4 +409,122 @@ TEST_F(HalvWindowTest, ActivatedAgainTakesThePipelinesFlowButNeverLosesATypedOne
     EXPECT_NEAR(task_->Qwp, 30, 1e-9);
     EXPECT_EQ(qwp->text(), FormatFloat("0.00", M3hToFlowUnit(30)));
     other->close();
+}
+
+namespace {
+
+// A click into the edit and Tab, nothing typed.
+void ClickAndTab(QLineEdit* edit)
+{
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// Every flow unit the options offer, and flows from the smallest a user
+// types to the largest, each in that unit.
+constexpr quint8 kFlowUnits[] = {0, 1, 2, 3, 4};
+constexpr double kFlowsInUnit[] = {0.0001, 0.0125, 0.005, 1.23456, 12.345, 99999};
+
+} // namespace
+
+TEST_F(HalvWindowTest, AClickAndTabInAFlowFieldKeepsTheHeldValueInEveryUnit)
+{
+    QApplication::setActiveWindow(window_.get());
+    const quint8 unit = FlowUnit;
+    for (const quint8 u : kFlowUnits)
+        for (const double inUnit : kFlowsInUnit)
+            for (const char* name : {"EditQs", "EditQwp"}) {
+                FlowUnit = u;
+                const double held = FlowUnitToM3h(inUnit);
+                (QByteArray(name) == "EditQs" ? task_->Qs : task_->Qwp) = held;
+                form_->RefreshView();
+                QLineEdit* edit = form_->Dane->Edit(QString::fromLatin1(name));
+                ClickAndTab(edit);
+                const double now = QByteArray(name) == "EditQs" ? task_->Qs : task_->Qwp;
+                EXPECT_NEAR(now, held, held * 1e-9) << name << " unit " << int(u) << " value " << inUnit
+                                                    << " shown " << edit->text().toStdString();
+            }
+    FlowUnit = unit;
+}
+
+TEST_F(HalvWindowTest, AClickAndTabInALevelFieldKeepsItsThirdDecimal)
+{
+    QApplication::setActiveWindow(window_.get());
+    task_->Rz_terenu = 100.123;
+    task_->Rz_kolt = 106.555;
+    task_->Rz_dopl2 = -0.805;
+    task_->CzyDopl2 = true;
+    form_->RefreshView();
+    ClickAndTab(form_->Dane->Edit(QStringLiteral("EditRz_terenu")));
+    ClickAndTab(form_->Dane->Edit(QStringLiteral("EditRz_kol")));
+    ClickAndTab(form_->Dane->EditRzDop[1]);
+    EXPECT_DOUBLE_EQ(task_->Rz_terenu, 100.123);
+    EXPECT_DOUBLE_EQ(task_->Rz_kolt, 106.555);
+    EXPECT_DOUBLE_EQ(task_->Rz_dopl2, -0.805);
+}
+
+TEST_F(HalvWindowTest, AFlowTypedInCubicMetresPerSecondSurvivesTheSaveAndTheCloseQuestion)
+{
+    QApplication::setActiveWindow(window_.get());
+    const quint8 unit = FlowUnit;
+    const QString file = program_->filePath(QStringLiteral("halv2.tbz"));
+    task_->SaveToFile(file);
+    FlowUnit = 4;
+    form_->RefreshView();
+    QLineEdit* qs = form_->Dane->Edit(QStringLiteral("EditQs"));
+    qs->setFocus(Qt::MouseFocusReason);
+    qs->selectAll();
+    QTest::keyClicks(qs, QStringLiteral("0,0072345")); // more decimals than the edit shows
+    for (QAction* a : form_->WQ_MainMenu->actions())
+        if (a->text() == QStringLiteral("Zapisz"))
+            a->trigger(); // Ctrl+S, the focus still in Qs
+    EXPECT_NEAR(task_->Qs, 26.0442, 1e-9);
+    CommitTypedText(form_); // as the close question does first
+    EXPECT_FALSE(form_->HasUnsavedChanges());
+    EXPECT_NEAR(task_->Qs, 26.0442, 1e-9) << qs->text().toStdString();
+    FlowUnit = unit;
+}
+
+TEST_F(HalvWindowTest, ASettingTypedIsSavedWithoutLeavingTheSettingsTab)
+{
+    QApplication::setActiveWindow(window_.get());
+    form_->PageControl1->setCurrentWidget(form_->TabOpcje);
+    task_->SetModified(false);
+    form_->FormModified = false;
+    QLineEdit* price = form_->Opcje->EKosztJednostkowy;
+    price->setFocus(Qt::MouseFocusReason);
+    price->selectAll();
+    QTest::keyClicks(price, QStringLiteral("0,4"));
+    QTest::keyClick(price, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(task_->K_energii, 0.4);
+    EXPECT_TRUE(form_->HasUnsavedChanges());
+}
+
+// Guards the mend: the flow captions were sized once for "[m3/h]" and read
+// "Qs [m3/min" in m3/min; the pump-choice heading read "Qw= 0,01" in m3/s.
+TEST_F(HalvWindowTest, FlowCaptionsAndTheDutyHeadingReadWholeInEveryUnit)
+{
+    const quint8 unit = FlowUnit;
+    task_->Qwp = 45.18;
+    for (const quint8 u : kFlowUnits) {
+        ChangeFlowUnit(u, form_);
+        form_->RefreshView();
+        SCOPED_TRACE(GetFlowUnitLabel().toStdString());
+        for (const char* name : {"EditQs", "EditQwp", "EditQw"}) {
+            QLineEdit* edit = form_->Dane->Edit(QString::fromLatin1(name));
+            QLabel* caption = nullptr;
+            for (QLabel* l : form_->findChildren<QLabel*>())
+                if (l->buddy() == edit)
+                    caption = l;
+            ASSERT_NE(caption, nullptr) << name;
+            EXPECT_TRUE(caption->text().endsWith(GetFlowUnitLabel())) << name;
+            EXPECT_GE(caption->width(), caption->sizeHint().width()) << name;
+            EXPECT_FALSE(caption->geometry().intersects(edit->geometry())) << name;
+        }
+        EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditQwp"))->text(), FlowResultText(task_->Qwp));
+        form_->DoborPompy->Show();
+        EXPECT_EQ(form_->DoborPompy->LabQw->text().trimmed(), FlowResultText(task_->GetQw()));
+    }
+    ChangeFlowUnit(unit, form_);
 }

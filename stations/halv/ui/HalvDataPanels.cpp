@@ -395,7 +395,7 @@ void THalvDataTab::RefreshInflows(Z& z)
     for (int i = 0; i < 3; ++i) {
         EditKat[i]->setText(QString::number(InflowAngleShown(kat[i])));
         EditKat[i]->setEnabled(active[i]);
-        EditRzDop[i]->setText(FormatFloat("0.00", rz[i]));
+        ShowNumber(EditRzDop[i], rz[i], FormatFloat("0.00", rz[i]));
         if (i > 0) {
             if (drd[i] >= 0)
                 cbDrd[i]->setCurrentIndex(drd[i]);

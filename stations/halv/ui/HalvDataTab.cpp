@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -123,7 +124,8 @@ void THalvDataTab::AddEdit(const char* name, const char* caption, const char* hi
                                                  : QPoint(at.x, at.y - label->height());
     label->move(labelAt);
     label->resize(w, label->height());
-    edits_.push_back({edit, label, std::move(get), std::move(set), std::move(rule), mode, flow, format});
+    edits_.push_back(
+        {edit, label, std::move(get), std::move(set), std::move(rule), mode, flow, format, at.caption == Left});
     // A displayed value can be selected and copied, never typed over.
     edit->setReadOnly(mode == Display);
     if (mode != Never && mode != Display) {
@@ -422,14 +424,25 @@ bool THalvDataTab::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+void THalvDataTab::ShowFlowCaption(const TValueEdit& e)
+{
+    const QRect was = e.label->geometry();
+    e.label->setText(e.label->text().section(u' ', 0, 0) + u' ' + GetFlowUnitLabel());
+    const int w = std::max(was.width(), e.label->sizeHint().width());
+    e.label->setGeometry(e.captionLeft ? was.right() + 1 - w : was.x(), was.y(), w, was.height());
+}
+
 void THalvDataTab::Refresh()
 {
     Z& z = *form_->GetHalvZad();
     for (const TValueEdit& e : edits_) {
         const double v = e.get(z);
-        e.edit->setText(FormatFloat(QString::fromLatin1(e.format), e.flow ? M3hToFlowUnit(v) : v));
         if (e.flow)
-            e.label->setText(e.label->text().section(u' ', 0, 0) + u' ' + GetFlowUnitLabel());
+            ShowNumber(e.edit, M3hToFlowUnit(v), FlowResultText(v));
+        else
+            ShowNumber(e.edit, v, FormatFloat(QString::fromLatin1(e.format), v));
+        if (e.flow)
+            ShowFlowCaption(e);
     }
     cbDrd1->setCurrentIndex(z.Drd1Item);
     RadioTeren->setChecked(z.CzyTeren);

@@ -84,12 +84,15 @@ private:
         TMode mode;
         bool flow;
         const char* format;
+        bool captionLeft; // the caption stands left of the edit, its right edge fixed
     };
     struct TPlace {
         int x, y;
         TCaption caption = Above;
     };
     void AddEdits();
+    // A flow's caption in the unit of the moment, whole.
+    static void ShowFlowCaption(const TValueEdit& e);
     void AddEdit(const char* name, const char* caption, const char* hint, TPlace at,
                  std::function<double(TPPS_HalvZad&)> get, std::function<void(TPPS_HalvZad&, double)> set,
                  std::function<void(TPPS_HalvZad&, const TOld&)> rule, TMode mode, bool flow = false,

@@ -109,7 +109,7 @@ void THalvPumpTab::Show()
     if (!form_->HasLiveTask())
         return;
     TPPS_HalvZad* z = form_->GetHalvZad();
-    LabQw->setText(FormatFloat("0.00 ", M3hToFlowUnit(z->GetQw())) + u' ');
+    LabQw->setText(FlowResultText(z->GetQw()) + QStringLiteral("  "));
     LabHw->setText(FormatFloat("0.00 ", z->GetHw()) + u' ');
     const bool ready = z->GetQw() > 0 && z->GetHw() > 0;
     SzukajBtn->setEnabled(ready);

@@ -42,7 +42,7 @@ TTwinResultsRows HalvRows()
         TPPS_HalvZad& h = Halv(z);
         return QStringList{pump.GetNazwa() + u' ',
                            h.Sterownik + u' ',
-                           FormatFloat("0.00 ", M3hToFlowUnit(pump.GetQn())),
+                           FlowResultText(pump.GetQn()) + u' ',
                            FormatFloat("0.00 ", pump.GetHn()),
                            FormatFloat("0.00 ", pump.GetPn()),
                            FormatFloat("0.00 ", pump.GetN()),
@@ -80,7 +80,7 @@ TTwinResultsRows HalvRows()
     };
     rows.slowRiser = [](TPPS_TwinZad&) { return kHalvRiserVMin; };
     rows.flow = {[](double q) { return M3hToFlowUnit(q); }, [] { return QStringLiteral("Qc ") + GetFlowUnitLabel(); },
-                 [] { return QStringLiteral("Qp ") + GetFlowUnitLabel(); }};
+                 [] { return QStringLiteral("Qp ") + GetFlowUnitLabel(); }, [] { return FlowResultMask(); }};
     rows.flowUnit = [] { return GetFlowUnitLabel(); };
     rows.panelColour = rows.schemeColour = QColor(7, 76, 135);
     return rows;

@@ -60,7 +60,7 @@ THalvSimulationTab::THalvSimulationTab(TPPS_HalvForm* form, QWidget* page) : QOb
     StatusBar2->setFrameShape(QFrame::Panel);
     layout->addWidget(StatusBar2);
     connect(Panel, &TWetWellPanel::closeAfterRun, form_, &QWidget::close);
-    Panel->FormatInflow = [](double q) { return FormatFloat("0.00", M3hToFlowUnit(q)); };
+    Panel->FormatInflow = [](double q) { return FlowResultText(q); };
 }
 
 TPPS_HalvSymulacja* THalvSimulationTab::Symul() const

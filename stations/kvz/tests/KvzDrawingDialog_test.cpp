@@ -7,6 +7,7 @@
 #include "EditN.h"
 #include "PPS_KvzWlascRysZbForm.h"
 #include "PPS_KvzZbiornik.h"
+#include "SysUtils.h"
 
 #include <QCheckBox>
 
@@ -48,9 +49,11 @@ TEST_F(KvzDrawingDialog, AutomaticSizesShowWhatTheDrawingUsed)
     EXPECT_EQ(dialog_.windowTitle(), "Właściwości rysunku zbiornika");
     EXPECT_TRUE(dialog_.chkDefHTxt->isChecked());
     EXPECT_FALSE(dialog_.edHTxt->isEnabled());
-    EXPECT_NEAR(dialog_.edHTxt->AsFloat(), 14.29, 1e-9);
+    // Shown rounded, held whole.
+    EXPECT_EQ(dialog_.edHTxt->text(), FormatFloat("0.00", 14.29));
+    EXPECT_NEAR(dialog_.edHTxt->AsFloat(), 100.0 / 7, 1e-9);
     EXPECT_NEAR(dialog_.edHGrot->AsFloat(), 42, 1e-9);
-    EXPECT_NEAR(dialog_.edOdlWym->AsFloat(), 28.57, 1e-9);
+    EXPECT_NEAR(dialog_.edOdlWym->AsFloat(), 200.0 / 7, 1e-9);
 }
 
 TEST_F(KvzDrawingDialog, UntickingTheTextHeightFixesTheShownValue)
@@ -58,16 +61,17 @@ TEST_F(KvzDrawingDialog, UntickingTheTextHeightFixesTheShownValue)
     MarkDrawing();
     dialog_.chkDefHTxt->click();
     EXPECT_TRUE(dialog_.edHTxt->isEnabled());
-    EXPECT_NEAR(task_->RysZ_HTxt, 14.29, 1e-9);
+    // The height the drawing used, whole, not the edit's rounded text.
+    EXPECT_NEAR(task_->RysZ_HTxt, 100.0 / 7, 1e-9);
     EXPECT_FALSE(StillMarked()) << "the drawing was rebuilt";
-    EXPECT_NEAR(task_->Zbiornik()->TextHeight, 14.29, 1e-9);
-    EXPECT_NEAR(dialog_.edOdlWym->AsFloat(), 28.58, 1e-9) << "the distance follows the text height";
+    EXPECT_NEAR(task_->Zbiornik()->TextHeight, 100.0 / 7, 1e-9);
+    EXPECT_NEAR(dialog_.edOdlWym->AsFloat(), 200.0 / 7, 1e-9) << "the distance follows the text height";
 }
 
 TEST_F(KvzDrawingDialog, AcceptedValueRebuildsOnlyWhenItChanged)
 {
     dialog_.chkDefHGrot->click();
-    dialog_.edHGrot->SetAsFloat(30);
+    dialog_.edHGrot->setText(QStringLiteral("30")); // typed
     ASSERT_TRUE(dialog_.edHGrot->DoAccept());
     EXPECT_DOUBLE_EQ(task_->RysZ_HGrot, 30);
     EXPECT_DOUBLE_EQ(task_->Zbiornik()->ArrowL, 30);

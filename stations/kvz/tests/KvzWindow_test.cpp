@@ -46,6 +46,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QtTest/QTest>
 #include <QButtonGroup>
 #include <QImage>
 #include <QPainter>
@@ -231,9 +232,9 @@ TEST_F(KvzWindow, RetypedValuesChangeNothingAndClosingAsksOnlyAfterAChange)
     form->ZapiszClick();
     EXPECT_TRUE(form->CloseQuery());
     EXPECT_TRUE(asked.isEmpty());
-    // Qs compares to one decimal: 10.04 is the same inflow.
+    // The same text retyped is the same inflow.
     const double qwp = task->Qwp;
-    Type(form->EditQs, QStringLiteral("10.04"));
+    Type(form->EditQs, form->EditQs->text());
     EXPECT_NEAR(task->Qs, 10, 1e-12);
     EXPECT_NEAR(task->Qwp, qwp, 1e-12);
     Type(form->EditRz_terenu, form->EditRz_terenu->text());
@@ -1638,4 +1639,75 @@ TEST_F(KvzWindow, DrawingPropertiesDialogShowsTheSizesTheDrawingUsedAndTheTasksS
                                      "Rysuj poziom tłoczenia*"}));
     EXPECT_EQ(texts, (QStringList{"Zamknij", QString::fromUtf8("Właściwości rysunku zbiornika")}));
     ShowPage(QStringLiteral("Dane"));
+}
+
+// Guards the mend: a flow typed in any unit reached the task only when it
+// differed from the held one at one decimal of the unit shown, so 0,012 m3/s
+// over 20 m3/h, or 0,00012 l/s over 0, was shown but never held.
+TEST_F(KvzWindow, AFlowTypedInAnyUnitIsTheTasksAndAClickAndTabKeepsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    const quint8 unit = FlowUnit;
+    QApplication::setActiveWindow(window);
+    for (const quint8 u : {0, 1, 2, 3, 4})
+        for (const double typed : {0.0001, 0.00012, 0.005, 0.012, 1.23456, 12.345, 99999.0}) {
+            FlowUnit = u;
+            Type(form->EditQs, 20);
+            form->RefreshView();
+            Type(form->EditQs, typed);
+            SCOPED_TRACE(QStringLiteral("unit %1, Qs %2 shown %3").arg(u).arg(typed).arg(form->EditQs->text()).toStdString());
+            EXPECT_NEAR(task->Qs, FlowUnitToM3h(typed), FlowUnitToM3h(typed) * 1e-9);
+            // A click into the field and Tab, nothing typed.
+            form->EditQs->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(form->EditQs, Qt::Key_Tab);
+            EXPECT_NEAR(task->Qs, FlowUnitToM3h(typed), FlowUnitToM3h(typed) * 1e-9);
+        }
+    FlowUnit = unit;
+}
+
+// Guards the mend: after a unit chosen in another window the "Dobór pompy"
+// line read "Qw= 0,00 [l/s]" while Qw was 4,00 l/s (the label followed, the
+// number not), and the sketch's caption read "Qs [m3/m".
+TEST_F(KvzWindow, TheDutyLineAndTheFlowCaptionsFollowAUnitChosenElsewhere)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    const quint8 unit = FlowUnit;
+    for (const quint8 u : {3, 0, 1, 2, 4}) {
+        ChangeFlowUnit(u, window); // as the duty point's "Ustawienia" does
+        SCOPED_TRACE(GetFlowUnitLabel().toStdString());
+        EXPECT_EQ(form->LabQw->text().trimmed(), FlowResultText(task->GetQw()));
+        EXPECT_EQ(form->LabQwJedn->text(), GetFlowUnitLabel());
+        EXPECT_EQ(form->LabQsJedn->text(), QStringLiteral("Qs ") + GetFlowUnitLabel());
+        EXPECT_GE(form->LabQsJedn->width(), form->LabQsJedn->sizeHint().width());
+    }
+    ChangeFlowUnit(unit, window);
+}
+
+// Guards the mend: an option typed on "Opcje zadania" reached the task only
+// when the tab was left, so Ctrl+S there saved the old value and the close
+// question asked nothing.
+TEST_F(KvzWindow, AnOptionTypedIsSavedAndAskedForWithoutLeavingItsTab)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    QTemporaryDir dir;
+    task->SaveToFile(dir.filePath(QStringLiteral("kvz.tbz")));
+    form->FormModified = false;
+    ShowPage(QStringLiteral("Opcje zadania"));
+    const auto typeWithKeys = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    typeWithKeys(form->EKosztJednostkowy, QStringLiteral("0.4"));
+    answer = QMessageBox::Cancel;
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_DOUBLE_EQ(task->K_energii, 0.4);
+    typeWithKeys(form->EKosztJednostkowy, QStringLiteral("0.55"));
+    form->ZapiszClick();
+    EXPECT_DOUBLE_EQ(task->K_energii, 0.55);
+    EXPECT_FALSE(task->Modified());
 }

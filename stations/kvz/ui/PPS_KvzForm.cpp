@@ -561,7 +561,7 @@ void TPPS_KvzForm::SetUpSimulationTab()
     p->TB_Opoznienie->setValue(900);
     p->ShowClockUnderSpeed();
     // The simulated inflow in the user's flow unit, as on the data tab.
-    p->FormatInflow = [](double q) { return FormatFloat(QStringLiteral("0.00"), M3hToFlowUnit(q)); };
+    p->FormatInflow = [](double q) { return FlowResultText(q); };
     p->ShowFlowUnit(GetFlowUnitLabel());
 }
 
@@ -619,7 +619,7 @@ void TPPS_KvzForm::FoundPumpsCreated()
 
 QString TPPS_KvzForm::QwText() const
 {
-    return StationForm::Fixed(M3hToFlowUnit(GetTask()->GetQw()), 2, "  ");
+    return FlowResultText(GetTask()->GetQw()) + QStringLiteral("  ");
 }
 
 QString TPPS_KvzForm::QwUnit() const

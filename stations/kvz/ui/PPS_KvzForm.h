@@ -175,7 +175,7 @@ private:
     QWidget* BuildDischarge();
     QWidget* BuildSettings();
     void BindDane();
-    void BindFlow(QLineEdit* e, const char* name, double TPPS_KvzZad::*field, int compareDecimals,
+    void BindFlow(QLineEdit* e, const char* name, double TPPS_KvzZad::*field,
                   std::function<void()> followUp);
     void Bind(QLineEdit* e, const TNumberField& number, double TPPS_KvzZad::*field, int decimals,
               std::function<void()> followUp);

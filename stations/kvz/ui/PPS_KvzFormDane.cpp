@@ -431,7 +431,7 @@ void TPPS_KvzForm::Bind(QLineEdit* e, const TNumberField& number, double TPPS_Kv
         std::move(followUp), [this] { Committed(); });
 }
 
-void TPPS_KvzForm::BindFlow(QLineEdit* e, const char* name, double TPPS_KvzZad::*field, int compareDecimals,
+void TPPS_KvzForm::BindFlow(QLineEdit* e, const char* name, double TPPS_KvzZad::*field,
                             std::function<void()> followUp)
 {
     SetNumberField(e, [name] { return FlowField(QString::fromLatin1(name)); });
@@ -439,7 +439,7 @@ void TPPS_KvzForm::BindFlow(QLineEdit* e, const char* name, double TPPS_KvzZad::
         e, [this, field] { return M3hToFlowUnit(GetTask()->*field); },
         [this, field](double v) { GetTask()->*field = FlowUnitToM3h(v); }, 2, std::move(followUp),
         [this] { Committed(); });
-    edits_.SetCompareDecimals(e, compareDecimals);
+    edits_.ShowAsFlow(e);
 }
 
 void TPPS_KvzForm::Show(QLineEdit* e, int decimals, std::function<double()> get)
@@ -487,12 +487,13 @@ void TPPS_KvzForm::BindDane()
         Recalculate();
         Riser();
     };
-    BindFlow(EditQs, "Qs", &TPPS_KvzZad::Qs, 1, recalcRiser);
-    BindFlow(EditQwp, "Qwp", &TPPS_KvzZad::Qwp, 5, nullptr);
+    BindFlow(EditQs, "Qs", &TPPS_KvzZad::Qs, recalcRiser);
+    BindFlow(EditQwp, "Qwp", &TPPS_KvzZad::Qwp, nullptr);
     SetNumberField(EditQw, [] { return FlowField(QStringLiteral("Qw")); });
     edits_.Bind(
         EditQw, [this] { return M3hToFlowUnit(GetTask()->GetQw()); },
         [this](double v) { GetTask()->SetQw(FlowUnitToM3h(v)); }, 2, nullptr, [this] { Committed(); });
+    edits_.ShowAsFlow(EditQw);
     for (QLineEdit* e : {EditQwp, EditQw})
         WidenForNumberField(e);
     Show(EditHw, 2, [this] { return GetTask()->GetHw(); });
@@ -753,9 +754,13 @@ void TPPS_KvzForm::FillUnitLabels()
 {
     const QString unit = GetFlowUnitLabel();
     LabQsJedn->setText(QStringLiteral("Qs ") + unit);
+    LabQsJedn->adjustSize(); // placed on the sketch: whole in every unit
     LabQwpJed->setText(QStringLiteral("Qwp ") + unit);
     LabQwJed->setText(QStringLiteral("Qw ") + unit);
-    LabQwJedn->setText(unit);
+    if (GetTask())
+        ShowDutyPoint(); // the number with its unit, not the label alone
+    else
+        LabQwJedn->setText(unit);
     Symulacja->ShowFlowUnit(unit);
     ShowFlowUnitChoice();
 }

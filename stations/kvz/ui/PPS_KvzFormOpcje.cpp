@@ -122,14 +122,11 @@ void TPPS_KvzForm::FillOpcje()
 {
     const TPPS_KvzZad* t = GetTask();
     BeginUpdate();
-    QMax->setText(FormatFloat(QStringLiteral("0.00"), t->GetQMaxTol()));
-    QMin->setText(FormatFloat(QStringLiteral("0.00"), t->GetQMinTol()));
-    HMax1->setText(FormatFloat(QStringLiteral("0.00"), t->GetHMaxTol()));
-    HMin1->setText(FormatFloat(QStringLiteral("0.00"), t->GetHMinTol()));
-    H_Zamarzania->setText(FormatFloat(QStringLiteral("0.00"), t->MinPrzykrycie));
-    ro->setText(FormatFloat(QStringLiteral("###0"), t->Ro_ciecz));
-    EKosztJednostkowy->setText(FormatFloat(QStringLiteral("0.0"), t->K_energii));
-    EditRoBet->setText(FormatFloat(QStringLiteral("0.0"), t->Ro_bet));
+    StationForm::ShowTolerances(QMin, QMax, HMin1, HMax1, *t);
+    ShowNumber(H_Zamarzania, t->MinPrzykrycie, FormatFloat(QStringLiteral("0.00"), t->MinPrzykrycie));
+    ShowNumber(ro, t->Ro_ciecz, FormatFloat(QStringLiteral("###0"), t->Ro_ciecz));
+    ShowNumber(EKosztJednostkowy, t->K_energii, FormatFloat(QStringLiteral("0.0"), t->K_energii));
+    ShowNumber(EditRoBet, t->Ro_bet, FormatFloat(QStringLiteral("0.0"), t->Ro_bet));
     CheckSterAutomat->setEnabled(!t->AutomatycznyDoborZbiornika);
     CheckSterAutomat->setChecked(t->SterAutomat);
     Wagi->Fill();

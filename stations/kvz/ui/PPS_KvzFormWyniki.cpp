@@ -79,7 +79,7 @@ void TPPS_KvzForm::FillWyniki()
     const QByteArray unit = GetFlowUnitLabel().toUtf8();
     const double none = std::nan("");
     const bool automatic = t->SterAutomat;
-    table.Row("Wydajność nominalna", {Flow(pump->GetQn())}, unit.constData());
+    table.Row("Wydajność nominalna", {Flow(pump->GetQn())}, unit.constData(), false, FlowResultDecimals());
     table.Row("Wysokość podnoszenia nominalna", {pump->GetHn()}, "[m]");
     table.Row("Nominalna moc silnika", {pump->GetPn()}, "[kW]");
     table.Row("Prędkość obrotowa", {double(pump->GetN())}, "[1/min.]", false, 0);
@@ -98,14 +98,14 @@ void TPPS_KvzForm::FillWyniki()
     table.Row("", {}, "");
     table.Row("", {}, "");
     table.Row("Wydajność rzeczywista pompy", values([](const TKvzDuty& d) { return Flow(d.Flow()); }),
-              unit.constData());
+              unit.constData(), false, FlowResultDecimals());
     table.Row("Wysokość podnoszenia rzeczywista", values([](const TKvzDuty& d) { return d.Head(); }), "[m]");
     table.Row("Pobór mocy przez pompę", values([](const TKvzDuty& d) { return d.ShaftPower(); }), "[kW]");
     table.Row("Moc elektryczna pobierana z sieci", values([](const TKvzDuty& d) { return d.InputPower(); }), "[kW]");
     table.Row("Sprawność pompy", values([](const TKvzDuty& d) { return d.PumpEfficiency(); }), "[-]");
     table.Row("Sprawność agregatu", values([](const TKvzDuty& d) { return d.UnitEfficiency(); }), "[-]");
     table.Row("Wydajność całkowita przepompowni", values([](const TKvzDuty& d) { return Flow(d.TotalFlow()); }),
-              unit.constData());
+              unit.constData(), false, FlowResultDecimals());
     table.Row("Całkowita moc pobierana z sieci", values([](const TKvzDuty& d) { return d.TotalInputPower(); }),
               "[kW]");
     table.Row("Czas pompowania", values([](const TKvzDuty& d) { return d.PumpingTime * 60; }), "[min]", true);
@@ -114,7 +114,7 @@ void TPPS_KvzForm::FillWyniki()
     table.Row("Koszt jednostkowy ", values([](const TKvzDuty& d) { return d.CostPerM3(); }), "[PLN/m3]", false, 4);
     table.Row("Prędkość przepływu w rurociągu", values([](const TKvzDuty& d) { return d.PipeVelocity; }), "[m/s]");
     table.Row("Natężenie przepływu w pionie ", values([](const TKvzDuty& d) { return Flow(d.FlowForDisplay); }),
-              unit.constData());
+              unit.constData(), false, FlowResultDecimals());
     table.Row("Prędkość przepływu w pionie", values([](const TKvzDuty& d) { return d.RiserVelocity; }), "[m/s]");
     table.Row("Straty w pionie tłocznym", values([](const TKvzDuty& d) { return d.RiserLoss; }), "[m]");
 
@@ -152,6 +152,6 @@ void TPPS_KvzForm::FillWyniki()
         h[size_t(n)] = found ? siphon[n]->Head : StationReport::kNotApplicable;
     }
     table.Heading("Parametry pracy pompy przy przepływie grawitacyjnym za lewarem");
-    table.Row("Wydajność rzeczywista pompy", q, unit.constData());
+    table.Row("Wydajność rzeczywista pompy", q, unit.constData(), false, FlowResultDecimals());
     table.Row("Wysokość podnoszenia rzeczywista", h, "[m]");
 }

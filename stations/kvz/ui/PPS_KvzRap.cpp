@@ -51,7 +51,7 @@ std::vector<TDataRow> StationRows(const TTask* z, const TFlowText& flow)
     const TTaskValues<T> of{z};
     return {
         {"Dane przepompowni", {}, {}, true},
-        {"Maksymalny dopływ ścieków                 Qs", of([c = flow.convert](T& t) { return c(t.Qs); }), flow.unit},
+        {"Maksymalny dopływ ścieków                 Qs", of([c = flow.convert](T& t) { return c(t.Qs); }, flow.mask), flow.unit},
         {"Rzędna terenu                                          Rt", of([](T& t) { return t.Rz_terenu; }), "[ m ]"},
         {"Rzędna dna rurociągu dopływowego  Rn1", of([](T& t) { return t.Rz_dopl; }), "[ m ]"},
         {"Średnica rurociągu dopływowego        D1", of([](T& t) { return t.GetInflowD() * 1000; }), "[ mm ]"},
@@ -97,10 +97,10 @@ std::vector<TDataRow> TankAndPumpRows(const TTask* z, const TFlowText& flow)
         {"Średnica zbiornika                                  Dw", of([](T& t) { return t.GetDzb(); }), "[ m ]"},
         {"Wymagane parametry pompy", {}, {}, true},
         {"Liczba pomp", of([](T& t) { return t.Li_Pomp; }), "[ - ]"},
-        {"Wydajność ", of([c = flow.convert](T& t) { return c(t.GetQw()); }), flow.unit},
+        {"Wydajność ", of([c = flow.convert](T& t) { return c(t.GetQw()); }, flow.mask), flow.unit},
         {"Podnoszenie ", of([](T& t) { return t.GetHw(); }), "[ m ]"},
         {"Typ pompy:", of.PumpName(), {}, true},
-        {"Wydajność nominalna", of.Pump([c = flow.convert](T&, TPompa& p) { return c(p.GetQn()); }), flow.unit},
+        {"Wydajność nominalna", of.Pump([c = flow.convert](T&, TPompa& p) { return c(p.GetQn()); }, flow.mask), flow.unit},
         {"Nominalna wysokość podnoszenia ", of.Pump([](T&, TPompa& p) { return p.GetHn(); }), "[ m ]"},
         {"Nominalna moc silnika napędowego", of.Pump([](T&, TPompa& p) { return p.GetPn(); }), "[ kW ]"},
         {"Obroty pompy", of.Pump([](T&, TPompa& p) { return p.GetN(); }), "[ obr/min ]"},
@@ -137,8 +137,8 @@ std::vector<TResultRow> DutyRows(const TTask* z, const TFlowText& flow, bool thr
     const auto c = flow.convert;
     return {
         {caption("Wydajność całkowita przepompowni", "Wydajność przepompowni"),
-         duty([c](const TKvzDuty& d) { return c(d.TotalFlow()); }), "0.00", flow.unit},
-        {QStringLiteral("Wydajność pompy"), duty([c](const TKvzDuty& d) { return c(d.Flow()); }), "0.00", flow.unit},
+         duty([c](const TKvzDuty& d) { return c(d.TotalFlow()); }), flow.mask, flow.unit},
+        {QStringLiteral("Wydajność pompy"), duty([c](const TKvzDuty& d) { return c(d.Flow()); }), flow.mask, flow.unit},
         {caption("Rzeczywista wysokość podnoszenie ", "Podnoszenie "), duty(&TKvzDuty::Head), "0.00", "[m]"},
         {caption("Całkowita moc pobierana z sieci", "Moc "), duty(&TKvzDuty::TotalInputPower), "0.00", "[kW]"},
         {QStringLiteral("Sprawność agregatu"), duty(&TKvzDuty::UnitEfficiency), "0.00", "[-]"},
@@ -161,7 +161,7 @@ std::vector<TResultRow> SiphonRows(const TTask* z, const TFlowText& flow)
     };
     return {
         {QStringLiteral("Wydajność rzeczywista pompy"),
-         siphon([c = flow.convert](const TSiphonDuty& s) { return c(s.Flow); }), "0.00 ", flow.unit},
+         siphon([c = flow.convert](const TSiphonDuty& s) { return c(s.Flow); }), flow.mask + u' ', flow.unit},
         {QStringLiteral("Wysokość podnoszenia rzeczywista"), siphon([](const TSiphonDuty& s) { return s.Head; }),
          "0.00 ", "[m]"},
     };
@@ -300,7 +300,7 @@ void TPPS_KvzRap::BuildElementBands()
             const double q = duty.Pump.found() ? duty.TotalFlow() / (zad_->CzyJednaRu ? 1 : 2) : -1;
             TElementTable table = ElementTable(*zad_->GetKopTlocz(), q);
             if (q >= 0 && table.flow != QLatin1String("brak"))
-                table.flow = FormatFloat(QStringLiteral("0.00"), flow_.convert(q));
+                table.flow = FormatFloat(flow_.mask, flow_.convert(q));
             const TRiserRow riser{zad_->GetPionNazwa(),
                                   FormatOrBrak([this] { return zad_->GetPionDw() * 1000; }, QStringLiteral("0.00")),
                                   n, duty.RiserLoss, duty.RiserVelocity};

@@ -260,6 +260,7 @@ void TPPZ_HalvForm::BindStationData(QLineEdit* qwp, QLineEdit* rzS, QLineEdit* r
     edits_.Bind(
         qwp, [this] { return M3hToFlowUnit(Zad()->Qw_pompow); },
         [this](double v) { Zad()->Qw_pompow = FlowUnitToM3h(v); }, 2, [this] { DataChanged(); }, {});
+    edits_.ShowAsFlow(qwp);
     BindEdit(
         rzS, {"Rz S [m]", -kOrdinate, kOrdinate}, [this] { return Zad()->GetZbiornikS()->RzLu; },
         [this](double v) { Zad()->GetZbiornikS()->RzLu = v; }, 2);

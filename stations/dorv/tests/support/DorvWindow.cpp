@@ -10,6 +10,7 @@
 #include "TaskLauncher.h"
 #include "WQ_Dane.h"
 
+#include <QMessageBox>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QLabel>
@@ -79,6 +80,9 @@ void DorvWindow::TearDown()
     if (task)
         task->SetModified(false);
     if (window) {
+        // A value still being typed is taken as the window closes: nothing is saved.
+        for (TDaneDorvent* f : window->findChildren<TDaneDorvent*>())
+            f->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
         window->MdiClient->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
