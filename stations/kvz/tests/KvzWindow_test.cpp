@@ -1639,3 +1639,39 @@ TEST_F(KvzWindow, DrawingPropertiesDialogShowsTheSizesTheDrawingUsedAndTheTasksS
     EXPECT_EQ(texts, (QStringList{"Zamknij", QString::fromUtf8("Właściwości rysunku zbiornika")}));
     ShowPage(QStringLiteral("Dane"));
 }
+
+// Guards the mend: a typed outlet ordinate dropped the chosen pump, yet the
+// results chart kept drawing its duty points and curves on the old scale.
+TEST_F(KvzWindow, ADroppedPumpLeavesTheResultsChartWithoutDutyPoints)
+{
+    for (const QString& entry : {kSewage, kRain}) {
+        SCOPED_TRACE(entry.toStdString());
+        ASSERT_NO_FATAL_FAILURE(Open(entry));
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+        ShowPage(QStringLiteral("Wyniki"));
+        TDiagram* chart = form->Wykresy->DiagWynH;
+        const auto redPixels = [chart] {
+            QImage image(chart->size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            chart->PaintTo(painter, image.rect(), false);
+            painter.end();
+            int red = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    red += image.pixel(x, y) == qRgb(255, 0, 0);
+            return red;
+        };
+        ASSERT_GT(redPixels(), 0) << "the duty points of the chosen pump";
+        ShowPage(QStringLiteral("Dane"));
+        answer = QMessageBox::Yes;
+        TypeInto(form->EditRz_kol, FormatFloat(QStringLiteral("0.##"), task->Rz_kolt + 3));
+        ASSERT_EQ(task->GetSelectedPompa(), nullptr) << "the choice is dropped";
+        ShowPage(QStringLiteral("Wyniki"));
+        EXPECT_EQ(redPixels(), 0);
+        EXPECT_FALSE(form->Wykresy->dFunWynH->GetIsOn());
+        answer = QMessageBox::No;
+        window->MdiClient->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
