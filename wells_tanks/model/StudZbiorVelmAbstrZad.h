@@ -97,6 +97,9 @@ public:
     // Velocity of the water past the motor at q [m3/h] [m/s]; 0 when the
     // motor is not narrower than the casing.
     double GetVOplywu(double q) const;
+    // Whether water passes the motor in a casing at a velocity to tell: not
+    // where the motor is not narrower than the casing, nor in a tank.
+    virtual bool HasVOplywu() const { return DSilnika < GetD_wew(); }
     double GetVOplywuWybranej() const { return GetVOplywu(GetQrWybranej()); }
 
     // Pressure tank: volume [m3], gauge pressure [Pa] and water height [m]
