@@ -1299,3 +1299,26 @@ TEST_F(SiecZbWindow, ClosingTheEditorAfterItsWindowsTakesThemAlongAndNothingElse
         }
     }
 }
+
+// Guards the mend: "Opory" on a pipe of a calculated network turned every
+// result uncalculated before anything was changed: the pipeline's window
+// tells its host of every refresh. Only losses that now differ do.
+TEST_F(SiecZbWindow, OporyOnACalculatedPipeKeepsTheResultsUntilItsLossesChange)
+{
+    ASSERT_NE(DrawNetwork(), nullptr);
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults()) << messages.join('\n').toStdString();
+    auto* w1 = qobject_cast<TSiecZbWezel*>(task->FindByName("W1"));
+    ASSERT_NE(w1, nullptr);
+    TSiecZbRura* pipe = w1->OutflowPipe();
+    form->SelectElement(pipe);
+    QTest::mouseClick(form->PipePage->OporyBtn, Qt::LeftButton);
+    auto* window = qobject_cast<TZadForm*>(pipe->Kop()->Form());
+    ASSERT_NE(window, nullptr);
+    window->RefreshView(); // as its activation does
+    EXPECT_TRUE(task->HasResults());
+    // A pipe made longer: the results go.
+    AddStraightPipe(*pipe, 20, 0.15);
+    EXPECT_FALSE(task->HasResults());
+    window->close();
+}
