@@ -526,6 +526,36 @@ TEST_F(ZHRWindow, FirstPreviewOfTheReportNamesTheProjectMended)
     form->close();
 }
 
+// Guards the mend: the report shown while the task was saved kept "PROJEKT:
+// Bez nazwy" until its tab was left and shown again.
+TEST_F(ZHRWindow, TheShownReportNamesTheProjectOnceTheTaskIsSaved)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    form->PageControl->setCurrentIndex(4);
+    const auto firstPage = [form] {
+        TQRPrinter* pages = form->Raport->Raport()->QRPrinter();
+        const QSize size(4961, 7016);
+        const QByteArray svg = ChartToSvg(
+            size, [pages, size](QPainter& p) { pages->PaintPage(p, 1, QRectF(QPointF(0, 0), QSizeF(size))); });
+        QStringList texts;
+        const QRegularExpression item(QStringLiteral(">([^<>]+)</text>"));
+        for (auto it = item.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
+            texts << it.next().captured(1).trimmed();
+        return texts;
+    };
+    ASSERT_NE(form->Raport->Raport(), nullptr);
+    ASSERT_TRUE(firstPage().contains(QStringLiteral("PROJEKT: Bez nazwy")));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zestaw.tbz"));
+    AnswerFileDialog(file);
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_EQ(form->PageControl->currentIndex(), 4);
+    EXPECT_TRUE(firstPage().contains(QStringLiteral("PROJEKT: zestaw.tbz"))) << firstPage().join(u'|').left(300).toStdString();
+    form->close();
+}
+
 // Guards the mend: the window used to close silently, dropping the hours
 // typed into its editors.
 TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)
