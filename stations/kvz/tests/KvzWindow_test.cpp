@@ -40,9 +40,12 @@
 #include "MdiClient.h"
 #include "ModalAnswers.h"
 #include "NumberEdit.h"
+#include "PdfText.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskWindow.h"
+
+#include <QStandardPaths>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -1674,4 +1677,28 @@ TEST_F(KvzWindow, ADroppedPumpLeavesTheResultsChartWithoutDutyPoints)
         window->MdiClient->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Guards the mend: without a duty point of the first pump the results tab
+// showed the station's starts as "brak" while the report printed "0,00".
+TEST_F(KvzWindow, StarlessStationPrintsBrakWhereItsResultsShowIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext";
+    ASSERT_NO_FATAL_FAILURE(Open(kRain));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    task->Duty1 = TKvzDuty{}; // the first pump without a duty point
+    ASSERT_LE(task->MaxStarts(), 0);
+    ShowPage(QStringLiteral("Zbiornik")); // a page change fills the results without recalculating
+    ShowPage(QStringLiteral("Wyniki"));
+    form->FillWyniki();
+    EXPECT_EQ(ResultsGridCell(form->WynikiGrid, QStringLiteral("Max. liczba włączeń pompy w przepompowni"), 1).trimmed(),
+              QStringLiteral("brak"));
+    TPPS_KvzRap* raport = ShownReport();
+    ASSERT_NE(raport, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kvz.pdf"));
+    raport->ExportToPdf(pdf);
+    EXPECT_EQ(PdfTextAfter(PdfText(pdf), QStringLiteral("Liczba włączeń pompy w przepompowni")),
+              QStringLiteral("brak [ 1/h ]"));
 }
