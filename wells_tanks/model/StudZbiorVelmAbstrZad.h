@@ -53,6 +53,10 @@ public:
     // The largest flow the source may give [m3/h].
     virtual double GetQMaxUjecia() const { return 1e9; }
     virtual double GetHw();
+    // Whether the data give the duty head: a well that cannot give Qw has
+    // none. Why not, where it has none.
+    virtual bool HasDutyHead() const { return true; }
+    virtual QString NoDutyHeadReason() const { return {}; }
     // Available NPSH for a pump at its duty point [m].
     virtual double GetNPSHu(TPompa* pompa) = 0;
     // Whether the motor needs a shroud to be cooled.
