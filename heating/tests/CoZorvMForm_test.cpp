@@ -763,3 +763,34 @@ TEST_F(CoZorvWindow, DaneTabCaptionsHintsAndValues)
         EXPECT_EQ(r.edit->text(), r.text);
     }
 }
+
+// Guards the mend: the pump clicked in the found list was only the list's
+// current row: saved and opened with "Otwórz" the list came back with no row
+// chosen, "Wyniki" said "Nie wybrano pompy" and the report dropped the pump.
+TEST_F(CoZorvWindow, ThePumpClickedInTheFoundListComesBackThroughSaveAndOtworz)
+{
+    EnterHeating();
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDobor);
+    form->SzukajBtn->click();
+    ASSERT_GT(task->GetPompaCount(), 1) << shown.join(u'\n').toStdString();
+    QTableView* grid = form->ZnalezForm->Grid;
+    const QRect cell = grid->visualRect(grid->model()->index(1, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_NE(form->WybranaPompa(), nullptr);
+    const QString name = form->WybranaPompa()->GetNazwa();
+    EXPECT_EQ(name, task->GetPompa(1)->GetNazwa());
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabWyniki);
+    EXPECT_EQ(form->wTyp->text(), name);
+
+    ASSERT_NE(SaveAndReopen(dir.filePath(QStringLiteral("co.tbz"))), nullptr);
+    ASSERT_NE(form->WybranaPompa(), nullptr);
+    EXPECT_EQ(form->WybranaPompa()->GetNazwa(), name);
+    ASSERT_NE(form->ZnalezForm, nullptr);
+    EXPECT_EQ(form->ZnalezForm->Grid->currentIndex().row(), 1);
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabWyniki);
+    EXPECT_FALSE(form->wNieWybrano->isVisible());
+    EXPECT_EQ(form->wTyp->text(), name);
+    EXPECT_FALSE(task->Modified());
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        EXPECT_TRUE(Pdf(QStringLiteral("co.pdf")).contains(name));
+}

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -75,10 +76,26 @@ void TCoZorvMForm::SetZadanie(TZadanie* task)
 {
     TZadForm::SetZadanie(task);
     TCoZorvZad* co = Task();
-    if (co && co->GetPompaCount() > 0 && !ZnalezForm) {
-        ZnalezForm = TPompyZnalezFrm::CreateInPanel(DockPanel);
-        ZnalezForm->SetZadanie(co);
-    }
+    if (co && co->GetPompaCount() > 0)
+        ShowFoundList();
+}
+
+void TCoZorvMForm::ShowFoundList()
+{
+    if (ZnalezForm)
+        return;
+    ZnalezForm = TPompyZnalezFrm::CreateInPanel(DockPanel);
+    ZnalezForm->SetZadanie(Task());
+    // The row the user stands on names the task's chosen pump.
+    connect(ZnalezForm->Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                TCoZorvZad* task = Task();
+                const int row = current.isValid() ? current.row() : -1;
+                if (!task || task->Searching || row == task->GetNumerWybranejPompy())
+                    return;
+                task->SetNumerWybranejPompy(row);
+                task->SetModified(true);
+            });
 }
 
 // ---- refresh ----
@@ -125,7 +142,9 @@ void TCoZorvMForm::DataChanged()
     task->AktualZakladka = PageControl_Co->currentIndex();
     if (task->AktualZakladka == TCoZorvZad::kZakladkaUklad && task->QwDok == 0)
         task->QwDok = task->QwCO;
+    // The found list goes with the data it was found on, and its choice.
     delete ZnalezForm.data();
+    task->SetNumerWybranejPompy(-1);
     task->SetModified(true);
 }
 
@@ -212,10 +231,7 @@ void TCoZorvMForm::SzukajClick()
     TCoZorvZad* task = Task();
     if (!task || task->Searching)
         return;
-    if (!ZnalezForm) {
-        ZnalezForm = TPompyZnalezFrm::CreateInPanel(DockPanel);
-        ZnalezForm->SetZadanie(task);
-    }
+    ShowFoundList();
     task->SetDutyPoint();
     task->Feedback.ProcessEvents = [](TZadSzukPomp*) { QCoreApplication::processEvents(); };
     task->Feedback.ShowError = [this](const QString& text) { ShowMessage(text, QStringLiteral("Błąd")); };
@@ -236,10 +252,7 @@ void TCoZorvMForm::SzukajClick()
 TPompa* TCoZorvMForm::WybranaPompa() const
 {
     TCoZorvZad* task = Task();
-    if (!task || !ZnalezForm)
-        return nullptr;
-    const QModelIndex current = ZnalezForm->Grid->currentIndex();
-    return current.isValid() && current.row() < task->GetPompaCount() ? task->GetPompa(current.row()) : nullptr;
+    return task ? task->GetSelectedPompa() : nullptr;
 }
 
 // ---- file and closing ----

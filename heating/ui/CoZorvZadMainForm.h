@@ -56,8 +56,8 @@ public:
     void BtnPiecClick();
     void OpcjeDomyslneClick();
     void Zapisz();
-    // The found pump in the current row of the docked list; nullptr when
-    // there is no list or the row has no pump.
+    // The task's chosen pump: the one the user's row of the docked list
+    // names (a click chooses it, the file keeps it); nullptr for none.
     TPompa* WybranaPompa() const;
 
     // Messages to the user (message boxes; tests replace them).
@@ -157,6 +157,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    // The found list docked on "Dobór pompy", made once.
+    void ShowFoundList();
     QWidget* CreateDanePage();
     QWidget* CreateDaneEdits();
     QWidget* CreateParametry();

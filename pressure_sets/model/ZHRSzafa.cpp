@@ -95,6 +95,9 @@ void TZHRSzafa::Switch(double)
 void TZHRSzafa::ForAllSets(const TZHRProgress& progress, const std::function<void(TZHRPompa*)>& pass)
 {
     Zad->SetPodStan(zhrsWynLicz);
+    // The hours' duty points as the data stand now, also in a task read
+    // from a file.
+    Zad->UpdateDutyPoints();
     const int count = Zad->GetPompaCount();
     for (int k = 0; k < count; ++k) {
         if (TZHRPompa* set = Zad->GetZHRPompa(k); set && set->GetZestCharData())

@@ -100,7 +100,36 @@ void TZHRZad::SetSymulator(TZHRZadSymulator* symulator)
     symulator_ = symulator;
 }
 
-void TZHRZad::HourValueChanging(TFloatList*, double&) { SetModified(true); }
+void TZHRZad::HourValueChanging(TFloatList*, double&)
+{
+    SetModified(true);
+    if (!ComponentState().testFlag(csLoading))
+        RecalcWorkPoints();
+}
+
+void TZHRZad::SetHeight(double& field, double value)
+{
+    if (field == value)
+        return;
+    SetFloatField(field, value);
+    if (!ComponentState().testFlag(csLoading))
+        RecalcWorkPoints();
+}
+
+void TZHRZad::RecalcWorkPoints()
+{
+    if (podStan_ == zhrsPrzedLicz || podStan_ == zhrsSymulacja)
+        return;
+    for (int i = 0; i < GetPompaCount(); ++i)
+        if (TZHRPompa* set = GetZHRPompa(i)) {
+            set->SetWorkParam(nullptr);
+            if (set->GetKaskada()) {
+                set->Nastawy->Pd = set->Nastawy->Pg = 0;
+                set->Nastawy->Stored = false;
+            }
+        }
+    podStan_ = zhrsPrzedLicz;
+}
 
 void TZHRZad::CreateCharSel()
 {
@@ -169,10 +198,18 @@ void TZHRZad::Loaded()
     // No timer runs after reading: a simulation read back is a stopped one.
     if (podStan_ == zhrsSymulacja || podStan_ == zhrsWynLicz)
         podStan_ = podStan_ == zhrsSymulacja ? zhrsSymulStop : zhrsPrzedLicz;
-    // Files written before the set-points were stored need the calculation again.
-    for (int i = 0; i < GetPompaCount(); ++i)
-        if (TZHRPompa* set = GetZHRPompa(i); set && !set->Nastawy->Stored)
+    for (int i = 0; i < GetPompaCount(); ++i) {
+        TZHRPompa* set = GetZHRPompa(i);
+        if (!set)
+            continue;
+        // Files written before the set-points were stored need the calculation again.
+        if (!set->Nastawy->Stored)
             podStan_ = zhrsPrzedLicz;
+        // The search judged every set with its count free to follow the
+        // demand, as the control calculation takes it; the file keeps no such mark.
+        if (TZestCharData* data = set->GetZestCharData())
+            data->AdjustCount = true;
+    }
 }
 
 // ---- hour quantities ----

@@ -59,9 +59,10 @@ public:
     double GetHzs() const { return hzs_; }
     double GetHzt() const { return hzt_; }
     double GetHzMax() const { return hzMax_; }
-    // Typed heights mark the task modified.
-    void SetHzs(double value) { SetFloatField(hzs_, value); }
-    void SetHzt(double value) { SetFloatField(hzt_, value); }
+    // Typed heights mark the task modified; the control results of the old
+    // ones go.
+    void SetHzs(double value) { SetHeight(hzs_, value); }
+    void SetHzt(double value) { SetHeight(hzt_, value); }
     void SetHzMax(double value) { SetFloatField(hzMax_, value); }
     TFloatList* GetPks() { return &pks_; }
     TFloatList* GetPkt() { return &pkt_; }
@@ -128,6 +129,11 @@ public:
     bool HasCharSel() override { return true; }
     bool JudgePompa(TPompa* pompa) override;
     void Prepare() override;
+    // The sets were judged on the hours' data of their search: what the
+    // cabinet worked out for them (set-points and indicators) goes with a
+    // change of the data, and "Oblicz parametry sterowania" is offered
+    // again; a simulation run on them stops being current too.
+    void RecalcWorkPoints() override;
 
     double QMinAll = 0, QMaxAll = 0, HMinAll = 0, HMaxAll = 0;
 
@@ -142,6 +148,7 @@ protected:
 
 private:
     void AdoptKop(TKopZad* kop, const QString& name);
+    void SetHeight(double& field, double value);
     void ReleaseSelectors();
 
     double hzs_ = 0, hzt_ = 0, hzMax_ = 0;

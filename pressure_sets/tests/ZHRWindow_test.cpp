@@ -526,6 +526,36 @@ TEST_F(ZHRWindow, FirstPreviewOfTheReportNamesTheProjectMended)
     form->close();
 }
 
+// Guards the mend: the report shown while the task was saved kept "PROJEKT:
+// Bez nazwy" until its tab was left and shown again.
+TEST_F(ZHRWindow, TheShownReportNamesTheProjectOnceTheTaskIsSaved)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    form->PageControl->setCurrentIndex(4);
+    const auto firstPage = [form] {
+        TQRPrinter* pages = form->Raport->Raport()->QRPrinter();
+        const QSize size(4961, 7016);
+        const QByteArray svg = ChartToSvg(
+            size, [pages, size](QPainter& p) { pages->PaintPage(p, 1, QRectF(QPointF(0, 0), QSizeF(size))); });
+        QStringList texts;
+        const QRegularExpression item(QStringLiteral(">([^<>]+)</text>"));
+        for (auto it = item.globalMatch(QString::fromUtf8(svg)); it.hasNext();)
+            texts << it.next().captured(1).trimmed();
+        return texts;
+    };
+    ASSERT_NE(form->Raport->Raport(), nullptr);
+    ASSERT_TRUE(firstPage().contains(QStringLiteral("PROJEKT: Bez nazwy")));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zestaw.tbz"));
+    AnswerFileDialog(file);
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_EQ(form->PageControl->currentIndex(), 4);
+    EXPECT_TRUE(firstPage().contains(QStringLiteral("PROJEKT: zestaw.tbz"))) << firstPage().join(u'|').left(300).toStdString();
+    form->close();
+}
+
 // Guards the mend: the window used to close silently, dropping the hours
 // typed into its editors.
 TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)
@@ -1570,4 +1600,87 @@ TEST_F(ZHRWindow, EfficiencyOutsideItsRangeIsNeverDrawnOnTheMonitor)
         EXPECT_LE(*s.Eta, 1) << s.Time;
     }
     EXPECT_GT(without, 0);
+}
+
+// Guards the mend: after "Oblicz parametry sterowania" a typed delivery
+// height and one hour of "Rozbiór" left "Wybór sterowania" showing the
+// figures of the old data with its button disabled. The figures go, the
+// button is offered, and it gives the figures a new search would.
+TEST_F(ZHRWindow, VelmControlFiguresOfOldDataGoAndTheButtonGivesThoseOfTheNewData)
+{
+    TZHRVelmZadForm* form = VelmCalculated(Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM")));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    const int cascade = RowOf(form, true);
+    ASSERT_GE(cascade, 0);
+    ASSERT_NE(ZHRWorkParam(task->GetZHRPompa(cascade)), nullptr);
+    const double oldEh = ZHRWorkParam(task->GetZHRPompa(cascade))->EnergHydr;
+    form->PageControl->setCurrentIndex(0);
+    TypeInto(form->Dane->HztEd, FormatFloat(QStringLiteral("0.##"), task->GetHzt() + 5));
+    TZHRPkForm* rozbior = form->Dane->OpenEditor(QStringLiteral("Rozbiór"));
+    ASSERT_NE(rozbior, nullptr);
+    rozbior->Grid->item(7, 1)->setText(FormatFloat(QStringLiteral("0.##"), task->Qs(7) / 2));
+    rozbior->close();
+    form->PageControl->setCurrentIndex(2);
+    EXPECT_TRUE(form->Wybor->ObliczBtn->isEnabled());
+    for (int row = 0; row < form->Wybor->Grid->rowCount(); ++row)
+        for (int col = 5; col < form->Wybor->Grid->columnCount(); ++col)
+            EXPECT_EQ(Cell(form->Wybor->Grid, row, col), QString()) << row << ' ' << col;
+    form->Wybor->ObliczBtn->click();
+    const TZHRZadWorkParam* now = ZHRWorkParam(task->GetZHRPompa(cascade));
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now->EnergHydr, oldEh);
+    // A new search on the new data, and the button, give the same figures.
+    QMap<QString, double> figures; // Eh of each set and control the button gave
+    const auto key = [](TZHRPompa* set) { return set->GetNazwa() + (set->GetKaskada() ? u'K' : u'F'); };
+    for (int k = 0; k < task->GetPompaCount(); ++k)
+        if (TZHRPompa* set = task->GetZHRPompa(k); ZHRWorkParam(set))
+            figures[key(set)] = ZHRWorkParam(set)->EnergHydr;
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->Szukaj();
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    int compared = 0;
+    for (int k = 0; k < task->GetPompaCount(); ++k)
+        if (TZHRPompa* set = task->GetZHRPompa(k); ZHRWorkParam(set) && figures.contains(key(set))) {
+            EXPECT_NEAR(ZHRWorkParam(set)->EnergHydr, figures[key(set)], 1e-6 * figures[key(set)]) << key(set).toStdString();
+            ++compared;
+        }
+    EXPECT_GT(compared, 0);
+    task->SetModified(false);
+}
+
+// Guards the mend: a calculated Velm set task saved and opened again offered
+// "Oblicz parametry sterowania", and the button left Pg, U, Ep, Eh, e and
+// ETAśr empty for every set. Reopened, the task shows what it showed when
+// saved, and the calculation it offers gives its figures.
+TEST_F(ZHRWindow, VelmControlFiguresComeBackThroughSaveAndOtworzAndTheButtonGivesThemAgain)
+{
+    TZHRVelmZadForm* form = VelmCalculated(Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM")));
+    ASSERT_NE(form, nullptr);
+    const auto shownFigures = [](TZHRZadForm* f) {
+        QStringList cells;
+        for (int row = 0; row < f->Wybor->Grid->rowCount(); ++row)
+            for (int col = 1; col < f->Wybor->Grid->columnCount(); ++col)
+                cells << Cell(f->Wybor->Grid, row, col);
+        return cells;
+    };
+    form->PageControl->setCurrentIndex(2);
+    const QStringList saved = shownFigures(form);
+    ASSERT_FALSE(saved.contains(QString()));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("velm.tbz"));
+    AnswerFileDialog(file);
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    CloseTaskWindows(window);
+
+    auto* reopened = qobject_cast<TZHRVelmZadForm*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(reopened, nullptr);
+    reopened->PageControl->setCurrentIndex(2);
+    EXPECT_EQ(shownFigures(reopened), saved);
+    // The calculation run again on the data read gives the same figures.
+    reopened->Wybor->ObliczParametry();
+    EXPECT_EQ(shownFigures(reopened), saved);
+    reopened->Task()->SetModified(false);
 }

@@ -120,6 +120,9 @@ void TZHRZadForm::RefreshView()
     }
     if (PageControl->currentIndex() == tabWybor)
         Wybor->Refresh();
+    // A shown report follows the task (its project name after a save, too).
+    if (PageControl->currentIndex() == tabRaport)
+        Raport->Show();
     EndUpdate();
 }
 

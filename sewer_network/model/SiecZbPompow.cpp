@@ -117,6 +117,17 @@ double TSiecZbPompow::PowerInput() const
 void TSiecZbPompow::ResetSelf()
 {
     TSiecZbElem::ResetSelf();
+    ClearPumpDuties();
+}
+
+void TSiecZbPompow::LinkAfterLoad()
+{
+    TSiecZbElem::LinkAfterLoad();
+    ClearPumpDuties();
+}
+
+void TSiecZbPompow::ClearPumpDuties()
+{
     for (int i = 0; i < PumpCount(); ++i) {
         TPompa* pump = GetPump(i);
         pump->SetCharSel(nullptr);

@@ -55,8 +55,12 @@ protected:
     void EndCharacteristic() override;
     void EndOperatingPoint() override;
     void ResetSelf() override;
+    // The file keeps no results: the duty values the pumps were read with
+    // belong to no calculation of the network as it is opened.
+    void LinkAfterLoad() override;
 
 private:
+    void ClearPumpDuties();
     void GrowStates();
     void ReadWlaczone(TReader& r);
     void DutyPoint(int i);

@@ -39,6 +39,8 @@ void TSiecZbRura::AdoptKop()
         kop_->SetCiecz(flow);
     }
     kop_->OnChange = [this](TKopZad*) {
+        if (!lossesUsed_.empty() && Losses() == lossesUsed_)
+            return;
         Invalidate();
         NotifyTask();
     };
@@ -107,6 +109,18 @@ void TSiecZbRura::LinkAfterLoad()
 
 // ---- calculation ----
 
+std::vector<double> TSiecZbRura::Losses() const
+{
+    std::vector<double> losses;
+    try {
+        for (const double q : {1.0, 10.0, 100.0}) // m3/h
+            losses.push_back(kop_->dHAtQ(q));
+    } catch (const std::exception&) {
+        losses.clear();
+    }
+    return losses;
+}
+
 QList<TSiecZbElemAbstr*> TSiecZbRura::BeginCharacteristic()
 {
     TSiecZbElem::BeginCharacteristic();
@@ -120,6 +134,7 @@ void TSiecZbRura::EndCharacteristic()
         TLaczSzCharData& own = EnsureCharData();
         own.SumSeries(std::span<TFuncCharData* const>(&upstream, 1));
         own.SubtractLosses(kop_->ElList(), Task()->Water());
+        lossesUsed_ = Losses();
         Stan = szeOblChar;
         Active = true;
     } else {

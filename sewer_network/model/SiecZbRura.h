@@ -4,6 +4,8 @@
 #include "SiecZbElem.h"
 #include "hydraulics/KopZadU.h"
 
+#include <vector>
+
 
 
 class TSiecZbRura : public TSiecZbElem {
@@ -47,8 +49,13 @@ private:
     // closes, gives it a liquid flow of the task's water and hooks changes.
     void AdoptKop();
     void DrawBand(TSpecDrawData& dd);
+    // The pipeline's head losses at a few flows: what the results hang on.
+    std::vector<double> Losses() const;
 
     TKopZad* kop_ = nullptr;
     QString weNazwa_;
     TSiecZbWezel* inlet_ = nullptr;
+    // The losses the last characteristic was worked out with; a notice of
+    // the pipeline that leaves them so (its window refreshing) changes no result.
+    std::vector<double> lossesUsed_;
 };

@@ -1358,3 +1358,64 @@ TEST_F(SiecZbWindow, ClosingTheEditorAfterItsWindowsTakesThemAlongAndNothingElse
         }
     }
 }
+
+// Guards the mend: "Opory" on a pipe of a calculated network turned every
+// result uncalculated before anything was changed: the pipeline's window
+// tells its host of every refresh. Only losses that now differ do.
+TEST_F(SiecZbWindow, OporyOnACalculatedPipeKeepsTheResultsUntilItsLossesChange)
+{
+    ASSERT_NE(DrawNetwork(), nullptr);
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults()) << messages.join('\n').toStdString();
+    auto* w1 = qobject_cast<TSiecZbWezel*>(task->FindByName("W1"));
+    ASSERT_NE(w1, nullptr);
+    TSiecZbRura* pipe = w1->OutflowPipe();
+    form->SelectElement(pipe);
+    QTest::mouseClick(form->PipePage->OporyBtn, Qt::LeftButton);
+    auto* window = qobject_cast<TZadForm*>(pipe->Kop()->Form());
+    ASSERT_NE(window, nullptr);
+    window->RefreshView(); // as its activation does
+    EXPECT_TRUE(task->HasResults());
+    // A pipe made longer: the results go.
+    AddStraightPipe(*pipe, 20, 0.15);
+    EXPECT_FALSE(task->HasResults());
+    window->close();
+}
+
+// Guards the mend: a network calculated, saved and opened again showed its
+// pumps' duty flows and heads of before as if the network it opened were
+// calculated. Uncalculated, it shows none until "Oblicz".
+TEST_F(SiecZbWindow, AReopenedNetworkShowsNoDutyPointsUntilItIsCalculated)
+{
+    QTemporaryDir dir;
+    ASSERT_NE(DrawNetwork(), nullptr);
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults()) << messages.join('\n').toStdString();
+    auto* calculated = qobject_cast<TSiecZbPompow*>(task->FindByName("P_1"));
+    ASSERT_NE(calculated, nullptr);
+    ASSERT_GT(calculated->GetPump(0)->Qr, 0);
+    const QString file = dir.filePath("siec.tbz");
+    form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
+    form->WQ_MainMenu->actions().at(1)->trigger();
+    ASSERT_TRUE(QFile::exists(file));
+    CloseChildWindows();
+    task = nullptr;
+    form = nullptr;
+
+    window->OpenTaskFile(file);
+    auto* reopened = qobject_cast<TSiecZbMainForm*>(window->ActiveChildForm());
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_FALSE(reopened->Task()->HasResults());
+    auto* station = qobject_cast<TSiecZbPompow*>(reopened->Task()->FindByName("P_1"));
+    ASSERT_NE(station, nullptr);
+    reopened->SelectElement(station);
+    QTreeWidget* pumps = reopened->StationPage->Pompy;
+    ASSERT_EQ(pumps->topLevelItemCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(station->GetPump(i)->Qr, 0);
+        EXPECT_EQ(pumps->topLevelItem(i)->text(3), FormatFloat(QStringLiteral("0.00"), 0)) << i;
+    }
+    reopened->ActOblicz->trigger();
+    EXPECT_TRUE(reopened->Task()->HasResults());
+    EXPECT_GT(station->GetPump(0)->Qr, 0);
+}

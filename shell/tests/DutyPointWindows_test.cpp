@@ -4,6 +4,7 @@
 // every column, a found pump's card and curves opened, and the task saved and read
 // back with "Otwórz" showing the same list and the same chosen pump.
 #include "card/CardCharakterystyka.h"
+#include "IPumpCharSel.h"
 #include "card/CardParametry.h"
 #include "card/CardSilnik.h"
 #include "card/FormPompy.h"
@@ -706,4 +707,39 @@ TEST_F(DutyPointWindowsTest, MendedFaultMdiChildrenOpenAtTheirOwnSizes)
     motorCard->close();
     form->GetTask()->SetModified(false);
     form->close();
+}
+
+// Guards the mend: after a search at Hw 10 a typed Hw 14 left every found
+// pump with its point on the older system curve; the card showed it beside
+// "Hw 14,00" and the chart of the new curve. The points follow the new curve.
+TEST_F(DutyPointWindowsTest, ATypedDutyHeadMovesTheFoundPumpsPointsOntoTheNewCurve)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    Search(form);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    ASSERT_TRUE(found);
+    ASSERT_GT(task->GetPompaCount(), 1);
+    TPompa* pump = task->GetPompa(1);
+    const double searchedHr = pump->Hr;
+    Type(form->HwEd, QStringLiteral("14"));
+    ASSERT_NEAR(task->GetHw(), 14, 1e-12);
+    for (int i = 0; i < task->GetPompaCount(); ++i) {
+        TPompa* p = task->GetPompa(i);
+        if (p->Qr > 0)
+            EXPECT_NEAR(p->Hr, task->GetCharSel()->GetSystemH(p->Qr), 0.01) << p->GetNazwa().toStdString();
+    }
+    EXPECT_GT(pump->Hr, searchedHr);
+
+    found->Grid->setCurrentIndex(found->Grid->model()->index(1, 2));
+    found->Grid->setFocus();
+    QTest::keyClick(found->Grid, Qt::Key_Return);
+    auto* card = qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(card->Pompa(), pump);
+    EXPECT_EQ(card->Parametry->labHrVal->text(), FormatFloat("0.00", pump->Hr));
+    EXPECT_EQ(card->Parametry->labQrVal->text(), FormatFloat("0.00", M3hToFlowUnit(pump->Qr)));
+    card->close();
+    task->SetModified(false);
 }

@@ -129,6 +129,13 @@ void TUNIZad::CalcDerived()
             kop->SetQm3h(GetQw());
 }
 
+void TUNIZad::Changed()
+{
+    if (!IsUpdating())
+        CalcDerived();
+    TStdZadSzukPomp::Changed();
+}
+
 // ---- search ----
 
 bool TUNIZad::TestRow(TDBPompy* db)

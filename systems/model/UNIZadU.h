@@ -69,6 +69,8 @@ public:
 
     // Hg, Ht, Hs, Hw, NPSHu and the pipelines' flows from the data.
     void CalcDerived();
+    // The derived values follow the data before the found pumps' points do.
+    void Changed() override;
     // Heads [m] of the suction and delivery pressures and of Pbar.
     double PzsHead() const;
     double PztHead() const;

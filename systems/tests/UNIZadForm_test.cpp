@@ -5,6 +5,7 @@
 #include "UNIZadMainForm.h"
 
 #include "HelpContext.h"
+#include "IPumpCharSel.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskWindow.h"
@@ -405,6 +406,54 @@ TEST_F(UNIZadWindow, FoundPumpsListChoosesTheTasksPump)
     EXPECT_EQ(task->GetSelectedPompa(), task->GetPompa(1));
     EXPECT_EQ(found->WybPompaLab->text(), task->GetPompa(1)->GetNazwa());
     EXPECT_EQ(form->WybranaPompa(), task->GetPompa(1));
+}
+
+// Guards the mend: a chosen pump kept the duty point of its search after a
+// loss typed on "Dane": the report printed the point on the older system
+// curve beside the new required head, also after save and "Otwórz".
+TEST_F(UNIZadWindow, ReportPrintsTheChosenPumpsPointOnTheSystemCurveOfTheTypedData)
+{
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    ASSERT_NE(form->StdForm, nullptr);
+    form->StdForm->ShowMessage = [this](const QString& text) { shown << text; };
+    form->StdForm->StartSearchBtnClick();
+    ASSERT_GT(task->GetPompaCount(), 0) << shown.join(u'\n').toStdString();
+    task->SetNumerWybranejPompy(0);
+    TPompa* pump = task->GetSelectedPompa();
+    const double searchedHr = pump->Hr;
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+    Type(form->HztEdit, F(task->Hzt + 1.5));
+    EXPECT_NEAR(task->GetHw(), 11.5, 1e-9);
+    EXPECT_GT(pump->Hr, searchedHr);
+    EXPECT_NEAR(pump->Hr, task->GetCharSel()->GetSystemH(pump->Qr), 0.01) << "on the present system curve";
+    QTemporaryDir dir;
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabRaport);
+        ASSERT_NE(form->Raport, nullptr);
+        const QString pdf = dir.filePath(QStringLiteral("uni.pdf"));
+        form->Raport->ExportToPdf(pdf);
+        const QString text = PdfText(pdf);
+        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Wysokość podnoszenia w punkcie pracy")),
+                  F(pump->Hr) + QStringLiteral(" [m]"));
+        EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Wydajność w punkcie pracy")), F(pump->Qr) + QStringLiteral(" [m3/h]"));
+    }
+    const double qr = pump->Qr;
+    const QString file = dir.filePath(QStringLiteral("uni.tbz"));
+    QTimer::singleShot(0, [this, file] {
+        form->SaveZadDialog->selectFile(file);
+        QMetaObject::invokeMethod(form->SaveZadDialog, "accept");
+    });
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    CloseTaskWindows(window);
+    form = nullptr;
+    task = nullptr;
+    window->OpenTaskFile(file);
+    auto* reopened = qobject_cast<TUNIZadForm*>(window->ActiveChildForm());
+    ASSERT_NE(reopened, nullptr);
+    ASSERT_NE(reopened->Task()->GetSelectedPompa(), nullptr);
+    EXPECT_NEAR(reopened->Task()->GetSelectedPompa()->Qr, qr, 1e-9);
+    reopened->Task()->SetModified(false);
 }
 
 // Guards the mend: a pump chosen in the search's list, by "Wybierz pompę"

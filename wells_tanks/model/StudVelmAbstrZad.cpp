@@ -143,6 +143,12 @@ double TStudVelmAbstrZad::PermitK(bool& found) const
     const double h = GetHWarstwy(), s = S_wod_praw;
     if (Q_wod_praw == 0 || s == 0 || h == 0 || D_stud == 0)
         return 0;
+    // Dupuit's inflow grows with the drawdown only within the aquifer: a
+    // permitted drawdown down to its floor or below no soil gives.
+    if (s >= h) {
+        found = false;
+        return 0;
+    }
     const auto f = [&](double kd) {
         const double k = kd / kSecondsPerDay;
         const double lnR = CheckedLn(kSichardt * s * std::sqrt(k) / (D_stud / 2));

@@ -38,6 +38,8 @@ public:
     double GetNPSHu(TPompa* pompa) override;
     bool NeedsPlaszcz() override { return GetVOplywuWybranej() < VMinSilnika; }
     bool IsStudnia() const override { return true; }
+    bool HasDutyHead() const override { return IsSQwKnown(); }
+    QString NoDutyHeadReason() const override { return DepressionLimit(); }
 
     // Permeability in use [m/s] and the one back-calculated from the permit [m/d].
     double GetWsp_przep() const;

@@ -287,9 +287,9 @@ double TStudZbiorVelmAbstrZad::GetRo() const { return CieczPlyw->GetRo(); }
 
 double TStudZbiorVelmAbstrZad::GetVOplywu(double q) const
 {
-    const double dw = GetD_wew();
-    if (DSilnika >= dw)
+    if (DSilnika >= GetD_wew())
         return 0;
+    const double dw = GetD_wew();
     return q / ((dw * dw - DSilnika * DSilnika) * kVelocityFactor);
 }
 

@@ -53,6 +53,10 @@ public:
     // The largest flow the source may give [m3/h].
     virtual double GetQMaxUjecia() const { return 1e9; }
     virtual double GetHw();
+    // Whether the data give the duty head: a well that cannot give Qw has
+    // none. Why not, where it has none.
+    virtual bool HasDutyHead() const { return true; }
+    virtual QString NoDutyHeadReason() const { return {}; }
     // Available NPSH for a pump at its duty point [m].
     virtual double GetNPSHu(TPompa* pompa) = 0;
     // Whether the motor needs a shroud to be cooled.
@@ -97,6 +101,9 @@ public:
     // Velocity of the water past the motor at q [m3/h] [m/s]; 0 when the
     // motor is not narrower than the casing.
     double GetVOplywu(double q) const;
+    // Whether water passes the motor in a casing at a velocity to tell: not
+    // where the motor is not narrower than the casing, nor in a tank.
+    virtual bool HasVOplywu() const { return DSilnika < GetD_wew(); }
     double GetVOplywuWybranej() const { return GetVOplywu(GetQrWybranej()); }
 
     // Pressure tank: volume [m3], gauge pressure [Pa] and water height [m]

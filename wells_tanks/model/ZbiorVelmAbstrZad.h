@@ -26,6 +26,7 @@ public:
     // when SterZb1 is set.
     double GetNPSHu(TPompa* pompa) override;
     bool NeedsPlaszcz() override { return true; }
+    bool HasVOplywu() const override { return false; }
     bool IsStudnia() const override { return false; }
 
     double GetHgeo() const { return Rz_kolT - rzCieczy_; }

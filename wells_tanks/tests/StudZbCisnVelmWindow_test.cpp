@@ -500,3 +500,50 @@ TEST_F(StudZbCisnVelmWindow, FoundListTitlesFollowAUnitChosenInTheDutyPointWindo
 }
 
 } // namespace
+
+// Guards the mends: a permitted drawdown deeper than the aquifer gave a
+// permeability, a water table and heads as results, and a Q–s curve turning
+// back; a well of clay that cannot give Qw showed Hg "brak" beside heads of
+// the whole aquifer taken as its drawdown, and searched at them. Where the
+// well gives no duty head, every head is "brak" and "Szukaj" says why.
+TEST_F(StudZbCisnVelmWindow, AWellWithoutADutyHeadShowsEveryHeadBrakAndTheSearchSaysWhy)
+{
+    const struct {
+        const char* name;
+        int depression;  // "wg. pozwolenia wod.prawn." 0, "wg. obliczeń k-gruntu" 1
+        const char* why;
+    } cases[] = {{"permit below the aquifer", 0, "Dane pozwolenia wodno-prawnego nie wyznaczają"},
+                 {"clay", 1, "Studnia nie da wymaganej wydajności Qw"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnterWell();
+        form->ComboRodzDepresji->setCurrentIndex(c.depression);
+        Q_EMIT form->ComboRodzDepresji->activated(c.depression);
+        Type(form->Rz_dna_Edit, 60);
+        if (c.depression == 0) {
+            Type(form->Q_ujecia_Edit, 8);
+            Type(form->EditNDaneSstudni, 35);
+            Type(form->Qw_Edit, 6);
+            EXPECT_FALSE(task->IsKKnown());
+        } else {
+            form->Wsp_przep_ComboChange(10); // " 0,005 - Glina"
+            ASSERT_DOUBLE_EQ(task->GetWsp_przep_md(), 0.005);
+            EXPECT_FALSE(task->GivesQw());
+        }
+        form->RefreshView();
+        for (QLineEdit* head : {form->EditHg, form->Rz_lustra_Edit, form->EditNHw, form->EditNHg})
+            EXPECT_EQ(head->text(), "brak") << head->objectName().toStdString();
+        EXPECT_EQ(form->LabDobHw2->text(), "brak");
+        {
+            TModalAnswers leaving({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+            form->PageControl->setCurrentWidget(form->DoborTab);
+        }
+        ASSERT_EQ(form->PageControl->currentWidget(), form->DoborTab);
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        ASSERT_FALSE(answers.Messages.isEmpty());
+        EXPECT_TRUE(answers.Messages.last().startsWith(QString::fromUtf8(c.why))) << answers.Messages.join(u'|').toStdString();
+        form->PageControl->setCurrentWidget(form->DaneTab);
+    }
+}

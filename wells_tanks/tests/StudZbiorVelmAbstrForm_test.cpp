@@ -118,15 +118,15 @@ TEST_F(VelmBaseWindowTest, SearchShowsTheFoundPumpsAndChoosingOneEnablesStart)
 
 TEST_F(VelmBaseWindowTest, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
 {
-    const QString beyond = QStringLiteral("Nie znaleziono pomp: punkt pracy poza zakresem wszystkich pomp. Odrzucone: ");
     const QString other = QStringLiteral("Nie znaleziono pomp. Odrzucone: ");
     const struct {
         const char* name;
         std::function<void(TWellWithWindow&)> change;
         QString headline, reason;
     } cases[] = {
-        {"a flow far beyond every pump", [](TWellWithWindow& t) { t.SetQw(10000); }, beyond,
-         QStringLiteral("wymagana wydajność poza zakresem pompy (")},
+        // More than the well gives: no duty head, so no search; "Szukaj" says why.
+        {"a flow far beyond the well", [](TWellWithWindow& t) { t.SetQw(10000); }, {},
+         QStringLiteral("Studnia nie da wymaganej wydajności Qw")},
         {"a casing narrower than every pump", [](TWellWithWindow& t) { t.SetD_stud_wew(0.02); }, other,
          QStringLiteral("pompa lub silnik nie mieści się w studni (")},
     };
@@ -136,7 +136,14 @@ TEST_F(VelmBaseWindowTest, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
         SetWell(task_);
         task_.SetD_stud_wew(0.11);
         c.change(task_);
+        TModalAnswers answers({Press(QMessageBox::Ok)});
         QTest::mouseClick(form_.SzukajBtn, Qt::LeftButton);
+        if (c.headline.isEmpty()) {
+            EXPECT_EQ(task_.GetPompaCount(), 0);
+            ASSERT_EQ(answers.Messages.size(), 1);
+            EXPECT_TRUE(answers.Messages.first().startsWith(c.reason)) << answers.Messages.first().toStdString();
+            continue;
+        }
         ASSERT_NE(form_.ZnalezPompForm, nullptr);
         EXPECT_EQ(task_.GetPompaCount(), 0);
         const QString shown = form_.ZnalezPompForm->PowodLab->text();

@@ -6,6 +6,7 @@
 // tab, a search and a chosen pump, a run stopped and continued with a slider
 // moved, the report as PDF, saving and reopening.
 #include "EditN.h"
+#include "IPumpCharSel.h"
 #include "LayoutCheck.h"
 #include "Main_Xan.h"
 #include "ModalAnswers.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -528,4 +530,72 @@ TEST_F(ZbiorVelmWindows, HeadsBesideTheDrawingShowTheirWindowsFormatInTheUsersSe
     ASSERT_TRUE(TryStrToFloat(otw->EditHw->text(), hw, FormatSettings()));
     EXPECT_NEAR(hw, hwOtw, 1e-7 * hwOtw);
     EXPECT_NE(otw->EditHw->text(), FixedFloat(hwOtw, 2));
+}
+
+// Guards the mend: a chosen pump kept the duty point of its search after the
+// delivery ordinate was typed anew, in "Wyniki", the found list, the report
+// and the saved file, beside the new required head.
+TEST_F(ZbiorVelmWindows, ATypedDeliveryOrdinateMovesTheChosenPumpsDutyPointOntoTheNewSystemCurve)
+{
+    QTemporaryDir dir;
+    for (const bool pressure : {true, false}) {
+        SCOPED_TRACE(pressure ? "pressure tank" : "open tank");
+        TZbiorVelmAbstrForm* form = pressure ? static_cast<TZbiorVelmAbstrForm*>(OpenCisn()) : OpenOtw();
+        ASSERT_NE(form, nullptr);
+        TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
+        form->PageControl->setCurrentWidget(form->DoborTab);
+        form->SzukajBtn->click();
+        ASSERT_GT(task->GetPompaCount(), 0);
+        form->ZnalezPompForm->Grid->setCurrentIndex(form->ZnalezPompForm->Grid->model()->index(0, 2));
+        {
+            TModalAnswers answers({Press(QMessageBox::Ok)});
+            form->ZnalezPompForm->WybierzBtn->click();
+        }
+        TPompa* pump = task->GetWybranaPompa();
+        ASSERT_NE(pump, nullptr);
+        const double searchedHr = pump->Hr;
+        form->PageControl->setCurrentWidget(form->DaneTab);
+        Type(form->Rz_kolT_Edit, QStringLiteral("112"));
+        ASSERT_NEAR(task->Rz_kolT, 112, 1e-12);
+        IPumpCharSel* sel = task->GetCharSel();
+        EXPECT_LT(pump->Hr, searchedHr - 1);
+        EXPECT_NEAR(pump->Hr, sel->GetSystemH(pump->Qr), 0.01) << "the point lies on the present system curve";
+        {
+            TModalAnswers answers({Press(QMessageBox::Yes)});
+            form->PageControl->setCurrentWidget(form->WynikiTab);
+        }
+        EXPECT_EQ(form->PumpPanels->EditQr->text(), FixedFloat(pump->Qr, 2));
+        EXPECT_EQ(form->PumpPanels->EditHr->text(), FixedFloat(pump->Hr, 2));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            form->PageControl->setCurrentWidget(form->RaportTab);
+            ASSERT_NE(form->Raport(), nullptr);
+            const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+            form->Raport()->ExportToPdf(pdf);
+            const QString text = PdfText(pdf);
+            EXPECT_TRUE(text.contains(FixedFloat(pump->Hr, 2))) << text.toStdString();
+            EXPECT_FALSE(text.contains(FixedFloat(searchedHr, 2))) << text.toStdString();
+            // No casing round the motor in a tank: no velocity past it, as
+            // "Wyniki" shows it.
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("v opł +\\[m/s\\] +brak"))))
+                << text.toStdString();
+        }
+        const double qr = pump->Qr;
+        const QString file = dir.filePath(pressure ? QStringLiteral("cisn.tbz") : QStringLiteral("otw.tbz"));
+        {
+            TModalAnswers save({[&](QWidget* modal) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(file);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                }
+            }});
+            form->ZapiszJakoClick();
+        }
+        CloseChildWindows();
+        window->OpenTaskFile(file);
+        auto* reopened = qobject_cast<TZbiorVelmAbstrForm*>(window->ActiveChildForm());
+        ASSERT_NE(reopened, nullptr);
+        ASSERT_NE(reopened->GetVelmZad()->GetWybranaPompa(), nullptr);
+        EXPECT_NEAR(reopened->GetVelmZad()->GetWybranaPompa()->Qr, qr, 1e-9);
+        CloseChildWindows();
+    }
 }

@@ -319,6 +319,11 @@ void TStudZbiorVelmAbstrForm::SzukajBtnClick()
     TStudZbiorVelmAbstrZad* task = GetVelmZad();
     if (!task)
         return;
+    // No duty head, nothing to search at: the user is told why.
+    if (!task->HasDutyHead()) {
+        QMessageBox::warning(this, QStringLiteral("Uwaga"), task->NoDutyHeadReason());
+        return;
+    }
     task->SetNumerWybranejPompy(-1);
     EnsureZnalezPomp();
     task->Prepare();
@@ -365,7 +370,8 @@ void TStudZbiorVelmAbstrForm::RefreshDane()
         EndUpdate();
     }
     LabDobQw2->setText(FormatFloat(QStringLiteral("0.00 "), task->Qw));
-    LabDobHw2->setText(FormatFloat(QStringLiteral("0.00 "), task->GetHw()));
+    LabDobHw2->setText(task->HasDutyHead() ? FormatFloat(QStringLiteral("0.00 "), task->GetHw())
+                                           : QStringLiteral("brak"));
     RefreshDaneEdits();
     RefreshOpcje();
     if (ZnalezPompForm)

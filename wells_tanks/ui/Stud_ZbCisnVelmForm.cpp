@@ -251,11 +251,11 @@ void TStud_ZbCisnVelmForm::RefreshDane()
     EditHdna->SetValue(task->H_DnaZbCisn);
     ShowFixed2(EditHtroj, task->Rz_Troj - task->Rz_ter);
     ShowFixed2(EditHTlocz, task->Rz_kolT - task->Rz_Troj);
-    ShowFixed2(EditNHw, task->GetHwDyn());
+    ShowVelmResult(EditNHw, task->HasDutyHead(), task->GetHwDyn(), kVelmDecimals2);
     ShowFixed2(EditNHsr, TStudZbiorVelmAbstrZad::LossOf(task->Kop_ZaZbIfAny(), task->Qw));
     ShowFixed2(EditNHst, TStudZbiorVelmAbstrZad::LossOf(task->KopTIfAny(), task->Qw));
     ShowFixed2(EditNHkolT, task->GetP_kolT_m());
-    ShowFixed2(EditNHg, task->GetHgeo());
+    ShowVelmResult(EditNHg, task->HasDutyHead(), task->GetHgeo(), kVelmDecimals2);
     ShowFixed2(EditNHmax, task->GetP_WylCisn_m());
     ShowFixed2(EditNHmin, task->GetP_ZalCisn_m());
     Channels->RefreshChecks();
@@ -274,7 +274,7 @@ void TStud_ZbCisnVelmForm::MarkInvalidFields()
     SetEditColors(P_WylCisn_Edit, task->P_ZalCisn_MPa >= task->P_WylCisn_MPa, true);
     SetEditColors(P_ZalCisn_Edit, task->P_ZalCisn_MPa < 0, true);
     SetEditColors(EditNPoZb, task->P0_ZbCisn_MPa < 0, true);
-    SetEditColors(EditNHw, task->GetHwDyn() <= 0, true);
+    SetEditColors(EditNHw, task->HasDutyHead() && task->GetHwDyn() <= 0, true);
 }
 
 bool TStud_ZbCisnVelmForm::ZakladkiChanging()

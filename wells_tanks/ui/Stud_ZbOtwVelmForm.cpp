@@ -213,9 +213,9 @@ void TStud_ZbOtwVelmForm::RefreshDane()
     EditNSterZ2max->SetValue(task->PoziomMax);
     EditNSterZ2min->SetValue(task->PoziomMin);
     EditNDanHwyl->SetValue(task->GetHg_t());
-    ShowFixed2(EditNHw, task->GetHwDyn());
+    ShowVelmResult(EditNHw, task->HasDutyHead(), task->GetHwDyn(), kVelmDecimals2);
     ShowFixed2(EditNHst, TStudZbiorVelmAbstrZad::LossOf(task->KopTIfAny(), task->Qw));
-    ShowFixed2(EditNHg, task->GetHgeo());
+    ShowVelmResult(EditNHg, task->HasDutyHead(), task->GetHgeo(), kVelmDecimals2);
     // The tank's results to all their digits.
     ShowVelm(EditWynA, task->A_zb, kVelmDigits8);
     ShowVelm(EditWynB, task->B_zb, kVelmDigits8);
@@ -234,6 +234,6 @@ void TStud_ZbOtwVelmForm::MarkInvalidFields()
     TStud_ZbOtwVelmZad* task = GetOtwZad();
     if (!task)
         return;
-    SetEditColors(EditNHw, task->GetHwDyn() <= 0, true);
+    SetEditColors(EditNHw, task->HasDutyHead() && task->GetHwDyn() <= 0, true);
     SterZb2->Fill(task->SterZb2);
 }

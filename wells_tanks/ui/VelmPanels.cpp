@@ -3,6 +3,7 @@
 #include "FormSaverU.h"
 #include "NumberEdit.h"
 #include "PipelineWindow.h"
+#include "StationReport.h"
 #include "StudZbiorVelmAbstrForm.h"
 #include "StudVelmAbstrZad.h"
 #include "SysUtils.h"
@@ -216,7 +217,9 @@ TVelmVelocity::TVelmVelocity(TVelmPanel* praca)
 void TVelmVelocity::Fill(TStudZbiorVelmAbstrZad& task)
 {
     if (task.GetWybranaPompa())
-        LabWynVopl->setText(FormatFloat(QStringLiteral("0.000"), task.GetVOplywuWybranej()));
+        LabWynVopl->setText(StationReport::ResultText(
+            !task.HasVOplywu() ? StationReport::kNotApplicable : task.GetVOplywuWybranej(),
+            QStringLiteral("0.000")));
     const bool plaszcz = task.NeedsPlaszcz();
     // White on red while the motor needs a shroud, else as the fields beside it.
     TStudZbiorVelmAbstrForm::SetEditColors(LabWynVopl, plaszcz, true);

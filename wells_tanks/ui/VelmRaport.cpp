@@ -63,6 +63,18 @@ std::function<QString()> OfPump(const TTask* z, std::function<double(TZad&, TPom
 
 bool HasPump(const TTask& z) { return z && z->GetWybranaPompa(); }
 
+// The velocity past the chosen pump's motor; "brak" where the motor fills
+// the casing and no water passes it.
+std::function<QString()> VelocityPastMotor(const TTask* z)
+{
+    return [z] {
+        if (!HasPump(*z))
+            return QString();
+        TZad& t = **z;
+        return ResultText(!t.HasVOplywu() ? kNotApplicable : t.GetVOplywuWybranej(), QStringLiteral("0.00"));
+    };
+}
+
 TVelmRaport::TRow Heading(const char* caption)
 {
     return {QString::fromUtf8(caption), {}, TVelmRaport::rkHeading};
@@ -162,7 +174,7 @@ void TVelmRaport::BuildPump()
                Heading("Parametry pracy"),
                Number("Qr         [m3/h]", OfPump(z, [](TZad&, TPompa& p) { return p.Qr; })),
                Number("Hr              [m]", OfPump(z, [](TZad&, TPompa& p) { return p.Hr; })),
-               Number("v opł        [m/s]", OfPump(z, [](TZad& t, TPompa&) { return t.GetVOplywuWybranej(); })),
+               Number("v opł        [m/s]", VelocityPastMotor(z)),
            });
 }
 

@@ -493,6 +493,37 @@ bool TZadSzukPomp::EvaluatePompa(TPompa* pompa, IPumpCharSel* sel)
     return true;
 }
 
+void TZadSzukPomp::RecalcWorkPoints()
+{
+    if (!CharSel || Searching)
+        return;
+    for (int i = 0; i < PumpList.Count(); ++i) {
+        TPompa* pompa = PumpList.GetPompa(i);
+        pompa->SetParObliczone(false);
+        double q = 0, h = 0;
+        bool found = false;
+        try {
+            found = pompa->FindWorkPoint(CharSel, q, h);
+        } catch (const std::exception&) {
+            found = false;
+        }
+        if (!found) {
+            pompa->Qr = pompa->Hr = pompa->Pr = pompa->NPSHr = 0;
+            pompa->SetETAr(0);
+            pompa->SetParObliczone(false);
+        } else if (!pompa->GetParObliczone()) {
+            TakeWorkPoint(pompa, q, h);
+        }
+    }
+}
+
+void TZadSzukPomp::Changed()
+{
+    if (!IsUpdating())
+        RecalcWorkPoints();
+    TZadanie::Changed();
+}
+
 void TZadSzukPomp::TakeWorkPoint(TPompa* pompa, double q, double h)
 {
     pompa->Qr = q;

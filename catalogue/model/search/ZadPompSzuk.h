@@ -137,6 +137,13 @@ public:
     // Working point of pompa for sel, its values and score; whether sel
     // accepts the point.
     bool EvaluatePompa(TPompa* pompa, IPumpCharSel* sel);
+    // The listed pumps' working points and their values on the task's data
+    // as it is now (the search found them on the data of its time); a pump
+    // whose curve no longer meets the system curve is left without a point.
+    virtual void RecalcWorkPoints();
+    // A data change works the listed pumps' points out again before the
+    // window shows them.
+    void Changed() override;
 
     qint32 GetNumerWybranejPompy() const { return numerWybranejPompy_; }
     TPompa* GetPompa(int index) const { return PumpList.GetPompa(index); }

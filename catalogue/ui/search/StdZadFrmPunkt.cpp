@@ -227,7 +227,7 @@ void TStdZadForm::QwEdChange()
     double v = 0;
     if (ReadEdit(QwEd, v)) {
         GetTask()->SetQw(FlowUnitToM3h(v));
-        MarkModified();
+        DutyPointChanged();
     }
     UpdateDiagram();
 }
@@ -237,7 +237,7 @@ void TStdZadForm::HwEdChange()
     double v = 0;
     if (ReadEdit(HwEd, v)) {
         GetTask()->SetHw(v);
-        MarkModified();
+        DutyPointChanged();
     }
     UpdateDiagram();
 }
@@ -247,7 +247,7 @@ void TStdZadForm::HgEdChange()
     double v = 0;
     if (ReadEdit(HgEd, v)) {
         GetTask()->SetHg(v);
-        MarkModified();
+        DutyPointChanged();
     }
     UpdateDiagram();
 }
@@ -264,8 +264,10 @@ void TStdZadForm::QwEdExit()
 void TStdZadForm::HwEdExit()
 {
     double v = 0;
-    if (HwEd->isModified() && AcceptNumberEdit(HwEd, v, [this] { HwEdChange(); }) && !IsUpdating() && GetTask())
+    if (HwEd->isModified() && AcceptNumberEdit(HwEd, v, [this] { HwEdChange(); }) && !IsUpdating() && GetTask()) {
         GetTask()->SetHw(v);
+        DutyPointChanged();
+    }
     RefreshView();
 }
 

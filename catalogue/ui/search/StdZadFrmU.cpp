@@ -257,6 +257,14 @@ void TStdZadForm::MarkModified()
         task->SetModified(true);
 }
 
+void TStdZadForm::DutyPointChanged()
+{
+    if (TStdZadSzukPomp* task = GetTask()) {
+        task->RecalcWorkPoints();
+        task->SetModified(true);
+    }
+}
+
 void TStdZadForm::showEvent(QShowEvent* e)
 {
     TZadForm::showEvent(e);

@@ -156,6 +156,8 @@ private:
     // that is no number.
     bool ReadEdit(QLineEdit* edit, double& value) const;
     void MarkModified();
+    // A new duty point: the found pumps' points follow it, the task is changed.
+    void DutyPointChanged();
 
     std::unique_ptr<TComponent> items_;  // owns the diagram items
     int settingsPage_ = -1;

@@ -136,19 +136,23 @@ namespace SedvFamily {
 // others are shells.
 bool IsRingTank(const QString& typ);
 
-// A tank of rings stands as high as its rings; a shell keeps the height of
-// the levels.
-template <class Task, class Tank>
-void FitLevelsToTank(Task& task, Tank& tank)
+// A tank of rings stands as high as its rings; a shell is made again as high
+// as the levels need, so its drawing never keeps an older height.
+template <class Task>
+void FitLevelsToTank(Task& task)
 {
     task.CalcLevelOrdinates(); // the height the levels give now
-    tank.CalcSums();
-    if (IsRingTank(task.TypZbStr) && std::abs(task.Hzb * 1000 - tank.Height) > 0.5) {
-        task.Hzb = tank.Height / 1000;
-        task.FitHdopToZbiornik();
+    task.Zbiornik()->CalcSums();
+    if (std::abs(task.Hzb * 1000 - task.Zbiornik()->Height) > 0.5) {
+        if (IsRingTank(task.TypZbStr)) {
+            task.Hzb = task.Zbiornik()->Height / 1000;
+            task.FitHdopToZbiornik();
+        } else {
+            task.RebuildZbiornik();
+        }
     }
     task.CalcLevels();
     task.PlaceOpenings();
-    tank.BuildDrawing();
+    task.Zbiornik()->BuildDrawing();
 }
 } // namespace SedvFamily

@@ -1000,3 +1000,27 @@ TEST_F(HalvWindowTest, TabsAre90By25WiderOnlyForTheirCaptions)
             EXPECT_EQ(tab.width(), 90);
     }
 }
+
+// Guards the mend: the report shown on its page stayed as it was built while
+// the window refreshed under it (a flow unit chosen in another window): it
+// is made again on the task as it is now.
+TEST_F(HalvWindowTest, TheShownReportIsMadeAgainWhenTheWindowRefreshesUnderIt)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    const quint8 unit = FlowUnit;
+    ChangeFlowUnit(1, window_.get()); // m3/h
+    form_->PageControl1->setCurrentWidget(form_->TabRaport);
+    const QPointer<TPPS_HalvRap> before = form_->Raport->Raport();
+    ASSERT_NE(before, nullptr);
+    ChangeFlowUnit(0, window_.get()); // l/s
+    ASSERT_EQ(form_->PageControl1->currentWidget(), form_->TabRaport);
+    ASSERT_NE(form_->Raport->Raport(), nullptr);
+    EXPECT_TRUE(before.isNull()) << "made again, not kept";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("halv.pdf"));
+    form_->Raport->Raport()->ExportToPdf(pdf);
+    const QString all = PdfPages(pdf).join(u'\n');
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Maksymalny dopływ ścieków\\s+\\S+\\s+\\[l/s\\]"))))
+        << all.left(1500).toStdString();
+    ChangeFlowUnit(unit, window_.get());
+}

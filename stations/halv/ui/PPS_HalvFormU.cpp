@@ -249,8 +249,9 @@ void TPPS_HalvForm::RefreshView()
     // first made when its tab shows.
     if (Symulacja->Symul())
         Symulacja->Reset();
-    if (PageControl1->currentWidget() != TabRaport)
-        ClearRaport();
+    // A report is made on the task as it is now: another page drops it, the
+    // report page shows it made again after the change.
+    ClearRaport();
     z->RecalcLevels();
     // The required duty as it stands: choosing a pump may move it while its tab is in front.
     DoborPompy->Show();
@@ -266,6 +267,8 @@ void TPPS_HalvForm::RefreshView()
     UpdateTabVisibility();
     LiczbaWlaczen->Refresh();
     Wyniki->RefreshCurves();
+    if (PageControl1->currentWidget() == TabRaport)
+        Raport->Show();
     EndUpdate();
     Refreshing = false;
 }

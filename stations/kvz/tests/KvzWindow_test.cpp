@@ -40,9 +40,12 @@
 #include "MdiClient.h"
 #include "ModalAnswers.h"
 #include "NumberEdit.h"
+#include "PdfText.h"
 #include "SampleMainWindow.h"
 #include "ShellFixture.h"
 #include "TaskWindow.h"
+
+#include <QStandardPaths>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -1710,4 +1713,64 @@ TEST_F(KvzWindow, AnOptionTypedIsSavedAndAskedForWithoutLeavingItsTab)
     form->ZapiszClick();
     EXPECT_DOUBLE_EQ(task->K_energii, 0.55);
     EXPECT_FALSE(task->Modified());
+}
+
+// Guards the mend: a typed outlet ordinate dropped the chosen pump, yet the
+// results chart kept drawing its duty points and curves on the old scale.
+TEST_F(KvzWindow, ADroppedPumpLeavesTheResultsChartWithoutDutyPoints)
+{
+    for (const QString& entry : {kSewage, kRain}) {
+        SCOPED_TRACE(entry.toStdString());
+        ASSERT_NO_FATAL_FAILURE(Open(entry));
+        ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+        ShowPage(QStringLiteral("Wyniki"));
+        TDiagram* chart = form->Wykresy->DiagWynH;
+        const auto redPixels = [chart] {
+            QImage image(chart->size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            chart->PaintTo(painter, image.rect(), false);
+            painter.end();
+            int red = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    red += image.pixel(x, y) == qRgb(255, 0, 0);
+            return red;
+        };
+        ASSERT_GT(redPixels(), 0) << "the duty points of the chosen pump";
+        ShowPage(QStringLiteral("Dane"));
+        answer = QMessageBox::Yes;
+        TypeInto(form->EditRz_kol, FormatFloat(QStringLiteral("0.##"), task->Rz_kolt + 3));
+        ASSERT_EQ(task->GetSelectedPompa(), nullptr) << "the choice is dropped";
+        ShowPage(QStringLiteral("Wyniki"));
+        EXPECT_EQ(redPixels(), 0);
+        EXPECT_FALSE(form->Wykresy->dFunWynH->GetIsOn());
+        answer = QMessageBox::No;
+        window->MdiClient->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Guards the mend: without a duty point of the first pump the results tab
+// showed the station's starts as "brak" while the report printed "0,00".
+TEST_F(KvzWindow, StarlessStationPrintsBrakWhereItsResultsShowIt)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext";
+    ASSERT_NO_FATAL_FAILURE(Open(kRain));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    task->Duty1 = TKvzDuty{}; // the first pump without a duty point
+    ASSERT_LE(task->MaxStarts(), 0);
+    ShowPage(QStringLiteral("Zbiornik")); // a page change fills the results without recalculating
+    ShowPage(QStringLiteral("Wyniki"));
+    form->FillWyniki();
+    EXPECT_EQ(ResultsGridCell(form->WynikiGrid, QStringLiteral("Max. liczba włączeń pompy w przepompowni"), 1).trimmed(),
+              QStringLiteral("brak"));
+    TPPS_KvzRap* raport = ShownReport();
+    ASSERT_NE(raport, nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("kvz.pdf"));
+    raport->ExportToPdf(pdf);
+    EXPECT_EQ(PdfTextAfter(PdfText(pdf), QStringLiteral("Liczba włączeń pompy w przepompowni")),
+              QStringLiteral("brak [ 1/h ]"));
 }

@@ -54,8 +54,14 @@ void TKvzResultsChart::Update(TPPS_KvzZad& task)
 {
     task_ = &task;
     TPompa* pump = task.GetSelectedPompa();
-    if (!pump)
+    // Without a chosen pump there are no duty points: nothing is drawn.
+    dFunWynH->SetIsOn(pump);
+    for (TDiagFunction* fn : dFunWynRur)
+        fn->SetIsOn(pump);
+    if (!pump) {
+        DiagWynH->Repaint();
         return;
+    }
     pumpSet_->SetPompa(pump);
     const int n = std::clamp(int(task.Li_Pomp), 1, 3);
     pumpSet_->SetParallelCount(n);
@@ -84,7 +90,7 @@ void TKvzResultsChart::Update(TPPS_KvzZad& task)
 // Red discs on the duty points of the pumps working.
 void TKvzResultsChart::DrawDutyPoints(TSpecDrawData& drawData)
 {
-    if (!task_)
+    if (!task_ || !task_->GetSelectedPompa())
         return;
     DrawCardDutyDisc(drawData, task_->Duty1.Flow(), task_->Duty1.Head());
     if (task_->Li_Pomp > 1)

@@ -73,9 +73,9 @@ void TPPS_KvzForm::FillWyniki()
         PanelPompy[size_t(n - 1)]->setVisible(found[size_t(n - 1)]);
         Panel_brak[size_t(n - 1)]->setVisible(shown && !found[size_t(n - 1)]);
     }
+    Wykresy->Update(*t);
     if (!pump)
         return;
-    Wykresy->Update(*t);
     const QByteArray unit = GetFlowUnitLabel().toUtf8();
     const double none = std::nan("");
     const bool automatic = t->SterAutomat;

@@ -105,8 +105,10 @@ std::vector<TDataRow> TankAndPumpRows(const TTask* z, const TFlowText& flow)
         {"Nominalna moc silnika napędowego", of.Pump([](T&, TPompa& p) { return p.GetPn(); }), "[ kW ]"},
         {"Obroty pompy", of.Pump([](T&, TPompa& p) { return p.GetN(); }), "[ obr/min ]"},
         {"Dopuszczalna liczba włączeń pompy", of([](T& t) { return t.PermittedStarts(); }), "[ 1/h ]"},
+        // As the results tab: "brak" under manual control or without starts to tell.
         {"Liczba włączeń pompy w przepompowni",
-         IfPresent(z, [](T& t) { return t.SterAutomat; }, of([](T& t) { return t.MaxStarts(); })), "[ 1/h ]"},
+         IfPresent(z, [](T& t) { return t.SterAutomat && t.MaxStarts() > 0; }, of([](T& t) { return t.MaxStarts(); })),
+         "[ 1/h ]"},
         {"Zbiornik", {}, {}, true},
         {"Rzędna poziomu alarmowego           Ra", of([](T& t) { return t.Rz_alarm; }), "[ m ]"},
         {"Rzędna górnego poziomu ścieków   Rmax", of([](T& t) { return t.Rz_max; }), "[ m ]"},

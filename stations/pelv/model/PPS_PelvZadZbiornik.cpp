@@ -72,7 +72,7 @@ void TPPS_PelvZad::FitHdopToZbiornik()
 void TPPS_PelvZad::FitLevelsToZbiornik()
 {
     FitHdopToZbiornik();
-    SedvFamily::FitLevelsToTank(*this, *tank_);
+    SedvFamily::FitLevelsToTank(*this);
 }
 
 void TPPS_PelvZad::PlaceOpenings()

@@ -758,3 +758,52 @@ TEST_F(StationWindowsTest, SedvDataTabShowsTheTankOfTheChosenPumpMended)
     form->close();
     QTest::qWait(50);
 }
+
+// Guards the mend: a steel tank chosen by hand kept the height it was built
+// with: a bottom ordinate typed anew (Sedv) or the least level of a pump
+// chosen after it (Pelv) gave the tank a new height on "Dane", while its
+// drawing, on "Zbiornik" and in the report, stood at the old one until the
+// tank dialog was confirmed again. The shell is made again as high as the
+// levels need.
+TEST_F(StationWindowsTest, AShellTankChosenByHandTakesTheHeightOfTheLevelsItsDrawingShows)
+{
+    const auto expectDrawnAtHeight = [](auto* task) {
+        task->Zbiornik()->CalcSums();
+        EXPECT_NEAR(task->Zbiornik()->Height, task->Hzb * 1000, 0.5);
+    };
+    {
+        SCOPED_TRACE("Sedv");
+        auto* form = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
+        ASSERT_NE(form, nullptr);
+        Type(form->Qs, QStringLiteral("30"));
+        TPPS_SedvZad* task = form->GetTask();
+        task->AutomatycznyDoborZbiornika = false;
+        task->ChooseZbiornik(QStringLiteral("Stal2400"));
+        form->RefreshView();
+        expectDrawnAtHeight(task);
+        const double hzb = task->Hzb;
+        Type(form->Rz_dna, FormatFloat(QStringLiteral("0.00"), task->Rz_dna - 0.5));
+        ASSERT_NEAR(task->Hzb, hzb + 0.5, 0.01);
+        expectDrawnAtHeight(task);
+        form->close();
+        QTest::qWait(50);
+    }
+    SCOPED_TRACE("Pelv");
+    auto* form = OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON"));
+    ASSERT_NE(form, nullptr);
+    TPPS_PelvZad* task = form->GetTask();
+    Type(form->Qs, QStringLiteral("20"));
+    task->AutomatycznyDoborZbiornika = false;
+    task->ChooseZbiornik(QStringLiteral("Stal1600"));
+    form->RefreshView();
+    const double hzb = task->Hzb;
+    form->PPS_PageControl->setCurrentIndex(1);
+    QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+    ASSERT_GT(task->GetPompaCount(), 0);
+    for (int i = 0; i < task->GetPompaCount() && task->Hzb == hzb; ++i)
+        form->PompyZnalez->WybierzPompe(i);
+    ASSERT_NE(task->Hzb, hzb) << "a pump whose least level moves the bottom";
+    expectDrawnAtHeight(task);
+    form->close();
+    QTest::qWait(50);
+}

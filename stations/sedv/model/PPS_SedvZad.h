@@ -40,7 +40,7 @@ public:
     void BuildZbiornikPowloka(const QString& typ, double d);
     void PlaceOpenings() override;
     void FitHdopToZbiornik() override { FitHdopToHzb(); }
-    void FitLevelsToZbiornik() override { SedvFamily::FitLevelsToTank(*this, *tank_); }
+    void FitLevelsToZbiornik() override { SedvFamily::FitLevelsToTank(*this); }
     // A part of the tank catalogue's section.
     std::unique_ptr<TPPS_SedvElPompow> CreateElement(const QString& section) const;
 

@@ -145,11 +145,15 @@ void TPPZ_HalvZad::SetStationQr(double q)
 void TPPZ_HalvZad::DistributeFlow()
 {
     const double hw3 = CharZastepcza->GetH(Qr_pompow);
-    EnergySum = 0;
+    double energy = 0, volume = 0; // in an hour: Wh taken, m3 delivered
     for (int i = 0; i < UnitCount(); ++i) {
         Unit(i)->FindUnitDutyPoint(hw3);
-        EnergySum += Unit(i)->GetPompU()->Ejed;
+        energy += Unit(i)->GetPompU()->Ejed * Unit(i)->Qr;
+        volume += Unit(i)->Qr;
     }
+    // The station's energy over the volume it delivers, not a sum of the
+    // units' own figures.
+    EnergySum = volume > 0 ? energy / volume : 0;
 }
 
 bool TPPZ_HalvZad::Calculate()
@@ -197,6 +201,12 @@ bool TPPZ_HalvZad::HasCurrentResults() const
         if (!Unit(i)->GetPompU()->DutyCurrent())
             return false;
     return true;
+}
+
+void TPPZ_HalvZad::ResultsOutdated()
+{
+    ResultsStale = true;
+    ResultsFound = false;
 }
 
 TBasePumpUnit* TPPZ_HalvZad::UnitOf(const TWezel* w) const

@@ -113,6 +113,9 @@ public:
     // The last calculation found the station's duty point and every unit's
     // values were worked out for the pump it holds now.
     bool HasCurrentResults() const;
+    // The data the last calculation worked on changed: its results are not
+    // current until the task is calculated again.
+    void ResultsOutdated();
     void BuildMessages();
     // The energy line in node w at the actual flows, or along the station
     // flow q for the node chart.
@@ -154,7 +157,7 @@ public:
     int SchemaDY = 30, SchemaX0 = 20, SchemaY0 = 20, SchemaDX = 60;
     TLaczSzCharData* CharZastepcza;
     TLaczSzCharData* CharUkladu;
-    double EnergySum = 0;
+    double EnergySum = 0; // specific energy of the station [Wh/m3]
     QString RequiredError;
     QStringList CalcErrors;
     // "PumpImage.bmp", "PumpImageS.bmp", "PumpImagePusta.bmp", "PumpImagePustaS.bmp".

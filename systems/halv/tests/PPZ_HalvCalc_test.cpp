@@ -191,7 +191,11 @@ TEST_F(PPZ_HalvCalcSample, SwitchedOffUnitCarriesNothing)
     EXPECT_DOUBLE_EQ(off->Hr, 0);
     EXPECT_DOUBLE_EQ(off->ETAr, 1);
     EXPECT_DOUBLE_EQ(off->Ejed, 0);
-    EXPECT_NEAR(task.EnergySum, task.Unit(0)->GetPompU()->Ejed + task.Unit(2)->GetPompU()->Ejed, kTol);
+    // Guards the mend: the station's specific energy was the sum of the
+    // units' (twice a pump's here). It is the energy over the volume: two
+    // like pumps, each one's.
+    EXPECT_NEAR(task.EnergySum, task.Unit(0)->GetPompU()->Ejed, kTol);
+    EXPECT_GT(task.EnergySum, 0);
     EXPECT_NEAR(task.Qr_pompow, 2 * qn_, 0.01 * qn_);
 }
 

@@ -486,6 +486,37 @@ TEST_F(HalvUniWindow, ReportAfterAPumpIsChangedPrintsNoResultsOfTheOldPump)
     EXPECT_FALSE(PdfText(pdf).contains(QStringLiteral("Brak aktualnych wyników")));
 }
 
+// Guards the mend: after "Oblicz zadanie" a typed delivery level turned the
+// window to "Zmieniono dane", yet the report printed the new geometric lift
+// beside the flows and pump points of the old one, without a mark.
+TEST_F(HalvUniWindow, ReportAfterATypedLevelPrintsNoResultsOfTheOldData)
+{
+    StoreSamplePumps(2);
+    form->Procedura->ObliczBtn->click();
+    ASSERT_TRUE(shown.isEmpty()) << shown.join(u'\n').toStdString();
+    ASSERT_TRUE(task->HasCurrentResults());
+    TypeInto(form->Procedura->EditRzT, FormatFloat(QStringLiteral("0.00"), task->GetZbiornikT()->RzLu + 2));
+    EXPECT_EQ(form->Procedura->StanObliczen->text(), "Zmieniono dane");
+    EXPECT_FALSE(task->HasCurrentResults());
+    form->UNIPageControl->setCurrentWidget(form->TabRaport);
+    ASSERT_NE(form->Raport(), nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+    form->Raport()->ExportToPdf(pdf);
+    const QString text = PdfText(pdf);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext";
+    EXPECT_TRUE(text.contains(QStringLiteral("Brak aktualnych wyników"))) << text.toStdString();
+    EXPECT_EQ(PdfTextAfter(text, QStringLiteral("Rzeczywista wydajność układu")), "brak [m3/h]");
+    form->UNIPageControl->setCurrentWidget(form->TabWyniki);
+    EXPECT_EQ(form->Wyniki->Qrp->text(), "brak");
+    // A click on the schematic changes no data: calculated again, the
+    // results stay current through it.
+    form->Procedura->ObliczBtn->click();
+    form->UNIPageControl->setCurrentWidget(form->TabSchemat);
+    Click(PumpAt(1).x(), PumpAt(1).y());
+    EXPECT_TRUE(task->HasCurrentResults());
+}
+
 // Guards the mend: flows in m3/s showed two decimals, 0.0275 as 0,03 and a
 // pump's 0.0069 as 0,01. Each unit shows the decimals that give it the
 // step of the others.

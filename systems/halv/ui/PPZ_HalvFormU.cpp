@@ -278,7 +278,7 @@ void TPPZ_HalvForm::Recalc()
 void TPPZ_HalvForm::DataChanged(bool resultsStale)
 {
     if (resultsStale)
-        Zad()->ResultsStale = true;
+        Zad()->ResultsOutdated();
     FormModified = true;
     Recalc();
     RefreshView();
