@@ -1395,7 +1395,7 @@ TEST_F(SiecZbWindow, AReopenedNetworkShowsNoDutyPointsUntilItIsCalculated)
     ASSERT_NE(calculated, nullptr);
     ASSERT_GT(calculated->GetPump(0)->Qr, 0);
     const QString file = dir.filePath("siec.tbz");
-    form->AskSaveFileName = [file](const QString&, const QString&) { return file; };
+    AnswerSaveDialog(form, file);
     form->WQ_MainMenu->actions().at(1)->trigger();
     ASSERT_TRUE(QFile::exists(file));
     CloseChildWindows();
