@@ -9,6 +9,7 @@
 #include "Zx_Class.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <utility>
 
@@ -161,22 +162,30 @@ TReplaceChangedFileQuestion RegisterReplaceChangedFileQuestion(TReplaceChangedFi
     return std::exchange(ReplaceChangedFileQuestion(), std::move(question));
 }
 
+void TZadanie::TakeFile(const QString& AFileName)
+{
+    fileName_ = AFileName;
+    fileStamp_ = StampOf(AFileName);
+    fileCanonicalPath_ = QFileInfo(AFileName).canonicalFilePath();
+    modified_ = false;
+}
+
 bool TZadanie::FileChangedSinceRead() const
 {
     if (fileName_.isEmpty())
         return false;
     // A file removed since holds nothing a save could put away.
-    const TFileStamp now = StampOfFile(fileName_);
-    return now.Exists() && !(now == fileStamp_);
+    const TFileStamp now = StampOf(fileName_);
+    return now.size >= 0 && !(now == fileStamp_);
 }
 
 bool TZadanie::HoldsFile(const QString& fileName) const
 {
     if (fileName_.isEmpty())
         return false;
-    const TFileStamp wanted = StampOfFile(fileName);
+    const TFileStamp wanted = StampOf(fileName);
     return wanted.IsSameFile(fileStamp_)
-        || (wanted.Exists() && wanted.canonicalPath == fileStamp_.canonicalPath);
+        || (wanted.size >= 0 && QFileInfo(fileName).canonicalFilePath() == fileCanonicalPath_);
 }
 
 void TZadanie::SaveToFile(const QString& AFileName)
@@ -188,9 +197,7 @@ void TZadanie::SaveToFile(const QString& AFileName)
                 QStringLiteral("Nie zapisano zadania: plik %1 zmienił inny program od chwili jego wczytania").arg(AFileName));
     }
     SaveFileWith(AFileName, [this](QIODevice& stream) { WriteComponent(stream, this); });
-    modified_ = false;
-    fileName_ = AFileName;
-    fileStamp_ = StampOfFile(AFileName);
+    TakeFile(AFileName);
 }
 
 void TZadanie::Save()

@@ -58,8 +58,6 @@ public:
     void SetOpis(const QString& value) { opis_ = value; }
 
     QString FileName() const { return fileName_; }
-    // The file as the task last read or wrote it.
-    const TFileStamp& FileStamp() const { return fileStamp_; }
     // Another program changed or replaced the task's file since the task
     // read or wrote it (false for a task without a file, or whose file is
     // gone).
@@ -136,19 +134,15 @@ protected:
     // Stores the task's window; the task owns it.
     void SetForm(QObject* form) { form_ = form; }
     // The task now holds what that file holds: named after it, unchanged.
-    void TakeFile(const QString& AFileName)
-    {
-        fileName_ = AFileName;
-        fileStamp_ = StampOfFile(AFileName);
-        modified_ = false;
-    }
+    void TakeFile(const QString& AFileName);
 
 private:
     static TZadanie* ReadTask(QIODevice& stream, const QString& AFileName);
 
     QString opis_;
     QString fileName_;
-    TFileStamp fileStamp_;
+    TFileStamp fileStamp_;      // the file as read or written
+    QString fileCanonicalPath_; // where its name led then
     bool modified_ = false;
     bool freeWithForm_ = true;
     bool freeQueued_ = false;

@@ -13,6 +13,11 @@ struct TFileStamp {
     off_t size = -1;   // -1: no such file
     timespec modified{};
 
+    // The same file on disk, under this name or another (a hard link).
+    bool IsSameFile(const TFileStamp& o) const
+    {
+        return size >= 0 && o.size >= 0 && device == o.device && inode == o.inode;
+    }
     bool operator==(const TFileStamp& o) const
     {
         return device == o.device && inode == o.inode && size == o.size
