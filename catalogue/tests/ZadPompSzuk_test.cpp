@@ -25,14 +25,15 @@
 namespace {
 
 // System curve hg + c q^2 through the duty point (10 m3/h, 20 m); every
-// working point is accepted.
+// working point is accepted. A test may raise the static head hg.
 class TTestSel : public IPumpCharSel {
 public:
-    double GetSystemH(double q) override { return kHg + kC * q * q; }
+    double GetSystemH(double q) override { return hg + kC * q * q; }
     double GetHw() override { return 20; }
     double GetQw() override { return 10; }
     bool CheckWorkPoint(IPump*, double, double) override { return true; }
-    static constexpr double kHg = 2, kC = 0.18;
+    double hg = 2;
+    static constexpr double kC = 0.18;
 };
 
 std::vector<TFieldDef> PumpDefs()
@@ -206,6 +207,42 @@ TEST_F(ZadPompSzukTest, SearchFindsAndRanksThePumpsThatPass)
         EXPECT_TRUE(task_.PumpList.GetPompa(i)->HasDBCopy());
         EXPECT_EQ(task_.PumpList.GetPompa(i)->GetCharSel(), task_.GetCharSel());
     }
+}
+
+// A data change after the search: each listed pump's point, values and score
+// follow the present system curve; a pump whose curve no longer meets it
+// keeps no point and no score, and stays chosen if it was.
+TEST_F(ZadPompSzukTest, ADataChangeWorksTheListedPointsAndScoresOutAgain)
+{
+    task_.Search();
+    ASSERT_EQ(Names(task_), (QStringList{"PB", "PA", "PG"}));
+    auto* sel = static_cast<TTestSel*>(task_.GetCharSel());
+    task_.SetNumerWybranejPompy(1);
+    TPompa* pa = task_.GetSelectedPompa();
+    const double scoreBefore = pa->WDobroci;
+
+    // PB's head (20 m at no flow) no longer reaches 25 m; PA's first segment 30 - 0.2 q meets 25 + 0.18 q^2.
+    sel->hg = 25;
+    task_.Changed();
+    EXPECT_EQ(Names(task_), (QStringList{"PB", "PA", "PG"}));
+    EXPECT_EQ(task_.GetSelectedPompa(), pa);
+    TPompa* pb = task_.PumpList.GetPompa(0);
+    EXPECT_EQ(pb->Qr, 0);
+    EXPECT_EQ(pb->Hr, 0);
+    EXPECT_EQ(pb->WDobroci, 0);
+    const double q = (-0.2 + std::sqrt(0.04 + 4 * 0.18 * 5)) / (2 * 0.18);
+    EXPECT_NEAR(pa->Qr, q, 1e-3);
+    EXPECT_NEAR(pa->Hr, 25 + 0.18 * q * q, 1e-3);
+    EXPECT_TRUE(pa->GetParObliczone());
+    EXPECT_NEAR(pa->WDobroci, (1 - std::abs(pa->Hr - 20) / 20) * 0.2 + 0.8 * pa->GetETAr(), 1e-9);
+    EXPECT_NE(pa->WDobroci, scoreBefore);
+
+    // Above every curve: the chosen pump has no point left.
+    sel->hg = 35;
+    task_.Changed();
+    EXPECT_EQ(task_.GetSelectedPompa(), pa);
+    EXPECT_EQ(pa->Qr, 0);
+    EXPECT_EQ(pa->WDobroci, 0);
 }
 
 TEST_F(ZadPompSzukTest, FailingRowIsReportedAndTheSearchGoesOn)

@@ -90,16 +90,20 @@ void TRaportUNIZad::BuildPompa()
     Pompa = new TQRBand(this, rbChild, 0);
     Pompa->SetParentBand(Dane);
     const auto pump = [this] { return Form->WybranaPompa(); };
+    // A value of the working point; "brak" where the pump has none.
+    const auto point = [=](double TPompa::*value) {
+        return pump()->HasWorkPoint() ? F(pump()->*value) : QStringLiteral("brak");
+    };
     AddReportHeading(Pompa, QStringLiteral("Pompa"), kLeft, 4);
     const int top = AddRows(Pompa, 24,
                             {{"Typ pompy", "", [=] { return pump()->GetNazwa(); }},
                              {"Wydajność nominalna", "[m3/h]", [=] { return F(pump()->GetQn()); }},
                              {"Nominalna wysokość podnoszenia", "[m]", [=] { return F(pump()->GetHn()); }},
                              {"Moc silnika", "[kW]", [=] { return F(pump()->GetPn()); }},
-                             {"Wydajność w punkcie pracy", "[m3/h]", [=] { return F(pump()->Qr); }},
-                             {"Wysokość podnoszenia w punkcie pracy", "[m]", [=] { return F(pump()->Hr); }},
-                             {"Moc w punkcie pracy", "[kW]", [=] { return F(pump()->Pr); }},
-                             {"NPSH wymagane pompy", "[m]", [=] { return F(pump()->NPSHr); }}});
+                             {"Wydajność w punkcie pracy", "[m3/h]", [=] { return point(&TPompa::Qr); }},
+                             {"Wysokość podnoszenia w punkcie pracy", "[m]", [=] { return point(&TPompa::Hr); }},
+                             {"Moc w punkcie pracy", "[kW]", [=] { return point(&TPompa::Pr); }},
+                             {"NPSH wymagane pompy", "[m]", [=] { return point(&TPompa::NPSHr); }}});
     Pompa->SetHeight(top + 6);
     Pompa->BeforePrint = [this](bool& print) { print = Form && Form->WybranaPompa(); };
 }

@@ -596,6 +596,25 @@ TEST_F(ZbiorVelmWindows, ATypedDeliveryOrdinateMovesTheChosenPumpsDutyPointOntoT
         ASSERT_NE(reopened, nullptr);
         ASSERT_NE(reopened->GetVelmZad()->GetWybranaPompa(), nullptr);
         EXPECT_NEAR(reopened->GetVelmZad()->GetWybranaPompa()->Qr, qr, 1e-9);
+
+        // Delivered far above what the pump can lift: it keeps no point, and
+        // "Wyniki", the found list and the report say "brak", not 0,00.
+        reopened->PageControl->setCurrentWidget(reopened->DaneTab);
+        Type(reopened->Rz_kolT_Edit, QStringLiteral("900"));
+        {
+            TModalAnswers answers({Press(QMessageBox::Yes)});
+            reopened->PageControl->setCurrentWidget(reopened->WynikiTab);
+        }
+        EXPECT_EQ(reopened->PumpPanels->EditQr->text(), QStringLiteral("brak"));
+        EXPECT_EQ(reopened->PumpPanels->EditHr->text(), QStringLiteral("brak"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            reopened->PageControl->setCurrentWidget(reopened->RaportTab);
+            const QString pdf = dir.filePath(QStringLiteral("brak.pdf"));
+            reopened->Raport()->ExportToPdf(pdf);
+            const QString text = PdfText(pdf);
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Qr +\\[m3/h\\] +brak")))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Hr +\\[m\\] +brak")))) << text.toStdString();
+        }
         CloseChildWindows();
     }
 }

@@ -199,9 +199,10 @@ void TVelmPumpPanels::Fill(TStudZbiorVelmAbstrZad& task)
     ShowFixed2(EditPnSilnika, task.PnSilnika);
     EditNSilnika->setText(FormatFloat(QStringLiteral("0"), task.NSilnika)); // whole revolutions
     ShowFixed2(EditVMin, task.VMinSilnika);
-    ShowFixed2(EditQr, pompa->Qr);
-    ShowFixed2(EditHr, pompa->Hr);
-    ShowFixed2(EditNPSHr, pompa->NPSHr);
+    const bool point = pompa->HasWorkPoint();
+    ShowVelmResult(EditQr, point, pompa->Qr, kVelmDecimals2);
+    ShowVelmResult(EditHr, point, pompa->Hr, kVelmDecimals2);
+    ShowVelmResult(EditNPSHr, point, pompa->NPSHr, kVelmDecimals2);
     ShowFixed2(EditNPSHu, task.GetNPSHu(pompa));
 }
 

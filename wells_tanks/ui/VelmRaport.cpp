@@ -61,6 +61,17 @@ std::function<QString()> OfPump(const TTask* z, std::function<double(TZad&, TPom
     };
 }
 
+// A value of the chosen pump's working point; "brak" where it has none.
+std::function<QString()> OfPumpPoint(const TTask* z, std::function<double(TPompa&)> value)
+{
+    return [z, value = std::move(value)] {
+        TPompa* pump = *z ? (*z)->GetWybranaPompa() : nullptr;
+        if (!pump)
+            return QString();
+        return pump->HasWorkPoint() ? FormatFloat(QStringLiteral("0.00"), value(*pump)) : QStringLiteral("brak");
+    };
+}
+
 bool HasPump(const TTask& z) { return z && z->GetWybranaPompa(); }
 
 // The velocity past the chosen pump's motor; "brak" where the motor fills
@@ -172,8 +183,8 @@ void TVelmRaport::BuildPump()
     Column(BandPompa, RightColumn, 4,
            {
                Heading("Parametry pracy"),
-               Number("Qr         [m3/h]", OfPump(z, [](TZad&, TPompa& p) { return p.Qr; })),
-               Number("Hr              [m]", OfPump(z, [](TZad&, TPompa& p) { return p.Hr; })),
+               Number("Qr         [m3/h]", OfPumpPoint(z, [](TPompa& p) { return p.Qr; })),
+               Number("Hr              [m]", OfPumpPoint(z, [](TPompa& p) { return p.Hr; })),
                Number("v opł        [m/s]", VelocityPastMotor(z)),
            });
 }

@@ -169,6 +169,9 @@ public:
     QString ObszarField;  // field of table A giving the working area
     double WDobroci = 0;  // score in a search (higher is better)
     double Qr = 0, Hr = 0, Pr = 0, NPSHr = 0; // working point
+    // Whether the working point above is one: a pump whose curve misses the
+    // system curve has none (Qr 0), shown as "brak".
+    bool HasWorkPoint() const { return Qr > 0; }
 
     // Live pumps.
     static int PumpInstanceCount();

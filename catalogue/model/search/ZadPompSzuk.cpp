@@ -499,21 +499,26 @@ void TZadSzukPomp::RecalcWorkPoints()
         return;
     for (int i = 0; i < PumpList.Count(); ++i) {
         TPompa* pompa = PumpList.GetPompa(i);
-        pompa->SetParObliczone(false);
+        if (WorkPointAgain(pompa))
+            continue;
+        pompa->Qr = pompa->Hr = pompa->Pr = pompa->NPSHr = 0;
+        pompa->SetETAr(0);
+        pompa->WDobroci = 0;
+    }
+}
+
+bool TZadSzukPomp::WorkPointAgain(TPompa* pompa)
+{
+    pompa->SetParObliczone(false);
+    try {
         double q = 0, h = 0;
-        bool found = false;
-        try {
-            found = pompa->FindWorkPoint(CharSel, q, h);
-        } catch (const std::exception&) {
-            found = false;
-        }
-        if (!found) {
-            pompa->Qr = pompa->Hr = pompa->Pr = pompa->NPSHr = 0;
-            pompa->SetETAr(0);
-            pompa->SetParObliczone(false);
-        } else if (!pompa->GetParObliczone()) {
-            TakeWorkPoint(pompa, q, h);
-        }
+        if (!pompa->FindWorkPoint(CharSel, q, h))
+            return false;
+        TakeWorkPoint(pompa, q, h);
+        CalcWDobroci(pompa, CharSel);
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

@@ -78,11 +78,8 @@ void TZadSzukPomp::SortPompy(const TPompaCompare& compare)
 {
     TPompa* selected = GetSelectedPompa();
     PumpList.Sort(compare);
-    if (!selected)
-        return;
-    for (int i = 0; i < PumpList.Count(); ++i)
-        if (PumpList.GetPompa(i) == selected)
-            numerWybranejPompy_ = i;
+    if (selected)
+        numerWybranejPompy_ = PumpList.IndexOf(selected);
 }
 
 int TZadSzukPomp::CompareWDobroci(TPompa* a, TPompa* b)

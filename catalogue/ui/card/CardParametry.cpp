@@ -190,9 +190,16 @@ void TCardParametry::ShowWorkParams()
     const double qw = sel->GetQw(), hw = sel->GetHw();
     labQWym->setText(FlowResultText(qw));
     labHwym->setText(F("0.00", hw));
+    card_.Przeliczenia->SetFitPoint(qw, hw);
+    if (!pump->HasWorkPoint()) {
+        // The curve misses the system curve of the data as they are.
+        for (QLabel* value : {labQrVal, labHrVal, labOdchylQ, labOdchylH})
+            value->setText(QStringLiteral("brak"));
+        HideComputed();
+        return;
+    }
     labQrVal->setText(FlowResultText(pump->Qr));
     labHrVal->setText(F("0.00", pump->Hr));
-    card_.Przeliczenia->SetFitPoint(qw, hw);
     ShowDeviation(labOdchylQ, pump->Qr, qw);
     ShowDeviation(labOdchylH, pump->Hr, hw);
     if (!standard) {

@@ -39,6 +39,13 @@ QString MakerKey(TPompa* p) { return p->Producent() ? p->Producent()->GetIdent()
 // Energy per volume pumped [kWh/1000 m3]; pumps without flow have none.
 double Energy(TPompa* p) { return p->Pr / p->Qr * 1000; }
 
+// The columns of the working point, "brak" for a pump without one.
+bool IsWorkPointKey(const QString& key)
+{
+    static const QStringList keys{"Qr", "Hr", "Pr", "Er"};
+    return keys.contains(key);
+}
+
 int CompareEnergy(TPompa* a, TPompa* b)
 {
     const bool noA = a->Qr <= 0, noB = b->Qr <= 0;
@@ -144,6 +151,8 @@ void TPompyZnalezFrm::GetCellText(int col, int index, Qt::Alignment& alignment, 
         right(Num("0.0", p->GetMasa()));
     else if (key == QLatin1String("WDOBR"))
         right(Num("0.000", p->WDobroci));
+    else if (IsWorkPointKey(key) && !p->HasWorkPoint())
+        text = QStringLiteral("brak");
     else if (key == QLatin1String("Qr"))
         text = FlowResultText(p->Qr);
     else if (key == QLatin1String("Hr"))
