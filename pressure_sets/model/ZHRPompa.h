@@ -36,6 +36,10 @@ public:
 
     TZestCharData* GetZestCharData() const;
     bool GetKaskada() const { return kaskada_; }
+    // Whether Pd and Pg hold the set-points of the data as they are: a
+    // cascade's are worked out by the control calculation, and a data change
+    // drops them until it runs again.
+    bool HasSetpoints() const { return !kaskada_ || Nastawy->Stored; }
     // Replaces the curves by those of the other control kind.
     void SetKaskada(bool value);
 

@@ -1626,7 +1626,10 @@ TEST_F(ZHRWindow, VelmControlFiguresOfOldDataGoAndTheButtonGivesThoseOfTheNewDat
     for (int row = 0; row < form->Wybor->Grid->rowCount(); ++row)
         for (int col = 5; col < form->Wybor->Grid->columnCount(); ++col)
             EXPECT_EQ(Cell(form->Wybor->Grid, row, col), QString()) << row << ' ' << col;
+    // A cascade's Pd is one of the figures the button works out.
+    EXPECT_EQ(Cell(form->Wybor->Grid, cascade, 4), QString());
     form->Wybor->ObliczBtn->click();
+    EXPECT_NE(Cell(form->Wybor->Grid, cascade, 4), QString());
     const TZHRZadWorkParam* now = ZHRWorkParam(task->GetZHRPompa(cascade));
     ASSERT_NE(now, nullptr);
     EXPECT_NE(now->EnergHydr, oldEh);

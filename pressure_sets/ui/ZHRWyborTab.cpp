@@ -129,9 +129,9 @@ void TZHRWyborTab::FillGrid()
         const TZHRZadWorkParam* wp = ZHRWorkParam(set);
         QStringList cells{QString::number(k + 1), set->GetNazwa(),
                           set->GetKaskada() ? QStringLiteral("Kaskada") : QStringLiteral("Falownik"),
-                          QString::number(set->PumpCount), ZHRText("0.000", HeadToMPa(set->Nastawy->Pd))};
+                          QString::number(set->PumpCount), Setpoint(*set, set->Nastawy->Pd)};
         if (wp)
-            cells << ZHRText("0.000", HeadToMPa(set->Nastawy->Pg)) << ZHRText("0.000", wp->Uchyb)
+            cells << Setpoint(*set, set->Nastawy->Pg) << ZHRText("0.000", wp->Uchyb)
                   << ZHRText("0.000", wp->EnergPmp) << ZHRText("0.000", wp->EnergHydr) << ZHRText("0.000", wp->JednZuzEnerg)
                   << ZHRText("0.0", wp->EtaSrednia * 100);
         const bool chosen = set == task->GetSymPompa();
