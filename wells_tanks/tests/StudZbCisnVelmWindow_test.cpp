@@ -20,6 +20,7 @@
 #include "PrinterToPdf.h"
 #include "VelmRaport.h"
 #include "FlowUnits.h"
+#include "IPumpCharSel.h"
 #include "search/StdZadFrmU.h"
 #include "Chart.h"
 #include "DepresjaCharts.h"
@@ -546,4 +547,25 @@ TEST_F(StudZbCisnVelmWindow, AWellWithoutADutyHeadShowsEveryHeadBrakAndTheSearch
         EXPECT_TRUE(answers.Messages.last().startsWith(QString::fromUtf8(c.why))) << answers.Messages.join(u'|').toStdString();
         form->PageControl->setCurrentWidget(form->DaneTab);
     }
+}
+
+// Guards the mend: the well's chosen pump kept the duty point of its search
+// after the water table was typed two metres lower.
+TEST_F(StudZbCisnVelmWindow, ATypedWaterTableMovesTheChosenPumpsDutyPointOntoTheWellsNewCurve)
+{
+    EnterWell();
+    ChooseFirstPump();
+    TPompa* pump = task->GetWybranaPompa();
+    const double searchedQr = pump->Qr;
+    form->PageControl->setCurrentWidget(form->DaneTab);
+    Type(form->Rz_wod_Edit, 88);
+    ASSERT_NEAR(task->Rz_wod_podziem, 88, 1e-9);
+    EXPECT_GT(std::abs(pump->Qr - searchedQr), 0.01);
+    EXPECT_NEAR(pump->Hr, task->GetCharSel()->GetSystemH(pump->Qr), 0.01) << "on the well's present curve";
+    {
+        TModalAnswers answers({Press(QMessageBox::Yes)});
+        form->PageControl->setCurrentWidget(form->WynikiTab);
+    }
+    EXPECT_EQ(form->PumpPanels->EditQr->text(), FixedFloat(pump->Qr, 2));
+    EXPECT_EQ(form->PumpPanels->EditHr->text(), FixedFloat(pump->Hr, 2));
 }
