@@ -250,30 +250,38 @@ TEST_F(StationTabsTest, SedvAndPelvPumpChoiceTabsShowTheDutyASecondSearchRunsAt)
 // drawing made before the levels of its design were settled, and only
 // showing "Zbiornik" made them again, so the report drew (and printed) the
 // tank as it stood before.
-TEST_F(StationTabsTest, SedvReportDrawsTheTankOfTheChosenPumpBeforeItsTabIsShown)
+TEST_F(StationTabsTest, SedvAndPelvReportDrawTheTankOfTheChosenPumpBeforeItsTabIsShown)
 {
-    auto* form = OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
-    ASSERT_NE(form, nullptr);
-    SearchAndChoose(form, QStringLiteral("30"), 2, SedvRules::FindZbiornikForPump);
-    TPPS_SedvZad* task = form->GetTask();
-    ASSERT_NE(task->GetSelectedPompa(), nullptr);
-    const auto drawn = [task] {
-        QStringList texts;
-        for (const TPaintedText& t : PaintedTexts({297, 420}, [task](QPainter& p) {
-                 StationReport::PaintTankDrawing(task->Zbiornik()->Drawing(), QRect(0, 0, 297, 420), p, 96);
-             }))
-            texts << t.Text;
-        texts.sort();
-        return texts;
+    // The tank tab is "Zbiornk" in Pelvon's window.
+    const auto check = [this](auto* form, auto tankFor, const QString& tankTab) {
+        ASSERT_NE(form, nullptr);
+        SearchAndChoose(form, QStringLiteral("30"), 2, tankFor);
+        auto* task = form->GetTask();
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+        const auto drawn = [task] {
+            QStringList texts;
+            for (const TPaintedText& t : PaintedTexts({297, 420}, [task](QPainter& p) {
+                     StationReport::PaintTankDrawing(task->Zbiornik()->Drawing(), QRect(0, 0, 297, 420), p, 96);
+                 }))
+                texts << t.Text;
+            texts.sort();
+            return texts;
+        };
+        ClickTabAsUser(form->PPS_PageControl, QStringLiteral("Raport"));
+        const QStringList reported = drawn();
+        const QString inflowAxis = Mm(task->GetHDoplywu1() + task->GetDnDoplywu1() / 2);
+        EXPECT_TRUE(reported.contains(inflowAxis)) << inflowAxis.toStdString() << " in " << reported.join(u' ').toStdString();
+        const QString height = Mm(task->Hzb);
+        EXPECT_TRUE(reported.contains(height)) << height.toStdString() << " in " << reported.join(u' ').toStdString();
+        ClickTabAsUser(form->PPS_PageControl, tankTab);
+        ClickTabAsUser(form->PPS_PageControl, QStringLiteral("Raport"));
+        EXPECT_EQ(drawn(), reported);
+        Close(form);
     };
-    ClickTabAsUser(form->PPS_PageControl, QStringLiteral("Raport"));
-    const QStringList reported = drawn();
-    const QString inflowAxis = Mm(task->GetHDoplywu1() + task->GetDnDoplywu1() / 2);
-    EXPECT_TRUE(reported.contains(inflowAxis)) << inflowAxis.toStdString() << " in " << reported.join(u' ').toStdString();
-    ClickTabAsUser(form->PPS_PageControl, QStringLiteral("Zbiornik"));
-    ClickTabAsUser(form->PPS_PageControl, QStringLiteral("Raport"));
-    EXPECT_EQ(drawn(), reported);
-    Close(form);
+    check(OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN")), SedvRules::FindZbiornikForPump,
+          QStringLiteral("Zbiornik"));
+    check(OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON")), PelvRules::FindZbiornikForPump,
+          QStringLiteral("Zbiornk"));
 }
 
 TEST_F(StationTabsTest, SedvTankTabShowsTheTankValuesAndItsPipeConnectionsByLevelAndDiameter)
