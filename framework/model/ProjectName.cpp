@@ -12,3 +12,8 @@ QString ProjectName(const QString& fileName)
 }
 
 QString ProjectName(const TZadanie* task) { return ProjectName(task ? task->FileName() : QString()); }
+
+QString ProjectName(const TZadanie* task, const QString& unnamed)
+{
+    return task && !task->FileName().isEmpty() ? ProjectName(task) : unnamed;
+}

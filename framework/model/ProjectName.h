@@ -9,3 +9,5 @@ class TZadanie;
 QString UnnamedProject();
 QString ProjectName(const QString& fileName);
 QString ProjectName(const TZadanie* task);
+// The same with a window's own name for a task never saved.
+QString ProjectName(const TZadanie* task, const QString& unnamed);

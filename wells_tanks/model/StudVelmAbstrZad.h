@@ -36,7 +36,8 @@ public:
     double GetPoleStudni() const override;
     double GetQMaxUjecia() const override { return Q_wod_praw; }
     double GetNPSHu(TPompa* pompa) override;
-    bool NeedsPlaszcz() override { return GetVOplywuWybranej() < VMinSilnika; }
+    // Judged at the chosen pump's working point; without one nothing says a shroud is needed.
+    bool NeedsPlaszcz() override;
     bool IsStudnia() const override { return true; }
     bool HasDutyHead() const override { return IsSQwKnown(); }
     QString NoDutyHeadReason() const override { return DepressionLimit(); }

@@ -243,6 +243,12 @@ double TStudZbiorVelmAbstrZad::GetQrWybranej() const
     return pompa ? pompa->Qr : 0;
 }
 
+bool TStudZbiorVelmAbstrZad::HasVOplywuWybranej() const
+{
+    const TPompa* pompa = GetWybranaPompa();
+    return HasVOplywu() && pompa && pompa->HasWorkPoint();
+}
+
 void TStudZbiorVelmAbstrZad::ReadSilnik()
 {
     TPompa* pompa = GetWybranaPompa();

@@ -53,9 +53,8 @@ public:
     // The largest flow the source may give [m3/h].
     virtual double GetQMaxUjecia() const { return 1e9; }
     virtual double GetHw();
-    // Whether the data give the duty head: a well that cannot give Qw has
-    // none. Why not, where it has none.
-    virtual bool HasDutyHead() const { return true; }
+    // Why the data give no duty head, where they give none (a well that
+    // cannot give Qw).
     virtual QString NoDutyHeadReason() const { return {}; }
     // Available NPSH for a pump at its duty point [m].
     virtual double GetNPSHu(TPompa* pompa) = 0;
@@ -105,6 +104,8 @@ public:
     // where the motor is not narrower than the casing, nor in a tank.
     virtual bool HasVOplywu() const { return DSilnika < GetD_wew(); }
     double GetVOplywuWybranej() const { return GetVOplywu(GetQrWybranej()); }
+    // Whether the chosen pump has a working point whose flow passes the motor.
+    bool HasVOplywuWybranej() const;
 
     // Pressure tank: volume [m3], gauge pressure [Pa] and water height [m]
     // for an air volume vair [m3].

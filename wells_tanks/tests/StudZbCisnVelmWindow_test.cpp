@@ -569,3 +569,39 @@ TEST_F(StudZbCisnVelmWindow, ATypedWaterTableMovesTheChosenPumpsDutyPointOntoThe
     EXPECT_EQ(form->PumpPanels->EditQr->text(), FixedFloat(pump->Qr, 2));
     EXPECT_EQ(form->PumpPanels->EditHr->text(), FixedFloat(pump->Hr, 2));
 }
+
+// Guards the mend: a chosen pump kept a working point at no drawdown (the
+// permit data giving no permeability) or at the clay well's own curve while
+// every head was "brak", and "Wyniki" asked for a shroud at it. Without a
+// duty head the chosen pump has no working point: "Wyniki" says "brak".
+TEST_F(StudZbCisnVelmWindow, AChosenPumpHasNoWorkingPointWhereTheWellGivesNoDutyHead)
+{
+    for (const int depression : {0, 1}) {
+        SCOPED_TRACE(depression == 0 ? "permit below the aquifer" : "clay");
+        EnterWell();
+        ChooseFirstPump();
+        form->PageControl->setCurrentWidget(form->DaneTab);
+        form->ComboRodzDepresji->setCurrentIndex(depression);
+        Q_EMIT form->ComboRodzDepresji->activated(depression);
+        Type(form->Rz_dna_Edit, 60);
+        if (depression == 0) {
+            Type(form->Q_ujecia_Edit, 8);
+            Type(form->EditNDaneSstudni, 35);
+            Type(form->Qw_Edit, 6);
+        } else {
+            form->Wsp_przep_ComboChange(10); // " 0,005 - Glina"
+        }
+        ASSERT_FALSE(task->HasDutyHead());
+        ASSERT_NE(task->GetWybranaPompa(), nullptr);
+        EXPECT_FALSE(task->GetWybranaPompa()->HasWorkPoint());
+        {
+            TModalAnswers leaving({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+            form->PageControl->setCurrentWidget(form->WynikiTab);
+        }
+        ASSERT_EQ(form->PageControl->currentWidget(), form->WynikiTab);
+        for (QLineEdit* value : {form->PumpPanels->EditQr, form->PumpPanels->EditHr})
+            EXPECT_EQ(value->text(), "brak") << value->objectName().toStdString();
+        EXPECT_FALSE(task->NeedsPlaszcz());
+        form->PageControl->setCurrentWidget(form->DaneTab);
+    }
+}

@@ -46,7 +46,7 @@ protected:
 
 TEST_F(StudZbOtwVelmWindow, OutletHeightMovesTheMainFromTheGroundAndALaterGroundKeepsIt)
 {
-    EXPECT_EQ(form->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK otwarty, PROJECT: Bez nazwy");
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK otwarty, PROJECT: BezNazwy");
     EXPECT_TRUE(form->P_kolT_Edit->isHidden());
     Type(form->Rz_ter_Edit, 100);
     Type(form->EditNDanHwyl, 5);

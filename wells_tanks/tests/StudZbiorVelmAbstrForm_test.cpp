@@ -90,7 +90,7 @@ TEST_F(VelmBaseWindowTest, StartAndDalejNeedAChosenPump)
     EXPECT_TRUE(form_.SymulStartBtn->isEnabled());
     // Nothing simulated yet: nothing to continue.
     EXPECT_FALSE(form_.SymulContinueBtn->isEnabled());
-    EXPECT_EQ(form_.windowTitle(), "ZADANIE: R-K STUDNIA, PROJECT: Bez nazwy");
+    EXPECT_EQ(form_.windowTitle(), "ZADANIE: R-K STUDNIA, PROJECT: BezNazwy");
 }
 
 TEST_F(VelmBaseWindowTest, SearchShowsTheFoundPumpsAndChoosingOneEnablesStart)

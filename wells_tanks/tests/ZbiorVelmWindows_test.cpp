@@ -237,10 +237,10 @@ TEST_F(ZbiorVelmWindows, MenuEntriesOpenTheTankWindowsWithTheirTitles)
 {
     TZbiorVelmCisnForm* cisn = OpenCisn();
     ASSERT_NE(cisn, nullptr);
-    EXPECT_EQ(cisn->windowTitle(), "ZADANIE: R-K ZBIORNIK otwarty -> ZBIORNIK ciśnieniowy, PROJECT: Bez nazwy");
+    EXPECT_EQ(cisn->windowTitle(), "ZADANIE: R-K ZBIORNIK otwarty -> ZBIORNIK ciśnieniowy, PROJECT: BezNazwy");
     TZbiorVelmOtwForm* otw = OpenOtw();
     ASSERT_NE(otw, nullptr);
-    EXPECT_EQ(otw->windowTitle(), "ZADANIE: R-K ZBIORNIK otwarty -> ZBIORNIK otwarty, PROJECT: Bez nazwy");
+    EXPECT_EQ(otw->windowTitle(), "ZADANIE: R-K ZBIORNIK otwarty -> ZBIORNIK otwarty, PROJECT: BezNazwy");
     // The open tank has no delivery pressure.
     EXPECT_TRUE(otw->P_kolT_Edit->isHidden());
     EXPECT_FALSE(cisn->P_kolT_Edit->isHidden());

@@ -343,7 +343,7 @@ void TStudZbiorVelmAbstrForm::RefreshView()
     TStudZbVelmSymul* symul = GetVelmZad()->GetSymul();
     if (symul && symul->IsRunning() && PageControl->currentWidget() == SymulacjaTab)
         return RefreshSymulacja();
-    setWindowTitle(QStringLiteral("ZADANIE: %1, PROJECT: %2").arg(GetTytulZadania(), ProjectName(Zadanie())));
+    setWindowTitle(QStringLiteral("ZADANIE: %1, PROJECT: %2").arg(GetTytulZadania(), ProjectName(Zadanie(), QStringLiteral("BezNazwy"))));
     RefreshDane();
 }
 

@@ -219,7 +219,7 @@ void TVelmVelocity::Fill(TStudZbiorVelmAbstrZad& task)
 {
     if (task.GetWybranaPompa())
         LabWynVopl->setText(StationReport::ResultText(
-            !task.HasVOplywu() ? StationReport::kNotApplicable : task.GetVOplywuWybranej(),
+            !task.HasVOplywuWybranej() ? StationReport::kNotApplicable : task.GetVOplywuWybranej(),
             QStringLiteral("0.000")));
     const bool plaszcz = task.NeedsPlaszcz();
     // White on red while the motor needs a shroud, else as the fields beside it.

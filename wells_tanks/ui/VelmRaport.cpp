@@ -82,7 +82,7 @@ std::function<QString()> VelocityPastMotor(const TTask* z)
         if (!HasPump(*z))
             return QString();
         TZad& t = **z;
-        return ResultText(!t.HasVOplywu() ? kNotApplicable : t.GetVOplywuWybranej(), QStringLiteral("0.00"));
+        return ResultText(!t.HasVOplywuWybranej() ? kNotApplicable : t.GetVOplywuWybranej(), QStringLiteral("0.00"));
     };
 }
 

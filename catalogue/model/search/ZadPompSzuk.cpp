@@ -70,6 +70,8 @@ void TZadSzukPomp::ClearResults()
 {
     PumpList.Clear();
     numerWybranejPompy_ = -1;
+    // The list is no search's now: no reason tells why it is empty.
+    Rejects.Clear();
 }
 
 // ---- makers ----
@@ -497,9 +499,10 @@ void TZadSzukPomp::RecalcWorkPoints()
 {
     if (!CharSel || Searching)
         return;
+    const bool dutyHead = HasDutyHead();
     for (int i = 0; i < PumpList.Count(); ++i) {
         TPompa* pompa = PumpList.GetPompa(i);
-        if (WorkPointAgain(pompa))
+        if (dutyHead && WorkPointAgain(pompa))
             continue;
         pompa->Qr = pompa->Hr = pompa->Pr = pompa->NPSHr = 0;
         pompa->SetETAr(0);

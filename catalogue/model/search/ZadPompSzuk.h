@@ -142,6 +142,9 @@ public:
     // whose curve no longer meets the system curve keeps no point (Qr 0),
     // which the windows and reports show as "brak".
     virtual void RecalcWorkPoints();
+    // Whether the data give the duty head the listed pumps work against;
+    // without it they have no working point.
+    virtual bool HasDutyHead() const { return true; }
     // A data change works the listed pumps' points out again before the
     // window shows them.
     void Changed() override;

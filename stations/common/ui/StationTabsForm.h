@@ -297,7 +297,7 @@ protected:
 
     QString ProjectName() const
     {
-        return ::ProjectName(GetTask());
+        return ::ProjectName(GetTask(), QStringLiteral("Bez Nazwy"));
     }
 
 private:

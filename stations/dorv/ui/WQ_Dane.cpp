@@ -389,7 +389,7 @@ void TDaneDorvent::ShowStatusText(int panel, const QString& text)
 void TDaneDorvent::RefreshStatusBar()
 {
     TPPS_DorvZad* t = Task();
-    setWindowTitle(t->FileName().isEmpty() ? QStringLiteral("PROJEKT ") + UnnamedProject()
+    setWindowTitle(t->FileName().isEmpty() ? QStringLiteral("PROJEKT Bez Nazwy")
                                            : QStringLiteral("PROJEKT - ") + ProjectName(t));
     ShowStatusText(0, QString::fromUtf8(kHydraulics[t->NrCieczy <= 3 ? t->NrCieczy : 0]));
     TPompa* pump = t->GetSelectedPompa();

@@ -276,7 +276,7 @@ void TPPS_HalvForm::RefreshView()
 void TPPS_HalvForm::RefreshCaptionAndStatus()
 {
     TPPS_HalvZad* z = GetHalvZad();
-    setWindowTitle(z->FileName().isEmpty() ? QStringLiteral("PROJEKT ") + UnnamedProject()
+    setWindowTitle(z->FileName().isEmpty() ? QStringLiteral("PROJEKT Bez Nazwy")
                                            : QStringLiteral("PROJEKT - ") + ProjectName(z));
     const bool automat = z->AutomatycznyDoborZbiornika;
     ShowStatusText(0, automat ? QStringLiteral("Dobór automatyczny") : QStringLiteral("Dobór ręczny"));

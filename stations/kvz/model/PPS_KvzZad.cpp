@@ -71,6 +71,13 @@ void TPPS_KvzZad::Changed()
     SetModified(true);
 }
 
+void TPPS_KvzZad::Loaded()
+{
+    TPP_Zad::Loaded();
+    if (!AutomatycznyDoborZbiornika)
+        AssembleTank();
+}
+
 QStringList TPPS_KvzZad::KeptZeroProps() const
 {
     return {QStringLiteral("KatNapl_1"), QStringLiteral("H2"), QStringLiteral("LRozdziel")};

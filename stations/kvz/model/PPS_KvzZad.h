@@ -99,6 +99,9 @@ public:
     // The window refreshes itself and the task after each edit: a change
     // only marks the task modified.
     void Changed() override;
+    // A hand-made design read back assembles its tank for its levels, so
+    // that its tab and report draw it as before the save.
+    void Loaded() override;
     void DefineProperties(TFiler* filer) override;
 
     // ---- data and accessors ----

@@ -190,10 +190,10 @@ TEST_F(KvzWindow, BothMenuEntriesOpenTheWindowWithItsTabsInOrder)
     Open(kRain);
     other = form;
     EXPECT_FALSE(task->IsSewage());
-    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kRain + ", PROJEKT: Bez nazwy");
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kRain + ", PROJEKT: Bez Nazwy");
     Open(kSewage);
     EXPECT_TRUE(task->IsSewage());
-    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kSewage + ", PROJEKT: Bez nazwy");
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kSewage + ", PROJEKT: Bez Nazwy");
     const QStringList tabs{"Dane", "Zbiornik", "Dobór pompy", "Symulacja pracy", "Liczba włączeń", "Wyniki",
                            "Raport", "Opcje zadania"};
     ASSERT_EQ(form->PPS_PageControl->count(), tabs.size());
@@ -1085,6 +1085,36 @@ TEST_F(KvzWindow, SavedTaskOpensAgainWithOtworz)
     EXPECT_EQ(form->windowTitle(), "ZADANIE: " + kRain + ", PROJEKT: deszcz.tbz");
 }
 
+// Guards the mend: a task saved with its tank chosen by hand opened again
+// with no tank drawing and its zoom and save buttons greyed until the
+// design was made automatic.
+TEST_F(KvzWindow, AHandMadeDesignOpensAgainWithItsTankDrawing)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    ASSERT_NO_FATAL_FAILURE(Manual());
+    ShowPage(QStringLiteral("Zbiornik"));
+    ASSERT_TRUE(form->BtnZapiszDxf->isEnabled());
+    const double hzb = task->Hzb;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("reczny.tbz"));
+    task->SaveToFile(file);
+    form->ZapiszClick();
+    CloseChildWindows();
+    window->OpenTaskFile(file);
+    form = qobject_cast<TPPS_KvzForm*>(window->ActiveChildForm());
+    ASSERT_NE(form, nullptr);
+    task = form->GetTask();
+    ASSERT_FALSE(task->AutomatycznyDoborZbiornika);
+    ShowPage(QStringLiteral("Zbiornik"));
+    EXPECT_TRUE(form->BtnZapiszDxf->isEnabled());
+    ASSERT_NE(task->Zbiornik(), nullptr);
+    ASSERT_NE(task->Zbiornik()->Drawing(), nullptr);
+    EXPECT_NE(task->Zbiornik()->Drawing()->Items.First(), nullptr) << "the tank is drawn";
+    EXPECT_NEAR(task->Hzb, hzb, 1e-9);
+    EXPECT_FALSE(task->Modified()) << "nothing changed by opening";
+}
+
 } // namespace
 
 TEST_F(KvzWindow, RainCloudsShowOnlyOverARainWaterStation)
@@ -1745,6 +1775,9 @@ TEST_F(KvzWindow, ADroppedPumpLeavesTheResultsChartWithoutDutyPoints)
         ShowPage(QStringLiteral("Wyniki"));
         EXPECT_EQ(redPixels(), 0);
         EXPECT_FALSE(form->Wykresy->dFunWynH->GetIsOn());
+        // Nothing was searched on the new data: no reason why none was found.
+        ShowPage(QStringLiteral("Dobór pompy"));
+        EXPECT_FALSE(form->PompyZnalez->PowodLab->isVisible()) << form->PompyZnalez->PowodLab->text().toStdString();
         answer = QMessageBox::No;
         window->MdiClient->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

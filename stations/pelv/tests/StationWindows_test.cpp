@@ -135,7 +135,7 @@ TEST_F(StationWindowsTest, SedvFromTheMenuDesignsOnTypingAndWalksEveryTab)
     auto* form = Open<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN"));
     ASSERT_NE(form, nullptr);
     form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
-    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("PROJEKT: Bez nazwy")));
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("PROJEKT: Bez Nazwy")));
     EXPECT_EQ(form->StatusPanels[0]->text(), QStringLiteral("Dobór automatyczny"));
     EXPECT_EQ(form->StatusPanels[3]->text(), QStringLiteral("Nie wybrano pompy"));
     EXPECT_FALSE(form->HRet->isEnabled()); // automatic design locks the levels
