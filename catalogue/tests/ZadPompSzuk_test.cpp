@@ -209,40 +209,38 @@ TEST_F(ZadPompSzukTest, SearchFindsAndRanksThePumpsThatPass)
     }
 }
 
-// A data change after the search: each listed pump's point, values and score
-// follow the present system curve; a pump whose curve no longer meets it
-// keeps no point and no score, and stays chosen if it was.
-TEST_F(ZadPompSzukTest, ADataChangeWorksTheListedPointsAndScoresOutAgain)
+// A data change after the search: each listed pump's point and values follow
+// the present system curve, the rows staying where they are (the list is
+// ranked by the search; a task read back places its pumps by those scores);
+// a pump whose curve no longer meets it keeps no point, and stays chosen if
+// it was.
+TEST_F(ZadPompSzukTest, ADataChangeWorksTheListedPointsOutAgain)
 {
     task_.Search();
     ASSERT_EQ(Names(task_), (QStringList{"PB", "PA", "PG"}));
     auto* sel = static_cast<TTestSel*>(task_.GetCharSel());
     task_.SetNumerWybranejPompy(1);
     TPompa* pa = task_.GetSelectedPompa();
-    const double scoreBefore = pa->WDobroci;
 
     // PB's head (20 m at no flow) no longer reaches 25 m; PA's first segment 30 - 0.2 q meets 25 + 0.18 q^2.
     sel->hg = 25;
     task_.Changed();
+    // The rows stay where the user saw them; the chosen pump stays chosen.
     EXPECT_EQ(Names(task_), (QStringList{"PB", "PA", "PG"}));
     EXPECT_EQ(task_.GetSelectedPompa(), pa);
     TPompa* pb = task_.PumpList.GetPompa(0);
     EXPECT_EQ(pb->Qr, 0);
     EXPECT_EQ(pb->Hr, 0);
-    EXPECT_EQ(pb->WDobroci, 0);
     const double q = (-0.2 + std::sqrt(0.04 + 4 * 0.18 * 5)) / (2 * 0.18);
     EXPECT_NEAR(pa->Qr, q, 1e-3);
     EXPECT_NEAR(pa->Hr, 25 + 0.18 * q * q, 1e-3);
     EXPECT_TRUE(pa->GetParObliczone());
-    EXPECT_NEAR(pa->WDobroci, (1 - std::abs(pa->Hr - 20) / 20) * 0.2 + 0.8 * pa->GetETAr(), 1e-9);
-    EXPECT_NE(pa->WDobroci, scoreBefore);
 
     // Above every curve: the chosen pump has no point left.
     sel->hg = 35;
     task_.Changed();
     EXPECT_EQ(task_.GetSelectedPompa(), pa);
     EXPECT_EQ(pa->Qr, 0);
-    EXPECT_EQ(pa->WDobroci, 0);
 }
 
 TEST_F(ZadPompSzukTest, FailingRowIsReportedAndTheSearchGoesOn)

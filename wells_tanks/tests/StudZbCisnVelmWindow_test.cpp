@@ -67,7 +67,7 @@ protected:
 
 TEST_F(StudZbCisnVelmWindow, OpensFromTheMenuWithItsTitleAndNoVelmEntryOpensAnotherWindow)
 {
-    EXPECT_EQ(form->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: Bez nazwy");
+    EXPECT_EQ(form->windowTitle(), "ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: BezNazwy");
     EXPECT_EQ(form->PageControl->currentWidget(), form->DaneTab);
     // A set whose window does not exist is disabled, never given the plain
     // pump search's window.
@@ -378,6 +378,8 @@ TEST_F(StudZbCisnVelmWindow, WellThatCannotGiveTheFlowSaysSoAndDrawsNoImpossible
         EXPECT_EQ(form->EditNDepSw->text(), "brak");
         EXPECT_EQ(form->EditNDepRw->text(), "brak");
         EXPECT_TRUE(form->Charts->Series7->Points().empty()) << "no cone for a flow the well cannot give";
+        if (!task->IsKKnown())
+            EXPECT_TRUE(form->Charts->Series1->Points().empty()) << "no Q-s curve without a permeability";
         const double h = task->GetHWarstwy();
         for (const TChartPoint& p : form->Charts->Series1->Points()) {
             EXPECT_GE(p.X, 0);

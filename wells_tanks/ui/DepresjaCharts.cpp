@@ -54,8 +54,9 @@ void TDepresjaCharts::Fill(TStudVelmAbstrZad& task)
     Chart1->ClearSeries();
     Chart2->ClearSeries();
     task.CalcKrzyweDepresji();
-    // No drawdown below the aquifer, no cone the well cannot give.
-    for (int i = 1; i <= 40; ++i)
+    // No drawdown below the aquifer, no cone the well cannot give, and no
+    // Q–s curve without the permeability that makes it.
+    for (int i = 1; i <= 40 && task.IsKKnown(); ++i)
         if (-task.DepS[i] <= task.GetHWarstwy())
             Series1->AddXY(task.DepQ[i], task.DepS[i]);
     const double s = task.S_wod_praw;

@@ -71,6 +71,15 @@ void TStdZadSzukPomp::SetHg(double value)
     FitCharSel();
 }
 
+void TStdZadSzukPomp::SetDutyHeads(double hg, double hw)
+{
+    const bool moved = hg != hg_ || hw != hw_;
+    SetHg(hg);
+    SetHw(hw);
+    if (moved)
+        RecalcWorkPoints();
+}
+
 void TStdZadSzukPomp::SetQMinTol(double value)
 {
     qMinTol_ = value;

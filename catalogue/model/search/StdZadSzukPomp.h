@@ -44,6 +44,9 @@ public:
     void SetQw(double value);
     void SetHw(double value);
     void SetHg(double value);
+    // The static and the whole duty head the data give; where they moved,
+    // the found pumps work on the system curve through them.
+    void SetDutyHeads(double hg, double hw);
     void SetQMinTol(double value);
     void SetQMaxTol(double value);
     void SetHMinTol(double value);

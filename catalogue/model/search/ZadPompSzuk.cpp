@@ -497,7 +497,8 @@ bool TZadSzukPomp::EvaluatePompa(TPompa* pompa, IPumpCharSel* sel)
 
 void TZadSzukPomp::RecalcWorkPoints()
 {
-    if (!CharSel || Searching)
+    // A task being read keeps the points it was saved with.
+    if (!CharSel || Searching || ComponentState().testFlag(csLoading))
         return;
     const bool dutyHead = HasDutyHead();
     for (int i = 0; i < PumpList.Count(); ++i) {
@@ -506,7 +507,6 @@ void TZadSzukPomp::RecalcWorkPoints()
             continue;
         pompa->Qr = pompa->Hr = pompa->Pr = pompa->NPSHr = 0;
         pompa->SetETAr(0);
-        pompa->WDobroci = 0;
     }
 }
 
@@ -518,7 +518,6 @@ bool TZadSzukPomp::WorkPointAgain(TPompa* pompa)
         if (!pompa->FindWorkPoint(CharSel, q, h))
             return false;
         TakeWorkPoint(pompa, q, h);
-        CalcWDobroci(pompa, CharSel);
         return true;
     } catch (const std::exception&) {
         return false;

@@ -137,8 +137,8 @@ public:
     // Working point of pompa for sel, its values and score; whether sel
     // accepts the point.
     bool EvaluatePompa(TPompa* pompa, IPumpCharSel* sel);
-    // The listed pumps' working points, values and scores on the task's data
-    // as it is now (the search found them on the data of its time); a pump
+    // The listed pumps' working points and values on the task's data as it
+    // is now (the search found them on the data of its time); a pump
     // whose curve no longer meets the system curve keeps no point (Qr 0),
     // which the windows and reports show as "brak".
     virtual void RecalcWorkPoints();
@@ -218,7 +218,7 @@ protected:
     IPumpCharSel* CharSel = nullptr;
 
 private:
-    // Works pompa's point and score out again; false where it has none.
+    // Works pompa's point out again; false where it has none.
     bool WorkPointAgain(TPompa* pompa);
     bool KeyInField(const QString& key, TDBPompy* db, const char* field);
     void ReportRowError(TDBPompy* db);

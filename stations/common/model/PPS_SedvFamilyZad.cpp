@@ -163,8 +163,8 @@ void TPPS_SedvFamilyZad::CalcLevelOrdinates()
 void TPPS_SedvFamilyZad::CalcLevels()
 {
     CalcLevelOrdinates();
-    SetHg(Rz_kolt - Rz_min);
-    SetHw(GetHPzt() + GetHg() + GetHst() + ExtraLoss());
+    const double hg = Rz_kolt - Rz_min;
+    SetDutyHeads(hg, GetHPzt() + hg + GetHst() + ExtraLoss());
     if (GetSelectedPompa())
         CalcWyniki();
 }

@@ -118,8 +118,8 @@ void TPPS_TwinZad::RecalcLevels()
     Hgs = 0;
     CalcSwitchLevels();
     Hzt = Pzt * 1e6 / kG / Ro_ciecz;
-    SetHg(Rz_kolt - StaticHeadLevel());
-    SetHw(GetHst() + Hzt + GetHg() + GetHstWew());
+    const double hg = Rz_kolt - StaticHeadLevel();
+    SetDutyHeads(hg, GetHst() + Hzt + hg + GetHstWew());
     if (GetSelectedPompa())
         CalcResults();
 }

@@ -69,7 +69,11 @@ TFormNaplywSciekow::TFormNaplywSciekow(QLineEdit* ownerEdit, const QString& tabl
     Dodaj->setDefault(true);
     Dodaj->hide();
     bottom->addWidget(Dodaj);
-    bottom->addWidget(Naplyw, 1);
+    bottom->addWidget(Naplyw);
+    // The total is in m3/h whatever unit the window that opened it shows.
+    auto* unit = new QLabel(QStringLiteral("[m3/h]"), this);
+    unit->setObjectName(QStringLiteral("NaplywUnit"));
+    bottom->addWidget(unit, 1);
     for (QPushButton* b : {OK, Anuluj, Ok2})
         bottom->addWidget(b);
     layout->addLayout(bottom);

@@ -28,6 +28,7 @@
 #include "Settings.h"
 #include "WeightBars.h"
 #include "PompaDragObject.h"
+#include "pump/Pompa.h"
 #include "PPS_HalvFormU.h"
 #include "PPS_HalvSymulacja.h"
 #include "PPS_HalvZad.h"
@@ -213,6 +214,35 @@ TEST_F(HalvWindowTest, ReopenedStationOfAHandChosenTankOpensQuietlyWithItsPlikMe
     EXPECT_TRUE(menus.contains(QStringLiteral("Plik"))) << menus.join(u' ').toStdString();
 }
 
+// Guards the mend: the chosen controller's row was red only until the task
+// was saved and opened again (the file keeps its name, not its row).
+TEST_F(HalvWindowTest, ReopenedStationMarksItsChosenControllerRed)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+    QTableWidget* grid = form_->DoborPompy->StrGridSterWybor;
+    ASSERT_GT(grid->rowCount(), 0);
+    const int row = grid->rowCount() - 1;
+    const QString name = grid->item(row, 0)->text();
+    Q_EMIT grid->cellDoubleClicked(row, 0);
+    ASSERT_EQ(task_->Sterownik, name);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sterownik.tbz"));
+    task_->SaveToFile(file);
+    CloseWindow();
+    window_->OpenTaskFile(file);
+    form_ = qobject_cast<TPPS_HalvForm*>(window_->ActiveChildForm());
+    ASSERT_NE(form_, nullptr);
+    task_ = form_->GetHalvZad();
+    form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+    grid = form_->DoborPompy->StrGridSterWybor;
+    QStringList red;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->item(r, 0)->foreground().color() == Qt::red)
+            red << grid->item(r, 0)->text();
+    EXPECT_EQ(red, QStringList{name});
+}
+
 namespace {
 
 // The status panel's tank dialog: that tank and pump count, OK.
@@ -362,6 +392,34 @@ TEST_F(HalvWindowTest, FoundPumpsMeetingTheirShareOfTheDutyAreNotRedForEveryPump
         EXPECT_LT(red, task_->GetPompaCount()) << "every pump found drawn too small";
         EXPECT_DOUBLE_EQ(task_->GetQw(), qw);
         form_->PageControl1->setCurrentWidget(form_->TabDane);
+    }
+}
+
+// Guards the mend: after the collector was typed a metre higher the found
+// list kept each pump's duty point of the search while "Wyniki" gave the
+// chosen pump's new one. The list gives the points on the present curve.
+TEST_F(HalvWindowTest, FoundPumpsFollowATypedCollectorOntoThePresentSystemCurve)
+{
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    // In automatic design a data change designs anew and drops the search.
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    const double hw = task_->GetHw();
+    form_->PageControl1->setCurrentWidget(form_->TabDane);
+    Type(form_->Dane->Edit(QStringLiteral("EditRz_kol")), task_->Rz_kolt + 1);
+    ASSERT_NEAR(task_->GetHw(), hw + 1, 1e-6);
+    form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+    ASSERT_GT(task_->GetPompaCount(), 0);
+    for (int i = 0; i < task_->GetPompaCount(); ++i) {
+        TPompa* pump = task_->GetPompa(i);
+        SCOPED_TRACE(pump->GetNazwa().toStdString());
+        double q = 0, h = 0;
+        if (!pump->FindWorkPoint(task_->GetCharSel(), q, h)) {
+            EXPECT_FALSE(pump->HasWorkPoint());
+            continue;
+        }
+        EXPECT_NEAR(pump->Qr, q, 1e-9);
+        EXPECT_NEAR(pump->Hr, h, 1e-9);
     }
 }
 

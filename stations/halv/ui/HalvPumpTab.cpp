@@ -190,6 +190,9 @@ void THalvPumpTab::FillSterowniki()
     TTable* t = z->FilterSterowniki(z->Li_Pomp, phases, current);
     if (!t)
         return;
+    // The file keeps the controller's name, not its row: a task read back
+    // finds its row by the name.
+    bool matched = false;
     for (t->First(); !t->Eof(); t->Next()) {
         const int r = StrGridSterWybor->rowCount();
         StrGridSterWybor->insertRow(r);
@@ -200,6 +203,10 @@ void THalvPumpTab::FillSterowniki()
                                  Text(t, "INDEX"), Text(t, "MONTAZ")};
         for (int c = 0; c < 9; ++c)
             StrGridSterWybor->setItem(r, c, new QTableWidgetItem(cells[c]));
+        if (!matched && !z->Sterownik.isEmpty() && cells[0] == z->Sterownik) {
+            z->SterownikRow = r + 1;
+            matched = true;
+        }
     }
     MarkRow(StrGridSterWybor, z->SterownikRow);
 }
