@@ -25,6 +25,7 @@
 #include "SiecZbRura.h"
 #include "SiecZbWezel.h"
 #include "SiecZbZad.h"
+#include "SysUtils.h"
 #include "TaskLauncher.h"
 #include "TaskWindow.h"
 #include "ZHRDaneTab.h"
@@ -54,6 +55,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -203,8 +205,14 @@ TEST_F(NumberFields, PressureSetHourTablesRefuseValuesTheyCannotTake)
 // The dialogs a road brings up, as they come: each dialog's number edits
 // typed into, the refusals' message boxes read and closed, and the dialog
 // closed once checked. A dialog opened from a dialog is checked in turn.
+struct TDialogChecks;
+void CheckRefusals(QLineEdit* edit, TDialogChecks& checks);
+
 struct TDialogChecks {
     std::function<void(QWidget*)> prepare; // what the road does in a dialog first
+    // What is checked in each number edit of a dialog.
+    std::function<void(QLineEdit*, TDialogChecks&)> check = CheckRefusals;
+    QStringList faults;
     QList<QPointer<QWidget>> seen;
     QStringList messages;
     QStringList dialogs; // the classes of the dialogs checked
@@ -260,23 +268,61 @@ void CheckNumberEdits(QWidget* form, TDialogChecks& checks)
     for (QLineEdit* edit : NumberEditsOf(form)) {
         SCOPED_TRACE(NameOf(edit).toStdString());
         ASSERT_TRUE(HasNumberField(edit)) << "a number edit without its field";
-        for (const char* input : kInputs) {
-            SCOPED_TRACE(input);
-            ShowPageOf(edit);
-            const TNumberField field = NumberFieldOf(edit);
-            EXPECT_FALSE(field.caption.isEmpty());
-            const QString before = edit->text();
-            const qsizetype told = checks.messages.size();
-            const QString typed = TypeAndLeave(edit, QString::fromLatin1(input));
-            double value = 0;
-            if (typed == before || ReadNumberField(typed, field, value))
-                continue;
-            ASSERT_GT(checks.messages.size(), told);
-            EXPECT_EQ(checks.messages.at(told).toStdString(), NumberFieldMessage(field).toStdString());
-            EXPECT_EQ(edit->text().toStdString(), before.toStdString());
-            ++checks.checked;
-        }
+        checks.check(edit, checks);
     }
+}
+
+// Each of kInputs typed and left: a value the field cannot take is refused
+// with its message and the edit shows again what it showed.
+void CheckRefusals(QLineEdit* edit, TDialogChecks& checks)
+{
+    for (const char* input : kInputs) {
+        SCOPED_TRACE(input);
+        ShowPageOf(edit);
+        const TNumberField field = NumberFieldOf(edit);
+        EXPECT_FALSE(field.caption.isEmpty());
+        const QString before = edit->text();
+        const qsizetype told = checks.messages.size();
+        const QString typed = TypeAndLeave(edit, QString::fromLatin1(input));
+        double value = 0;
+        if (typed == before || ReadNumberField(typed, field, value))
+            continue;
+        ASSERT_GT(checks.messages.size(), told);
+        EXPECT_EQ(checks.messages.at(told).toStdString(), NumberFieldMessage(field).toStdString());
+        EXPECT_EQ(edit->text().toStdString(), before.toStdString());
+        ++checks.checked;
+    }
+}
+
+// A value with more decimals than the edit shows, typed and left with Tab,
+// then a click into the edit and Tab, nothing typed: the edit stands for
+// the value typed (NumberOf) through both, whatever it shows.
+void CheckHeldNumber(QLineEdit* edit, TDialogChecks& checks)
+{
+    ShowPageOf(edit);
+    const TNumberField field = NumberFieldOf(edit);
+    const QChar separator = FormatSettings().DecimalSeparator;
+    const QString shown = edit->text().trimmed();
+    const QString typed = shown + (shown.contains(separator) ? QString() : QString(separator)) + QStringLiteral("37");
+    double value = 0;
+    if (field.whole || !ReadNumberField(typed, field, value))
+        return;
+    TypeAndLeave(edit, typed);
+    const auto standsFor = [&](const char* after) {
+        const double now = NumberOf(edit);
+        if (std::fabs(now - value) > 1e-9 * std::max(1.0, std::fabs(value)))
+            checks.faults << QStringLiteral("%1 %2: typed \"%3\", stands for %4 (shows \"%5\") after %6")
+                                 .arg(QString::fromLatin1(edit->window()->metaObject()->className()), NameOf(edit), typed)
+                                 .arg(now, 0, 'g', 12)
+                                 .arg(edit->text(), QString::fromLatin1(after));
+    };
+    standsFor("Tab");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    standsFor("a click and Tab");
+    ++checks.checked;
 }
 
 // The task window of that caption, its first kind chosen.
@@ -501,6 +547,39 @@ TEST_F(NumberFields, EveryDialogOfATaskWindowRefusesValuesItsNumberEditsCannotTa
         CloseTaskWindows(window);
     }
     EXPECT_GT(checked, 50);
+}
+
+// Guards the mend: the sewer network's node and station pages showed a
+// typed ordinate or coordinate rounded to their decimals and stood for that
+// text from then on (0,0037 typed: 0,00). In every dialog and page the
+// task windows open, each number edit stands for what was typed through
+// Tab and then a click and Tab.
+TEST_F(NumberFields, EveryDialogOfATaskWindowKeepsWhatWasTypedThroughAClickAndTab)
+{
+    const TUserScreenSize screen(window);
+    int checked = 0;
+    QStringList faults;
+    for (const TDialogRoad& road : kDialogRoads) {
+        SCOPED_TRACE(road.name);
+        TDialogChecks checks;
+        checks.prepare = road.prepare;
+        checks.check = CheckHeldNumber;
+        {
+            TDialogPoller poller(checks);
+            if (QWidget* left = road.go(window)) {
+                checks.seen << left;
+                CheckNumberEdits(left, checks);
+            }
+        }
+        for (const QString& kind : road.reached)
+            EXPECT_TRUE(checks.dialogs.contains(kind)) << kind.toStdString() << " not reached";
+        faults += checks.faults;
+        checked += checks.checked;
+        CloseTaskWindows(window);
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+    EXPECT_GT(checked, 20);
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -299,6 +300,54 @@ TEST(KopEditors, LocalResistanceEditorRefusesWhatItsFieldsCannotTakeAndKeepsTheE
         EXPECT_EQ(opor.l(), 2) << c.edit;
         EXPECT_NEAR(form->edDH->AsFloat(), 0.083, 1e-3) << c.edit;
     }
+}
+
+// Guards the mend: opened again, the editor showed D 52,5 and Ilość 2,3 for
+// 52,55 mm and 2,25, and a click into each and Tab, then OK, wrote those
+// texts back: the loss moved from 3,46 to 3,56 kPa. Each opening with OK
+// keeps the element's whole values.
+TEST(KopEditors, AReopenedLocalResistanceKeepsItsWholeValuesThroughAClickTabAndOk)
+{
+    TWater water;
+    TOporMiejscowyFormula opor;
+    opor.SetLambdaVal(0.2345);
+    opor.Setd(0.05255);
+    opor.Setl(2.25);
+    const double loss = opor.dH(water.flow);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        auto form = EditorOf<TOporMiejscEdForm>(opor, water.flow);
+        ASSERT_NE(form, nullptr);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        for (TEditN* edit : {form->edLamda, form->edD, form->edIlosc}) {
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        form->edIlosc->setFocus();
+        form->OKBtn->click();
+        EXPECT_EQ(opor.LambdaVal(), 0.2345);
+        EXPECT_EQ(opor.d(), 0.05255);
+        EXPECT_EQ(opor.l(), 2.25);
+        EXPECT_DOUBLE_EQ(opor.dH(water.flow), loss);
+    }
+}
+
+// Guards the mend: the count of an element not calculated showed one
+// decimal, and OK took that text back: 2,25 became 2,3.
+TEST(KopEditors, AnElementNotCalculatedKeepsItsWholeCountThroughOk)
+{
+    TDummyElem tee;
+    tee.SetNazwa(QStringLiteral("Trójnik"));
+    tee.Setl(2.25);
+    auto form = EditorOf<TDodajDummyElemForm>(tee, nullptr);
+    ASSERT_NE(form, nullptr);
+    form->show();
+    QTest::mouseClick(form->IloscEd, Qt::LeftButton);
+    QTest::keyClick(form->IloscEd, Qt::Key_Tab);
+    form->OKBtn->click();
+    EXPECT_EQ(tee.l(), 2.25);
 }
 
 class ArmElemViewTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "AxisLabels.h"
 #include "DiagFunction.h"
+#include "FlowUnits.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
 #include "ZxMath.h"
@@ -198,13 +199,18 @@ void TCustomDiagram::DrawGrid(TSpecDrawData& dd, bool mono)
     canvas.restore();
 }
 
+std::vector<double> TCustomDiagram::XScaleValues() const
+{
+    std::vector<double> values;
+    for (double part : ScaleParts(xCells_, xStepPart_, firstDescr_, lastDescr_))
+        values.push_back((minXR_ + part * (maxXR_ - minXR_)) * xJednostki_);
+    return values;
+}
+
 QStringList TCustomDiagram::XScaleTexts() const
 {
-    const QString mask = ScaleMask(decXScale_);
-    QStringList texts;
-    for (double part : ScaleParts(xCells_, xStepPart_, firstDescr_, lastDescr_))
-        texts << FormatFloat(mask, (minXR_ + part * (maxXR_ - minXR_)) * xJednostki_);
-    return ReadableScale(texts);
+    // The X axis is a flow, in whatever unit XJednostki gives it.
+    return ReadableScale(FlowAxisTexts(XScaleValues(), ScaleMask(decXScale_)));
 }
 
 void TCustomDiagram::DrawItems(TSpecDrawData& dd, bool mono)

@@ -74,7 +74,10 @@ public:
     // Whether the device point lies on the Y label column of fn's scale.
     bool IsOnYScale(int x, int y, TDiagFun* fn);
 
-    // The X label texts, first to last shown grid line.
+    // The values of the grid lines the X labels stand by (times
+    // XJednostki), first to last, and their texts: DecXScale decimals, or
+    // more where the unit needs them to read apart.
+    std::vector<double> XScaleValues() const;
     QStringList XScaleTexts() const;
     // Where the X scale's texts stand in the painting under way (device
     // pixels): the Y scales keep clear of them.

@@ -3,6 +3,8 @@
 #include "ChartCheck.h"
 #include "DiagFunDrawer.h"
 #include "DiagramFixture.h"
+#include "FlowUnits.h"
+#include "SavedGlobal.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
 
@@ -496,8 +498,6 @@ TEST(Diagram, ScalesWriteAtLeastThreeTextsAndNoneThatRepeat)
         {2, false, false, 54, 2, {Dec("0.00"), Dec("27.00"), Dec("54.00")}},
         {3, false, false, 30, 0, {"0", "10", "20", "30"}},
         {2, true, false, 54, 0, {"0", "27", "54"}},
-        // A diagram that shows nothing yet: its texts would read "0.00" again and again.
-        {10, false, false, 0.01, 2, {}},
         {5, true, true, 0, 1, {}},
         {0, true, true, 50, 0, {}},
     };
@@ -517,6 +517,32 @@ TEST(Diagram, ScalesWriteAtLeastThreeTextsAndNoneThatRepeat)
         fn.SetMaxYR(c.max);
         EXPECT_EQ(d.XScaleTexts(), c.texts) << c.cells << " cells up to " << c.max;
         EXPECT_EQ(fn.YScaleTexts(), c.texts) << c.cells << " cells up to " << c.max;
+    }
+    // A curve that shows nothing yet: its texts would read "0.00" again and again.
+    TCustomDiagram d;
+    TDiagFunction fn;
+    fn.SetDiagram(&d);
+    fn.SetDecYScale(2);
+    fn.SetMaxYR(0.01);
+    EXPECT_TRUE(fn.YScaleTexts().isEmpty());
+}
+
+// Guards the mend: the flow axis took the decimals set for m3/h also in the
+// unit it shows (XJednostki), so the filter's areas up to 20 m3/h read
+// 0,00 0,00 0,00 in m3/s, and no scale was written at all.
+TEST(Diagram, FlowAxisReadsItsFlowsInEveryUnit)
+{
+    const TSavedGlobal<quint8> unit(FlowUnit);
+    for (const quint8 u : {0, 1, 2, 3, 4}) {
+        FlowUnit = u;
+        for (const double maxM3h : {0.036, 0.36, 20.0, 240.0, 5000.0, 360000.0}) {
+            SCOPED_TRACE(GetFlowUnitLabel().toStdString() + " up to " + std::to_string(maxM3h) + " m3/h");
+            TCustomDiagram d;
+            d.SetXCells(5);
+            d.SetXJednostki(M3hToFlowUnit(1));
+            d.SetMaxXR(maxM3h);
+            ExpectScaleReadsItsValues(d.XScaleTexts(), d.XScaleValues(), "flow axis");
+        }
     }
 }
 

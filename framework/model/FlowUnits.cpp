@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 
 #include <QObject>
+#include <algorithm>
 #include <cmath>
 #include <QPointer>
 
@@ -86,6 +87,59 @@ double FlowResultValue(double qM3h)
 }
 
 QString FlowLabelText(double qM3h) { return FlowFixedText(qM3h, FlowDecimals() - 1); }
+
+namespace {
+
+// Past this many decimals a double holds no more of a flow.
+constexpr int kMaxAxisDecimals = 12;
+
+// mask with decimals decimals: "#,##0" and 2 give "#,##0.00".
+QString MaskWithDecimals(const QString& mask, int decimals)
+{
+    const qsizetype point = mask.indexOf(u'.');
+    const QString whole = point < 0 ? mask : mask.left(point);
+    return decimals > 0 ? whole + u'.' + QString(decimals, u'0') : whole;
+}
+
+// The least distance between neighbouring flows; 0 with fewer than two.
+double LeastStep(const std::vector<double>& flows)
+{
+    double step = 0;
+    for (size_t k = 1; k < flows.size(); ++k) {
+        const double d = std::fabs(flows[k] - flows[k - 1]);
+        if (d > 0 && (step == 0 || d < step))
+            step = d;
+    }
+    return step;
+}
+
+// The fewest decimals, decimals or more, that write every flow within a
+// quarter of the least step between them of itself.
+int AxisDecimals(const std::vector<double>& flows, int decimals)
+{
+    const double step = LeastStep(flows);
+    const auto readsItself = [step](double q, double unit) {
+        return std::fabs(std::nearbyint(q / unit) * unit - q) <= step / 4;
+    };
+    for (; step > 0 && decimals < kMaxAxisDecimals; ++decimals) {
+        const double unit = std::pow(10.0, -decimals);
+        if (std::all_of(flows.begin(), flows.end(), [&](double q) { return readsItself(q, unit); }))
+            break;
+    }
+    return decimals;
+}
+
+} // namespace
+
+QStringList FlowAxisTexts(const std::vector<double>& flows, const QString& mask)
+{
+    const qsizetype point = mask.indexOf(u'.');
+    const QString written = MaskWithDecimals(mask, AxisDecimals(flows, point < 0 ? 0 : int(mask.size() - point - 1)));
+    QStringList texts;
+    for (double q : flows)
+        texts << FormatFloat(written, q);
+    return texts;
+}
 
 QString GetFlowUnitLabel()
 {

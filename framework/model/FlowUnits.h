@@ -4,6 +4,8 @@
 #include "NumberField.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 class QObject;
 
@@ -33,6 +35,12 @@ QString FlowResultMask();
 double FlowResultValue(double qM3h);
 // With a decimal fewer: a flow a drawing writes small.
 QString FlowLabelText(double qM3h);
+// The scale texts of a flow axis whose lines stand at flows (in the unit
+// the axis shows, ascending): each written with mask ("0.00", "#,##0") and
+// with as many more decimals as bring every text within a quarter of a
+// step of its own flow, so that the scale reads in every unit (the l/s
+// mask writes a scale in m3/s as 0,00 0,00 0,01).
+QStringList FlowAxisTexts(const std::vector<double>& flows, const QString& mask);
 // The label of the current unit, brackets included.
 QString GetFlowUnitLabel();
 // The number field of a flow edit named name ("Qs"): its caption in the

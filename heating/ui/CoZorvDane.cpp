@@ -192,7 +192,7 @@ void TCoZorvMForm::ShowDane(TCoZorvZad& task)
                  {edHnaczynia, task.H_NW, "0.00"}, {edHpompy, task.Hpompy, "0.00"}, {edSumaL, task.SumaL, "0.0"},
                  {edMocKotla, task.MocCieplna, "0.00"}, {edPb, task.Pbar, "0.0"}, {edPnaczynia, task.P_NW, "0.00"}};
     for (const auto& e : edits)
-        e.edit->setText(FormatFloat(QString::fromLatin1(e.mask), e.value));
+        ShowNumber(e.edit, e.value, FormatFloat(QString::fromLatin1(e.mask), e.value));
     const auto show = [](QLabel* label, double value, const char* mask) {
         label->setText(FormatFloat(QString::fromLatin1(mask), value));
     };

@@ -3,6 +3,7 @@
 // a paint device that records every text with the device rectangle it
 // fills (and draws nothing), and a check of a chart's titles and scales
 // against its plot frame.
+#include "SysUtils.h"
 #include "TypedNumber.h"
 
 #include <QFontMetricsF>
@@ -258,6 +259,28 @@ inline void ExpectEvenSteps(std::vector<TPaintedText> scale, const char* axis)
     EXPECT_LE(unit, std::fabs(step) / 4 + 1e-12) << axis << ": steps of " << step << " read to " << decimals << " decimals";
     for (size_t i = 0; i < values.size(); ++i)
         EXPECT_NEAR(values[i], values.front() + double(i) * step, unit / 2 + 1e-9) << axis << ": uneven step at " << values[i];
+}
+
+// Each of a scale's texts (grouping separators allowed) reads the value of
+// its own line to a quarter of the step between lines, so that neighbours
+// read apart: a flow axis in m3/s written to the hundredths that suit l/s
+// reads 0,00 0,00 0,01.
+inline void ExpectScaleReadsItsValues(const QStringList& texts, const std::vector<double>& values, const char* axis)
+{
+    ASSERT_GE(texts.size(), 3) << axis << ": fewer than three scale texts";
+    ASSERT_EQ(size_t(texts.size()), values.size()) << axis;
+    double step = 0;
+    for (size_t k = 1; k < values.size(); ++k)
+        step = k == 1 ? std::fabs(values[k] - values[0]) : std::min(step, std::fabs(values[k] - values[k - 1]));
+    ASSERT_GT(step, 0) << axis;
+    for (size_t k = 0; k < values.size(); ++k) {
+        QString text = texts[qsizetype(k)];
+        text.remove(FormatSettings().ThousandSeparator).remove(u'\u00a0').remove(u' ');
+        double read = 0;
+        EXPECT_TRUE(TryStrToFloatTyped(text, read)) << axis << ": \"" << texts[qsizetype(k)].toStdString() << "\"";
+        EXPECT_LE(std::fabs(read - values[k]), step / 4 + 1e-12)
+            << axis << ": \"" << texts[qsizetype(k)].toStdString() << "\" for " << values[k] << " (step " << step << ")";
+    }
 }
 
 // No text of one scale runs into a text of the other.

@@ -578,6 +578,40 @@ TEST_F(ZHRWindow, ClosingAfterHoursTypedInRozbiorAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(task->Modified());
 }
 
+// Guards the mend: Hzt typed as 7,777 shows 7,78; saved with the focus
+// still in it, the file held 7,777, but the window's close then asked
+// "Zachować zmiany?" for a change nobody made, having taken 7,78 from the
+// text. The save keeps 7,777 and closing asks nothing.
+TEST_F(ZHRWindow, ASaveWithTheFocusInHztKeepsItsValueAndClosingAsksNothing)
+{
+    TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    QApplication::setActiveWindow(form->window());
+    QLineEdit* hzt = form->Dane->HztEd;
+    hzt->setFocus(Qt::MouseFocusReason);
+    hzt->selectAll();
+    QTest::keyClicks(hzt, FormatFloat(QStringLiteral("0.000"), 7.777));
+    QTest::keyClick(hzt, Qt::Key_Tab);
+    ASSERT_DOUBLE_EQ(task->GetHzt(), 7.777);
+    form->RefreshView(); // as "Otwórz" shows it
+    QTest::mouseClick(hzt, Qt::LeftButton);
+    hzt->setFocus(Qt::MouseFocusReason);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("zorv.tbz"));
+    AnswerFileDialog(file);
+    form->Zapisz();
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_DOUBLE_EQ(task->GetHzt(), 7.777);
+    EXPECT_FALSE(task->Modified());
+    QPointer<QMdiSubWindow> frame = form->MdiSubWindow();
+    TModalAnswers none({});
+    frame->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(none.Messages.isEmpty()) << none.Messages.join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(task->GetHzt(), 7.777);
+}
+
 TEST_F(ZHRWindow, NanAndInfinityInTheHeightsAndHourTablesAreRefused)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));

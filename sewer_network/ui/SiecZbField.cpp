@@ -16,8 +16,7 @@ TSiecZbField::TSiecZbField(int decimals, QWidget* parent) : QLineEdit(parent), d
 void TSiecZbField::SetValue(double value)
 {
     value_ = value;
-    setText(FormatFloat(decimals_ > 0 ? QStringLiteral("0.") + QString(decimals_, u'0') : QStringLiteral("0"), value));
-    setModified(false);
+    ShowNumber(this, value, FormatFloat(decimals_ > 0 ? QStringLiteral("0.") + QString(decimals_, u'0') : QStringLiteral("0"), value));
 }
 
 void TSiecZbField::SetReadOnlyLook(bool readOnly)

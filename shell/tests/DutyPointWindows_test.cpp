@@ -10,6 +10,7 @@
 #include "card/FormPompy.h"
 #include "ChartCheck.h"
 #include "CustomPmpCharViewer.h"
+#include "DiagDescr.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "FlowUnits.h"
@@ -598,6 +599,57 @@ TEST_F(DutyPointWindowsTest, TheCardsDataSheetReadsItsFlowsInTheUnitOfItsLabels)
     }
     card->close();
     task->SetModified(false);
+    form->close();
+}
+
+// Guards the mend: a unit chosen while a card was open left its chart on the
+// flow axis it opened with ("Q [l/s]" and the l/s scale beside a data sheet
+// in m3/s). The card's chart follows the unit, and a card opened after the
+// change reads its flow axis in that unit too.
+TEST_F(DutyPointWindowsTest, TheCardsChartReadsItsFlowAxisInEveryUnit)
+{
+    const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    ChangeFlowUnit(0, form);
+    Search(form);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    ASSERT_TRUE(found);
+    const auto openCard = [&] {
+        found->Grid->setCurrentIndex(found->Grid->model()->index(0, 2));
+        found->Grid->setFocus();
+        QTest::keyClick(found->Grid, Qt::Key_Return);
+        return qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    };
+    const auto expectFlowAxis = [](TFormPompy* card) {
+        card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
+        TDiagram* chart = card->Charakterystyka->Diagram;
+        EXPECT_EQ(card->Charakterystyka->QDescr->Text().toStdString(), ("Q " + GetFlowUnitLabel()).toStdString());
+        EXPECT_NEAR(chart->GetXJednostki(), M3hToFlowUnit(1), M3hToFlowUnit(1) * 1e-9);
+        EXPECT_GE(chart->GetMaxXR(), card->Pompa()->GetH_QMax() * (1 - 1e-9));
+        ExpectScaleReadsItsValues(chart->XScaleTexts(), chart->XScaleValues(), "flow axis");
+        const QSize size = chart->size();
+        const auto texts = PaintedTexts(size, [&](QPainter& p) { chart->PaintTo(p, QRect(QPoint(0, 0), size), false); });
+        const QRectF frame = chart->GridClientRect(size);
+        ExpectReadableScale(BottomScale(texts, frame), frame, TAxisEdge::Bottom);
+    };
+    TFormPompy* card = openCard();
+    ASSERT_NE(card, nullptr);
+    for (const quint8 unit : {4, 3, 1, 2, 0}) {
+        ChangeFlowUnit(unit, form);
+        SCOPED_TRACE("changed while open " + GetFlowUnitLabel().toStdString());
+        expectFlowAxis(card);
+    }
+    card->close();
+    for (const quint8 unit : {4, 3}) {
+        ChangeFlowUnit(unit, form);
+        SCOPED_TRACE("opened after the change " + GetFlowUnitLabel().toStdString());
+        card = openCard();
+        ASSERT_NE(card, nullptr);
+        expectFlowAxis(card);
+        card->close();
+    }
+    form->GetTask()->SetModified(false);
     form->close();
 }
 

@@ -10,12 +10,16 @@
 #include "browser/StructForm.h"
 #include "curvekinds/ObszWCharDiagFun.h"
 #include "curvekinds/SZCharDataCopy.h"
+#include "ChartCheck.h"
 #include "DataSet.h"
+#include "DiagDescr.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "Field.h"
+#include "FlowUnits.h"
 #include "Main_Xan.h"
 #include "browser/PrzegBrwNoMDI.h"
+#include "SavedGlobal.h"
 #include "ScalableDrawUnit.h"
 #include "SpecDrawData.h"
 #include "XanDataMU.h"
@@ -215,6 +219,23 @@ TEST_F(StructureDiagramTest, PointerMarksTheCurveOrFieldUnderItAndAClickMovesThe
     Mouse(form, QEvent::MouseButtonPress, onCurve);
     EXPECT_EQ(CurrentPump(), QStringLiteral("YPP 40-125"));
     EXPECT_TRUE(form->RowPasses(*window->Browser()->TableA()));
+}
+
+// Guards the mend: the diagram took the flow unit only when it was resized,
+// so a unit chosen in another window while it was open left its flow axis
+// in the old unit under the old unit's label.
+TEST_F(StructureDiagramTest, TheFlowAxisFollowsAUnitChosenWhileTheDiagramIsOpen)
+{
+    const TSavedGlobal<quint8> unit(FlowUnit);
+    TStructForm* form = OpenSeriesYpp();
+    ASSERT_NE(form, nullptr);
+    for (const quint8 u : {4, 3, 2, 1, 0}) {
+        ChangeFlowUnit(u, window);
+        SCOPED_TRACE(GetFlowUnitLabel().toStdString());
+        EXPECT_EQ(form->FlowUnitDescr->Text().toStdString(), GetFlowUnitLabel().toStdString());
+        EXPECT_NEAR(form->DiagramObsz->GetXJednostki(), M3hToFlowUnit(1), M3hToFlowUnit(1) * 1e-9);
+        ExpectScaleReadsItsValues(form->DiagramObsz->XScaleTexts(), form->DiagramObsz->XScaleValues(), "flow axis");
+    }
 }
 
 TEST_F(StructureDiagramTest, DiagramMenuChecksComeBackWithTheNextWindow)

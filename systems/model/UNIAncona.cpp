@@ -1,5 +1,6 @@
 #include "UNIAncona.h"
 
+#include "FlowUnits.h"
 #include "SysUtils.h"
 #include "UNIZadU.h"
 #include "ZxMath.h"
@@ -63,9 +64,13 @@ void Frame(QPainter& p, const TAnconaScale& s, const QColor& textColor)
     }
     // Every division is labelled where its labels fit one division apart,
     // else every second, fourth or the eighth: large flows have wide labels.
-    int widest = 0;
+    std::vector<double> flows;
     for (int i = 0; i <= kFlowDivisions; ++i)
-        widest = std::max(widest, fm.horizontalAdvance(FloatToStr(i * s.dQ)));
+        flows.push_back(i * s.dQ);
+    const QStringList labels = FlowAxisTexts(flows, QStringLiteral("0"));
+    int widest = 0;
+    for (const QString& label : labels)
+        widest = std::max(widest, fm.horizontalAdvance(label));
     int every = 1;
     while (every < kFlowDivisions && widest + kLabelGap > every * kPixPerDiv)
         every *= 2;
@@ -77,9 +82,8 @@ void Frame(QPainter& p, const TAnconaScale& s, const QColor& textColor)
         p.setPen(textColor);
         if (i % every != 0)
             continue;
-        const QString label = FloatToStr(i * s.dQ);
-        text(x - 10, kY0 + 5, label);
-        labelsEnd = x - 10 + fm.horizontalAdvance(label);
+        text(x - 10, kY0 + 5, labels[i]);
+        labelsEnd = x - 10 + fm.horizontalAdvance(labels[i]);
     }
     text(std::max(360, labelsEnd + kLabelGap), kY0 + 5, QStringLiteral("Q [m3/h]"));
 }

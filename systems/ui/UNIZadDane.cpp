@@ -207,7 +207,7 @@ void TUNIZadForm::ShowEdits(TUNIZad& task)
                  {QwEdit, task.GetQw(), "0.00"}, {HssEdit, task.GetHss(), "0.00"}, {HstEdit, task.GetHst(), "0.00"}};
     for (const auto& e : edits)
         if (!e.edit->hasFocus())
-            e.edit->setText(FormatFloat(QString::fromLatin1(e.mask), e.value));
+            ShowNumber(e.edit, e.value, FormatFloat(QString::fromLatin1(e.mask), e.value));
     for (auto [group, index] : {std::pair{SsaGroup, task.SsaIndex}, std::pair{TloGroup, task.TloIndex}})
         if (QAbstractButton* button = group->button(index))
             button->setChecked(true);
@@ -309,7 +309,7 @@ void TUNIZadForm::QwEditExit()
         task->SetQw(value);
         if (const QString refusal = LossOutOfField(); !refusal.isEmpty()) {
             task->SetQw(held);
-            QwEdit->setText(FormatFloat(QStringLiteral("0.00"), held));
+            ShowNumber(QwEdit, held, FormatFloat(QStringLiteral("0.00"), held));
             ShowMessage(refusal);
         } else {
             task->Changed();

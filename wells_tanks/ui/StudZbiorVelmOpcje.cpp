@@ -110,14 +110,12 @@ void TStudZbiorVelmAbstrForm::RefreshOpcje()
     if (!task)
         return;
     BeginUpdate();
-    QTolMinEdit->setText(FormatFloat(QStringLiteral("0.00"), task->QTolMin));
-    QTolMaxEdit->setText(FormatFloat(QStringLiteral("0.00"), task->QTolMax));
-    HTolMinEdit->setText(FormatFloat(QStringLiteral("0.00"), task->HTolMin));
-    HTolMaxEdit->setText(FormatFloat(QStringLiteral("0.00"), task->HTolMax));
+    for (auto [edit, value] : {std::pair{QTolMinEdit, task->QTolMin}, {QTolMaxEdit, task->QTolMax},
+                               {HTolMinEdit, task->HTolMin}, {HTolMaxEdit, task->HTolMax}, {EditNKosztJed, task->K_energii}})
+        ShowNumber(edit, value, FormatFloat(QStringLiteral("0.00"), value));
     TrackBarDELTA->setValue(qRound(task->WeightDelta * kWeightMax));
     TrackBarETA->setValue(qRound(task->WeightEta * kWeightMax));
     TrackBarNPSH->setValue(qRound(task->WeightNPSH * kWeightMax));
-    EditNKosztJed->setText(FormatFloat(QStringLiteral("0.00"), task->K_energii));
-    EditNOpPbar->setText(FormatFloat(QStringLiteral("0.0"), task->Pbar / 100));
+    ShowNumber(EditNOpPbar, task->Pbar / 100, FormatFloat(QStringLiteral("0.0"), task->Pbar / 100));
     EndUpdate();
 }

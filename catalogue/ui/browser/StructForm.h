@@ -114,6 +114,8 @@ protected:
     // changes nothing.
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // A flow unit chosen in any window: the diagram's flow axis follows.
+    bool event(QEvent* e) override;
 
 private:
     struct TWaitCursor {

@@ -10,6 +10,7 @@
 #include "DiagFunction.h"
 #include "Field.h"
 #include "FlowUnits.h"
+#include "MessageEvent.h"
 #include "PompPrzeglForm.h"
 #include "SpecDrawData.h"
 #include "SysUtils.h"
@@ -89,6 +90,16 @@ bool TStructForm::eventFilter(QObject* watched, QEvent* e)
         && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         DiagramObszMouseDown(static_cast<QMouseEvent*>(e)->position().toPoint());
     return TVuxForm::eventFilter(watched, e);
+}
+
+bool TStructForm::event(QEvent* e)
+{
+    if (e->type() == TMessageEvent::TypeOf(WM_UNITSCHANGED)) {
+        CharViewResize();
+        DiagramObsz->Repaint();
+        return true;
+    }
+    return TVuxForm::event(e);
 }
 
 void TStructForm::DiagramObszMouseMove(QPoint pos)

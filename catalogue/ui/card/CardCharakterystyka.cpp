@@ -83,7 +83,7 @@ void TCardCharakterystyka::CreateDiagram(QWidget* page)
     // The font follows the chart's height: on a narrow card "P[kW]" at 82 % ran into "Eta".
     NewCardLabel(&components_, Diagram, QStringLiteral("P[kW]"), 76, 98);
     NewCardLabel(&components_, Diagram, QStringLiteral("Eta"), 92, 98);
-    NewCardLabel(&components_, Diagram, QStringLiteral("Q ") + GetFlowUnitLabel(), 45, 6);
+    QDescr = NewCardLabel(&components_, Diagram, QStringLiteral("Q ") + GetFlowUnitLabel(), 45, 6);
     NewCardLabel(&components_, Diagram, card_.PumpName(), 33, 98);
 }
 
@@ -238,9 +238,8 @@ void TCardCharakterystyka::Setup()
     cbEtaAgr->setVisible(CardOption(db, QStringLiteral("FormPompy_cbEtaAgr")));
     cbP_Mot->setVisible(CardOption(db, QStringLiteral("FormPompy_cbP_Mot")));
     cbPunktNom->setVisible(CardOption(db, QStringLiteral("FormPompy_cbPunktNom")));
+    ShowFlowUnit();
     TPompa* pump = card_.Pompa();
-    Diagram->SetXJednostki(1 / FlowUnitToM3h(1));
-    Diagram->AdjustXScale(10, pump ? pump->GetH_QMax() : 10);
     TPompCharData* data = card_.CharData();
     if (!data) {
         for (QCheckBox* box : {cbH, cbP, cbNPSH, cbEta, cbP_Mot, cbEtaAgr})
@@ -277,6 +276,14 @@ void TCardCharakterystyka::Setup()
     PunktNomFun->SetIsOn(cbPunktNom->isChecked());
     Pairs->Add(PunktNomFun, cbPunktNom, QStringLiteral("PktNom"));
     Bind(CharSelFun, cbCharSel, QStringLiteral("CharSel"));
+}
+
+void TCardCharakterystyka::ShowFlowUnit()
+{
+    TPompa* pump = card_.Pompa();
+    Diagram->SetXJednostki(1 / FlowUnitToM3h(1));
+    Diagram->AdjustXScale(10, pump ? pump->GetH_QMax() : 10);
+    QDescr->SetText(QStringLiteral("Q ") + GetFlowUnitLabel());
 }
 
 void TCardCharakterystyka::MotorChanged()

@@ -16,6 +16,7 @@ class QWidget;
 class TCardScaleDrag;
 class TColorPairs;
 class TCustomPmpCharViewer;
+class TDiagDescr;
 class TDiagFunction;
 class TDiagram;
 class TEditN;
@@ -33,6 +34,8 @@ public:
     void MotorChanged();
     // "Eta agr" is not available while the unit characteristic uses the motor.
     void SetEtaAgrBlocked(bool blocked);
+    // The flow axis, its scale and its title in the user's flow unit.
+    void ShowFlowUnit();
     void Print();
     // "Dodaj działkę" / "Usuń działkę": every scale keeps its step.
     void sbtnDiagKonfPlusClick();
@@ -56,6 +59,7 @@ public:
     TDiagFunction* PunktNomFun;
     TDiagFunction* P_MotFun;
     TDiagFunction* EtaAgrFun;
+    TDiagDescr* QDescr;
     QCheckBox* cbPunktNom;
     QCheckBox* cbCharSel;
     QCheckBox* cbEta;

@@ -229,9 +229,10 @@ void TFormPompy::FlowUnitChanged()
     if (isMemo_ || !Parametry)
         return;
     // The data sheet and the report read their flows from these labels:
-    // every number in the unit its label names.
+    // every number in the unit its label names, as the chart's flow axis.
     Parametry->FillNominal();
     Parametry->ShowWorkParams();
+    Charakterystyka->ShowFlowUnit();
     DropReport();
     if (PakietPompy && PakietPompy->currentWidget() == TabRaport)
         Raport->Show();

@@ -29,7 +29,7 @@ void TDodajDummyElemForm::SetElement(TElemAbstract* Element)
     if (!Element)
         return;
     NazwaEd->setText(Element->Nazwa());
-    IloscEd->setText(FormatFloat(QStringLiteral("0.0"), Element->l()));
+    ShowNumber(IloscEd, Element->l(), FormatFloat(QStringLiteral("0.0"), Element->l()));
 }
 
 void TDodajDummyElemForm::accept()

@@ -147,9 +147,8 @@ void TDodajFormulaElemForm::SetElement(TElemAbstract* Element)
     TElemAbstPrzeplFrm::SetElement(Element);
     if (TFormula* pipe = Formula()) {
         NazwaEd->setText(pipe->Nazwa());
-        KEd->setText(FormatFloat(QStringLiteral("0.00"), pipe->k() * 1000));
-        DEd->setText(FormatFloat(QStringLiteral("0.00"), pipe->d() * 1000));
-        LEd->setText(FormatFloat(QStringLiteral("0.00"), pipe->l()));
+        for (auto [edit, value] : {std::pair{KEd, pipe->k() * 1000}, {DEd, pipe->d() * 1000}, {LEd, pipe->l()}})
+            ShowNumber(edit, value, FormatFloat(QStringLiteral("0.00"), value));
     }
     Results();
 }

@@ -65,7 +65,7 @@ void TDiagForm::SetQ(double X, TSource Source)
         Suwak->setValue(int(std::lround(100 * (X - Diag->GetMinXR()) / span)));
     }
     if (Source != fromEdit)
-        QEd->setText(FormatFloat(QStringLiteral("0.00"), X));
+        ShowNumber(QEd, X, FormatFloat(QStringLiteral("0.00"), X));
     SetH(DiagFunctionH->GetValue(X));
     Diag->Repaint();
 }

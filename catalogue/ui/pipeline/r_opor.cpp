@@ -317,7 +317,7 @@ void TRura::Prepare()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     FillTree();
     if (flow_)
-        QEdit->setText(FormatFloat(QStringLiteral("0.0"), flow_->GetQm3h()));
+        ShowNumber(QEdit, flow_->GetQm3h(), FormatFloat(QStringLiteral("0.0"), flow_->GetQm3h()));
     sumDH_ = 0;
     prepared_ = true;
     QApplication::restoreOverrideCursor();

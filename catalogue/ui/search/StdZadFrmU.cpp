@@ -4,6 +4,7 @@
 #include "DiagFunction.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
+#include "NumberEdit.h"
 #include "overlays/PntDiagFun.h"
 #include "overlays/TolDiagFun.h"
 #include "PompaDragObject.h"
@@ -143,8 +144,8 @@ void TStdZadForm::RefreshView()
     LabelQwJed->setText(GetFlowUnitLabel());
     QwEd->setText(FlowToStr(task->GetQw()));
     // Heads to centimetres, as the window's other values are shown.
-    HwEd->setText(FormatFloat(QStringLiteral("0.##"), task->GetHw()));
-    HgEd->setText(FormatFloat(QStringLiteral("0.##"), task->GetHg()));
+    ShowNumber(HwEd, task->GetHw(), FormatFloat(QStringLiteral("0.##"), task->GetHw()));
+    ShowNumber(HgEd, task->GetHg(), FormatFloat(QStringLiteral("0.##"), task->GetHg()));
     sbtnDZezw->setChecked(task->GetRegDZezw());
     sbtnNZezw->setChecked(task->GetRegNZezw());
     for (QWidget* w : std::initializer_list<QWidget*>{cbSprawdzajNPSH, cbSprawdzajTEMP, TrackBarNPSH, Edit_NPSH, labNPSH})

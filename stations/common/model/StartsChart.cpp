@@ -1,5 +1,6 @@
 #include "StartsChart.h"
 
+#include "FlowUnits.h"
 #include "SysUtils.h"
 
 #include <QFont>
@@ -43,15 +44,44 @@ void PaintCaptions(QPainter& p, const TStartsChartSpec& s)
     p.drawText(300 - fm.horizontalAdvance(inflow) / 2, 454, inflow);
 }
 
+// The flow labels stand under every second column, this far apart [px].
+constexpr int kFlowLabelPitch = 50;
+// Smallest font the flow labels shrink to [px].
+constexpr int kMinFlowLabelPx = 9;
+
+// A font that writes the widest flow label closer to its neighbour than
+// half a line's height is made smaller: flows of many decimals (a small
+// inflow in m3/s) then still read apart.
+void FitFlowLabelFont(QPainter& p, const std::vector<QString>& labels)
+{
+    QFont font = p.font();
+    for (;;) {
+        const QFontMetrics fm(font);
+        int widest = 0;
+        for (const QString& label : labels)
+            widest = std::max(widest, fm.horizontalAdvance(label));
+        if (widest + fm.height() / 2 < kFlowLabelPitch || font.pixelSize() <= kMinFlowLabelPx)
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    p.setFont(font);
+}
+
 void PaintFlowLabels(QPainter& p, const TStartsChartSpec& s)
 {
+    p.save();
+    FitFlowLabelFont(p, s.flowLabels);
     const QFontMetrics fm = p.fontMetrics();
+    // The unit stands past the last flow, a space apart however wide that is.
+    int unitX = 570;
     for (size_t i = 0; i < s.flowLabels.size(); ++i) {
-        const int x = kLeft + 50 * int(i);
-        p.drawText(x - fm.horizontalAdvance(s.flowLabels[i]) / 2, 418 + fm.ascent(), s.flowLabels[i]);
+        const int x = kLeft + kFlowLabelPitch * int(i) - fm.horizontalAdvance(s.flowLabels[i]) / 2;
+        p.drawText(x, 418 + fm.ascent(), s.flowLabels[i]);
+        unitX = std::max(unitX, x + fm.horizontalAdvance(s.flowLabels[i] + u' '));
     }
     if (!s.flowUnit.isEmpty())
-        p.drawText(570, 420 + fm.ascent(), s.flowUnit);
+        p.drawText(unitX, 420 + fm.ascent(), s.flowUnit);
+    p.restore();
 }
 
 void PaintGrid(QPainter& p, const TStartsChartSpec& s)
@@ -137,18 +167,8 @@ std::vector<QString> StartsFlowLabels(double qs, const std::function<double(doub
     std::vector<double> flows;
     for (int a = 0; a <= 20; a += 2)
         flows.push_back(inUnit(a * qs / 10));
-    const auto write = [&flows](const QString& mask) {
-        std::vector<QString> labels;
-        for (double q : flows)
-            labels.push_back(FormatFloat(mask, q));
-        return labels;
-    };
-    std::vector<QString> labels = write(format);
-    // A small inflow in a large unit: "0", "0", "1", "1" ... cannot be read.
-    for (QString mask = QStringLiteral("0.0");
-         std::adjacent_find(labels.begin(), labels.end()) != labels.end() && mask.size() <= 5; mask += u'0')
-        labels = write(mask);
-    return labels;
+    const QStringList labels = FlowAxisTexts(flows, format);
+    return std::vector<QString>(labels.begin(), labels.end());
 }
 
 void AddVariantCurves(TStartsChartSpec& spec, const TStartsVariants& v,

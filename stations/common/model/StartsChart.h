@@ -68,8 +68,8 @@ void AddVariantCurves(TStartsChartSpec& spec, const TStartsVariants& v,
 // ticked variants' curves and the allowed-starts line with the flow labels
 // under 0, 20 ... 200 % of Qs; only the grid until a pump is chosen.
 // The flow labels under the percents 0, 20 ... 200 of qs [m3/h], each flow
-// in the chart's unit (inUnit) written with format; with as many decimals
-// as keep neighbours apart where format would write two alike.
+// in the chart's unit (inUnit) written with format and the decimals a flow
+// axis needs to read in that unit (FlowAxisTexts).
 std::vector<QString> StartsFlowLabels(double qs, const std::function<double(double q)>& inUnit, const QString& format);
 
 template <class Task>

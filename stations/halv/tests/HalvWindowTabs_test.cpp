@@ -25,6 +25,7 @@
 #include "MdiClient.h"
 #include "IniFile.h"
 #include "NumberEdit.h"
+#include "SavedGlobal.h"
 #include "Settings.h"
 #include "WeightBars.h"
 #include "PompaDragObject.h"
@@ -733,6 +734,30 @@ TEST_F(HalvWindowTest, StartsAndSimulationChartsShowTheirTitlesAndReadableScales
     const auto charts =
         PaintedTexts(panel->PaintBoxSymulacji->size(), [&](QPainter& p) { panel->PaintWholeCharts(p); });
     ExpectReadableChart(charts, sim.LevelChartRect, {QStringLiteral("[m]"), QStringLiteral("[min]")});
+}
+
+// Guards the mend: a unit chosen in another window while the starts chart
+// was in front left the chart's flows in the unit it was drawn in; and
+// past three decimals its labels took no more, reading alike in m3/s.
+TEST_F(HalvWindowTest, StartsChartReadsItsFlowsInEveryUnitChosenWhileItIsShown)
+{
+    const TSavedGlobal<quint8> unit(FlowUnit);
+    ChooseFirstPump();
+    form_->PageControl1->setCurrentWidget(form_->TabLiczbawlaczen);
+    for (const quint8 u : {4, 3, 2, 1, 0}) {
+        ChangeFlowUnit(u, form_);
+        SCOPED_TRACE(GetFlowUnitLabel().toStdString());
+        const TStartsChartSpec& spec = form_->LiczbaWlaczen->LiczbaWlaczenPaintBox->Spec();
+        EXPECT_EQ(spec.flowUnit.toStdString(), GetFlowUnitLabel().toStdString());
+        std::vector<double> flows;
+        for (int a = 0; a <= 20; a += 2)
+            flows.push_back(M3hToFlowUnit(task_->Qs * a / 10));
+        ExpectScaleReadsItsValues(QStringList(spec.flowLabels.begin(), spec.flowLabels.end()), flows, "flow labels");
+        const auto starts = PaintedTexts(kStartsChartSize, [&](QPainter& p) { PaintStartsChart(p, spec); });
+        ExpectReadableChartOfTwoBottomRows(starts, StartsChartFrame(spec.axes), 11,
+                                           {QStringLiteral("Liczba"), QStringLiteral("[ % ]"),
+                                            QStringLiteral("Napływ ścieków"), GetFlowUnitLabel()});
+    }
 }
 
 TEST_F(HalvWindowTest, ResultsDiagramsShowTheirTitlesAndReadableScales)

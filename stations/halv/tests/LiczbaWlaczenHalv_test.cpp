@@ -2,8 +2,10 @@
 // the allowed-starts line.
 #include "LiczbaWlaczenHalv.h"
 
+#include "ChartCheck.h"
 #include "FlowUnits.h"
 #include "PPS_HalvZad.h"
+#include "SavedGlobal.h"
 #include "UserNumber.h"
 
 #include <QImage>
@@ -39,6 +41,23 @@ TEST(LiczbaWlaczenHalv, FlowLabelsOfASmallInflowTakeDecimalsInsteadOfRepeating)
     EXPECT_EQ(FlowLabels(qs),
               UserNumbers({"0.0", "0.4", "0.8", "1.2", "1.6", "2.0", "2.4", "2.8", "3.2", "3.6", "4.0"}));
     FlowUnit = kept;
+}
+
+// Guards the mend: past three decimals the labels stopped taking more, so a
+// small inflow in m3/s read 0,000 0,000 0,000 0,001 under the percents.
+TEST(LiczbaWlaczenHalv, FlowLabelsReadTheirFlowsInEveryUnitFromTheLeastToTheLargestInflow)
+{
+    const TSavedGlobal<quint8> kept(FlowUnit);
+    for (const quint8 unit : {0, 1, 2, 3, 4}) {
+        FlowUnit = unit;
+        for (const double qsInUnit : {0.0001, 0.0125, 0.5, 12.5, 99999.0}) {
+            SCOPED_TRACE(GetFlowUnitLabel().toStdString() + " Qs " + std::to_string(qsInUnit));
+            std::vector<double> flows;
+            for (int a = 0; a <= 20; a += 2)
+                flows.push_back(qsInUnit * a / 10);
+            ExpectScaleReadsItsValues(FlowLabels(FlowUnitToM3h(qsInUnit)), flows, "flow labels");
+        }
+    }
 }
 
 TEST(LiczbaWlaczenHalv, ChartWithoutPumpIsTheGridAlone)

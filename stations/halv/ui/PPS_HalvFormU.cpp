@@ -266,6 +266,9 @@ void TPPS_HalvForm::RefreshView()
     RefreshCaptionAndStatus();
     UpdateTabVisibility();
     LiczbaWlaczen->Refresh();
+    // A unit chosen in another window reaches the chart in front too.
+    if (PageControl1->currentWidget() == TabLiczbawlaczen)
+        LiczbaWlaczen->Show();
     Wyniki->RefreshCurves();
     if (PageControl1->currentWidget() == TabRaport)
         Raport->Show();

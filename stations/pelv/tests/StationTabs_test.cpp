@@ -14,9 +14,11 @@
 #include "ModalAnswers.h"
 #include "TankChoiceDialog.h"
 #include "WeightBars.h"
+#include "VuxFormU.h"
 #include "WetWellPanel.h"
 #include "StartsChartView.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -523,6 +525,36 @@ void ExpectColumnHeads(QWidget* page, int columns)
 }
 
 } // namespace
+
+// Guards the mend: "Maksymalna wysokość zbiornika" shows no decimals, and a
+// click into it and Tab, then a save, stored its text: 5,6 became 6,0.
+TEST_F(StationTabsTest, SedvAndPelvKeepTheMaximumTankHeightTypedThroughAClickTabAndSave)
+{
+    const auto check = [this](auto* form) {
+        ASSERT_NE(form, nullptr);
+        auto& task = *form->GetTask();
+        QApplication::setActiveWindow(form->window());
+        form->PPS_PageControl->setCurrentWidget(form->TabOpcje);
+        QLineEdit* edit = form->MaxWysZbParEdit;
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, FormatFloat(QStringLiteral("0.0"), 5.6));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_DOUBLE_EQ(task.HzbMax, 5.6);
+        // Shown again, as a visit to another tab or "Otwórz" shows it: "6".
+        form->PPS_PageControl->setCurrentIndex(0);
+        form->PPS_PageControl->setCurrentWidget(form->TabOpcje);
+        EXPECT_EQ(edit->text().trimmed().toStdString(), "6");
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        CommitTypedText(form); // what a save does first
+        EXPECT_DOUBLE_EQ(task.HzbMax, 5.6);
+        Close(form);
+    };
+    check(OpenStation<TPPS_SedvForm>(QStringLiteral("Przepompownia SEDRIN")));
+    check(OpenStation<TPPS_PelvForm>(QStringLiteral("Przepompownia PELVON")));
+}
 
 TEST_F(StationTabsTest, SedvResultsTabShowsItsRowsUnderTheColumnsOfOneAndTwoPumps)
 {
