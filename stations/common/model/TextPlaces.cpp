@@ -15,9 +15,10 @@ struct TSegment {
     double x1, y1, x2, y2;
 };
 
-// Where a text draws its letters, in its own frame from its insertion point:
-// along its baseline for its estimated length (centred or right-aligned as
-// justified), from its descenders up to the top of its line.
+// Where a text draws its letters with a quarter height clear round them, in
+// its own frame from its insertion point: along its baseline for its
+// estimated length (centred or right-aligned as justified), from below its
+// descenders to above the top of its line.
 struct TTextBox {
     double ox, oy, c, s;       // origin, direction of the baseline
     double start, end, lo, hi; // along the baseline and up
@@ -26,10 +27,11 @@ struct TTextBox {
         : ox(x), oy(y), c(std::cos(qDegreesToRadians(rotation))), s(std::sin(qDegreesToRadians(rotation)))
     {
         const double length = DimTextLength(height, text);
-        start = horzJust == 1 ? -length / 2 : horzJust == 2 ? -length : 0;
-        end = start + length;
-        lo = -0.3 * height;
-        hi = 1.2 * height;
+        const double clear = 0.25 * height;
+        start = (horzJust == 1 ? -length / 2 : horzJust == 2 ? -length : 0) - clear;
+        end = start + length + 2 * clear;
+        lo = -0.3 * height - clear;
+        hi = 1.2 * height + clear;
     }
     explicit TTextBox(const TFreeText& t) : TTextBox(t.x, t.y, t.height, t.rotation, t.horzJust, t.text) {}
     explicit TTextBox(const TDXFText& t) : TTextBox(t.GetX(1), t.GetY(1), t.Height, t.Rotation, t.HorzJust, t.Text) {}
