@@ -584,8 +584,8 @@ TZadForm* PipelineWindow(const TKopZad* kop)
 // Guards the mend: "KOP" showed the pipeline modally in a window of its own,
 // and the set's window took nothing until it closed. Both "KOP" buttons open
 // their pipeline as a task window in the main window's MDI area; the set's
-// window takes typing meanwhile (its flow reaching the pipeline), and a
-// second click brings the same window forward.
+// window takes typing meanwhile (its flow reaching the pipeline and its
+// open window), and a second click brings the same window forward.
 TEST_F(StudZbCisnVelmWindow, KopOpensThePipelineAsATaskWindowAndTheSetsWindowStaysUsable)
 {
     Type(form->Qw_Edit, 4);
@@ -614,6 +614,8 @@ TEST_F(StudZbCisnVelmWindow, KopOpensThePipelineAsATaskWindowAndTheSetsWindowSta
         EXPECT_NEAR(task->Qw, qw, 1e-9);
         EXPECT_NEAR(kop->GetQm3h(), qw, 1e-9);
         EXPECT_TRUE(pipeline->isVisible());
+        // The open pipeline window shows the new flow at once.
+        EXPECT_EQ(static_cast<TRura*>(pipeline)->QEdit->text(), UserNumber(QString::number(qw, 'f', 2)));
 
         const qsizetype children = window->MdiClient->subWindowList().size();
         EXPECT_FALSE(ClickRunsModal(b.button));
