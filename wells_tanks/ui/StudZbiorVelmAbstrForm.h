@@ -50,8 +50,6 @@ public:
     static QString FreeArchiwumName(const QString& programDir);
     TSaveQuestion SaveQuestion() const override;
     void SaveChanges() override { ZapiszClick(); }
-    // What is typed in the pipeline windows counts before the question.
-    bool CloseQuery() override;
     // The report is dropped and the pipeline windows closed with the window.
     void FormClose(QObject* sender, TCloseAction& action) override;
 

@@ -201,13 +201,6 @@ void TStudZbiorVelmAbstrForm::ClearRaport()
     clearingRaport_ = false;
 }
 
-bool TStudZbiorVelmAbstrForm::CloseQuery()
-{
-    for (TZadForm* pipeline : PipelineWindows())
-        CommitTypedText(pipeline);
-    return TZadForm::CloseQuery();
-}
-
 void TStudZbiorVelmAbstrForm::FormClose(QObject* sender, TCloseAction& action)
 {
     for (TZadForm* pipeline : PipelineWindows())
