@@ -93,6 +93,7 @@ void TStudZbiorVelmAbstrZad::SetQw(double v)
     QwM3s = v / 3600;
     if (CieczPlyw)
         CieczPlyw->SetQ(QwM3s);
+    ShowFlowInPipelines();
     Changed();
 }
 
@@ -107,6 +108,7 @@ void TStudZbiorVelmAbstrZad::SetP_kolT_MPa(double v)
 void TStudZbiorVelmAbstrZad::SetTempProp(double v)
 {
     SetTemp(v);
+    ShowFlowInPipelines();
     Changed();
 }
 
@@ -127,6 +129,16 @@ void TStudZbiorVelmAbstrZad::SetNumerWybranejPompy(qint32 value)
 }
 
 void TStudZbiorVelmAbstrZad::KopChanged() { Changed(); }
+
+void TStudZbiorVelmAbstrZad::ShowFlowInPipelines()
+{
+    for (TKopZad* kop : {kopT_.data(), kopZaZb_.data()})
+        if (kop) {
+            kop->BeginUpdate(); // showing the flow is no change to tell back
+            kop->RefreshForm();
+            kop->EndUpdate();
+        }
+}
 
 // ---- pipelines ----
 

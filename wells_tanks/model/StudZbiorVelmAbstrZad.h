@@ -43,6 +43,9 @@ public:
     void SetNumerWybranejPompy(qint32 value) override;
     virtual void CreateSymul() = 0;
     virtual void KopChanged();
+    // The pipelines carry the task's liquid flow: their open windows show
+    // it anew, the task not told back.
+    void ShowFlowInPipelines();
     // Inner diameter of the casing around the motor [m].
     virtual double GetD_wew() const { return 2.0; }
     // Ordinate of the water level the pump lifts from.

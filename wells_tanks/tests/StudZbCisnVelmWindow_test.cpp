@@ -24,8 +24,16 @@
 #include "search/StdZadFrmU.h"
 #include "Chart.h"
 #include "DepresjaCharts.h"
+#include "ElementOfLoss.h"
+#include "MdiClient.h"
+#include "pipeline/r_opor.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 #include <QImage>
 #include <QScopeGuard>
 #include <QLabel>
@@ -606,4 +614,127 @@ TEST_F(StudZbCisnVelmWindow, AChosenPumpHasNoWorkingPointWhereTheWellGivesNoDuty
         EXPECT_FALSE(task->NeedsPlaszcz());
         form->PageControl->setCurrentWidget(form->DaneTab);
     }
+}
+
+namespace {
+
+// Clicks button as a user does; true when the click ran a modal window (which
+// is then closed, so that the test goes on).
+bool ClickRunsModal(QPushButton* button)
+{
+    bool modal = false;
+    QTimer::singleShot(0, button, [&modal] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modal = true;
+            w->close();
+        }
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::qWait(10);
+    return modal;
+}
+
+TZadForm* PipelineWindow(const TKopZad* kop)
+{
+    return kop ? qobject_cast<TZadForm*>(kop->Form()) : nullptr;
+}
+
+} // namespace
+
+// Guards the mend: "KOP" showed the pipeline modally in a window of its own,
+// and the set's window took nothing until it closed. Both "KOP" buttons open
+// their pipeline as a task window in the main window's MDI area; the set's
+// window takes typing meanwhile (its flow reaching the pipeline and its
+// open window), and a second click brings the same window forward.
+TEST_F(StudZbCisnVelmWindow, KopOpensThePipelineAsATaskWindowAndTheSetsWindowStaysUsable)
+{
+    Type(form->Qw_Edit, 4);
+    const struct {
+        QPushButton* button;
+        TKopZad* (TStudZbiorVelmAbstrZad::*kop)() const;
+    } buttons[] = {{form->KopBtn, &TStudZbiorVelmAbstrZad::KopTIfAny},
+                   {form->KopZaZb->Kop_ZaZb_Btn, &TStudZbiorVelmAbstrZad::Kop_ZaZbIfAny}};
+    double qw = 4;
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button->objectName().toStdString());
+        EXPECT_FALSE(ClickRunsModal(b.button));
+        TKopZad* kop = (task->*b.kop)();
+        TZadForm* pipeline = PipelineWindow(kop);
+        ASSERT_NE(pipeline, nullptr);
+        ASSERT_NE(pipeline->MdiSubWindow(), nullptr);
+        EXPECT_EQ(pipeline->MdiSubWindow()->mdiArea(), window->MdiClient);
+        EXPECT_TRUE(pipeline->isVisible());
+        EXPECT_EQ(window->MdiClient->activeSubWindow(), pipeline->MdiSubWindow());
+        EXPECT_NEAR(kop->GetQm3h(), qw, 1e-9);
+
+        // The user turns back to the set's window and types there.
+        window->MdiClient->setActiveSubWindow(form->MdiSubWindow());
+        qw += 1;
+        TypeAsUser(form->Qw_Edit, FormatFloat(QStringLiteral("0.##"), qw));
+        EXPECT_NEAR(task->Qw, qw, 1e-9);
+        EXPECT_NEAR(kop->GetQm3h(), qw, 1e-9);
+        EXPECT_TRUE(pipeline->isVisible());
+        // The open pipeline window shows the new flow at once.
+        EXPECT_EQ(static_cast<TRura*>(pipeline)->QEdit->text(), UserNumber(QString::number(qw, 'f', 2)));
+
+        const qsizetype children = window->MdiClient->subWindowList().size();
+        EXPECT_FALSE(ClickRunsModal(b.button));
+        EXPECT_EQ(PipelineWindow((task->*b.kop)()), pipeline);
+        EXPECT_EQ(window->MdiClient->subWindowList().size(), children);
+        EXPECT_EQ(window->MdiClient->activeSubWindow(), pipeline->MdiSubWindow());
+    }
+}
+
+// A change made in the open pipeline window (an element deleted) reaches
+// the set at once: the loss field, the required head, the task changed.
+TEST_F(StudZbCisnVelmWindow, AChangeInTheOpenPipelineWindowReachesTheSetsLossAndHead)
+{
+    Type(form->Qw_Edit, 4);
+    task->GetKopT()->ElList()->Add(ElementOfLoss(2.0, 4));
+    form->RefreshView();
+    ASSERT_EQ(form->KopEdit->text(), UserNumber("2.00"));
+    EXPECT_FALSE(ClickRunsModal(form->KopBtn));
+    auto* pipeline = qobject_cast<TRura*>(PipelineWindow(task->KopTIfAny()));
+    ASSERT_NE(pipeline, nullptr);
+    task->SetModified(false);
+    const double hw = task->GetHw();
+    {
+        TModalAnswers answers({Press(QMessageBox::Yes)});
+        pipeline->DeleteElem(0);
+    }
+    EXPECT_EQ(task->GetKopT()->ElList()->GetCount(), 0);
+    EXPECT_TRUE(pipeline->isVisible());
+    EXPECT_EQ(form->KopEdit->text(), UserNumber("0.00"));
+    EXPECT_NEAR(hw - task->GetHw(), 2.0, 1e-6);
+    EXPECT_TRUE(task->Modified());
+}
+
+// Closing the set's window closes its pipeline windows; a close the user
+// cancels leaves both open.
+TEST_F(StudZbCisnVelmWindow, ClosingTheSetsWindowClosesItsPipelineWindows)
+{
+    Type(form->Qw_Edit, 4);
+    EXPECT_FALSE(ClickRunsModal(form->KopBtn));
+    EXPECT_FALSE(ClickRunsModal(form->KopZaZb->Kop_ZaZb_Btn));
+    const QPointer<TZadForm> pipelines[] = {PipelineWindow(task->KopTIfAny()), PipelineWindow(task->Kop_ZaZbIfAny())};
+    for (const auto& p : pipelines)
+        ASSERT_TRUE(p && p->isVisible());
+    ASSERT_TRUE(task->Modified());
+    {
+        TModalAnswers answers({Press(QMessageBox::Cancel)});
+        form->MdiSubWindow()->close();
+    }
+    EXPECT_TRUE(form->isVisible());
+    for (const auto& p : pipelines)
+        EXPECT_TRUE(p && p->isVisible());
+    {
+        TModalAnswers answers({Press(QMessageBox::No)});
+        form->MdiSubWindow()->close();
+    }
+    form = nullptr;
+    for (const auto& p : pipelines)
+        EXPECT_TRUE(!p || !p->isVisible());
+    LetClosedTasksGo();
+    for (const auto& p : pipelines)
+        EXPECT_TRUE(p.isNull());
 }

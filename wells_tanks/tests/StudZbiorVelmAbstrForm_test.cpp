@@ -8,6 +8,7 @@
 #include "NumberEdit.h"
 #include "PdfText.h"
 #include "PrinterToPdf.h"
+#include "pipeline/r_opor.h"
 #include "QRPrinter.h"
 #include "Stud_ZbOtwVelmRaport.h"
 #include "StudVelmPompyZnalezForm.h"
@@ -565,26 +566,25 @@ TEST_F(VelmBaseWindowTest, RaportTabBuildsTheReportOnceWithTheDataPictureAndAnot
     EXPECT_TRUE(gone.isNull());
 }
 
+// The pipeline's window stays open beside the set's window (no longer a
+// modal run that took the change back on closing): an element the window
+// adds changes the task and its loss field at once.
 TEST_F(VelmBaseWindowTest, KopShowsThePipelineAtQwAndAChangedLossChangesTheTask)
 {
     TKopZad* kop = task_.GetKopT();
     task_.SetModified(false);
-    bool shown = false;
-    QTimer::singleShot(0, &form_, [&] {
-        auto* w = qobject_cast<QWidget*>(kop->Form());
-        if (!w || !w->isVisible())
-            return;
-        shown = true;
-        EXPECT_NEAR(kop->GetQm3h(), 4, 1e-9);
-        kop->ElList()->Add(ElementOfLoss(2.0, 4));
-        w->close();
-    });
     QTest::mouseClick(form_.KopBtn, Qt::LeftButton);
-    QTest::qWait(10);
-    ASSERT_TRUE(shown);
+    auto* w = qobject_cast<TRura*>(kop->Form());
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NEAR(kop->GetQm3h(), 4, 1e-9);
+    kop->ElList()->Add(ElementOfLoss(2.0, 4));
+    w->ElementsChanged(); // as the window's own element editing ends
     EXPECT_TRUE(task_.Modified());
     EXPECT_EQ(form_.KopEdit->text(), UserNumber("2.00"));
     EXPECT_EQ(form_.KopBtn->toolTip(), QStringLiteral("Kalkulator Oporów Przepływu"));
+    w->close();
 }
 
 TEST_F(VelmBaseWindowTest, EachSetsSchematicLoadsFromTheVelmPictures)

@@ -21,6 +21,7 @@ class TSymulRange;
 class TSymulPaintBox;
 class TZadSzukPomp;
 class TStudZbiorVelmAbstrZad;
+class TKopZad;
 
 class TStudZbiorVelmAbstrForm : public TZadForm {
     Q_OBJECT
@@ -49,12 +50,18 @@ public:
     static QString FreeArchiwumName(const QString& programDir);
     TSaveQuestion SaveQuestion() const override;
     void SaveChanges() override { ZapiszClick(); }
-    // The report is dropped with the window.
+    // The report is dropped and the pipeline windows closed with the window.
     void FormClose(QObject* sender, TCloseAction& action) override;
 
-    // "KOP": the delivery pipeline's window at Qw; a changed loss changes
-    // the task.
+    // "KOP": the delivery pipeline's window at Qw, a task window beside
+    // this one (the open one brought forward); what the user changes there
+    // changes the task at once, as its own edits do.
     void KopBtnClick();
+    // A pipeline of the task in its window at Qw, its place kept under
+    // saverKey.
+    void OpenPipeline(TKopZad& kop, const QString& saverKey);
+    // The windows of the task's pipelines that exist.
+    QList<TZadForm*> PipelineWindows() const;
 
     // The "Dane" tab as drawn for reports, print and clipboard: the
     // schematic and every shown caption and value, painted one by one.

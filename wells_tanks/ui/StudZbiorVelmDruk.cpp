@@ -203,17 +203,29 @@ void TStudZbiorVelmAbstrForm::ClearRaport()
 
 void TStudZbiorVelmAbstrForm::FormClose(QObject* sender, TCloseAction& action)
 {
+    for (TZadForm* pipeline : PipelineWindows())
+        pipeline->Frame()->close();
     ClearRaport();
     TZadForm::FormClose(sender, action);
 }
 
 void TStudZbiorVelmAbstrForm::KopBtnClick()
 {
-    TStudZbiorVelmAbstrZad* task = GetVelmZad();
-    if (!task)
-        return;
-    TPipelineWindowSetup setup{QStringLiteral("Velm_KopTForm"), Saver->ParentSaver(), false};
-    if (ShowPipelineWindow(*task->GetKopT(), task->Qw, setup))
-        task->KopChanged();
-    RefreshView();
+    if (TStudZbiorVelmAbstrZad* task = GetVelmZad())
+        OpenPipeline(*task->GetKopT(), QStringLiteral("Velm_KopTForm"));
+}
+
+void TStudZbiorVelmAbstrForm::OpenPipeline(TKopZad& kop, const QString& saverKey)
+{
+    OpenPipelineWindow(this, kop, GetVelmZad()->Qw, {saverKey, Saver->ParentSaver(), false});
+}
+
+QList<TZadForm*> TStudZbiorVelmAbstrForm::PipelineWindows() const
+{
+    QList<TZadForm*> windows;
+    if (const TStudZbiorVelmAbstrZad* task = GetVelmZad())
+        for (const TKopZad* kop : {task->KopTIfAny(), task->Kop_ZaZbIfAny()})
+            if (auto* form = kop ? qobject_cast<TZadForm*>(kop->Form()) : nullptr)
+                windows << form;
+    return windows;
 }

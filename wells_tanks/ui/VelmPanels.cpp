@@ -1,8 +1,6 @@
 
 #include "EditN.h"
-#include "FormSaverU.h"
 #include "NumberEdit.h"
-#include "PipelineWindow.h"
 #include "StationReport.h"
 #include "StudZbiorVelmAbstrForm.h"
 #include "StudVelmAbstrZad.h"
@@ -319,14 +317,9 @@ void TVelmKopZaZb::Fill(TStudZbiorVelmAbstrZad& task)
 
 void TVelmKopZaZb::Open()
 {
-    TStudZbiorVelmAbstrZad* task = form_->GetVelmZad();
-    if (!task)
-        return;
     // As the delivery pipeline's "KOP" of the base window.
-    TPipelineWindowSetup setup{QStringLiteral("Velm_KopZaZbForm"), form_->Saver->ParentSaver(), false};
-    if (ShowPipelineWindow(*task->GetKop_ZaZb(), task->Qw, setup))
-        task->KopChanged();
-    form_->RefreshView();
+    if (TStudZbiorVelmAbstrZad* task = form_->GetVelmZad())
+        form_->OpenPipeline(*task->GetKop_ZaZb(), QStringLiteral("Velm_KopZaZbForm"));
 }
 
 // ---- tank level control ----

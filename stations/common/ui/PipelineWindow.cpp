@@ -4,7 +4,7 @@
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
 #include "ZadFrmU.h"
-
+#include "search/MdiSibling.h"
 
 namespace {
 
@@ -18,23 +18,38 @@ void BindSaver(TZadForm& form, const TPipelineWindowSetup& setup)
     form.Saver->Load();
 }
 
-} // namespace
-
-bool ShowPipelineWindow(TKopZad& kop, double qm3h, const TPipelineWindowSetup& setup)
+// The pipeline at the flow qm3h [m3/h], its holder not told.
+void SetFlowQuietly(TKopZad& kop, double qm3h)
 {
     kop.BeginUpdate();
     kop.SetQm3h(qm3h);
     kop.EndUpdate();
-    const double before = kop.GetdH();
+}
+
+// The pipeline's window set up and refreshed, not yet shown.
+TZadForm* PreparePipelineWindow(TKopZad& kop, const TPipelineWindowSetup& setup)
+{
     if (setup.liquidEditing)
         kop.SetEdycjaCieczy(true);
     auto* form = qobject_cast<TZadForm*>(kop.GetForm());
     if (!form)
-        return false;
+        return nullptr;
     BindSaver(*form, setup);
     form->RefreshView();
     if (!setup.caption.isEmpty())
         form->setWindowTitle(setup.caption);
+    return form;
+}
+
+} // namespace
+
+bool ShowPipelineWindow(TKopZad& kop, double qm3h, const TPipelineWindowSetup& setup)
+{
+    SetFlowQuietly(kop, qm3h);
+    const double before = kop.GetdH();
+    TZadForm* form = PreparePipelineWindow(kop, setup);
+    if (!form)
+        return false;
     ShowWindowModal(form);
     // Kept now, not only when the window goes with its task.
     if (!setup.saverKey.isEmpty())
@@ -42,4 +57,13 @@ bool ShowPipelineWindow(TKopZad& kop, double qm3h, const TPipelineWindowSetup& s
     bool changed = false;
     CheckChanged(5, changed, before, kop.GetdH());
     return changed;
+}
+
+TZadForm* OpenPipelineWindow(QWidget* anchor, TKopZad& kop, double qm3h, const TPipelineWindowSetup& setup)
+{
+    SetFlowQuietly(kop, qm3h);
+    TZadForm* form = PreparePipelineWindow(kop, setup);
+    if (form)
+        ShowBeside(anchor, form);
+    return form;
 }

@@ -29,8 +29,12 @@ void TPPS_HalvZbiornik::BuildDrawing()
     d->ExtMaxX = 0.8 * dd;
     d->ExtMinY = -0.1 * h;
     d->ExtMaxY = 1.1 * h;
+    std::vector<TFreeText> names;
     if (GetTask() && GetTask()->TypZbStr != QLatin1String("PEL800"))
-        DrawLevels();
+        names = DrawLevels();
+    const std::vector<TFreeText> elementNames = TakeBlockTexts(*d);
+    names.insert(names.end(), elementNames.begin(), elementNames.end());
+    AddTextsClearOfLines(*d, names);
 }
 
 namespace {
@@ -61,29 +65,9 @@ struct TLevelSketch {
     }
 };
 
-// A level's name, written just above its line at x.
-struct TLevelText {
-    QString text;
-    double x, y;
-};
-
-// The texts of each column (one x) from the lowest up, each moved up as far
-// as it takes to stand a line's height above the one below it: two levels
-// close together no longer print their names over each other.
-std::vector<TLevelText> ApartInColumns(std::vector<TLevelText> texts, double line)
-{
-    std::stable_sort(texts.begin(), texts.end(), [](const TLevelText& a, const TLevelText& b) {
-        return std::pair(a.x, a.y) < std::pair(b.x, b.y);
-    });
-    for (size_t i = 1; i < texts.size(); ++i)
-        if (texts[i].x == texts[i - 1].x)
-            texts[i].y = std::max(texts[i].y, texts[i - 1].y + line);
-    return texts;
-}
-
 } // namespace
 
-void TPPS_HalvZbiornik::DrawLevels()
+std::vector<TFreeText> TPPS_HalvZbiornik::DrawLevels()
 {
     const TPPS_HalvZad* t = GetTask();
     TDXFDrawing& d = *Drawing();
@@ -105,23 +89,29 @@ void TPPS_HalvZbiornik::DrawLevels()
                   {4, y1, t->HMax1 * 1000, "Poz. maksimum 1"},
                   {5, y2, t->HMax2 * 1000, "Poz. maksimum 2"},
                   {6, yAl, (t->HAlarm + t->HMax2) * 1000, "Poz. alarmowy"}};
-    std::vector<TLevelText> texts;
+    // Each name half a text height above its line, or higher where a line
+    // or another name would cross it.
+    std::vector<TFreeText> names;
+    const auto name = [&names, th](const QString& text, double x, double y) {
+        TFreeText n{text, x, y + 0.5 * th, th};
+        n.upOnly = true;
+        names.push_back(n);
+    };
     for (const auto& l : levels) {
         d.AddLine(k.Left(l.col) - k.o, l.y, r, l.y);
         k.Dimension(k.Left(l.col), g, l.y, l.value);
-        texts.push_back({QString::fromUtf8(l.label), 0, l.y});
+        name(QString::fromUtf8(l.label), 0, l.y);
     }
     d.AddLine(k.Left(7) - k.o, yIn1, -r, yIn1);
     k.Dimension(k.Left(7), 0, yIn1, yIn1);
-    texts.push_back({QStringLiteral("Poz. dopływu 1"), -r / 2, yIn1});
+    name(QStringLiteral("Poz. dopływu 1"), -r / 2, yIn1);
     if (t->CzyDopl2)
-        texts.push_back({QStringLiteral("Poz. dopływu 2"), -r / 2, yIn2});
-    texts.push_back({QStringLiteral("Poz. tłoczenia"), 0, yTl});
-    for (const TLevelText& text : ApartInColumns(texts, 1.2 * th))
-        d.AddText(text.text, text.x, text.y + 0.5 * th, th, 0);
+        name(QStringLiteral("Poz. dopływu 2"), -r / 2, yIn2);
+    name(QStringLiteral("Poz. tłoczenia"), 0, yTl);
     d.AddLine(r, 0, k.Right(6) + k.o, 0);
     d.AddLine(r, yTl, k.Right(5) + k.o, yTl);
     d.AddLine(r, yZb, k.Right(6) + k.o, yZb);
     k.Dimension(k.Right(5), 0, yTl, yTl);
     k.Dimension(k.Right(6), 0, yZb, yZb);
+    return names;
 }

@@ -2,6 +2,9 @@
 // The Halv station tank: the element stack of TPPS_Zbiornik with a section
 // drawing that adds the levels and their dimension chains.
 #include "PP_ZadU.h"
+#include "TextPlaces.h"
+
+#include <vector>
 
 class TPPS_HalvZad;
 
@@ -14,5 +17,6 @@ public:
     TPPS_HalvZad* GetTask() const;
 
 private:
-    void DrawLevels();
+    // Draws the levels and their dimensions; the names of the levels.
+    std::vector<TFreeText> DrawLevels();
 };

@@ -17,7 +17,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPointF>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -182,6 +184,132 @@ TEST_F(HalvSample, SectionDrawingsLevelTextsStandApart)
             if (levels[i]->GetX(1) == levels[j]->GetX(1))
                 EXPECT_GE(std::abs(levels[i]->GetY(1) - levels[j]->GetY(1)), levels[i]->Height)
                     << levels[i]->Text.toStdString() << " / " << levels[j]->Text.toStdString();
+}
+
+namespace {
+
+struct TWorldLine {
+    double x1, y1, x2, y2;
+};
+
+// A horizontal text where its letters stand: along the baseline and one
+// height up (the capitals), letters about 0.7 of a height wide.
+struct TWorldText {
+    QString text;
+    double left, bottom, right, top;
+
+    bool CrossedBy(const TWorldLine& l) const
+    {
+        // Clip the line to the box; a piece inside crosses the letters.
+        double t0 = 0, t1 = 1;
+        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+        for (const auto& [p, q] : {std::pair{-dx, l.x1 - left}, std::pair{dx, right - l.x1},
+                                   std::pair{-dy, l.y1 - bottom}, std::pair{dy, top - l.y1}}) {
+            if (p == 0 && q <= 0)
+                return false;
+            if (p < 0)
+                t0 = std::max(t0, q / p);
+            else if (p > 0)
+                t1 = std::min(t1, q / p);
+        }
+        return t0 < t1;
+    }
+    bool Overlaps(const TWorldText& o) const
+    {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+
+struct TWorldDrawing {
+    std::vector<TWorldLine> lines;
+    std::vector<TWorldText> texts; // horizontal ones: names, not dimension values
+};
+
+// The section as it is drawn: the drawing's own lines and texts and those of
+// each inserted block where the insert puts them (our elements are stretched
+// to their heights, never turned).
+TWorldDrawing DrawnSection(const TDXFDrawing& d)
+{
+    TWorldDrawing w;
+    const auto take = [&w](const TDXFEntitieContainer& items, const std::function<QPointF(double, double)>& at,
+                           double textScale) {
+        for (auto* n = items.Items.First(); n; n = items.Items.Next(n)) {
+            const TDXFItem* item = n->Item.get();
+            if (const auto* l = dynamic_cast<const TDXFLine*>(item)) {
+                const QPointF a = at(l->GetX(1), l->GetY(1)), b = at(l->GetX(2), l->GetY(2));
+                w.lines.push_back({a.x(), a.y(), b.x(), b.y()});
+            } else if (const auto* t = dynamic_cast<const TDXFText*>(item); t && t->Rotation == 0) {
+                const QPointF p = at(t->GetX(1), t->GetY(1));
+                const double h = t->Height * textScale, length = 0.7 * h * t->Text.size();
+                const double left = t->HorzJust == 1 ? p.x() - length / 2 : t->HorzJust == 2 ? p.x() - length : p.x();
+                w.texts.push_back({t->Text, left, p.y(), left + length, p.y() + h});
+            }
+        }
+    };
+    take(d, [](double x, double y) { return QPointF(x, y); }, 1);
+    for (auto* n = d.Items.First(); n; n = d.Items.Next(n))
+        if (const auto* i = dynamic_cast<const TDXFInsert*>(n->Item.get()))
+            if (const TDXFBlock* b = d.FindBlock(i->BlockName)) {
+                EXPECT_EQ(i->Rotation, 0);
+                take(*b, [i, b](double x, double y) {
+                    return QPointF(i->GetX(1) + i->ScaleX * (x - b->BaseX), i->GetY(1) + i->ScaleY * (y - b->BaseY));
+                }, std::abs(i->ScaleY));
+            }
+    return w;
+}
+
+} // namespace
+
+// Guards the mend: on a concrete 2000 tank with three pumps and three
+// inflows the bottom's name "Dno 2000/1417" was crossed by the line of
+// "Poz. maksimum 1" and the second inflow's "160_L" by the first inflow
+// pipe. Every name of the section (levels, elements) stands where no line
+// crosses it and no other name covers it, on a tank of each material, with
+// one to three pumps and one to three inflows.
+TEST_F(HalvSample, SectionDrawingsNamesStandClearOfItsLines)
+{
+    const struct {
+        const char* typ;
+        int maxPumps;
+    } tanks[] = {{"Bet2000", 3}, {"Bet1000", 2}, {"Bet1500", 2}, {"PE1000", 2}, {"PE800", 1},
+                 {"PB2000", 3},  {"PB1200", 2},  {"Lam2200", 3}, {"Lam1000", 2}, {"PEL800", 2}};
+    task_.Qs = 12.5;
+    task_.HRet = 0.35;
+    task_.Update();
+    task_.AutomatycznyDoborZbiornika = false;
+    const double hmax1 = task_.HMax1;
+    for (const auto& tank : tanks)
+        for (int pumps = 1; pumps <= tank.maxPumps; ++pumps)
+            for (int inflows = 1; inflows <= 3; ++inflows)
+                for (double above : {0.05, 0.6}) { // the second inflow over the first [m]
+                    SCOPED_TRACE(QStringLiteral("%1, %2 pumps, %3 inflows, %4 m")
+                                     .arg(tank.typ).arg(pumps).arg(inflows).arg(above).toStdString());
+                    task_.TypZbStr = tank.typ;
+                    task_.Hzb = 2.5;
+                    task_.ChoosePumpCount(pumps);
+                    task_.CzyDopl2 = inflows >= 2;
+                    task_.CzyDopl3 = inflows >= 3;
+                    task_.Rz_dopl2 = task_.Rz_dopl + above;
+                    task_.Rz_dopl3 = task_.Rz_dopl + above + 0.05;
+                    task_.RebuildTank();
+                    // The higher inflow also has the first switch-on level
+                    // through the bottom's name (half its height up).
+                    const TElemPompowni* bottom = task_.Zbiornik()->Dno;
+                    ASSERT_NE(bottom, nullptr);
+                    task_.HMax1 = above > 0.1 ? (bottom->H() / 2 + 10 - bottom->G()) / 1000 : hmax1;
+                    task_.BuildTankDrawing();
+                    ASSERT_NE(task_.Zbiornik()->Drawing(), nullptr);
+                    const TWorldDrawing w = DrawnSection(*task_.Zbiornik()->Drawing());
+                    ASSERT_FALSE(w.texts.empty());
+                    for (size_t i = 0; i < w.texts.size(); ++i) {
+                        const TWorldText& t = w.texts[i];
+                        for (const TWorldLine& l : w.lines)
+                            EXPECT_FALSE(t.CrossedBy(l)) << t.text.toStdString() << " crossed at y " << l.y1;
+                        for (size_t j = i + 1; j < w.texts.size(); ++j)
+                            EXPECT_FALSE(t.Overlaps(w.texts[j]))
+                                << t.text.toStdString() << " / " << w.texts[j].text.toStdString();
+                    }
+                }
 }
 
 TEST_F(HalvSample, SearchTakesHalvPumpsOfStandardConfigurations)
