@@ -1,5 +1,7 @@
 #include "WindowPlace.h"
 
+#include "MdiContents.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -188,7 +190,7 @@ QList<QRect> TitleBarOf(const QWidget* window)
     const auto* sub = qobject_cast<const QMdiSubWindow*>(window);
     if (!sub || !sub->widget() || !IsNormal(sub))
         return {};
-    return {QRect(sub->mapToGlobal(QPoint(0, 0)), QSize(sub->width(), sub->widget()->y()))};
+    return {QRect(sub->mapToGlobal(QPoint(0, 0)), QSize(sub->width(), TitleBarHeight(sub)))};
 }
 
 // Whether a size holds another whole.
@@ -379,7 +381,7 @@ void CascadeOffOtherChildren(QMdiSubWindow* sub)
     for (const QMdiSubWindow* other : area->subWindowList())
         if (other != sub && other->isVisible() && IsNormal(other))
             others << other->geometry();
-    const int step = std::max(sub->widget() ? sub->widget()->y() : 0, kCascadeStep);
+    const int step = std::max(TitleBarHeight(sub), kCascadeStep);
     const QRect placed = Cascaded(sub->geometry(), others, {}, area->viewport()->rect(), step);
     if (placed != sub->geometry())
         sub->setGeometry(placed);
