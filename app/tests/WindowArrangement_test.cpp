@@ -116,7 +116,8 @@ protected:
 };
 
 // The names of the controls of window whose middle frame covers (a control
-// whose middle shows can still be read and pressed).
+// whose middle shows can still be read and pressed; one its window scrolls
+// out of view shows nowhere).
 QStringList CoveredControls(const QRect& frame, const QWidget* window)
 {
     QStringList covered;
@@ -124,7 +125,7 @@ QStringList CoveredControls(const QRect& frame, const QWidget* window)
         if (w->isVisible() && w->window() == window->window()
             && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
                 || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
-            && frame.contains(w->mapToGlobal(w->rect().center())))
+            && w->visibleRegion().contains(w->rect().center()) && frame.contains(w->mapToGlobal(w->rect().center())))
             covered << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
     return covered;
 }

@@ -24,6 +24,7 @@ QSize LeastSize(const QWidget* w)
 TMdiContents::TMdiContents(QWidget* parent) : QScrollArea(parent)
 {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus); // the focus is the window's fields'
 }
 
 QSize TMdiContents::sizeHint() const

@@ -167,8 +167,18 @@ bool IsPlacedWindow(const QWidget* w)
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
-// Where the window's controls lie on the screen: what the user types into,
-// picks and presses (not those of the windows opened from it).
+// The part of w the screen shows: none of what a scroll area holds out of
+// its view, nor of what lies past its window's edge.
+QRect ShownPart(const QWidget* w)
+{
+    QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && !shown.isEmpty(); p = p->isWindow() ? nullptr : p->parentWidget())
+        shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    return shown;
+}
+
+// Where the window's controls show on the screen: what the user types
+// into, picks and presses (not those of the windows opened from it).
 QList<QRect> ControlsOf(const QWidget* window)
 {
     QList<QRect> controls;
@@ -177,7 +187,8 @@ QList<QRect> ControlsOf(const QWidget* window)
             && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
                 || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
                 || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w)))
-            controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+            if (const QRect shown = ShownPart(w); !shown.isEmpty())
+                controls << shown;
     return controls;
 }
 
