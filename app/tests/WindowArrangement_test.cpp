@@ -501,6 +501,9 @@ TEST_F(WindowArrangement, TilesFillTheAreaSideBySideAndEachWindowScrollsToEveryF
             LetEventsRun();
             opened << MdiFrameOf(form);
         }
+        // One window dragged partly past the area's edge: the area scrolls.
+        opened.first()->move(window->MdiClient->viewport()->width() - 100, 0);
+        LetEventsRun();
         Q_EMIT window->mnuOkno->aboutToShow();
         for (QAction* a : window->mnuOkno->actions())
             if (a->text() == QStringLiteral("Kafle"))

@@ -11,6 +11,8 @@
 
 namespace {
 
+// The least size of a window: the one its own code set, else what its
+// fields need.
 QSize LeastSize(const QWidget* w)
 {
     const QSize hint = w->minimumSizeHint();

@@ -199,7 +199,8 @@ void TMdiClient::TileSubWindows()
     if (children.isEmpty())
         return;
     const int title = std::max(TitleBarHeight(children.first()), 16);
-    const QList<QRect> tiles = Tiles(children, viewport()->rect(), title);
+    // The tiles leave the area nothing to scroll to: its scroll bars go.
+    const QList<QRect> tiles = Tiles(children, QRect(QPoint(0, 0), maximumViewportSize()), title);
     for (int i = 0; i < children.size(); ++i)
         children[i]->setGeometry(tiles[i]);
 }
