@@ -16,6 +16,7 @@
 #include "TaskWindow.h"
 #include "ZadFrmU.h"
 #include "ZadU.h"
+#include "MdiContents.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -131,7 +132,7 @@ TEST_F(CloseQuestions, CtrlF4ClosesAnyTaskWindowAndTheNextBecomesActive)
         QWidget* first = OpenTaskWindow(window, QStringLiteral("Punkt pracy"));
         ASSERT_TRUE(first);
         if (maximised)
-            first->parentWidget()->showMaximized();
+            MdiFrameOf(first)->showMaximized();
         QPointer<QWidget> kop = OpenTaskWindow(window, QStringLiteral("KOP"));
         ASSERT_TRUE(kop);
         ASSERT_EQ(window->ActiveChildForm(), kop.data());
@@ -142,7 +143,7 @@ TEST_F(CloseQuestions, CtrlF4ClosesAnyTaskWindowAndTheNextBecomesActive)
         EXPECT_TRUE(kop.isNull()) << "freed, not hidden";
         EXPECT_EQ(window->MdiClient->subWindowList().size(), 1);
         EXPECT_EQ(window->ActiveChildForm(), first);
-        EXPECT_EQ(first->parentWidget()->isMaximized(), maximised);
+        EXPECT_EQ(MdiFrameOf(first)->isMaximized(), maximised);
         Q_EMIT window->mnuOkno->aboutToShow();
         QStringList listed;
         for (QAction* a : window->mnuOkno->actions())

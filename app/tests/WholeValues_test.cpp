@@ -13,6 +13,7 @@
 #include "SysUtils.h"
 #include "TaskWindow.h"
 #include "ZadFrmU.h"
+#include "MdiContents.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -52,7 +53,7 @@ protected:
     static QStringList FaultsAsOpenedAndMaximised(QWidget* form, const QString& name)
     {
         QStringList faults = LayoutFaultsOfAllPages(form, name);
-        auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        auto* sub = MdiFrameOf(form);
         if (!sub)
             return faults << name + QStringLiteral(": not a child of the main window");
         sub->showMaximized();

@@ -2,7 +2,9 @@
 // a task window open beside it, stay above the main window while the user
 // works with them or their task window and go behind it when the user
 // turns to another child.
+#include "LayoutCheck.h"
 #include "Main_Xan.h"
+#include "MdiContents.h"
 #include "MdiClient.h"
 #include "PPS_KvzForm.h"
 #include "RaiseOrder.h"
@@ -28,6 +30,7 @@
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QAbstractItemView>
+#include <QScrollBar>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -113,7 +116,8 @@ protected:
 };
 
 // The names of the controls of window whose middle frame covers (a control
-// whose middle shows can still be read and pressed).
+// whose middle shows can still be read and pressed; one its window scrolls
+// out of view shows nowhere).
 QStringList CoveredControls(const QRect& frame, const QWidget* window)
 {
     QStringList covered;
@@ -121,7 +125,7 @@ QStringList CoveredControls(const QRect& frame, const QWidget* window)
         if (w->isVisible() && w->window() == window->window()
             && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
                 || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
-            && frame.contains(w->mapToGlobal(w->rect().center())))
+            && w->visibleRegion().contains(w->rect().center()) && frame.contains(w->mapToGlobal(w->rect().center())))
             covered << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
     return covered;
 }
@@ -471,6 +475,69 @@ TEST_F(WindowArrangement, AClickInTheActiveTaskWindowBringsItsHelpersForward)
     menu->hide();
     LetEventsRun();
     EXPECT_GT(restacks.count, 0) << "a menu closed";
+}
+
+// Guards the mend: "Kafle" made no window smaller than its opening size, so
+// on a 1366 x 768 screen with 2, 4, 6 or 13 task windows and on a
+// 1600 x 1000 screen with 3 to 12 the tiles lay over each other in rows or a
+// staircase of title bars. The tiles lie side by side inside the area and
+// fill it; each window keeps its fields at their own size and its frame
+// scrolls to every one of them.
+TEST_F(WindowArrangement, TilesFillTheAreaSideBySideAndEachWindowScrollsToEveryField)
+{
+    const QStringList tasks{"Punkt pracy", "Uniwersalny układ pompowy", "Układ  CO - ZORV",
+                            "Zestaw hydroforowy - VELM", "Zestaw hydroforowy  - ZORV", "KOP",
+                            "Dobór pomp z dopasowaniem", "Przepompownia SEDRIN", "Przepompownia PELVON",
+                            "Przepompownia DORVENT", "Przepompownia HALVORN", "Sieć zbiorcza",
+                            "Przepompownia ścieków KESTROL typ QZK"};
+    const QList<int> counts = TestScreen() == kDesignScreen ? QList<int>{3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
+                                                            : QList<int>{2, 4, 6, 13};
+    QList<QMdiSubWindow*> opened;
+    for (const int count : counts) {
+        while (opened.size() < count) {
+            QWidget* form = OpenTaskWindow(window, tasks[opened.size()]);
+            ASSERT_NE(form, nullptr) << tasks[opened.size()].toStdString();
+            ChooseFirstKind(form);
+            LetEventsRun();
+            opened << MdiFrameOf(form);
+        }
+        // One window dragged partly past the area's edge: the area scrolls.
+        opened.first()->move(window->MdiClient->viewport()->width() - 100, 0);
+        LetEventsRun();
+        Q_EMIT window->mnuOkno->aboutToShow();
+        for (QAction* a : window->mnuOkno->actions())
+            if (a->text() == QStringLiteral("Kafle"))
+                a->trigger();
+        LetEventsRun();
+        const QRect area = window->MdiClient->viewport()->rect();
+        qint64 covered = 0;
+        for (int i = 0; i < opened.size(); ++i) {
+            const QMdiSubWindow* sub = opened[i];
+            const std::string name = std::to_string(count) + " tiles, " + sub->windowTitle().toStdString();
+            EXPECT_TRUE(area.contains(sub->geometry())) << name;
+            covered += qint64(sub->width()) * sub->height();
+            for (int j = i + 1; j < opened.size(); ++j)
+                EXPECT_FALSE(sub->geometry().intersects(opened[j]->geometry()))
+                    << name << " over " << opened[j]->windowTitle().toStdString();
+            // The window at no less than its fields need (a window that
+            // scrolls its own pages sets that least size itself), its
+            // frame's scroll bars reaching its far edges.
+            const QWidget* form = sub->widget();
+            const auto* contents = qobject_cast<const QAbstractScrollArea*>(form->parentWidget()->parentWidget());
+            ASSERT_NE(contents, nullptr) << name;
+            const QSize hint = form->minimumSizeHint();
+            const QSize least(form->minimumWidth() > 0 ? form->minimumWidth() : hint.width(),
+                              form->minimumHeight() > 0 ? form->minimumHeight() : hint.height());
+            EXPECT_EQ(least.boundedTo(form->size()), least) << name;
+            EXPECT_EQ(contents->horizontalScrollBar()->maximum(),
+                      std::max(0, form->width() - contents->viewport()->width()))
+                << name;
+            EXPECT_EQ(contents->verticalScrollBar()->maximum(),
+                      std::max(0, form->height() - contents->viewport()->height()))
+                << name;
+        }
+        EXPECT_EQ(covered, qint64(area.width()) * area.height()) << count << " tiles";
+    }
 }
 
 } // namespace

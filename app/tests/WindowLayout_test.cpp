@@ -80,6 +80,7 @@
 #include "ZHRSymTab.h"
 #include "ZHRVelmZadForm.h"
 #include "ZHRZadForm.h"
+#include "MdiContents.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -318,7 +319,7 @@ protected:
             faults += CutPageFaults(w, name);
         faults += LayoutFaultsOfAllPages(w, name);
         ++windows;
-        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        auto* sub = MdiFrameOf(w);
         QWidget* frame = sub ? static_cast<QWidget*>(sub) : w;
         if (frame->isMaximized() || !CanBeMaximised(frame, w))
             return;
@@ -408,7 +409,7 @@ protected:
     // window's frame and inside on the screen.
     static QString PlaceOf(const QWidget* w)
     {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        if (auto* sub = MdiFrameOf(w))
             return PlaceText(sub->geometry());
         return PlaceText(w->frameGeometry()) + QStringLiteral(", inside ") + PlaceText(w->geometry());
     }
@@ -417,7 +418,7 @@ protected:
     // inside the room it may take.
     static void Drag(QWidget* w)
     {
-        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        auto* sub = MdiFrameOf(w);
         QWidget* frame = sub ? static_cast<QWidget*>(sub) : w;
         const QRect room = sub ? sub->mdiArea()->viewport()->rect() : WorkArea(window->MdiClient);
         const QRect place = sub ? sub->geometry() : w->frameGeometry();
@@ -1196,7 +1197,7 @@ QMap<QString, int> ShownTitles(TMdiClient* area)
         const QMdiSubWindow* sub = stacked[i];
         if (!sub->isVisible())
             continue;
-        const int title = sub->widget() ? sub->widget()->y() : 20;
+        const int title = TitleBarHeight(sub);
         const int y = sub->y() + title / 2;
         QList<std::pair<int, int>> covered; // [from, to) along the line
         for (int j = i + 1; j < stacked.size(); ++j)
@@ -1612,7 +1613,7 @@ TEST_F(WindowLayout, TilesShowEveryTitleBarWhole)
         EXPECT_TRUE(area.contains(sub->geometry())) << name << " " << PlaceText(sub->geometry()).toStdString();
         EXPECT_EQ(titles.value(sub->windowTitle() + QString::number(i)), sub->width()) << name;
         // Its caption whole beside the icon and the three buttons.
-        const int title = sub->widget()->y();
+        const int title = TitleBarHeight(sub);
         const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
         EXPECT_GE(sub->width(), titleFont.horizontalAdvance(sub->windowTitle()) + 5 * title) << name;
         for (int j = i + 1; j < stacked.size(); ++j)
@@ -1645,7 +1646,7 @@ TEST_F(WindowLayout, CascadeAndTilesLeaveEveryTitleBarInView)
         }
     ASSERT_EQ(opened.size(), tasks.size());
     // The user goes back to a window opened early.
-    window->MdiClient->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(opened[1]->parentWidget()));
+    window->MdiClient->setActiveSubWindow(MdiFrameOf(opened[1]));
     Settle();
     const auto arrange = [this](const QString& caption) {
         Q_EMIT window->mnuOkno->aboutToShow();

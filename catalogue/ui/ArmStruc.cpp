@@ -1,5 +1,6 @@
 #include "ArmStruc.h"
 
+#include "MdiContents.h"
 #include "ArmDBFrm.h"
 #include "databases/DBArm.h"
 #include "makers/PipInfoU.h"
@@ -114,7 +115,7 @@ TArmDBForm* TArmStructForm::CreateListForm()
     QSize client = window()->size();
     if (QMdiSubWindow* sub = MdiSubWindow()) {
         client = sub->mdiArea()->viewport()->size();
-        frame = sub->mdiArea()->addSubWindow(form.get());
+        frame = AddMdiChild(sub->mdiArea(), form.get());
     }
     frame->setGeometry(3, 22, qMax(0, client.width() - 6), qMax(0, client.height() - 90));
     return form.release();

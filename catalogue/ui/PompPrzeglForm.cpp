@@ -1,5 +1,6 @@
 #include "PompPrzeglForm.h"
 
+#include "MdiContents.h"
 #include "databases/DBPompy.h"
 #include "DataSource.h"
 #include "DbgEx.h"
@@ -234,6 +235,6 @@ void TPompPrzeglForm::closeEvent(QCloseEvent* e)
     // Closed is freed, with the MDI frame around it.
     e->accept();
     hide();
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* frame = MdiFrameOf(this);
     (frame ? static_cast<QWidget*>(frame) : this)->deleteLater();
 }

@@ -1,5 +1,6 @@
 #include "VuxFormU.h"
 
+#include "MdiContents.h"
 #include "MessageEvent.h"
 #include "WindowPlace.h"
 
@@ -39,7 +40,7 @@ bool TVuxForm::CloseQuery()
 
 QMdiSubWindow* TVuxForm::MdiSubWindow() const
 {
-    return qobject_cast<QMdiSubWindow*>(parentWidget());
+    return MdiFrameOf(this);
 }
 
 QWidget* TVuxForm::Frame() const

@@ -1,5 +1,6 @@
 #include "ZadFrmU.h"
 
+#include "MdiContents.h"
 #include "FileDialogCompleter.h"
 #include "FlowUnits.h"
 #include "MenuMerge.h"
@@ -275,7 +276,7 @@ bool TZadForm::event(QEvent* e)
     if (e->type() == QEvent::Hide)
         SavePlace();
     if (e->type() == QEvent::ParentChange)
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (auto* sub = MdiFrameOf(this))
             connect(sub, &QMdiSubWindow::aboutToActivate, this, &TZadForm::FormActivate, Qt::UniqueConnection);
     // The flow unit changed in some window: this one shows its task's flows
     // again in the new unit.

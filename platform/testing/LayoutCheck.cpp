@@ -1,5 +1,6 @@
 #include "LayoutCheck.h"
 
+#include "MdiContents.h"
 #include "NumberEdit.h"
 #include "SysUtils.h"
 
@@ -161,7 +162,7 @@ private:
     void CheckWindowSize(QWidget* root)
     {
         QWidget* frame = root;
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(root->parentWidget()))
+        if (auto* sub = MdiFrameOf(root))
             frame = sub;
         const QSize size = frame->isWindow() ? frame->frameGeometry().size() : frame->size();
         const QSize screen = TestScreen();
@@ -599,7 +600,7 @@ QStringList PlaceFaults(QWidget* window, const QMainWindow* main, const QString&
     };
     QStringList faults;
     const auto fault = [&](const QString& what) { faults << windowName + QStringLiteral(": ") + what; };
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea()) {
+    if (auto* sub = MdiFrameOf(window); sub && sub->mdiArea()) {
         const QRect area = sub->mdiArea()->viewport()->rect();
         if (!area.contains(sub->geometry()))
             fault(QStringLiteral("window %1 reaches past the work area %2").arg(at(sub->geometry()), at(area)));
@@ -634,7 +635,7 @@ QStringList SizeFaults(QWidget* window, const QString& windowName)
 {
     QSize size = window->frameGeometry().size();
     QSize room = window->screen() ? window->screen()->availableGeometry().size() : TestScreen();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea()) {
+    if (auto* sub = MdiFrameOf(window); sub && sub->mdiArea()) {
         size = sub->size();
         room = sub->mdiArea()->viewport()->size();
     }
@@ -686,7 +687,7 @@ QStringList CutPageFaults(QWidget* window, const QString& windowName)
 {
     QRect frame = window->frameGeometry();
     QRect area = window->screen() ? window->screen()->availableGeometry() : QRect();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()); sub && sub->mdiArea()) {
+    if (auto* sub = MdiFrameOf(window); sub && sub->mdiArea()) {
         frame = sub->geometry();
         area = sub->mdiArea()->viewport()->rect();
     }

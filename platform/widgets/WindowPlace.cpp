@@ -1,5 +1,7 @@
 #include "WindowPlace.h"
 
+#include "MdiContents.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -165,8 +167,18 @@ bool IsPlacedWindow(const QWidget* w)
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
-// Where the window's controls lie on the screen: what the user types into,
-// picks and presses (not those of the windows opened from it).
+// The part of w the screen shows: none of what a scroll area holds out of
+// its view, nor of what lies past its window's edge.
+QRect ShownPart(const QWidget* w)
+{
+    QRect shown(w->mapToGlobal(QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && !shown.isEmpty(); p = p->isWindow() ? nullptr : p->parentWidget())
+        shown &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    return shown;
+}
+
+// Where the window's controls show on the screen: what the user types
+// into, picks and presses (not those of the windows opened from it).
 QList<QRect> ControlsOf(const QWidget* window)
 {
     QList<QRect> controls;
@@ -175,7 +187,8 @@ QList<QRect> ControlsOf(const QWidget* window)
             && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
                 || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
                 || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w)))
-            controls << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+            if (const QRect shown = ShownPart(w); !shown.isEmpty())
+                controls << shown;
     return controls;
 }
 
@@ -188,7 +201,7 @@ QList<QRect> TitleBarOf(const QWidget* window)
     const auto* sub = qobject_cast<const QMdiSubWindow*>(window);
     if (!sub || !sub->widget() || !IsNormal(sub))
         return {};
-    return {QRect(sub->mapToGlobal(QPoint(0, 0)), QSize(sub->width(), sub->widget()->y()))};
+    return {QRect(sub->mapToGlobal(QPoint(0, 0)), QSize(sub->width(), TitleBarHeight(sub)))};
 }
 
 // Whether a size holds another whole.
@@ -379,7 +392,7 @@ void CascadeOffOtherChildren(QMdiSubWindow* sub)
     for (const QMdiSubWindow* other : area->subWindowList())
         if (other != sub && other->isVisible() && IsNormal(other))
             others << other->geometry();
-    const int step = std::max(sub->widget() ? sub->widget()->y() : 0, kCascadeStep);
+    const int step = std::max(TitleBarHeight(sub), kCascadeStep);
     const QRect placed = Cascaded(sub->geometry(), others, {}, area->viewport()->rect(), step);
     if (placed != sub->geometry())
         sub->setGeometry(placed);

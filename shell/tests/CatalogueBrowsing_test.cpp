@@ -43,6 +43,7 @@
 #include "TypedNumber.h"
 #include "UserNumber.h"
 #include "VuxFormU.h"
+#include "MdiContents.h"
 
 #include <QCheckBox>
 #include <QDropEvent>
@@ -604,7 +605,7 @@ TEST_F(CatalogueBrowsingTest, AClosedCardGivesTheFocusBackToTheWindowItWasOpened
     DoubleClickFirstRow(browser);
     QWidget* card = window_->PumpCard();
     ASSERT_NE(card, nullptr);
-    auto* frame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+    auto* frame = MdiFrameOf(card);
     ASSERT_NE(frame, nullptr);
     frame->close();
     RunDeferredDeletes();
@@ -632,7 +633,7 @@ TEST_F(CatalogueBrowsingTest, AClosedMaximisedCardLeavesItsWindowAsItWasInFront)
         DoubleClickFirstRow(browser);
         auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
         ASSERT_NE(card, nullptr);
-        ASSERT_TRUE(card->parentWidget()->isMaximized());
+        ASSERT_TRUE(MdiFrameOf(card)->isMaximized());
         QTest::mouseClick(card->ZamknijBtn, Qt::LeftButton);
         RunDeferredDeletes();
         ASSERT_EQ(window_->PumpCard(), nullptr);
@@ -682,7 +683,7 @@ TEST_F(CatalogueBrowsingTest, DoubleClickInTheBrowserOpensTheCardOfThatPump)
     auto* card = qobject_cast<TFormPompy*>(window_->PumpCard());
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->Pompa()->GetNazwa().trimmed(), name);
-    auto* frame = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+    auto* frame = MdiFrameOf(card);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isMaximized());
 

@@ -1,5 +1,6 @@
 #include "SavedMakers.h"
 #include "Main_Xan.h"
+#include "MdiContents.h"
 
 #include "AktProdPompForm.h"
 #include "ArmStruc.h"
@@ -358,7 +359,7 @@ TEST_F(MainWindowTest, MaximisedChildsTitleFollowsOursWithOneBlank)
     auto* form = new TVuxForm;
     form->setWindowTitle(QStringLiteral("Pompa: HX 65-160/2"));
     window->ShowForm(form);
-    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    auto* sub = MdiFrameOf(form);
     ASSERT_NE(sub, nullptr);
     sub->showMaximized();
     QCoreApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "Main_Xan.h"
 
+#include "MdiContents.h"
 #include "ApplicationIdle.h"
 #include "ArmStruc.h"
 #include "buffer/PmpBufFrm.h"
@@ -337,7 +338,7 @@ void TTarsilGlowneOkno::UpdateActions()
 void TTarsilGlowneOkno::ShowFormOnTop(QWidget* form)
 {
     ShowForm(form);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget()); sub && !keptOnTop_.contains(sub))
+    if (auto* sub = MdiFrameOf(form); sub && !keptOnTop_.contains(sub))
         keptOnTop_ << sub;
 }
 
@@ -362,9 +363,9 @@ void TTarsilGlowneOkno::RaiseDropTargets(bool dragging)
 
 void TTarsilGlowneOkno::ShowForm(QWidget* form)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    auto* sub = MdiFrameOf(form);
     if (!sub || sub->mdiArea() != MdiClient) {
-        sub = MdiClient->addSubWindow(form);
+        sub = AddMdiChild(MdiClient, form);
         // A window freed by its task takes its frame along.
         connect(form, &QObject::destroyed, sub, &QObject::deleteLater);
     }
@@ -418,7 +419,7 @@ const TZadanie* TTarsilGlowneOkno::OpenTaskOfFile(const QString& fileName) const
         const auto* task = qobject_cast<const TZadanie*>(tasks_->Components(i));
         auto* form = task ? qobject_cast<QWidget*>(task->Form()) : nullptr;
         // A closed window's task waits here for the idle pass that frees it.
-        auto* sub = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+        auto* sub = form ? MdiFrameOf(form) : nullptr;
         if (sub && form->isVisible() && !task->FreeQueued() && MdiClient->subWindowList().contains(sub)
             && task->HoldsFile(fileName))
             return task;
@@ -447,7 +448,7 @@ void TTarsilGlowneOkno::OpenTaskFile(const QString& fileName)
     // earlier one: the window that has it open comes forward instead.
     if (const TZadanie* task = OpenTaskOfFile(fileName); task && !ReadAgainOverWindow(task, fileName)) {
         QWidget* open = qobject_cast<QWidget*>(task->Form());
-        if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(open->parentWidget()); sub && sub->isMinimized())
+        if (QMdiSubWindow* sub = MdiFrameOf(open); sub && sub->isMinimized())
             sub->showNormal();
         ShowForm(open);
         return;

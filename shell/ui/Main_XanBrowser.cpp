@@ -16,6 +16,7 @@
 #include "PumpFormRegistry.h"
 #include "replacements/ZamienStrFrm.h"
 #include "Settings.h"
+#include "MdiContents.h"
 
 #include <QDragEnterEvent>
 #include <QGuiApplication>
@@ -185,10 +186,10 @@ void TTarsilGlowneOkno::ShowPumpCardFromBrowser()
     } else {
         card = CreatePumpForm(pump, nullptr, 1);
         if (card) {
-            auto* sub = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+            auto* sub = MdiFrameOf(card);
             if (!sub || sub->mdiArea() != MdiClient)
                 ShowForm(card);
-            cardFrame_ = qobject_cast<QMdiSubWindow*>(card->parentWidget());
+            cardFrame_ = MdiFrameOf(card);
             if (cardFrame_) {
                 cardFrame_->showMaximized();
                 cardFrame_->installEventFilter(this);
@@ -208,7 +209,7 @@ void TTarsilGlowneOkno::CloseCard()
     if (!card_)
         return;
     QWidget* window = host_ ? static_cast<QWidget*>(host_.data()) : card_.data();
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+    if (auto* frame = MdiFrameOf(window))
         window = frame;
     window->close();
 }
@@ -219,7 +220,7 @@ void TTarsilGlowneOkno::FreeCard()
     if (!card_)
         return;
     closingCard_ = true;
-    QWidget* frame = qobject_cast<QMdiSubWindow*>(card_->parentWidget());
+    QWidget* frame = MdiFrameOf(card_);
     delete (frame ? frame : card_.data());
     closingCard_ = false;
 }

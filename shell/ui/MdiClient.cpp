@@ -1,11 +1,10 @@
 #include "MdiClient.h"
 
-#include "VuxFormU.h"
+#include "MdiContents.h"
 #include "WindowPlace.h"
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHash>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -25,15 +24,6 @@ void PlaceAt(QMdiSubWindow* sub, const QRect& viewport, const QPoint& corner, co
     sub->raise();
 }
 
-// The least size of a child's tile: its normal size (as the user or its
-// opening sized it, not as an arrangement did), and what its contents
-// need; a window made smaller lays its pages out over each other.
-QSize LeastTile(const QMdiSubWindow* sub)
-{
-    const auto* form = qobject_cast<const TVuxForm*>(sub->widget());
-    return sub->minimumSizeHint().expandedTo(form ? form->NormalPlace().size() : sub->size());
-}
-
 // The width a child's title bar needs to show its caption whole beside its
 // icon and its three buttons.
 int TitleBarWidth(const QMdiSubWindow* sub, int title)
@@ -42,173 +32,56 @@ int TitleBarWidth(const QMdiSubWindow* sub, int title)
     return fm.horizontalAdvance(sub->windowTitle()) + 5 * title;
 }
 
-// The least run of a title bar a user needs in view to take it.
-constexpr int kTitleRun = 60;
-
-// Whether a child at r keeps its title bar in view beside one at other,
-// once the children are stacked by their title bars (top to bottom, then
-// left to right): title bars either share a line, a title run apart, or
-// lie a title bar's height apart.
-bool TitlesApart(const QRect& r, const QRect& other, int title)
+// Widths, side by side, that fill total: as even as they can be while
+// each is as wide as it needs; all short of their needs alike where the
+// needs pass total.
+QList<int> Shares(const QList<int>& needs, int total)
 {
-    if (r.top() != other.top())
-        return std::abs(r.top() - other.top()) >= title;
-    return std::abs(r.left() - other.left()) >= kTitleRun;
-}
-
-// r moved as little as it takes, inside viewport, to keep its title bar
-// in view beside those placed before it; r itself when it cannot be.
-QRect BesideTitles(const QRect& r, const QList<QRect>& placed, const QRect& viewport, int title)
-{
-    const int lowestTop = std::max(viewport.top(), viewport.bottom() + 1 - r.height());
-    const int rightmostLeft = std::max(viewport.left(), viewport.right() + 1 - r.width());
-    QList<int> tops{r.top()};
-    for (const QRect& p : placed)
-        tops << p.top() << p.top() + title << p.top() - title;
-    for (int top = viewport.top(); top <= lowestTop; top += title)
-        tops << top;
-    std::sort(tops.begin(), tops.end(), [&r](int a, int b) { return std::abs(a - r.top()) < std::abs(b - r.top()); });
-    // Title runs from r's own left, and just beside each placed title bar
-    // (the gap between two may hold one more).
-    QList<int> lefts;
-    for (int step = 0; step <= viewport.width() / kTitleRun; ++step)
-        lefts << r.left() + step * kTitleRun << r.left() - step * kTitleRun;
-    for (const QRect& p : placed)
-        lefts << p.left() + kTitleRun << p.left() - kTitleRun;
-    std::stable_sort(lefts.begin(), lefts.end(),
-                     [&r](int a, int b) { return std::abs(a - r.left()) < std::abs(b - r.left()); });
-    for (const int top : tops) {
-        if (top < viewport.top() || top > lowestTop)
-            continue;
-        for (const int left : lefts) {
-            if (left < viewport.left() || left > rightmostLeft)
-                continue;
-            const QRect moved(QPoint(left, top), r.size());
-            if (std::all_of(placed.cbegin(), placed.cend(),
-                            [&](const QRect& p) { return TitlesApart(moved, p, title); }))
-                return moved;
+    const qint64 needed = std::accumulate(needs.cbegin(), needs.cend(), qint64(0));
+    QList<int> widths(needs.size());
+    if (needed >= total) {
+        for (qsizetype i = 0; i < needs.size(); ++i)
+            widths[i] = int(needs[i] * total / needed);
+    } else {
+        QList<int> widest(needs.size());
+        std::iota(widest.begin(), widest.end(), 0);
+        std::stable_sort(widest.begin(), widest.end(), [&needs](int a, int b) { return needs[a] > needs[b]; });
+        int left = total;
+        for (qsizetype k = 0; k < widest.size(); ++k) {
+            const int even = left / int(widest.size() - k);
+            widths[widest[k]] = std::max(needs[widest[k]], even);
+            left -= widths[widest[k]];
         }
     }
-    return r;
+    widths.last() += total - std::accumulate(widths.cbegin(), widths.cend(), 0);
+    return widths;
 }
 
-// The places moved as little as it takes to keep every title bar in view,
-// the children with the least room to move placed first.
-void SpreadTitleBars(QList<QRect>& rects, const QRect& viewport, int title)
+// The children's tiles: rows as even as the count allows, filling the
+// viewport without overlapping; in a row each tile as wide as its title
+// bar needs where the row has room.
+QList<QRect> Tiles(const QList<QMdiSubWindow*>& children, const QRect& viewport, int title)
 {
-    const auto room = [&viewport](const QRect& r) {
-        return qint64(viewport.height() - r.height() + 1) * (viewport.width() - r.width() + 1);
-    };
-    QList<int> order(rects.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return room(rects[a]) < room(rects[b]); });
-    QList<QRect> placed;
-    for (const int i : order) {
-        rects[i] = BesideTitles(rects[i], placed, viewport, title);
-        placed << rects[i];
-    }
-}
-
-// The tops of rows of those heights in an area of that height: each row
-// below the one above it where the area has room, else moved up as evenly
-// as it takes to end inside the area, but never onto the title bar of the
-// row above; none where the area cannot hold them so.
-QList<int> RowTops(const QList<int>& heights, int area, int title)
-{
-    QList<int> tops;
-    int natural = 0;
-    for (const int h : heights) {
-        tops << natural;
-        natural += h;
-    }
-    const int lastTop = std::max(0, area - heights.last());
-    if (tops.last() > lastTop)
-        for (int& top : tops)
-            top = int(qint64(top) * lastTop / tops.last());
-    // The least room: a title bar between rows, every row ending inside.
-    QList<int> highest(tops.size());
-    for (qsizetype r = tops.size() - 1; r >= 0; --r)
-        highest[r] = std::min(area - heights[r], r + 1 < tops.size() ? highest[r + 1] - title : area);
-    if (highest.first() < 0)
-        return {};
-    for (qsizetype r = 0; r < tops.size(); ++r)
-        tops[r] = std::max(r > 0 ? tops[r - 1] + title : 0, std::min(tops[r], highest[r]));
-    return tops;
-}
-
-// The children's places in rows: each as large as its tile and what its
-// contents and its title bar need (lowest: only as high as its contents
-// need, not its normal height), the tallest first, in the first row with
-// room for it beside the others; rows that need more than the area's height
-// move up over the rows above them, each title bar whole below the one
-// above. None where the area cannot hold every title bar so.
-QList<QRect> TilesInRows(const QList<QMdiSubWindow*>& given, const QRect& viewport, const QSize& tile, int title,
-                         bool lowest)
-{
-    QList<QMdiSubWindow*> children = given;
-    std::stable_sort(children.begin(), children.end(), [](const QMdiSubWindow* a, const QMdiSubWindow* b) {
-        return LeastTile(a).height() > LeastTile(b).height();
-    });
-    QList<QList<int>> rows;
-    QList<int> rowWidths;
-    QList<QSize> sizes;
-    for (int i = 0; i < children.size(); ++i) {
-        QSize least = LeastTile(children[i]).expandedTo(QSize(TitleBarWidth(children[i], title), 0));
-        if (lowest)
-            least.setHeight(children[i]->minimumSizeHint().height());
-        sizes << tile.expandedTo(least).boundedTo(viewport.size());
-        qsizetype row = 0;
-        while (row < rows.size() && rowWidths[row] + sizes[i].width() > viewport.width())
-            ++row;
-        if (row == rows.size()) {
-            rows.append(QList<int>());
-            rowWidths.append(0);
-        }
-        rows[row] << i;
-        rowWidths[row] += sizes[i].width();
-    }
-    QList<int> heights;
-    for (const QList<int>& row : rows)
-        heights << std::accumulate(row.cbegin(), row.cend(), 0,
-                                   [&sizes](int h, int i) { return std::max(h, sizes[i].height()); });
-    const QList<int> tops = RowTops(heights, viewport.height(), title);
-    if (tops.isEmpty())
-        return {};
-    QHash<const QMdiSubWindow*, QRect> placed;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
+    const int count = int(children.size());
+    const int columns = int(std::ceil(std::sqrt(double(count))));
+    const int rows = (count + columns - 1) / columns;
+    QList<QRect> tiles;
+    int first = 0;
+    for (int row = 0; row < rows; ++row) {
+        const int top = viewport.top() + viewport.height() * row / rows;
+        const int bottom = viewport.top() + viewport.height() * (row + 1) / rows;
+        const int inRow = count / rows + (row < count % rows ? 1 : 0);
+        QList<int> needs;
+        for (int i = first; i < first + inRow; ++i)
+            needs << TitleBarWidth(children[i], title);
         int left = viewport.left();
-        for (const int i : rows[r]) {
-            placed.insert(children[i], QRect(QPoint(left, viewport.top() + tops[r]), sizes[i]));
-            left += sizes[i].width();
+        for (const int width : Shares(needs, viewport.width())) {
+            tiles << QRect(left, top, width, bottom - top);
+            left += width;
         }
+        first += inRow;
     }
-    QList<QRect> places;
-    for (const QMdiSubWindow* sub : given)
-        places << placed.value(sub);
-    return places;
-}
-
-// The children's places at the corners of their tiles, at least as large as
-// their contents need; one that needs more than its tile reaches over its
-// neighbours, moved back inside the area where it would pass its edge, and
-// on as far as to keep a title run of every title bar in view.
-QList<QRect> TilesSpread(QList<QMdiSubWindow*> children, const QRect& viewport, const QSize& tile, int columns,
-                         int title)
-{
-    const auto needsMore = [tile](const QMdiSubWindow* sub) {
-        return LeastTile(sub).boundedTo(tile) != LeastTile(sub);
-    };
-    QList<int> order(children.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_partition(order.begin(), order.end(), [&](int i) { return needsMore(children[i]); });
-    QList<QRect> places(children.size());
-    for (int k = 0; k < order.size(); ++k) {
-        const QPoint corner = viewport.topLeft() + QPoint((k % columns) * tile.width(), (k / columns) * tile.height());
-        const QSize least = LeastTile(children[order[k]]);
-        places[order[k]] = Inside(QRect(corner, tile.expandedTo(least)), viewport, least);
-    }
-    SpreadTitleBars(places, viewport, title);
-    return places;
+    return tiles;
 }
 
 } // namespace
@@ -310,7 +183,7 @@ void TMdiClient::CascadeSubWindows()
         return;
     const QRect viewport = this->viewport()->rect();
     // One step is a title bar with the frame above it.
-    const int step = std::max(children.first()->widget() ? children.first()->widget()->y() : 0, 16);
+    const int step = std::max(TitleBarHeight(children.first()), 16);
     const int rows = std::max(1, (viewport.height() - 4 * step) / step);
     for (int i = 0; i < children.size(); ++i) {
         QMdiSubWindow* sub = children[i];
@@ -325,28 +198,11 @@ void TMdiClient::TileSubWindows()
     const QList<QMdiSubWindow*> children = NormalChildren();
     if (children.isEmpty())
         return;
-    const QRect viewport = this->viewport()->rect();
-    const int columns = int(std::ceil(std::sqrt(double(children.size()))));
-    const int rows = (int(children.size()) + columns - 1) / columns;
-    const QSize tile(viewport.width() / columns, viewport.height() / rows);
-    const int title = std::max(children.first()->widget() ? children.first()->widget()->y() : 0, 16);
-    QList<QRect> places = TilesInRows(children, viewport, tile, title, false);
-    if (places.isEmpty())
-        places = TilesInRows(children, viewport, tile, title, true);
-    if (places.isEmpty())
-        places = TilesSpread(children, viewport, tile, columns, title);
-    // Stacked by their title bars, top to bottom and left to right: a child
-    // lies under every child whose title bar is lower or further right, so
-    // no child's title bar is covered by one that reaches over it.
-    QList<int> order(children.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&places](int a, int b) {
-        return std::pair(places[a].top(), places[a].left()) < std::pair(places[b].top(), places[b].left());
-    });
-    for (const int i : order) {
-        children[i]->setGeometry(places[i]);
-        children[i]->raise();
-    }
+    const int title = std::max(TitleBarHeight(children.first()), 16);
+    // The tiles leave the area nothing to scroll to: its scroll bars go.
+    const QList<QRect> tiles = Tiles(children, QRect(QPoint(0, 0), maximumViewportSize()), title);
+    for (int i = 0; i < children.size(); ++i)
+        children[i]->setGeometry(tiles[i]);
 }
 
 void TMdiClient::SetPicture(const QImage& picture)

@@ -14,12 +14,10 @@ public:
     // each a title bar lower and to the right of the one behind it, so that
     // every title bar shows; a child keeps its size where the area has room.
     void CascadeSubWindows();
-    // Tiles the children: each as large as its tile and what its contents
-    // and its title bar need, side by side in rows inside the area; where
-    // the rows need more than the area's height they move up over the rows
-    // above, each title bar whole below the one above. Where the area
-    // cannot show every title bar whole, the children stand at their tiles'
-    // corners, moved as far as to keep a title run of each in view.
+    // Tiles the children: side by side in rows that fill the area, none
+    // over another; a child whose window needs more room than its tile
+    // scrolls it there. In a row each tile is as wide as its title bar needs
+    // where the row has room.
     void TileSubWindows();
 
     // A null image means no background.

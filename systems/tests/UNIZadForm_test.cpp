@@ -3,6 +3,7 @@
 // and refreshes that do not, the NPSH alarm, the suction pipeline, the
 // charts, the search, the report as PDF, saving and reopening, the layout.
 #include "UNIZadMainForm.h"
+#include "MdiContents.h"
 
 #include "HelpContext.h"
 #include "IPumpCharSel.h"
@@ -154,7 +155,7 @@ TEST_F(UNIZadWindow, UntouchedEditsCommitNothing)
 // window shows it as it is when it becomes active again.
 TEST_F(UNIZadWindow, ActivatingTheWindowAgainShowsTheTaskAsItIsNow)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    auto* sub = MdiFrameOf(form);
     ASSERT_NE(sub, nullptr);
     QWidget* other = OpenTaskWindow(window, QStringLiteral("Uniwersalny układ pompowy"));
     ASSERT_NE(other, nullptr);

@@ -28,6 +28,7 @@
 #include "ZbiorVelmOtwZad.h"
 #include "pump/Pompa.h"
 #include "UserNumber.h"
+#include "MdiContents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,7 +135,7 @@ protected:
     void Walk(Form* form, TVelmSlider* slider, const std::function<double(TStudZbVelmSymul*)>& input)
     {
         // The window's frame in the main window, as large as the user may make it.
-        QWidget* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        QWidget* frame = MdiFrameOf(form);
         (frame ? frame : form)->resize(1560, 880);
         for (int i = 0; i < form->PageControl->count(); ++i) {
             TModalAnswers answers({Press(QMessageBox::Yes)});

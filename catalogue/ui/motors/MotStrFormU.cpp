@@ -1,5 +1,6 @@
 #include "motors/MotStrFormU.h"
 
+#include "MdiContents.h"
 #include "DataSource.h"
 #include "DbgEx.h"
 #include "Exception.h"
@@ -304,7 +305,7 @@ TMotDBForm* TMotStructForm::DBGridDblClick()
     if (!dbForm_) {
         dbForm_ = new TMotDBForm;
         if (QMdiSubWindow* sub = MdiSubWindow()) {
-            QMdiSubWindow* frame = sub->mdiArea()->addSubWindow(dbForm_);
+            QMdiSubWindow* frame = AddMdiChild(sub->mdiArea(), dbForm_);
             connect(dbForm_, &QObject::destroyed, frame, &QObject::deleteLater);
             frame->setGeometry(20, 20, 846, 552);
         }

@@ -1,5 +1,6 @@
 #include "pipeline/ArmElFrm.h"
 
+#include "MdiContents.h"
 #include "databases/DBArm.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
@@ -58,7 +59,7 @@ TArmElemForm::TArmElemForm(QWidget* parent) : TElemAbstPrzeplFrm(parent)
     ZamknijBtn->setObjectName(QStringLiteral("ZamknijBtn"));
     // Shown among the task windows, it closes its frame along with itself.
     connect(ZamknijBtn, &QPushButton::clicked, this, [this] {
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (auto* frame = MdiFrameOf(this))
             frame->close();
         else
             accept();

@@ -1,6 +1,7 @@
 // The pipeline window's sources of elements: the fittings of the makers'
 // databases by group, and the pipes by formula.
 #include "pipeline/r_opor.h"
+#include "MdiContents.h"
 
 #include "databases/DBArm.h"
 #include "DbgEx.h"
@@ -261,7 +262,7 @@ void TRura::ViewDBRow()
     elem.release();
     if (QMdiSubWindow* sub = MdiSubWindow()) {
         view->setAttribute(Qt::WA_DeleteOnClose);
-        sub->mdiArea()->addSubWindow(view)->show();
+        AddMdiChild(sub->mdiArea(), view)->show();
         return;
     }
     view->exec();

@@ -1,5 +1,6 @@
 #include "pipeline/r_opor.h"
 
+#include "MdiContents.h"
 #include "overlays/PntDiagFun.h"
 #include "databases/DBArm.h"
 #include "DiagFunction.h"
@@ -127,7 +128,7 @@ void TRura::showEvent(QShowEvent* e)
 
 void TRura::GrowToGrid()
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    auto* sub = MdiFrameOf(this);
     if (placeLoaded_ || !sub || !sub->isVisible() || sub->isMaximized() || sub->isMinimized())
         return;
     // The chart takes its share of each step.

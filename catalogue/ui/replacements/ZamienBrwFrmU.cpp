@@ -1,5 +1,6 @@
 #include "replacements/ZamienBrwFrmU.h"
 
+#include "MdiContents.h"
 #include "DataSource.h"
 #include "DbgEx.h"
 #include "Field.h"
@@ -16,10 +17,10 @@ void ShowBesideMdi(QWidget* sibling, QWidget* form)
 {
     QWidget* frame = form;
     QSize client = sibling->window()->size();
-    auto* sub = qobject_cast<QMdiSubWindow*>(sibling->parentWidget());
+    auto* sub = MdiFrameOf(sibling);
     if (sub && sub->mdiArea()) {
         client = sub->mdiArea()->viewport()->size();
-        frame = sub->mdiArea()->addSubWindow(form);
+        frame = AddMdiChild(sub->mdiArea(), form);
         QObject::connect(form, &QObject::destroyed, frame, &QObject::deleteLater);
     }
     frame->setGeometry(3, 22, qMax(200, client.width() - 6), qMax(150, client.height() - 90));

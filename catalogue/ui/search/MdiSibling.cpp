@@ -1,5 +1,7 @@
 #include "search/MdiSibling.h"
 
+#include "MdiContents.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QWidget>
@@ -18,11 +20,11 @@ QMdiArea* AreaOf(QWidget* w)
 
 void ShowInMdiArea(QMdiArea* area, QWidget* form)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    auto* sub = MdiFrameOf(form);
     const bool made = !sub || sub->mdiArea() != area;
     const QSize size = form->size();
     if (made) {
-        sub = area->addSubWindow(form);
+        sub = AddMdiChild(area, form);
         QObject::connect(form, &QObject::destroyed, sub, &QObject::deleteLater);
     }
     form->show();

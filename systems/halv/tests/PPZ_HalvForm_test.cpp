@@ -17,6 +17,7 @@
 #include "PPZ_HalvWezForm.h"
 #include "PPZ_HalvZbioForm.h"
 #include "RaportUNI.h"
+#include "MdiContents.h"
 
 #include "ElementOfLoss.h"
 #include "ChartExport.h"
@@ -669,7 +670,7 @@ TEST_F(HalvUniWindow, ASearchThatFindsNoPumpSaysWhyUnderTheEmptyList)
 TEST_F(HalvUniWindow, ActivatingTheWindowAgainShowsTheTaskAsItIsNow)
 {
     ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
-    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    auto* sub = MdiFrameOf(form);
     ASSERT_NE(sub, nullptr);
     TTaskAction* open = FindTask(window->mnuZadania, QStringLiteral("Uniwersalny układ pompowy HALVORN"));
     ASSERT_NE(open, nullptr);

@@ -1,0 +1,116 @@
+#include "MdiContents.h"
+
+#include "WindowPlace.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+// The least size of a window: the one its own code set, else what its
+// fields need.
+QSize LeastSize(const QWidget* w)
+{
+    const QSize hint = w->minimumSizeHint();
+    return QSize(w->minimumWidth() > 0 ? w->minimumWidth() : hint.width(),
+                 w->minimumHeight() > 0 ? w->minimumHeight() : hint.height())
+        .expandedTo(QSize(0, 0));
+}
+
+} // namespace
+
+TMdiContents::TMdiContents(QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus); // the focus is the window's fields'
+}
+
+QSize TMdiContents::sizeHint() const
+{
+    if (!widget())
+        return QScrollArea::sizeHint();
+    return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()).expandedTo(widget()->minimumSize());
+}
+
+bool TMdiContents::event(QEvent* e)
+{
+    if (e->type() == QEvent::LayoutRequest)
+        FitWindow();
+    return QScrollArea::event(e);
+}
+
+bool TMdiContents::viewportEvent(QEvent* e)
+{
+    // The window's least size changed.
+    if (e->type() == QEvent::LayoutRequest && widget()) {
+        const QSize before = least_;
+        FitWindow();
+        if (before.isValid() && least_.boundedTo(before) != least_)
+            FitPagesLater(widget());
+    }
+    return QScrollArea::viewportEvent(e);
+}
+
+void TMdiContents::resizeEvent(QResizeEvent* e)
+{
+    if (TChildArrangement::Running() && widget() && !held_.isValid())
+        held_ = widget()->size();
+    else if (!TChildArrangement::Running() && QGuiApplication::mouseButtons() != Qt::NoButton)
+        held_ = QSize(); // the user's own size
+    FitWindow();
+    QScrollArea::resizeEvent(e);
+}
+
+void TMdiContents::FitWindow()
+{
+    QWidget* window = widget();
+    if (!window)
+        return;
+    const QSize least = LeastSize(window);
+    least_ = least;
+    const QSize room = maximumViewportSize();
+    const QSize held = least.expandedTo(held_);
+    const int across = verticalScrollBar()->sizeHint().width();
+    const int down = horizontalScrollBar()->sizeHint().height();
+    // A scroll bar one way takes its breadth from the room the other way.
+    bool sideways = held.width() > room.width();
+    const bool upwards = held.height() > room.height() - (sideways ? down : 0);
+    sideways = sideways || held.width() > room.width() - (upwards ? across : 0);
+    window->resize(std::max(held.width(), room.width() - (upwards ? across : 0)),
+                   std::max(held.height(), room.height() - (sideways ? down : 0)));
+}
+
+QMdiSubWindow* AddMdiChild(QMdiArea* area, QWidget* window)
+{
+    QMdiSubWindow* sub = area->addSubWindow(window);
+    // The scroll area shows the window it takes; the frame, which follows
+    // its window's showing, is shown by whoever added it, once placed.
+    auto* contents = new TMdiContents;
+    window->removeEventFilter(sub);
+    contents->setWidget(window);
+    window->installEventFilter(sub);
+    sub->layout()->addWidget(contents);
+    return sub;
+}
+
+QMdiSubWindow* MdiFrameOf(const QWidget* w)
+{
+    QWidget* parent = w ? w->parentWidget() : nullptr;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parent))
+        return sub;
+    const auto* contents = qobject_cast<const TMdiContents*>(parent ? parent->parentWidget() : nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(contents ? contents->parentWidget() : nullptr);
+    return sub && sub->widget() == w ? sub : nullptr;
+}
+
+int TitleBarHeight(const QMdiSubWindow* sub)
+{
+    const QWidget* inside = sub->widget();
+    while (inside && inside->parentWidget() != sub)
+        inside = inside->parentWidget();
+    return inside ? inside->y() : 0;
+}

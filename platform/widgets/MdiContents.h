@@ -1,0 +1,47 @@
+#pragma once
+// An MDI child's window inside its frame: the frame holds it in a scroll
+// area, so a frame smaller than what the window's fields need (a tile of
+// "Kafle", a frame the user dragged smaller) scrolls the window at that
+// size instead of laying its fields over each other; a frame with room
+// shows it whole, as large as the frame. While "Kaskada" or "Kafle" has
+// placed the frame, the window keeps the size it had before, until the user
+// sizes the frame by hand. A window whose fields come to need more room has
+// its frame grown to them, as far as the area has room.
+#include <QScrollArea>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+class TMdiContents : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit TMdiContents(QWidget* parent = nullptr);
+    // As large as the window wants and its fields need, whatever that is.
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // The window as large as the room, never below its least size (the
+    // one its own code set, else what its fields need; a window that
+    // scrolls its own pages keeps doing so down to it), nor below the size
+    // it is held at.
+    void FitWindow();
+
+    QSize least_; // the window's least size as last fitted
+    QSize held_;  // the window's size before an arrangement placed the frame
+};
+
+// Adds window to area as a child whose frame scrolls it (the frame's
+// widget() stays the window); not shown yet.
+QMdiSubWindow* AddMdiChild(QMdiArea* area, QWidget* window);
+
+// The MDI frame whose window w is (scrolled or not), else nullptr.
+QMdiSubWindow* MdiFrameOf(const QWidget* w);
+
+// The height of sub's title bar with the frame above it: where its window
+// begins.
+int TitleBarHeight(const QMdiSubWindow* sub);
