@@ -738,3 +738,21 @@ TEST_F(StudZbCisnVelmWindow, ClosingTheSetsWindowClosesItsPipelineWindows)
     for (const auto& p : pipelines)
         EXPECT_TRUE(p.isNull());
 }
+
+// Guards the mend: opening a saved set's pipeline windows marked the set
+// changed, and closing it then asked to save a change nobody made.
+TEST_F(StudZbCisnVelmWindow, OpeningThePipelineWindowsOfASavedSetChangesNothing)
+{
+    Type(form->Qw_Edit, 4);
+    QTemporaryDir dir;
+    SaveAs(dir.filePath(QStringLiteral("kop.tbz")));
+    ASSERT_FALSE(task->Modified());
+    EXPECT_FALSE(ClickRunsModal(form->KopBtn));
+    EXPECT_FALSE(ClickRunsModal(form->KopZaZb->Kop_ZaZb_Btn));
+    EXPECT_FALSE(task->Modified());
+    TModalAnswers answers({Press(QMessageBox::Cancel)});
+    form->MdiSubWindow()->close();
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
+    form = nullptr;
+    LetClosedTasksGo();
+}

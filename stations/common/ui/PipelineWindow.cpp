@@ -62,8 +62,11 @@ bool ShowPipelineWindow(TKopZad& kop, double qm3h, const TPipelineWindowSetup& s
 TZadForm* OpenPipelineWindow(QWidget* anchor, TKopZad& kop, double qm3h, const TPipelineWindowSetup& setup)
 {
     SetFlowQuietly(kop, qm3h);
+    // Showing the pipeline is no change to tell its holder.
+    kop.BeginUpdate();
     TZadForm* form = PreparePipelineWindow(kop, setup);
     if (form)
         ShowBeside(anchor, form);
+    kop.EndUpdate();
     return form;
 }
