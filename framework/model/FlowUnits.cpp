@@ -114,12 +114,13 @@ double LeastStep(const std::vector<double>& flows)
 }
 
 // The fewest decimals, decimals or more, that write every flow within a
-// quarter of the least step between them of itself.
+// twentieth of the least step between them of itself: a scale in steps of
+// 2,5 reads 2,5 7,5, not 3 8.
 int AxisDecimals(const std::vector<double>& flows, int decimals)
 {
     const double step = LeastStep(flows);
     const auto readsItself = [step](double q, double unit) {
-        return std::fabs(std::nearbyint(q / unit) * unit - q) <= step / 4;
+        return std::fabs(std::nearbyint(q / unit) * unit - q) <= step / 20;
     };
     for (; step > 0 && decimals < kMaxAxisDecimals; ++decimals) {
         const double unit = std::pow(10.0, -decimals);

@@ -37,7 +37,7 @@ double FlowResultValue(double qM3h);
 QString FlowLabelText(double qM3h);
 // The scale texts of a flow axis whose lines stand at flows (in the unit
 // the axis shows, ascending): each written with mask ("0.00", "#,##0") and
-// with as many more decimals as bring every text within a quarter of a
+// with as many more decimals as bring every text within a twentieth of a
 // step of its own flow, so that the scale reads in every unit (the l/s
 // mask writes a scale in m3/s as 0,00 0,00 0,01).
 QStringList FlowAxisTexts(const std::vector<double>& flows, const QString& mask);

@@ -262,9 +262,10 @@ inline void ExpectEvenSteps(std::vector<TPaintedText> scale, const char* axis)
 }
 
 // Each of a scale's texts (grouping separators allowed) reads the value of
-// its own line to a quarter of the step between lines, so that neighbours
-// read apart: a flow axis in m3/s written to the hundredths that suit l/s
-// reads 0,00 0,00 0,01.
+// its own line to a twentieth of the step between lines, so that neighbours
+// read apart and each reads its own value: a flow axis in m3/s written to
+// the hundredths that suit l/s reads 0,00 0,00 0,01, one in steps of 2,5 l/s
+// written whole reads 3 5 8.
 inline void ExpectScaleReadsItsValues(const QStringList& texts, const std::vector<double>& values, const char* axis)
 {
     ASSERT_GE(texts.size(), 3) << axis << ": fewer than three scale texts";
@@ -278,7 +279,7 @@ inline void ExpectScaleReadsItsValues(const QStringList& texts, const std::vecto
         text.remove(FormatSettings().ThousandSeparator).remove(u'\u00a0').remove(u' ');
         double read = 0;
         EXPECT_TRUE(TryStrToFloatTyped(text, read)) << axis << ": \"" << texts[qsizetype(k)].toStdString() << "\"";
-        EXPECT_LE(std::fabs(read - values[k]), step / 4 + 1e-12)
+        EXPECT_LE(std::fabs(read - values[k]), step / 20 + 1e-12)
             << axis << ": \"" << texts[qsizetype(k)].toStdString() << "\" for " << values[k] << " (step " << step << ")";
     }
 }

@@ -28,8 +28,9 @@ TEST(LiczbaWlaczenHalv, FlowLabelsInTheUsersUnit)
     const quint8 kept = FlowUnit;
     FlowUnit = 0; // l/s
     EXPECT_EQ(FlowLabels(36), (QStringList{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20"}));
-    FlowUnit = 1;
-    EXPECT_EQ(FlowLabels(36).last(), "72");
+    FlowUnit = 1; // steps of 7,2 m3/h read 7,2 14,4 ..., not 7 14 22
+    EXPECT_EQ(FlowLabels(36).mid(1, 2), UserNumbers({"7.2", "14.4"}));
+    EXPECT_EQ(FlowLabels(36).last(), UserNumbers({"72.0"}).first());
     FlowUnit = kept;
 }
 
