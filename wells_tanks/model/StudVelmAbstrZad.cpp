@@ -75,12 +75,6 @@ double TStudVelmAbstrZad::GetRz_cieczy() const { return GetRzLustra(QwM3s); }
 
 double TStudVelmAbstrZad::GetPoleStudni() const { return std::numbers::pi * std::pow(D_stud / 2, 2); }
 
-bool TStudVelmAbstrZad::NeedsPlaszcz()
-{
-    const TPompa* pompa = GetWybranaPompa();
-    return pompa && pompa->HasWorkPoint() && GetVOplywuWybranej() < VMinSilnika;
-}
-
 double TStudVelmAbstrZad::GetNPSHu(TPompa* pompa)
 {
     return CalcNPSHu(GetRzLustra(pompa->Qr / 3600) - Rz_pompy, Pbar);

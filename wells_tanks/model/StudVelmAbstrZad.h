@@ -37,7 +37,7 @@ public:
     double GetQMaxUjecia() const override { return Q_wod_praw; }
     double GetNPSHu(TPompa* pompa) override;
     // Judged at the chosen pump's working point; without one nothing says a shroud is needed.
-    bool NeedsPlaszcz() override;
+    bool NeedsPlaszcz() override { return WybranaHasWorkPoint() && GetVOplywuWybranej() < VMinSilnika; }
     bool IsStudnia() const override { return true; }
     bool HasDutyHead() const override { return IsSQwKnown(); }
     QString NoDutyHeadReason() const override { return DepressionLimit(); }

@@ -255,10 +255,10 @@ double TStudZbiorVelmAbstrZad::GetQrWybranej() const
     return pompa ? pompa->Qr : 0;
 }
 
-bool TStudZbiorVelmAbstrZad::HasVOplywuWybranej() const
+bool TStudZbiorVelmAbstrZad::WybranaHasWorkPoint() const
 {
     const TPompa* pompa = GetWybranaPompa();
-    return HasVOplywu() && pompa && pompa->HasWorkPoint();
+    return pompa && pompa->HasWorkPoint();
 }
 
 void TStudZbiorVelmAbstrZad::ReadSilnik()

@@ -107,8 +107,10 @@ public:
     // where the motor is not narrower than the casing, nor in a tank.
     virtual bool HasVOplywu() const { return DSilnika < GetD_wew(); }
     double GetVOplywuWybranej() const { return GetVOplywu(GetQrWybranej()); }
+    // Whether a pump is chosen and has a working point.
+    bool WybranaHasWorkPoint() const;
     // Whether the chosen pump has a working point whose flow passes the motor.
-    bool HasVOplywuWybranej() const;
+    bool HasVOplywuWybranej() const { return HasVOplywu() && WybranaHasWorkPoint(); }
 
     // Pressure tank: volume [m3], gauge pressure [Pa] and water height [m]
     // for an air volume vair [m3].

@@ -56,9 +56,10 @@ void TDepresjaCharts::Fill(TStudVelmAbstrZad& task)
     task.CalcKrzyweDepresji();
     // No drawdown below the aquifer, no cone the well cannot give, and no
     // Q–s curve without the permeability that makes it.
-    for (int i = 1; i <= 40 && task.IsKKnown(); ++i)
-        if (-task.DepS[i] <= task.GetHWarstwy())
-            Series1->AddXY(task.DepQ[i], task.DepS[i]);
+    if (task.IsKKnown())
+        for (int i = 1; i <= 40; ++i)
+            if (-task.DepS[i] <= task.GetHWarstwy())
+                Series1->AddXY(task.DepQ[i], task.DepS[i]);
     const double s = task.S_wod_praw;
     Series3->AddBubble(task.Q_wod_praw, -s, s / 20, QStringLiteral("Pozwolenie W-P"), Qt::red);
     if (task.IsSQwKnown()) {
