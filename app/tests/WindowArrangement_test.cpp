@@ -24,6 +24,7 @@
 #include "ZHRZadForm.h"
 
 #include <QApplication>
+#include <cmath>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -477,6 +478,26 @@ TEST_F(WindowArrangement, AClickInTheActiveTaskWindowBringsItsHelpersForward)
     EXPECT_GT(restacks.count, 0) << "a menu closed";
 }
 
+// The tiles of a row alike in width and on the columns of the other rows:
+// each as wide as one column, or two where the count leaves cells over.
+void ExpectColumnsAlike(const QList<QMdiSubWindow*>& tiles, const QRect& area, int count)
+{
+    QList<int> lefts;
+    for (const QMdiSubWindow* sub : tiles)
+        if (!lefts.contains(sub->x()))
+            lefts << sub->x();
+    const int columns = int(lefts.size());
+    EXPECT_LE(columns, int(std::ceil(std::sqrt(double(count))))) << count << " tiles";
+    for (const QMdiSubWindow* sub : tiles) {
+        const std::string name = std::to_string(count) + " tiles, " + sub->windowTitle().toStdString();
+        const int column = int(std::lround(double(sub->x() - area.left()) * columns / area.width()));
+        EXPECT_EQ(sub->x(), area.left() + area.width() * column / columns) << name;
+        const int cells = int(std::lround(double(sub->width()) * columns / area.width()));
+        EXPECT_TRUE(cells == 1 || cells == 2) << name;
+        EXPECT_LE(std::abs(sub->width() - area.width() * cells / columns), 1) << name << " " << sub->width();
+    }
+}
+
 // Guards the mend: "Kafle" made no window smaller than its opening size, so
 // on a 1366 x 768 screen with 2, 4, 6 or 13 task windows and on a
 // 1600 x 1000 screen with 3 to 12 the tiles lay over each other in rows or a
@@ -537,6 +558,47 @@ TEST_F(WindowArrangement, TilesFillTheAreaSideBySideAndEachWindowScrollsToEveryF
                 << name;
         }
         EXPECT_EQ(covered, qint64(area.width()) * area.height()) << count << " tiles";
+        ExpectColumnsAlike(opened, area, count);
+    }
+}
+
+// Guards the mend: "Kaskada" after "Kafle" kept the small sizes of the
+// tiles, each window scrolled in a frame the size of its tile. Cascaded,
+// each window keeps the size it had and its frame shows it whole where the
+// area has room for it.
+TEST_F(WindowArrangement, CascadeAfterTilesShowsEachWindowWholeAgain)
+{
+    const QStringList tasks{"Punkt pracy", "Zestaw hydroforowy - VELM", "Przepompownia SEDRIN",
+                            "Przepompownia HALVORN"};
+    QList<QMdiSubWindow*> opened;
+    for (const QString& task : tasks) {
+        QWidget* form = OpenTaskWindow(window, task);
+        ASSERT_NE(form, nullptr) << task.toStdString();
+        ChooseFirstKind(form);
+        LetEventsRun();
+        opened << MdiFrameOf(form);
+    }
+    QList<QSize> windows;
+    for (const QMdiSubWindow* sub : opened)
+        windows << sub->widget()->size();
+    for (const QString& caption : {QStringLiteral("Kafle"), QStringLiteral("Kaskada")}) {
+        Q_EMIT window->mnuOkno->aboutToShow();
+        for (QAction* a : window->mnuOkno->actions())
+            if (a->text() == caption)
+                a->trigger();
+        LetEventsRun();
+    }
+    const QRect area = window->MdiClient->viewport()->rect();
+    for (int i = 0; i < opened.size(); ++i) {
+        const QMdiSubWindow* sub = opened[i];
+        const std::string name = sub->windowTitle().toStdString();
+        EXPECT_EQ(sub->widget()->size(), windows[i]) << name;
+        const auto* contents = qobject_cast<const QAbstractScrollArea*>(sub->widget()->parentWidget()->parentWidget());
+        ASSERT_NE(contents, nullptr) << name;
+        if (sub->geometry().bottom() < area.bottom() && sub->geometry().right() < area.right()) {
+            EXPECT_EQ(contents->horizontalScrollBar()->maximum(), 0) << name;
+            EXPECT_EQ(contents->verticalScrollBar()->maximum(), 0) << name;
+        }
     }
 }
 

@@ -36,6 +36,13 @@ QSize TMdiContents::sizeHint() const
     return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()).expandedTo(widget()->minimumSize());
 }
 
+QSize TMdiContents::WholeSize() const
+{
+    if (!widget())
+        return size();
+    return held_.isValid() ? LeastSize(widget()).expandedTo(held_) : widget()->size();
+}
+
 bool TMdiContents::event(QEvent* e)
 {
     if (e->type() == QEvent::LayoutRequest)
@@ -95,6 +102,15 @@ QMdiSubWindow* AddMdiChild(QMdiArea* area, QWidget* window)
     window->installEventFilter(sub);
     sub->layout()->addWidget(contents);
     return sub;
+}
+
+QSize WholeFrameSize(const QMdiSubWindow* sub)
+{
+    const QWidget* viewport = sub->widget() ? sub->widget()->parentWidget() : nullptr;
+    const auto* contents = qobject_cast<const TMdiContents*>(viewport ? viewport->parentWidget() : nullptr);
+    if (!contents)
+        return sub->size();
+    return contents->WholeSize() + (sub->size() - contents->size());
 }
 
 QMdiSubWindow* MdiFrameOf(const QWidget* w)

@@ -18,6 +18,9 @@ public:
     explicit TMdiContents(QWidget* parent = nullptr);
     // As large as the window wants and its fields need, whatever that is.
     QSize sizeHint() const override;
+    // The window's size that shows it whole: the one it had before an
+    // arrangement placed the frame, else its present one.
+    QSize WholeSize() const;
 
 protected:
     bool event(QEvent* e) override;
@@ -38,6 +41,9 @@ private:
 // Adds window to area as a child whose frame scrolls it (the frame's
 // widget() stays the window); not shown yet.
 QMdiSubWindow* AddMdiChild(QMdiArea* area, QWidget* window);
+
+// The size of sub that shows its window whole at the window's whole size.
+QSize WholeFrameSize(const QMdiSubWindow* sub);
 
 // The MDI frame whose window w is (scrolled or not), else nullptr.
 QMdiSubWindow* MdiFrameOf(const QWidget* w);

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -32,54 +31,41 @@ int TitleBarWidth(const QMdiSubWindow* sub, int title)
     return fm.horizontalAdvance(sub->windowTitle()) + 5 * title;
 }
 
-// Widths, side by side, that fill total: as even as they can be while
-// each is as wide as it needs; all short of their needs alike where the
-// needs pass total.
-QList<int> Shares(const QList<int>& needs, int total)
-{
-    const qint64 needed = std::accumulate(needs.cbegin(), needs.cend(), qint64(0));
-    QList<int> widths(needs.size());
-    if (needed >= total) {
-        for (qsizetype i = 0; i < needs.size(); ++i)
-            widths[i] = int(needs[i] * total / needed);
-    } else {
-        QList<int> widest(needs.size());
-        std::iota(widest.begin(), widest.end(), 0);
-        std::stable_sort(widest.begin(), widest.end(), [&needs](int a, int b) { return needs[a] > needs[b]; });
-        int left = total;
-        for (qsizetype k = 0; k < widest.size(); ++k) {
-            const int even = left / int(widest.size() - k);
-            widths[widest[k]] = std::max(needs[widest[k]], even);
-            left -= widths[widest[k]];
-        }
-    }
-    widths.last() += total - std::accumulate(widths.cbegin(), widths.cend(), 0);
-    return widths;
-}
-
-// The children's tiles: rows as even as the count allows, filling the
-// viewport without overlapping; in a row each tile as wide as its title
-// bar needs where the row has room.
-QList<QRect> Tiles(const QList<QMdiSubWindow*>& children, const QRect& viewport, int title)
+// The columns of the tiles: about as many as rows; fewer where that gives
+// every title bar its caption whole and every tile room for more than its
+// title bar.
+int Columns(const QList<QMdiSubWindow*>& children, const QSize& viewport, int title)
 {
     const int count = int(children.size());
-    const int columns = int(std::ceil(std::sqrt(double(count))));
+    const int even = int(std::ceil(std::sqrt(double(count))));
+    int need = 0;
+    for (const QMdiSubWindow* sub : children)
+        need = std::max(need, TitleBarWidth(sub, title));
+    for (int columns = even; columns > 1; --columns)
+        if (viewport.width() / columns >= need)
+            return columns;
+        else if (viewport.height() / ((count + columns - 2) / (columns - 1)) < 4 * title)
+            return columns;
+    return 1;
+}
+
+// The tiles of count children in columns over the whole viewport, the
+// columns of every row alike, none over another; where the count leaves
+// cells over, the last tile of as many rows takes two cells.
+QList<QRect> Tiles(int count, int columns, const QRect& viewport)
+{
     const int rows = (count + columns - 1) / columns;
+    const int spare = rows * columns - count;
+    const auto left = [&](int column) { return viewport.left() + viewport.width() * column / columns; };
     QList<QRect> tiles;
-    int first = 0;
     for (int row = 0; row < rows; ++row) {
         const int top = viewport.top() + viewport.height() * row / rows;
         const int bottom = viewport.top() + viewport.height() * (row + 1) / rows;
-        const int inRow = count / rows + (row < count % rows ? 1 : 0);
-        QList<int> needs;
-        for (int i = first; i < first + inRow; ++i)
-            needs << TitleBarWidth(children[i], title);
-        int left = viewport.left();
-        for (const int width : Shares(needs, viewport.width())) {
-            tiles << QRect(left, top, width, bottom - top);
-            left += width;
+        const int inRow = columns - (row >= rows - spare ? 1 : 0);
+        for (int i = 0; i < inRow; ++i) {
+            const int right = i == inRow - 1 ? viewport.left() + viewport.width() : left(i + 1);
+            tiles << QRect(QPoint(left(i), top), QPoint(right - 1, bottom - 1));
         }
-        first += inRow;
     }
     return tiles;
 }
@@ -188,7 +174,7 @@ void TMdiClient::CascadeSubWindows()
     for (int i = 0; i < children.size(); ++i) {
         QMdiSubWindow* sub = children[i];
         const QPoint corner(viewport.left() + i * step, viewport.top() + (i % rows) * step);
-        PlaceAt(sub, viewport, corner, sub->size());
+        PlaceAt(sub, viewport, corner, WholeFrameSize(sub));
     }
 }
 
@@ -200,7 +186,8 @@ void TMdiClient::TileSubWindows()
         return;
     const int title = std::max(TitleBarHeight(children.first()), 16);
     // The tiles leave the area nothing to scroll to: its scroll bars go.
-    const QList<QRect> tiles = Tiles(children, QRect(QPoint(0, 0), maximumViewportSize()), title);
+    const QSize room = maximumViewportSize();
+    const QList<QRect> tiles = Tiles(int(children.size()), Columns(children, room, title), QRect(QPoint(0, 0), room));
     for (int i = 0; i < children.size(); ++i)
         children[i]->setGeometry(tiles[i]);
 }

@@ -12,12 +12,14 @@ public:
 
     // Cascades the children in their stacking order, the front one last,
     // each a title bar lower and to the right of the one behind it, so that
-    // every title bar shows; a child keeps its size where the area has room.
+    // every title bar shows; a child takes the size that shows its window
+    // whole (the one it had before "Kafle" made it smaller) where the area
+    // has room.
     void CascadeSubWindows();
     // Tiles the children: side by side in rows that fill the area, none
-    // over another; a child whose window needs more room than its tile
-    // scrolls it there. In a row each tile is as wide as its title bar needs
-    // where the row has room.
+    // over another, in columns alike in every row, about as many as rows
+    // and fewer where that shows every caption whole; a child whose window
+    // needs more room than its tile scrolls it there.
     void TileSubWindows();
 
     // A null image means no background.
