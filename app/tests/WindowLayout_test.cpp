@@ -1625,6 +1625,29 @@ TEST_F(WindowLayout, TilesShowEveryTitleBarWhole)
     ExpectNoFaults();
 }
 
+// Guards the mend: on a laptop screen the stations opened one after another
+// from the menu laid the HALVORN window over the whole title bar of the
+// SEDRIN window opened before it, which only "Okno" still named. Each window
+// opened leaves the title bars of those opened before it in view.
+TEST_F(WindowLayout, WindowsOpenedOneAfterAnotherLeaveEachTitleBarInView)
+{
+    // As many as leave room for the title bars of those before them: the
+    // KESTROL window takes nearly the width of a laptop screen.
+    const QStringList tasks = TestScreen() == kDesignScreen
+                                  ? QStringList{"Przepompownia DORVENT", "Przepompownia ścieków KESTROL typ QZK",
+                                                "Przepompownia SEDRIN", "Przepompownia PELVON",
+                                                "Przepompownia HALVORN", "Punkt pracy"}
+                                  : QStringList{"Przepompownia DORVENT", "Przepompownia SEDRIN",
+                                                "Przepompownia PELVON", "Przepompownia HALVORN", "Punkt pracy"};
+    for (const QString& task : tasks) {
+        ASSERT_NE(OpenTaskWindow(window, task), nullptr) << task.toStdString();
+        Settle();
+        const QMap<QString, int> shown = ShownTitles(window->MdiClient);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            EXPECT_GE(it.value(), 60) << "after " << task.toStdString() << ": " << it.key().toStdString();
+    }
+}
+
 // Guards the mend: "Kaskada" laid the children out in the order they were
 // opened, so a child the user had brought forward hid the title bars below
 // it, and "Kafle" left two large Halv windows over the rest; after either,

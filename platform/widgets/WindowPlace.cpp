@@ -380,20 +380,96 @@ QRect Cascaded(const QRect& placed, const QList<QRect>& others, const QList<QRec
     return best;
 }
 
-// A child shown for the first time where its own code or its kept place put
-// it, moved on as a cascade does where another child stands there: a
-// window opened at another's place would hide it.
-void CascadeOffOtherChildren(QMdiSubWindow* sub)
+// The pieces [from, to) of a child's title bar, at height y, that show past
+// the children in front of it.
+struct TTitleInView {
+    int y = 0;
+    QList<std::pair<int, int>> pieces;
+};
+
+QList<std::pair<int, int>> Without(const QList<std::pair<int, int>>& pieces, int from, int to)
+{
+    QList<std::pair<int, int>> left;
+    for (const auto& [a, b] : pieces) {
+        if (a < std::min(b, from))
+            left.append({a, std::min(b, from)});
+        if (std::max(a, to) < b)
+            left.append({std::max(a, to), b});
+    }
+    return left;
+}
+
+// The title bars of children, listed from the back to the front, as far as
+// they show.
+QList<TTitleInView> TitlesInView(const QList<QRect>& stacked, int title)
+{
+    QList<TTitleInView> titles;
+    for (qsizetype i = 0; i < stacked.size(); ++i) {
+        TTitleInView t{stacked[i].top() + title / 2, {{stacked[i].left(), stacked[i].right() + 1}}};
+        for (qsizetype j = i + 1; j < stacked.size(); ++j)
+            if (stacked[j].top() <= t.y && stacked[j].bottom() >= t.y)
+                t.pieces = Without(t.pieces, stacked[j].left(), stacked[j].right() + 1);
+        titles << t;
+    }
+    return titles;
+}
+
+// How many of the title bars r, in front of them, leaves too little of in
+// view to be taken.
+constexpr int kTitleInView = 60;
+int HiddenTitles(const QRect& r, const QList<TTitleInView>& titles)
+{
+    return int(std::count_if(titles.begin(), titles.end(), [&r](const TTitleInView& t) {
+        const auto pieces = r.top() <= t.y && r.bottom() >= t.y ? Without(t.pieces, r.left(), r.right() + 1) : t.pieces;
+        return std::none_of(pieces.begin(), pieces.end(),
+                            [](const std::pair<int, int>& p) { return p.second - p.first >= kTitleInView; });
+    }));
+}
+
+// A child's frame at placed moved, inside area, to where it hides the title
+// bars of the children before it (stacked, from the back) least (a child
+// of which nothing but the "Okno" menu names it seems never to have
+// opened), and there covers least of them; placed where it hides none and
+// stands where none stands.
+QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QRect& area, int title)
+{
+    const QList<TTitleInView> titles = TitlesInView(stacked, title);
+    const auto standsOn = [&stacked](const QRect& r) {
+        return std::any_of(stacked.begin(), stacked.end(), [&r](const QRect& o) {
+            return (o.topLeft() - r.topLeft()).manhattanLength() < 4;
+        });
+    };
+    if (HiddenTitles(placed, titles) == 0 && !standsOn(placed))
+        return placed;
+    constexpr int kStep = 8;
+    QRect best = placed;
+    std::tuple<int, bool, qint64> bestScore{HiddenTitles(placed, titles), standsOn(placed),
+                                            CoveredOfAll(placed, stacked)};
+    for (int y = area.top(); y + placed.height() <= area.bottom() + 1; y += kStep)
+        for (int x = area.left(); x + placed.width() <= area.right() + 1; x += kStep) {
+            const QRect r(QPoint(x, y), placed.size());
+            const std::tuple<int, bool, qint64> score{HiddenTitles(r, titles), standsOn(r), CoveredOfAll(r, stacked)};
+            if (score < bestScore) {
+                best = r;
+                bestScore = score;
+            }
+        }
+    return best;
+}
+
+// A child shown for the first time where its own code, its kept place or
+// the area put it, moved where it leaves the title bars of the children
+// before it in view: a window opened over another's would hide it.
+void KeepTitleBarsInView(QMdiSubWindow* sub)
 {
     QMdiArea* area = sub->mdiArea();
     if (!area || !sub->isVisible() || !IsNormal(sub))
         return;
-    QList<QRect> others;
-    for (const QMdiSubWindow* other : area->subWindowList())
+    QList<QRect> stacked;
+    for (const QMdiSubWindow* other : area->subWindowList(QMdiArea::StackingOrder))
         if (other != sub && other->isVisible() && IsNormal(other))
-            others << other->geometry();
-    const int step = std::max(TitleBarHeight(sub), kCascadeStep);
-    const QRect placed = Cascaded(sub->geometry(), others, {}, area->viewport()->rect(), step);
+            stacked << other->geometry();
+    const QRect placed = OffTitleBars(sub->geometry(), stacked, area->viewport()->rect(), TitleBarHeight(sub));
     if (placed != sub->geometry())
         sub->setGeometry(placed);
 }
@@ -583,7 +659,7 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
             sub->setProperty(kShownBefore, true);
             QTimer::singleShot(0, sub, [sub, maximise, first] {
                 if (first && !maximise)
-                    CascadeOffOtherChildren(sub);
+                    KeepTitleBarsInView(sub);
                 FitMdiChild(sub, maximise);
             });
         } else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w)) {

@@ -87,11 +87,13 @@ void ShowInFront(QWidget* window);
 void KeepOverOtherHelpers(QWidget* window);
 
 // Places every window of the program as it is first shown: MDI children of
-// area are fitted; other windows not moved by their own code open beside the
-// window they were opened from (their parent's, else the active child), one
-// opened maximised fills the work area; a window opened at a kept place
-// keeps off its owner's controls where it can and, as a child does, moves on
-// as a cascade does off a window standing there; all keep inside the work area, again
+// area are fitted, each where it leaves the title bars of the children
+// before it in view as far as the area has room; other windows not moved by
+// their own code open beside the window they were opened from (their
+// parent's, else the active child), one opened maximised fills the work
+// area; a window opened at a kept place keeps off its owner's controls where
+// it can and moves on as a cascade does off a window standing there beside
+// the same owner; all keep inside the work area, again
 // once the window manager has framed them and whenever they grow. Windows
 // opened from a task window come forward with it and go behind the main
 // window when the user turns to another child.
