@@ -11,6 +11,9 @@ namespace {
 // Advance of one digit in text heights as the drawings' Arial renders it
 // (a cell of 1.5 heights), rounded up so that the length covers the ink.
 constexpr double kDigitAdvance = 0.8;
+// How far an arrow head's barbs spread on each side of its line, in
+// lengths of the head (as TDXFDrawing::AddArrowHead draws them).
+constexpr double kArrowBarb = 0.2;
 
 // The extension line from a measured point to a little past the line.
 double PastLine(double from, double line, double extend)
@@ -21,9 +24,10 @@ double PastLine(double from, double line, double extend)
 // The lowest bottom from `bottom` up for a text of this length that keeps
 // `clear` from every line (sorted heights); a text placed exactly `clear`
 // from a line keeps it, whatever the rounding.
+constexpr double kRounding = 1e-6; // mm
+
 double LowestFreeBottom(const std::vector<double>& lines, double bottom, double length, double clear)
 {
-    constexpr double kRounding = 1e-6; // mm
     for (double y : lines)
         if (y > bottom - clear + kRounding && y < bottom + length + clear - kRounding)
             bottom = y + clear;
@@ -54,9 +58,9 @@ void AddHorzDimension(TDXFDrawing& d, const TDimStyle& s, double x1, double x2, 
     d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(std::abs(x2 - x1))}, (x1 + x2) / 2, y + s.gap, s.text, 0);
 }
 
-void TVertDimensions::Add(double y1, double y2, double x, double fromX)
+void TVertDimensions::Add(double y1, double fromX1, double y2, double fromX2, double x)
 {
-    dims_.push_back({y1, y2, x, fromX});
+    dims_.push_back({y1, y2, x, fromX1, fromX2});
 }
 
 void TVertDimensions::WriteTo(TDXFDrawing& d) const
@@ -64,14 +68,19 @@ void TVertDimensions::WriteTo(TDXFDrawing& d) const
     const std::vector<double> centres = PlaceValues();
     for (size_t i = 0; i < dims_.size(); ++i) {
         const TDim& m = dims_[i];
-        d.AddLine(m.fromX, m.y1, PastLine(m.fromX, m.x, s_.extend), m.y1);
-        d.AddLine(m.fromX, m.y2, PastLine(m.fromX, m.x, s_.extend), m.y2);
+        d.AddLine(m.fromX1, m.y1, PastLine(m.fromX1, m.x, s_.extend), m.y1);
+        d.AddLine(m.fromX2, m.y2, PastLine(m.fromX2, m.x, s_.extend), m.y2);
         d.AddLine(m.x, m.y1, m.x, m.y2);
         d.AddArrowHead(m.x, m.y1, m.y2 >= m.y1 ? 90 : 270, s_.arrow);
         d.AddArrowHead(m.x, m.y2, m.y2 >= m.y1 ? 270 : 90, s_.arrow);
         d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(std::abs(m.y2 - m.y1))}, m.x - s_.gap, centres[i],
                              s_.text, 90);
     }
+}
+
+double TVertDimensions::ArrowReach() const
+{
+    return kArrowBarb * s_.arrow > s_.gap ? s_.arrow : 0;
 }
 
 std::vector<double> TVertDimensions::PlaceValues() const
@@ -100,14 +109,16 @@ void TVertDimensions::PlaceLine(double x, std::vector<double>& centres) const
     for (size_t i : steps) {
         const double lo = low(i), hi = std::max(dims_[i].y1, dims_[i].y2);
         const double length = DimTextLength(s_.text, QString::number(std::llround(hi - lo)));
-        double bottom;
-        if (hi - lo >= length + 2 * clear)
-            bottom = std::max(floor, (lo + hi - length) / 2);
-        else if (i == steps.front())
-            bottom = lo - clear - length; // too short: the lowest step's value goes below it
-        else
-            bottom = std::max(floor, hi + clear); // the others' above, in the order of their steps
-        bottom = LowestFreeBottom(lines, bottom, length, clear);
+        // Between the arrow heads where it fits there clear of the lines,
+        // else outside them: the lowest step's value below it where that is
+        // free, the others' above, in the order of their steps.
+        const double room = clear + ArrowReach();
+        const double below = lo - clear - length, above = std::max(floor, hi + clear);
+        double bottom = LowestFreeBottom(lines, std::max(floor, (lo + hi - length) / 2), length, clear);
+        if (bottom < lo + room - kRounding || bottom + length + room > hi + kRounding)
+            bottom = i == steps.front() && LowestFreeBottom(lines, below, length, clear) == below
+                         ? below
+                         : LowestFreeBottom(lines, above, length, clear);
         centres[i] = bottom + length / 2;
         floor = bottom + length + apart;
     }
@@ -117,10 +128,14 @@ std::vector<double> TVertDimensions::LinesAcrossText(double x) const
 {
     const double textRight = x - s_.gap, textLeft = textRight - s_.text;
     std::vector<double> lines;
+    const auto add = [&](double fromX, double lineX, double y) {
+        const double end = PastLine(fromX, lineX, s_.extend);
+        if (std::min(fromX, end) < textRight && std::max(fromX, end) > textLeft)
+            lines.push_back(y);
+    };
     for (const TDim& m : dims_) {
-        const double end = PastLine(m.fromX, m.x, s_.extend);
-        if (std::min(m.fromX, end) < textRight && std::max(m.fromX, end) > textLeft)
-            lines.insert(lines.end(), {m.y1, m.y2});
+        add(m.fromX1, m.x, m.y1);
+        add(m.fromX2, m.x, m.y2);
     }
     std::sort(lines.begin(), lines.end());
     return lines;

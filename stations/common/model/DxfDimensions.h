@@ -29,21 +29,27 @@ void AddHorzDimension(TDXFDrawing& d, const TDimStyle& s, double x1, double x2, 
                       double fromY2);
 
 // The vertical dimensions of one drawing, written together so that each
-// value is placed knowing the others: between its extension lines when it
-// fits there, else the lowest step's below it and the others' above theirs,
-// in the order of the steps; never onto another value of its line nor
-// across an extension line that passes its text.
+// value is placed knowing the others: between its arrow heads when it fits
+// there, else outside them: the lowest step's below it where no line
+// crosses it there, the others' above theirs, in the order of the steps;
+// never onto another value of its line nor across an extension line that
+// passes its text.
 class TVertDimensions {
 public:
     explicit TVertDimensions(const TDimStyle& s) : s_(s) {}
     // From y1 to y2 on the line x; extension lines start at fromX.
-    void Add(double y1, double y2, double x, double fromX);
+    void Add(double y1, double y2, double x, double fromX) { Add(y1, fromX, y2, fromX, x); }
+    // The same with the extension line at y1 from fromX1, at y2 from fromX2.
+    void Add(double y1, double fromX1, double y2, double fromX2, double x);
     void WriteTo(TDXFDrawing& d) const;
 
 private:
     struct TDim {
-        double y1, y2, x, fromX;
+        double y1, y2, x, fromX1, fromX2;
     };
+    // How far along the line each arrow head keeps the value off: its
+    // length where its barbs reach past the gap into the text, else nothing.
+    double ArrowReach() const;
     // The middle of each value along its line, the values of one line
     // placed from the lowest step up.
     std::vector<double> PlaceValues() const;

@@ -7,6 +7,10 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
 #include <set>
 
 namespace {
@@ -144,37 +148,128 @@ bool IsFree(const TTextBox& box, const std::vector<TSegment>& lines, const std::
            && std::none_of(texts.begin(), texts.end(), [&box](const TTextBox& t) { return box.Overlaps(t); });
 }
 
-// Moves of a text in quarter heights along its baseline (i) and up (j),
-// nearest first: a level's name only up, an element's name any way within
-// its length and two heights sideways and twenty heights up or down.
-std::vector<std::pair<int, int>> Moves(const TFreeText& t)
+TRealRect LinesBounds(const std::vector<TSegment>& lines)
 {
-    constexpr int kUp = 80;
-    const int side = t.upOnly ? 0 : int(std::ceil(4 * DimTextLength(1, t.text))) + 8;
+    const double inf = std::numeric_limits<double>::infinity();
+    TRealRect b{inf, -inf, -inf, inf};
+    for (const TSegment& g : lines)
+        for (const auto& [x, y] : {std::pair(g.x1, g.y1), std::pair(g.x2, g.y2)}) {
+            b.Left = std::min(b.Left, x);
+            b.Right = std::max(b.Right, x);
+            b.Bottom = std::min(b.Bottom, y);
+            b.Top = std::max(b.Top, y);
+        }
+    return b;
+}
+
+// Where a level's name may stand: across the drawing's lines, reaching past
+// the outermost by no more than its own length.
+struct TSpan {
+    double left, right;
+
+    explicit TSpan(const TRealRect& lines) : left(lines.Left), right(lines.Right) {}
+    bool Holds(const TTextBox& box) const
+    {
+        const double length = box.end - box.start;
+        const std::vector<TSegment> edges = box.Edges();
+        return std::all_of(edges.begin(), edges.end(), [this, length](const TSegment& e) {
+            return e.x1 >= left - length && e.x1 <= right + length;
+        });
+    }
+};
+
+// Moves of a text in quarter heights along its baseline (i) and up (j),
+// nearest first: an element's name within its length and two heights
+// sideways and twenty heights up or down; a level's name only up, along
+// its line as far as `across` each way (a height at a time) within a height
+// of its own place before it moves higher, and then the least higher first.
+std::vector<std::pair<int, int>> Moves(const TFreeText& t, int across)
+{
+    constexpr int kUp = 80, kNear = 4;
+    const bool level = t.level.has_value();
+    const int side = level ? across : int(std::ceil(4 * DimTextLength(1, t.text))) + 8;
+    const int sideStep = level ? 4 : 1; // a level's name along its line a height at a time
     std::vector<std::pair<int, int>> moves;
-    for (int i = -side; i <= side; ++i)
-        for (int j = t.upOnly ? 0 : -kUp; j <= kUp; ++j)
+    for (int i = -side / sideStep * sideStep; i <= side; i += sideStep)
+        for (int j = level ? 0 : -kUp; j <= kUp; ++j)
             moves.emplace_back(i, j);
-    std::stable_sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) {
-        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    const auto rise = [level](int j) { return level && j > kNear ? j : 0; };
+    std::stable_sort(moves.begin(), moves.end(), [&rise](const auto& a, const auto& b) {
+        const int da = a.first * a.first + a.second * a.second, db = b.first * b.first + b.second * b.second;
+        return std::pair(rise(a.second), da) < std::pair(rise(b.second), db);
     });
     return moves;
 }
 
-// The nearest free place, or the text's own when there is none.
-TFreeText NearestFreePlace(const TFreeText& t, const std::vector<TSegment>& lines,
-                           const std::vector<TTextBox>& texts)
+// The nearest free place that `allowed` takes, if any.
+std::optional<TFreeText> NearestFreePlace(const TFreeText& t, const std::vector<TSegment>& lines,
+                                          const std::vector<TTextBox>& texts,
+                                          const std::function<bool(const TFreeText&)>& allowed)
 {
+    const TSpan span(LinesBounds(lines));
     const double step = 0.25 * t.height, a = qDegreesToRadians(t.rotation);
     const double c = std::cos(a), s = std::sin(a);
-    for (const auto& [i, j] : Moves(t)) {
+    const double reach = span.right - span.left + 2 * DimTextLength(t.height, t.text);
+    const int across = span.right > span.left ? int(std::ceil(reach / step)) : 0;
+    for (const auto& [i, j] : Moves(t, across)) {
         TFreeText moved = t;
         moved.x += step * (i * c - j * s);
         moved.y += step * (i * s + j * c);
-        if (IsFree(TTextBox(moved), lines, texts))
+        if (!allowed(moved))
+            continue;
+        const TTextBox box(moved);
+        if ((!t.level || span.Holds(box)) && IsFree(box, lines, texts))
             return moved;
     }
-    return t;
+    return std::nullopt;
+}
+
+// Whether a line of a higher level passes under the name of a level placed
+// at m, between the name and its own line: the name would read as that
+// level's.
+bool OverHigherLevel(const TFreeText& m, const std::vector<TSegment>& higherLines)
+{
+    const std::vector<TSegment> edges = TTextBox(m).Edges();
+    double left = edges.front().x1, right = left;
+    for (const TSegment& e : edges) {
+        left = std::min(left, e.x1);
+        right = std::max(right, e.x1);
+    }
+    return std::any_of(higherLines.begin(), higherLines.end(), [&](const TSegment& g) {
+        return g.y1 < m.y && std::min(g.x1, g.x2) < right && std::max(g.x1, g.x2) > left;
+    });
+}
+
+// Where a level's name stands among the other levels' names: above those of
+// the lower levels already placed; below the own place of the next higher
+// one's where it can, else over no higher level's line where it can.
+TFreeText PlaceLevelName(const TFreeText& t, const std::vector<TFreeText>& wanted,
+                         const std::vector<TFreeText>& placedLevels, const std::vector<TSegment>& lines,
+                         const std::vector<TTextBox>& texts)
+{
+    double floor = -std::numeric_limits<double>::infinity(), ceiling = std::numeric_limits<double>::infinity();
+    for (const TFreeText& p : placedLevels)
+        if (*p.level < *t.level)
+            floor = std::max(floor, p.y);
+    std::vector<double> higher;
+    for (const TFreeText& w : wanted)
+        if (w.level && *w.level > *t.level) {
+            ceiling = std::min(ceiling, w.y);
+            higher.push_back(*w.level);
+        }
+    std::vector<TSegment> higherLines; // the lines drawn at those levels
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(higherLines), [&higher](const TSegment& g) {
+        return g.y1 == g.y2 && std::find(higher.begin(), higher.end(), g.y1) != higher.end();
+    });
+    const auto place = [&](const std::function<bool(const TFreeText&)>& allowed) {
+        return NearestFreePlace(t, lines, texts, [&](const TFreeText& m) { return m.y > floor && allowed(m); });
+    };
+    const auto clearOfHigher = [&](const TFreeText& m) { return !OverHigherLevel(m, higherLines); };
+    if (const auto p = place([&](const TFreeText& m) { return m.y < ceiling && clearOfHigher(m); }))
+        return *p;
+    if (const auto p = place(clearOfHigher))
+        return *p;
+    return place([](const TFreeText&) { return true; }).value_or(t);
 }
 
 void RemoveTexts(TDXFBlock& block)
@@ -191,6 +286,11 @@ void RemoveTexts(TDXFBlock& block)
 
 } // namespace
 
+TRealRect DrawnLinesBounds(const TDXFDrawing& d)
+{
+    return LinesBounds(DrawingSegments(d));
+}
+
 std::vector<TFreeText> TakeBlockTexts(TDXFDrawing& d)
 {
     std::vector<TFreeText> texts;
@@ -206,7 +306,7 @@ std::vector<TFreeText> TakeBlockTexts(TDXFDrawing& d)
             if (const auto* text = dynamic_cast<const TDXFText*>(b->Item.get())) {
                 const QPointF p = place.Map(text->GetX(1), text->GetY(1));
                 texts.push_back({text->Text, p.x(), p.y(), text->Height * std::abs(insert->ScaleY),
-                                 text->Rotation + insert->Rotation, text->HorzJust, false, text->LayerName,
+                                 text->Rotation + insert->Rotation, text->HorzJust, std::nullopt, text->LayerName,
                                  text->Color == TDXFItem::ByBlock ? insert->Color : text->Color});
             }
     }
@@ -222,8 +322,18 @@ void AddTextsClearOfLines(TDXFDrawing& d, const std::vector<TFreeText>& texts)
     for (const TDXFItemNode* n = d.Items.First(); n; n = d.Items.Next(n))
         if (const auto* text = dynamic_cast<const TDXFText*>(n->Item.get()))
             placed.emplace_back(*text);
-    for (const TFreeText& wanted : texts) {
-        const TFreeText t = NearestFreePlace(wanted, lines, placed);
+    std::vector<TFreeText> order = texts;
+    std::stable_sort(order.begin(), order.end(), [](const TFreeText& a, const TFreeText& b) {
+        return a.level && (!b.level || *a.level < *b.level);
+    });
+    std::vector<TFreeText> placedLevels;
+    for (const TFreeText& wanted : order) {
+        const TFreeText t = wanted.level ? PlaceLevelName(wanted, order, placedLevels, lines, placed)
+                                         : NearestFreePlace(wanted, lines, placed, [](const TFreeText&) {
+                                               return true;
+                                           }).value_or(wanted);
+        if (t.level)
+            placedLevels.push_back(t);
         placed.emplace_back(t);
         TDXFText* item = d.AddText(t.text, t.x, t.y, t.height, t.rotation);
         if (t.horzJust != 0) {

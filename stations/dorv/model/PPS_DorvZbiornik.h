@@ -2,6 +2,9 @@
 // The tank of the Dorv station: the element tank of the task's type with
 // the section drawing that carries the levels and their dimension chains.
 #include "PP_ZadU.h"
+#include "TextPlaces.h"
+
+#include <vector>
 
 class TPPS_DorvZad;
 
@@ -14,5 +17,6 @@ public:
     TPPS_DorvZad* GetTask() const;
 
 private:
-    void DrawLevels(TDXFDrawing& d);
+    // Draws the levels and their dimensions; the names of the levels.
+    std::vector<TFreeText> DrawLevels(TDXFDrawing& d);
 };

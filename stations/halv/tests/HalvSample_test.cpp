@@ -7,6 +7,8 @@
 #include "PPS_HalvZbiornik.h"
 #include "StationUiRoutines.h"
 #include "../../common/tests/support/RejectCounts.h"
+#include "../../common/tests/support/SectionDrawing.h"
+#include "HalvTables.h"
 
 #include "databases/DBPompy.h"
 #include "dxf/DXFDraws.h"
@@ -17,9 +19,7 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPointF>
 #include <QTemporaryDir>
-#include <functional>
 
 namespace {
 
@@ -186,80 +186,6 @@ TEST_F(HalvSample, SectionDrawingsLevelTextsStandApart)
                     << levels[i]->Text.toStdString() << " / " << levels[j]->Text.toStdString();
 }
 
-namespace {
-
-struct TWorldLine {
-    double x1, y1, x2, y2;
-};
-
-// A horizontal text where its letters stand: along the baseline and one
-// height up (the capitals), letters about 0.7 of a height wide.
-struct TWorldText {
-    QString text;
-    double left, bottom, right, top;
-
-    bool CrossedBy(const TWorldLine& l) const
-    {
-        // Clip the line to the box; a piece inside crosses the letters.
-        double t0 = 0, t1 = 1;
-        const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-        for (const auto& [p, q] : {std::pair{-dx, l.x1 - left}, std::pair{dx, right - l.x1},
-                                   std::pair{-dy, l.y1 - bottom}, std::pair{dy, top - l.y1}}) {
-            if (p == 0 && q <= 0)
-                return false;
-            if (p < 0)
-                t0 = std::max(t0, q / p);
-            else if (p > 0)
-                t1 = std::min(t1, q / p);
-        }
-        return t0 < t1;
-    }
-    bool Overlaps(const TWorldText& o) const
-    {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-};
-
-struct TWorldDrawing {
-    std::vector<TWorldLine> lines;
-    std::vector<TWorldText> texts; // horizontal ones: names, not dimension values
-};
-
-// The section as it is drawn: the drawing's own lines and texts and those of
-// each inserted block where the insert puts them (our elements are stretched
-// to their heights, never turned).
-TWorldDrawing DrawnSection(const TDXFDrawing& d)
-{
-    TWorldDrawing w;
-    const auto take = [&w](const TDXFEntitieContainer& items, const std::function<QPointF(double, double)>& at,
-                           double textScale) {
-        for (auto* n = items.Items.First(); n; n = items.Items.Next(n)) {
-            const TDXFItem* item = n->Item.get();
-            if (const auto* l = dynamic_cast<const TDXFLine*>(item)) {
-                const QPointF a = at(l->GetX(1), l->GetY(1)), b = at(l->GetX(2), l->GetY(2));
-                w.lines.push_back({a.x(), a.y(), b.x(), b.y()});
-            } else if (const auto* t = dynamic_cast<const TDXFText*>(item); t && t->Rotation == 0) {
-                const QPointF p = at(t->GetX(1), t->GetY(1));
-                const double h = t->Height * textScale, length = 0.7 * h * t->Text.size();
-                const double left = t->HorzJust == 1 ? p.x() - length / 2 : t->HorzJust == 2 ? p.x() - length : p.x();
-                w.texts.push_back({t->Text, left, p.y(), left + length, p.y() + h});
-            }
-        }
-    };
-    take(d, [](double x, double y) { return QPointF(x, y); }, 1);
-    for (auto* n = d.Items.First(); n; n = d.Items.Next(n))
-        if (const auto* i = dynamic_cast<const TDXFInsert*>(n->Item.get()))
-            if (const TDXFBlock* b = d.FindBlock(i->BlockName)) {
-                EXPECT_EQ(i->Rotation, 0);
-                take(*b, [i, b](double x, double y) {
-                    return QPointF(i->GetX(1) + i->ScaleX * (x - b->BaseX), i->GetY(1) + i->ScaleY * (y - b->BaseY));
-                }, std::abs(i->ScaleY));
-            }
-    return w;
-}
-
-} // namespace
-
 // Guards the mend: on a concrete 2000 tank with three pumps and three
 // inflows the bottom's name "Dno 2000/1417" was crossed by the line of
 // "Poz. maksimum 1" and the second inflow's "160_L" by the first inflow
@@ -310,6 +236,53 @@ TEST_F(HalvSample, SectionDrawingsNamesStandClearOfItsLines)
                                 << t.text.toStdString() << " / " << w.texts[j].text.toStdString();
                     }
                 }
+}
+
+namespace {
+
+// Every tank the tank dialog offers.
+const char* const kHalvTanks[] = {"Bet1000", "Bet1200", "Bet1500", "Bet2000", "Bet2500", "Bet3000", "PE400",
+                                  "PE600",   "PE800",   "PE1000",  "PB1000",  "PB1200",  "PB1500",  "PB2000",
+                                  "PB2x4",   "Lam1000", "Lam1200", "Lam1400", "Lam1800", "Lam2200", "Lam3000"};
+
+} // namespace
+
+// Guards the mend: with the discharge 1027 mm below the terrain, a little
+// under the alarm level, "Poz. tłoczenia" was moved up off the alarm line
+// to stand above "Poz. alarmowy" and read as the higher level; a short
+// "250" had the arrow heads of its dimension across its digits; on a
+// laminate 1200 tank with one pump the tank's height ran past the top of
+// the drawing. On every tank the dialog offers, with each count of pumps it
+// takes and the discharge just below and just above the alarm level, every
+// level's name stands next to its line and in the order of the levels, no
+// line crosses a name or a value and the extents hold the whole drawing.
+TEST_F(HalvSample, SectionDrawingsKeepLevelNamesInOrderAndValuesClear)
+{
+    task_.Update();
+    task_.AutomatycznyDoborZbiornika = false;
+    for (const char* typ : kHalvTanks)
+        for (int pumps = 1; pumps <= HalvTables::MaxPumps(typ, 2500); ++pumps)
+            for (double alarmOverDischarge : {0.023, -0.023}) { // [m]
+                SCOPED_TRACE(QStringLiteral("%1, %2 pumps, alarm %3 m over the discharge")
+                                 .arg(typ).arg(pumps).arg(alarmOverDischarge).toStdString());
+                task_.TypZbStr = typ;
+                task_.Hzb = 2.5;
+                task_.ChoosePumpCount(pumps);
+                task_.BuildTank();
+                const TElemPompowni* bottom = task_.Zbiornik()->Dno;
+                ASSERT_NE(bottom, nullptr);
+                task_.Rz_tlocz = task_.Rz_dna + task_.HAlarm + task_.HMax2 - alarmOverDischarge;
+                const double g = bottom->G(), yTl = task_.GetPoz_tlocz() * 1000;
+                task_.BuildTankDrawing();
+                const TDXFDrawing* d = task_.Zbiornik()->Drawing();
+                ASSERT_NE(d, nullptr);
+                ExpectTextsClearAndHeld(*d);
+                ExpectLevelNamesInOrder(*d, {{"Poz. minimum 1", task_.GetHmin() * 1000 + g},
+                                             {"Poz. maksimum 1", task_.HMax1 * 1000 + g},
+                                             {"Poz. maksimum 2", task_.HMax2 * 1000 + g},
+                                             {"Poz. alarmowy", (task_.HAlarm + task_.HMax2) * 1000 + g},
+                                             {"Poz. tłoczenia", yTl}});
+            }
 }
 
 TEST_F(HalvSample, SearchTakesHalvPumpsOfStandardConfigurations)

@@ -1,0 +1,34 @@
+#pragma once
+// The levels of a twin station's tank section (Halv, Dorv): a line across
+// the tank at each level with its dimension from the inner bottom in a
+// column left of the tank, the first inflow's height in the outermost left
+// column, the discharge's and the tank's heights right of it, and the
+// names of all these levels, placed clear of the drawing's lines. Millimetres
+// above the outer bottom.
+#include "TextPlaces.h"
+
+#include <vector>
+
+class TDXFDrawing;
+
+struct TSectionLevel {
+    int column = 0;     // the left column of its dimension, from the tank out
+    double y = 0;       // the level
+    const char* name{}; // "Poz. …"
+};
+
+struct TSectionLevels {
+    double D = 0, G = 0;               // the bottom's inner diameter and slab
+    std::vector<TSectionLevel> levels; // across the tank, measured from G
+    double yIn1 = 0, yIn2 = 0;         // the inflows
+    bool in2 = false;                  // whether there is a second
+    double yTl = 0, yZb = 0;           // the discharge, the tank's top
+};
+
+// Draws the levels and their dimensions onto the section and returns the
+// levels' names, to be placed with the drawing's other texts.
+std::vector<TFreeText> DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s);
+
+// Names placed clear of the lines, then the extents grown to hold all the
+// drawing draws, dimensions and texts with a margin of two text heights.
+void PlaceSectionTexts(TDXFDrawing& d, const std::vector<TFreeText>& names, double textHeight);
