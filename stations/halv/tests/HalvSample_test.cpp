@@ -217,7 +217,7 @@ TEST_F(HalvSample, SectionDrawingsNamesStandClearOfItsLines)
                     task_.CzyDopl3 = inflows >= 3;
                     task_.Rz_dopl2 = task_.Rz_dopl + above;
                     task_.Rz_dopl3 = task_.Rz_dopl + above + 0.05;
-                    task_.RebuildTank();
+                    task_.BuildTank();
                     // The higher inflow also has the first switch-on level
                     // through the bottom's name (half its height up).
                     const TElemPompowni* bottom = task_.Zbiornik()->Dno;
