@@ -8,6 +8,7 @@
 #include "MdiClient.h"
 #include "PPS_KvzForm.h"
 #include "RaiseOrder.h"
+#include "PPS_PelvForm.h"
 #include "PPS_SedvForm.h"
 #include "SiecZbMainForm.h"
 #include "SiecZbPages.h"
@@ -15,7 +16,11 @@
 #include "SiecZbWezel.h"
 #include "SiecZbZad.h"
 #include "SampleMainWindow.h"
+#include "Stud_ZbCisnVelmForm.h"
+#include "StudZbiorVelmAbstrZad.h"
 #include "TaskWindow.h"
+#include "VelmPanels.h"
+#include "hydraulics/KopZadU.h"
 #include "VuxFormU.h"
 #include "WindowPlace.h"
 #include "ZHRDaneTab.h"
@@ -206,6 +211,103 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
     if (work.width() < 1600)
         EXPECT_GT(pipeline->Width(), pipeline->width());
     pipeLosses->close();
+}
+
+// Guards the mend: a Velm set's "KOP" opened its pipeline window where the
+// MDI area's own placer put it, on a laptop's screen over the whole set.
+// Each of the set's pipeline windows opens beside the set where the area
+// has room, else over the part of it with no controls, the set's title bar
+// free; inside the area either way.
+TEST_F(WindowArrangement, ASetsPipelineWindowsOpenBesideTheSetOffItsControls)
+{
+    auto* set = qobject_cast<TStud_ZbCisnVelmForm*>(
+        OpenTaskWindow(window, QStringLiteral("Studnia -> Zbiornik ciśnieniowy")));
+    ASSERT_NE(set, nullptr);
+    LetEventsRun();
+    QMdiSubWindow* setSub = set->MdiSubWindow();
+    ASSERT_FALSE(setSub->isMaximized());
+    const QRect viewport(window->MdiClient->viewport()->mapToGlobal(QPoint(0, 0)),
+                         window->MdiClient->viewport()->size());
+    const QRect setFrame = GlobalFrame(setSub);
+    const QRect titleBar(setFrame.topLeft(), QSize(setFrame.width(), TitleBarHeight(setSub)));
+    const struct {
+        QPushButton* button;
+        TKopZad* (TStudZbiorVelmAbstrZad::*kop)() const;
+    } buttons[] = {{set->KopBtn, &TStudZbiorVelmAbstrZad::KopTIfAny},
+                   {set->KopZaZb->Kop_ZaZb_Btn, &TStudZbiorVelmAbstrZad::Kop_ZaZbIfAny}};
+    QList<QRect> opened;
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.button->objectName().toStdString());
+        QTest::mouseClick(b.button, Qt::LeftButton);
+        LetEventsRun();
+        TKopZad* kop = (set->GetVelmZad()->*b.kop)();
+        auto* pipeline = kop ? qobject_cast<TVuxForm*>(kop->Form()) : nullptr;
+        ASSERT_TRUE(pipeline && pipeline->MdiSubWindow());
+        ASSERT_FALSE(pipeline->MdiSubWindow()->isMaximized());
+        const QRect frame = GlobalFrame(pipeline->MdiSubWindow());
+        EXPECT_TRUE(viewport.contains(frame));
+        EXPECT_EQ(GlobalFrame(setSub), setFrame); // the set stays where it was
+        EXPECT_EQ(CoveredControls(frame, set).join(QStringLiteral(", ")).toStdString(), "");
+        EXPECT_FALSE(frame.intersects(titleBar));
+        if (opened.isEmpty() && RoomBeside(frame, setFrame, viewport))
+            EXPECT_FALSE(frame.intersects(setFrame));
+        for (const QRect& before : opened) // the one opened first keeps its title bar
+            EXPECT_FALSE(frame.contains(before.topLeft()));
+        opened << frame;
+    }
+}
+
+// Guards the mend: the Kestrol station's inflow angle dialog opened over the
+// "Kąt" fields that follow a stub as the user drags it, so the user could
+// not watch them; Sedrin's and Pelvon's dialog is the same. Each keeps
+// clear of the fields it writes into.
+TEST_F(WindowArrangement, InflowAngleDialogsKeepClearOfTheAngleFieldsTheyWriteInto)
+{
+    const struct {
+        const char* entry;
+        std::function<QPushButton*(QWidget*)> button;
+        std::function<QList<QLineEdit*>(QWidget*)> angles;
+    } stations[] = {
+        {"Przepompownia ścieków KESTROL typ QZK", [](QWidget* w) { return static_cast<TPPS_KvzForm*>(w)->sbKat; },
+         [](QWidget* w) {
+             auto* kvz = static_cast<TPPS_KvzForm*>(w);
+             return QList<QLineEdit*>{kvz->EditKat1, kvz->EditKat2, kvz->EditKat3};
+         }},
+        {"Przepompownia SEDRIN", [](QWidget* w) { return static_cast<TPPS_SedvForm*>(w)->SBKat; },
+         [](QWidget* w) {
+             auto* sedv = static_cast<TPPS_SedvForm*>(w);
+             return QList<QLineEdit*>{sedv->EditKat1, sedv->EditKat2};
+         }},
+        {"Przepompownia PELVON", [](QWidget* w) { return static_cast<TPPS_PelvForm*>(w)->SBKat; },
+         [](QWidget* w) {
+             auto* pelv = static_cast<TPPS_PelvForm*>(w);
+             return QList<QLineEdit*>{pelv->EditKat1, pelv->EditKat2, pelv->EditKat3};
+         }},
+    };
+    for (const auto& s : stations) {
+        SCOPED_TRACE(s.entry);
+        QWidget* form = OpenTaskWindow(window, QString::fromUtf8(s.entry));
+        ASSERT_NE(form, nullptr);
+        LetEventsRun();
+        QPushButton* button = s.button(form);
+        ASSERT_TRUE(button->isVisible());
+        const QRect dialog = ModalFrame([button] { QTest::mouseClick(button, Qt::LeftButton); });
+        ASSERT_FALSE(dialog.isNull());
+        int watched = 0;
+        for (const QLineEdit* angle : s.angles(form)) {
+            // What of the field shows: a field its window scrolls out of
+            // view is no field the user watches.
+            const QRect shown = angle->visibleRegion().boundingRect();
+            if (!angle->isVisible() || !angle->isEnabled() || shown.isEmpty())
+                continue;
+            ++watched;
+            EXPECT_FALSE(dialog.intersects(QRect(angle->mapToGlobal(shown.topLeft()), shown.size())))
+                << angle->objectName().toStdString();
+        }
+        if (TestScreen() == kDesignScreen) // on a laptop's screen the station may scroll them out of view
+            EXPECT_GE(watched, 1);
+        CloseChildWindows();
+    }
 }
 
 // Guards the mend: the set's six hourly editors, opened one after another,

@@ -145,7 +145,7 @@ void TZadForm::SaverLoadProperty(TFormSaver*, const QString& path, QVariant&, TP
     if (Frame()->isMaximized())
         allow = false;
     else
-        ForgetSizeBeforePlacing(Frame()); // the user's own place holds
+        HoldSavedPlace(Frame()); // the user's own place holds
 }
 
 void TZadForm::SaverSaveProperty(TFormSaver*, const QString& path, QVariant&, TPropKind, bool& allow)

@@ -1,7 +1,9 @@
 #include "LayoutCheck.h"
+#include "MdiContents.h"
 #include "WindowPlace.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -136,6 +138,22 @@ TEST(WindowPlace, BesideWithoutRoomCoversTheOwnersControlsLeast)
     const QRect frame(0, 0, 544, 368);
     EXPECT_EQ(Beside(frame, owner, area, {}, {}, {}), QRect(822, 100, 544, 368));
     EXPECT_EQ(Beside(frame, owner, area, {}, {}, {edit}), QRect(822, 382, 544, 368));
+}
+
+// A window that writes into fields of its owner while it is open covers
+// them only where every place covers them, before it covers fewer other
+// controls: the user watches those fields.
+TEST(WindowPlace, BesideCoversTheFieldsTheWindowWritesIntoLastOfAll)
+{
+    const QRect area(0, 0, 1000, 600);
+    const QRect angle(100, 100, 50, 20);
+    const QRect list(800, 100, 150, 200);
+    const QRect frame(0, 0, 700, 600);
+    // Any place covers the one or the other.
+    EXPECT_TRUE(Beside(frame, area, area, {}, {}, {angle, list}).intersects(angle));
+    const QRect placed = Beside(frame, area, area, {}, {}, {list}, {angle});
+    EXPECT_FALSE(placed.intersects(angle));
+    EXPECT_TRUE(area.contains(placed));
 }
 
 // A main window with an MDI area on the design screen.
@@ -295,6 +313,73 @@ TEST(WindowPlace, ChildOpenedAtThePlaceOfAnotherMovesOnAsACascadeDoes)
         for (int j = 0; j < i; ++j)
             EXPECT_GE((children[i]->pos() - children[j]->pos()).manhattanLength(), 16) << i << " on " << j;
     }
+}
+
+// Guards the mend: a child opened from another (a pipeline from a set's
+// "KOP") opened where the area's own placer put it, over its opener. It
+// opens beside its opener where the area has room, else over the part of
+// it with no controls, off its title bar; maximised when its opener is.
+TEST(WindowPlace, ChildOpenedFromAnotherOpensBesideItOffItsControls)
+{
+    const struct {
+        const char* name;
+        QRect opener;
+        bool maximised;
+    } cases[] = {{"room beside", {0, 0, 700, 500}, false},
+                 {"no room beside", {0, 0, 1500, 850}, false},
+                 {"opener maximised", {0, 0, 700, 500}, true}};
+    for (const auto& c : cases) {
+        TMainWithArea w;
+        qApp->installEventFilter(w.placer);
+        QMdiSubWindow* opener = w.Child(c.opener);
+        auto* field = new QLineEdit(opener->widget());
+        field->setGeometry(20, 20, 600, 400); // its controls lie top left
+        field->show();
+        if (c.maximised)
+            opener->showMaximized();
+        Settle();
+        const QRect openerFrame = opener->geometry();
+        auto* form = new QWidget;
+        form->setMinimumSize(300, 200);
+        QMdiSubWindow* sub = w.area->addSubWindow(form);
+        sub->resize(560, 420);
+        OpenBesideInArea(sub, opener->widget());
+        sub->show();
+        w.area->setActiveSubWindow(sub);
+        Settle();
+        EXPECT_EQ(sub->isMaximized(), c.maximised) << c.name;
+        if (c.maximised)
+            continue;
+        const QRect fieldInArea(field->mapTo(w.area->viewport(), QPoint(0, 0)), field->size());
+        EXPECT_TRUE(w.area->viewport()->rect().contains(sub->geometry())) << c.name;
+        EXPECT_FALSE(sub->geometry().intersects(fieldInArea)) << c.name;
+        const QRect titleBar(openerFrame.topLeft(), QSize(openerFrame.width(), TitleBarHeight(opener)));
+        EXPECT_FALSE(sub->geometry().intersects(titleBar)) << c.name;
+        if (c.opener.width() < 1000)
+            EXPECT_FALSE(sub->geometry().intersects(openerFrame)) << c.name;
+        EXPECT_EQ(opener->geometry(), openerFrame) << c.name;
+    }
+}
+
+// A dialog that writes into fields of its owner while it is open opens
+// clear of them, also where its owner fills the area.
+TEST(WindowPlace, DialogWritingIntoItsOwnersFieldsOpensClearOfThem)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* task = w.Child(w.area->viewport()->rect());
+    const QPoint middle = w.area->viewport()->rect().center();
+    auto* angle = new QLineEdit(task->widget());
+    angle->setGeometry(middle.x() - 40, middle.y() - 12, 80, 24); // where a dialog centres itself
+    angle->show();
+    Settle();
+    QDialog dialog(task->widget());
+    dialog.setFixedSize(300, 380);
+    KeepClearOf(&dialog, {angle});
+    dialog.show();
+    Settle();
+    EXPECT_FALSE(dialog.frameGeometry().intersects(QRect(angle->mapToGlobal(QPoint(0, 0)), angle->size())));
+    EXPECT_TRUE(WorkArea(w.area).contains(dialog.frameGeometry()));
 }
 
 // A window opened from a task window that loads a kept place as it is shown.

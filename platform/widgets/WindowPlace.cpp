@@ -204,6 +204,23 @@ QList<QRect> TitleBarOf(const QWidget* window)
     return {QRect(sub->mapToGlobal(QPoint(0, 0)), QSize(sub->width(), TitleBarHeight(sub)))};
 }
 
+// The fields a window writes into while it is open, and the child an MDI
+// child was opened from, until it is first shown.
+const char kKeepClear[] = "tarsilKeepClear";
+const char kOpenedFrom[] = "tarsilOpenedFrom";
+using TKeptFields = QList<QPointer<QWidget>>;
+
+// Where the fields a window writes into show on the screen.
+QList<QRect> KeptClearOf(const QWidget* window)
+{
+    QList<QRect> kept;
+    for (const QPointer<QWidget>& field : window->property(kKeepClear).value<TKeptFields>())
+        if (field && field->isVisible())
+            if (const QRect shown = ShownPart(field); !shown.isEmpty())
+                kept << shown;
+    return kept;
+}
+
 // Whether a size holds another whole.
 bool Holds(const QSize& size, const QSize& other)
 {
@@ -474,6 +491,42 @@ void KeepTitleBarsInView(QMdiSubWindow* sub)
         sub->setGeometry(placed);
 }
 
+// A child opened from another, as it is first shown: beside its opener
+// inside the area's viewport, as a secondary window opens beside its owner
+// (off the opener's controls and title bar, then off the opener, then off
+// the other children).
+void PlaceBesideOpener(QMdiSubWindow* sub)
+{
+    const auto opener = sub->property(kOpenedFrom).value<QPointer<QMdiSubWindow>>();
+    sub->setProperty(kOpenedFrom, QVariant());
+    QMdiArea* area = sub->mdiArea();
+    if (!opener || !area || opener->mdiArea() != area || !opener->isVisible() || !IsNormal(opener) || !IsNormal(sub))
+        return;
+    QList<QRect> others;
+    QList<QRect> controls = ControlsOf(opener) + TitleBarOf(opener);
+    for (const QMdiSubWindow* other : area->subWindowList())
+        if (other != sub && other != opener && other->isVisible() && IsNormal(other)) {
+            others << other->geometry();
+            controls += TitleBarOf(other); // what the user takes the other child by
+        }
+    const QPoint origin = area->viewport()->mapToGlobal(QPoint(0, 0));
+    for (QRect& control : controls)
+        control.translate(-origin);
+    const QRect viewport = area->viewport()->rect();
+    QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls);
+    // Made smaller (its pages then scroll) only where that keeps it off
+    // more of the opener's controls; it keeps its own size for its saved
+    // place.
+    const QSize least = (sub->size() * 2 / 3).expandedTo(sub->minimumSizeHint());
+    const QRect squeezed = Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls);
+    const bool smaller = CoveredOfAll(squeezed, controls) < CoveredOfAll(placed, controls);
+    if (smaller)
+        placed = squeezed;
+    sub->setProperty(kOwnSize, smaller ? QVariant(sub->size()) : QVariant());
+    sub->setProperty(kPlacedAt, smaller ? QVariant(placed) : QVariant());
+    sub->setGeometry(placed);
+}
+
 } // namespace
 
 QSize SizeBeforePlacing(const QWidget* window)
@@ -482,9 +535,10 @@ QSize SizeBeforePlacing(const QWidget* window)
     return own.isValid() && window->geometry() == window->property(kPlacedAt).toRect() ? own : QSize();
 }
 
-void ForgetSizeBeforePlacing(QWidget* window)
+void HoldSavedPlace(QWidget* window)
 {
     window->setProperty(kOwnSize, QVariant());
+    window->setProperty(kOpenedFrom, QVariant());
 }
 
 TChildArrangement::TChildArrangement() { ++Arrangements(); }
@@ -567,14 +621,14 @@ void KeepInWorkArea(QWidget* window, const QMdiArea* area)
 }
 
 QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least, const QList<QRect>& others,
-             const QList<QRect>& controls)
+             const QList<QRect>& controls, const QList<QRect>& kept)
 {
     const QSize size = frame.size();
     least = least.isEmpty() ? size : least.boundedTo(size);
     QList<QRect> anchors{owner};
     anchors += others;
     QRect best;
-    std::tuple<qint64, bool, int, qint64, qint64, qint64> bestScore;
+    std::tuple<qint64, qint64, bool, int, qint64, qint64, qint64> bestScore;
     for (const QRect& anchor : anchors)
         for (int side = 0; side < 4; ++side)
             for (const QSize s : {size, size.boundedTo(RoomBeside(anchor, side, area).size()), least}) {
@@ -588,8 +642,8 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
                     // Over another window opened beside owner only where
                     // every other place covers controls; away from the
                     // anchor's edges only to cover fewer controls.
-                    const std::tuple score(coveredControls, coveredOthers > 0, i < 2 ? 0 : 1, Covered(r, owner),
-                                           coveredOthers, -qint64(r.width()) * r.height());
+                    const std::tuple score(CoveredOfAll(r, kept), coveredControls, coveredOthers > 0, i < 2 ? 0 : 1,
+                                           Covered(r, owner), coveredOthers, -qint64(r.width()) * r.height());
                     if (best.isNull() || score < bestScore) {
                         best = r;
                         bestScore = score;
@@ -597,6 +651,16 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
                 }
             }
     return best;
+}
+
+void KeepClearOf(QWidget* window, const QList<QWidget*>& fields)
+{
+    window->setProperty(kKeepClear, QVariant::fromValue(TKeptFields(fields.begin(), fields.end())));
+}
+
+void OpenBesideInArea(QMdiSubWindow* sub, const QWidget* opener)
+{
+    sub->setProperty(kOpenedFrom, QVariant::fromValue(QPointer<QMdiSubWindow>(SubWindowOf(opener))));
 }
 
 TWindowPlacer::TWindowPlacer(QMdiArea* area) : QObject(area), area_(area)
@@ -661,6 +725,7 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
                 if (first && !maximise)
                     KeepTitleBarsInView(sub);
                 FitMdiChild(sub, maximise);
+                PlaceBesideOpener(sub);
             });
         } else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w)) {
             const bool again = w->property(kShownBefore).toBool();
@@ -692,7 +757,8 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window, bool again)
         // menus and bars: it fills the work area instead.
         window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
         placed = work;
-    } else if (!window->testAttribute(Qt::WA_Moved) && !qobject_cast<QDialog*>(window)) {
+    } else if (!window->testAttribute(Qt::WA_Moved)
+               && (!qobject_cast<QDialog*>(window) || !KeptClearOf(window).isEmpty())) {
         const QRect frame = FrameOf(window);
         if (const QWidget* owner = OwnerOf(window)) {
             placed = BesideOwner(window, owner);
@@ -757,7 +823,8 @@ QRect TWindowPlacer::BesideOwner(const QWidget* window, const QWidget* owner) co
     const QList<QRect> helpers = HelpersOf(owner, window);
     const QList<QRect> controls = ControlsOf(owner) + TitleBarOf(owner);
     const QRect area = WorkArea(area_);
-    const QRect placed = Beside(FrameOf(window), GlobalFrame(owner), area, BesideFrame(window), helpers, controls);
+    const QRect placed =
+        Beside(FrameOf(window), GlobalFrame(owner), area, BesideFrame(window), helpers, controls, KeptClearOf(window));
     return Cascaded(placed, helpers, controls, area, std::max(ExpectedMargins(window).top(), kCascadeStep));
 }
 

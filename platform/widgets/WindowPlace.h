@@ -45,11 +45,14 @@ void FitPagesLater(QWidget* w);
 // A top-level window's frame inside the work area, never shrunk below what
 // its contents need.
 void KeepInWorkArea(QWidget* window, const QMdiArea* area);
-// The size a top-level window had before it was made smaller to open beside
-// the window it was opened from, while it still lies where it was put there;
-// else an invalid size. A window given its saved place forgets it.
+// The size a window (a top-level window, an MDI child) had before it was
+// made smaller to open beside the window it was opened from, while it still
+// lies where it was put there; else an invalid size.
 QSize SizeBeforePlacing(const QWidget* window);
-void ForgetSizeBeforePlacing(QWidget* window);
+// A window given its saved place holds it: it forgets its size before
+// placing, and a child opened from another stays there rather than open
+// beside it.
+void HoldSavedPlace(QWidget* window);
 
 // frame placed beside owner, inside area: where it covers least of the
 // owner's controls, then least of owner, then least of others (other
@@ -60,9 +63,23 @@ void ForgetSizeBeforePlacing(QWidget* window);
 // top or left edge of the window it stands beside, else along its far edge;
 // anywhere else along that side of the area only where that covers fewer
 // controls (where there is no room beside: over the part of owner that has
-// none).
+// none). Before all of that it covers least of kept: fields the window
+// writes into while it is open, which the user watches as it does.
 QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least = {},
-             const QList<QRect>& others = {}, const QList<QRect>& controls = {});
+             const QList<QRect>& others = {}, const QList<QRect>& controls = {}, const QList<QRect>& kept = {});
+
+// A window that writes into fields of the window it was opened from while it
+// is open (a dialog whose drag shows in its owner's edits) keeps clear of
+// them: it opens beside its owner as a secondary window does, a dialog too,
+// covering those fields only where no place in the work area is clear of
+// them.
+void KeepClearOf(QWidget* window, const QList<QWidget*>& fields);
+
+// An MDI child opened from opener (a window in the same area) and not shown
+// yet: as it is first shown it opens beside opener's frame as a secondary
+// window does, inside the area's viewport, off the other children, unless
+// it opens maximised.
+void OpenBesideInArea(QMdiSubWindow* sub, const QWidget* opener);
 
 // While one lives, children placed by their area's own arrangement
 // (cascade, tiles) stay where it puts them, also those that reach past the

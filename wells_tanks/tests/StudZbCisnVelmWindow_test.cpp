@@ -685,6 +685,39 @@ TEST_F(StudZbCisnVelmWindow, KopOpensThePipelineAsATaskWindowAndTheSetsWindowSta
     }
 }
 
+// Guards the mend: both pipeline windows of a set, and those of every set
+// open, carried one caption, the pipeline window's own. Each tells after it
+// which of the set's pipelines it shows and the set's caption, also after
+// the set is saved under a name.
+TEST_F(StudZbCisnVelmWindow, EachPipelineWindowsCaptionTellsWhichPipelineOfWhichSet)
+{
+    const QString own = QStringLiteral("Moduł obliczania oporów przepływu w rurociągu");
+    const QString set = QStringLiteral("ZADANIE: R-K STUDNIA -> ZBIORNIK ciśnieniowy, PROJECT: ");
+    EXPECT_FALSE(ClickRunsModal(form->KopBtn));
+    EXPECT_FALSE(ClickRunsModal(form->KopZaZb->Kop_ZaZb_Btn));
+    TZadForm* before = PipelineWindow(task->KopTIfAny());
+    TZadForm* behind = PipelineWindow(task->Kop_ZaZbIfAny());
+    ASSERT_TRUE(before && behind);
+    EXPECT_EQ(before->windowTitle(), own + QStringLiteral(" przed hydroforem - ") + set + QStringLiteral("BezNazwy"));
+    EXPECT_EQ(behind->windowTitle(), own + QStringLiteral(" za hydroforem - ") + set + QStringLiteral("BezNazwy"));
+
+    QTemporaryDir dir;
+    SaveAs(dir.filePath(QStringLiteral("studnia.tbz")));
+    EXPECT_EQ(before->windowTitle(), own + QStringLiteral(" przed hydroforem - ") + set + QStringLiteral("studnia.tbz"));
+    EXPECT_EQ(behind->windowTitle(), own + QStringLiteral(" za hydroforem - ") + set + QStringLiteral("studnia.tbz"));
+
+    // Another set's pipeline window beside them.
+    auto* tanks = qobject_cast<TStudZbiorVelmAbstrForm*>(
+        OpenTaskWindow(window, QStringLiteral("Zbiornik-> Zbiornik ciśnieniowy")));
+    ASSERT_NE(tanks, nullptr);
+    EXPECT_FALSE(ClickRunsModal(tanks->KopBtn));
+    TZadForm* other = PipelineWindow(tanks->GetVelmZad()->KopTIfAny());
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->windowTitle().startsWith(own + QStringLiteral(" przed hydroforem - ZADANIE: ")));
+    EXPECT_EQ(other->windowTitle().section(QStringLiteral(" - "), 1, -1), tanks->windowTitle());
+    EXPECT_NE(other->windowTitle(), before->windowTitle());
+}
+
 // A change made in the open pipeline window (an element deleted) reaches
 // the set at once: the loss field, the required head, the task changed.
 TEST_F(StudZbCisnVelmWindow, AChangeInTheOpenPipelineWindowReachesTheSetsLossAndHead)

@@ -344,6 +344,7 @@ void TStudZbiorVelmAbstrForm::RefreshView()
     if (symul && symul->IsRunning() && PageControl->currentWidget() == SymulacjaTab)
         return RefreshSymulacja();
     setWindowTitle(QStringLiteral("ZADANIE: %1, PROJECT: %2").arg(GetTytulZadania(), ProjectName(Zadanie(), QStringLiteral("BezNazwy"))));
+    NamePipelineWindows();
     RefreshDane();
 }
 

@@ -62,6 +62,11 @@ public:
     void OpenPipeline(TKopZad& kop, const QString& saverKey);
     // The windows of the task's pipelines that exist.
     QList<TZadForm*> PipelineWindows() const;
+    // Which of the set's pipelines kop is, and which set's (its caption),
+    // for the pipeline window's caption.
+    QString WhosePipeline(const TKopZad& kop) const;
+    // The open pipeline windows' captions after the set's.
+    void NamePipelineWindows();
 
     // The "Dane" tab as drawn for reports, print and clipboard: the
     // schematic and every shown caption and value, painted one by one.

@@ -217,7 +217,23 @@ void TStudZbiorVelmAbstrForm::KopBtnClick()
 
 void TStudZbiorVelmAbstrForm::OpenPipeline(TKopZad& kop, const QString& saverKey)
 {
-    OpenPipelineWindow(this, kop, GetVelmZad()->Qw, {saverKey, Saver->ParentSaver(), false});
+    OpenPipelineWindow(this, kop, GetVelmZad()->Qw, {saverKey, Saver->ParentSaver(), false, {}, WhosePipeline(kop)});
+}
+
+QString TStudZbiorVelmAbstrForm::WhosePipeline(const TKopZad& kop) const
+{
+    const TStudZbiorVelmAbstrZad* task = GetVelmZad();
+    const QString which = &kop == task->Kop_ZaZbIfAny() ? QStringLiteral("za hydroforem")
+                          : task->IsZbCisn()            ? QStringLiteral("przed hydroforem")
+                                                        : QStringLiteral("tłocznym");
+    return which + QStringLiteral(" - ") + windowTitle();
+}
+
+void TStudZbiorVelmAbstrForm::NamePipelineWindows()
+{
+    for (TZadForm* pipeline : PipelineWindows())
+        if (const auto* kop = qobject_cast<const TKopZad*>(pipeline->Zadanie()))
+            NamePipelineWindow(*pipeline, WhosePipeline(*kop));
 }
 
 QList<TZadForm*> TStudZbiorVelmAbstrForm::PipelineWindows() const

@@ -47,6 +47,8 @@ class TRura : public TZadForm, public IKopFormView {
 public:
     explicit TRura(QWidget* parent = nullptr);
     ~TRura() override;
+    // The caption the window was made with, also its report's title.
+    const QString& OwnTitle() const { return title_; }
 
     // Grid columns.
     enum { colLp, colNazwa, colL, colD, colDH, colDP, colV, colRe, colUsun, colCount };

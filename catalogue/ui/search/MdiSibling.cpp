@@ -1,6 +1,7 @@
 #include "search/MdiSibling.h"
 
 #include "MdiContents.h"
+#include "WindowPlace.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,7 +19,7 @@ QMdiArea* AreaOf(QWidget* w)
 
 } // namespace
 
-void ShowInMdiArea(QMdiArea* area, QWidget* form)
+void ShowInMdiArea(QMdiArea* area, QWidget* form, const QWidget* opener)
 {
     auto* sub = MdiFrameOf(form);
     const bool made = !sub || sub->mdiArea() != area;
@@ -26,6 +27,8 @@ void ShowInMdiArea(QMdiArea* area, QWidget* form)
     if (made) {
         sub = AddMdiChild(area, form);
         QObject::connect(form, &QObject::destroyed, sub, &QObject::deleteLater);
+        if (opener)
+            OpenBesideInArea(sub, opener);
     }
     form->show();
     sub->show();
@@ -45,5 +48,5 @@ void ShowBeside(QWidget* anchor, QWidget* form)
         form->raise();
         return;
     }
-    ShowInMdiArea(area, form);
+    ShowInMdiArea(area, form, anchor);
 }

@@ -2,6 +2,7 @@
 
 #include "StationRoutines.h"
 #include "SysUtils.h"
+#include "WindowPlace.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -84,6 +85,12 @@ TDoplywPodKatem::TDoplywPodKatem(const std::vector<TStub>& stubs, bool clockwise
         given_.push_back(rury_.back()->Angle);
         editTexts_.push_back(stub.edit ? stub.edit->text() : QString());
     }
+    // The user watches the station's edits follow a drag.
+    QList<QWidget*> followed;
+    for (const TStub& stub : stubs_)
+        if (stub.edit && stub.exists)
+            followed << stub.edit;
+    KeepClearOf(this, followed);
     auto* v = new QVBoxLayout(this);
     v->addStretch(1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -4,6 +4,7 @@
 #include "StationRoutines.h"
 #include "StationUiRoutines.h"
 #include "ZadFrmU.h"
+#include "pipeline/r_opor.h"
 #include "search/MdiSibling.h"
 
 namespace {
@@ -38,10 +39,18 @@ TZadForm* PreparePipelineWindow(TKopZad& kop, const TPipelineWindowSetup& setup)
     form->RefreshView();
     if (!setup.caption.isEmpty())
         form->setWindowTitle(setup.caption);
+    else if (!setup.whose.isEmpty())
+        NamePipelineWindow(*form, setup.whose);
     return form;
 }
 
 } // namespace
+
+void NamePipelineWindow(TZadForm& form, const QString& whose)
+{
+    if (const auto* rura = qobject_cast<const TRura*>(&form))
+        form.setWindowTitle(rura->OwnTitle() + u' ' + whose);
+}
 
 bool ShowPipelineWindow(TKopZad& kop, double qm3h, const TPipelineWindowSetup& setup)
 {

@@ -17,7 +17,14 @@ struct TPipelineWindowSetup {
     bool liquidEditing = false;
     // The window's caption; empty leaves the window's own.
     QString caption;
+    // Which pipeline of which task the window shows, told after the
+    // window's own caption (unless caption is given).
+    QString whose;
 };
+
+// Captions a pipeline's window with its own caption followed by whose:
+// which pipeline of which task it shows.
+void NamePipelineWindow(TZadForm& form, const QString& whose);
 
 // Sets the pipeline's flow to qm3h [m3/h] without telling its holder, shows
 // the window until the user closes it and keeps its place. True when the
