@@ -589,7 +589,10 @@ void ExpectColumnsAlike(const QList<QMdiSubWindow*>& tiles, const QRect& area, i
         if (!lefts.contains(sub->x()))
             lefts << sub->x();
     const int columns = int(lefts.size());
-    EXPECT_LE(columns, int(std::ceil(std::sqrt(double(count))))) << count << " tiles";
+    // About as many columns as rows: never a column of strips.
+    const int even = int(std::ceil(std::sqrt(double(count))));
+    EXPECT_LE(columns, even) << count << " tiles";
+    EXPECT_GE(columns, std::max(1, even - 1)) << count << " tiles";
     for (const QMdiSubWindow* sub : tiles) {
         const std::string name = std::to_string(count) + " tiles, " + sub->windowTitle().toStdString();
         const int column = int(std::lround(double(sub->x() - area.left()) * columns / area.width()));
@@ -665,9 +668,10 @@ TEST_F(WindowArrangement, TilesFillTheAreaSideBySideAndEachWindowScrollsToEveryF
 }
 
 // Guards the mend: "Kaskada" after "Kafle" kept the small sizes of the
-// tiles, each window scrolled in a frame the size of its tile. Cascaded,
-// each window keeps the size it had and its frame shows it whole where the
-// area has room for it.
+// tiles, each window scrolled in a frame the size of its tile, and where
+// the user had scrolled a tile its window stayed scrolled, its tabs out of
+// view. Cascaded, each window keeps the size it had and its frame shows it
+// whole, from its top left corner, where the area has room for it.
 TEST_F(WindowArrangement, CascadeAfterTilesShowsEachWindowWholeAgain)
 {
     const QStringList tasks{"Punkt pracy", "Zestaw hydroforowy - VELM", "Przepompownia SEDRIN",
@@ -683,20 +687,31 @@ TEST_F(WindowArrangement, CascadeAfterTilesShowsEachWindowWholeAgain)
     QList<QSize> windows;
     for (const QMdiSubWindow* sub : opened)
         windows << sub->widget()->size();
+    const auto contentsOf = [](const QMdiSubWindow* sub) {
+        return qobject_cast<const QAbstractScrollArea*>(sub->widget()->parentWidget()->parentWidget());
+    };
     for (const QString& caption : {QStringLiteral("Kafle"), QStringLiteral("Kaskada")}) {
         Q_EMIT window->mnuOkno->aboutToShow();
         for (QAction* a : window->mnuOkno->actions())
             if (a->text() == caption)
                 a->trigger();
         LetEventsRun();
+        // The user scrolls each tile to its far corner.
+        if (caption == QStringLiteral("Kafle"))
+            for (const QMdiSubWindow* sub : opened)
+                for (QScrollBar* bar : {contentsOf(sub)->horizontalScrollBar(), contentsOf(sub)->verticalScrollBar()})
+                    bar->setValue(bar->maximum());
     }
     const QRect area = window->MdiClient->viewport()->rect();
     for (int i = 0; i < opened.size(); ++i) {
         const QMdiSubWindow* sub = opened[i];
         const std::string name = sub->windowTitle().toStdString();
         EXPECT_EQ(sub->widget()->size(), windows[i]) << name;
-        const auto* contents = qobject_cast<const QAbstractScrollArea*>(sub->widget()->parentWidget()->parentWidget());
+        const QAbstractScrollArea* contents = contentsOf(sub);
         ASSERT_NE(contents, nullptr) << name;
+        // Shown from its top left corner, its tabs and first fields in view.
+        EXPECT_EQ(contents->horizontalScrollBar()->value(), 0) << name;
+        EXPECT_EQ(contents->verticalScrollBar()->value(), 0) << name;
         if (sub->geometry().bottom() < area.bottom() && sub->geometry().right() < area.right()) {
             EXPECT_EQ(contents->horizontalScrollBar()->maximum(), 0) << name;
             EXPECT_EQ(contents->verticalScrollBar()->maximum(), 0) << name;

@@ -1648,6 +1648,34 @@ TEST_F(WindowLayout, WindowsOpenedOneAfterAnotherLeaveEachTitleBarInView)
     }
 }
 
+// Five tasks of one kind opened one after another: none lies on another's
+// place and each title bar stays in view.
+TEST_F(WindowLayout, TasksOfOneKindOpenedOneAfterAnotherLieApart)
+{
+    // One put by the user in the area's far corner keeps its place there.
+    QWidget* first = OpenTaskWindow(window, QStringLiteral("Punkt pracy"));
+    ASSERT_NE(first, nullptr);
+    Settle();
+    QMdiSubWindow* frame = MdiFrameOf(first);
+    const QRect area = window->MdiClient->viewport()->rect();
+    frame->move(std::max(0, area.width() - frame->width()), std::max(0, area.height() - frame->height()));
+    Settle();
+    frame->close();
+    Settle();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(OpenTaskWindow(window, QStringLiteral("Punkt pracy")), nullptr);
+        Settle();
+    }
+    const QList<QMdiSubWindow*> opened = window->MdiClient->subWindowList();
+    for (int i = 0; i < opened.size(); ++i)
+        for (int j = i + 1; j < opened.size(); ++j)
+            EXPECT_GE((opened[i]->pos() - opened[j]->pos()).manhattanLength(), 4)
+                << i << " and " << j << " at " << PlaceText(opened[i]->geometry()).toStdString();
+    const QMap<QString, int> shown = ShownTitles(window->MdiClient);
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        EXPECT_GE(it.value(), 60) << it.key().toStdString();
+}
+
 // Guards the mend: "Kaskada" laid the children out in the order they were
 // opened, so a child the user had brought forward hid the title bars below
 // it, and "Kafle" left two large Halv windows over the rest; after either,

@@ -104,13 +104,30 @@ QMdiSubWindow* AddMdiChild(QMdiArea* area, QWidget* window)
     return sub;
 }
 
+namespace {
+
+TMdiContents* ContentsOf(const QMdiSubWindow* sub)
+{
+    QWidget* viewport = sub->widget() ? sub->widget()->parentWidget() : nullptr;
+    return qobject_cast<TMdiContents*>(viewport ? viewport->parentWidget() : nullptr);
+}
+
+} // namespace
+
 QSize WholeFrameSize(const QMdiSubWindow* sub)
 {
-    const QWidget* viewport = sub->widget() ? sub->widget()->parentWidget() : nullptr;
-    const auto* contents = qobject_cast<const TMdiContents*>(viewport ? viewport->parentWidget() : nullptr);
+    const TMdiContents* contents = ContentsOf(sub);
     if (!contents)
         return sub->size();
     return contents->WholeSize() + (sub->size() - contents->size());
+}
+
+void ScrollToCorner(QMdiSubWindow* sub)
+{
+    if (TMdiContents* contents = ContentsOf(sub)) {
+        contents->horizontalScrollBar()->setValue(0);
+        contents->verticalScrollBar()->setValue(0);
+    }
 }
 
 QMdiSubWindow* MdiFrameOf(const QWidget* w)

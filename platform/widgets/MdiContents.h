@@ -45,6 +45,9 @@ QMdiSubWindow* AddMdiChild(QMdiArea* area, QWidget* window);
 // The size of sub that shows its window whole at the window's whole size.
 QSize WholeFrameSize(const QMdiSubWindow* sub);
 
+// sub's window scrolled back to its top left corner.
+void ScrollToCorner(QMdiSubWindow* sub);
+
 // The MDI frame whose window w is (scrolled or not), else nullptr.
 QMdiSubWindow* MdiFrameOf(const QWidget* w);
 

@@ -443,11 +443,11 @@ int HiddenTitles(const QRect& r, const QList<TTitleInView>& titles)
     }));
 }
 
-// A child's frame at placed moved, inside area, to where it hides the title
-// bars of the children before it (stacked, from the back) least (a child
-// of which nothing but the "Okno" menu names it seems never to have
-// opened), and there covers least of them; placed where it hides none and
-// stands where none stands.
+// A child's frame at placed moved, inside area, off the places of the
+// children before it (stacked, from the back), then to where it hides
+// their title bars least (a child of which nothing but the "Okno" menu
+// names it seems never to have opened), and there covers least of them;
+// placed where it hides none and stands where none stands.
 QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QRect& area, int title)
 {
     const QList<TTitleInView> titles = TitlesInView(stacked, title);
@@ -460,12 +460,12 @@ QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QRect
         return placed;
     constexpr int kStep = 8;
     QRect best = placed;
-    std::tuple<int, bool, qint64> bestScore{HiddenTitles(placed, titles), standsOn(placed),
+    std::tuple<bool, int, qint64> bestScore{standsOn(placed), HiddenTitles(placed, titles),
                                             CoveredOfAll(placed, stacked)};
     for (int y = area.top(); y + placed.height() <= area.bottom() + 1; y += kStep)
         for (int x = area.left(); x + placed.width() <= area.right() + 1; x += kStep) {
             const QRect r(QPoint(x, y), placed.size());
-            const std::tuple<int, bool, qint64> score{HiddenTitles(r, titles), standsOn(r), CoveredOfAll(r, stacked)};
+            const std::tuple<bool, int, qint64> score{standsOn(r), HiddenTitles(r, titles), CoveredOfAll(r, stacked)};
             if (score < bestScore) {
                 best = r;
                 bestScore = score;
@@ -722,9 +722,9 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
             const bool first = !sub->property(kShownBefore).toBool();
             sub->setProperty(kShownBefore, true);
             QTimer::singleShot(0, sub, [sub, maximise, first] {
-                if (first && !maximise)
-                    KeepTitleBarsInView(sub);
                 FitMdiChild(sub, maximise);
+                if (first && !maximise)
+                    KeepTitleBarsInView(sub); // at the size it is fitted to
                 PlaceBesideOpener(sub);
             });
         } else if (w->isWindow() && w != area_->window() && IsPlacedWindow(w)) {

@@ -263,7 +263,9 @@ void TTarsilGlowneOkno::FillWindowMenu()
         mnuOkno->removeAction(entries[i]);
         delete entries[i];
     }
-    const QList<QMdiSubWindow*> windows = MdiClient->subWindowList();
+    // A child whose window hid itself on closing is no window to turn to.
+    QList<QMdiSubWindow*> windows = MdiClient->subWindowList();
+    windows.removeIf([](const QMdiSubWindow* sub) { return sub->isHidden(); });
     if (!windows.isEmpty())
         mnuOkno->addSeparator();
     for (int i = 0; i < windows.size(); ++i) {

@@ -31,9 +31,9 @@ int TitleBarWidth(const QMdiSubWindow* sub, int title)
     return fm.horizontalAdvance(sub->windowTitle()) + 5 * title;
 }
 
-// The columns of the tiles: about as many as rows; fewer where that gives
-// every title bar its caption whole and every tile room for more than its
-// title bar.
+// The columns of the tiles: about as many as rows; one fewer where that
+// gives every title bar its caption whole and every tile room for more than
+// its title bar.
 int Columns(const QList<QMdiSubWindow*>& children, const QSize& viewport, int title)
 {
     const int count = int(children.size());
@@ -41,12 +41,10 @@ int Columns(const QList<QMdiSubWindow*>& children, const QSize& viewport, int ti
     int need = 0;
     for (const QMdiSubWindow* sub : children)
         need = std::max(need, TitleBarWidth(sub, title));
-    for (int columns = even; columns > 1; --columns)
-        if (viewport.width() / columns >= need)
-            return columns;
-        else if (viewport.height() / ((count + columns - 2) / (columns - 1)) < 4 * title)
-            return columns;
-    return 1;
+    if (even == 1 || viewport.width() / even >= need)
+        return even;
+    const int fewer = even - 1;
+    return viewport.height() / ((count + fewer - 1) / fewer) >= 4 * title ? fewer : even;
 }
 
 // The tiles of count children in columns over the whole viewport, the
@@ -121,6 +119,15 @@ bool TMdiClient::eventFilter(QObject* watched, QEvent* e)
         closing_ = watched;
         QTimer::singleShot(0, this, [this] { closing_ = nullptr; });
     }
+    // A child whose window hid itself on closing (one its task keeps) hands
+    // the area to the one active before it.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+        sub && e->type() == QEvent::Hide && sub->isHidden() && sub == activeSubWindow())
+        QTimer::singleShot(0, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+            if (sub && sub->isHidden() && sub == activeSubWindow())
+                if (QMdiSubWindow* before = ActiveBefore())
+                    setActiveSubWindow(before);
+        });
     return QMdiArea::eventFilter(watched, e);
 }
 
@@ -175,6 +182,7 @@ void TMdiClient::CascadeSubWindows()
         QMdiSubWindow* sub = children[i];
         const QPoint corner(viewport.left() + i * step, viewport.top() + (i % rows) * step);
         PlaceAt(sub, viewport, corner, WholeFrameSize(sub));
+        ScrollToCorner(sub); // a tile may have left it scrolled
     }
 }
 

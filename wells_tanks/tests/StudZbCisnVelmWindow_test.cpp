@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
@@ -788,4 +789,40 @@ TEST_F(StudZbCisnVelmWindow, OpeningThePipelineWindowsOfASavedSetChangesNothing)
     EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
     form = nullptr;
     LetClosedTasksGo();
+}
+
+// Guards the mends: a pipeline window closed by its frame's button only hid,
+// listed still in "Okno" and ticked there as the active window, which then
+// showed nothing, and the set's window stayed inactive without its menu; the
+// set's loss field stayed empty after "KOP" made its pipeline. The set's
+// window takes the place back, "Okno" lists what shows, the loss shows
+// from the start and a second "KOP" brings the window back.
+TEST_F(StudZbCisnVelmWindow, AClosedPipelineWindowHandsTheSetItsPlaceBack)
+{
+    Type(form->Qw_Edit, 4);
+    EXPECT_FALSE(ClickRunsModal(form->KopBtn));
+    EXPECT_EQ(form->KopEdit->text(), UserNumber("0.00"));
+    TZadForm* pipeline = PipelineWindow(task->KopTIfAny());
+    ASSERT_NE(pipeline, nullptr);
+    const QString title = pipeline->windowTitle();
+    const auto listed = [this] {
+        QStringList entries;
+        Q_EMIT window->mnuOkno->aboutToShow();
+        for (const QAction* a : window->mnuOkno->actions())
+            entries << a->text();
+        return entries.join(u'|');
+    };
+    ASSERT_TRUE(listed().contains(title));
+
+    pipeline->MdiSubWindow()->close();
+    QTest::qWait(10);
+    EXPECT_FALSE(pipeline->isVisible());
+    EXPECT_EQ(window->MdiClient->activeSubWindow(), form->MdiSubWindow());
+    EXPECT_FALSE(listed().contains(title));
+
+    EXPECT_FALSE(ClickRunsModal(form->KopBtn));
+    EXPECT_EQ(PipelineWindow(task->KopTIfAny()), pipeline);
+    EXPECT_TRUE(pipeline->isVisible());
+    EXPECT_EQ(window->MdiClient->activeSubWindow(), pipeline->MdiSubWindow());
+    EXPECT_TRUE(listed().contains(title));
 }

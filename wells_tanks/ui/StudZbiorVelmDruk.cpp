@@ -218,6 +218,7 @@ void TStudZbiorVelmAbstrForm::KopBtnClick()
 void TStudZbiorVelmAbstrForm::OpenPipeline(TKopZad& kop, const QString& saverKey)
 {
     OpenPipelineWindow(this, kop, GetVelmZad()->Qw, {saverKey, Saver->ParentSaver(), false, {}, WhosePipeline(kop)});
+    RefreshView(); // the loss of a pipeline made just now
 }
 
 QString TStudZbiorVelmAbstrForm::WhosePipeline(const TKopZad& kop) const
