@@ -177,8 +177,23 @@ QRect ShownPart(const QWidget* w)
     return shown;
 }
 
-// Where the window's controls show on the screen: what the user types
-// into, picks and presses (not those of the windows opened from it).
+// The middle of a control, where it shows: a control whose middle shows
+// can still be read and pressed, with its ends under another window (a
+// window beside covering the arrows of a spin box hides none of its value).
+// Each edge is left out by a third of the control, never more than a few
+// characters' width, so a long field or a list keeps most of itself.
+QRect MiddleShown(const QWidget* control)
+{
+    constexpr int kEndsAtMost = 32;
+    const int dx = std::min(control->width() / 3, kEndsAtMost);
+    const int dy = std::min(control->height() / 3, kEndsAtMost);
+    const QRect whole(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return whole.adjusted(dx, dy, -dx, -dy) & ShownPart(control);
+}
+
+// Where the middles of the window's controls show on the screen: what the
+// user types into, picks and presses (not those of the windows opened from
+// it).
 QList<QRect> ControlsOf(const QWidget* window)
 {
     QList<QRect> controls;
@@ -187,8 +202,8 @@ QList<QRect> ControlsOf(const QWidget* window)
             && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
                 || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
                 || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w)))
-            if (const QRect shown = ShownPart(w); !shown.isEmpty())
-                controls << shown;
+            if (const QRect middle = MiddleShown(w); !middle.isEmpty())
+                controls << middle;
     return controls;
 }
 
