@@ -424,6 +424,47 @@ TEST(WindowPlace, KeptPlaceOverTheOwnersFieldsOrAnotherHelperGivesWay)
     EXPECT_GE((first.frameGeometry().topLeft() - second.frameGeometry().topLeft()).manhattanLength(), 16);
 }
 
+// Guards the mend: on a laptop's screen a set's oscilloscope opened over
+// most of its monitor, the only places off the monitor covering the ends
+// of two of the set's fields. A field whose middle shows can still be read
+// and typed into: a window opened beside a task window goes over the end of
+// one before it goes over another window opened beside it.
+TEST(WindowPlace, SecondHelperCoversTheEndOfAFieldRatherThanTheFirstHelper)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* task = w.Child({0, 0, 1200, 700});
+    const auto field = [task](const QRect& place) {
+        auto* edit = new QLineEdit(task->widget());
+        edit->setGeometry(place);
+        edit->show();
+        return edit;
+    };
+    // Across the task, and at its right end lower down: no window 440 high
+    // beside it misses both.
+    const QList<QLineEdit*> fields{field({10, 300, 1170, 24}), field({900, 480, 285, 24})};
+    Settle();
+    const auto helper = [task](QWidget& window, QSize size) {
+        window.setParent(task->widget(), Qt::Window);
+        window.setMinimumSize(size);
+        window.resize(size);
+        window.show();
+        Settle();
+        return window.frameGeometry();
+    };
+    QWidget monitor;
+    QWidget oscilloscope;
+    const QRect first = helper(monitor, {500, 440});
+    const QRect second = helper(oscilloscope, {420, 440});
+    const QRect work = WorkArea(w.area);
+    EXPECT_TRUE(work.contains(first));
+    EXPECT_TRUE(work.contains(second));
+    EXPECT_FALSE(second.intersects(first));
+    for (const QRect& frame : {first, second})
+        for (const QLineEdit* edit : fields)
+            EXPECT_FALSE(frame.contains(edit->mapToGlobal(edit->rect().center()))) << edit->x();
+}
+
 // Guards the mend: a set's monitor went under the main window while a save
 // dialog was up, the window manager raising the main window with the
 // dialog transient for it; a window opened from a task window is transient

@@ -177,19 +177,54 @@ QRect ShownPart(const QWidget* w)
     return shown;
 }
 
-// Where the window's controls show on the screen: what the user types
-// into, picks and presses (not those of the windows opened from it).
-QList<QRect> ControlsOf(const QWidget* window)
+// The window's controls: what the user types into, picks and presses (not
+// those of the windows opened from it).
+QList<const QWidget*> ControlWidgetsOf(const QWidget* window)
 {
-    QList<QRect> controls;
+    QList<const QWidget*> controls;
     for (const QWidget* w : window->findChildren<QWidget*>())
         if (w->isVisible() && w->window() == window->window()
             && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
                 || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
                 || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w)))
-            if (const QRect shown = ShownPart(w); !shown.isEmpty())
-                controls << shown;
+            controls << w;
     return controls;
+}
+
+// Where the window's controls show on the screen.
+QList<QRect> ControlsOf(const QWidget* window)
+{
+    QList<QRect> controls;
+    for (const QWidget* w : ControlWidgetsOf(window))
+        if (const QRect shown = ShownPart(w); !shown.isEmpty())
+            controls << shown;
+    return controls;
+}
+
+// The middle of a control, where it shows: a control whose middle shows
+// can still be read and pressed, with its ends under another window (a
+// window beside covering the arrows of a spin box hides none of its value).
+// Each edge is left out by a third of the control, never more than a few
+// characters' width, so a long field or a list keeps most of itself.
+QRect MiddleShown(const QWidget* control)
+{
+    constexpr int kEndsAtMost = 32;
+    const int dx = std::min(control->width() / 3, kEndsAtMost);
+    const int dy = std::min(control->height() / 3, kEndsAtMost);
+    const QRect whole(control->mapToGlobal(QPoint(0, 0)), control->size());
+    return whole.adjusted(dx, dy, -dx, -dy) & ShownPart(control);
+}
+
+// Where the middles of the window's controls show on the screen: a window
+// opened beside it goes over the ends of its controls before it goes over
+// another window opened beside it.
+QList<QRect> ControlMiddlesOf(const QWidget* window)
+{
+    QList<QRect> middles;
+    for (const QWidget* w : ControlWidgetsOf(window))
+        if (const QRect middle = MiddleShown(w); !middle.isEmpty())
+            middles << middle;
+    return middles;
 }
 
 // Where an MDI child's title bar lies on the screen, with its buttons;
@@ -821,7 +856,7 @@ void TWindowPlacer::KeepLater(QWidget* window)
 QRect TWindowPlacer::BesideOwner(const QWidget* window, const QWidget* owner) const
 {
     const QList<QRect> helpers = HelpersOf(owner, window);
-    const QList<QRect> controls = ControlsOf(owner) + TitleBarOf(owner);
+    const QList<QRect> controls = ControlMiddlesOf(owner) + TitleBarOf(owner);
     const QRect area = WorkArea(area_);
     const QRect placed =
         Beside(FrameOf(window), GlobalFrame(owner), area, BesideFrame(window), helpers, controls, KeptClearOf(window));
@@ -839,7 +874,7 @@ void TWindowPlacer::KeepOffOwner(QWidget* window)
     const QWidget* owner = SubWindowOf(window->parentWidget());
     if (!owner || !owner->isVisible())
         return;
-    const QList<QRect> controls = ControlsOf(owner) + TitleBarOf(owner);
+    const QList<QRect> controls = ControlMiddlesOf(owner) + TitleBarOf(owner);
     const qint64 covered = CoveredOfAll(FrameOf(window), controls);
     if (covered == 0)
         return;
@@ -861,7 +896,7 @@ void TWindowPlacer::Settle(QWidget* window)
     if (!owner || !IsNormal(window))
         return;
     const QRect frame = FrameOf(window);
-    const QRect placed = Cascaded(frame, HelpersOf(owner, window), ControlsOf(owner) + TitleBarOf(owner),
+    const QRect placed = Cascaded(frame, HelpersOf(owner, window), ControlMiddlesOf(owner) + TitleBarOf(owner),
                                   WorkArea(area_), std::max(ExpectedMargins(window).top(), kCascadeStep));
     if (placed != frame)
         SetFrame(window, placed);
