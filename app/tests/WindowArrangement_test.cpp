@@ -6,6 +6,8 @@
 #include "Main_Xan.h"
 #include "MdiContents.h"
 #include "MdiClient.h"
+#include "ModalAnswers.h"
+#include "OknoKoncoweU.h"
 #include "PPS_KvzForm.h"
 #include "RaiseOrder.h"
 #include "PPS_PelvForm.h"
@@ -717,6 +719,31 @@ TEST_F(WindowArrangement, CascadeAfterTilesShowsEachWindowWholeAgain)
             EXPECT_EQ(contents->verticalScrollBar()->maximum(), 0) << name;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Seen once under a window manager: "Opuścić program?" answered "Tak" with
+// a set's oscilloscope open closed the main window while the oscilloscope
+// stayed on the screen with the program running behind it. Leaving the
+// program takes the windows opened from task windows with it.
+TEST_F(WindowArrangement, LeavingTheProgramTakesTheWindowsOpenedFromTaskWindowsWithIt)
+{
+    TZHRZadForm* zorv = ZorvWithRecorders();
+    ASSERT_NE(zorv, nullptr);
+    const QList<QPointer<QWidget>> helpers{QPointer<QWidget>(zorv->Symulacja->Monitor),
+                                           QPointer<QWidget>(zorv->Symulacja->Oscyloskop)};
+    for (const QPointer<QWidget>& w : helpers)
+        ASSERT_TRUE(w && w->isVisible());
+    {
+        TModalAnswers answers({[](QWidget* end) { qobject_cast<TOknoKoncowe*>(end)->btnYes->click(); }});
+        EXPECT_TRUE(window->close());
+    }
+    for (const QPointer<QWidget>& w : helpers)
+        EXPECT_TRUE(!w || !w->isVisible());
+    window->show();
 }
 
 } // namespace

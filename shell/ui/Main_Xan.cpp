@@ -296,6 +296,11 @@ void TTarsilGlowneOkno::closeEvent(QCloseEvent* e)
         return;
     }
     SavePlacement();
+    // The windows opened from task windows go with the program: one left
+    // showing would keep it running behind it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
     e->accept();
 }
 
