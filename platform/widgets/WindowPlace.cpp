@@ -191,16 +191,6 @@ QList<const QWidget*> ControlWidgetsOf(const QWidget* window)
     return controls;
 }
 
-// Where the window's controls show on the screen.
-QList<QRect> ControlsOf(const QWidget* window)
-{
-    QList<QRect> controls;
-    for (const QWidget* w : ControlWidgetsOf(window))
-        if (const QRect shown = ShownPart(w); !shown.isEmpty())
-            controls << shown;
-    return controls;
-}
-
 // The middle of a control, where it shows: a control whose middle shows
 // can still be read and pressed, with its ends under another window (a
 // window beside covering the arrows of a spin box hides none of its value).
@@ -215,16 +205,17 @@ QRect MiddleShown(const QWidget* control)
     return whole.adjusted(dx, dy, -dx, -dy) & ShownPart(control);
 }
 
-// Where the middles of the window's controls show on the screen: a window
-// opened beside it goes over the ends of its controls before it goes over
+// Where the window's controls show on the screen, each as part gives it:
+// whole (ShownPart), or its middle (MiddleShown) where a window opened
+// beside it may go over the ends of its controls before it goes over
 // another window opened beside it.
-QList<QRect> ControlMiddlesOf(const QWidget* window)
+QList<QRect> ControlsOf(const QWidget* window, QRect (*part)(const QWidget*) = ShownPart)
 {
-    QList<QRect> middles;
+    QList<QRect> controls;
     for (const QWidget* w : ControlWidgetsOf(window))
-        if (const QRect middle = MiddleShown(w); !middle.isEmpty())
-            middles << middle;
-    return middles;
+        if (const QRect shown = part(w); !shown.isEmpty())
+            controls << shown;
+    return controls;
 }
 
 // Where an MDI child's title bar lies on the screen, with its buttons;
@@ -401,6 +392,13 @@ QList<int> PlacesAlong(const QRect& anchor, int side, QSize s, const QRect& area
     return along;
 }
 
+// Whether r stands at the place of one of others (a window there hides it).
+bool StandsOn(const QRect& r, const QList<QRect>& others)
+{
+    return std::any_of(others.begin(), others.end(),
+                       [&r](const QRect& o) { return (o.topLeft() - r.topLeft()).manhattanLength() < 4; });
+}
+
 // placed moved on by whole title bars' heights, as a cascade does, where
 // it stands where another window opened beside the same owner stands (a
 // second window put at the first's place would hide it and seem never to
@@ -409,11 +407,7 @@ QList<int> PlacesAlong(const QRect& anchor, int side, QSize s, const QRect& area
 QRect Cascaded(const QRect& placed, const QList<QRect>& others, const QList<QRect>& controls, const QRect& area,
                int step)
 {
-    const auto taken = [&others](const QRect& r) {
-        return std::any_of(others.begin(), others.end(), [&r](const QRect& o) {
-            return (o.topLeft() - r.topLeft()).manhattanLength() < 4;
-        });
-    };
+    const auto taken = [&others](const QRect& r) { return StandsOn(r, others); };
     if (!taken(placed))
         return placed;
     QRect best = placed;
@@ -486,11 +480,7 @@ int HiddenTitles(const QRect& r, const QList<TTitleInView>& titles)
 QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QRect& area, int title)
 {
     const QList<TTitleInView> titles = TitlesInView(stacked, title);
-    const auto standsOn = [&stacked](const QRect& r) {
-        return std::any_of(stacked.begin(), stacked.end(), [&r](const QRect& o) {
-            return (o.topLeft() - r.topLeft()).manhattanLength() < 4;
-        });
-    };
+    const auto standsOn = [&stacked](const QRect& r) { return StandsOn(r, stacked); };
     if (HiddenTitles(placed, titles) == 0 && !standsOn(placed))
         return placed;
     constexpr int kStep = 8;
@@ -856,7 +846,7 @@ void TWindowPlacer::KeepLater(QWidget* window)
 QRect TWindowPlacer::BesideOwner(const QWidget* window, const QWidget* owner) const
 {
     const QList<QRect> helpers = HelpersOf(owner, window);
-    const QList<QRect> controls = ControlMiddlesOf(owner) + TitleBarOf(owner);
+    const QList<QRect> controls = ControlsOf(owner, MiddleShown) + TitleBarOf(owner);
     const QRect area = WorkArea(area_);
     const QRect placed =
         Beside(FrameOf(window), GlobalFrame(owner), area, BesideFrame(window), helpers, controls, KeptClearOf(window));
@@ -874,7 +864,7 @@ void TWindowPlacer::KeepOffOwner(QWidget* window)
     const QWidget* owner = SubWindowOf(window->parentWidget());
     if (!owner || !owner->isVisible())
         return;
-    const QList<QRect> controls = ControlMiddlesOf(owner) + TitleBarOf(owner);
+    const QList<QRect> controls = ControlsOf(owner, MiddleShown) + TitleBarOf(owner);
     const qint64 covered = CoveredOfAll(FrameOf(window), controls);
     if (covered == 0)
         return;
@@ -896,7 +886,7 @@ void TWindowPlacer::Settle(QWidget* window)
     if (!owner || !IsNormal(window))
         return;
     const QRect frame = FrameOf(window);
-    const QRect placed = Cascaded(frame, HelpersOf(owner, window), ControlMiddlesOf(owner) + TitleBarOf(owner),
+    const QRect placed = Cascaded(frame, HelpersOf(owner, window), ControlsOf(owner, MiddleShown) + TitleBarOf(owner),
                                   WorkArea(area_), std::max(ExpectedMargins(window).top(), kCascadeStep));
     if (placed != frame)
         SetFrame(window, placed);
