@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -356,12 +357,66 @@ TEST_F(DorvWindow, ReopenedHandChosenStationKeepsItsHeadForEveryPumpCount)
     }
 }
 
+namespace {
+
+// What the data tab shows: every edit by name with its text, colours and
+// whether it takes typing; the tank's name and the status panels.
+std::string DataTabShows(TDaneDorvent* f)
+{
+    QMap<QString, QString> shown;
+    for (QLineEdit* e : f->DataTab->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty())
+            shown[e->objectName()] = e->text() + u' ' + e->styleSheet() + (e->isEnabled() ? "" : " disabled");
+    shown["LabNazwaZbiornika"] = f->DataTab->LabNazwaZbiornika->text();
+    for (size_t i = 0; i < f->StatusPanels.size(); ++i)
+        shown[QStringLiteral("StatusPanel%1").arg(i)] = f->StatusPanels[i]->text();
+    QString lines;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        lines += it.key() + QStringLiteral(": ") + it.value() + u'\n';
+    return lines.toStdString();
+}
+
+} // namespace
+
+// Guards the mend: a new task showed its undesigned values (the discharge
+// ordinate 0,00 in red, the tank height before the design) until it was
+// saved and opened again, when reading it designed it.
+TEST_F(DorvWindow, ANewTaskShowsTheValuesItsSavedFileOpensWith)
+{
+    const std::string asNew = DataTabShows(form);
+    QLineEdit* discharge = form->DataTab->Edit("Rz_tlocz");
+    EXPECT_EQ(discharge->text(), F("0.00", task->Rz_tlocz));
+    EXPECT_FALSE(discharge->styleSheet().contains("red"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nowa.tbz"));
+    {
+        TModalAnswers save({ChooseFile(file)});
+        form->ZapiszJako();
+    }
+    ASSERT_TRUE(QFile::exists(file));
+    CloseTaskWindows(window);
+    form = qobject_cast<TDaneDorvent*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(form, nullptr);
+    task = form->Task();
+    EXPECT_EQ(DataTabShows(form), asNew);
+}
+
 TEST_F(DorvWindow, PumpChoiceTabShowsTheRequiredDutyAndWhySearchWaits)
 {
+    // A new task opens designed: the required flow has its floor.
     form->ShowTab(TDaneDorvent::TabDoborPompy);
-    EXPECT_FALSE(form->BSzukaj->isEnabled()); // a new task has no inflow
+    EXPECT_TRUE(form->BSzukaj->isEnabled());
+    // Without a required flow the search waits and says why.
+    form->ShowTab(TDaneDorvent::TabDane);
+    form->StatusPanelClicked(3); // manual design
+    Type("Qwp", 0);
+    AnswerNextBox(QMessageBox::No);
+    form->ShowTab(TDaneDorvent::TabDoborPompy);
+    ASSERT_EQ(form->PageControl1->currentIndex(), int(TDaneDorvent::TabDoborPompy));
+    EXPECT_FALSE(form->BSzukaj->isEnabled());
     EXPECT_EQ(form->LPanelSzukaj->text(), "Brak danych do doboru pomp\n\nWprowadź dane na zakładce \"Dane\"");
     form->ShowTab(TDaneDorvent::TabDane);
+    form->StatusPanelClicked(3); // automatic again
     EnterStation();
     AnswerNextBox(QMessageBox::No);
     form->ShowTab(TDaneDorvent::TabDoborPompy);

@@ -313,6 +313,10 @@ QWidget* TDaneDorvent::BuildOptionsTab()
 
 void TDaneDorvent::SetZadanie(TZadanie* task)
 {
+    // A new task opens designed, as its file reads back: reading a task
+    // designs it again.
+    if (auto* t = qobject_cast<TPPS_DorvZad*>(task); t && t->AutomatycznyDoborZbiornika && t->FileName().isEmpty())
+        t->AutoDesign();
     TPPS_ZadForm::SetZadanie(task);
     if (!Task())
         return;
