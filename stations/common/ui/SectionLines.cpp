@@ -20,3 +20,9 @@ void PaintSectionBottom(QPainter& p, bool slab)
     DrawArrowHeadDown(p, 15, 398);
     DrawArrowLeft(p, 515, 398);
 }
+
+QRect SlabThicknessPlace(const QSize& size)
+{
+    constexpr int kDimensionX = 55, kSlabTop = 389;
+    return {QPoint(kDimensionX + 5, kSlabTop - size.height()), size};
+}

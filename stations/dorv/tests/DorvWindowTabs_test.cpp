@@ -10,6 +10,7 @@
 #include "DorvResultsTab.h"
 #include "DorvTankTab.h"
 #include "DorvWindow.h"
+#include "../../common/tests/support/LabelsOverPicture.h"
 #include "Diagram.h"
 #include "ModalAnswers.h"
 #include "DiagFunction.h"
@@ -733,4 +734,32 @@ TEST_F(DorvWindow, APercentageTypedIntoTheSimulationMovesTheInflowBar)
     Q_EMIT panel->EditQsProcent->editingFinished();
     EXPECT_EQ(panel->TrackBar->value(), 200);
     EXPECT_EQ(panel->EditQsProcent->text(), QStringLiteral("200"));
+}
+
+// Guards the mend: "Opory pionu" was crossed by the tank's wall, "[l/s]" by
+// the inflow's dimension line, the slab's thickness by the slab's lines,
+// "Rz posadowienia" by the lower level's line and the required duty's
+// captions by the geometric head's line. The pipeline loss's caption and
+// the tank's name still touch the outlines of their pictures.
+TEST_F(DorvWindow, DataTabCaptionsStandClearOfItsPictureAndEditsForEveryTank)
+{
+    QLabel* hst = nullptr;
+    for (QLabel* l : form->DataTab->findChildren<QLabel*>())
+        if (l->buddy() == form->DataTab->Edit("Hst"))
+            hst = l;
+    ASSERT_NE(hst, nullptr);
+    const struct {
+        const char* type;
+        bool outsideRoad, siphon, toCollector;
+    } cases[] = {{"Lam1200", true, false, false}, {"Pol1200", false, true, true}, {"Bet1500", true, true, false},
+                 {"Bet1500", false, false, true}};
+    for (const auto& c : cases) {
+        task->TypZbStr = QString::fromLatin1(c.type);
+        task->CzyTeren = c.outsideRoad;
+        task->CzyLewar = c.siphon;
+        task->CzyStudnia = !c.toCollector;
+        form->RefreshView();
+        EXPECT_EQ(CaptionsNotClear(form->DataTab, {hst, form->DataTab->LabNazwaZbiornika}).join("; ").toStdString(), "")
+            << c.type << (c.outsideRoad ? "" : " in the road");
+    }
 }

@@ -8,6 +8,7 @@
 #include "NumberEdit.h"
 #include "PPS_DorvZad.h"
 #include "PrzeplywFoTV.h"
+#include "SectionLines.h"
 #include "StationFormParts.h"
 #include "StationUiRoutines.h"
 #include "SysUtils.h"
@@ -80,8 +81,8 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
         {670, 225, "Hg", "Hg [m]=", Above, "Geometryczna wysokość podnoszenia", "", 0, 0},
         {480, 161, "Hst", "Hst [m] =", Right, "Wysokość strat ciśnienia na tloczeniu", "", 0, 0},
         {670, 90, "H_lewar", "H lewara", Above, "", "", 0, 0},
-        {545, 376, "RzPosad", "Rz posadowienia", Above, "", "", 0, 0},
-        {195, 212, "StrPionu", "Opory pionu", Above, "", "", 0, 0},
+        {545, 376, "RzPosad", "Rz posadowienia", Right, "", "", 0, 0},
+        {195, 212, "StrPionu", "Opory pionu", Right, "", "", 0, 0},
     };
     for (const auto& e : edits) {
         QLineEdit* edit = AddEdit(QPoint(e.x, e.y), QString::fromLatin1(e.name), QString::fromUtf8(e.caption),
@@ -100,7 +101,7 @@ TDorvDataTab::TDorvDataTab(TDaneDorvent* form) : QWidget(form), form_(form)
     }
     LGruboscDna = new QLabel(this);
     LGruboscDna->setObjectName(QStringLiteral("LGruboscDna"));
-    LGruboscDna->setGeometry(60, 390, 40, 16);
+    LGruboscDna->setGeometry(SlabThicknessPlace(QSize(40, 16)));
     auto* version = new QLabel(QStringLiteral("Wersja 7.0.1"), this);
     version->setObjectName(QStringLiteral("LabVersja"));
     version->move(370, 8); // in the free top row, right of the panels' buttons
@@ -559,7 +560,7 @@ void TDorvDataTab::Refresh()
     const int coverTop = t->CzyTeren ? 128 : 148;
     Edit("Rz_pokrywy")->move(28, coverTop);
     captions_.value(QStringLiteral("Rz_pokrywy"))->move(28, coverTop - captions_.value(QStringLiteral("Rz_pokrywy"))->height());
-    Schemat->SetKind({t->CzyTeren, betOrPol, t->CzyLewar, t->CzyStudnia});
+    Schemat->SetKind({t->CzyTeren, betOrPol, t->CzyLewar, t->CzyStudnia, BevelParam->geometry()});
     RefreshPictures();
     Doplywy->Refresh();
     Piony->Refresh();

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
 
 namespace {
 
@@ -33,10 +34,12 @@ void PaintConstruction(QPainter& p, const TDorvSchematicKind& k)
 void PaintInflow(QPainter& p)
 {
     Level(p, 284, 158);
+    // The inflow's diameter, its dimension line near the tank's wall, clear of the flow's unit.
+    constexpr int x = 116;
     Lines(p, {{240, 158, 320, 158}, {15, 209, 20, 209}, {100, 290, 120, 290}, {100, 275, 120, 275},
-              {105, 265, 105, 320}, {105, 320, 95, 320}});
-    DrawArrowHeadUp(p, 105, 290);
-    DrawArrowHeadDown(p, 105, 275);
+              {x, 265, x, 320}, {x, 320, 95, 320}});
+    DrawArrowHeadUp(p, x, 290);
+    DrawArrowHeadDown(p, x, 275);
     p.save();
     p.setPen(QPen(Qt::blue, 2));
     p.setBrush(Qt::blue);
@@ -93,6 +96,8 @@ void TDorvSchematic::Paint(QPainter& p, const TDorvSchematicKind& kind)
 {
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::black);
+    if (!kind.panel.isEmpty())
+        p.setClipRegion(QRegion(p.viewport()).subtracted(kind.panel));
     PaintConstruction(p, kind);
     PaintSectionBottom(p, kind.ringsOrPol);
     PaintInflow(p);

@@ -3,6 +3,7 @@
 // cover, the tank's bottom, the inflow, the levels from the discharge axis
 // down to the bottom with their dimension arrows, the geometric head up to
 // the outlet, a siphon and a pressure collector when the station has them.
+#include <QRect>
 #include <QWidget>
 
 class TPPS_DorvZad;
@@ -12,6 +13,7 @@ struct TDorvSchematicKind {
     bool ringsOrPol = false; // a "Bet" or "Pol" tank, with its bottom slab
     bool lewar = false;
     bool studnia = true;
+    QRect panel; // the required duty's panel: no line runs behind its captions
 };
 
 class TDorvSchematic : public QWidget {

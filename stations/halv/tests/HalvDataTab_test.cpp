@@ -16,6 +16,7 @@
 #include "Main_Xan.h"
 #include "MdiClient.h"
 #include "../../common/tests/support/ElementOfLoss.h"
+#include "../../common/tests/support/LabelsOverPicture.h"
 #include "hydraulics/KopZadU.h"
 #include "support/HalvWindow.h"
 
@@ -525,6 +526,32 @@ TEST_F(HalvWindowTest, FlowCaptionsAndTheDutyHeadingReadWholeInEveryUnit)
         EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditQwp"))->text(), FlowResultText(task_->Qwp));
         form_->DoborPompy->Show();
         EXPECT_EQ(form_->DoborPompy->LabQw->text().trimmed(), FlowResultText(task_->GetQw()));
+    }
+    ChangeFlowUnit(unit, form_);
+}
+
+// Guards the mend: the flow caption crossed by the inflow's dimension line,
+// "Hsw [m]" by the tank's wall, the cover's caption half under its edit in
+// the road and the bottom's thickness struck through by the slab.
+TEST_F(HalvWindowTest, SectionCaptionsStandClearOfItsLinesAndEditsInEveryUnitAndTank)
+{
+    const quint8 unit = FlowUnit;
+    const struct {
+        const char* type;
+        bool outsideRoad, siphon, toPipeline;
+    } cases[] = {{"Lam1000", true, false, false}, {"Lam1000", false, true, true}, {"Bet1500", true, true, false},
+                 {"Bet1500", false, false, true}, {"PE1000", true, false, false}, {"PB1200", false, true, true}};
+    for (const quint8 u : kFlowUnits) {
+        ChangeFlowUnit(u, form_);
+        for (const auto& c : cases) {
+            task_->TypZbStr = QString::fromLatin1(c.type);
+            task_->CzyTeren = c.outsideRoad;
+            task_->CzyLewar = c.siphon;
+            task_->CzyStudnia = !c.toPipeline;
+            form_->RefreshView();
+            EXPECT_EQ(CaptionsNotClear(form_->Dane->Section).join("; ").toStdString(), "")
+                << GetFlowUnitLabel().toStdString() << " " << c.type << (c.outsideRoad ? "" : " in the road");
+        }
     }
     ChangeFlowUnit(unit, form_);
 }

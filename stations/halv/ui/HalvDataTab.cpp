@@ -11,6 +11,7 @@
 #include "PrzeplywFoTV.h"
 #include "PrzeplywKategorie.h"
 #include "PullOutPanel.h"
+#include "SectionLines.h"
 #include "Settings.h"
 #include "StationFormParts.h"
 #include "StationRoutines.h"
@@ -121,6 +122,7 @@ void THalvDataTab::AddEdit(const char* name, const char* caption, const char* hi
     const int w = label->width() + (flow ? label->fontMetrics().horizontalAdvance(QStringLiteral(" [m3/min]")) : 0);
     const QPoint labelAt = at.caption == Left    ? QPoint(at.x - w - 2, at.y + 2)
                            : at.caption == Right ? QPoint(at.x + kEdit.width() + 3, at.y + 2)
+                           : at.caption == Below ? QPoint(at.x, at.y + kEdit.height())
                                                  : QPoint(at.x, at.y - label->height());
     label->move(labelAt);
     label->resize(w, label->height());
@@ -242,7 +244,9 @@ void THalvDataTab::AddEdits()
             Manual);
     AddEdit("EditHZbior", "H zb [m]", "Całkowita wysokość zbiornika", {20, 200}, [](Z& z) { return z.Hzb; },
             readOnly, none, Never);
-    AddEdit("EditQs", "Qs", "Maksymalny godzinowy dopływ ścieków", {40, 243, Right}, [](Z& z) { return z.Qs; },
+    // Under its edit: right of it the caption of a flow unit would run into
+    // the inflow's dimension line and the tank.
+    AddEdit("EditQs", "Qs", "Maksymalny godzinowy dopływ ścieków", {40, 243, Below}, [](Z& z) { return z.Qs; },
             [](Z& z, double v) { z.Qs = v; }, update, Always, true);
     AddEdit("EditQwp", "Qwp", "Wymagana wydajność pompowni", {600, 275, Left}, [](Z& z) { return z.Qwp; },
             [](Z& z, double v) {
@@ -262,7 +266,8 @@ void THalvDataTab::AddEdits()
             [](Z& z) { return z.GetHg(); }, readOnly, none, Display);
     AddEdit("EditHst", "Hst [m]", "Wysokość strat w rurociągu poza przepomopownią", {480, 161},
             [](Z& z) { return z.GetHst(); }, readOnly, none, Never);
-    AddEdit("EditHpion", "Hsw [m]", "Wysokość strat w rurociągu wewnątrz przepompowni", {195, 212},
+    // Right of its edit, on the ground: above it the tank's wall runs through the caption.
+    AddEdit("EditHpion", "Hsw [m]", "Wysokość strat w rurociągu wewnątrz przepompowni", {195, 212, Right},
             [](Z& z) { return z.GetHstWew(); }, readOnly, none, Display);
     AddEdit("EditPzt", "P kol [MPa]", "Ciśnienie w kolektorze tłocznym", {560, 90}, [](Z& z) { return z.Pzt; },
             [](Z& z, double v) { z.Pzt = v; }, update, Always, false, "0.000");
@@ -322,7 +327,7 @@ void THalvDataTab::AddButtons()
     LabNazwaZbiornika->setFont(bold);
     LGruboscDna = new QLabel(Section);
     LGruboscDna->setObjectName(QStringLiteral("LGruboscDna"));
-    LGruboscDna->setGeometry(60, 392, 40, 14);
+    LGruboscDna->setGeometry(SlabThicknessPlace(QSize(40, 14)));
 }
 
 QLineEdit* THalvDataTab::Edit(const QString& name) const
@@ -510,7 +515,7 @@ void THalvDataTab::RefreshSectionControls(Z& z)
     cover->move(cover->x(), shape.outsideRoad ? 122 : 142);
     for (const TValueEdit& e : edits_)
         if (e.edit == cover)
-            e.label->move(e.label->x(), shape.outsideRoad ? 108 : 134);
+            e.label->move(e.label->x(), cover->y() - e.label->height());
     SetShown("EditRzPosad", shape.foundation);
     LGruboscDna->setVisible(shape.foundation);
     LGruboscDna->setText(FormatFloat("0.00", z.GetGr_dna()));

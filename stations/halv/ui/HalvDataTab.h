@@ -71,7 +71,7 @@ protected:
 
 private:
     enum TMode { Always, Manual, ManualNotConcrete, Never, Display };
-    enum TCaption { Above, Left, Right };
+    enum TCaption { Above, Left, Right, Below };
     struct TOld {
         double rzTerenu, h2, hdop;
     };
