@@ -3,6 +3,7 @@
 #include "DxfDimensions.h"
 #include "TankDrawing.h"
 #include "dxf/DXFDraws.h"
+#include "dxf/DXFPens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,9 +88,11 @@ void RemoveItemsAfter(TDXFDrawing& d, TDXFItemNode* mark)
 }
 
 // The extents grown to hold all the drawing draws, dimensions and texts
-// with a margin of two text heights.
-void HoldDrawing(TDXFDrawing& d, double textHeight)
+// with a margin of two text heights; the fine pens for print, so that the
+// values stand clear of their dimension lines on paper as on screen.
+void FinishSection(TDXFDrawing& d, double textHeight)
 {
+    d.PrintPens = &DXFFinePrintPens();
     const TRealRect held = DrawingBounds(d);
     const double margin = 2 * textHeight;
     d.ExtMinX = std::min(d.ExtMinX, held.Left - margin);
@@ -116,11 +119,11 @@ void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vecto
         const TNameColumn column = NameColumn(tank, plain.th);
         AddTextsClearOfLines(d, draw(column.x - tank.Right + LongestLevelName(names) + plain.pitch), &column);
     }
-    HoldDrawing(d, plain.th);
+    FinishSection(d, plain.th);
 }
 
 void PlaceSectionTexts(TDXFDrawing& d, const std::vector<TFreeText>& names, double textHeight)
 {
     AddTextsClearOfLines(d, names);
-    HoldDrawing(d, textHeight);
+    FinishSection(d, textHeight);
 }

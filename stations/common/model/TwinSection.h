@@ -30,7 +30,8 @@ struct TSectionLevels {
 // where it can stand there, else in a column of names right of the tank,
 // joined to its line by a leader, the right dimensions moved out past the
 // column. Then the extents grow to hold all the drawing draws, dimensions
-// and texts with a margin of two text heights.
+// and texts with a margin of two text heights, and the drawing prints with
+// fine pens (its values clear of their lines on paper).
 void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vector<TFreeText>& elementNames);
 
 // Names placed clear of the lines on a section without levels, then the

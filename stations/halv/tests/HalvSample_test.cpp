@@ -297,6 +297,28 @@ TEST_F(HalvSample, SectionDrawingsKeepLevelNamesInOrderAndValuesClear)
             }
 }
 
+// Guards the mend: printed, the section's lines took the heaviest pen of the
+// print table (0,9 mm), wider than the gap between a dimension line and its
+// value, so each value touched its line. Printed across a page's width or
+// in a report's half page, the values stand clear.
+TEST_F(HalvSample, PrintedSectionKeepsDimensionValuesClearOfTheirLines)
+{
+    task_.Update();
+    task_.AutomatycznyDoborZbiornika = false;
+    for (const char* typ : {"Bet2000", "PE800"}) {
+        SCOPED_TRACE(typ);
+        task_.TypZbStr = typ;
+        task_.Hzb = 2.5;
+        task_.ChoosePumpCount(1);
+        task_.BuildTank();
+        task_.BuildTankDrawing();
+        const TDXFDrawing* d = task_.Zbiornik()->Drawing();
+        ASSERT_NE(d, nullptr);
+        for (double widthMm : {190.0, 100.0})
+            ExpectValuesClearOfTheirLinesInPrint(*d, widthMm);
+    }
+}
+
 TEST_F(HalvSample, SearchTakesHalvPumpsOfStandardConfigurations)
 {
     ASSERT_EQ(SearchFirstPump(), 0);

@@ -3,8 +3,11 @@
 // drawing's own lines and texts and those of each inserted block where the
 // insert puts them (our elements are stretched to their heights, never
 // turned). Millimetres.
+#include "SpecDrawData.h"
 #include "dxf/DXFDraws.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QString>
 #include <algorithm>
@@ -196,4 +199,55 @@ inline void ExpectLevelNamesInOrder(const TDXFDrawing& d, const std::vector<std:
     for (size_t i = 0; i < leaders.size(); ++i)
         for (size_t j = i + 1; j < leaders.size(); ++j)
             EXPECT_FALSE(SegmentsCross(leaders[i], leaders[j])) << "two leaders cross";
+}
+
+// The drawing printed `widthMm` wide at 600 dots an inch, with the pens it
+// prints with: beside every dimension value (turned a quarter, left of its
+// line) white paper parts the value's digits from its dimension line on
+// each row across the value, as on screen.
+inline void ExpectValuesClearOfTheirLinesInPrint(const TDXFDrawing& d, double widthMm)
+{
+    constexpr double kDpi = 600;
+    const int w = int(widthMm / 25.4 * kDpi);
+    const int h = int(w * (d.ExtMaxY - d.ExtMinY) / (d.ExtMaxX - d.ExtMinX));
+    QImage paper(w, h, QImage::Format_RGB32);
+    paper.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    paper.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    paper.fill(Qt::white);
+    TSpecDrawData context;
+    context.SetMapping(d.GetExtents(), QRect(0, 0, w, h));
+    {
+        QPainter painter(&paper);
+        context.Canvas = &painter;
+        context.Printing = true;
+        d.Draw(context);
+        context.Canvas = nullptr;
+    }
+    const auto ink = [&paper](int x, int y) { return (paper.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; };
+    const TWorldDrawing world = DrawnSection(d);
+    int values = 0;
+    for (const TWorldText& v : world.values) {
+        // Its dimension line: the vertical line right of its foot, within a height.
+        const auto line = std::find_if(world.lines.begin(), world.lines.end(), [&v](const TWorldLine& l) {
+            const double middle = (v.bottom + v.top) / 2;
+            return l.x1 == l.x2 && l.x1 > v.right && l.x1 < v.right + v.height
+                   && std::min(l.y1, l.y2) < middle && std::max(l.y1, l.y2) > middle;
+        });
+        if (line == world.lines.end())
+            continue;
+        ++values;
+        double lineX, top, footX, bottom;
+        context.WorldToDevF(line->x1, v.top, lineX, top);
+        context.WorldToDevF(v.right, v.bottom, footX, bottom);
+        const double tall = bottom - top;
+        int touching = 0; // rows where the line's ink runs on into the digits' foot
+        for (int y = int(top + 0.2 * tall); y < int(bottom - 0.2 * tall); ++y) {
+            int x = int(std::lround(lineX));
+            while (x > 0 && ink(x, y))
+                --x;
+            touching += x < footX;
+        }
+        EXPECT_EQ(touching, 0) << v.text.toStdString() << " touches its dimension line on paper";
+    }
+    EXPECT_GT(values, 0);
 }
