@@ -180,23 +180,21 @@ struct TSpan {
 
 // Moves of a text in quarter heights along its baseline (i) and up (j),
 // nearest first: an element's name within its length and two heights
-// sideways and twenty heights up or down; a level's name only up, along
-// its line as far as `across` each way (a height at a time) within a height
-// of its own place before it moves higher, and then the least higher first.
+// sideways and twenty heights up or down; a level's name, which stands
+// just above its line, along the line as far as `across` each way (a
+// height at a time) and up no more than three quarters of a height.
 std::vector<std::pair<int, int>> Moves(const TFreeText& t, int across)
 {
-    constexpr int kUp = 80, kNear = 4;
+    constexpr int kUp = 80, kLevelUp = 3;
     const bool level = t.level.has_value();
     const int side = level ? across : int(std::ceil(4 * DimTextLength(1, t.text))) + 8;
     const int sideStep = level ? 4 : 1; // a level's name along its line a height at a time
     std::vector<std::pair<int, int>> moves;
     for (int i = -side / sideStep * sideStep; i <= side; i += sideStep)
-        for (int j = level ? 0 : -kUp; j <= kUp; ++j)
+        for (int j = level ? 0 : -kUp; j <= (level ? kLevelUp : kUp); ++j)
             moves.emplace_back(i, j);
-    const auto rise = [level](int j) { return level && j > kNear ? j : 0; };
-    std::stable_sort(moves.begin(), moves.end(), [&rise](const auto& a, const auto& b) {
-        const int da = a.first * a.first + a.second * a.second, db = b.first * b.first + b.second * b.second;
-        return std::pair(rise(a.second), da) < std::pair(rise(b.second), db);
+    std::stable_sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
     });
     return moves;
 }
@@ -232,21 +230,20 @@ bool Higher(const TFreeText& a, const TFreeText& b)
     return *a.level > *b.level + kSameLevel;
 }
 
-// Where a level's name stands on its own line: just above it, over the
-// line's own extent, with no other level's line between them, above the
+// Where a level's name stands on its own line: just above it (as far as its
+// moves reach), over the line's own extent, with no other level's line between them, above the
 // names of the lower levels (floor).
 std::optional<TFreeText> PlaceOnLine(const TFreeText& t, const std::vector<TFreeText>& levels, double floor,
                                      const std::vector<TSegment>& lines, const std::vector<TTextBox>& texts)
 {
-    const double length = DimTextLength(t.height, t.text), highest = *t.level + 1.25 * t.height;
+    const double length = DimTextLength(t.height, t.text);
     const auto lineBetween = [&](const TFreeText& m) {
         return std::any_of(levels.begin(), levels.end(), [&](const TFreeText& o) {
             return Higher(o, t) && *o.level < m.y && o.lineLeft < m.x + length && o.lineRight > m.x;
         });
     };
     return NearestFreePlace(t, lines, texts, [&](const TFreeText& m) {
-        return m.y > floor && m.y <= highest + kSameLevel && m.x >= t.lineLeft && m.x + length <= t.lineRight
-               && !lineBetween(m);
+        return m.y > floor && m.x >= t.lineLeft && m.x + length <= t.lineRight && !lineBetween(m);
     });
 }
 

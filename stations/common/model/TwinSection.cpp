@@ -28,6 +28,8 @@ TSectionLayout Layout(const TSectionLevels& s, const TRealRect& tank, double col
             std::max(3 * s.G, tank.Right - r + pitch + columnRoom)};
 }
 
+// Draws the level lines and their dimensions; the names of the levels, each
+// with the extent of its line.
 std::vector<TFreeText> DrawLevelDimensions(TDXFDrawing& d, const TSectionLevels& s, const TSectionLayout& l)
 {
     const double r = l.r, th = l.th;
@@ -112,6 +114,8 @@ void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vecto
         names.insert(names.end(), elementNames.begin(), elementNames.end());
         return names;
     };
+    // Where some name cannot stand on its line, the dimensions are drawn
+    // again with the right ones moved out past a column of names.
     const TSectionLayout plain = Layout(s, tank, 0);
     const std::vector<TFreeText> names = draw(0);
     if (!AddTextsClearOfLines(d, names)) {

@@ -3,8 +3,9 @@
 // the tank at each level with its dimension from the inner bottom in a
 // column left of the tank, the first inflow's height in the outermost left
 // column, the discharge's and the tank's heights right of it, and the
-// names of all these levels, placed clear of the drawing's lines. Millimetres
-// above the outer bottom.
+// names of all these levels, each on its own line clear of the drawing's
+// lines or, where levels crowd, in a column of names beside the tank.
+// Millimetres above the outer bottom.
 #include "TextPlaces.h"
 
 #include <vector>
