@@ -125,6 +125,27 @@ TEST(DXFRender, LineByLayerIsRedOnScreenAndBlackHalfMillimetreWhenPrinting)
     EXPECT_EQ(Ink(printed).height(), expected);
 }
 
+// A drawing that has print pens of its own (a dimensioned section) prints
+// every colour with them, black and fine, and shows on screen as before.
+TEST(DXFRender, DrawingWithItsOwnPrintPensPrintsWithThem)
+{
+    TDXFDrawing drawing;
+    drawing.AddLine(20, 100, 180, 100); // colour 7: the heaviest common pen
+    LineOnLayer(drawing, AddLayer(drawing, "A", 1), 50); // red on screen
+    const int common = Ink(Render(drawing, true)).height();
+    drawing.PrintPens = &DXFFinePrintPens();
+    const QImage printed = Render(drawing, true);
+    const int fine = std::max(1, qRound(printed.logicalDpiY() * 0.13 / 25.4));
+    for (int y : {50, 100}) {
+        EXPECT_EQ(At(printed, 100, y), kBlack) << y;
+        EXPECT_EQ(At(printed, 100, y + fine), kWhite) << y;
+    }
+    EXPECT_GT(common, 2 * fine);
+    const QImage screen = Render(drawing);
+    EXPECT_EQ(At(screen, 100, 50), kRed);
+    EXPECT_EQ(At(screen, 100, 101), kWhite);
+}
+
 TEST(DXFRender, LayerTurnedOffHidesItsEntitiesButNotOwnColours)
 {
     TDXFDrawing drawing;

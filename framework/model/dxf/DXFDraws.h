@@ -406,6 +406,8 @@ public:
     void PaintTo(QPainter& painter, const QRect& rect, bool keepAspect, bool center) const;
 
     double ExtMinX = 0, ExtMinY = 0, ExtMaxX = 640, ExtMaxY = 480;
+    // The pens the drawing prints with; none: the common print table.
+    const TDXFPenTable* PrintPens = nullptr;
     std::vector<std::unique_ptr<TDXFLayer>> Layers; // sorted by name after reading
     std::vector<std::unique_ptr<TDXFBlock>> Blocks; // in reading order
     QString CurrentLayer = QStringLiteral("0");

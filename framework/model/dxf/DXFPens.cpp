@@ -54,6 +54,12 @@ const QString& PrintWidth(int n)
 
 QString Black(int) { return QStringLiteral("BLACK"); }
 
+const QString& FineWidth(int)
+{
+    static const QString width = "0.13mm";
+    return width;
+}
+
 const QString& OnePixel(int)
 {
     static const QString px = "1px";
@@ -160,6 +166,12 @@ QColor DXFPaletteColor(int colorNumber)
 const TDXFPenTable& DXFPrintPens()
 {
     static const auto table = MakeTable(PrintWidth, Black);
+    return *table;
+}
+
+const TDXFPenTable& DXFFinePrintPens()
+{
+    static const auto table = MakeTable(FineWidth, Black);
     return *table;
 }
 

@@ -36,6 +36,10 @@ QColor ParseDXFPenColor(const QString& text);
 QColor DXFPaletteColor(int colorNumber);
 
 const TDXFPenTable& DXFPrintPens();
+// Every colour number in black 0.13 mm wide: a drawing whose texts stand a
+// little way from their lines (a dimensioned section) printed as a
+// draughtsman prints dimensions, the texts clear of the ink.
+const TDXFPenTable& DXFFinePrintPens();
 const TDXFPenTable& DXFScreenPens(bool lightBackground);
 // Every colour number in one colour, 1 pixel wide: a drawing shown as a
 // background map in a colour of its own.

@@ -23,14 +23,16 @@ constexpr double kMaxTextHeight = kGDIRangeLimit;
 constexpr long kMaxInsertCopies = 100000;
 
 // Gives the context the renderer's state for one call when the caller did
-// not; the screen or print table by the context.
+// not; the screen or print table by the context, a drawing's own print
+// table where it has one.
 class TDXFInfoScope {
 public:
-    explicit TDXFInfoScope(TSpecDrawData& context) : context_(context)
+    explicit TDXFInfoScope(TSpecDrawData& context, const TDXFPenTable* printPens = nullptr) : context_(context)
     {
         if (context_.DXFInfo)
             return;
-        own_.Pens = context_.Printing ? &DXFPrintPens() : &DXFScreenPens(DXFLightBackground);
+        const TDXFPenTable& print = printPens ? *printPens : DXFPrintPens();
+        own_.Pens = context_.Printing ? &print : &DXFScreenPens(DXFLightBackground);
         context_.DXFInfo = &own_;
     }
     ~TDXFInfoScope()
@@ -292,7 +294,7 @@ void TDXFDrawing::Draw(TSpecDrawData& context) const
 {
     if (!context.Canvas)
         return;
-    TDXFInfoScope info(context);
+    TDXFInfoScope info(context, PrintPens);
     QPainter& canvas = *context.Canvas;
     canvas.save();
     struct Restore {

@@ -180,23 +180,21 @@ struct TSpan {
 
 // Moves of a text in quarter heights along its baseline (i) and up (j),
 // nearest first: an element's name within its length and two heights
-// sideways and twenty heights up or down; a level's name only up, along
-// its line as far as `across` each way (a height at a time) within a height
-// of its own place before it moves higher, and then the least higher first.
+// sideways and twenty heights up or down; a level's name, which stands
+// just above its line, along the line as far as `across` each way (a
+// height at a time) and up no more than three quarters of a height.
 std::vector<std::pair<int, int>> Moves(const TFreeText& t, int across)
 {
-    constexpr int kUp = 80, kNear = 4;
+    constexpr int kUp = 80, kLevelUp = 3;
     const bool level = t.level.has_value();
     const int side = level ? across : int(std::ceil(4 * DimTextLength(1, t.text))) + 8;
     const int sideStep = level ? 4 : 1; // a level's name along its line a height at a time
     std::vector<std::pair<int, int>> moves;
     for (int i = -side / sideStep * sideStep; i <= side; i += sideStep)
-        for (int j = level ? 0 : -kUp; j <= kUp; ++j)
+        for (int j = level ? 0 : -kUp; j <= (level ? kLevelUp : kUp); ++j)
             moves.emplace_back(i, j);
-    const auto rise = [level](int j) { return level && j > kNear ? j : 0; };
-    std::stable_sort(moves.begin(), moves.end(), [&rise](const auto& a, const auto& b) {
-        const int da = a.first * a.first + a.second * a.second, db = b.first * b.first + b.second * b.second;
-        return std::pair(rise(a.second), da) < std::pair(rise(b.second), db);
+    std::stable_sort(moves.begin(), moves.end(), [](const auto& a, const auto& b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
     });
     return moves;
 }
@@ -224,52 +222,151 @@ std::optional<TFreeText> NearestFreePlace(const TFreeText& t, const std::vector<
     return std::nullopt;
 }
 
-// Whether a line of a higher level passes under the name of a level placed
-// at m, between the name and its own line: the name would read as that
-// level's.
-bool OverHigherLevel(const TFreeText& m, const std::vector<TSegment>& higherLines)
+// Levels nearer than this are one height: their names keep no order.
+constexpr double kSameLevel = 0.01;
+
+bool Higher(const TFreeText& a, const TFreeText& b)
 {
-    const std::vector<TSegment> edges = TTextBox(m).Edges();
-    double left = edges.front().x1, right = left;
-    for (const TSegment& e : edges) {
-        left = std::min(left, e.x1);
-        right = std::max(right, e.x1);
-    }
-    return std::any_of(higherLines.begin(), higherLines.end(), [&](const TSegment& g) {
-        return g.y1 < m.y && std::min(g.x1, g.x2) < right && std::max(g.x1, g.x2) > left;
+    return *a.level > *b.level + kSameLevel;
+}
+
+// Where a level's name stands on its own line: just above it (as far as its
+// moves reach), over the line's own extent, with no other level's line between them, above the
+// names of the lower levels (floor).
+std::optional<TFreeText> PlaceOnLine(const TFreeText& t, const std::vector<TFreeText>& levels, double floor,
+                                     const std::vector<TSegment>& lines, const std::vector<TTextBox>& texts)
+{
+    const double length = DimTextLength(t.height, t.text);
+    const auto lineBetween = [&](const TFreeText& m) {
+        return std::any_of(levels.begin(), levels.end(), [&](const TFreeText& o) {
+            return Higher(o, t) && *o.level < m.y && o.lineLeft < m.x + length && o.lineRight > m.x;
+        });
+    };
+    return NearestFreePlace(t, lines, texts, [&](const TFreeText& m) {
+        return m.y > floor && m.x >= t.lineLeft && m.x + length <= t.lineRight && !lineBetween(m);
     });
 }
 
-// Where a level's name stands among the other levels' names: above those of
-// the lower levels already placed; below the own place of the next higher
-// one's where it can, else over no higher level's line where it can.
-TFreeText PlaceLevelName(const TFreeText& t, const std::vector<TFreeText>& wanted,
-                         const std::vector<TFreeText>& placedLevels, const std::vector<TSegment>& lines,
-                         const std::vector<TTextBox>& texts)
+// A leader from the end of the level's line nearer the column (from the
+// bend where the line runs on past it): along the line to the column's
+// bend, then slanting to the left edge of the name's
+// box, halfway up it.
+std::vector<TSegment> Leader(const TFreeText& name, const TNameColumn& column)
 {
-    double floor = -std::numeric_limits<double>::infinity(), ceiling = std::numeric_limits<double>::infinity();
-    for (const TFreeText& p : placedLevels)
-        if (*p.level < *t.level)
-            floor = std::max(floor, p.y);
-    std::vector<double> higher;
-    for (const TFreeText& w : wanted)
-        if (w.level && *w.level > *t.level) {
-            ceiling = std::min(ceiling, w.y);
-            higher.push_back(*w.level);
-        }
-    std::vector<TSegment> higherLines; // the lines drawn at those levels
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(higherLines), [&higher](const TSegment& g) {
-        return g.y1 == g.y2 && std::find(higher.begin(), higher.end(), g.y1) != higher.end();
+    const double y = *name.level, from = std::min(name.lineRight, column.bendX);
+    const TTextBox box(name);
+    const double endX = name.x + box.start - 0.05 * name.height, endY = name.y + (box.lo + box.hi) / 2;
+    std::vector<TSegment> leader;
+    if (from < column.bendX)
+        leader.push_back({from, y, column.bendX, y});
+    leader.push_back({column.bendX, y, endX, endY});
+    return leader;
+}
+
+// The lowest place in the column above the floor, from halfway across the
+// level's height up, where neither the name nor its leader meets a line or
+// a text; none within a hundred heights.
+std::optional<TFreeText> PlaceInColumn(const TFreeText& t, const TNameColumn& column, double floor,
+                                       const std::vector<TSegment>& lines, const std::vector<TTextBox>& texts)
+{
+    constexpr int kSteps = 400;
+    const double step = 0.25 * t.height;
+    TFreeText m = t;
+    m.x = column.x;
+    const double lowest = std::max(*t.level - 0.45 * t.height, floor + step);
+    for (int j = 0; j < kSteps; ++j) {
+        m.y = lowest + j * step;
+        const std::vector<TSegment> leader = Leader(m, column);
+        const auto crossed = [&leader](const TTextBox& b) {
+            return std::any_of(leader.begin(), leader.end(), [&b](const TSegment& g) { return b.Crosses(g); });
+        };
+        if (IsFree(TTextBox(m), lines, texts) && std::none_of(texts.begin(), texts.end(), crossed))
+            return m;
+    }
+    return std::nullopt;
+}
+
+// The texts where they stand and the leaders drawn to them; whether some
+// name of the column found no place clear of the others.
+struct TPlacement {
+    std::vector<TFreeText> texts;
+    std::vector<TSegment> leaders;
+    bool blocked = false;
+};
+
+// One placing of the texts (levels first, from the lowest up), the names
+// marked `toColumn` put in the column without trying their lines; none
+// where a level's name finds no place on its line and there is no column.
+std::optional<TPlacement> PlaceOnce(std::vector<TSegment> lines, std::vector<TTextBox> placed,
+                                    const std::vector<TFreeText>& order, const std::vector<bool>& toColumn,
+                                    const TNameColumn* column)
+{
+    std::vector<TFreeText> levels;
+    std::copy_if(order.begin(), order.end(), std::back_inserter(levels), [](const TFreeText& t) {
+        return t.level.has_value();
     });
-    const auto place = [&](const std::function<bool(const TFreeText&)>& allowed) {
-        return NearestFreePlace(t, lines, texts, [&](const TFreeText& m) { return m.y > floor && allowed(m); });
-    };
-    const auto clearOfHigher = [&](const TFreeText& m) { return !OverHigherLevel(m, higherLines); };
-    if (const auto p = place([&](const TFreeText& m) { return m.y < ceiling && clearOfHigher(m); }))
-        return *p;
-    if (const auto p = place(clearOfHigher))
-        return *p;
-    return place([](const TFreeText&) { return true; }).value_or(t);
+    TPlacement p;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const TFreeText& wanted = order[i];
+        double floor = -std::numeric_limits<double>::infinity();
+        for (const TFreeText& q : p.texts)
+            if (wanted.level && q.level && Higher(wanted, q))
+                floor = std::max(floor, q.y);
+        std::optional<TFreeText> t;
+        if (!wanted.level)
+            t = NearestFreePlace(wanted, lines, placed, [](const TFreeText&) { return true; }).value_or(wanted);
+        else if (!toColumn[i])
+            t = PlaceOnLine(wanted, levels, floor, lines, placed);
+        if (!t && !column)
+            return std::nullopt;
+        if (!t) {
+            t = PlaceInColumn(wanted, *column, floor, lines, placed);
+            p.blocked = p.blocked || !t;
+            if (!t) {
+                t = wanted;
+                t->x = column->x;
+                t->y = std::max(*wanted.level, floor + wanted.height);
+            }
+            for (const TSegment& g : Leader(*t, *column)) {
+                lines.push_back(g);
+                p.leaders.push_back(g);
+            }
+        }
+        placed.emplace_back(*t);
+        p.texts.push_back(*t);
+    }
+    return p;
+}
+
+// Whether the level's name, placed at m, stands where the column's leaders
+// run: past the bend.
+bool InColumnsWay(const TFreeText& m, const TNameColumn& column)
+{
+    const TTextBox box(m);
+    return m.level && m.x + box.end > column.bendX;
+}
+
+std::optional<TPlacement> PlaceTexts(const std::vector<TSegment>& lines, const std::vector<TTextBox>& placed,
+                                     const std::vector<TFreeText>& texts, const TNameColumn* column)
+{
+    std::vector<TFreeText> order = texts;
+    std::stable_sort(order.begin(), order.end(), [](const TFreeText& a, const TFreeText& b) {
+        return a.level && (!b.level || *a.level < *b.level);
+    });
+    // A name of the column that finds no place clear of the names on their
+    // lines past the bend takes those names into the column too.
+    std::vector<bool> toColumn(order.size());
+    for (;;) {
+        std::optional<TPlacement> p = PlaceOnce(lines, placed, order, toColumn, column);
+        if (!p || !p->blocked)
+            return p;
+        bool more = false;
+        for (size_t i = 0; i < order.size(); ++i)
+            if (!toColumn[i] && InColumnsWay(p->texts[i], *column))
+                toColumn[i] = more = true;
+        if (!more)
+            return p;
+    }
 }
 
 void RemoveTexts(TDXFBlock& block)
@@ -315,26 +412,18 @@ std::vector<TFreeText> TakeBlockTexts(TDXFDrawing& d)
     return texts;
 }
 
-void AddTextsClearOfLines(TDXFDrawing& d, const std::vector<TFreeText>& texts)
+bool AddTextsClearOfLines(TDXFDrawing& d, const std::vector<TFreeText>& texts, const TNameColumn* column)
 {
-    const std::vector<TSegment> lines = DrawingSegments(d);
     std::vector<TTextBox> placed;
     for (const TDXFItemNode* n = d.Items.First(); n; n = d.Items.Next(n))
         if (const auto* text = dynamic_cast<const TDXFText*>(n->Item.get()))
             placed.emplace_back(*text);
-    std::vector<TFreeText> order = texts;
-    std::stable_sort(order.begin(), order.end(), [](const TFreeText& a, const TFreeText& b) {
-        return a.level && (!b.level || *a.level < *b.level);
-    });
-    std::vector<TFreeText> placedLevels;
-    for (const TFreeText& wanted : order) {
-        const TFreeText t = wanted.level ? PlaceLevelName(wanted, order, placedLevels, lines, placed)
-                                         : NearestFreePlace(wanted, lines, placed, [](const TFreeText&) {
-                                               return true;
-                                           }).value_or(wanted);
-        if (t.level)
-            placedLevels.push_back(t);
-        placed.emplace_back(t);
+    const std::optional<TPlacement> p = PlaceTexts(DrawingSegments(d), placed, texts, column);
+    if (!p)
+        return false;
+    for (const TSegment& g : p->leaders)
+        d.AddLine(g.x1, g.y1, g.x2, g.y2);
+    for (const TFreeText& t : p->texts) {
         TDXFText* item = d.AddText(t.text, t.x, t.y, t.height, t.rotation);
         if (t.horzJust != 0) {
             item->SetX(2, t.x);
@@ -345,4 +434,5 @@ void AddTextsClearOfLines(TDXFDrawing& d, const std::vector<TFreeText>& texts)
             item->SetStrGroup(8, t.layer); // the layer by its name
         item->Color = t.color;
     }
+    return true;
 }

@@ -19,6 +19,7 @@ struct TFreeText {
     std::optional<double> level;  // a level's name: the height of its line
     QString layer;
     int color = 256; // by layer
+    double lineLeft = 0, lineRight = 0; // a level's name: where its line runs
 };
 
 // The box of every line the drawing draws, its inserted blocks' lines
@@ -30,14 +31,22 @@ TRealRect DrawnLinesBounds(const TDXFDrawing& d);
 // then placed on their own.
 std::vector<TFreeText> TakeBlockTexts(TDXFDrawing& d);
 
+// Where the names of crowded levels stand: a column of names right of the
+// drawing's body, each joined to the end of its level's line by a leader
+// that runs along the line to bendX, then slants to the name.
+struct TNameColumn {
+    double bendX = 0;
+    double x = 0; // where the names begin
+};
+
 // Adds the texts, each at the nearest place to its own that no line of the
 // drawing, its inserted blocks' lines included, crosses and no text already
 // there covers; one that finds none keeps its own place. The levels' names
-// come first, from the lowest level up, each above its line and above the
-// names of the lower levels: moved along its line across the drawing (or
-// just past its outermost lines) before it moves up more than a height;
-// below the own place of the next higher level's name where it can be, else
-// where no higher level's line passes between it and its own. Other texts
-// follow in their order, moved up to twenty heights any way.
-void AddTextsClearOfLines(TDXFDrawing& d, const std::vector<TFreeText>& texts);
-
+// come first, from the lowest level up, each on its own line: just above
+// it, over the line's extent, with no other level's line between them and
+// above the names of the lower levels. A name that finds no such place goes
+// to the column, above the names placed before it, with its leader crossing
+// no text; without a column nothing is added and the answer is false.
+// Other texts follow in their order, moved up to twenty heights any way,
+// clear of the leaders too.
+bool AddTextsClearOfLines(TDXFDrawing& d, const std::vector<TFreeText>& texts, const TNameColumn* column = nullptr);

@@ -1,52 +1,133 @@
 #include "TwinSection.h"
 
+#include "DxfDimensions.h"
 #include "TankDrawing.h"
 #include "dxf/DXFDraws.h"
+#include "dxf/DXFPens.h"
 
 #include <algorithm>
 #include <cmath>
 
-std::vector<TFreeText> DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s)
+namespace {
+
+// Where the section's level dimensions and names go.
+struct TSectionLayout {
+    double r, th, pitch, marginLeft, marginRight;
+
+    double Left(int k) const { return -r - marginLeft - k * pitch; }
+    double Right(int k) const { return r + marginRight + k * pitch; }
+};
+
+// Three slabs out from the inner wall, and past a tank drawn wider; on the
+// right past the column of names too, when there is one.
+TSectionLayout Layout(const TSectionLevels& s, const TRealRect& tank, double columnRoom)
 {
     const double r = s.D / 2, th = std::nearbyint(0.02 * s.D); // ties to even
     const double pitch = 2 * th;
-    // Three slabs out from the inner wall, and past a tank drawn wider.
-    const TRealRect tank = DrawnLinesBounds(d);
-    const double marginLeft = std::max(3 * s.G, -tank.Left - r + pitch);
-    const double marginRight = std::max(3 * s.G, tank.Right - r + pitch);
-    const auto left = [&](int k) { return -r - marginLeft - k * pitch; };
-    const auto right = [&](int k) { return r + marginRight + k * pitch; };
+    return {r, th, pitch, std::max(3 * s.G, -tank.Left - r + pitch),
+            std::max(3 * s.G, tank.Right - r + pitch + columnRoom)};
+}
+
+// Draws the level lines and their dimensions; the names of the levels, each
+// with the extent of its line.
+std::vector<TFreeText> DrawLevelDimensions(TDXFDrawing& d, const TSectionLevels& s, const TSectionLayout& l)
+{
+    const double r = l.r, th = l.th;
     // Arrow heads two text heights long, extension lines 0.4 of a height
     // past the dimension line, the value 0.2 of a height beside it.
-    TVertDimensions dims({2 * th, th, 0.4 * th, 0.2 * th});
+    const TDimStyle style{2 * th, th, 0.4 * th, 0.2 * th};
+    TVertDimensions dims(style);
     std::vector<TFreeText> names;
-    const auto name = [&names, th](const char* text, double x, double y) {
+    const auto name = [&names, th](const char* text, double x, double y, double lineLeft, double lineRight) {
         TFreeText n{QString::fromUtf8(text), x, y + 0.5 * th, th};
         n.level = y;
+        n.lineLeft = lineLeft;
+        n.lineRight = lineRight;
         names.push_back(n);
     };
-    for (const TSectionLevel& l : s.levels) {
-        dims.Add(s.G, -r - pitch, l.y, r, left(l.column));
-        name(l.name, 0, l.y);
+    for (const TSectionLevel& level : s.levels) {
+        dims.Add(s.G, -r - l.pitch, level.y, r, l.Left(level.column));
+        name(level.name, 0, level.y, l.Left(level.column) - style.extend, r);
     }
-    dims.Add(0, -r - pitch, s.yIn1, -r, left(7));
-    name("Poz. dopływu 1", -r / 2, s.yIn1);
+    // The inflows' names stand over their pipes, across the tank.
+    dims.Add(0, -r - l.pitch, s.yIn1, -r, l.Left(7));
+    name("Poz. dopływu 1", -r / 2, s.yIn1, -r, r);
     if (s.in2)
-        name("Poz. dopływu 2", -r / 2, s.yIn2);
-    name("Poz. tłoczenia", 0, s.yTl);
-    dims.Add(0, s.yTl, right(5), r);
-    dims.Add(0, s.yZb, right(6), r);
+        name("Poz. dopływu 2", -r / 2, s.yIn2, -r, r);
+    name("Poz. tłoczenia", 0, s.yTl, r, l.Right(5) + style.extend);
+    dims.Add(0, s.yTl, l.Right(5), r);
+    dims.Add(0, s.yZb, l.Right(6), r);
     dims.WriteTo(d);
     return names;
 }
 
-void PlaceSectionTexts(TDXFDrawing& d, const std::vector<TFreeText>& names, double textHeight)
+// The column just right of the tank: the leaders bend a height past its
+// outermost line.
+TNameColumn NameColumn(const TRealRect& tank, double th)
 {
-    AddTextsClearOfLines(d, names);
+    const double bendX = tank.Right + th;
+    return {bendX, bendX + 3 * th};
+}
+
+// The length of the longest level's name.
+double LongestLevelName(const std::vector<TFreeText>& names)
+{
+    double longest = 0;
+    for (const TFreeText& n : names)
+        if (n.level)
+            longest = std::max(longest, DimTextLength(n.height, n.text));
+    return longest;
+}
+
+void RemoveItemsAfter(TDXFDrawing& d, TDXFItemNode* mark)
+{
+    for (TDXFItemNode* n = mark ? d.Items.Next(mark) : d.Items.First(); n;) {
+        TDXFItemNode* next = d.Items.Next(n);
+        d.Items.Remove(n);
+        delete n;
+        n = next;
+    }
+}
+
+// The extents grown to hold all the drawing draws, dimensions and texts
+// with a margin of two text heights; the fine pens for print, so that the
+// values stand clear of their dimension lines on paper as on screen.
+void FinishSection(TDXFDrawing& d, double textHeight)
+{
+    d.PrintPens = &DXFFinePrintPens();
     const TRealRect held = DrawingBounds(d);
     const double margin = 2 * textHeight;
     d.ExtMinX = std::min(d.ExtMinX, held.Left - margin);
     d.ExtMaxX = std::max(d.ExtMaxX, held.Right + margin);
     d.ExtMinY = std::min(d.ExtMinY, held.Bottom - margin);
     d.ExtMaxY = std::max(d.ExtMaxY, held.Top + margin);
+}
+
+} // namespace
+
+void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vector<TFreeText>& elementNames)
+{
+    const TRealRect tank = DrawnLinesBounds(d);
+    TDXFItemNode* const mark = d.Items.LastNode();
+    const auto draw = [&](double columnRoom) {
+        std::vector<TFreeText> names = DrawLevelDimensions(d, s, Layout(s, tank, columnRoom));
+        names.insert(names.end(), elementNames.begin(), elementNames.end());
+        return names;
+    };
+    // Where some name cannot stand on its line, the dimensions are drawn
+    // again with the right ones moved out past a column of names.
+    const TSectionLayout plain = Layout(s, tank, 0);
+    const std::vector<TFreeText> names = draw(0);
+    if (!AddTextsClearOfLines(d, names)) {
+        RemoveItemsAfter(d, mark);
+        const TNameColumn column = NameColumn(tank, plain.th);
+        AddTextsClearOfLines(d, draw(column.x - tank.Right + LongestLevelName(names) + plain.pitch), &column);
+    }
+    FinishSection(d, plain.th);
+}
+
+void PlaceSectionTexts(TDXFDrawing& d, const std::vector<TFreeText>& names, double textHeight)
+{
+    AddTextsClearOfLines(d, names);
+    FinishSection(d, textHeight);
 }

@@ -3,8 +3,9 @@
 // the tank at each level with its dimension from the inner bottom in a
 // column left of the tank, the first inflow's height in the outermost left
 // column, the discharge's and the tank's heights right of it, and the
-// names of all these levels, placed clear of the drawing's lines. Millimetres
-// above the outer bottom.
+// names of all these levels, each on its own line clear of the drawing's
+// lines or, where levels crowd, in a column of names beside the tank.
+// Millimetres above the outer bottom.
 #include "TextPlaces.h"
 
 #include <vector>
@@ -25,10 +26,15 @@ struct TSectionLevels {
     double yTl = 0, yZb = 0;           // the discharge, the tank's top
 };
 
-// Draws the levels and their dimensions onto the section and returns the
-// levels' names, to be placed with the drawing's other texts.
-std::vector<TFreeText> DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s);
+// Draws the levels and their dimensions onto the section and places the
+// levels' names with the elements' names: each level's on its own line
+// where it can stand there, else in a column of names right of the tank,
+// joined to its line by a leader, the right dimensions moved out past the
+// column. Then the extents grow to hold all the drawing draws, dimensions
+// and texts with a margin of two text heights, and the drawing prints with
+// fine pens (its values clear of their lines on paper).
+void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vector<TFreeText>& elementNames);
 
-// Names placed clear of the lines, then the extents grown to hold all the
-// drawing draws, dimensions and texts with a margin of two text heights.
+// Names placed clear of the lines on a section without levels, then the
+// extents grown as above.
 void PlaceSectionTexts(TDXFDrawing& d, const std::vector<TFreeText>& names, double textHeight);

@@ -29,25 +29,25 @@ void TPPS_DorvZbiornik::BuildDrawing()
     d->ExtMaxX = 0.8 * D;
     d->ExtMinY = -0.2 * H;
     d->ExtMaxY = 1.2 * H;
-    std::vector<TFreeText> names;
-    if (GetTask())
-        names = DrawLevels(*d);
     const std::vector<TFreeText> elementNames = TakeBlockTexts(*d);
-    names.insert(names.end(), elementNames.begin(), elementNames.end());
-    PlaceSectionTexts(*d, names, std::nearbyint(0.02 * D));
+    if (GetTask())
+        DrawLevels(*d, elementNames);
+    else
+        PlaceSectionTexts(*d, elementNames, std::nearbyint(0.02 * D));
 }
 
-std::vector<TFreeText> TPPS_DorvZbiornik::DrawLevels(TDXFDrawing& d)
+void TPPS_DorvZbiornik::DrawLevels(TDXFDrawing& d, const std::vector<TFreeText>& elementNames)
 {
     const TPPS_DorvZad& t = *GetTask();
     const double G = Dno->G();
     const auto level = [G](double h) { return h * 1000 + G; };
-    return DrawSectionLevels(d, {Dno->D_Wew(), G,
+    DrawSectionLevels(d, {Dno->D_Wew(), G,
                                  {{2, level(t.HMin1), "Poz. minimum 1"},
                                   {3, level(t.HMin2), "Poz. minimum 2"},
                                   {4, level(t.HMax1), "Poz. maksimum 1"},
                                   {5, level(t.HMax2), "Poz. maksimum 2"},
                                   {6, level(t.HAlarm + t.HMax2), "Poz. alarmowy"}},
                                  t.GetPoz_doplywu1() * 1000, t.GetPoz_doplywu2() * 1000, t.CzyDopl2,
-                                 t.GetPoz_tlocz() * 1000, t.Hzb * 1000});
+                                 t.GetPoz_tlocz() * 1000, t.Hzb * 1000},
+                      elementNames);
 }

@@ -17,6 +17,6 @@ public:
     TPPS_DorvZad* GetTask() const;
 
 private:
-    // Draws the levels and their dimensions; the names of the levels.
-    std::vector<TFreeText> DrawLevels(TDXFDrawing& d);
+    // Draws the levels and their dimensions and places all the names.
+    void DrawLevels(TDXFDrawing& d, const std::vector<TFreeText>& elementNames);
 };

@@ -351,39 +351,52 @@ TEST_F(DorvSample, ASearchThatFindsNothingCountsEveryRowUnderItsReason)
         cases);
 }
 
-// Guards the mend: the Dorv section wrote its level names right above their
+// Guards the mends: the Dorv section wrote its level names right above their
 // lines whatever crossed them, "Poz. tłoczenia" over the alarm line when
 // the discharge lay a little under it, and its short values between arrow
-// heads that ran across their digits. On every tank kind, with one and two
-// pumps and the discharge just below and just above the alarm level, every
-// level's name stands next to its line and in the order of the levels, no
-// line crosses a name or a value and the extents hold the whole drawing.
+// heads that ran across their digits; with the levels close together
+// (alarm 0,05 m, retention 0,1 m, lowest level 0,1 m) "Poz. minimum 2"
+// stood over the line of the first maximum. On every tank kind, with one
+// and two pumps, the levels as designed and close together, and the
+// discharge just below and just above the alarm level, every level's name
+// reads as its own (on its line or joined to it by a leader) and in the
+// order of the levels, no line crosses a name or a value and the extents
+// hold the whole drawing.
 TEST_F(DorvSample, SectionDrawingsKeepLevelNamesInOrderAndValuesClear)
 {
     task_->Qs = 20;
     task_->AutoDesign();
-    for (const char* typ : {"Lam800", "Lam1200", "Lam1500", "Lam1800", "Pol800", "Pol1000", "Pol1200", "Pol1500",
-                            "Pol2000", "Bet1000", "Bet1200", "Bet1500", "Bet1600", "Bet1800", "Bet2000", "Bet2500"})
-        for (int pumps = 1; pumps <= 2; ++pumps)
-            for (double alarmOverDischarge : {0.023, -0.023}) { // [m]
-                SCOPED_TRACE(QStringLiteral("%1, %2 pumps, alarm %3 m over the discharge")
-                                 .arg(typ).arg(pumps).arg(alarmOverDischarge).toStdString());
-                task_->TypZbStr = QString::fromLatin1(typ);
-                task_->ChoosePumpCount(pumps);
-                task_->BuildTank();
-                const TElemPompowni* bottom = task_->Zbiornik()->Dno;
-                ASSERT_NE(bottom, nullptr);
-                task_->Rz_tlocz = task_->Rz_dna + task_->HAlarm + task_->HMax2 - alarmOverDischarge;
-                task_->BuildTankDrawing();
-                const TDXFDrawing* d = task_->Zbiornik()->Drawing();
-                ASSERT_NE(d, nullptr);
-                ExpectTextsClearAndHeld(*d);
-                const double g = bottom->G();
-                ExpectLevelNamesInOrder(*d, {{"Poz. minimum 1", task_->HMin1 * 1000 + g},
-                                             {"Poz. minimum 2", task_->HMin2 * 1000 + g},
-                                             {"Poz. maksimum 1", task_->HMax1 * 1000 + g},
-                                             {"Poz. maksimum 2", task_->HMax2 * 1000 + g},
-                                             {"Poz. alarmowy", (task_->HAlarm + task_->HMax2) * 1000 + g},
-                                             {"Poz. tłoczenia", task_->GetPoz_tlocz() * 1000}});
-            }
+    const struct {
+        double hAlarm, hRet, hMin; // [m]
+    } designed{task_->HAlarm, task_->HRet, task_->GetHmin()}, crowded{0.05, 0.1, 0.1};
+    for (const auto& levels : {designed, crowded})
+        for (const char* typ : {"Lam800", "Lam1200", "Lam1500", "Lam1800", "Pol800", "Pol1000", "Pol1200", "Pol1500",
+                                "Pol2000", "Bet1000", "Bet1200", "Bet1500", "Bet1600", "Bet1800", "Bet2000", "Bet2500"})
+            for (int pumps = 1; pumps <= 2; ++pumps)
+                for (double alarmOverDischarge : {0.023, -0.023}) { // [m]
+                    SCOPED_TRACE(QStringLiteral("%1, %2 pumps, levels %3/%4/%5 m, alarm %6 m over the discharge")
+                                     .arg(typ).arg(pumps).arg(levels.hAlarm).arg(levels.hRet).arg(levels.hMin)
+                                     .arg(alarmOverDischarge).toStdString());
+                    task_->TypZbStr = QString::fromLatin1(typ);
+                    task_->HAlarm = levels.hAlarm;
+                    task_->HRet = levels.hRet;
+                    task_->SetHmin(levels.hMin);
+                    task_->ChoosePumpCount(pumps);
+                    task_->RecalcLevels();
+                    task_->BuildTank();
+                    const TElemPompowni* bottom = task_->Zbiornik()->Dno;
+                    ASSERT_NE(bottom, nullptr);
+                    task_->Rz_tlocz = task_->Rz_dna + task_->HAlarm + task_->HMax2 - alarmOverDischarge;
+                    task_->BuildTankDrawing();
+                    const TDXFDrawing* d = task_->Zbiornik()->Drawing();
+                    ASSERT_NE(d, nullptr);
+                    ExpectTextsClearAndHeld(*d);
+                    const double g = bottom->G();
+                    ExpectLevelNamesInOrder(*d, {{"Poz. minimum 1", task_->HMin1 * 1000 + g},
+                                                 {"Poz. minimum 2", task_->HMin2 * 1000 + g},
+                                                 {"Poz. maksimum 1", task_->HMax1 * 1000 + g},
+                                                 {"Poz. maksimum 2", task_->HMax2 * 1000 + g},
+                                                 {"Poz. alarmowy", (task_->HAlarm + task_->HMax2) * 1000 + g},
+                                                 {"Poz. tłoczenia", task_->GetPoz_tlocz() * 1000}});
+                }
 }

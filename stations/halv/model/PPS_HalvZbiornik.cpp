@@ -30,24 +30,24 @@ void TPPS_HalvZbiornik::BuildDrawing()
     d->ExtMaxX = 0.8 * dd;
     d->ExtMinY = -0.1 * h;
     d->ExtMaxY = 1.1 * h;
-    std::vector<TFreeText> names;
-    if (GetTask() && GetTask()->TypZbStr != QLatin1String("PEL800"))
-        names = DrawLevels();
     const std::vector<TFreeText> elementNames = TakeBlockTexts(*d);
-    names.insert(names.end(), elementNames.begin(), elementNames.end());
-    PlaceSectionTexts(*d, names, std::nearbyint(0.02 * dd));
+    if (GetTask() && GetTask()->TypZbStr != QLatin1String("PEL800"))
+        DrawLevels(elementNames);
+    else
+        PlaceSectionTexts(*d, elementNames, std::nearbyint(0.02 * dd));
 }
 
-std::vector<TFreeText> TPPS_HalvZbiornik::DrawLevels()
+void TPPS_HalvZbiornik::DrawLevels(const std::vector<TFreeText>& elementNames)
 {
     const TPPS_HalvZad* t = GetTask();
     const double g = Dno->G();
     const auto level = [g](double h) { return h * 1000 + g; };
-    return DrawSectionLevels(*Drawing(), {Dno->D_Wew(), g,
+    DrawSectionLevels(*Drawing(), {Dno->D_Wew(), g,
                                           {{2, level(t->GetHmin()), "Poz. minimum 1"},
                                            {4, level(t->HMax1), "Poz. maksimum 1"},
                                            {5, level(t->HMax2), "Poz. maksimum 2"},
                                            {6, level(t->HAlarm + t->HMax2), "Poz. alarmowy"}},
                                           t->GetPoz_doplywu1() * 1000, t->GetPoz_doplywu2() * 1000, t->CzyDopl2,
-                                          t->GetPoz_tlocz() * 1000, t->Hzb * 1000});
+                                          t->GetPoz_tlocz() * 1000, t->Hzb * 1000},
+                      elementNames);
 }

@@ -17,6 +17,6 @@ public:
     TPPS_HalvZad* GetTask() const;
 
 private:
-    // Draws the levels and their dimensions; the names of the levels.
-    std::vector<TFreeText> DrawLevels();
+    // Draws the levels and their dimensions and places all the names.
+    void DrawLevels(const std::vector<TFreeText>& elementNames);
 };

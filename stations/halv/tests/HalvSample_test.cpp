@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -247,31 +248,42 @@ const char* const kHalvTanks[] = {"Bet1000", "Bet1200", "Bet1500", "Bet2000", "B
 
 } // namespace
 
-// Guards the mend: with the discharge 1027 mm below the terrain, a little
+// Guards the mends: with the discharge 1027 mm below the terrain, a little
 // under the alarm level, "Poz. tłoczenia" was moved up off the alarm line
 // to stand above "Poz. alarmowy" and read as the higher level; a short
 // "250" had the arrow heads of its dimension across its digits; on a
 // laminate 1200 tank with one pump the tank's height ran past the top of
-// the drawing. On every tank the dialog offers, with each count of pumps it
-// takes and the discharge just below and just above the alarm level, every
-// level's name stands next to its line and in the order of the levels, no
-// line crosses a name or a value and the extents hold the whole drawing.
+// the drawing; on a laminate 3000 tank with three pumps "Poz. maksimum 1"
+// stood right of the wall at the height of the second maximum's line, and
+// on a concrete 2000 one with the discharge just above the alarm level
+// "Poz. alarmowy" was pushed out past the inflow's dimension. On every tank
+// the dialog offers, with each count of pumps it takes and the discharge as
+// given, just below and just above the alarm level, every level's name
+// reads as its own (on its line or joined to it by a leader) and in the
+// order of the levels, no line crosses a name or a value and the extents
+// hold the whole drawing.
 TEST_F(HalvSample, SectionDrawingsKeepLevelNamesInOrderAndValuesClear)
 {
     task_.Update();
     task_.AutomatycznyDoborZbiornika = false;
+    const double rzTlocz = task_.Rz_tlocz;
     for (const char* typ : kHalvTanks)
         for (int pumps = 1; pumps <= HalvTables::MaxPumps(typ, 2500); ++pumps)
-            for (double alarmOverDischarge : {0.023, -0.023}) { // [m]
+            for (const std::optional<double> alarmOverDischarge : {std::optional(0.023), std::optional(-0.023),
+                                                                    std::optional<double>()}) { // [m]
                 SCOPED_TRACE(QStringLiteral("%1, %2 pumps, alarm %3 m over the discharge")
-                                 .arg(typ).arg(pumps).arg(alarmOverDischarge).toStdString());
+                                 .arg(typ).arg(pumps).arg(alarmOverDischarge ? QString::number(*alarmOverDischarge)
+                                                                             : QStringLiteral("as given"))
+                                 .toStdString());
                 task_.TypZbStr = typ;
                 task_.Hzb = 2.5;
                 task_.ChoosePumpCount(pumps);
                 task_.BuildTank();
                 const TElemPompowni* bottom = task_.Zbiornik()->Dno;
                 ASSERT_NE(bottom, nullptr);
-                task_.Rz_tlocz = task_.Rz_dna + task_.HAlarm + task_.HMax2 - alarmOverDischarge;
+                task_.Rz_tlocz = alarmOverDischarge
+                                     ? task_.Rz_dna + task_.HAlarm + task_.HMax2 - *alarmOverDischarge
+                                     : rzTlocz;
                 const double g = bottom->G(), yTl = task_.GetPoz_tlocz() * 1000;
                 task_.BuildTankDrawing();
                 const TDXFDrawing* d = task_.Zbiornik()->Drawing();
@@ -283,6 +295,28 @@ TEST_F(HalvSample, SectionDrawingsKeepLevelNamesInOrderAndValuesClear)
                                              {"Poz. alarmowy", (task_.HAlarm + task_.HMax2) * 1000 + g},
                                              {"Poz. tłoczenia", yTl}});
             }
+}
+
+// Guards the mend: printed, the section's lines took the heaviest pen of the
+// print table (0,9 mm), wider than the gap between a dimension line and its
+// value, so each value touched its line. Printed across a page's width or
+// in a report's half page, the values stand clear.
+TEST_F(HalvSample, PrintedSectionKeepsDimensionValuesClearOfTheirLines)
+{
+    task_.Update();
+    task_.AutomatycznyDoborZbiornika = false;
+    for (const char* typ : {"Bet2000", "PE800"}) {
+        SCOPED_TRACE(typ);
+        task_.TypZbStr = typ;
+        task_.Hzb = 2.5;
+        task_.ChoosePumpCount(1);
+        task_.BuildTank();
+        task_.BuildTankDrawing();
+        const TDXFDrawing* d = task_.Zbiornik()->Drawing();
+        ASSERT_NE(d, nullptr);
+        for (double widthMm : {190.0, 100.0})
+            ExpectValuesClearOfTheirLinesInPrint(*d, widthMm);
+    }
 }
 
 TEST_F(HalvSample, SearchTakesHalvPumpsOfStandardConfigurations)

@@ -3,8 +3,11 @@
 // drawing's own lines and texts and those of each inserted block where the
 // insert puts them (our elements are stretched to their heights, never
 // turned). Millimetres.
+#include "SpecDrawData.h"
 #include "dxf/DXFDraws.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QString>
 #include <algorithm>
@@ -112,12 +115,37 @@ inline void ExpectTextsClearAndHeld(const TDXFDrawing& d)
             << ") past the drawing's extents";
 }
 
-// Each level's name stands next to its line: above it, within three
-// heights, and with no other level's line passing between them; the names
-// read in the order of their levels, a higher level's name higher.
-// Levels: the name and the height of its line.
+// How far a point lies from the text's letters.
+inline double DistanceToText(const TWorldText& t, double x, double y)
+{
+    const double dx = std::max({t.left - x, 0.0, x - t.right}), dy = std::max({t.bottom - y, 0.0, y - t.top});
+    return std::hypot(dx, dy);
+}
+
+// Whether two segments cross at a point inside both (meeting at an end does
+// not count).
+inline bool SegmentsCross(const TWorldLine& a, const TWorldLine& b)
+{
+    const auto side = [](const TWorldLine& l, double x, double y) {
+        return (l.x2 - l.x1) * (y - l.y1) - (l.y2 - l.y1) * (x - l.x1);
+    };
+    constexpr double kTouch = 1e-6;
+    const double a1 = side(b, a.x1, a.y1), a2 = side(b, a.x2, a.y2);
+    const double b1 = side(a, b.x1, b.y1), b2 = side(a, b.x2, b.y2);
+    return ((a1 > kTouch && a2 < -kTouch) || (a1 < -kTouch && a2 > kTouch))
+           && ((b1 > kTouch && b2 < -kTouch) || (b1 < -kTouch && b2 > kTouch));
+}
+
+// Each level's name reads as its own, as a reader takes it: either it stands
+// on its line (the line under the text, the text's foot within about a
+// height above it, no other level's line between them) or a leader joins
+// it to its line (a line from its level's line reaching the text's box),
+// leaders crossing no other leader; the names read in the order of their
+// levels, a higher level's name higher (levels of one height keep no
+// order). Levels: the name and the height of its line.
 inline void ExpectLevelNamesInOrder(const TDXFDrawing& d, const std::vector<std::pair<QString, double>>& levels)
 {
+    constexpr double kSameLevel = 0.01, kOn = 1e-6;
     const TWorldDrawing w = DrawnSection(d);
     const auto nameOf = [&w](const QString& name) -> const TWorldText* {
         const auto it = std::find_if(w.texts.begin(), w.texts.end(), [&name](const TWorldText& t) {
@@ -125,23 +153,101 @@ inline void ExpectLevelNamesInOrder(const TDXFDrawing& d, const std::vector<std:
         });
         return it == w.texts.end() ? nullptr : &*it;
     };
-    const auto lineUnder = [&w](const TWorldText& t, double y) {
-        return std::any_of(w.lines.begin(), w.lines.end(), [&t, y](const TWorldLine& l) {
-            return std::abs(l.y1 - y) < 1e-6 && std::abs(l.y2 - y) < 1e-6
-                   && std::min(l.x1, l.x2) < t.right && std::max(l.x1, l.x2) > t.left;
+    const auto atLevel = [](const TWorldLine& l, double y) {
+        return std::abs(l.y1 - y) < kOn && std::abs(l.y2 - y) < kOn;
+    };
+    const auto lineUnder = [&](const TWorldText& t, double y) {
+        return std::any_of(w.lines.begin(), w.lines.end(), [&](const TWorldLine& l) {
+            return atLevel(l, y) && std::min(l.x1, l.x2) < t.right && std::max(l.x1, l.x2) > t.left;
         });
+    };
+    const auto onLine = [&](const TWorldText& t, double y) {
+        return lineUnder(t, y) && t.bottom > y && t.bottom <= y + 1.5 * t.height
+               && std::none_of(levels.begin(), levels.end(), [&](const auto& other) {
+                      return other.second > y + kSameLevel && other.second < t.bottom && lineUnder(t, other.second);
+                  });
+    };
+    std::vector<TWorldLine> leaders;
+    // A line from a point of a line at the level (its end, or where the
+    // leader leaves it) to the text's box.
+    const auto leaderTo = [&](const TWorldText& t, double y) -> const TWorldLine* {
+        const auto onLevelLine = [&](double x, double ly) {
+            return std::abs(ly - y) < kOn && std::any_of(w.lines.begin(), w.lines.end(), [&](const TWorldLine& l) {
+                       return atLevel(l, y) && x >= std::min(l.x1, l.x2) - kOn && x <= std::max(l.x1, l.x2) + kOn;
+                   });
+        };
+        for (const TWorldLine& k : w.lines)
+            if ((onLevelLine(k.x1, k.y1) && DistanceToText(t, k.x2, k.y2) <= 0.5 * t.height)
+                || (onLevelLine(k.x2, k.y2) && DistanceToText(t, k.x1, k.y1) <= 0.5 * t.height))
+                return &k;
+        return nullptr;
     };
     for (const auto& [name, y] : levels) {
         const TWorldText* t = nameOf(name);
         ASSERT_NE(t, nullptr) << name.toStdString();
-        EXPECT_GT(t->bottom, y) << name.toStdString() << " stands below its level";
-        EXPECT_LE(t->bottom, y + 3 * t->height) << name.toStdString() << " stands far above its level";
-        for (const auto& [other, otherY] : levels) {
-            if (otherY > y && otherY < t->bottom && lineUnder(*t, otherY))
-                ADD_FAILURE() << name.toStdString() << " stands over the line of " << other.toStdString();
-            if (otherY > y)
+        if (!onLine(*t, y)) {
+            const TWorldLine* leader = leaderTo(*t, y);
+            EXPECT_NE(leader, nullptr) << name.toStdString() << " stands away from its line, joined to it by nothing";
+            if (leader)
+                leaders.push_back(*leader);
+        }
+        for (const auto& [other, otherY] : levels)
+            if (otherY > y + kSameLevel)
                 EXPECT_LT(t->bottom, nameOf(other)->bottom)
                     << name.toStdString() << " stands above " << other.toStdString();
-        }
     }
+    for (size_t i = 0; i < leaders.size(); ++i)
+        for (size_t j = i + 1; j < leaders.size(); ++j)
+            EXPECT_FALSE(SegmentsCross(leaders[i], leaders[j])) << "two leaders cross";
+}
+
+// The drawing printed `widthMm` wide at 600 dots an inch, with the pens it
+// prints with: beside every dimension value (turned a quarter, left of its
+// line) white paper parts the value's digits from its dimension line on
+// each row across the value, as on screen.
+inline void ExpectValuesClearOfTheirLinesInPrint(const TDXFDrawing& d, double widthMm)
+{
+    constexpr double kDpi = 600;
+    const int w = int(widthMm / 25.4 * kDpi);
+    const int h = int(w * (d.ExtMaxY - d.ExtMinY) / (d.ExtMaxX - d.ExtMinX));
+    QImage paper(w, h, QImage::Format_RGB32);
+    paper.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    paper.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    paper.fill(Qt::white);
+    TSpecDrawData context;
+    context.SetMapping(d.GetExtents(), QRect(0, 0, w, h));
+    {
+        QPainter painter(&paper);
+        context.Canvas = &painter;
+        context.Printing = true;
+        d.Draw(context);
+        context.Canvas = nullptr;
+    }
+    const auto ink = [&paper](int x, int y) { return (paper.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF; };
+    const TWorldDrawing world = DrawnSection(d);
+    int values = 0;
+    for (const TWorldText& v : world.values) {
+        // Its dimension line: the vertical line right of its foot, within a height.
+        const auto line = std::find_if(world.lines.begin(), world.lines.end(), [&v](const TWorldLine& l) {
+            const double middle = (v.bottom + v.top) / 2;
+            return l.x1 == l.x2 && l.x1 > v.right && l.x1 < v.right + v.height
+                   && std::min(l.y1, l.y2) < middle && std::max(l.y1, l.y2) > middle;
+        });
+        if (line == world.lines.end())
+            continue;
+        ++values;
+        double lineX, top, footX, bottom;
+        context.WorldToDevF(line->x1, v.top, lineX, top);
+        context.WorldToDevF(v.right, v.bottom, footX, bottom);
+        const double tall = bottom - top;
+        int touching = 0; // rows where the line's ink runs on into the digits' foot
+        for (int y = int(top + 0.2 * tall); y < int(bottom - 0.2 * tall); ++y) {
+            int x = int(std::lround(lineX));
+            while (x > 0 && ink(x, y))
+                --x;
+            touching += x < footX;
+        }
+        EXPECT_EQ(touching, 0) << v.text.toStdString() << " touches its dimension line on paper";
+    }
+    EXPECT_GT(values, 0);
 }
