@@ -286,6 +286,32 @@ std::optional<TFreeText> PlaceInColumn(const TFreeText& t, const TNameColumn& co
     return std::nullopt;
 }
 
+// Where the name of a level whose line runs only left of the tank's axis
+// (an inflow's, drawn out from the left wall) stands when its line has no
+// room: past the line's outer end, on the line drawn on under it, the
+// nearest place leftwards (a height at a time, within twenty) where neither
+// the name nor the line drawn on meets a line or a text.
+std::optional<TFreeText> PlaceBeyondLineStart(const TFreeText& t, double floor, const std::vector<TSegment>& lines,
+                                              const std::vector<TTextBox>& texts, std::vector<TSegment>& leader)
+{
+    constexpr int kSteps = 20;
+    const double length = DimTextLength(t.height, t.text), gap = 0.5 * t.height;
+    TFreeText m = t;
+    m.y = std::max(*t.level + 0.6 * t.height, floor + 0.25 * t.height);
+    for (int i = 0; i < kSteps; ++i) {
+        m.x = t.lineLeft - gap - length - i * t.height;
+        const TSegment drawnOn{m.x + TTextBox(m).start, *t.level, t.lineLeft, *t.level};
+        const bool leaderFree = std::none_of(texts.begin(), texts.end(), [&drawnOn](const TTextBox& b) {
+            return b.Crosses(drawnOn);
+        });
+        if (leaderFree && IsFree(TTextBox(m), lines, texts)) {
+            leader = {drawnOn};
+            return m;
+        }
+    }
+    return std::nullopt;
+}
+
 // The texts where they stand and the leaders drawn to them; whether some
 // name of the column found no place clear of the others.
 struct TPlacement {
@@ -317,6 +343,14 @@ std::optional<TPlacement> PlaceOnce(std::vector<TSegment> lines, std::vector<TTe
             t = NearestFreePlace(wanted, lines, placed, [](const TFreeText&) { return true; }).value_or(wanted);
         else if (!toColumn[i])
             t = PlaceOnLine(wanted, levels, floor, lines, placed);
+        if (!t && wanted.level && wanted.lineRight < 0) {
+            std::vector<TSegment> drawnOn;
+            t = PlaceBeyondLineStart(wanted, floor, lines, placed, drawnOn);
+            for (const TSegment& g : drawnOn) {
+                lines.push_back(g);
+                p.leaders.push_back(g);
+            }
+        }
         if (!t && !column)
             return std::nullopt;
         if (!t) {

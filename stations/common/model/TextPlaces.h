@@ -44,7 +44,9 @@ struct TNameColumn {
 // there covers; one that finds none keeps its own place. The levels' names
 // come first, from the lowest level up, each on its own line: just above
 // it, over the line's extent, with no other level's line between them and
-// above the names of the lower levels. A name that finds no such place goes
+// above the names of the lower levels. A name that finds no such place
+// stands past its line's outer end, the line drawn on under it, where the
+// line runs only left of the drawing's axis (an inflow's); else it goes
 // to the column, above the names placed before it, with its leader crossing
 // no text; without a column nothing is added and the answer is false.
 // Other texts follow in their order, moved up to twenty heights any way,

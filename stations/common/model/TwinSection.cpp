@@ -49,9 +49,10 @@ std::vector<TFreeText> DrawLevelDimensions(TDXFDrawing& d, const TSectionLevels&
         dims.Add(s.G, -r - l.pitch, level.y, r, l.Left(level.column));
         name(level.name, 0, level.y, l.Left(level.column) - style.extend, r);
     }
-    // The inflows' names stand over their pipes, across the tank.
+    // The first inflow's name stands on its extension line, left of the
+    // tank; the second's, which has no line, over its pipe across the tank.
     dims.Add(0, -r - l.pitch, s.yIn1, -r, l.Left(7));
-    name("Poz. dopływu 1", -r / 2, s.yIn1, -r, r);
+    name("Poz. dopływu 1", -r / 2, s.yIn1, l.Left(7) - style.extend, -r);
     if (s.in2)
         name("Poz. dopływu 2", -r / 2, s.yIn2, -r, r);
     name("Poz. tłoczenia", 0, s.yTl, r, l.Right(5) + style.extend);

@@ -397,6 +397,7 @@ TEST_F(DorvSample, SectionDrawingsKeepLevelNamesInOrderAndValuesClear)
                                                  {"Poz. maksimum 1", task_->HMax1 * 1000 + g},
                                                  {"Poz. maksimum 2", task_->HMax2 * 1000 + g},
                                                  {"Poz. alarmowy", (task_->HAlarm + task_->HMax2) * 1000 + g},
-                                                 {"Poz. tłoczenia", task_->GetPoz_tlocz() * 1000}});
+                                                 {"Poz. tłoczenia", task_->GetPoz_tlocz() * 1000},
+                                                 {"Poz. dopływu 1", task_->GetPoz_doplywu1() * 1000}});
                 }
 }

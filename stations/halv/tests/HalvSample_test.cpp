@@ -293,7 +293,8 @@ TEST_F(HalvSample, SectionDrawingsKeepLevelNamesInOrderAndValuesClear)
                                              {"Poz. maksimum 1", task_.HMax1 * 1000 + g},
                                              {"Poz. maksimum 2", task_.HMax2 * 1000 + g},
                                              {"Poz. alarmowy", (task_.HAlarm + task_.HMax2) * 1000 + g},
-                                             {"Poz. tłoczenia", yTl}});
+                                             {"Poz. tłoczenia", yTl},
+                                             {"Poz. dopływu 1", task_.GetPoz_doplywu1() * 1000}});
             }
 }
 
