@@ -11,10 +11,13 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -168,9 +171,10 @@ struct TMainWithArea {
         Settle();
     }
     // A child at its own size whose contents need 300x200.
-    QMdiSubWindow* Child(QRect place)
+    QMdiSubWindow* Child(QRect place, const QString& title = {})
     {
         auto* form = new QWidget;
+        form->setWindowTitle(title);
         auto* contents = new QLabel(QStringLiteral("zawartość"), form);
         contents->setMinimumSize(300, 200);
         (new QVBoxLayout(form))->addWidget(contents);
@@ -358,6 +362,88 @@ TEST(WindowPlace, ChildOpenedFromAnotherOpensBesideItOffItsControls)
         if (c.opener.width() < 1000)
             EXPECT_FALSE(sub->geometry().intersects(openerFrame)) << c.name;
         EXPECT_EQ(opener->geometry(), openerFrame) << c.name;
+    }
+}
+
+// Where a child's frame draws its caption: the title's text centred in the
+// title bar between the icon and the buttons.
+QRect CaptionPlace(const QMdiSubWindow* sub)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.rect = QRect(0, 0, sub->width(), TitleBarHeight(sub));
+    bar.text = sub->windowTitle();
+    bar.titleBarFlags = sub->windowFlags();
+    bar.subControls = QStyle::SC_All;
+    const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, sub);
+    const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(sub->windowTitle());
+    QRect caption(0, 0, std::min(width, label.width()), label.height());
+    caption.moveCenter(label.center());
+    return caption.translated(sub->pos());
+}
+
+// The captions of the children of area that no child in front covers.
+QList<QRect> ReadableCaptions(const QMdiArea* area)
+{
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    QList<QRect> readable;
+    for (qsizetype k = 0; k < stacked.size(); ++k)
+        if (const QRect caption = CaptionPlace(stacked[k]);
+            std::none_of(stacked.begin() + k + 1, stacked.end(),
+                         [&caption](const QMdiSubWindow* above) { return above->geometry().intersects(caption); }))
+            readable << caption;
+    return readable;
+}
+
+// Whether a window of size s has a place in area, on a grid of 4 pixels,
+// that covers none of captions.
+bool RoomClearOf(const QList<QRect>& captions, QSize s, const QRect& area)
+{
+    for (int y = area.top(); y + s.height() <= area.bottom() + 1; y += 4)
+        for (int x = area.left(); x + s.width() <= area.right() + 1; x += 4)
+            if (std::none_of(captions.begin(), captions.end(),
+                             [r = QRect(QPoint(x, y), s)](const QRect& c) { return r.intersects(c); }))
+                return true;
+    return false;
+}
+
+// Guards the mend: among many large task windows a new one opened where it
+// left an earlier one a strip of its title bar, the caption under the new
+// window, so the user could not tell which window that was. Each child
+// opens where the captions before it stay readable where the area has such
+// a place; where it has none, a title bar's step below the child in front,
+// as "Kaskada" steps, which leaves that child's caption readable.
+TEST(WindowPlace, ChildOpenedAmongManyLeavesEveryCaptionReadableElseStepsOffTheLast)
+{
+    const struct {
+        const char* name;
+        QSize size;
+    } cases[] = {{"half the area", {900, 520}}, {"wide and low", {1000, 400}}, {"nearly the area", {1300, 760}}};
+    for (const auto& c : cases) {
+        TMainWithArea w;
+        qApp->installEventFilter(w.placer);
+        const QRect area = w.area->viewport()->rect();
+        QMdiSubWindow* front = nullptr;
+        for (int i = 0; i < 12; ++i) {
+            const QList<QRect> readable = ReadableCaptions(w.area);
+            const bool room = RoomClearOf(readable, c.size, area);
+            const QString title = QStringLiteral("Przepompownia %1").arg(i + 1);
+            QMdiSubWindow* sub = w.Child(QRect(QPoint(0, 0), c.size), title);
+            const std::string at = std::string(c.name) + ", " + title.toStdString();
+            EXPECT_TRUE(area.contains(sub->geometry())) << at;
+            const auto covers = [sub](const QRect& caption) { return sub->geometry().intersects(caption); };
+            if (room) {
+                EXPECT_TRUE(std::none_of(readable.begin(), readable.end(), covers)) << at;
+            } else {
+                const int step = TitleBarHeight(front);
+                const QPoint corner = sub->pos() - front->pos();
+                if (area.contains(QRect(front->pos() + QPoint(step, step), c.size)))
+                    EXPECT_EQ(corner, QPoint(step, step)) << at;
+                else if (area.contains(QRect(front->pos() + QPoint(-step, step), c.size)))
+                    EXPECT_EQ(corner, QPoint(-step, step)) << at;
+            }
+            front = sub;
+        }
     }
 }
 

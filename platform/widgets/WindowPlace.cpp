@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -472,46 +474,115 @@ int HiddenTitles(const QRect& r, const QList<TTitleInView>& titles)
     }));
 }
 
+// The captions of children, listed from the back to the front, each with
+// where it stands in that order, that no child in front of them covers:
+// what the user reads to tell them apart.
+QList<std::pair<QRect, int>> CaptionsInView(const QList<QRect>& stacked, const QList<QRect>& captions)
+{
+    QList<std::pair<QRect, int>> shown;
+    for (qsizetype i = 0; i < stacked.size(); ++i)
+        if (std::none_of(stacked.begin() + i + 1, stacked.end(),
+                         [&caption = captions[i]](const QRect& above) { return above.intersects(caption); }))
+            shown.append({captions[i], int(i)});
+    return shown;
+}
+
+// How many of captions r covers, then how far in front those lie (the
+// caption of one further in front weighs more than those of all behind it).
+std::pair<int, qint64> CoveredCaptions(const QRect& r, const QList<std::pair<QRect, int>>& captions)
+{
+    std::pair<int, qint64> covered{0, 0};
+    for (const auto& [caption, order] : captions)
+        if (r.intersects(caption)) {
+            ++covered.first;
+            covered.second += qint64(1) << std::min(order, 62);
+        }
+    return covered;
+}
+
+// placed stepped on from the child in front (the last of stacked) by a
+// title bar down and to the right, else down and to the left, as
+// "Kaskada" steps: that child's title bar stays whole. Null where neither
+// step lies inside area or off the places of the children.
+QRect CascadedOff(const QRect& placed, const QList<QRect>& stacked, const QRect& area, int title)
+{
+    for (const QPoint by : {QPoint(title, title), QPoint(-title, title)})
+        if (const QRect r(stacked.last().topLeft() + by, placed.size()); area.contains(r) && !StandsOn(r, stacked))
+            return r;
+    return {};
+}
+
 // A child's frame at placed moved, inside area, off the places of the
-// children before it (stacked, from the back), then to where it hides
-// their title bars least (a child of which nothing but the "Okno" menu
-// names it seems never to have opened), and there covers least of them;
-// placed where it hides none and stands where none stands.
-QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QRect& area, int title)
+// children before it (stacked, from the back, each with where its frame
+// draws its caption), then where it covers none of their captions in view
+// (a child of which nothing but the "Okno" menu names it seems never to
+// have opened), then hides their title bars least, and there covers least
+// of them; placed where it covers none and stands where none stands. Where
+// every place covers a caption, it steps on from the child in front as
+// "Kaskada" does where the area has room for the step, else covers the
+// fewest captions, those of children furthest back.
+QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QList<QRect>& captions, const QRect& area,
+                   int title)
 {
     const QList<TTitleInView> titles = TitlesInView(stacked, title);
-    const auto standsOn = [&stacked](const QRect& r) { return StandsOn(r, stacked); };
-    if (HiddenTitles(placed, titles) == 0 && !standsOn(placed))
+    const QList<std::pair<QRect, int>> shownCaptions = CaptionsInView(stacked, captions);
+    const auto score = [&](const QRect& r) {
+        return std::tuple{StandsOn(r, stacked), CoveredCaptions(r, shownCaptions), HiddenTitles(r, titles),
+                          CoveredOfAll(r, stacked)};
+    };
+    auto bestScore = score(placed);
+    if (!std::get<0>(bestScore) && std::get<1>(bestScore).first == 0 && std::get<2>(bestScore) == 0)
         return placed;
     constexpr int kStep = 8;
     QRect best = placed;
-    std::tuple<bool, int, qint64> bestScore{standsOn(placed), HiddenTitles(placed, titles),
-                                            CoveredOfAll(placed, stacked)};
     for (int y = area.top(); y + placed.height() <= area.bottom() + 1; y += kStep)
         for (int x = area.left(); x + placed.width() <= area.right() + 1; x += kStep) {
             const QRect r(QPoint(x, y), placed.size());
-            const std::tuple<bool, int, qint64> score{standsOn(r), HiddenTitles(r, titles), CoveredOfAll(r, stacked)};
-            if (score < bestScore) {
+            if (const auto s = score(r); s < bestScore) {
                 best = r;
-                bestScore = score;
+                bestScore = s;
             }
         }
-    return best;
+    const QRect cascaded = std::get<1>(bestScore).first > 0 ? CascadedOff(placed, stacked, area, title) : QRect();
+    return cascaded.isNull() ? best : cascaded;
+}
+
+// Where an MDI child's frame draws its caption, in the area: the title's
+// text centred in the title bar between the icon and the buttons, cut to
+// the room there.
+QRect CaptionOf(const QMdiSubWindow* sub)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.rect = QRect(0, 0, sub->width(), TitleBarHeight(sub));
+    bar.text = sub->windowTitle();
+    bar.titleBarFlags = sub->windowFlags();
+    bar.subControls = QStyle::SC_All;
+    const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, sub);
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    QRect caption(0, 0, std::min(metrics.horizontalAdvance(sub->windowTitle()), label.width()), label.height());
+    caption.moveCenter(label.center());
+    return caption.translated(sub->pos());
 }
 
 // A child shown for the first time where its own code, its kept place or
-// the area put it, moved where it leaves the title bars of the children
-// before it in view: a window opened over another's would hide it.
+// the area put it, moved where it leaves the captions and title bars of
+// the children before it in view: a window opened over another's would
+// hide it.
 void KeepTitleBarsInView(QMdiSubWindow* sub)
 {
     QMdiArea* area = sub->mdiArea();
     if (!area || !sub->isVisible() || !IsNormal(sub))
         return;
     QList<QRect> stacked;
+    QList<QRect> captions;
     for (const QMdiSubWindow* other : area->subWindowList(QMdiArea::StackingOrder))
-        if (other != sub && other->isVisible() && IsNormal(other))
+        if (other != sub && other->isVisible() && IsNormal(other)) {
             stacked << other->geometry();
-    const QRect placed = OffTitleBars(sub->geometry(), stacked, area->viewport()->rect(), TitleBarHeight(sub));
+            captions << CaptionOf(other);
+        }
+    const QRect placed =
+        OffTitleBars(sub->geometry(), stacked, captions, area->viewport()->rect(), TitleBarHeight(sub));
     if (placed != sub->geometry())
         sub->setGeometry(placed);
 }
