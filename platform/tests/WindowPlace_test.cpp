@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -508,6 +509,38 @@ TEST(WindowPlace, KeptPlaceOverTheOwnersFieldsOrAnotherHelperGivesWay)
     EXPECT_FALSE(first.frameGeometry().intersects(fieldOnScreen));
     EXPECT_FALSE(second.frameGeometry().intersects(fieldOnScreen));
     EXPECT_GE((first.frameGeometry().topLeft() - second.frameGeometry().topLeft()).manhattanLength(), 16);
+}
+
+// Guards the mend: a table shown at its kept place over its task window's
+// fields, which the placer moved off them before the window manager had
+// framed it, went back there in about one run in two: the window manager,
+// framing it where it was first shown, told it so after the move. While a
+// window is being framed, a place the window system reports that the
+// program did not ask for gives way to the one it asked for; once framed,
+// a move by the window system (the user's drag) holds.
+TEST(WindowPlace, PlaceTheWindowManagerReportsLateGivesWayToThePlacersOwn)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* task = w.Child({0, 0, 700, 500});
+    auto* field = new QLineEdit(task->widget());
+    field->setGeometry(20, 20, 200, 24);
+    field->show();
+    Settle();
+    const QRect kept(task->widget()->mapToGlobal(QPoint(0, 0)), QSize(400, 300));
+    TKeptPlace table(task->widget(), kept);
+    table.show();
+    Settle();
+    const QRect placed = table.geometry();
+    ASSERT_NE(placed, kept);
+    table.windowHandle()->setGeometry(kept); // the window manager's late report
+    Settle();
+    EXPECT_EQ(table.geometry(), placed);
+    QTest::qWait(1200);
+    const QRect dragged = placed.translated(40, 30);
+    table.windowHandle()->setGeometry(dragged);
+    Settle();
+    EXPECT_EQ(table.geometry(), dragged);
 }
 
 // Guards the mend: on a laptop's screen a set's oscilloscope opened over

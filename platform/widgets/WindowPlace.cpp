@@ -319,6 +319,11 @@ void RaiseInTurn(QList<QWidget*> windows)
 constexpr int kCascadeStep = 24;
 // Milliseconds within which a window manager has raised a clicked window.
 constexpr int kRestackAfterManager = 250;
+// Milliseconds within which a window manager has framed a window shown,
+// and how often, until then, a place the window system says it lies at
+// gives way to the one the program asked for.
+constexpr int kFramingTime = 1000;
+constexpr int kGivesWayAtMost = 3;
 
 // A modal window (a file dialog, a question) that is up stays in front of
 // every other window of the program: nothing is raised over it, and it is
@@ -770,9 +775,8 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
         return false;
     auto* w = static_cast<QWidget*>(watched);
     const QEvent::Type type = e->type();
-    if (!awaited_.isEmpty() && w->isWindow()
-        && (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide))
-        Framed(w);
+    if (!awaited_.isEmpty() && w->isWindow() && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide))
+        Awaiting(w, e);
     // A window shown, activated or raised by its own code (a button that
     // brings it forward) is the one last turned to.
     if ((type == QEvent::WindowActivate || (type == QEvent::Show && !w->property(kAwayWithOwner).toBool())
@@ -867,11 +871,48 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window, bool again)
     if (!placed.isNull())
         SetFrame(window, placed);
     window->setProperty(kToSettle, again || (!placed.isNull() && !window->isModal()));
-    if (!FrameKnown(window))
-        awaited_.append({window, placed, window->geometry()});
+    awaited_.removeIf([window](const TAwaited& a) { return a.window == window; });
+    awaited_.append({window, placed, window->geometry(), window->geometry()});
+    QTimer::singleShot(kFramingTime, this, [this, shown = QPointer<QWidget>(window)] {
+        for (TAwaited& a : awaited_)
+            if (a.window == shown)
+                a.gaveWay = kGivesWayAtMost; // what the window system says from now on holds
+        if (shown)
+            Framed(shown);
+    });
     // A dialog centres itself and a window may load its saved place while
     // it is being shown: the work area has the last word.
     KeepLater(window);
+}
+
+// While a window just shown is being framed: where the program moves it,
+// and where the window system says it lies. A window manager framing the
+// window where it was first shown may say so after the program moved it
+// (the placer off its owner's fields from a kept place): a place the
+// program did not ask for last gives way to the one it asked for, a few
+// times at most (a window manager may refuse a place). Once the window
+// manager says it lies where it was asked to, it is framed.
+void TWindowPlacer::Awaiting(QWidget* window, const QEvent* e)
+{
+    const auto it = std::find_if(awaited_.begin(), awaited_.end(), [window](const TAwaited& a) {
+        return a.window == window;
+    });
+    if (it == awaited_.end())
+        return;
+    if (e->type() == QEvent::Hide) {
+        awaited_.erase(it);
+        return;
+    }
+    if (!e->spontaneous()) {
+        it->asked = window->geometry();
+        return;
+    }
+    if (window->geometry() != it->asked && it->gaveWay < kGivesWayAtMost) {
+        ++it->gaveWay;
+        QTimer::singleShot(0, window, [window, asked = it->asked] { window->setGeometry(asked); });
+        return;
+    }
+    Framed(window);
 }
 
 // Once the window manager has framed a window, its frame is known: where

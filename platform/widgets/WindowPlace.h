@@ -124,6 +124,7 @@ protected:
 private:
     // again: shown before (hidden since).
     void PlaceTopLevel(QWidget* window, bool again);
+    void Awaiting(QWidget* window, const QEvent* e);
     void Framed(QWidget* window);
     void KeepLater(QWidget* window);
     QRect BesideOwner(const QWidget* window, const QWidget* owner) const;
@@ -136,12 +137,16 @@ private:
     QWidget* OwnerOf(const QWidget* window) const;
 
     QMdiArea* area_;
-    // Windows shown before the window manager framed them, each with the
-    // frame the placer gave it (null when their own code placed them).
+    // Windows shown and not framed by the window manager yet, each with the
+    // frame the placer gave it (null when their own code placed them), its
+    // inside then, the inside the program last asked for, and how often a
+    // place the window system said it lies at gave way to that.
     struct TAwaited {
         QPointer<QWidget> window;
         QRect frame;
         QRect inside;
+        QRect asked;
+        int gaveWay = 0;
     };
     QList<TAwaited> awaited_;
 };
