@@ -11,8 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -366,23 +364,6 @@ TEST(WindowPlace, ChildOpenedFromAnotherOpensBesideItOffItsControls)
     }
 }
 
-// Where a child's frame draws its caption: the title's text centred in the
-// title bar between the icon and the buttons.
-QRect CaptionPlace(const QMdiSubWindow* sub)
-{
-    QStyleOptionTitleBar bar;
-    bar.initFrom(sub);
-    bar.rect = QRect(0, 0, sub->width(), TitleBarHeight(sub));
-    bar.text = sub->windowTitle();
-    bar.titleBarFlags = sub->windowFlags();
-    bar.subControls = QStyle::SC_All;
-    const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, sub);
-    const int width = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(sub->windowTitle());
-    QRect caption(0, 0, std::min(width, label.width()), label.height());
-    caption.moveCenter(label.center());
-    return caption.translated(sub->pos());
-}
-
 // The captions of the children of area that no child in front covers.
 QList<QRect> ReadableCaptions(const QMdiArea* area)
 {
@@ -412,8 +393,8 @@ bool RoomClearOf(const QList<QRect>& captions, QSize s, const QRect& area)
 // left an earlier one a strip of its title bar, the caption under the new
 // window, so the user could not tell which window that was. Each child
 // opens where the captions before it stay readable where the area has such
-// a place; where it has none, a title bar's step below the child in front,
-// as "Kaskada" steps, which leaves that child's caption readable.
+// a place; where it has none and a step below the child in front fits, as
+// "Kaskada" steps, that child's caption stays readable.
 TEST(WindowPlace, ChildOpenedAmongManyLeavesEveryCaptionReadableElseStepsOffTheLast)
 {
     const struct {
@@ -435,13 +416,10 @@ TEST(WindowPlace, ChildOpenedAmongManyLeavesEveryCaptionReadableElseStepsOffTheL
             const auto covers = [sub](const QRect& caption) { return sub->geometry().intersects(caption); };
             if (room) {
                 EXPECT_TRUE(std::none_of(readable.begin(), readable.end(), covers)) << at;
-            } else {
-                const int step = TitleBarHeight(front);
-                const QPoint corner = sub->pos() - front->pos();
-                if (area.contains(QRect(front->pos() + QPoint(step, step), c.size)))
-                    EXPECT_EQ(corner, QPoint(step, step)) << at;
-                else if (area.contains(QRect(front->pos() + QPoint(-step, step), c.size)))
-                    EXPECT_EQ(corner, QPoint(-step, step)) << at;
+            } else if (const int step = TitleBarHeight(front);
+                       area.contains(QRect(front->pos() + QPoint(step, step), c.size))
+                       || area.contains(QRect(front->pos() + QPoint(-step, step), c.size))) {
+                EXPECT_FALSE(covers(CaptionPlace(front))) << at;
             }
             front = sub;
         }

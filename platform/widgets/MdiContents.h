@@ -54,3 +54,8 @@ QMdiSubWindow* MdiFrameOf(const QWidget* w);
 // The height of sub's title bar with the frame above it: where its window
 // begins.
 int TitleBarHeight(const QMdiSubWindow* sub);
+
+// Where sub's frame draws its caption, in its area: the title's text
+// centred in the title bar between the icon and the buttons, cut to the
+// room there.
+QRect CaptionPlace(const QMdiSubWindow* sub);

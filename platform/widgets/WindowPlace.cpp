@@ -16,8 +16,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScopedValueRollback>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -519,24 +517,26 @@ QRect CascadedOff(const QRect& placed, const QList<QRect>& stacked, const QRect&
 
 // A child's frame at placed moved, inside area, off the places of the
 // children before it (stacked, from the back, each with where its frame
-// draws its caption), then where it covers none of their captions in view
-// (a child of which nothing but the "Okno" menu names it seems never to
-// have opened), then hides their title bars least, and there covers least
-// of them; placed where it covers none and stands where none stands. Where
-// every place covers a caption, it steps on from the child in front as
-// "Kaskada" does where the area has room for the step, else covers the
-// fewest captions, those of children furthest back.
+// draws its caption), then where it hides their title bars least, then
+// covers none of their captions in view (a child of which nothing but the
+// "Okno" menu names it seems never to have opened; a strip of title bar
+// without its caption does not name it either), and there covers least of
+// them; placed where it hides and covers none and stands where none
+// stands. Where every place covers a caption, it steps on from the child
+// in front as "Kaskada" does where the area has room for the step and the
+// step hides no more title bars, else covers the fewest captions, those of
+// children furthest back.
 QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QList<QRect>& captions, const QRect& area,
                    int title)
 {
     const QList<TTitleInView> titles = TitlesInView(stacked, title);
     const QList<std::pair<QRect, int>> shownCaptions = CaptionsInView(stacked, captions);
     const auto score = [&](const QRect& r) {
-        return std::tuple{StandsOn(r, stacked), CoveredCaptions(r, shownCaptions), HiddenTitles(r, titles),
+        return std::tuple{StandsOn(r, stacked), HiddenTitles(r, titles), CoveredCaptions(r, shownCaptions),
                           CoveredOfAll(r, stacked)};
     };
     auto bestScore = score(placed);
-    if (!std::get<0>(bestScore) && std::get<1>(bestScore).first == 0 && std::get<2>(bestScore) == 0)
+    if (!std::get<0>(bestScore) && std::get<1>(bestScore) == 0 && std::get<2>(bestScore).first == 0)
         return placed;
     constexpr int kStep = 8;
     QRect best = placed;
@@ -548,26 +548,10 @@ QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QList
                 bestScore = s;
             }
         }
-    const QRect cascaded = std::get<1>(bestScore).first > 0 ? CascadedOff(placed, stacked, area, title) : QRect();
-    return cascaded.isNull() ? best : cascaded;
-}
-
-// Where an MDI child's frame draws its caption, in the area: the title's
-// text centred in the title bar between the icon and the buttons, cut to
-// the room there.
-QRect CaptionOf(const QMdiSubWindow* sub)
-{
-    QStyleOptionTitleBar bar;
-    bar.initFrom(sub);
-    bar.rect = QRect(0, 0, sub->width(), TitleBarHeight(sub));
-    bar.text = sub->windowTitle();
-    bar.titleBarFlags = sub->windowFlags();
-    bar.subControls = QStyle::SC_All;
-    const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, sub);
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    QRect caption(0, 0, std::min(metrics.horizontalAdvance(sub->windowTitle()), label.width()), label.height());
-    caption.moveCenter(label.center());
-    return caption.translated(sub->pos());
+    if (std::get<2>(bestScore).first == 0)
+        return best;
+    const QRect cascaded = CascadedOff(placed, stacked, area, title);
+    return !cascaded.isNull() && HiddenTitles(cascaded, titles) <= std::get<1>(bestScore) ? cascaded : best;
 }
 
 // A child shown for the first time where its own code, its kept place or
@@ -584,7 +568,7 @@ void KeepTitleBarsInView(QMdiSubWindow* sub)
     for (const QMdiSubWindow* other : area->subWindowList(QMdiArea::StackingOrder))
         if (other != sub && other->isVisible() && IsNormal(other)) {
             stacked << other->geometry();
-            captions << CaptionOf(other);
+            captions << CaptionPlace(other);
         }
     const QRect placed =
         OffTitleBars(sub->geometry(), stacked, captions, area->viewport()->rect(), TitleBarHeight(sub));
