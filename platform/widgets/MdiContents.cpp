@@ -125,6 +125,14 @@ QSize WholeFrameSize(const QMdiSubWindow* sub)
     return contents->WholeSize() + (sub->size() - contents->size());
 }
 
+QSize LeastWholeFrameSize(const QMdiSubWindow* sub)
+{
+    const TMdiContents* contents = ContentsOf(sub);
+    if (!contents || !sub->widget())
+        return sub->minimumSizeHint();
+    return LeastSize(sub->widget()) + (sub->size() - contents->size());
+}
+
 void ScrollToCorner(QMdiSubWindow* sub)
 {
     if (TMdiContents* contents = ContentsOf(sub)) {

@@ -45,6 +45,10 @@ QMdiSubWindow* AddMdiChild(QMdiArea* area, QWidget* window);
 // The size of sub that shows its window whole at the window's whole size.
 QSize WholeFrameSize(const QMdiSubWindow* sub);
 
+// The size of sub that shows its window whole at the least size its fields
+// need.
+QSize LeastWholeFrameSize(const QMdiSubWindow* sub);
+
 // sub's window scrolled back to its top left corner.
 void ScrollToCorner(QMdiSubWindow* sub);
 

@@ -191,6 +191,30 @@ QList<const QWidget*> ControlWidgetsOf(const QWidget* window)
     return controls;
 }
 
+// Whether a control takes what the user types, picks or presses: a
+// read-only field only shows a result.
+bool TakesInput(const QWidget* control)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return !edit->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+        return !spin->isReadOnly();
+    return true;
+}
+
+// Where the middles of the window's controls that take input show on the
+// screen, a pixel each: a window covers as many of them as it covers
+// inputs, a wide list no more than a short field.
+QList<QRect> InputsOf(const QWidget* window)
+{
+    QList<QRect> inputs;
+    for (const QWidget* w : ControlWidgetsOf(window))
+        if (const QPoint middle = w->mapToGlobal(w->rect().center());
+            TakesInput(w) && ShownPart(w).contains(middle))
+            inputs << QRect(middle, QSize(1, 1));
+    return inputs;
+}
+
 // The middle of a control, where it shows: a control whose middle shows
 // can still be read and pressed, with its ends under another window (a
 // window beside covering the arrows of a spin box hides none of its value).
@@ -578,8 +602,10 @@ void KeepTitleBarsInView(QMdiSubWindow* sub)
 
 // A child opened from another, as it is first shown: beside its opener
 // inside the area's viewport, as a secondary window opens beside its owner
-// (off the opener's controls and title bar, then off the opener, then off
-// the other children).
+// (off the opener's inputs and title bar, then off its other controls,
+// those that show results, then off the opener, then off the other
+// children): where there is no room beside, over the opener's results and
+// pictures rather than what the user types into.
 void PlaceBesideOpener(QMdiSubWindow* sub)
 {
     const auto opener = sub->property(kOpenedFrom).value<QPointer<QMdiSubWindow>>();
@@ -588,23 +614,25 @@ void PlaceBesideOpener(QMdiSubWindow* sub)
     if (!opener || !area || opener->mdiArea() != area || !opener->isVisible() || !IsNormal(opener) || !IsNormal(sub))
         return;
     QList<QRect> others;
-    QList<QRect> controls = ControlsOf(opener) + TitleBarOf(opener);
+    QList<QRect> inputs = InputsOf(opener) + TitleBarOf(opener);
+    QList<QRect> controls = ControlsOf(opener);
     for (const QMdiSubWindow* other : area->subWindowList())
         if (other != sub && other != opener && other->isVisible() && IsNormal(other)) {
             others << other->geometry();
-            controls += TitleBarOf(other); // what the user takes the other child by
+            inputs += TitleBarOf(other); // what the user takes the other child by
         }
     const QPoint origin = area->viewport()->mapToGlobal(QPoint(0, 0));
-    for (QRect& control : controls)
-        control.translate(-origin);
+    for (QList<QRect>* rects : {&inputs, &controls})
+        for (QRect& r : *rects)
+            r.translate(-origin);
     const QRect viewport = area->viewport()->rect();
-    QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls);
-    // Made smaller (its pages then scroll) only where that keeps it off
-    // more of the opener's controls; it keeps its own size for its saved
-    // place.
-    const QSize least = (sub->size() * 2 / 3).expandedTo(sub->minimumSizeHint());
-    const QRect squeezed = Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls);
-    const bool smaller = CoveredOfAll(squeezed, controls) < CoveredOfAll(placed, controls);
+    QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls, inputs);
+    // Made smaller only where that keeps it off more of the opener's
+    // inputs, never below the size that shows its fields whole; it keeps
+    // its own size for its saved place.
+    const QSize least = (sub->size() * 2 / 3).expandedTo(LeastWholeFrameSize(sub)).boundedTo(sub->size());
+    const QRect squeezed = Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls, inputs);
+    const bool smaller = CoveredOfAll(squeezed, inputs) < CoveredOfAll(placed, inputs);
     if (smaller)
         placed = squeezed;
     sub->setProperty(kOwnSize, smaller ? QVariant(sub->size()) : QVariant());
