@@ -498,27 +498,38 @@ TEST(WindowPlace, KeptPlaceOverTheOwnersFieldsOrAnotherHelperGivesWay)
 // a move by the window system (the user's drag) holds.
 TEST(WindowPlace, PlaceTheWindowManagerReportsLateGivesWayToThePlacersOwn)
 {
-    TMainWithArea w;
-    qApp->installEventFilter(w.placer);
-    QMdiSubWindow* task = w.Child({0, 0, 700, 500});
-    auto* field = new QLineEdit(task->widget());
-    field->setGeometry(20, 20, 200, 24);
-    field->show();
-    Settle();
-    const QRect kept(task->widget()->mapToGlobal(QPoint(0, 0)), QSize(400, 300));
-    TKeptPlace table(task->widget(), kept);
-    table.show();
-    Settle();
-    const QRect placed = table.geometry();
-    ASSERT_NE(placed, kept);
-    table.windowHandle()->setGeometry(kept); // the window manager's late report
-    Settle();
-    EXPECT_EQ(table.geometry(), placed);
-    QTest::qWait(1200);
-    const QRect dragged = placed.translated(40, 30);
-    table.windowHandle()->setGeometry(dragged);
-    Settle();
-    EXPECT_EQ(table.geometry(), dragged);
+    const struct {
+        const char* name;
+        int reports;  // of the place the window was first shown at
+        QSize shown;  // the size it was first shown at
+    } cases[] = {{"one report", 1, {400, 300}},
+                 {"the same report again after the place was set back", 2, {400, 300}},
+                 {"a report that also resizes the window", 1, {460, 340}}};
+    for (const auto& c : cases) {
+        TMainWithArea w;
+        qApp->installEventFilter(w.placer);
+        QMdiSubWindow* task = w.Child({0, 0, 700, 500});
+        auto* field = new QLineEdit(task->widget());
+        field->setGeometry(20, 20, 200, 24);
+        field->show();
+        Settle();
+        const QRect kept(task->widget()->mapToGlobal(QPoint(0, 0)), c.shown);
+        TKeptPlace table(task->widget(), kept);
+        table.show();
+        Settle();
+        const QRect placed = table.geometry();
+        ASSERT_NE(placed, kept) << c.name;
+        for (int i = 0; i < c.reports; ++i) {
+            table.windowHandle()->setGeometry(kept); // the window manager's late report
+            Settle();
+        }
+        EXPECT_EQ(table.geometry(), placed) << c.name;
+        QTest::qWait(1200);
+        const QRect dragged = placed.translated(40, 30);
+        table.windowHandle()->setGeometry(dragged);
+        Settle();
+        EXPECT_EQ(table.geometry(), dragged) << c.name;
+    }
 }
 
 // Guards the mend: on a laptop's screen a set's oscilloscope opened over

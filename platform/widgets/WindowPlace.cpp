@@ -884,7 +884,7 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window, bool again)
         SetFrame(window, placed);
     window->setProperty(kToSettle, again || (!placed.isNull() && !window->isModal()));
     awaited_.removeIf([window](const TAwaited& a) { return a.window == window; });
-    awaited_.append({window, placed, window->geometry(), window->geometry()});
+    awaited_.append({window, placed, window->geometry(), window->geometry(), {}});
     QTimer::singleShot(kFramingTime, this, [this, shown = QPointer<QWidget>(window)] {
         for (TAwaited& a : awaited_)
             if (a.window == shown)
@@ -917,11 +917,16 @@ void TWindowPlacer::Awaiting(QWidget* window, const QEvent* e)
     }
     if (!e->spontaneous()) {
         it->asked = window->geometry();
+        it->refused = QRect();
         return;
     }
     if (window->geometry() != it->asked && it->gaveWay < kGivesWayAtMost) {
-        ++it->gaveWay;
-        QTimer::singleShot(0, window, [window, asked = it->asked] { window->setGeometry(asked); });
+        // One report moves and resizes the window: it gives way once.
+        if (window->geometry() != it->refused) {
+            it->refused = window->geometry();
+            ++it->gaveWay;
+            QTimer::singleShot(0, window, [window, asked = it->asked] { window->setGeometry(asked); });
+        }
         return;
     }
     Framed(window);
