@@ -532,6 +532,23 @@ TEST(WindowPlace, PlaceTheWindowManagerReportsLateGivesWayToThePlacersOwn)
     }
 }
 
+// A window maximised right after it opened, while the window manager frames
+// it, stays maximised: the placer's place holds only a normal window.
+TEST(WindowPlace, WindowMaximisedWhileItIsFramedStaysMaximised)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* task = w.Child({0, 0, 700, 500});
+    QWidget helper(task->widget(), Qt::Window);
+    helper.resize(400, 300);
+    helper.show();
+    Settle();
+    helper.showMaximized();
+    Settle();
+    EXPECT_TRUE(helper.isMaximized());
+    EXPECT_GT(helper.width(), 400);
+}
+
 // Guards the mend: on a laptop's screen a set's oscilloscope opened over
 // most of its monitor, the only places off the monitor covering the ends
 // of two of the set's fields. A field whose middle shows can still be read

@@ -911,7 +911,9 @@ void TWindowPlacer::Awaiting(QWidget* window, const QEvent* e)
     });
     if (it == awaited_.end())
         return;
-    if (e->type() == QEvent::Hide) {
+    // Hidden, or maximised or minimised since: its place is no longer the
+    // placer's.
+    if (e->type() == QEvent::Hide || !IsNormal(window)) {
         awaited_.erase(it);
         return;
     }

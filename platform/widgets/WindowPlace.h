@@ -111,7 +111,8 @@ void KeepOverOtherHelpers(QWidget* window);
 // area; a window opened at a kept place keeps off its owner's controls where
 // it can and moves on as a cascade does off a window standing there beside
 // the same owner; all keep inside the work area, again
-// once the window manager has framed them and whenever they grow. Windows
+// once the window manager has framed them and whenever they grow, and stay
+// where the placer put them while the window manager frames them. Windows
 // opened from a task window come forward with it and go behind the main
 // window when the user turns to another child.
 class TWindowPlacer : public QObject {
