@@ -927,7 +927,10 @@ void TWindowPlacer::Awaiting(QWidget* window, const QEvent* e)
         if (window->geometry() != it->refused) {
             it->refused = window->geometry();
             ++it->gaveWay;
-            QTimer::singleShot(0, window, [window, asked = it->asked] { window->setGeometry(asked); });
+            QTimer::singleShot(0, window, [window, asked = it->asked] {
+                if (IsNormal(window))
+                    window->setGeometry(asked);
+            });
         }
         return;
     }
