@@ -500,11 +500,11 @@ TEST(WindowPlace, PlaceTheWindowManagerReportsLateGivesWayToThePlacersOwn)
 {
     const struct {
         const char* name;
-        int reports;  // of the place the window was first shown at
-        QSize shown;  // the size it was first shown at
-    } cases[] = {{"one report", 1, {400, 300}},
-                 {"the same report again after the place was set back", 2, {400, 300}},
-                 {"a report that also resizes the window", 1, {460, 340}}};
+        int reports;       // of the place the window was first shown at
+        bool placedThere;  // only the size is the first one, the place the placer's
+    } cases[] = {{"one report", 1, false},
+                 {"the same report again after the place was set back", 2, false},
+                 {"the placer's place with the size first shown", 1, true}};
     for (const auto& c : cases) {
         TMainWithArea w;
         qApp->installEventFilter(w.placer);
@@ -513,19 +513,24 @@ TEST(WindowPlace, PlaceTheWindowManagerReportsLateGivesWayToThePlacersOwn)
         field->setGeometry(20, 20, 200, 24);
         field->show();
         Settle();
-        const QRect kept(task->widget()->mapToGlobal(QPoint(0, 0)), c.shown);
+        const QRect kept(task->widget()->mapToGlobal(QPoint(0, 0)), QSize(400, 300));
         TKeptPlace table(task->widget(), kept);
         table.show();
         Settle();
         const QRect placed = table.geometry();
         ASSERT_NE(placed, kept) << c.name;
+        // The program sizes the table once more: the last place it asked for.
+        table.setGeometry(QRect(placed.topLeft(), QSize(360, 280)));
+        Settle();
+        const QRect asked = table.geometry();
+        const QRect report = c.placedThere ? QRect(asked.topLeft(), kept.size()) : kept;
         for (int i = 0; i < c.reports; ++i) {
-            table.windowHandle()->setGeometry(kept); // the window manager's late report
+            table.windowHandle()->setGeometry(report); // the window manager's late report
             Settle();
         }
-        EXPECT_EQ(table.geometry(), placed) << c.name;
+        EXPECT_EQ(table.geometry(), asked) << c.name;
         QTest::qWait(1200);
-        const QRect dragged = placed.translated(40, 30);
+        const QRect dragged = asked.translated(40, 30);
         table.windowHandle()->setGeometry(dragged);
         Settle();
         EXPECT_EQ(table.geometry(), dragged) << c.name;

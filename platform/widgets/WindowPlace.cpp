@@ -884,7 +884,7 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window, bool again)
         SetFrame(window, placed);
     window->setProperty(kToSettle, again || (!placed.isNull() && !window->isModal()));
     awaited_.removeIf([window](const TAwaited& a) { return a.window == window; });
-    awaited_.append({window, placed, window->geometry(), window->geometry(), {}});
+    awaited_.append({window, placed, window->geometry(), window->geometry(), {}, {}});
     QTimer::singleShot(kFramingTime, this, [this, shown = QPointer<QWidget>(window)] {
         for (TAwaited& a : awaited_)
             if (a.window == shown)
@@ -897,13 +897,30 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window, bool again)
     KeepLater(window);
 }
 
+namespace {
+
+// Whether the place or the size of a window the window system reports is
+// one the program asked for before it last asked for another: a window
+// manager may report the move it was asked for with the size the window
+// was first shown at.
+bool AskedBefore(const QRect& reported, const QRect& asked, const QList<QRect>& before)
+{
+    return std::any_of(before.begin(), before.end(), [&](const QRect& b) {
+        return (reported.topLeft() != asked.topLeft() && reported.topLeft() == b.topLeft())
+               || (reported.size() != asked.size() && reported.size() == b.size());
+    });
+}
+
+} // namespace
+
 // While a window just shown is being framed: where the program moves it,
 // and where the window system says it lies. A window manager framing the
 // window where it was first shown may say so after the program moved it
-// (the placer off its owner's fields from a kept place): a place the
-// program did not ask for last gives way to the one it asked for, a few
-// times at most (a window manager may refuse a place). Once the window
-// manager says it lies where it was asked to, it is framed.
+// (the placer off its owner's fields from a kept place): a place or size
+// the program asked for before the last gives way to the last, a few times at
+// most (a window manager may refuse a place). Once the window system says
+// it lies where it was asked to last, or at a place the program never
+// asked for (the user's drag), it is framed.
 void TWindowPlacer::Awaiting(QWidget* window, const QEvent* e)
 {
     const auto it = std::find_if(awaited_.begin(), awaited_.end(), [window](const TAwaited& a) {
@@ -918,11 +935,13 @@ void TWindowPlacer::Awaiting(QWidget* window, const QEvent* e)
         return;
     }
     if (!e->spontaneous()) {
+        if (window->geometry() != it->asked)
+            it->before << it->asked;
         it->asked = window->geometry();
         it->refused = QRect();
         return;
     }
-    if (window->geometry() != it->asked && it->gaveWay < kGivesWayAtMost) {
+    if (AskedBefore(window->geometry(), it->asked, it->before) && it->gaveWay < kGivesWayAtMost) {
         // One report moves and resizes the window: it gives way once.
         if (window->geometry() != it->refused) {
             it->refused = window->geometry();

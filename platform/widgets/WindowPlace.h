@@ -140,14 +140,15 @@ private:
     QMdiArea* area_;
     // Windows shown and not framed by the window manager yet, each with the
     // frame the placer gave it (null when their own code placed them), its
-    // inside then, the inside the program last asked for, the last place
-    // the window system said it lies at that gave way to that, and how
-    // often one did.
+    // inside then, the inside the program last asked for, those it asked
+    // for before, the last place the window system said it lies at that
+    // gave way to the last asked, and how often one did.
     struct TAwaited {
         QPointer<QWidget> window;
         QRect frame;
         QRect inside;
         QRect asked;
+        QList<QRect> before;
         QRect refused;
         int gaveWay = 0;
     };
