@@ -38,6 +38,7 @@
 #include <QMenuBar>
 #include <QLineEdit>
 #include <QAbstractItemView>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -135,6 +136,18 @@ QStringList CoveredControls(const QRect& frame, const QWidget* window)
                 || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
             && w->visibleRegion().contains(w->rect().center()) && frame.contains(w->mapToGlobal(w->rect().center())))
             covered << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    return covered;
+}
+
+// How many of the fields of window frame covers the middle of that the user
+// types into, and how many that show results.
+std::pair<int, int> CoveredInputsAndResults(const QRect& frame, const QWidget* window)
+{
+    std::pair<int, int> covered{0, 0};
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+        if (edit->isVisible() && edit->window() == window->window()
+            && frame.contains(edit->mapToGlobal(edit->rect().center())))
+            ++(edit->isReadOnly() ? covered.second : covered.first);
     return covered;
 }
 
@@ -253,6 +266,16 @@ TEST_F(WindowArrangement, ASetsPipelineWindowsOpenBesideTheSetOffItsControls)
         EXPECT_FALSE(frame.intersects(titleBar));
         if (opened.isEmpty() && RoomBeside(frame, setFrame, viewport))
             EXPECT_FALSE(frame.intersects(setFrame));
+        // Where there is no room beside, it lies over the set's results and
+        // picture rather than what the user types into, showing its fields
+        // without scrolling.
+        if (opened.isEmpty() && !RoomBeside(frame, setFrame, viewport)) {
+            const auto [inputs, results] = CoveredInputsAndResults(frame, set);
+            EXPECT_LT(inputs, results);
+        }
+        const auto* contents = pipeline->MdiSubWindow()->findChild<QScrollArea*>();
+        ASSERT_NE(contents, nullptr);
+        EXPECT_FALSE(contents->horizontalScrollBar()->isVisible() || contents->verticalScrollBar()->isVisible());
         for (const QRect& before : opened) // the one opened first keeps its title bar
             EXPECT_FALSE(frame.contains(before.topLeft()));
         opened << frame;

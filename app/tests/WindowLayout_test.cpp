@@ -1648,6 +1648,57 @@ TEST_F(WindowLayout, WindowsOpenedOneAfterAnotherLeaveEachTitleBarInView)
     }
 }
 
+// Guards the mend: with many large task windows open, one opened after them
+// covered the caption of one before it, leaving it a strip of title bar the
+// user could not tell it by. Opened one after another from the menu, each
+// task window leaves the caption of the window in front readable where a
+// step below it fits, and most captions stay readable.
+TEST_F(WindowLayout, TaskWindowsOpenedOneAfterAnotherLeaveTheCaptionsBeforeThemReadable)
+{
+    const QStringList all{"Punkt pracy", "Uniwersalny układ pompowy", "Układ  CO - ZORV",
+                          "Zestaw hydroforowy - VELM", "Zestaw hydroforowy  - ZORV", "KOP",
+                          "Dobór pomp z dopasowaniem", "Przepompownia SEDRIN", "Przepompownia PELVON",
+                          "Przepompownia DORVENT", "Przepompownia HALVORN", "Przepompownia HALVORN"};
+    const QStringList tasks = TestScreen() == kDesignScreen ? all : all.mid(6);
+    TMdiClient* area = window->MdiClient;
+    const auto readable = [area] {
+        QMap<const QMdiSubWindow*, QRect> shown;
+        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+        for (qsizetype k = 0; k < stacked.size(); ++k)
+            if (const QRect caption = CaptionPlace(stacked[k]);
+                stacked[k]->isVisible()
+                && std::none_of(stacked.begin() + k + 1, stacked.end(), [&caption](const QMdiSubWindow* above) {
+                       return above->isVisible() && above->geometry().intersects(caption);
+                   }))
+                shown.insert(stacked[k], caption);
+        return shown;
+    };
+    int covered = 0;
+    const QMdiSubWindow* front = nullptr;
+    for (const QString& task : tasks) {
+        const QMap<const QMdiSubWindow*, QRect> before = readable();
+        QWidget* form = OpenTaskWindow(window, task);
+        ASSERT_NE(form, nullptr) << task.toStdString();
+        Settle();
+        const QMap<const QMdiSubWindow*, QRect> after = readable();
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            covered += !after.contains(it.key());
+        const QMdiSubWindow* sub = MdiFrameOf(form);
+        const QRect room = area->viewport()->rect();
+        const int step = front ? TitleBarHeight(front) : 0;
+        if (front && before.contains(front)
+            && (room.contains(QRect(front->pos() + QPoint(step, step), sub->size()))
+                || room.contains(QRect(front->pos() + QPoint(-step, step), sub->size()))))
+            EXPECT_TRUE(after.contains(front)) << task.toStdString() << " over the caption of "
+                                               << front->windowTitle().toStdString();
+        front = sub;
+    }
+    // On the large screen most captions stay readable (on a laptop's the
+    // large windows leave room to keep few).
+    if (TestScreen() == kDesignScreen)
+        EXPECT_LE(covered, tasks.size() / 2);
+}
+
 // Five tasks of one kind opened one after another: none lies on another's
 // place and each title bar stays in view.
 TEST_F(WindowLayout, TasksOfOneKindOpenedOneAfterAnotherLieApart)

@@ -14,7 +14,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -168,9 +170,10 @@ struct TMainWithArea {
         Settle();
     }
     // A child at its own size whose contents need 300x200.
-    QMdiSubWindow* Child(QRect place)
+    QMdiSubWindow* Child(QRect place, const QString& title = {})
     {
         auto* form = new QWidget;
+        form->setWindowTitle(title);
         auto* contents = new QLabel(QStringLiteral("zawartość"), form);
         contents->setMinimumSize(300, 200);
         (new QVBoxLayout(form))->addWidget(contents);
@@ -361,6 +364,68 @@ TEST(WindowPlace, ChildOpenedFromAnotherOpensBesideItOffItsControls)
     }
 }
 
+// The captions of the children of area that no child in front covers.
+QList<QRect> ReadableCaptions(const QMdiArea* area)
+{
+    const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+    QList<QRect> readable;
+    for (qsizetype k = 0; k < stacked.size(); ++k)
+        if (const QRect caption = CaptionPlace(stacked[k]);
+            std::none_of(stacked.begin() + k + 1, stacked.end(),
+                         [&caption](const QMdiSubWindow* above) { return above->geometry().intersects(caption); }))
+            readable << caption;
+    return readable;
+}
+
+// Whether a window of size s has a place in area, on a grid of 4 pixels,
+// that covers none of captions.
+bool RoomClearOf(const QList<QRect>& captions, QSize s, const QRect& area)
+{
+    for (int y = area.top(); y + s.height() <= area.bottom() + 1; y += 4)
+        for (int x = area.left(); x + s.width() <= area.right() + 1; x += 4)
+            if (std::none_of(captions.begin(), captions.end(),
+                             [r = QRect(QPoint(x, y), s)](const QRect& c) { return r.intersects(c); }))
+                return true;
+    return false;
+}
+
+// Guards the mend: among many large task windows a new one opened where it
+// left an earlier one a strip of its title bar, the caption under the new
+// window, so the user could not tell which window that was. Each child
+// opens where the captions before it stay readable where the area has such
+// a place; where it has none and a step below the child in front fits, as
+// "Kaskada" steps, that child's caption stays readable.
+TEST(WindowPlace, ChildOpenedAmongManyLeavesEveryCaptionReadableElseStepsOffTheLast)
+{
+    const struct {
+        const char* name;
+        QSize size;
+    } cases[] = {{"half the area", {900, 520}}, {"wide and low", {1000, 400}}, {"nearly the area", {1300, 760}}};
+    for (const auto& c : cases) {
+        TMainWithArea w;
+        qApp->installEventFilter(w.placer);
+        const QRect area = w.area->viewport()->rect();
+        QMdiSubWindow* front = nullptr;
+        for (int i = 0; i < 12; ++i) {
+            const QList<QRect> readable = ReadableCaptions(w.area);
+            const bool room = RoomClearOf(readable, c.size, area);
+            const QString title = QStringLiteral("Przepompownia %1").arg(i + 1);
+            QMdiSubWindow* sub = w.Child(QRect(QPoint(0, 0), c.size), title);
+            const std::string at = std::string(c.name) + ", " + title.toStdString();
+            EXPECT_TRUE(area.contains(sub->geometry())) << at;
+            const auto covers = [sub](const QRect& caption) { return sub->geometry().intersects(caption); };
+            if (room) {
+                EXPECT_TRUE(std::none_of(readable.begin(), readable.end(), covers)) << at;
+            } else if (const int step = TitleBarHeight(front);
+                       area.contains(QRect(front->pos() + QPoint(step, step), c.size))
+                       || area.contains(QRect(front->pos() + QPoint(-step, step), c.size))) {
+                EXPECT_FALSE(covers(CaptionPlace(front))) << at;
+            }
+            front = sub;
+        }
+    }
+}
+
 // A dialog that writes into fields of its owner while it is open opens
 // clear of them, also where its owner fills the area.
 TEST(WindowPlace, DialogWritingIntoItsOwnersFieldsOpensClearOfThem)
@@ -422,6 +487,71 @@ TEST(WindowPlace, KeptPlaceOverTheOwnersFieldsOrAnotherHelperGivesWay)
     EXPECT_FALSE(first.frameGeometry().intersects(fieldOnScreen));
     EXPECT_FALSE(second.frameGeometry().intersects(fieldOnScreen));
     EXPECT_GE((first.frameGeometry().topLeft() - second.frameGeometry().topLeft()).manhattanLength(), 16);
+}
+
+// Guards the mend: a table shown at its kept place over its task window's
+// fields, which the placer moved off them before the window manager had
+// framed it, went back there in about one run in two: the window manager,
+// framing it where it was first shown, told it so after the move. While a
+// window is being framed, a place the window system reports that the
+// program did not ask for gives way to the one it asked for; once framed,
+// a move by the window system (the user's drag) holds.
+TEST(WindowPlace, PlaceTheWindowManagerReportsLateGivesWayToThePlacersOwn)
+{
+    const struct {
+        const char* name;
+        int reports;       // of the place the window was first shown at
+        bool placedThere;  // only the size is the first one, the place the placer's
+    } cases[] = {{"one report", 1, false},
+                 {"the same report again after the place was set back", 2, false},
+                 {"the placer's place with the size first shown", 1, true}};
+    for (const auto& c : cases) {
+        TMainWithArea w;
+        qApp->installEventFilter(w.placer);
+        QMdiSubWindow* task = w.Child({0, 0, 700, 500});
+        auto* field = new QLineEdit(task->widget());
+        field->setGeometry(20, 20, 200, 24);
+        field->show();
+        Settle();
+        const QRect kept(task->widget()->mapToGlobal(QPoint(0, 0)), QSize(400, 300));
+        TKeptPlace table(task->widget(), kept);
+        table.show();
+        Settle();
+        const QRect placed = table.geometry();
+        ASSERT_NE(placed, kept) << c.name;
+        // The program sizes the table once more: the last place it asked for.
+        table.setGeometry(QRect(placed.topLeft(), QSize(360, 280)));
+        Settle();
+        const QRect asked = table.geometry();
+        const QRect report = c.placedThere ? QRect(asked.topLeft(), kept.size()) : kept;
+        for (int i = 0; i < c.reports; ++i) {
+            table.windowHandle()->setGeometry(report); // the window manager's late report
+            Settle();
+        }
+        EXPECT_EQ(table.geometry(), asked) << c.name;
+        QTest::qWait(1200);
+        const QRect dragged = asked.translated(40, 30);
+        table.windowHandle()->setGeometry(dragged);
+        Settle();
+        EXPECT_EQ(table.geometry(), dragged) << c.name;
+    }
+}
+
+// A window maximised right after it opened, while the window manager frames
+// it, stays maximised: the placer's place holds only a normal window.
+TEST(WindowPlace, WindowMaximisedWhileItIsFramedStaysMaximised)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* task = w.Child({0, 0, 700, 500});
+    QWidget helper(task->widget(), Qt::Window);
+    helper.resize(400, 300);
+    helper.show();
+    Settle();
+    helper.showMaximized();
+    Settle();
+    EXPECT_TRUE(helper.isMaximized());
+    EXPECT_GT(helper.width(), 400);
 }
 
 // Guards the mend: on a laptop's screen a set's oscilloscope opened over

@@ -2,11 +2,14 @@
 
 #include "WindowPlace.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <algorithm>
 
 namespace {
@@ -122,6 +125,14 @@ QSize WholeFrameSize(const QMdiSubWindow* sub)
     return contents->WholeSize() + (sub->size() - contents->size());
 }
 
+QSize LeastWholeFrameSize(const QMdiSubWindow* sub)
+{
+    const TMdiContents* contents = ContentsOf(sub);
+    if (!contents || !sub->widget())
+        return sub->minimumSizeHint();
+    return LeastSize(sub->widget()) + (sub->size() - contents->size());
+}
+
 void ScrollToCorner(QMdiSubWindow* sub)
 {
     if (TMdiContents* contents = ContentsOf(sub)) {
@@ -146,4 +157,19 @@ int TitleBarHeight(const QMdiSubWindow* sub)
     while (inside && inside->parentWidget() != sub)
         inside = inside->parentWidget();
     return inside ? inside->y() : 0;
+}
+
+QRect CaptionPlace(const QMdiSubWindow* sub)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.rect = QRect(0, 0, sub->width(), TitleBarHeight(sub));
+    bar.text = sub->windowTitle();
+    bar.titleBarFlags = sub->windowFlags();
+    bar.subControls = QStyle::SC_All;
+    const QRect label = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, sub);
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    QRect caption(0, 0, std::min(metrics.horizontalAdvance(sub->windowTitle()), label.width()), label.height());
+    caption.moveCenter(label.center());
+    return caption.translated(sub->pos());
 }

@@ -45,6 +45,10 @@ QMdiSubWindow* AddMdiChild(QMdiArea* area, QWidget* window);
 // The size of sub that shows its window whole at the window's whole size.
 QSize WholeFrameSize(const QMdiSubWindow* sub);
 
+// The size of sub that shows its window whole at the least size its fields
+// need.
+QSize LeastWholeFrameSize(const QMdiSubWindow* sub);
+
 // sub's window scrolled back to its top left corner.
 void ScrollToCorner(QMdiSubWindow* sub);
 
@@ -54,3 +58,8 @@ QMdiSubWindow* MdiFrameOf(const QWidget* w);
 // The height of sub's title bar with the frame above it: where its window
 // begins.
 int TitleBarHeight(const QMdiSubWindow* sub);
+
+// Where sub's frame draws its caption, in its area: the title's text
+// centred in the title bar between the icon and the buttons, cut to the
+// room there.
+QRect CaptionPlace(const QMdiSubWindow* sub);

@@ -191,6 +191,30 @@ QList<const QWidget*> ControlWidgetsOf(const QWidget* window)
     return controls;
 }
 
+// Whether a control takes what the user types, picks or presses: a
+// read-only field only shows a result.
+bool TakesInput(const QWidget* control)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control))
+        return !edit->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(control))
+        return !spin->isReadOnly();
+    return true;
+}
+
+// Where the middles of the window's controls that take input show on the
+// screen, a pixel each: a window covers as many of them as it covers
+// inputs, a wide list no more than a short field.
+QList<QRect> InputsOf(const QWidget* window)
+{
+    QList<QRect> inputs;
+    for (const QWidget* w : ControlWidgetsOf(window))
+        if (const QPoint middle = w->mapToGlobal(w->rect().center());
+            TakesInput(w) && ShownPart(w).contains(middle))
+            inputs << QRect(middle, QSize(1, 1));
+    return inputs;
+}
+
 // The middle of a control, where it shows: a control whose middle shows
 // can still be read and pressed, with its ends under another window (a
 // window beside covering the arrows of a spin box hides none of its value).
@@ -317,6 +341,11 @@ void RaiseInTurn(QList<QWidget*> windows)
 constexpr int kCascadeStep = 24;
 // Milliseconds within which a window manager has raised a clicked window.
 constexpr int kRestackAfterManager = 250;
+// Milliseconds within which a window manager has framed a window shown,
+// and how often, until then, a place the window system says it lies at
+// gives way to the one the program asked for.
+constexpr int kFramingTime = 1000;
+constexpr int kGivesWayAtMost = 3;
 
 // A modal window (a file dialog, a question) that is up stays in front of
 // every other window of the program: nothing is raised over it, and it is
@@ -472,54 +501,111 @@ int HiddenTitles(const QRect& r, const QList<TTitleInView>& titles)
     }));
 }
 
+// The captions of children, listed from the back to the front, each with
+// where it stands in that order, that no child in front of them covers:
+// what the user reads to tell them apart.
+QList<std::pair<QRect, int>> CaptionsInView(const QList<QRect>& stacked, const QList<QRect>& captions)
+{
+    QList<std::pair<QRect, int>> shown;
+    for (qsizetype i = 0; i < stacked.size(); ++i)
+        if (std::none_of(stacked.begin() + i + 1, stacked.end(),
+                         [&caption = captions[i]](const QRect& above) { return above.intersects(caption); }))
+            shown.append({captions[i], int(i)});
+    return shown;
+}
+
+// How many of captions r covers, then how far in front those lie (the
+// caption of one further in front weighs more than those of all behind it).
+std::pair<int, qint64> CoveredCaptions(const QRect& r, const QList<std::pair<QRect, int>>& captions)
+{
+    std::pair<int, qint64> covered{0, 0};
+    for (const auto& [caption, order] : captions)
+        if (r.intersects(caption)) {
+            ++covered.first;
+            covered.second += qint64(1) << std::min(order, 62);
+        }
+    return covered;
+}
+
+// placed stepped on from the child in front (the last of stacked) by a
+// title bar down and to the right, else down and to the left, as
+// "Kaskada" steps: that child's title bar stays whole. Null where neither
+// step lies inside area or off the places of the children.
+QRect CascadedOff(const QRect& placed, const QList<QRect>& stacked, const QRect& area, int title)
+{
+    for (const QPoint by : {QPoint(title, title), QPoint(-title, title)})
+        if (const QRect r(stacked.last().topLeft() + by, placed.size()); area.contains(r) && !StandsOn(r, stacked))
+            return r;
+    return {};
+}
+
 // A child's frame at placed moved, inside area, off the places of the
-// children before it (stacked, from the back), then to where it hides
-// their title bars least (a child of which nothing but the "Okno" menu
-// names it seems never to have opened), and there covers least of them;
-// placed where it hides none and stands where none stands.
-QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QRect& area, int title)
+// children before it (stacked, from the back, each with where its frame
+// draws its caption), then where it hides their title bars least, then
+// covers none of their captions in view (a child of which nothing but the
+// "Okno" menu names it seems never to have opened; a strip of title bar
+// without its caption does not name it either), and there covers least of
+// them; placed where it hides and covers none and stands where none
+// stands. Where every place covers a caption, it steps on from the child
+// in front as "Kaskada" does where the area has room for the step and the
+// step hides no more title bars, else covers the fewest captions, those of
+// children furthest back.
+QRect OffTitleBars(const QRect& placed, const QList<QRect>& stacked, const QList<QRect>& captions, const QRect& area,
+                   int title)
 {
     const QList<TTitleInView> titles = TitlesInView(stacked, title);
-    const auto standsOn = [&stacked](const QRect& r) { return StandsOn(r, stacked); };
-    if (HiddenTitles(placed, titles) == 0 && !standsOn(placed))
+    const QList<std::pair<QRect, int>> shownCaptions = CaptionsInView(stacked, captions);
+    const auto score = [&](const QRect& r) {
+        return std::tuple{StandsOn(r, stacked), HiddenTitles(r, titles), CoveredCaptions(r, shownCaptions),
+                          CoveredOfAll(r, stacked)};
+    };
+    auto bestScore = score(placed);
+    if (!std::get<0>(bestScore) && std::get<1>(bestScore) == 0 && std::get<2>(bestScore).first == 0)
         return placed;
     constexpr int kStep = 8;
     QRect best = placed;
-    std::tuple<bool, int, qint64> bestScore{standsOn(placed), HiddenTitles(placed, titles),
-                                            CoveredOfAll(placed, stacked)};
     for (int y = area.top(); y + placed.height() <= area.bottom() + 1; y += kStep)
         for (int x = area.left(); x + placed.width() <= area.right() + 1; x += kStep) {
             const QRect r(QPoint(x, y), placed.size());
-            const std::tuple<bool, int, qint64> score{standsOn(r), HiddenTitles(r, titles), CoveredOfAll(r, stacked)};
-            if (score < bestScore) {
+            if (const auto s = score(r); s < bestScore) {
                 best = r;
-                bestScore = score;
+                bestScore = s;
             }
         }
-    return best;
+    if (std::get<2>(bestScore).first == 0)
+        return best;
+    const QRect cascaded = CascadedOff(placed, stacked, area, title);
+    return !cascaded.isNull() && HiddenTitles(cascaded, titles) <= std::get<1>(bestScore) ? cascaded : best;
 }
 
 // A child shown for the first time where its own code, its kept place or
-// the area put it, moved where it leaves the title bars of the children
-// before it in view: a window opened over another's would hide it.
+// the area put it, moved where it leaves the captions and title bars of
+// the children before it in view: a window opened over another's would
+// hide it.
 void KeepTitleBarsInView(QMdiSubWindow* sub)
 {
     QMdiArea* area = sub->mdiArea();
     if (!area || !sub->isVisible() || !IsNormal(sub))
         return;
     QList<QRect> stacked;
+    QList<QRect> captions;
     for (const QMdiSubWindow* other : area->subWindowList(QMdiArea::StackingOrder))
-        if (other != sub && other->isVisible() && IsNormal(other))
+        if (other != sub && other->isVisible() && IsNormal(other)) {
             stacked << other->geometry();
-    const QRect placed = OffTitleBars(sub->geometry(), stacked, area->viewport()->rect(), TitleBarHeight(sub));
+            captions << CaptionPlace(other);
+        }
+    const QRect placed =
+        OffTitleBars(sub->geometry(), stacked, captions, area->viewport()->rect(), TitleBarHeight(sub));
     if (placed != sub->geometry())
         sub->setGeometry(placed);
 }
 
 // A child opened from another, as it is first shown: beside its opener
 // inside the area's viewport, as a secondary window opens beside its owner
-// (off the opener's controls and title bar, then off the opener, then off
-// the other children).
+// (off the opener's inputs and title bar, then off its other controls,
+// those that show results, then off the opener, then off the other
+// children): where there is no room beside, over the opener's results and
+// pictures rather than what the user types into.
 void PlaceBesideOpener(QMdiSubWindow* sub)
 {
     const auto opener = sub->property(kOpenedFrom).value<QPointer<QMdiSubWindow>>();
@@ -528,23 +614,25 @@ void PlaceBesideOpener(QMdiSubWindow* sub)
     if (!opener || !area || opener->mdiArea() != area || !opener->isVisible() || !IsNormal(opener) || !IsNormal(sub))
         return;
     QList<QRect> others;
-    QList<QRect> controls = ControlsOf(opener) + TitleBarOf(opener);
+    QList<QRect> inputs = InputsOf(opener) + TitleBarOf(opener);
+    QList<QRect> controls = ControlsOf(opener);
     for (const QMdiSubWindow* other : area->subWindowList())
         if (other != sub && other != opener && other->isVisible() && IsNormal(other)) {
             others << other->geometry();
-            controls += TitleBarOf(other); // what the user takes the other child by
+            inputs += TitleBarOf(other); // what the user takes the other child by
         }
     const QPoint origin = area->viewport()->mapToGlobal(QPoint(0, 0));
-    for (QRect& control : controls)
-        control.translate(-origin);
+    for (QList<QRect>* rects : {&inputs, &controls})
+        for (QRect& r : *rects)
+            r.translate(-origin);
     const QRect viewport = area->viewport()->rect();
-    QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls);
-    // Made smaller (its pages then scroll) only where that keeps it off
-    // more of the opener's controls; it keeps its own size for its saved
-    // place.
-    const QSize least = (sub->size() * 2 / 3).expandedTo(sub->minimumSizeHint());
-    const QRect squeezed = Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls);
-    const bool smaller = CoveredOfAll(squeezed, controls) < CoveredOfAll(placed, controls);
+    QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls, inputs);
+    // Made smaller only where that keeps it off more of the opener's
+    // inputs, never below the size that shows its fields whole; it keeps
+    // its own size for its saved place.
+    const QSize least = (sub->size() * 2 / 3).expandedTo(LeastWholeFrameSize(sub)).boundedTo(sub->size());
+    const QRect squeezed = Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls, inputs);
+    const bool smaller = CoveredOfAll(squeezed, inputs) < CoveredOfAll(placed, inputs);
     if (smaller)
         placed = squeezed;
     sub->setProperty(kOwnSize, smaller ? QVariant(sub->size()) : QVariant());
@@ -699,9 +787,8 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
         return false;
     auto* w = static_cast<QWidget*>(watched);
     const QEvent::Type type = e->type();
-    if (!awaited_.isEmpty() && w->isWindow()
-        && (type == QEvent::Paint || type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide))
-        Framed(w);
+    if (!awaited_.isEmpty() && w->isWindow() && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide))
+        Awaiting(w, e);
     // A window shown, activated or raised by its own code (a button that
     // brings it forward) is the one last turned to.
     if ((type == QEvent::WindowActivate || (type == QEvent::Show && !w->property(kAwayWithOwner).toBool())
@@ -796,11 +883,77 @@ void TWindowPlacer::PlaceTopLevel(QWidget* window, bool again)
     if (!placed.isNull())
         SetFrame(window, placed);
     window->setProperty(kToSettle, again || (!placed.isNull() && !window->isModal()));
-    if (!FrameKnown(window))
-        awaited_.append({window, placed, window->geometry()});
+    awaited_.removeIf([window](const TAwaited& a) { return a.window == window; });
+    awaited_.append({window, placed, window->geometry(), window->geometry(), {}, {}});
+    QTimer::singleShot(kFramingTime, this, [this, shown = QPointer<QWidget>(window)] {
+        for (TAwaited& a : awaited_)
+            if (a.window == shown)
+                a.gaveWay = kGivesWayAtMost; // what the window system says from now on holds
+        if (shown)
+            Framed(shown);
+    });
     // A dialog centres itself and a window may load its saved place while
     // it is being shown: the work area has the last word.
     KeepLater(window);
+}
+
+namespace {
+
+// Whether the place or the size of a window the window system reports is
+// one the program asked for before it last asked for another: a window
+// manager may report the move it was asked for with the size the window
+// was first shown at.
+bool AskedBefore(const QRect& reported, const QRect& asked, const QList<QRect>& before)
+{
+    return std::any_of(before.begin(), before.end(), [&](const QRect& b) {
+        return (reported.topLeft() != asked.topLeft() && reported.topLeft() == b.topLeft())
+               || (reported.size() != asked.size() && reported.size() == b.size());
+    });
+}
+
+} // namespace
+
+// While a window just shown is being framed: where the program moves it,
+// and where the window system says it lies. A window manager framing the
+// window where it was first shown may say so after the program moved it
+// (the placer off its owner's fields from a kept place): a place or size
+// the program asked for before the last gives way to the last, a few times at
+// most (a window manager may refuse a place). Once the window system says
+// it lies where it was asked to last, or at a place the program never
+// asked for (the user's drag), it is framed.
+void TWindowPlacer::Awaiting(QWidget* window, const QEvent* e)
+{
+    const auto it = std::find_if(awaited_.begin(), awaited_.end(), [window](const TAwaited& a) {
+        return a.window == window;
+    });
+    if (it == awaited_.end())
+        return;
+    // Hidden, or maximised or minimised since: its place is no longer the
+    // placer's.
+    if (e->type() == QEvent::Hide || !IsNormal(window)) {
+        awaited_.erase(it);
+        return;
+    }
+    if (!e->spontaneous()) {
+        if (window->geometry() != it->asked)
+            it->before << it->asked;
+        it->asked = window->geometry();
+        it->refused = QRect();
+        return;
+    }
+    if (AskedBefore(window->geometry(), it->asked, it->before) && it->gaveWay < kGivesWayAtMost) {
+        // One report moves and resizes the window: it gives way once.
+        if (window->geometry() != it->refused) {
+            it->refused = window->geometry();
+            ++it->gaveWay;
+            QTimer::singleShot(0, window, [window, asked = it->asked] {
+                if (IsNormal(window))
+                    window->setGeometry(asked);
+            });
+        }
+        return;
+    }
+    Framed(window);
 }
 
 // Once the window manager has framed a window, its frame is known: where

@@ -111,7 +111,8 @@ void KeepOverOtherHelpers(QWidget* window);
 // area; a window opened at a kept place keeps off its owner's controls where
 // it can and moves on as a cascade does off a window standing there beside
 // the same owner; all keep inside the work area, again
-// once the window manager has framed them and whenever they grow. Windows
+// once the window manager has framed them and whenever they grow, and stay
+// where the placer put them while the window manager frames them. Windows
 // opened from a task window come forward with it and go behind the main
 // window when the user turns to another child.
 class TWindowPlacer : public QObject {
@@ -124,6 +125,7 @@ protected:
 private:
     // again: shown before (hidden since).
     void PlaceTopLevel(QWidget* window, bool again);
+    void Awaiting(QWidget* window, const QEvent* e);
     void Framed(QWidget* window);
     void KeepLater(QWidget* window);
     QRect BesideOwner(const QWidget* window, const QWidget* owner) const;
@@ -136,12 +138,19 @@ private:
     QWidget* OwnerOf(const QWidget* window) const;
 
     QMdiArea* area_;
-    // Windows shown before the window manager framed them, each with the
-    // frame the placer gave it (null when their own code placed them).
+    // Windows shown and not framed by the window manager yet, each with the
+    // frame the placer gave it (null when their own code placed them), its
+    // inside then, the inside the program last asked for, those it asked
+    // for before, the last place the window system said it lies at that
+    // gave way to the last asked, and how often one did.
     struct TAwaited {
         QPointer<QWidget> window;
         QRect frame;
         QRect inside;
+        QRect asked;
+        QList<QRect> before;
+        QRect refused;
+        int gaveWay = 0;
     };
     QList<TAwaited> awaited_;
 };
