@@ -34,6 +34,20 @@ double LowestFreeBottom(const std::vector<double>& lines, double bottom, double 
     return bottom;
 }
 
+// The highest bottom from `bottom` down for such a text.
+double HighestFreeBottom(const std::vector<double>& lines, double bottom, double length, double clear)
+{
+    for (auto y = lines.rbegin(); y != lines.rend(); ++y)
+        if (*y > bottom - clear + kRounding && *y < bottom + length + clear - kRounding)
+            bottom = *y - clear - length;
+    return bottom;
+}
+
+double ValueLength(double height, double lo, double hi)
+{
+    return DimTextLength(height, QString::number(std::llround(hi - lo)));
+}
+
 } // namespace
 
 FormatArg DimValue(double value)
@@ -73,6 +87,14 @@ void TVertDimensions::WriteTo(TDXFDrawing& d) const
         d.AddLine(m.x, m.y1, m.x, m.y2);
         d.AddArrowHead(m.x, m.y1, m.y2 >= m.y1 ? 90 : 270, s_.arrow);
         d.AddArrowHead(m.x, m.y2, m.y2 >= m.y1 ? 270 : 90, s_.arrow);
+        // A value outside its arrow heads stands beside the dimension line
+        // drawn on past the head.
+        const double lo = std::min(m.y1, m.y2), hi = std::max(m.y1, m.y2);
+        const double half = ValueLength(s_.text, lo, hi) / 2;
+        if (centres[i] - half >= hi)
+            d.AddLine(m.x, hi, m.x, centres[i] + half);
+        else if (centres[i] + half <= lo)
+            d.AddLine(m.x, lo, m.x, centres[i] - half);
         d.AddTextFmtCentered(QStringLiteral("%d"), {DimValue(std::abs(m.y2 - m.y1))}, m.x - s_.gap, centres[i],
                              s_.text, 90);
     }
@@ -108,17 +130,18 @@ void TVertDimensions::PlaceLine(double x, std::vector<double>& centres) const
     double floor = -std::numeric_limits<double>::infinity(); // above the value placed last
     for (size_t i : steps) {
         const double lo = low(i), hi = std::max(dims_[i].y1, dims_[i].y2);
-        const double length = DimTextLength(s_.text, QString::number(std::llround(hi - lo)));
+        const double length = ValueLength(s_.text, lo, hi);
         // Between the arrow heads where it fits there clear of the lines,
-        // else outside them: the lowest step's value below it where that is
-        // free, the others' above, in the order of their steps.
+        // else outside them where it stands nearest its step: above it, or
+        // below the lowest step, the values of a line in the order of their
+        // steps.
         const double room = clear + ArrowReach();
-        const double below = lo - clear - length, above = std::max(floor, hi + clear);
         double bottom = LowestFreeBottom(lines, std::max(floor, (lo + hi - length) / 2), length, clear);
-        if (bottom < lo + room - kRounding || bottom + length + room > hi + kRounding)
-            bottom = i == steps.front() && LowestFreeBottom(lines, below, length, clear) == below
-                         ? below
-                         : LowestFreeBottom(lines, above, length, clear);
+        if (bottom < lo + room - kRounding || bottom + length + room > hi + kRounding) {
+            const double above = LowestFreeBottom(lines, std::max(floor, hi + clear), length, clear);
+            const double below = HighestFreeBottom(lines, lo - clear - length, length, clear);
+            bottom = i == steps.front() && lo - (below + length) <= above - hi ? below : above;
+        }
         centres[i] = bottom + length / 2;
         floor = bottom + length + apart;
     }

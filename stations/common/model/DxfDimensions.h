@@ -30,10 +30,10 @@ void AddHorzDimension(TDXFDrawing& d, const TDimStyle& s, double x1, double x2, 
 
 // The vertical dimensions of one drawing, written together so that each
 // value is placed knowing the others: between its arrow heads when it fits
-// there, else outside them: the lowest step's below it where no line
-// crosses it there, the others' above theirs, in the order of the steps;
-// never onto another value of its line nor across an extension line that
-// passes its text.
+// there, else outside them where it stands nearest (the lowest step's
+// below or above it, the others' above theirs, in the order of the steps),
+// beside its dimension line drawn on past the head; never onto another
+// value of its line nor across an extension line that passes its text.
 class TVertDimensions {
 public:
     explicit TVertDimensions(const TDimStyle& s) : s_(s) {}
