@@ -286,9 +286,9 @@ std::optional<TFreeText> PlaceInColumn(const TFreeText& t, const TNameColumn& co
     return std::nullopt;
 }
 
-// Where the name of a level whose line runs only left of the tank's axis
-// (an inflow's, drawn out from the left wall) stands when its line has no
-// room: past the line's outer end, on the line drawn on under it, the
+// Where the name of a level whose line reaches out left of the drawing (an
+// inflow's, from the left wall) stands when its line has no room: past the
+// line's left end, on the line drawn on under it, the
 // nearest place leftwards (a height at a time, within twenty) where neither
 // the name nor the line drawn on meets a line or a text.
 std::optional<TFreeText> PlaceBeyondLineStart(const TFreeText& t, double floor, const std::vector<TSegment>& lines,
@@ -343,7 +343,7 @@ std::optional<TPlacement> PlaceOnce(std::vector<TSegment> lines, std::vector<TTe
             t = NearestFreePlace(wanted, lines, placed, [](const TFreeText&) { return true; }).value_or(wanted);
         else if (!toColumn[i])
             t = PlaceOnLine(wanted, levels, floor, lines, placed);
-        if (!t && wanted.level && wanted.lineRight < 0) {
+        if (!t && wanted.level && wanted.outward) {
             std::vector<TSegment> drawnOn;
             t = PlaceBeyondLineStart(wanted, floor, lines, placed, drawnOn);
             for (const TSegment& g : drawnOn) {

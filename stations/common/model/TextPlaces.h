@@ -20,6 +20,7 @@ struct TFreeText {
     QString layer;
     int color = 256; // by layer
     double lineLeft = 0, lineRight = 0; // a level's name: where its line runs
+    bool outward = false; // its line reaches out left of the drawing: the name may stand past its end
 };
 
 // The box of every line the drawing draws, its inserted blocks' lines
@@ -45,9 +46,9 @@ struct TNameColumn {
 // come first, from the lowest level up, each on its own line: just above
 // it, over the line's extent, with no other level's line between them and
 // above the names of the lower levels. A name that finds no such place
-// stands past its line's outer end, the line drawn on under it, where the
-// line runs only left of the drawing's axis (an inflow's); else it goes
-// to the column, above the names placed before it, with its leader crossing
+// stands past its line's left end, the line drawn on under it, where the
+// line reaches out left of the drawing (an inflow's); else it goes to the
+// column, above the names placed before it, with its leader crossing
 // no text; without a column nothing is added and the answer is false.
 // Other texts follow in their order, moved up to twenty heights any way,
 // clear of the leaders too.

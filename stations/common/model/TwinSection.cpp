@@ -38,11 +38,13 @@ std::vector<TFreeText> DrawLevelDimensions(TDXFDrawing& d, const TSectionLevels&
     const TDimStyle style{2 * th, th, 0.4 * th, 0.2 * th};
     TVertDimensions dims(style);
     std::vector<TFreeText> names;
-    const auto name = [&names, th](const char* text, double x, double y, double lineLeft, double lineRight) {
+    const auto name = [&names, th](const char* text, double x, double y, double lineLeft, double lineRight,
+                                   bool outward = false) {
         TFreeText n{QString::fromUtf8(text), x, y + 0.5 * th, th};
         n.level = y;
         n.lineLeft = lineLeft;
         n.lineRight = lineRight;
+        n.outward = outward;
         names.push_back(n);
     };
     for (const TSectionLevel& level : s.levels) {
@@ -50,11 +52,13 @@ std::vector<TFreeText> DrawLevelDimensions(TDXFDrawing& d, const TSectionLevels&
         name(level.name, 0, level.y, l.Left(level.column) - style.extend, r);
     }
     // The first inflow's name stands on its extension line, left of the
-    // tank; the second's, which has no line, over its pipe across the tank.
+    // tank; the second's, which has no line, over its pipe across the tank
+    // where it can, else out past the left wall by its pipe, on a line
+    // drawn from the wall.
     dims.Add(0, -r - l.pitch, s.yIn1, -r, l.Left(7));
-    name("Poz. dopływu 1", -r / 2, s.yIn1, l.Left(7) - style.extend, -r);
+    name("Poz. dopływu 1", -r / 2, s.yIn1, l.Left(7) - style.extend, -r, true);
     if (s.in2)
-        name("Poz. dopływu 2", -r / 2, s.yIn2, -r, r);
+        name("Poz. dopływu 2", -r / 2, s.yIn2, -r, r, true);
     name("Poz. tłoczenia", 0, s.yTl, r, l.Right(5) + style.extend);
     dims.Add(0, s.yTl, l.Right(5), r);
     dims.Add(0, s.yZb, l.Right(6), r);
