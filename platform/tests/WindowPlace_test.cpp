@@ -129,6 +129,22 @@ TEST(WindowPlace, BesideKeepsOffTheOtherWindowsOpenBesideTheOwner)
     EXPECT_EQ(Beside(QRect(0, 0, 560, 480), owner, area, QSize(420, 360), {monitor}), QRect(990, 580, 560, 420));
 }
 
+// Guards the mend: on a laptop's screen the sewer network's third table,
+// with no room left beside the network, opened over the second's title bar
+// and hid it. Where a window must lie over others opened beside the same
+// owner, it leaves their title bars in view.
+TEST(WindowPlace, BesideOverOtherWindowsLeavesTheirTitleBarsInView)
+{
+    const QRect area(0, 0, 1366, 768);
+    const QRect owner(0, 77, 794, 691);
+    const QList<QRect> tables{QRect(794, 77, 572, 283), QRect(794, 489, 572, 283)};
+    const QRect placed = Beside(QRect(0, 0, 597, 283), owner, area, QSize(548, 283), tables, {owner});
+    EXPECT_TRUE(area.contains(placed));
+    EXPECT_FALSE(placed.intersects(owner));
+    for (const QRect& t : tables)
+        EXPECT_FALSE(placed.intersects(QRect(t.topLeft(), QSize(t.width(), 24)))) << "over the title bar at " << t.y();
+}
+
 // Guards the mend: on a laptop's screen, with no room beside its task
 // window, a helper covered the task window's edits; it covers as little of
 // its controls as it can, before as little of the window.

@@ -339,6 +339,8 @@ void RaiseInTurn(QList<QWidget*> windows)
 // The least a window steps on from another's place: a title bar's height
 // where the window's frame is not known yet.
 constexpr int kCascadeStep = 24;
+// The height of a window's title bar as window managers draw it, about.
+constexpr int kTitleBar = 24;
 // Milliseconds within which a window manager has raised a clicked window.
 constexpr int kRestackAfterManager = 250;
 // Milliseconds within which a window manager has framed a window shown,
@@ -740,8 +742,11 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
     least = least.isEmpty() ? size : least.boundedTo(size);
     QList<QRect> anchors{owner};
     anchors += others;
+    QList<QRect> titles; // the others' title bars
+    for (const QRect& o : others)
+        titles << QRect(o.topLeft(), QSize(o.width(), std::min(o.height(), kTitleBar)));
     QRect best;
-    std::tuple<qint64, qint64, bool, int, qint64, qint64, qint64> bestScore;
+    std::tuple<qint64, qint64, bool, qint64, int, qint64, qint64, qint64> bestScore;
     for (const QRect& anchor : anchors)
         for (int side = 0; side < 4; ++side)
             for (const QSize s : {size, size.boundedTo(RoomBeside(anchor, side, area).size()), least}) {
@@ -753,10 +758,12 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
                     const qint64 coveredOthers = CoveredOfAll(r, others);
                     const qint64 coveredControls = CoveredOfAll(r, controls);
                     // Over another window opened beside owner only where
-                    // every other place covers controls; away from the
-                    // anchor's edges only to cover fewer controls.
-                    const std::tuple score(CoveredOfAll(r, kept), coveredControls, coveredOthers > 0, i < 2 ? 0 : 1,
-                                           Covered(r, owner), coveredOthers, -qint64(r.width()) * r.height());
+                    // every other place covers controls, and then over the
+                    // least of their title bars; away from the anchor's
+                    // edges only to cover fewer controls.
+                    const std::tuple score(CoveredOfAll(r, kept), coveredControls, coveredOthers > 0,
+                                           CoveredOfAll(r, titles), i < 2 ? 0 : 1, Covered(r, owner), coveredOthers,
+                                           -qint64(r.width()) * r.height());
                     if (best.isNull() || score < bestScore) {
                         best = r;
                         bestScore = score;

@@ -55,8 +55,9 @@ QSize SizeBeforePlacing(const QWidget* window);
 void HoldSavedPlace(QWidget* window);
 
 // frame placed beside owner, inside area: where it covers least of the
-// owner's controls, then least of owner, then least of others (other
-// windows open beside owner), then is largest,
+// owner's controls, then off others (other windows open beside owner) or
+// else over the least of their title bars, then least of owner, then least
+// of others, then is largest,
 // then comes first of: right of owner, left of it, below it, above it, and
 // the same beside each of others, each at its size, made smaller to the
 // room on that side, or at least (its size when least is empty), along the
