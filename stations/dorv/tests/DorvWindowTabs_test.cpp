@@ -168,12 +168,14 @@ TEST_F(DorvConcreteTank, DataTabShowsTheBottomThicknessOfAConcreteTankOnly)
     EXPECT_FALSE(tab->LGruboscDna->isVisibleTo(form));
 }
 
-TEST_F(DorvWindow, InflowsPanelShowsTheOrdinatesOfItsRowsAndTakesInflowTwos)
+// The rows are the three inflows, the third at the top: it showed the
+// discharge as "Tłoczenie", always on, its ordinate the discharge's.
+TEST_F(DorvWindow, InflowsPanelShowsTheOrdinatesOfItsRowsAndTakesInflowsTwoAndThree)
 {
     EnterStation();
     TDorvInflowsPanel* panel = form->DataTab->Doplywy;
     form->DataTab->Panels->Show(1); // "Dopływy"
-    // The heads stand over their columns, the discharge's row first.
+    // The heads stand over their columns, inflow 3's row first.
     QLabel* head = nullptr;
     for (QLabel* l : panel->findChildren<QLabel*>())
         if (l->text() == QStringLiteral("Rzędna"))
@@ -182,25 +184,38 @@ TEST_F(DorvWindow, InflowsPanelShowsTheOrdinatesOfItsRowsAndTakesInflowTwos)
     EXPECT_EQ(LineTexts(head), (QStringList{"Kąt", "Średnica", "Rzędna"}));
     EXPECT_LT(panel->EditRzDop[2]->y(), panel->EditRzDop[1]->y());
     EXPECT_LT(panel->EditRzDop[1]->y(), panel->EditRzDop[0]->y());
+    task->Rz_dopl3 = 97.5;
+    form->RefreshView();
     const struct {
-        int row;
+        const char* caption;
         double value;
-        bool typed;
-    } rows[] = {{0, task->Rz_dopl, false}, {1, task->Rz_dopl2, false}, {2, task->Rz_tlocz, false}};
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.row);
-        EXPECT_EQ(panel->EditRzDop[size_t(r.row)]->text(), F("0.00", r.value));
-        EXPECT_TRUE(panel->EditRzDop[size_t(r.row)]->isReadOnly()); // inflow 2 is off
+        bool* on; // none: always on
+        double TPPS_DorvZad::*typed;
+    } rows[] = {{"Dopływ 1", task->Rz_dopl, nullptr, nullptr},
+                {"Dopływ 2", task->Rz_dopl2, &task->CzyDopl2, &TPPS_DorvZad::Rz_dopl2},
+                {"Dopływ 3", 97.5, &task->CzyDopl3, &TPPS_DorvZad::Rz_dopl3}};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto& r = rows[i];
+        SCOPED_TRACE(r.caption);
+        EXPECT_EQ(panel->CheckDopl[i]->text(), QString::fromUtf8(r.caption));
+        EXPECT_EQ(panel->EditRzDop[i]->text(), F("0.00", r.value));
+        EXPECT_TRUE(panel->EditRzDop[i]->isReadOnly()); // inflows 2 and 3 are off
+        if (!r.on) {
+            EXPECT_FALSE(panel->CheckDopl[i]->isEnabled());
+            continue;
+        }
+        EXPECT_FALSE(panel->EditKat[i]->isEnabled());
+        panel->CheckDopl[i]->click();
+        ASSERT_TRUE(*r.on);
+        EXPECT_FALSE(panel->EditRzDop[i]->isReadOnly());
+        EXPECT_TRUE(panel->EditKat[i]->isEnabled());
+        form->FormModified = false;
+        TypeInto(panel->EditRzDop[i], F("0.00", 98.25));
+        EXPECT_NEAR(task->*r.typed, 98.25, 1e-9);
+        EXPECT_EQ(panel->EditRzDop[i]->text(), F("0.00", 98.25));
+        EXPECT_TRUE(form->Modified());
     }
     EXPECT_EQ(panel->EditDrd1->text(), F("000", task->GetDrd1() * 1000));
-    panel->CheckDopl[1]->click();
-    ASSERT_TRUE(task->CzyDopl2);
-    EXPECT_FALSE(panel->EditRzDop[1]->isReadOnly());
-    form->FormModified = false;
-    TypeInto(panel->EditRzDop[1], F("0.00", 98.25));
-    EXPECT_NEAR(task->Rz_dopl2, 98.25, 1e-9);
-    EXPECT_EQ(panel->EditRzDop[1]->text(), F("0.00", 98.25));
-    EXPECT_TRUE(form->Modified());
 }
 
 TEST_F(DorvWindow, TankTabRowsReadFromTheWindow)

@@ -350,17 +350,16 @@ void TDorvDataTab::BindInputs()
     bind("Rz_TloMax", &TPPS_DorvZad::Rz_TloMax, recalc, [this] { return Task()->CzyLewar; });
     bind("Qwp", &TPPS_DorvZad::Qwp, [this] { Task()->SetQw(Task()->GetQwPompy()); }, [this] { return Manual(); },
          QStringLiteral("0.00"), [this] { return Task()->Qwp <= 0; });
-    // The ordinates of the inflows panel: inflow 2's typed there, inflow 1's
-    // and the discharge's shown from the schematic's edits.
+    // The ordinates of the inflows panel: inflows 2 and 3 typed there,
+    // inflow 1's shown from the schematic's edit.
     Bind({Doplywy->EditRzDop[1], [this] { return Task()->Rz_dopl2; }, [this](double v) { Task()->Rz_dopl2 = v; },
           QStringLiteral("0.00"), recalc, [this] { return Task()->CzyDopl2; }});
-    for (const auto& [edit, value] : {std::pair<QLineEdit*, double TPPS_DorvZad::*>{Doplywy->EditRzDop[0], &TPPS_DorvZad::Rz_dopl},
-                                      {Doplywy->EditRzDop[2], &TPPS_DorvZad::Rz_tlocz}}) {
-        TDorvEdit e;
-        e.edit = edit;
-        e.get = [this, value] { return Task()->*value; };
-        Bind(std::move(e));
-    }
+    Bind({Doplywy->EditRzDop[2], [this] { return Task()->Rz_dopl3; }, [this](double v) { Task()->Rz_dopl3 = v; },
+          QStringLiteral("0.00"), recalc, [this] { return Task()->CzyDopl3; }});
+    TDorvEdit first;
+    first.edit = Doplywy->EditRzDop[0];
+    first.get = [this] { return Task()->Rz_dopl; };
+    Bind(std::move(first));
 }
 
 void TDorvDataTab::BindLevels()

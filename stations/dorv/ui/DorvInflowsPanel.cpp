@@ -58,9 +58,9 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
     const struct {
         const char* caption;
         const char* colours;
-    } rows[] = {{"Dopływ 1", "background: blue; color: white;"},
-                {"Dopływ 2", "background: yellow; color: black;"},
-                {"Tłoczenie", "background: red; color: white;"}};
+    } rows[] = {{"Dopływ 1", "background: blue; color: white; font-weight: bold;"},
+                {"Dopływ 2", "background: yellow; color: black; font-weight: bold;"},
+                {"Dopływ 3", "background: red; color: white; font-weight: bold;"}};
     for (int i = 0; i < 3; ++i) {
         const size_t k = size_t(i);
         CheckDopl[k] = new QCheckBox(QString::fromUtf8(rows[i].caption), this);
@@ -76,7 +76,7 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
         for (int d = 0; d < 8; ++d)
             cbDrd[k]->addItem(QString::number(qRound(DorvTables::InflowDiameter(d) * 1000)));
         EditRzDop[k] = SmallEdit(this, QStringLiteral("EditRzDop%1").arg(i + 1));
-        // Inflow 1 at the bottom, the discharge at the top.
+        // Inflow 1 at the bottom, inflow 3 at the top.
         const int row = 4 - i;
         grid->addWidget(CheckDopl[k], row, 0);
         grid->addWidget(EditKat[k], row, 1);
@@ -94,20 +94,22 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
     }
     cbDrd[0]->setToolTip(QStringLiteral("Średnica dolnego rurociągu dopływowego"));
     cbDrd[1]->setToolTip(QStringLiteral("Średnica górnego rurociągu dopływowego"));
-    SetNumberField(EditRzDop[1], {QStringLiteral("Rzędna: Dopływ 2 [m]"), -FieldRange::kOrdinate, FieldRange::kOrdinate});
-    WidenForNumberField(EditRzDop[1]);
+    for (int i : {1, 2}) {
+        SetNumberField(EditRzDop[size_t(i)], {QStringLiteral("Rzędna: Dopływ %1 [m]").arg(i + 1), -FieldRange::kOrdinate,
+                                              FieldRange::kOrdinate});
+        WidenForNumberField(EditRzDop[size_t(i)]);
+    }
     EditDrd1->setReadOnly(true);
     StationForm::Colour(EditDrd1, StationForm::Aqua());
     CheckDopl[0]->setChecked(true);
     CheckDopl[0]->setEnabled(false);
-    connect(CheckDopl[1], &QCheckBox::clicked, this, [this](bool on) {
-        if (form_->IsUpdating() || !form_->HasLiveTask())
-            return;
-        form_->Task()->CzyDopl2 = on;
-        Changed();
-    });
-    CheckDopl[2]->setChecked(true);
-    CheckDopl[2]->setEnabled(false);
+    for (int i : {1, 2})
+        connect(CheckDopl[size_t(i)], &QCheckBox::clicked, this, [this, i](bool on) {
+            if (form_->IsUpdating() || !form_->HasLiveTask())
+                return;
+            (i == 1 ? form_->Task()->CzyDopl2 : form_->Task()->CzyDopl3) = on;
+            Changed();
+        });
     Plan->AngleDragged = [this](int pipe, double angle) {
         if (!form_->HasLiveTask())
             return;
@@ -143,7 +145,8 @@ void TDorvInflowsPanel::Refresh()
 {
     TPPS_DorvZad& t = *form_->Task();
     CheckDopl[1]->setChecked(t.CzyDopl2);
-    const bool active[] = {true, t.CzyDopl2, true};
+    CheckDopl[2]->setChecked(t.CzyDopl3);
+    const bool active[] = {true, t.CzyDopl2, t.CzyDopl3};
     for (int i = 0; i < 3; ++i) {
         const qint32 kat = *Angles(t)[size_t(i)];
         EditKat[size_t(i)]->setText(QString::number(InflowAngleShown(kat)));
@@ -156,6 +159,6 @@ void TDorvInflowsPanel::Refresh()
             Plan->Pipe(i).Angle = kat;
     }
     EditDrd1->setText(FormatFloat("000", t.GetDrd1() * 1000));
-    Plan->SetActive(t.CzyDopl2, true);
+    Plan->SetActive(t.CzyDopl2, t.CzyDopl3);
     Plan->update();
 }
