@@ -11,6 +11,7 @@
 #include "DorvTankTab.h"
 #include "DorvWindow.h"
 #include "../../common/tests/support/LabelsOverPicture.h"
+#include "../../common/tests/support/SectionDrawing.h"
 #include "Diagram.h"
 #include "ModalAnswers.h"
 #include "DiagFunction.h"
@@ -216,6 +217,56 @@ TEST_F(DorvWindow, InflowsPanelShowsTheOrdinatesOfItsRowsAndTakesInflowsTwoAndTh
         EXPECT_TRUE(form->Modified());
     }
     EXPECT_EQ(panel->EditDrd1->text(), F("000", task->GetDrd1() * 1000));
+}
+
+// A tank chosen in the tank dialog shows at once what the next rebuild shows:
+// the drawn stack reaches the task's height, which the drawing dimensions, and
+// the mass is that stack's.
+TEST_F(DorvWindow, ATankChosenInTheDialogIsDrawnAndWeighedAtItsHeightStraightAfterOk)
+{
+    const struct {
+        const char *from, *to;
+    } cases[] = {{"Lam800", "Bet1500"}, {"Bet1200", "Lam1500"}, {"Pol1000", "Bet2000"}, {"Bet2000", "Pol1500"}};
+    EnterStation();
+    form->StatusPanelClicked(3); // manual design
+    ASSERT_FALSE(task->AutomatycznyDoborZbiornika);
+    AnswerNextBox(QMessageBox::No); // the data check: go on with the data as they are
+    form->ShowTab(TDaneDorvent::TabZbiornik);
+    const auto choose = [this](const char* tank) {
+        AnswerDialog<TTFZbiornik>([tank](TTFZbiornik* d) {
+            d->Radio(QString::fromLatin1(tank))->click();
+            d->OK->click();
+        });
+        form->StatusPanelClicked(4);
+        ASSERT_EQ(task->TypZbStr, QString::fromLatin1(tank));
+    };
+    const auto shown = [this] {
+        const TDXFDrawing* d = task->Zbiornik()->Drawing();
+        const QString height = QString::asprintf("%.0f", task->Hzb * 1000);
+        bool dimensioned = false;
+        for (const TWorldText& t : DrawnSection(*d).values)
+            dimensioned = dimensioned || t.text == height;
+        return std::tuple{task->Hzb, DrawnStackTop(*d), dimensioned, form->TankTab->Value("LabHZb")->text(),
+                          form->TankTab->Value("LabZbMasa")->text()};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        ASSERT_NO_FATAL_FAILURE(choose(c.from));
+        ASSERT_NO_FATAL_FAILURE(choose(c.to));
+        ASSERT_NE(task->Zbiornik()->Drawing(), nullptr);
+        const auto afterOk = shown();
+        EXPECT_NEAR(std::get<1>(afterOk), std::get<0>(afterOk) * 1000, 1);
+        EXPECT_TRUE(std::get<2>(afterOk));
+        // The next edit rebuilds the tank from its levels: nothing it shows moves.
+        task->RecalcLevels();
+        task->RebuildTank();
+        form->RefreshView();
+        const auto rebuilt = shown();
+        EXPECT_NEAR(std::get<0>(rebuilt), std::get<0>(afterOk), 1e-9);
+        EXPECT_NEAR(std::get<1>(rebuilt), std::get<1>(afterOk), 1e-6);
+        EXPECT_EQ(std::get<3>(rebuilt), std::get<3>(afterOk));
+        EXPECT_EQ(std::get<4>(rebuilt), std::get<4>(afterOk));
+    }
 }
 
 TEST_F(DorvWindow, TankTabRowsReadFromTheWindow)

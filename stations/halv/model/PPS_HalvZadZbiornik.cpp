@@ -96,10 +96,19 @@ void TPPS_HalvZad::BuildTank()
 {
     if (!tank_)
         return;
-    StackByType(true);
     const TBuilder builder = HalvTables::BuilderOf(TypZbStr);
-    if (builder == TBuilder::PE || builder == TBuilder::Concrete)
+    const bool adoptsStack = builder == TBuilder::PE || builder == TBuilder::Concrete;
+    // A laminate or PB shell is cut to the levels: to the height they give
+    // for its own type, not to the height of the tank chosen before.
+    if (!adoptsStack)
+        RecalcLevels();
+    StackByType(true);
+    // A PE or concrete tank keeps the height it was built to: the levels,
+    // taken anew over its own bottom, are moved into it.
+    if (adoptsStack) {
+        RecalcLevels();
         UpdateHzbFromTank();
+    }
     FinishTank();
 }
 

@@ -51,6 +51,7 @@
 #include "PPS_HalvWZbiornik.h"
 #include "search/PumpProbeBox.h"
 #include "support/HalvWindow.h"
+#include "../../common/tests/support/SectionDrawing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -305,6 +306,76 @@ TEST_F(HalvWindowTest, ReopenedHandChosenStationKeepsItsHeadForEveryPumpCount)
         EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditHpion"))->text(), hsw);
         EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditHw"))->text(), hw);
         CloseWindow();
+    }
+}
+
+namespace {
+
+// What the tank tab shows of the tank: its height, the drawn stack, the
+// height's dimension and the mass.
+struct TShownTank {
+    double hzb = 0, stackTop = 0;
+    bool dimensioned = false;
+    QString height, mass;
+};
+
+TShownTank ShownTank(TPPS_HalvForm* form)
+{
+    TShownTank shown;
+    const TPPS_HalvZad* task = form->GetHalvZad();
+    shown.hzb = task->Hzb;
+    shown.height = form->Zbiornik->Value(QStringLiteral("LabHZb"))->text();
+    shown.mass = form->Zbiornik->Value(QStringLiteral("LabZbMasa"))->text();
+    if (const TDXFDrawing* d = task->Zbiornik()->Drawing()) {
+        shown.stackTop = DrawnStackTop(*d);
+        const QString value = QString::asprintf("%.0f", task->Hzb * 1000);
+        for (const TWorldText& t : DrawnSection(*d).values)
+            shown.dimensioned = shown.dimensioned || t.text == value;
+    }
+    return shown;
+}
+
+} // namespace
+
+// Guards the mend: a laminate or polymer-concrete tank chosen in the tank
+// dialog was stacked to the height of the tank chosen before while its levels
+// took the new tank's cover and bottom, and a PE tank kept levels that did not
+// reach its own height, so the tank tab showed one height, drew and weighed a
+// stack of another until the next edit rebuilt it.
+TEST_F(HalvWindowTest, ATankChosenInTheDialogIsDrawnAndWeighedAtItsHeightStraightAfterOk)
+{
+    const struct {
+        const char *from, *to, *type;
+        int pumps;
+    } cases[] = {{"RadioPE1000_20", "RadioLam3000", "Lam3000", 3},
+                 {"RadioPE1000_20", "RadioPB1500", "PB1500", 2},
+                 {"RadioBet1500", "RadioPE1000_25", "PE1000", 2},
+                 {"RadioPE800_20", "RadioBet2000", "Bet2000", 1},
+                 {"RadioLam1200", "RadioPE600_25", "PE600", 1}};
+    ChooseFirstPump();
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton);
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    // The cover stands 0,3 m over the ground.
+    ChooseTankByHand(form_, "RadioLam1200", 1);
+    Type(form_->Dane->Edit(QStringLiteral("EditRz_pokrywy")), task_->Rz_terenu + 0.3);
+    ASSERT_NEAR(task_->GetH2(), 0.3, 1e-9);
+    form_->PageControl1->setCurrentWidget(form_->TabZbiornik);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        ChooseTankByHand(form_, c.from, 1);
+        ChooseTankByHand(form_, c.to, c.pumps);
+        ASSERT_EQ(task_->TypZbStr, QString::fromLatin1(c.type));
+        const TShownTank afterOk = ShownTank(form_);
+        EXPECT_NEAR(afterOk.stackTop, afterOk.hzb * 1000, 1);
+        EXPECT_TRUE(afterOk.dimensioned);
+        // The next edit rebuilds the tank from its levels: nothing it shows moves.
+        task_->Update();
+        form_->RefreshView();
+        const TShownTank rebuilt = ShownTank(form_);
+        EXPECT_NEAR(rebuilt.hzb, afterOk.hzb, 1e-9);
+        EXPECT_NEAR(rebuilt.stackTop, afterOk.stackTop, 1e-6);
+        EXPECT_EQ(rebuilt.height, afterOk.height);
+        EXPECT_EQ(rebuilt.mass, afterOk.mass);
     }
 }
 

@@ -89,6 +89,21 @@ inline TWorldDrawing DrawnSection(const TDXFDrawing& d)
     return w;
 }
 
+// The top of the drawn stack over its outer bottom [mm]: the highest line of
+// the inserted elements.
+inline double DrawnStackTop(const TDXFDrawing& d)
+{
+    double top = 0;
+    for (auto* n = d.Items.First(); n; n = d.Items.Next(n))
+        if (const auto* i = dynamic_cast<const TDXFInsert*>(n->Item.get()))
+            if (const TDXFBlock* b = d.FindBlock(i->BlockName))
+                for (auto* m = b->Items.First(); m; m = b->Items.Next(m))
+                    if (const auto* l = dynamic_cast<const TDXFLine*>(m->Item.get()))
+                        for (int k : {1, 2})
+                            top = std::max(top, i->GetY(1) + i->ScaleY * (l->GetY(k) - b->BaseY));
+    return top;
+}
+
 // No line crosses a name or a dimension value, no two texts overlap and the
 // drawing's extents hold every line and text.
 inline void ExpectTextsClearAndHeld(const TDXFDrawing& d)
