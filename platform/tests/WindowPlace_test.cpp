@@ -479,6 +479,17 @@ private:
     QRect kept_;
 };
 
+// A task window in the area with a field at its top left corner, settled.
+QLineEdit* TaskWithAField(TMainWithArea& w)
+{
+    QMdiSubWindow* task = w.Child({0, 0, 700, 500});
+    auto* field = new QLineEdit(task->widget());
+    field->setGeometry(20, 20, 200, 24);
+    field->show();
+    Settle();
+    return field;
+}
+
 // Guards the mend: the three tables of a task window kept their place under
 // one name and opened on one spot over the task window's fields; a kept
 // place that covers the owner's controls or another window opened beside
@@ -487,16 +498,13 @@ TEST(WindowPlace, KeptPlaceOverTheOwnersFieldsOrAnotherHelperGivesWay)
 {
     TMainWithArea w;
     qApp->installEventFilter(w.placer);
-    QMdiSubWindow* task = w.Child({0, 0, 700, 500});
-    auto* field = new QLineEdit(task->widget());
-    field->setGeometry(20, 20, 200, 24);
-    field->show();
-    Settle();
-    const QRect over(task->widget()->mapToGlobal(QPoint(0, 0)), QSize(400, 300));
-    TKeptPlace first(task->widget(), over);
+    QLineEdit* field = TaskWithAField(w);
+    QWidget* task = field->parentWidget();
+    const QRect over(task->mapToGlobal(QPoint(0, 0)), QSize(400, 300));
+    TKeptPlace first(task, over);
     first.show();
     Settle();
-    TKeptPlace second(task->widget(), first.frameGeometry());
+    TKeptPlace second(task, first.frameGeometry());
     second.show();
     Settle();
     const QRect fieldOnScreen(field->mapToGlobal(QPoint(0, 0)), field->size());
@@ -524,13 +532,9 @@ TEST(WindowPlace, PlaceTheWindowManagerReportsLateGivesWayToThePlacersOwn)
     for (const auto& c : cases) {
         TMainWithArea w;
         qApp->installEventFilter(w.placer);
-        QMdiSubWindow* task = w.Child({0, 0, 700, 500});
-        auto* field = new QLineEdit(task->widget());
-        field->setGeometry(20, 20, 200, 24);
-        field->show();
-        Settle();
-        const QRect kept(task->widget()->mapToGlobal(QPoint(0, 0)), QSize(400, 300));
-        TKeptPlace table(task->widget(), kept);
+        QWidget* task = TaskWithAField(w)->parentWidget();
+        const QRect kept(task->mapToGlobal(QPoint(0, 0)), QSize(400, 300));
+        TKeptPlace table(task, kept);
         table.show();
         Settle();
         const QRect placed = table.geometry();

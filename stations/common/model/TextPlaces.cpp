@@ -332,6 +332,10 @@ std::optional<TPlacement> PlaceOnce(std::vector<TSegment> lines, std::vector<TTe
         return t.level.has_value();
     });
     TPlacement p;
+    const auto drawLeader = [&lines, &p](const std::vector<TSegment>& leader) {
+        lines.insert(lines.end(), leader.begin(), leader.end());
+        p.leaders.insert(p.leaders.end(), leader.begin(), leader.end());
+    };
     for (size_t i = 0; i < order.size(); ++i) {
         const TFreeText& wanted = order[i];
         double floor = -std::numeric_limits<double>::infinity();
@@ -346,10 +350,7 @@ std::optional<TPlacement> PlaceOnce(std::vector<TSegment> lines, std::vector<TTe
         if (!t && wanted.level && wanted.outward) {
             std::vector<TSegment> drawnOn;
             t = PlaceBeyondLineStart(wanted, floor, lines, placed, drawnOn);
-            for (const TSegment& g : drawnOn) {
-                lines.push_back(g);
-                p.leaders.push_back(g);
-            }
+            drawLeader(drawnOn);
         }
         if (!t && !column)
             return std::nullopt;
@@ -361,10 +362,7 @@ std::optional<TPlacement> PlaceOnce(std::vector<TSegment> lines, std::vector<TTe
                 t->x = column->x;
                 t->y = std::max(*wanted.level, floor + wanted.height);
             }
-            for (const TSegment& g : Leader(*t, *column)) {
-                lines.push_back(g);
-                p.leaders.push_back(g);
-            }
+            drawLeader(Leader(*t, *column));
         }
         placed.emplace_back(*t);
         p.texts.push_back(*t);

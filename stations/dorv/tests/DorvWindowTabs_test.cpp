@@ -403,16 +403,7 @@ TEST_F(DorvWindow, ReopenedHandChosenStationKeepsItsHeadForEveryPumpCount)
         const QString hw = tab->Edit("Hw")->text(), riserText = tab->Edit("StrPionu")->text();
         const double head = task->GetHw(), riser = task->GetHstWew();
         ASSERT_GT(riser, 0);
-        const QString file = dir.filePath(QStringLiteral("dorv%1.tbz").arg(pumps));
-        {
-            TModalAnswers save({ChooseFile(file)});
-            form->ZapiszJako();
-        }
-        ASSERT_TRUE(QFile::exists(file));
-        CloseTaskWindows(window);
-        form = qobject_cast<TDaneDorvent*>(OpenThroughOtworz(window, file));
-        ASSERT_NE(form, nullptr);
-        task = form->Task();
+        ASSERT_NO_FATAL_FAILURE(SaveAndReopen(dir.filePath(QStringLiteral("dorv%1.tbz").arg(pumps))));
         EXPECT_EQ(task->Li_Pomp, pumps);
         EXPECT_NEAR(task->GetHstWew(), riser, 1e-9);
         EXPECT_NEAR(task->GetHw(), head, 1e-9);
@@ -455,16 +446,7 @@ TEST_F(DorvWindow, ANewTaskShowsTheValuesItsSavedFileOpensWith)
     EXPECT_EQ(discharge->text(), F("0.00", task->Rz_tlocz));
     EXPECT_FALSE(discharge->styleSheet().contains("red"));
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("nowa.tbz"));
-    {
-        TModalAnswers save({ChooseFile(file)});
-        form->ZapiszJako();
-    }
-    ASSERT_TRUE(QFile::exists(file));
-    CloseTaskWindows(window);
-    form = qobject_cast<TDaneDorvent*>(OpenThroughOtworz(window, file));
-    ASSERT_NE(form, nullptr);
-    task = form->Task();
+    ASSERT_NO_FATAL_FAILURE(SaveAndReopen(dir.filePath(QStringLiteral("nowa.tbz"))));
     EXPECT_EQ(DataTabShows(form), asNew);
 }
 

@@ -4,9 +4,11 @@
 #include "Main_Xan.h"
 #include "ShellFixture.h"
 #include "MdiClient.h"
+#include "ModalAnswers.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_DorvZad.h"
 #include "SysUtils.h"
+#include "TaskWindow.h"
 #include "TaskLauncher.h"
 #include "WQ_Dane.h"
 
@@ -15,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
@@ -117,4 +120,17 @@ void DorvWindow::ChooseFirstPump()
     form->FoundPumps->Grid->selectRow(0);
     form->FoundPumps->ButWybierz->click();
     ASSERT_NE(task->GetSelectedPompa(), nullptr);
+}
+
+void DorvWindow::SaveAndReopen(const QString& file)
+{
+    {
+        TModalAnswers save({ChooseFile(file)});
+        form->ZapiszJako();
+    }
+    ASSERT_TRUE(QFile::exists(file));
+    CloseTaskWindows(window);
+    form = qobject_cast<TDaneDorvent*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(form, nullptr);
+    task = form->Task();
 }

@@ -51,6 +51,9 @@ protected:
     void EnterStation();
     // The station of the walk with the first pump found chosen.
     void ChooseFirstPump();
+    // Saves the task through "Zapisz jako" as file, closes the task windows
+    // and opens the file through "Otwórz": form and task are the reopened.
+    void SaveAndReopen(const QString& file);
 
     TDaneDorvent* form = nullptr;
     TPPS_DorvZad* task = nullptr;
