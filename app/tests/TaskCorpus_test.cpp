@@ -59,13 +59,22 @@ TEST_F(TaskCorpus, EveryTaskKindIsSavedAndOpensAgainAsItsClass)
     }
 }
 
-TEST_F(TaskCorpus, FuzzSeedsHoldOneOpeningFileOfEveryTaskKind)
+// The seeds are what the program writes today: a task kind whose file
+// changed needs its seed written again (see the top of this file).
+TEST_F(TaskCorpus, FuzzSeedsAreTheFilesEveryTaskKindIsSavedAsToday)
 {
+    QTemporaryDir scratch;
     for (const auto& [file, caption] : TaskKinds()) {
-        const QString path = QDir(kSeeds).filePath(file);
-        ASSERT_TRUE(QFile::exists(path)) << file.toStdString();
-        const std::unique_ptr<TZadanie> read(TZadanie::LoadFromFile(path));
-        EXPECT_TRUE(file.startsWith(QLatin1String(read->metaObject()->className()))) << file.toStdString();
+        const QString seed = QDir(kSeeds).filePath(file);
+        ASSERT_TRUE(QFile::exists(seed)) << file.toStdString();
+        auto* form = qobject_cast<TZadForm*>(OpenTaskWindow(window, caption));
+        ASSERT_NE(form, nullptr) << caption.toStdString();
+        const QString path = scratch.filePath(file);
+        form->Zadanie()->SaveToFile(path);
+        CloseChildWindows();
+        QFile saved(path), kept(seed);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), saved.readAll()) << file.toStdString() << " differs from what a new task saves";
     }
 }
 
