@@ -989,6 +989,23 @@ TEST_F(HalvWindowTest, ResultsWithoutADutyPointReadAsTheReportWithADashForTimeAn
 // Guards the mend: a standard configuration chosen on the pump-choice tab
 // brings another riser or pump count and so another duty; the tab, still in
 // front, shows the duty as it stands, not the one the search was made for.
+// "Szukaj" searches at once with the data as they are: the data check has
+// its own "Komunikaty" tab and asks nothing here, even with the check on.
+TEST_F(HalvWindowTest, SearchAsksNothingWhereTheDataCheckFindsMessages)
+{
+    task_->SprawdzanieDanych = true;
+    Type(form_->Dane->Edit(QStringLiteral("EditRz_tlocz")), 98.6); // the discharge just above the inflow
+    ASSERT_TRUE(task_->CheckData(false)) << "the data must give the check something to say";
+    form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+    ASSERT_TRUE(form_->DoborPompy->SzukajBtn->isEnabled());
+    TModalAnswers answers({});
+    QTest::mouseClick(form_->DoborPompy->SzukajBtn, Qt::LeftButton);
+    EXPECT_TRUE(answers.Messages.isEmpty()) << answers.Messages.join(u'|').toStdString();
+    ASSERT_NE(form_->FoundPumps, nullptr);
+    EXPECT_GT(task_->GetPompaCount(), 0);
+    task_->SprawdzanieDanych = false;
+}
+
 TEST_F(HalvWindowTest, PumpChoiceTabShowsTheDutyOfTheChosenConfigurationNotTheStaleOne)
 {
     ChooseFirstPump();

@@ -121,8 +121,6 @@ void THalvPumpTab::Szukaj()
     if (!form_->HasLiveTask())
         return;
     TPPS_HalvZad* z = form_->GetHalvZad();
-    if (z->SprawdzanieDanych && z->CheckData(true))
-        return;
     form_->EnsureFoundPumpsPanel();
     LPanelSzukaj->hide();
     z->Prepare();
