@@ -22,11 +22,14 @@
 #include "ZbiorVelmOtwForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPicture>
 #include <QTabWidget>
 #include <QtTest/QTest>
 
@@ -237,6 +240,50 @@ TEST_F(VelmDataTabs, TankToOpenTankWindowDataTabCaptionsHintsAndValues)
 // layout gives: the shortest form with up to N significant digits, or N
 // decimals, in the user's separator (written here with a point); read back
 // after the task's value was set.
+// The tab's picture (print, reports, clipboard) shows each caption on the
+// colour the tab shows it on: the yellow "Sterowanie", "P max [MPa]",
+// "Z max [m]" and the level check boxes printed on white.
+TEST_F(VelmDataTabs, DataPictureShowsTheYellowCaptionsOnYellow)
+{
+    const auto check = [](TStudZbiorVelmAbstrForm* form, int atLeast, int checkBoxes) {
+        ASSERT_NE(form, nullptr);
+        form->DaneTab->layout()->activate();
+        const QImage shown = form->DaneTab->grab().toImage();
+        const QPicture picture = form->DanePicture();
+        const QRect bounds = picture.boundingRect();
+        QImage played(bounds.size(), QImage::Format_RGB32);
+        played.fill(Qt::white);
+        {
+            QPainter p(&played);
+            p.translate(-bounds.topLeft());
+            p.drawPicture(0, 0, picture);
+        }
+        const QRgb yellow = qRgb(255, 255, 0);
+        int yellowCaptions = 0, yellowChecks = 0;
+        for (QWidget* w : form->DaneTab->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(form->DaneTab) || !(qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w)))
+                continue;
+            const QPoint corner = w->mapTo(form->DaneTab, QPoint(w->width() - 2, 1)); // beside a box's tick
+            if (shown.pixel(corner) != yellow)
+                continue;
+            ++yellowCaptions;
+            yellowChecks += qobject_cast<QCheckBox*>(w) != nullptr;
+            const QPoint at = corner - bounds.topLeft();
+            ASSERT_TRUE(played.rect().contains(at));
+            EXPECT_EQ(played.pixel(at), yellow) << w->objectName().toStdString() << " "
+                                                << (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                                                             : qobject_cast<QCheckBox*>(w)->text())
+                                                       .toStdString();
+        }
+        EXPECT_GE(yellowCaptions, atLeast);
+        EXPECT_GE(yellowChecks, checkBoxes);
+    };
+    check(Open<TStud_ZbCisnVelmForm>("Studnia -> Zbiornik ciśnieniowy"), 3, 0);
+    check(Open<TZbiorVelmCisnForm>("Zbiornik-> Zbiornik ciśnieniowy"), 3, 0);
+    check(Open<TZbiorVelmOtwForm>("Zbiornik-> Zbiornik otwarty"), 3, 1);
+    check(Open<TStud_ZbOtwVelmForm>("Studnia -> Zbiornik otwarty"), 3, 0);
+}
+
 TEST_F(VelmDataTabs, FieldsShowTheDigitsOrDecimalsOfTheirWindow)
 {
     struct TCase {

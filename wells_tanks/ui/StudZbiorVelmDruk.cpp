@@ -73,6 +73,13 @@ void PaintButton(QPainter& p, const QRect& r, const QPushButton& button)
     p.drawText(r, Qt::AlignCenter | Qt::TextDontClip, PlainCaption(button.text()));
 }
 
+// A caption filled with a colour of its own (the yellow ones): from its
+// palette, or from a style sheet, which the style puts into its palette.
+bool ShowsOwnBackground(const QWidget& w)
+{
+    return w.autoFillBackground() || w.styleSheet().contains(QLatin1String("background"));
+}
+
 // One shown widget of the tab as the tab paints it.
 void PaintWidget(QPainter& p, QWidget& w, const QRect& r)
 {
@@ -80,6 +87,8 @@ void PaintWidget(QPainter& p, QWidget& w, const QRect& r)
     QFont font = w.font();
     font.setPixelSize(QFontInfo(w.font()).pixelSize());
     p.setFont(font);
+    if (ShowsOwnBackground(w) && (qobject_cast<QLabel*>(&w) || qobject_cast<QCheckBox*>(&w)))
+        p.fillRect(r, w.palette().color(w.backgroundRole()));
     if (auto* label = qobject_cast<QLabel*>(&w)) {
         if (dynamic_cast<const TFitPicture*>(label) && !label->pixmap().isNull()) {
             p.setRenderHint(QPainter::SmoothPixmapTransform);
