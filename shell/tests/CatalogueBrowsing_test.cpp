@@ -45,6 +45,8 @@
 #include "VuxFormU.h"
 #include "MdiContents.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QFile>
@@ -594,6 +596,20 @@ TEST_F(CatalogueBrowsingTest, PointerPanelShowsQAndHWithTheUsersSeparatorMended)
 
 // Guards the mend: a closed card brought up the window opened first (the
 // duty point over the browser), not the one the card was opened from.
+// Esc is the window's "Anuluj", wherever in it the focus stands.
+TEST_F(CatalogueBrowsingTest, EscClosesTheStructureWindowAsAnulujDoes)
+{
+    TStructForm* form = OpenLeafOfZorv();
+    ASSERT_NE(form, nullptr);
+    QPointer<TStructForm> alive = form;
+    QApplication::setActiveWindow(window_.get());
+    form->TreeView->setFocus();
+    QTest::keyClick(form->TreeView, Qt::Key_Escape);
+    RunDeferredDeletes();
+    EXPECT_TRUE(alive.isNull() || !alive->isVisible());
+    EXPECT_EQ(window_->StructForm(), nullptr);
+}
+
 TEST_F(CatalogueBrowsingTest, AClosedCardGivesTheFocusBackToTheWindowItWasOpenedFrom)
 {
     ASSERT_NE(OpenTaskWindow(window_.get(), QStringLiteral("Punkt pracy")), nullptr);

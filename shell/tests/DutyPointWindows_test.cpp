@@ -573,6 +573,38 @@ TEST_F(DutyPointWindowsTest, ToleranceDialogHasOnlyTitleAndCloseMended)
 // Guards the mend: after a unit chosen in the duty point's "Ustawienia" the
 // card's data sheet, which its report prints, showed the flows of the old
 // unit beside the new unit's label ("12,50 [m3/h]" for 45,00 m3/h).
+// The found list is worked with keys alone: it takes the focus when the
+// search shows it, Down and Enter (or a space) open the card of a row, and
+// Tab leaves the list instead of walking its cells.
+TEST_F(DutyPointWindowsTest, FoundListTakesTheFocusOpensACardByKeysAndTabLeavesIt)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    QApplication::setActiveWindow(window);
+    Search(form);
+    TPompyZnalezFrm* found = form->ZnalezForm;
+    ASSERT_TRUE(found);
+    ASSERT_GT(form->GetTask()->GetPompaCount(), 2);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), found->Grid);
+    for (const Qt::Key open : {Qt::Key_Return, Qt::Key_Space}) {
+        QTest::keyClick(found->Grid, Qt::Key_Down);
+        QTest::keyClick(found->Grid, open);
+        auto* card = qobject_cast<TFormPompy*>(window->ActiveChildForm());
+        ASSERT_NE(card, nullptr) << int(open);
+        EXPECT_EQ(card->Pompa()->GetNazwa(), found->GetPompa(found->Grid->currentIndex().row())->GetNazwa());
+        card->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window->MdiClient->setActiveSubWindow(found->MdiSubWindow());
+        found->Grid->setFocus();
+    }
+    QTest::keyClick(found->Grid, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), found->Grid);
+    EXPECT_TRUE(found->Grid->selectionModel()->isRowSelected(found->Grid->currentIndex().row(), {}));
+    form->GetTask()->SetModified(false);
+    form->close();
+}
+
 TEST_F(DutyPointWindowsTest, TheCardsDataSheetReadsItsFlowsInTheUnitOfItsLabels)
 {
     const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });

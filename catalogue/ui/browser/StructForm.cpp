@@ -37,6 +37,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -143,6 +144,8 @@ void TStructForm::CreateLeftSide()
     WyswButton = new QPushButton(QStringLiteral("Wyświetl"), this);
     WyswButton->setObjectName(QStringLiteral("WyswButton"));
     connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+    // Esc anywhere in the window is its "Anuluj".
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, CancelButton, &QPushButton::click, Qt::WidgetWithChildrenShortcut);
     connect(WyswButton, &QPushButton::clicked, this, &TStructForm::WyswButtonClick);
 }
 

@@ -102,6 +102,10 @@ TPompyZnalezFrm::TPompyZnalezFrm(QWidget* parent) : TZadForm(parent), model_(new
     layout->addWidget(Grid, 1);
     layout->addWidget(PowodLab);
     layout->addWidget(StatusBar);
+    // The window shown (or brought forward) puts the focus in its list: its
+    // frame gives the focus to a window that takes it.
+    setFocusProxy(Grid);
+    setFocusPolicy(Qt::StrongFocus);
     AktualTimer = new QTimer(this);
     AktualTimer->setInterval(1000);
     connect(AktualTimer, &QTimer::timeout, this, &TPompyZnalezFrm::AktualTimerTimer);
@@ -193,6 +197,8 @@ void TPompyZnalezFrm::CreateGrid()
     Grid->horizontalHeader()->setHighlightSections(false);
     Grid->horizontalHeader()->setMinimumSectionSize(0);
     Grid->setDragEnabled(false);
+    // Tab leaves the list for the buttons; the arrows walk its rows.
+    Grid->setTabKeyNavigation(false);
     connect(Grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &TPompyZnalezFrm::SortByColumn);
     connect(Grid, &QTableView::doubleClicked, this, [this] { ShowCurrentPompa(); });
     Grid->installEventFilter(this);
@@ -493,8 +499,10 @@ bool TPompyZnalezFrm::eventFilter(QObject* watched, QEvent* e)
             dragArmed_ = false;
     } else if (watched == Grid && e->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            ShowCurrentPompa();
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)
+            && Grid->currentIndex().isValid()) {
+            // Enter or a space on a row does what a double click on it does.
+            Q_EMIT Grid->doubleClicked(Grid->currentIndex());
             return true;
         }
     }

@@ -2,7 +2,7 @@
 // The found-pumps window: the result list of a pump search task in a grid
 // of fourteen columns that sorts by any column, with progress gauges and
 // the state of the running search, the button that ends it, the pump card
-// on a double click (or Enter) and pumps dragged out of the grid. The
+// on a double click (or Enter, or a space) and pumps dragged out of the grid. The
 // duty-point search shows it as an MDI child; modules embed it in a panel.
 #include "search/ZadPompSzuk.h"
 #include "ZadFrmU.h"

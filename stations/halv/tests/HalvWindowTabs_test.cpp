@@ -40,6 +40,7 @@
 #include "WetWellChart.h"
 #include "WetWellPanel.h"
 #include <QHeaderView>
+#include <QTableView>
 #include "../../common/tests/support/ShownColours.h"
 #include "../../common/tests/support/SimulationControls.h"
 #include "pump/Pompa.h"
@@ -1004,6 +1005,27 @@ TEST_F(HalvWindowTest, SearchAsksNothingWhereTheDataCheckFindsMessages)
     ASSERT_NE(form_->FoundPumps, nullptr);
     EXPECT_GT(task_->GetPompaCount(), 0);
     task_->SprawdzanieDanych = false;
+}
+
+// A pump is chosen without the mouse: from the found list Tab reaches
+// "Wybierz pompę" within a few presses, and a space presses it.
+TEST_F(HalvWindowTest, APumpIsChosenWithKeysFromTheFoundList)
+{
+    form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+    QTest::mouseClick(form_->DoborPompy->SzukajBtn, Qt::LeftButton);
+    ASSERT_NE(form_->FoundPumps, nullptr);
+    ASSERT_GT(task_->GetPompaCount(), 1);
+    QApplication::setActiveWindow(window_.get());
+    QTableView* grid = form_->FoundPumps->Grid;
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    const int row = grid->currentIndex().row();
+    for (int press = 0; press < 6 && QApplication::focusWidget() != form_->FoundPumps->ButWybierz; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form_->FoundPumps->ButWybierz);
+    QTest::keyClick(form_->FoundPumps->ButWybierz, Qt::Key_Space);
+    ASSERT_NE(task_->GetSelectedPompa(), nullptr);
+    EXPECT_EQ(task_->GetSelectedPompa()->GetNazwa(), task_->GetPompa(row)->GetNazwa());
 }
 
 TEST_F(HalvWindowTest, PumpChoiceTabShowsTheDutyOfTheChosenConfigurationNotTheStaleOne)
