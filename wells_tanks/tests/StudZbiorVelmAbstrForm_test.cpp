@@ -1,6 +1,7 @@
 // The window the Velm sets share: Start and Dalej follow the chosen pump,
 // the window length of at least 10 minutes, the question on closing and the
 // free name proposed for a new task.
+#include "PlayedPicture.h"
 #include "ElementOfLoss.h"
 #include "LayoutCheck.h"
 #include "ModalAnswers.h"
@@ -518,13 +519,7 @@ TEST_F(VelmBaseWindowTest, DataPictureDrawsTheSchematicAsTheTabShowsIt)
     ASSERT_LT(label.width(), schematic.width()); // the tab shows it smaller
     const QPicture picture = form_.DanePicture();
     const QRect bounds = picture.boundingRect();
-    QImage played(bounds.size(), QImage::Format_RGB32);
-    played.fill(Qt::white);
-    {
-        QPainter p(&played);
-        p.translate(-bounds.topLeft());
-        p.drawPicture(0, 0, picture);
-    }
+    const QImage played = PlayedPicture(picture);
     QRect red;
     for (int y = 0; y < played.height(); ++y)
         for (int x = 0; x < played.width(); ++x)

@@ -2,6 +2,7 @@
 // menu, read back row by row as a user reads them: each field's caption,
 // hint and shown value; and the ranges the run's length and the water's
 // temperature declare, typed into with keys.
+#include "PlayedPicture.h"
 #include "EditN.h"
 #include "ModalAnswers.h"
 #include "NumberEdit.h"
@@ -251,13 +252,7 @@ TEST_F(VelmDataTabs, DataPictureShowsTheYellowCaptionsOnYellow)
         const QImage shown = form->DaneTab->grab().toImage();
         const QPicture picture = form->DanePicture();
         const QRect bounds = picture.boundingRect();
-        QImage played(bounds.size(), QImage::Format_RGB32);
-        played.fill(Qt::white);
-        {
-            QPainter p(&played);
-            p.translate(-bounds.topLeft());
-            p.drawPicture(0, 0, picture);
-        }
+        const QImage played = PlayedPicture(picture);
         const QRgb yellow = qRgb(255, 255, 0);
         int yellowCaptions = 0, yellowChecks = 0;
         for (QWidget* w : form->DaneTab->findChildren<QWidget*>()) {
