@@ -8,9 +8,11 @@
 #include "TaskLauncher.h"
 #include "TaskWindow.h"
 #include "ZadFrmU.h"
+#include "SysUtils.h"
 #include "ZadU.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <map>
@@ -75,6 +77,45 @@ TEST_F(TaskCorpus, FuzzSeedsAreTheFilesEveryTaskKindIsSavedAsToday)
         QFile saved(path), kept(seed);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), saved.readAll()) << file.toStdString() << " differs from what a new task saves";
+    }
+}
+
+// Every task kind's window knows its file by the name it read: the file
+// moved behind the window opens in a window of its own, and the first
+// window's save asks before it writes a file under the name it read.
+TEST_F(TaskCorpus, EveryTaskKindsWindowLetsAFileMovedBehindItOpenAndAsksBeforeSavingUnderItsName)
+{
+    QTemporaryDir scratch;
+    QStringList asked;
+    const auto keptAsk = window->AskYesNo;
+    const auto restore = qScopeGuard([keptAsk] { window->AskYesNo = keptAsk; });
+    window->AskYesNo = [&asked](const QString& text) {
+        asked << text;
+        return false;
+    };
+    for (const auto& [file, caption] : TaskKinds()) {
+        SCOPED_TRACE(file.toStdString());
+        const QString path = scratch.filePath(file), moved = path + QStringLiteral(".przeniesiony");
+        {
+            auto* made = qobject_cast<TZadForm*>(OpenTaskWindow(window, caption));
+            ASSERT_NE(made, nullptr);
+            made->Zadanie()->SaveToFile(path);
+            CloseChildWindows();
+        }
+        window->OpenTaskFile(path);
+        auto* form = qobject_cast<TZadForm*>(window->ActiveChildForm());
+        ASSERT_NE(form, nullptr);
+        TZadanie* task = form->Zadanie();
+        ASSERT_TRUE(QFile::rename(path, moved));
+        window->OpenTaskFile(moved);
+        auto* second = qobject_cast<TZadForm*>(window->ActiveChildForm());
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(second, form) << "the moved file opens in a window of its own";
+        asked.clear();
+        EXPECT_THROW(task->Save(), EInOutError);
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_FALSE(QFile::exists(path));
+        CloseChildWindows();
     }
 }
 

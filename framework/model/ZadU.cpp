@@ -174,9 +174,20 @@ bool TZadanie::FileChangedSinceRead() const
 {
     if (fileName_.isEmpty())
         return false;
-    // A file removed since holds nothing a save could put away.
     const TFileStamp now = StampOf(fileName_);
     return now.size >= 0 && !(now == fileStamp_);
+}
+
+bool TZadanie::FileGoneSinceRead() const
+{
+    return !fileName_.isEmpty() && StampOf(fileName_).size < 0;
+}
+
+bool TZadanie::IsReadName(const QString& fileName) const
+{
+    const QString canonical = QFileInfo(fileName).canonicalFilePath();
+    return QFileInfo(fileName).absoluteFilePath() == QFileInfo(fileName_).absoluteFilePath()
+        || (!canonical.isEmpty() && canonical == fileCanonicalPath_);
 }
 
 bool TZadanie::HoldsFile(const QString& fileName) const
@@ -184,17 +195,28 @@ bool TZadanie::HoldsFile(const QString& fileName) const
     if (fileName_.isEmpty())
         return false;
     const TFileStamp wanted = StampOf(fileName);
-    return wanted.IsSameFile(fileStamp_)
-        || (wanted.size >= 0 && QFileInfo(fileName).canonicalFilePath() == fileCanonicalPath_);
+    if (wanted.size < 0)
+        return false;
+    // The name it read, or a link to it: its file, changed behind it or not.
+    if (QFileInfo(fileName).canonicalFilePath() == fileCanonicalPath_)
+        return true;
+    // Another name of the file it read (a hard link), while its own name
+    // still leads there: a file moved away from that name, or a new file
+    // given the number of a removed one, is not its file.
+    return wanted.IsSameFile(fileStamp_) && StampOf(fileName_).IsSameFile(fileStamp_);
 }
 
 void TZadanie::SaveToFile(const QString& AFileName)
 {
-    if (AFileName == fileName_ && FileChangedSinceRead()) {
-        const TReplaceChangedFileQuestion& ask = ReplaceChangedFileQuestion();
-        if (!ask || !ask(AFileName))
-            throw EInOutError(
-                QStringLiteral("Nie zapisano zadania: plik %1 zmienił inny program od chwili jego wczytania").arg(AFileName));
+    if (!fileName_.isEmpty() && IsReadName(AFileName)) {
+        const bool gone = FileGoneSinceRead();
+        if (gone || FileChangedSinceRead()) {
+            const TReplaceChangedFileQuestion& ask = ReplaceChangedFileQuestion();
+            if (!ask || !ask(AFileName, gone))
+                throw EInOutError(
+                    QStringLiteral("Nie zapisano zadania: plik %1 %2 inny program od chwili jego wczytania")
+                        .arg(AFileName, gone ? QStringLiteral("przeniósł lub usunął") : QStringLiteral("zmienił")));
+        }
     }
     SaveFileWith(AFileName, [this](QIODevice& stream) { WriteComponent(stream, this); });
     TakeFile(AFileName);

@@ -37,9 +37,10 @@ void RegisterZadForm(const QMetaObject* taskClass, TZadFormFactory factory);
 bool IsWithoutZadForm(const QMetaObject* taskClass);
 
 // Asked before a task is written over its own file when another program
-// has changed or replaced that file since the task read or wrote it: true writes it all the same. A window sets it at start-up; without
+// has changed or replaced that file since the task read or wrote it, or
+// moved or removed it (gone): true writes it all the same. A window sets it at start-up; without
 // it, or with false, nothing is written and the save raises EInOutError.
-using TReplaceChangedFileQuestion = std::function<bool(const QString& fileName)>;
+using TReplaceChangedFileQuestion = std::function<bool(const QString& fileName, bool gone)>;
 // Sets the question; gives back the one it replaces.
 TReplaceChangedFileQuestion RegisterReplaceChangedFileQuestion(TReplaceChangedFileQuestion question);
 
@@ -62,9 +63,14 @@ public:
     // read or wrote it (false for a task without a file, or whose file is
     // gone).
     bool FileChangedSinceRead() const;
+    // Another program moved or removed the task's file since the task read
+    // or wrote it: its name leads to no file.
+    bool FileGoneSinceRead() const;
     // The file fileName leads to is the one the task read or wrote: the
-    // same file under this or another name (a link), or the same name's
-    // file rewritten since.
+    // name it read (or a link to it), its file rewritten since or not; or
+    // another name of the file it read while its own name still leads
+    // there (a hard link). A file moved away from the name it read, or a
+    // new file given a removed file's number, is not its file.
     bool HoldsFile(const QString& fileName) const;
     bool Modified() const { return modified_; }
     void SetModified(bool value) { modified_ = value; }
@@ -106,8 +112,9 @@ public:
 
     // Writes the task through a temporary file renamed over the old one, so
     // a failing save keeps the previous file; then Modified is cleared and
-    // FileName set. On failure the task stays as it was. Written over the
-    // task's own file that another program changed since, it asks first
+    // FileName set. On failure the task stays as it was. Written under the
+    // name it read (or through a link to it) where another program changed,
+    // moved or removed that file since, it asks first
     // (RegisterReplaceChangedFileQuestion).
     void SaveToFile(const QString& AFileName);
     // SaveToFile(FileName) when the task has a file name.
@@ -137,6 +144,8 @@ protected:
     void TakeFile(const QString& AFileName);
 
 private:
+    // fileName is the name the task read, or leads where that name led.
+    bool IsReadName(const QString& fileName) const;
     static TZadanie* ReadTask(QIODevice& stream, const QString& AFileName);
 
     QString opis_;

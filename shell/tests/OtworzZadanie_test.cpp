@@ -1,4 +1,5 @@
 // "Otwórz" reads a saved task file and shows the task's window.
+#include "FileStamp.h"
 #include "Main_Xan.h"
 
 #include "ClassRegistry.h"
@@ -254,6 +255,87 @@ TEST_F(OtworzChangedFile, OneFileUnderTwoNamesIsOneWindowAndAWindowWritesOnlyThe
     EXPECT_THROW(viaLink->Save(), EInOutError);
     EXPECT_EQ(PompyInFile(other), 55);
     EXPECT_EQ(PompyInFile(path), 33);
+}
+
+// Guards the mend: a window knew its file by its number alone. A file
+// renamed behind its window, renamed over another window's file, or removed
+// and its number given to a new file brought the wrong window forward, and
+// the window's "Zapisz" wrote a new file under the old name without a word.
+// A window is the window of a file while the name it read still leads to
+// the file it read; otherwise "Otwórz" opens the file named.
+TEST_F(OtworzChangedFile, AWindowHoldsAFileOnlyWhileTheNameItReadLeadsToIt)
+{
+    window.OpenTaskFile(path);
+    TOpenedZad* a = OpenedTask(0);
+    ASSERT_TRUE(a);
+    a->Pompy = 34; // unsaved work
+
+    const QString moved = dir.filePath(QStringLiteral("przeniesiona.tbz"));
+    ASSERT_TRUE(QFile::rename(path, moved));
+    window.OpenTaskFile(moved);
+    ASSERT_EQ(OpenWindows(), 2) << "the moved file opens in a window of its own";
+    EXPECT_EQ(window.ActiveChildForm(), OpenedTask(1)->Form());
+    EXPECT_EQ(OpenedTask(1)->Pompy, 33);
+
+    answer = false;
+    EXPECT_THROW(a->Save(), EInOutError);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("przeniósł lub usunął"))) << asked[0].toStdString();
+    EXPECT_FALSE(QFile::exists(path)) << "refused, nothing written";
+    answer = true;
+    a->Save();
+    EXPECT_EQ(PompyInFile(path), 34) << "the user said to write it there";
+    EXPECT_EQ(PompyInFile(moved), 33);
+
+    // Renamed over the file another window holds: that window's file has
+    // changed behind it, and it is asked about, not the first window.
+    TOpenedZad* b = OpenedTask(1);
+    ASSERT_TRUE(QFile::remove(moved) && QFile::rename(path, moved));
+    asked.clear();
+    answer = false;
+    window.OpenTaskFile(moved);
+    EXPECT_EQ(OpenWindows(), 2);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("zmienił inny program"))) << asked[0].toStdString();
+    EXPECT_EQ(window.ActiveChildForm(), b->Form());
+
+    // Removed, and its number given to a new file (where the file system
+    // gives it back at once): the new file is not the window's.
+    window.MdiClient->closeAllSubWindows();
+    LetClosedTasksGo();
+    RewriteBehindWindow(path, 33, false);
+    window.OpenTaskFile(path);
+    ASSERT_EQ(OpenWindows(), 1);
+    const TFileStamp read = StampOf(path);
+    ASSERT_TRUE(QFile::remove(path));
+    for (int i = 0; i < 8; ++i) {
+        const QString fresh = dir.filePath(QStringLiteral("nowa%1.tbz").arg(i));
+        RewriteBehindWindow(fresh, 90 + i, true);
+        if (StampOf(fresh).IsSameFile(read)) {
+            window.OpenTaskFile(fresh);
+            EXPECT_EQ(OpenWindows(), 2) << "a new file under a number a window once read";
+            EXPECT_EQ(OpenedTask(1)->Pompy, 90 + i);
+            break;
+        }
+    }
+}
+
+// Guards the mend: "Zapisz jako" through a symbolic link to the window's
+// own file, changed behind it, replaced it without the question a save
+// under the file's own name asks.
+TEST_F(OtworzChangedFile, ZapiszJakoThroughALinkToTheChangedFileAsksFirst)
+{
+    window.OpenTaskFile(path);
+    TOpenedZad* task = OpenedTask(0);
+    ASSERT_TRUE(task);
+    RewriteBehindWindow(path, 77, false);
+    const QString link = dir.filePath(QStringLiteral("skrot.tbz"));
+    ASSERT_TRUE(QFile::link(path, link));
+    answer = false;
+    EXPECT_THROW(task->SaveToFile(link), EInOutError);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("zmienił inny program"))) << asked[0].toStdString();
+    EXPECT_EQ(PompyInFile(path), 77);
 }
 
 } // namespace

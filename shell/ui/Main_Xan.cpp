@@ -93,11 +93,13 @@ TTarsilGlowneOkno::TTarsilGlowneOkno(QWidget* parent)
             == QMessageBox::Yes;
     };
     // A task's save over its file that another program changed asks first.
-    replaceQuestionBefore_ = RegisterReplaceChangedFileQuestion([window = QPointer(this)](const QString& file) {
-        return window
-            && window->AskYesNo(QStringLiteral("Plik %1 zmienił inny program od chwili wczytania go w oknie.\n"
-                                               "Zastąpić go zadaniem z okna?")
-                                    .arg(QDir::toNativeSeparators(file)));
+    replaceQuestionBefore_ = RegisterReplaceChangedFileQuestion([window = QPointer(this)](const QString& file, bool gone) {
+        const QString question =
+            gone ? QStringLiteral("Plik %1 przeniósł lub usunął inny program od chwili wczytania go w oknie.\n"
+                                  "Zapisać zadanie z okna pod tą nazwą?")
+                 : QStringLiteral("Plik %1 zmienił inny program od chwili wczytania go w oknie.\n"
+                                  "Zastąpić go zadaniem z okna?");
+        return window && window->AskYesNo(question.arg(QDir::toNativeSeparators(file)));
     });
     MdiClient = new TMdiClient(this);
     setCentralWidget(MdiClient);

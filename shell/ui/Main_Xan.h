@@ -237,5 +237,5 @@ private:
     QList<QPointer<QMdiSubWindow>> stackedBeforeDrag_; // bottom to top
     std::function<void(bool)> dragHookBefore_;        // back when this window goes
     std::function<void(const QString&)> printedHookBefore_;   // likewise
-    std::function<bool(const QString&)> replaceQuestionBefore_; // likewise
+    std::function<bool(const QString&, bool)> replaceQuestionBefore_; // likewise
 };
