@@ -1150,6 +1150,22 @@ TEST_F(SiecZbWindow, TablesShowTheCurrentElementsNameWhole)
     EXPECT_EQ(LayoutFaults(nodes, QStringLiteral("Węzły")).join(u'\n').toStdString(), "");
 }
 
+// Guards the mend: with no element current, "Bieżący:" shrank to a 5 px
+// sliver when the table was made smaller to lie beside the network, and
+// stayed so when an element was chosen. The field keeps room for a name.
+TEST_F(SiecZbWindow, TablesKeepRoomForTheCurrentElementsNameAtTheirLeastSize)
+{
+    ASSERT_NE(DrawNetwork(), nullptr);
+    form->SelectElement(nullptr);
+    for (int kind = 0; kind < 3; ++kind) {
+        TSiecZbGridForm* table = form->OpenTable(kind);
+        ASSERT_NE(table, nullptr);
+        table->resize(table->minimumSizeHint());
+        QCoreApplication::processEvents();
+        EXPECT_GE(table->Biezacy->width(), EditWidthFor(table->Biezacy, QStringLiteral("Kolektor"))) << kind;
+    }
+}
+
 TEST_F(SiecZbWindow, TablesShowTheirHeadersAndValuesWholeBesideTheFixedColumn)
 {
     ASSERT_NE(DrawNetwork(), nullptr);

@@ -7,6 +7,7 @@
 #include "SysUtils.h"
 #include "WholeText.h"
 
+#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -178,8 +179,12 @@ void TSiecZbGridForm::RefreshView()
     TZadGridForm::RefreshView();
     Biezacy->setText(current_ ? current_->Nazwa() : QString());
     // The window may stand at its least size beside the network: the name
-    // stays whole there.
-    Biezacy->setMinimumWidth(EditWidthFor(Biezacy, Biezacy->text()));
+    // stays whole there, and while none is current the field keeps room
+    // for any the table lists (and for ten characters at least).
+    int width = std::max(EditWidthFor(Biezacy, Biezacy->text()), EditWidthFor(Biezacy, QString(10, u'0')));
+    for (const QPointer<TSiecZbElemAbstr>& row : std::as_const(rows_))
+        width = std::max(width, EditWidthFor(Biezacy, row->Nazwa()));
+    Biezacy->setMinimumWidth(width);
     const bool chosen = Wybrane->isChecked();
     const int row = Grid->currentIndex().row();
     WyczyscBtn->setEnabled(chosen);
