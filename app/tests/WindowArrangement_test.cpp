@@ -282,6 +282,43 @@ TEST_F(WindowArrangement, ASetsPipelineWindowsOpenBesideTheSetOffItsControls)
     }
 }
 
+// Guards the mend: the pressure sets' pipeline windows opened over the set,
+// the first over every button of it ("Opory tłocz." included), both under
+// one caption. Each opens beside the set, off its controls, named for its
+// side and its set.
+TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetOffItsControlsEachNamed)
+{
+    for (const char* entry : {"Zestaw hydroforowy  - ZORV", "Zestaw hydroforowy - VELM"}) {
+        SCOPED_TRACE(entry);
+        auto* set = qobject_cast<TZHRZadForm*>(OpenTaskWindow(window, QString::fromUtf8(entry)));
+        ASSERT_NE(set, nullptr);
+        LetEventsRun();
+        QMdiSubWindow* setSub = set->MdiSubWindow();
+        const QRect setFrame = GlobalFrame(setSub);
+        const QRect titleBar(setFrame.topLeft(), QSize(setFrame.width(), TitleBarHeight(setSub)));
+        QStringList captions;
+        for (const char* button : {"Opory ssania", "Opory tłocz."}) {
+            SCOPED_TRACE(button);
+            QPushButton* b = set->Dane->ButtonOf(QString::fromUtf8(button));
+            ASSERT_NE(b, nullptr);
+            QTest::mouseClick(b, Qt::LeftButton);
+            LetEventsRun();
+            TKopZad* kop = QString::fromUtf8(button).contains(QStringLiteral("ssania")) ? set->Task()->GetKopS()
+                                                                                        : set->Task()->GetKopT();
+            auto* pipeline = qobject_cast<TVuxForm*>(kop->Form());
+            ASSERT_TRUE(pipeline && pipeline->MdiSubWindow());
+            const QRect frame = GlobalFrame(pipeline->MdiSubWindow());
+            EXPECT_EQ(GlobalFrame(setSub), setFrame);
+            EXPECT_EQ(CoveredControls(frame, set).join(QStringLiteral(", ")).toStdString(), "");
+            EXPECT_FALSE(frame.intersects(titleBar));
+            captions << pipeline->windowTitle();
+            EXPECT_TRUE(pipeline->windowTitle().endsWith(set->windowTitle())) << pipeline->windowTitle().toStdString();
+        }
+        EXPECT_NE(captions[0], captions[1]);
+        CloseChildWindows();
+    }
+}
+
 // Guards the mend: the Kestrol station's inflow angle dialog opened over the
 // "Kąt" fields that follow a stub as the user drags it, so the user could
 // not watch them; Sedrin's and Pelvon's dialog is the same. Each keeps

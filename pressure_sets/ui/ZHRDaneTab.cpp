@@ -1,8 +1,8 @@
 #include "ZHRDaneTab.h"
 
-#include "card/CardData.h"
 #include "hydraulics/KopZadU.h"
 #include "NumberEdit.h"
+#include "PipelineWindow.h"
 #include "WholeText.h"
 #include "WindowPlace.h"
 #include "ZHRUi.h"
@@ -12,6 +12,7 @@
 #include "ZHRSchematView.h"
 #include "ZHRZad.h"
 #include "ZHRZadForm.h"
+#include "ZadFrmU.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,8 @@ TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form) : TZHRDaneTab(form, true) {}
 TZHRDaneTab::TZHRDaneTab(TZHRZadForm* form, bool grouped) : QWidget(form), form_(form)
 {
     Editors.resize(kEditorButtons.size());
+    // The pipelines' windows are named after the set, whose caption follows its file.
+    connect(form_, &QWidget::windowTitleChanged, this, [this] { NameKopWindows(); });
     Schemat = new TZHRSchematView(QSize(560, 460), [this](QPainter& p, const QRect&) {
         if (form_->Task())
             DrawZHRSchemat(p, origin_, ZHRSchematState(*form_->Task(), false));
@@ -267,9 +270,24 @@ void TZHRDaneTab::OpenKop(bool suction)
     TKopZad* kop = task ? (suction ? task->GetKopS() : task->GetKopT()) : nullptr;
     if (!kop)
         return;
-    kop->SetQ(task->MaxQ() / 3600);
-    if (auto* w = qobject_cast<QWidget*>(kop->GetForm()))
-        ShowAsMdiChild(w);
+    // Beside the set, off its inputs, at the set's greatest flow.
+    OpenPipelineWindow(form_, *kop, task->MaxQ(), {.whose = WhoseKop(suction)});
+}
+
+QString TZHRDaneTab::WhoseKop(bool suction) const
+{
+    return (suction ? QStringLiteral("ssawnym - ") : QStringLiteral("tłocznym - ")) + form_->windowTitle();
+}
+
+void TZHRDaneTab::NameKopWindows()
+{
+    TZHRZad* task = form_->Task();
+    if (!task)
+        return;
+    for (const bool suction : {true, false})
+        if (TKopZad* kop = suction ? task->GetKopS() : task->GetKopT())
+            if (auto* window = qobject_cast<TZadForm*>(kop->Form()))
+                NamePipelineWindow(*window, WhoseKop(suction));
 }
 
 TZHRPkForm* TZHRDaneTab::OpenEditor(const QString& button)

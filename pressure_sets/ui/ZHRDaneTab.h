@@ -62,6 +62,9 @@ private:
     QRect PlaceAroundPumps(const TZHRSchematPlaces& z);
     QPushButton* Button(const QString& caption, const std::function<void()>& action);
     void OpenKop(bool suction);
+    // Which pipeline of which set a pipeline window shows.
+    QString WhoseKop(bool suction) const;
+    void NameKopWindows();
     void HeightEdited(QLineEdit* edit, bool suction);
 
     QList<QPushButton*> buttons_;
