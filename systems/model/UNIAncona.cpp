@@ -51,6 +51,11 @@ void Frame(QPainter& p, const TAnconaScale& s, const QColor& textColor)
     // The unit a line under the axis letter, however tall the font.
     text(0, 2, QStringLiteral("H"));
     text(0, 2 + fm.height(), QStringLiteral("[m]"));
+    // A head label a character's width off the caption at least: beside it
+    // a top value read as part of it ("H 3000").
+    const int gap = fm.horizontalAdvance(u'M');
+    const QRect caption(0, 2, std::max(fm.horizontalAdvance(QStringLiteral("H")), fm.horizontalAdvance(QStringLiteral("[m]"))) + gap,
+                        2 * fm.height());
     // Up to the frame's top: a tick above it would stand off the picture.
     for (int j = 0; j <= s.n; ++j) {
         const int y = kY0 - Px(j * double(kHeight) / s.n);
@@ -58,9 +63,11 @@ void Frame(QPainter& p, const TAnconaScale& s, const QColor& textColor)
         p.drawLine(45, y, 55, y);
         p.drawLine(445, y, 455, y);
         p.setPen(textColor);
-        // Right-aligned before the ticks, clear of the "[m]" above them.
+        // Right-aligned before the ticks, clear of the caption above them.
         const QString label = FloatToStr(j * s.step);
-        text(44 - fm.horizontalAdvance(label), y - 5, label);
+        const int x = 44 - fm.horizontalAdvance(label);
+        if (!caption.intersects(QRect(x, y - 5, fm.horizontalAdvance(label), fm.height())))
+            text(x, y - 5, label);
     }
     // Every division is labelled where its labels fit one division apart,
     // else every second, fourth or the eighth: large flows have wide labels.

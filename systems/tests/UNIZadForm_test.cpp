@@ -320,6 +320,40 @@ TEST_F(UNIZadWindow, AnconaFlowLabelsStandApartAtLargeFlows)
         EXPECT_TRUE(QRectF(0, 0, 470, 300).contains(t.Rect)) << t.Text.toStdString();
 }
 
+// Guards the mend: with a top head in thousands of metres the top label
+// stood on the axis caption's line and read "H 3000". A head label keeps
+// clear of the caption "H" "[m]" by a character's width at least.
+TEST_F(UNIZadWindow, AnconaHeadLabelsKeepClearOfTheAxisCaption)
+{
+    for (const double hst : {2.0, 45.0, 2600.0}) {
+        SCOPED_TRACE(hst);
+        task->SetHst(hst);
+        form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabAncona);
+        const QFont font = form->Ancona->font();
+        const auto ancona = PaintedTexts(QSize(470, 300), [&](QPainter& p) {
+            p.setFont(font);
+            PaintAncona(p, *task, Qt::black);
+        });
+        const double gap = QFontMetricsF(font).horizontalAdvance(u'M');
+        std::vector<QRectF> caption;
+        for (const TPaintedText& t : ancona)
+            if (t.Text == QStringLiteral("H") || t.Text == QStringLiteral("[m]"))
+                caption.push_back(t.Rect);
+        ASSERT_EQ(caption.size(), 2u);
+        int heads = 0;
+        for (const TPaintedText& t : ancona) {
+            bool number = false;
+            QString(t.Text).replace(u',', u'.').toDouble(&number);
+            if (!number || t.Rect.left() > 50 || t.Rect.top() > 255)
+                continue; // not a head label
+            ++heads;
+            for (const QRectF& c : caption)
+                EXPECT_FALSE(t.Rect.adjusted(-gap, 0, gap, 0).intersects(c)) << t.Text.toStdString();
+        }
+        EXPECT_GE(heads, 4);
+    }
+}
+
 TEST_F(UNIZadWindow, HeadStepRuleGivesTheSmallestListedTop)
 {
     const struct {
