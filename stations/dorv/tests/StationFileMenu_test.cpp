@@ -156,8 +156,18 @@ TEST_F(StationFileMenu, ZapiszJakoOffersTheTaskFileDialogAndZapiszSavesToTheTask
         AnswerSaveDialog(file, suffix, filters);
         Item(form->WQ_MainMenu, "Zapisz jako")->trigger();
         EXPECT_EQ(form->Zadanie()->FileName(), file);
+        // Removed behind the window: "Zapisz" asks before it writes the
+        // task's file again, with no file dialog.
         ASSERT_TRUE(QFile::remove(file));
-        Item(form->WQ_MainMenu, "Zapisz")->trigger(); // to the task's file, no dialog
+        QStringList asked;
+        const auto keptAsk = window->AskYesNo;
+        window->AskYesNo = [&asked](const QString& text) {
+            asked << text;
+            return true;
+        };
+        Item(form->WQ_MainMenu, "Zapisz")->trigger();
+        window->AskYesNo = keptAsk;
+        EXPECT_EQ(asked.size(), 1);
         EXPECT_TRUE(QFile::exists(file));
         TearDown();
     }
