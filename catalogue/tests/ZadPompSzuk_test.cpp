@@ -225,12 +225,14 @@ TEST_F(ZadPompSzukTest, ADataChangeWorksTheListedPointsOutAgain)
     // PB's head (20 m at no flow) no longer reaches 25 m; PA's first segment 30 - 0.2 q meets 25 + 0.18 q^2.
     sel->hg = 25;
     task_.Changed();
-    // The rows stay where the user saw them; the chosen pump stays chosen.
-    EXPECT_EQ(Names(task_), (QStringList{"PB", "PA", "PG"}));
+    // Scored again, the list stands in the order of the new scores, PB
+    // without a point and a score last; the chosen pump stays chosen.
+    EXPECT_EQ(Names(task_), (QStringList{"PA", "PG", "PB"}));
     EXPECT_EQ(task_.GetSelectedPompa(), pa);
-    TPompa* pb = task_.PumpList.GetPompa(0);
+    TPompa* pb = task_.PumpList.GetPompa(2);
     EXPECT_EQ(pb->Qr, 0);
     EXPECT_EQ(pb->Hr, 0);
+    EXPECT_EQ(pb->WDobroci, 0);
     const double q = (-0.2 + std::sqrt(0.04 + 4 * 0.18 * 5)) / (2 * 0.18);
     EXPECT_NEAR(pa->Qr, q, 1e-3);
     EXPECT_NEAR(pa->Hr, 25 + 0.18 * q * q, 1e-3);

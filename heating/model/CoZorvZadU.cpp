@@ -286,15 +286,17 @@ bool TCoZorvZad::AcceptPompa(TPompa* pompa)
 {
     if (!TStdZadSzukPomp::AcceptPompa(pompa))
         return false;
-    if (!SprawdzajNPSH)
-        return true;
-    const double margin = NPSHu - kZapasNPSH;
-    if (margin <= pompa->NPSHr) {
+    const std::optional<double> margin = ScoredNPSH(pompa);
+    if (margin && *margin <= pompa->NPSHr) {
         SetRejectReason(rkNPSH, QStringLiteral("Za mała nadwyżka antykawitacyjna układu"));
         return false;
     }
-    pompa->WDobroci += (margin - pompa->NPSHr) * WeightNPSH / 10;
     return true;
+}
+
+std::optional<double> TCoZorvZad::ScoredNPSH(TPompa*)
+{
+    return SprawdzajNPSH ? std::optional<double>(NPSHu - kZapasNPSH) : std::nullopt;
 }
 
 void TCoZorvZad::ReadDzialki(QIODevice& stream) { dzialki_.LoadFromStream(stream); }

@@ -165,6 +165,7 @@ public:
     // NPSHu less the fixed margin against the pump's NPSH; a surplus
     // raises the score by the NPSH weight.
     bool AcceptPompa(TPompa* pompa) override;
+    std::optional<double> ScoredNPSH(TPompa* pompa) override;
     void DefineProperties(TFiler* filer) override;
 
     double QwCO = 0, HwCO = 0, QwDok = 0;

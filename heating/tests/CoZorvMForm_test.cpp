@@ -794,3 +794,26 @@ TEST_F(CoZorvWindow, ThePumpClickedInTheFoundListComesBackThroughSaveAndOtworz)
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         EXPECT_TRUE(Pdf(QStringLiteral("co.pdf")).contains(name));
 }
+
+// Guards the mend: a data change cleared the found list from the window
+// only; the task kept it, a save wrote it, and "Otwórz" brought back the
+// list of the older output, whose pump chosen there showed Qr 6,82 beside a
+// required 8,87. A task saved after its results went reopens without them.
+TEST_F(CoZorvWindow, AListClearedByADataChangeStaysClearedThroughSaveAndOtworz)
+{
+    EnterHeating();
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDobor);
+    form->SzukajBtn->click();
+    ASSERT_GT(task->GetPompaCount(), 0) << shown.join(u'\n').toStdString();
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    Type(form->edMocKotla, QStringLiteral("200"));
+    ASSERT_EQ(form->ZnalezForm, nullptr);
+    EXPECT_EQ(task->GetPompaCount(), 0);
+
+    ASSERT_NE(SaveAndReopen(dir.filePath(QStringLiteral("co.tbz"))), nullptr);
+    EXPECT_EQ(task->GetPompaCount(), 0);
+    EXPECT_EQ(form->ZnalezForm, nullptr);
+    EXPECT_EQ(form->WybranaPompa(), nullptr);
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabWyniki);
+    EXPECT_TRUE(form->wNieWybrano->isVisible());
+}

@@ -64,7 +64,7 @@ QWidget* TCoZorvMForm::CreateOpcjePage()
         wg->addWidget(edit, row, 2);
         connect(slider, &QSlider::valueChanged, this, [this, slider, edit, weight] {
             if (TCoZorvZad* task = Task())
-                Weight(slider, edit, task->*weight);
+                Weight(slider, edit, task, weight);
         });
     };
     bar(0, QStringLiteral("Odchylenie"), tbOdchylenie, edOdchylenie, "edOdchylenie", &TZadSzukPomp::WeightDelta);
@@ -93,11 +93,11 @@ QWidget* TCoZorvMForm::CreateOpcjePage()
     return page;
 }
 
-void TCoZorvMForm::Weight(QSlider* bar, QLineEdit* edit, double& weight)
+void TCoZorvMForm::Weight(QSlider* bar, QLineEdit* edit, TCoZorvZad* task, double TZadSzukPomp::*weight)
 {
     edit->setText(QString::number(bar->value()));
     if (!busy_)
-        weight = bar->value() / 100.0;
+        task->SetWeight(weight, bar->value() / 100.0);
 }
 
 // The task's own values: tolerances, weights and checks.

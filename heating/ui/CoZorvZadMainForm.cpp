@@ -142,9 +142,10 @@ void TCoZorvMForm::DataChanged()
     task->AktualZakladka = PageControl_Co->currentIndex();
     if (task->AktualZakladka == TCoZorvZad::kZakladkaUklad && task->QwDok == 0)
         task->QwDok = task->QwCO;
-    // The found list goes with the data it was found on, and its choice.
+    // The found list goes with the data it was found on, and its choice:
+    // from the task too, so that a save keeps none of it.
     delete ZnalezForm.data();
-    task->SetNumerWybranejPompy(-1);
+    task->ClearResults();
     task->SetModified(true);
 }
 

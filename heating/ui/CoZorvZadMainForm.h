@@ -183,7 +183,7 @@ private:
     void ShowPompa(TCoZorvZad& task, TPompa* pump, double& qr);
     void ShowSections(TCoZorvZad& task, TPompa* pump, double qr);
     void ShowOpcje();
-    void Weight(QSlider* bar, QLineEdit* edit, double& weight);
+    void Weight(QSlider* bar, QLineEdit* edit, TCoZorvZad* task, double TZadSzukPomp::*weight);
     bool KeyPress(QLineEdit* edit, QKeyEvent* key);
 
     QList<QLineEdit*> edits_;

@@ -96,9 +96,10 @@ private:
             return;
         const int need = EditWidthFor(edit_, edit_->displayText());
         if (IsLaidOut(edit_)) {
-            // The layout gives the room it is asked for; a width the edit
-            // took once it keeps, so that the layout does not jump.
-            if (ShowsValue() && need > edit_->width() && need > edit_->minimumWidth()) {
+            // The layout gives the room it is asked for, also when the
+            // window is made smaller than the edit was laid out; a width the
+            // edit took once it keeps, so that the layout does not jump.
+            if (ShowsValue() && need > edit_->minimumWidth()) {
                 edit_->setMaximumWidth(std::max(edit_->maximumWidth(), need));
                 edit_->setMinimumWidth(need);
             }

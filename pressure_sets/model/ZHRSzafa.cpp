@@ -96,8 +96,9 @@ void TZHRSzafa::ForAllSets(const TZHRProgress& progress, const std::function<voi
 {
     Zad->SetPodStan(zhrsWynLicz);
     // The hours' duty points as the data stand now, also in a task read
-    // from a file.
+    // from a file; only the sets they admit are worked out.
     Zad->UpdateDutyPoints();
+    Zad->DropSetsOutsideProfile();
     const int count = Zad->GetPompaCount();
     for (int k = 0; k < count; ++k) {
         if (TZHRPompa* set = Zad->GetZHRPompa(k); set && set->GetZestCharData())

@@ -264,6 +264,33 @@ void TZHRZad::UpdateDutyPoints()
 
 TDiagFunDrawer* TZHRZad::CreateWorkFieldDrawer(TDiagFunction* fn) { return CharSel->CreateDiagFun(fn); }
 
+bool TZHRZad::AdmitsSet(const TZHRPompa& set)
+{
+    // Judged on a copy made from its row as the search makes it: the set's
+    // own counts and values stay as the list shows them.
+    TDBPompy* db = set.GetDB();
+    std::unique_ptr<TPompa> made(db ? CreatePompa(db) : nullptr);
+    auto* copy = qobject_cast<TZHRPompa*>(made.get());
+    if (!copy)
+        return true;
+    copy->SetKaskada(set.GetKaskada());
+    return JudgePompa(copy);
+}
+
+void TZHRZad::DropSetsOutsideProfile()
+{
+    TPompa* chosen = GetSelectedPompa();
+    for (int i = GetPompaCount() - 1; i >= 0; --i) {
+        TZHRPompa* set = GetZHRPompa(i);
+        if (!set || AdmitsSet(*set))
+            continue;
+        if (set == chosen)
+            chosen = nullptr;
+        PumpList.Delete(i);
+    }
+    SetNumerWybranejPompy(chosen ? PumpList.IndexOf(chosen) : -1);
+}
+
 TZHRPompa* TZHRZad::GetZHRPompa(int index) const { return qobject_cast<TZHRPompa*>(GetPompa(index)); }
 
 TZHRPompa* TZHRZad::GetSymPompa() const { return symPompa_; }

@@ -102,6 +102,13 @@ public:
     TZHRStdPumpCharSel* GetSel(int hour) const { return sel_[size_t(HourIndex(hour))]; }
     void UpdateDutyPoint(int hour);
     void UpdateDutyPoints();
+    // The found sets judged again against the hours' duty points as they
+    // stand: a set the present profile no longer admits leaves the list, as
+    // a new search would not list it, and is no longer chosen.
+    void DropSetsOutsideProfile();
+    // Whether the hours' duty points as they stand admit set, as the search
+    // judges a set it finds.
+    bool AdmitsSet(const TZHRPompa& set);
     TZHRPompa* GetZHRPompa(int index) const;
     // Appends a cascade variant of every found set that also meets all 24
     // hours, unless the list holds it already.

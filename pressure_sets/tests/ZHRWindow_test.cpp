@@ -1648,7 +1648,10 @@ TEST_F(ZHRWindow, VelmControlFiguresOfOldDataGoAndTheButtonGivesThoseOfTheNewDat
     const int cascade = RowOf(form, true);
     ASSERT_GE(cascade, 0);
     ASSERT_NE(ZHRWorkParam(task->GetZHRPompa(cascade)), nullptr);
-    const double oldEh = ZHRWorkParam(task->GetZHRPompa(cascade))->EnergHydr;
+    QMap<QString, double> oldEh; // of each cascade set
+    for (int k = 0; k < task->GetPompaCount(); ++k)
+        if (TZHRPompa* set = task->GetZHRPompa(k); set->GetKaskada() && ZHRWorkParam(set))
+            oldEh[set->GetNazwa()] = ZHRWorkParam(set)->EnergHydr;
     form->PageControl->setCurrentIndex(0);
     TypeInto(form->Dane->HztEd, FormatFloat(QStringLiteral("0.##"), task->GetHzt() + 5));
     TZHRPkForm* rozbior = form->Dane->OpenEditor(QStringLiteral("Rozbiór"));
@@ -1660,13 +1663,17 @@ TEST_F(ZHRWindow, VelmControlFiguresOfOldDataGoAndTheButtonGivesThoseOfTheNewDat
     for (int row = 0; row < form->Wybor->Grid->rowCount(); ++row)
         for (int col = 5; col < form->Wybor->Grid->columnCount(); ++col)
             EXPECT_EQ(Cell(form->Wybor->Grid, row, col), QString()) << row << ' ' << col;
-    // A cascade's Pd is one of the figures the button works out.
+    // A cascade's Pd is one of the figures the button works out; the sets
+    // the new data no longer admit leave the list first.
     EXPECT_EQ(Cell(form->Wybor->Grid, cascade, 4), QString());
     form->Wybor->ObliczBtn->click();
-    EXPECT_NE(Cell(form->Wybor->Grid, cascade, 4), QString());
-    const TZHRZadWorkParam* now = ZHRWorkParam(task->GetZHRPompa(cascade));
+    const int kept = RowOf(form, true);
+    ASSERT_GE(kept, 0);
+    EXPECT_NE(Cell(form->Wybor->Grid, kept, 4), QString());
+    const TZHRZadWorkParam* now = ZHRWorkParam(task->GetZHRPompa(kept));
     ASSERT_NE(now, nullptr);
-    EXPECT_NE(now->EnergHydr, oldEh);
+    ASSERT_TRUE(oldEh.contains(task->GetZHRPompa(kept)->GetNazwa()));
+    EXPECT_NE(now->EnergHydr, oldEh[task->GetZHRPompa(kept)->GetNazwa()]);
     // A new search on the new data, and the button, give the same figures.
     QMap<QString, double> figures; // Eh of each set and control the button gave
     const auto key = [](TZHRPompa* set) { return set->GetNazwa() + (set->GetKaskada() ? u'K' : u'F'); };
@@ -1720,4 +1727,42 @@ TEST_F(ZHRWindow, VelmControlFiguresComeBackThroughSaveAndOtworzAndTheButtonGive
     reopened->Wybor->ObliczParametry();
     EXPECT_EQ(shownFigures(reopened), saved);
     reopened->Task()->SetModified(false);
+}
+
+// Guards the mend: after an hour's demand was raised on "Rozbiór", "Oblicz
+// parametry sterowania" gave its figures to every set the search had found
+// on the older profile, sets whose energy lay under the new profile's and a
+// new search would drop among them. The sets are judged again against the
+// profile as it stands: only those it admits keep their place and figures.
+TEST_F(ZHRWindow, SetsTheNewProfileNoLongerAdmitsLeaveTheListBeforeTheirFigures)
+{
+    TZHRVelmZadForm* form = VelmCalculated(Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM")));
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    const auto listed = [task] {
+        QStringList sets;
+        for (int k = 0; k < task->GetPompaCount(); ++k)
+            sets << task->GetZHRPompa(k)->GetNazwa() + (task->GetZHRPompa(k)->GetKaskada() ? u'K' : u'F');
+        return sets;
+    };
+    const QStringList before = listed();
+    TZHRPkForm* rozbior = form->Dane->OpenEditor(QStringLiteral("Rozbiór"));
+    ASSERT_NE(rozbior, nullptr);
+    rozbior->Grid->item(11, 1)->setText(FormatFloat(QStringLiteral("0.##"), task->Qs(12) * 3));
+    rozbior->close();
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    const QStringList kept = listed();
+    for (int k = 0; k < task->GetPompaCount(); ++k)
+        EXPECT_NE(ZHRWorkParam(task->GetZHRPompa(k)), nullptr) << kept.at(k).toStdString();
+
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->Szukaj();
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    const QStringList searched = listed();
+    ASSERT_LT(searched.size(), before.size()) << "the new profile admits every set found before";
+    for (const QString& set : kept)
+        EXPECT_TRUE(searched.contains(set)) << set.toStdString() << " kept, but a new search drops it";
+    task->SetModified(false);
 }

@@ -14,6 +14,7 @@
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "FlowUnits.h"
+#include "FoundListCheck.h"
 #include "IniFrmUn.h"
 #include "InitProgram.h"
 #include "Main_Xan.h"
@@ -816,7 +817,8 @@ TEST_F(DutyPointWindowsTest, ATypedDutyHeadMovesTheFoundPumpsPointsOntoTheNewCur
     }
     EXPECT_GT(pump->Hr, searchedHr);
 
-    found->Grid->setCurrentIndex(found->Grid->model()->index(1, 2));
+    // Scored for the new head, the list may stand in another order.
+    found->Grid->setCurrentIndex(found->Grid->model()->index(task->PumpList.IndexOf(pump), 2));
     found->Grid->setFocus();
     QTest::keyClick(found->Grid, Qt::Key_Return);
     auto* card = qobject_cast<TFormPompy*>(window->ActiveChildForm());
@@ -826,4 +828,86 @@ TEST_F(DutyPointWindowsTest, ATypedDutyHeadMovesTheFoundPumpsPointsOntoTheNewCur
     EXPECT_EQ(card->Parametry->labQrVal->text(), FormatFloat("0.00", M3hToFlowUnit(pump->Qr)));
     card->close();
     task->SetModified(false);
+}
+
+// Guards the mend: after a search at Hw 10 a typed Hw 8 moved the found
+// pumps' points but left their scores and order of Hw 10 (ZWP 40-200/4
+// 0,675 second, where a new search scores it 0,620 ninth), and YRD 40-100,
+// regulated by its impeller, with its nominal 1,100 kW and an efficiency of
+// that power (0,198) in place of the 0,370 kW and 0,588 of its adjusted
+// curve. Weights moved after the search scored nothing again. The kept list
+// now reads as a new search of the same data, the chosen pump still chosen,
+// also when saved and opened again.
+TEST_F(DutyPointWindowsTest, AKeptListIsScoredAndOrderedForTheDutyPointAndWeightsTyped)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    Search(form);
+    ASSERT_GT(task->GetPompaCount(), 3);
+    const QString chosen = task->GetPompa(3)->GetNazwa();
+    task->SetNumerWybranejPompy(3);
+
+    const auto expectAsNewSearch = [&](const char* step) -> int {
+        SCOPED_TRACE(step);
+        const QList<TKeptPump> kept = KeptList(task);
+        EXPECT_TRUE(task->GetSelectedPompa() && task->GetSelectedPompa()->GetNazwa() == chosen);
+        const int keptRegulated = int(std::count_if(kept.begin(), kept.end(), [](const TKeptPump& p) {
+            return p.name == QLatin1String("YRD 40-100");
+        }));
+        Search(form);
+        ExpectKeptListAsFound(kept, task);
+        return keptRegulated;
+    };
+    Type(form->HwEd, QStringLiteral("8"));
+    EXPECT_EQ(expectAsNewSearch("Hw 8"), 1);
+    const int yrd = int(KeptNames(KeptList(task)).indexOf(QStringLiteral("YRD 40-100")));
+    ASSERT_GE(yrd, 0);
+    EXPECT_NEAR(task->GetPompa(yrd)->Pr, 0.370, 0.0005);
+    EXPECT_NEAR(task->GetPompa(yrd)->GetETAr(), 0.588, 0.0005);
+
+    task->SetNumerWybranejPompy(int(KeptNames(KeptList(task)).indexOf(chosen)));
+    Type(form->HwEd, QStringLiteral("14"));
+    // Pumps that no longer meet the system curve score nothing and say so.
+    const int scoreColumn = form->ZnalezForm->FindColumn(QStringLiteral("WDOBR"));
+    int without = 0;
+    for (int i = 0; i < task->GetPompaCount(); ++i)
+        if (!task->GetPompa(i)->HasWorkPoint()) {
+            ++without;
+            EXPECT_EQ(form->ZnalezForm->Grid->model()->index(i, scoreColumn).data().toString(), QStringLiteral("brak"));
+        }
+    EXPECT_GT(without, 0);
+    expectAsNewSearch("Hw 14");
+
+    form->PageControlNaPunkt->setCurrentWidget(form->TabSheetUstawienia);
+    task->SetNumerWybranejPompy(int(KeptNames(KeptList(task)).indexOf(chosen)));
+    form->TrackBarETA->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(form->TrackBarETA, Qt::Key_PageDown);
+    ASSERT_LT(task->WeightEta, 0.8);
+    expectAsNewSearch("weight of efficiency");
+
+    // Saved after a change, ordered by name, and opened again: the list as
+    // it stood, its chosen pump chosen.
+    task->SetNumerWybranejPompy(int(KeptNames(KeptList(task)).indexOf(chosen)));
+    Type(form->HwEd, QStringLiteral("9"));
+    const int byScore = int(KeptNames(KeptList(task)).indexOf(chosen));
+    QHeaderView* header = form->ZnalezForm->Grid->horizontalHeader();
+    const int nameColumn = form->ZnalezForm->FindColumn(QStringLiteral("NAZWA"));
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {},
+                       QPoint(header->sectionViewportPosition(nameColumn) + 5, header->height() / 2));
+    ASSERT_NE(KeptNames(KeptList(task)).indexOf(chosen), byScore);
+    EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), chosen);
+    const QStringList names = KeptNames(KeptList(task));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("punkt.tbz"));
+    task->SaveToFile(file);
+    CloseChildWindows();
+    auto* back = qobject_cast<TStdZadForm*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(KeptNames(KeptList(back->GetTask())), names);
+    ASSERT_NE(back->GetTask()->GetSelectedPompa(), nullptr);
+    EXPECT_EQ(back->GetTask()->GetSelectedPompa()->GetNazwa(), chosen);
+    back->GetTask()->SetModified(false);
+    back->close();
 }

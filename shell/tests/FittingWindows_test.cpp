@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QMap>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -367,6 +368,102 @@ TEST_F(FittingWindowsTest, ANewSearchLeavesNoMotorsOfThePumpItCleared)
     EXPECT_EQ(form->GetTask()->MotorDataSet(), nullptr);
     EXPECT_EQ(form->M_DBGrid->model()->rowCount(), 0);
     EXPECT_EQ(form->labMPZnWart->text(), Format(QStringLiteral("(%.1f ... %.1f)"), 0.0, 0.0));
+    ForgetTaskChanges(window);
+    form->close();
+}
+
+namespace {
+
+// The found list's rows as shown, by pump name (column 2).
+QMap<QString, QStringList> ShownRowsByName(QTableView* grid)
+{
+    QMap<QString, QStringList> rows;
+    QAbstractItemModel* model = grid->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int col = 1; col < model->columnCount(); ++col)
+            cells << model->index(row, col).data().toString();
+        rows.insert(model->index(row, 2).data().toString(), cells);
+    }
+    return rows;
+}
+
+} // namespace
+
+// Guards the mend: after the chosen pump's Hw (or Qw) changed, "Dobór pomp"
+// went on showing every pump with its efficiency, d2/n and energy of the
+// older point and "Dobór silnika" the motors of its older power, nothing
+// saying so. The list, the chosen pump and its motors follow the point as a
+// new search and choice on it give them.
+TEST_F(FittingWindowsTest, ADutyPointTypedAfterTheChoiceFitsTheListAndItsMotorsAgain)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    TStoczYorvPmpZnalForm* found = SearchAndChoose(form);
+    ASSERT_NE(found, nullptr);
+    TStoczYorvZad* task = form->GetTask();
+    const QString chosen = task->GetSelectedPompa()->GetNazwa();
+    for (const auto& [edit, value] : {std::pair{form->EditHw, "22"}, std::pair{form->EditQw, "27"}}) {
+        SCOPED_TRACE(value);
+        form->Zakladki->setCurrentWidget(form->QHSheet);
+        Type(edit, QString::fromLatin1(value));
+        form->Zakladki->setCurrentWidget(form->DoborPompSheet);
+        const QMap<QString, QStringList> kept = ShownRowsByName(found->Grid);
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+        ASSERT_EQ(task->GetSelectedPompa()->GetNazwa(), chosen);
+        form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+        const QString keptRange = form->labMPZnWart->text();
+        const int keptMotors = form->M_DBGrid->model()->rowCount();
+
+        form->Zakladki->setCurrentWidget(form->DoborPompSheet);
+        QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+        const QMap<QString, QStringList> searched = ShownRowsByName(found->Grid);
+        int shared = 0;
+        for (auto it = searched.begin(); it != searched.end(); ++it)
+            if (kept.contains(it.key())) {
+                ++shared;
+                // The row number aside: the rows may stand elsewhere.
+                EXPECT_EQ(kept.value(it.key()).mid(1), it.value().mid(1)) << it.key().toStdString();
+            }
+        EXPECT_GT(shared, 0);
+        const QStringList names = searched.keys();
+        ASSERT_TRUE(names.contains(chosen));
+        for (int row = 0; row < found->Grid->model()->rowCount(); ++row)
+            if (found->Grid->model()->index(row, 2).data().toString() == chosen)
+                found->Grid->setCurrentIndex(found->Grid->model()->index(row, 2));
+        QTest::mouseClick(found->WybPmpBtn, Qt::LeftButton);
+        ASSERT_EQ(task->GetSelectedPompa()->GetNazwa(), chosen);
+        form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+        EXPECT_EQ(keptRange, form->labMPZnWart->text());
+        EXPECT_EQ(keptMotors, form->M_DBGrid->model()->rowCount());
+    }
+    ForgetTaskChanges(window);
+    form->close();
+}
+
+// Guards the mend: reopened, "d2 / n" and "Nom" read 0,0 for every listed
+// pump but the chosen one (only its fitted curve was made again). A
+// reopened task shows every figure it showed when saved.
+TEST_F(FittingWindowsTest, EveryListedPumpShowsItsFiguresAfterSaveAndOtworz)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    TStoczYorvPmpZnalForm* found = SearchAndChoose(form);
+    ASSERT_NE(found, nullptr);
+    ASSERT_GT(form->GetTask()->GetPompaCount(), 1);
+    const QMap<QString, QStringList> shown = ShownRowsByName(found->Grid);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("dopasowanie.tbz"));
+    AnswerSaveDialog(form, file);
+    form->SaveChanges();
+    CloseTaskWindows(window);
+
+    form = qobject_cast<TStoczYorvZadForm*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(form, nullptr);
+    form->Zakladki->setCurrentWidget(form->DoborPompSheet);
+    ASSERT_NE(form->ZnalezForm, nullptr);
+    EXPECT_EQ(ShownRowsByName(form->ZnalezForm->Grid), shown);
+    EXPECT_FALSE(form->GetTask()->Modified());
     ForgetTaskChanges(window);
     form->close();
 }

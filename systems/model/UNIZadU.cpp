@@ -154,19 +154,23 @@ bool TUNIZad::AcceptPompa(TPompa* pompa)
 {
     if (!TStdZadSzukPomp::AcceptPompa(pompa))
         return false;
+    const std::optional<double> margin = ScoredNPSH(pompa);
+    if (margin && *margin <= pompa->NPSHr) {
+        SetRejectReason(rkNPSH, QStringLiteral("Za mała nadwyżka antykawitacyjna układu"));
+        return false;
+    }
+    return true;
+}
+
+std::optional<double> TUNIZad::ScoredNPSH(TPompa* pompa)
+{
     if (!SprawdzajNPSH)
-        return true;
+        return std::nullopt;
     // NPSHu (at Qw, one margin dNPSH inside) moved to the pump's duty flow;
     // the margin is taken once more here on purpose, for a conservative choice.
     const double qw = GetQw(), hss = GetHss();
     const double npsha = NPSHu + hss - CheckedDivide(hss, qw * qw) * pompa->Qr * pompa->Qr;
-    const double margin = npsha - dNPSH;
-    if (margin <= pompa->NPSHr) {
-        SetRejectReason(rkNPSH, QStringLiteral("Za mała nadwyżka antykawitacyjna układu"));
-        return false;
-    }
-    pompa->WDobroci += (margin - pompa->NPSHr) * WeightNPSH / 10;
-    return true;
+    return npsha - dNPSH;
 }
 
 void TUNIZad::DefineProperties(TFiler* filer)

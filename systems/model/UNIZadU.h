@@ -85,6 +85,7 @@ public:
     // The NPSH available at the pump's own duty flow against its required
     // NPSH; a surplus raises the score.
     bool AcceptPompa(TPompa* pompa) override;
+    std::optional<double> ScoredNPSH(TPompa* pompa) override;
     void DefineProperties(TFiler* filer) override;
 
     double Hzs = 0, Hzt = 0, Pzs = 0, Pzt = 0;

@@ -33,6 +33,10 @@
 #include "SysUtils.h"
 #include "TaskLauncher.h"
 #include "UNIAncona.h"
+#include "FoundListCheck.h"
+#include "FlowUnits.h"
+#include "pump/RegCharData.h"
+#include "WholeText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -771,4 +775,70 @@ TEST_F(UNIZadWindow, AQwThatTakesALossOutsideItsFieldIsRefusedNamingTheLoss)
     EXPECT_NEAR(task->GetQw(), 20, 1e-12);
     EXPECT_NEAR(task->GetHst(), 40, 1e-9);
     EXPECT_TRUE(shown.isEmpty());
+}
+
+// Guards the mends: after a search, a typed Hst or Qw moved the found
+// pumps' points but left their scores and order those of the search, and
+// a regulated pump (HLD 50-250 at Qw 25) took its nominal 15 kW and an
+// efficiency of that power in place of its adjusted curve's 6,05 kW; the
+// report printed them with "NPSH wymagane 0,00". The list reads as the
+// search judges its pumps on the typed data, the chosen pump still chosen.
+TEST_F(UNIZadWindow, AFoundListFollowsTheTypedDataAsTheSearchScoresIt)
+{
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    ASSERT_NE(form->StdForm, nullptr);
+    form->StdForm->ShowMessage = [this](const QString& text) { shown << text; };
+    form->StdForm->StartSearchBtnClick();
+    ASSERT_GT(task->GetPompaCount(), 2) << shown.join(u'\n').toStdString();
+    task->SetNumerWybranejPompy(2);
+    const QString chosen = task->GetSelectedPompa()->GetNazwa();
+    const struct {
+        const char* input;
+        QLineEdit* edit;
+        QString text;
+    } inputs[] = {{"Hst", form->HstEdit, F(task->GetHst() + 0.5)}, {"Qw", form->QwEdit, FlowToStr(task->GetQw() * 1.04)}};
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(in.input);
+        form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+        Type(in.edit, in.text);
+        ASSERT_NE(task->GetSelectedPompa(), nullptr);
+        EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), chosen);
+        EXPECT_GT(ExpectListScoredAsTheSearchScoresIt(task), 0);
+    }
+    // A regulated pump's point from its adjusted curve: its NPSH too.
+    for (int i = 0; i < task->GetPompaCount(); ++i) {
+        TPompa* p = task->GetPompa(i);
+        if (p->HasWorkPoint() && qobject_cast<TRegCharData*>(p->GetCharData()))
+            EXPECT_GT(p->NPSHr, 0) << p->GetNazwa().toStdString();
+    }
+}
+
+// Guards the mend: the search window opened from the universal system
+// squeezed its disabled Qw, Hw and Hg below their texts, showing "694",
+// "5,69" and "3,19" for 0,00694 m3/s, 25,69 m and 13,19 m, once on opening
+// and always after the window was dragged narrower. A field keeps the width
+// its text needs; a narrower window scrolls.
+TEST_F(UNIZadWindow, TheSearchWindowShowsItsDutyPointWholeAlsoWhenMadeNarrower)
+{
+    const quint8 unit = FlowUnit;
+    ChangeFlowUnit(4, form); // m3/s
+    Type(form->HstEdit, F(task->GetHst() + 15));
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    TStdZadForm* search = form->StdForm;
+    ASSERT_NE(search, nullptr);
+    QCoreApplication::processEvents();
+    const auto expectWhole = [search](const char* when) {
+        SCOPED_TRACE(when);
+        for (QLineEdit* edit : {search->QwEd, search->HwEd, search->HgEd}) {
+            EXPECT_FALSE(edit->isEnabled());
+            EXPECT_GE(edit->width(), EditWidthFor(edit, edit->text())) << edit->text().toStdString();
+        }
+    };
+    expectWhole("opened");
+    QWidget* frame = MdiFrameOf(search);
+    ASSERT_NE(frame, nullptr);
+    frame->resize(frame->width() - 140, frame->height());
+    QCoreApplication::processEvents();
+    expectWhole("140 px narrower");
+    ChangeFlowUnit(unit, form);
 }

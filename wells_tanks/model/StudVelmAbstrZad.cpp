@@ -135,20 +135,19 @@ bool TStudVelmAbstrZad::GivesFlow(double q) const
 }
 
 // The permeability [m/d] at which the permitted flow gives the permitted
-// drawdown; 0 without the permit's data, and 0 with found false when no
-// permeability of the range searched gives them.
+// drawdown; 0 before any of the permit is given, and 0 with found false
+// where what is given gives none (a flow or a drawdown of 0 beside the
+// other) or no permeability of the range searched gives it.
 double TStudVelmAbstrZad::PermitK(bool& found) const
 {
-    found = true;
     const double h = GetHWarstwy(), s = S_wod_praw;
+    found = Q_wod_praw == 0 && s == 0;
     if (Q_wod_praw == 0 || s == 0 || h == 0 || D_stud == 0)
         return 0;
     // Dupuit's inflow grows with the drawdown only within the aquifer: a
     // permitted drawdown down to its floor or below no soil gives.
-    if (s >= h) {
-        found = false;
+    if (s >= h)
         return 0;
-    }
     const auto f = [&](double kd) {
         const double k = kd / kSecondsPerDay;
         const double lnR = CheckedLn(kSichardt * s * std::sqrt(k) / (D_stud / 2));
@@ -157,10 +156,9 @@ double TStudVelmAbstrZad::PermitK(bool& found) const
     try {
         double a = kKMin, b = kKMax, mid = a;
         const double fa = f(a);
-        if (fa * f(b) > 0) {
-            found = false;
+        if (fa * f(b) > 0)
             return 0;
-        }
+        found = true;
         do {
             mid = (a + b) / 2;
             const double fm = f(mid);
@@ -173,6 +171,7 @@ double TStudVelmAbstrZad::PermitK(bool& found) const
         } while (std::abs(a - b) > kKTolerance);
         return mid;
     } catch (const EMathError&) {
+        found = false;
         return 0;
     }
 }

@@ -222,14 +222,14 @@ bool TStudZbiorVelmAbstrZad::AcceptPompa(TPompa* pompa)
 {
     if (!TZadSzukPomp::AcceptPompa(pompa))
         return false;
-    const double npshu = GetNPSHu(pompa);
-    if (!(npshu > pompa->NPSHr)) {
+    if (!(GetNPSHu(pompa) > pompa->NPSHr)) {
         SetRejectReason(rkNPSH, QStringLiteral("NPSH dostępne nie większe od wymaganego"));
         return false;
     }
-    pompa->WDobroci += (npshu - pompa->NPSHr) * WeightNPSH / 10;
     return true;
 }
+
+std::optional<double> TStudZbiorVelmAbstrZad::ScoredNPSH(TPompa* pompa) { return GetNPSHu(pompa); }
 
 void TStudZbiorVelmAbstrZad::Prepare()
 {

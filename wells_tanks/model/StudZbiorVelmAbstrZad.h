@@ -70,6 +70,7 @@ public:
     bool AcceptProducent(TProducent* producent) override;
     bool TestRow(TDBPompy* db) override;
     bool AcceptPompa(TPompa* pompa) override;
+    std::optional<double> ScoredNPSH(TPompa* pompa) override;
     void Prepare() override;
     void Loaded() override;
     void DefineProperties(TFiler* filer) override;

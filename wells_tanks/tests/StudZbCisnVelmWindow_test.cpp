@@ -10,6 +10,7 @@
 #include "VelmChannels.h"
 #include "VelmPanels.h"
 #include "VelmSlider.h"
+#include "FoundListCheck.h"
 #include "VelmWindowTest.h"
 #include "SysUtils.h"
 #include "pump/Pompa.h"
@@ -517,15 +518,19 @@ TEST_F(StudZbCisnVelmWindow, FoundListTitlesFollowAUnitChosenInTheDutyPointWindo
 // permeability, a water table and heads as results, and a Q–s curve turning
 // back; a well of clay that cannot give Qw showed Hg "brak" beside heads of
 // the whole aquifer taken as its drawdown, and searched at them. Where the
-// well gives no duty head, every head is "brak" and "Szukaj" says why.
+// well gives no duty head, every head is "brak" and "Szukaj" says why. So
+// too for a permitted flow of 0, which gave k 0, a drawdown of 0 and a
+// working point as results.
 TEST_F(StudZbCisnVelmWindow, AWellWithoutADutyHeadShowsEveryHeadBrakAndTheSearchSaysWhy)
 {
     const struct {
         const char* name;
         int depression;  // "wg. pozwolenia wod.prawn." 0, "wg. obliczeń k-gruntu" 1
+        double permitQ, permitS;
         const char* why;
-    } cases[] = {{"permit below the aquifer", 0, "Dane pozwolenia wodno-prawnego nie wyznaczają"},
-                 {"clay", 1, "Studnia nie da wymaganej wydajności Qw"}};
+    } cases[] = {{"permit below the aquifer", 0, 8, 35, "Dane pozwolenia wodno-prawnego nie wyznaczają"},
+                 {"no permitted flow", 0, 0, 5, "Dane pozwolenia wodno-prawnego nie wyznaczają"},
+                 {"clay", 1, 0, 0, "Studnia nie da wymaganej wydajności Qw"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EnterWell();
@@ -533,8 +538,8 @@ TEST_F(StudZbCisnVelmWindow, AWellWithoutADutyHeadShowsEveryHeadBrakAndTheSearch
         Q_EMIT form->ComboRodzDepresji->activated(c.depression);
         Type(form->Rz_dna_Edit, 60);
         if (c.depression == 0) {
-            Type(form->Q_ujecia_Edit, 8);
-            Type(form->EditNDaneSstudni, 35);
+            Type(form->Q_ujecia_Edit, c.permitQ);
+            Type(form->EditNDaneSstudni, c.permitS);
             Type(form->Qw_Edit, 6);
             EXPECT_FALSE(task->IsKKnown());
         } else {
@@ -573,6 +578,9 @@ TEST_F(StudZbCisnVelmWindow, ATypedWaterTableMovesTheChosenPumpsDutyPointOntoThe
     ASSERT_NEAR(task->Rz_wod_podziem, 88, 1e-9);
     EXPECT_GT(std::abs(pump->Qr - searchedQr), 0.01);
     EXPECT_NEAR(pump->Hr, task->GetCharSel()->GetSystemH(pump->Qr), 0.01) << "on the well's present curve";
+    // The whole list scored and ordered for the new curve, the pump still chosen.
+    EXPECT_GT(ExpectListScoredAsTheSearchScoresIt(task), 0);
+    EXPECT_EQ(task->GetWybranaPompa(), pump);
     {
         TModalAnswers answers({Press(QMessageBox::Yes)});
         form->PageControl->setCurrentWidget(form->WynikiTab);

@@ -107,6 +107,7 @@ TEST_F(StudZbOtwVelmWindow, GeometricHeadShowsTwoDecimalsAsTheHeadsPanel)
     Type(form->EditRzPompy, 1350);
     Type(form->Qw_Edit, 12.5);
     Type(form->Q_ujecia_Edit, 14);
+    Type(form->EditNDaneSstudni, 5);
     Type(form->EditNDanHwyl, 100);
     const double hg = task->GetHgeo();
     ASSERT_GT(hg, 100);

@@ -11,6 +11,7 @@
 #include "Main_Xan.h"
 #include "ModalAnswers.h"
 #include "PdfText.h"
+#include "FoundListCheck.h"
 #include "SampleMainWindow.h"
 #include "StudVelmPompyZnalezForm.h"
 #include "StudZbVelmSymul.h"
@@ -616,6 +617,46 @@ TEST_F(ZbiorVelmWindows, ATypedDeliveryOrdinateMovesTheChosenPumpsDutyPointOntoT
             EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Qr +\\[m3/h\\] +brak")))) << text.toStdString();
             EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Hr +\\[m\\] +brak")))) << text.toStdString();
         }
+        CloseChildWindows();
+    }
+}
+
+// Guards the mend: after a typed delivery ordinate the listed pumps' points
+// followed, but their scores (also of pumps turned "brak") and order stayed
+// those of the search. The list reads as the search judges its pumps on the
+// typed data, the chosen pump still chosen, in both tank windows.
+TEST_F(ZbiorVelmWindows, AKeptListIsScoredAndOrderedForTheTypedDeliveryOrdinate)
+{
+    for (const bool pressure : {true, false}) {
+        SCOPED_TRACE(pressure ? "pressure tank" : "open tank");
+        TZbiorVelmAbstrForm* form = pressure ? static_cast<TZbiorVelmAbstrForm*>(OpenCisn()) : OpenOtw();
+        ASSERT_NE(form, nullptr);
+        TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
+        form->PageControl->setCurrentWidget(form->DoborTab);
+        form->SzukajBtn->click();
+        ASSERT_GT(task->GetPompaCount(), 1);
+        form->ZnalezPompForm->Grid->setCurrentIndex(form->ZnalezPompForm->Grid->model()->index(1, 2));
+        {
+            TModalAnswers answers({Press(QMessageBox::Ok)});
+            form->ZnalezPompForm->WybierzBtn->click();
+        }
+        ASSERT_NE(task->GetWybranaPompa(), nullptr);
+        const QString chosen = task->GetWybranaPompa()->GetNazwa();
+        for (const char* ordinate : {"112", "125"}) {
+            SCOPED_TRACE(ordinate);
+            form->PageControl->setCurrentWidget(form->DaneTab);
+            Type(form->Rz_kolT_Edit, QString::fromLatin1(ordinate));
+            ASSERT_NE(task->GetWybranaPompa(), nullptr);
+            EXPECT_EQ(task->GetWybranaPompa()->GetNazwa(), chosen);
+            ExpectListScoredAsTheSearchScoresIt(task);
+        }
+        // The weights moved after the search score the list again.
+        const double eta = task->WeightEta;
+        form->PageControl->setCurrentWidget(form->OpcjeTab);
+        form->TrackBarETA->setValue(10);
+        ASSERT_NE(task->WeightEta, eta);
+        ExpectListScoredAsTheSearchScoresIt(task);
+        task->SetModified(false);
         CloseChildWindows();
     }
 }

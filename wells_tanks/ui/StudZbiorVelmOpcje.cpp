@@ -58,8 +58,7 @@ QSlider* TStudZbiorVelmAbstrForm::AddWeight(QGridLayout* grid, int row, const QS
         TStudZbiorVelmAbstrZad* task = GetVelmZad();
         if (!task || IsUpdating())
             return;
-        task->*weight = double(position) / kWeightMax;
-        task->Changed();
+        task->SetWeight(weight, double(position) / kWeightMax);
     });
     return track;
 }

@@ -86,11 +86,18 @@ void TStoczYorvZad::SetNumerWybranejPompy(qint32 value)
 void TStoczYorvZad::Loaded()
 {
     TStdZadSzukPomp::Loaded();
-    TPompa* chosen = GetSelectedPompa();
-    if (!chosen)
+    if (PumpList.Count() == 0)
         return;
-    EvaluatePompa(chosen, CharSel);
+    RecalcWorkPoints();
     SetNumerWybranejPompy(GetNumerWybranejPompy());
+}
+
+void TStoczYorvZad::RecalcWorkPoints()
+{
+    TStdZadSzukPomp::RecalcWorkPoints();
+    // The chosen pump's motors suit its power at the present point.
+    UpdateNormFactors();
+    ReopenMotors();
 }
 
 void TStoczYorvZad::ClearResults()

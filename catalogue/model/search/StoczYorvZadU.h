@@ -38,10 +38,12 @@ public:
     ~TStoczYorvZad() override;
 
     void SetNumerWybranejPompy(qint32 value) override;
-    // The chosen pump of a task file is fitted to the duty point again (its
-    // fitted curve is not stored) and gets its motor list once the pumps
-    // are read.
+    // The pumps of a task file are fitted to the duty point again (their
+    // fitted curves are not stored) and the chosen one gets its motor list
+    // once the pumps are read.
     void Loaded() override;
+    // The chosen pump's motor list follows its power at the new point.
+    void RecalcWorkPoints() override;
     // No pump is chosen after the results go: no motors either.
     void ClearResults() override;
     double GetTemp() const { return Temp; }

@@ -500,16 +500,32 @@ void TZadSzukPomp::RecalcWorkPoints()
     // A task being read keeps the points it was saved with.
     if (!CharSel || Searching || ComponentState().testFlag(csLoading))
         return;
+    const bool inScoreOrder = InScoreOrder();
     const bool dutyHead = HasDutyHead();
     for (int i = 0; i < PumpList.Count(); ++i) {
         TPompa* pompa = PumpList.GetPompa(i);
-        if (dutyHead && WorkPointAgain(pompa))
+        if (dutyHead && WorkPointAgain(pompa)) {
+            CalcWDobroci(pompa, CharSel);
             continue;
+        }
         pompa->Qr = pompa->Hr = pompa->Pr = pompa->NPSHr = 0;
         pompa->SetETAr(0);
+        pompa->WDobroci = 0;
     }
+    if (inScoreOrder)
+        SortByWDobroci(true);
 }
 
+bool TZadSzukPomp::InScoreOrder() const
+{
+    for (int i = 1; i < PumpList.Count(); ++i)
+        if (PumpList.GetPompa(i)->WDobroci > PumpList.GetPompa(i - 1)->WDobroci)
+            return false;
+    return true;
+}
+
+// As the search does: a regulated pump's family gives the values of the
+// curve adjusted through the point, any other pump those of its own curve.
 bool TZadSzukPomp::WorkPointAgain(TPompa* pompa)
 {
     pompa->SetParObliczone(false);
@@ -517,11 +533,20 @@ bool TZadSzukPomp::WorkPointAgain(TPompa* pompa)
         double q = 0, h = 0;
         if (!pompa->FindWorkPoint(CharSel, q, h))
             return false;
-        TakeWorkPoint(pompa, q, h);
+        if (!pompa->GetParObliczone())
+            TakeWorkPoint(pompa, q, h);
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void TZadSzukPomp::SetWeight(double TZadSzukPomp::*weight, double value)
+{
+    if (this->*weight == value)
+        return;
+    this->*weight = value;
+    Changed();
 }
 
 void TZadSzukPomp::Changed()
@@ -548,9 +573,14 @@ void TZadSzukPomp::TakeWorkPoint(TPompa* pompa, double q, double h)
     }
 }
 
-// Closeness of the head to the duty head, plus efficiency.
+// Closeness of the head to the duty head, plus efficiency, plus the NPSH
+// margin where the task weighs it.
 void TZadSzukPomp::CalcWDobroci(TPompa* pompa, IPumpCharSel* sel)
 {
     const double hw = sel->GetHw();
     pompa->WDobroci = (1 - std::abs(CheckedDivide(pompa->Hr - hw, hw))) * WeightDelta + WeightEta * pompa->GetETAr();
+    if (const std::optional<double> npsha = ScoredNPSH(pompa))
+        pompa->WDobroci += (*npsha - pompa->NPSHr) * WeightNPSH / 10;
 }
+
+std::optional<double> TZadSzukPomp::ScoredNPSH(TPompa*) { return std::nullopt; }

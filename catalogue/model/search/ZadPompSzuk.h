@@ -22,6 +22,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class IPumpCharSel;
 class TCieczH2O;
@@ -133,14 +134,23 @@ public:
     // Scores every pump again with CharSel; sorts by score when asked.
     virtual void RescoreAll(bool sortDescending);
     virtual void CalcWDobroci(TPompa* pompa, IPumpCharSel* sel);
+    // The NPSH available to pompa at its working point that the score
+    // weighs against its required NPSH; none where the task does not.
+    virtual std::optional<double> ScoredNPSH(TPompa* pompa);
+    // Sets one of the score's weights; a new value scores the listed pumps
+    // again, as a data change does.
+    void SetWeight(double TZadSzukPomp::*weight, double value);
 
     // Working point of pompa for sel, its values and score; whether sel
     // accepts the point.
     bool EvaluatePompa(TPompa* pompa, IPumpCharSel* sel);
-    // The listed pumps' working points and values on the task's data as it
-    // is now (the search found them on the data of its time); a pump
-    // whose curve no longer meets the system curve keeps no point (Qr 0),
-    // which the windows and reports show as "brak".
+    // The listed pumps' working points, values and scores on the task's
+    // data as it is now (the search found them on the data of its time),
+    // worked out as the search works them; a pump whose curve no longer
+    // meets the system curve keeps no point and no score (Qr 0), which the
+    // windows and reports show as "brak". A list in score order stays in
+    // it, the chosen pump chosen; one the user ordered otherwise keeps
+    // that order.
     virtual void RecalcWorkPoints();
     // Whether the data give the duty head the listed pumps work against;
     // without it they have no working point.
@@ -220,6 +230,7 @@ protected:
 private:
     // Works pompa's point out again; false where it has none.
     bool WorkPointAgain(TPompa* pompa);
+    bool InScoreOrder() const;
     bool KeyInField(const QString& key, TDBPompy* db, const char* field);
     void ReportRowError(TDBPompy* db);
     // A maker whose tables cannot be searched is reported; the others go on.

@@ -11,6 +11,7 @@
 #include "Writer.h"
 #include "ZxMath.h"
 
+#include <QScopeGuard>
 #include <array>
 #include <numbers>
 
@@ -55,6 +56,11 @@ bool TZadSzukPomp::IsPumpListStored() { return true; }
 
 void TZadSzukPomp::ReadPumpList(QIODevice& stream)
 {
+    // The list comes back in the order it was saved in, whatever the order
+    // of its scores: the chosen pump's number is its place there.
+    const bool sorted = PumpList.Sorted();
+    PumpList.SetSorted(false);
+    const auto keepSorted = qScopeGuard([&] { PumpList.SetSorted(sorted); });
     // A damaged list leaves no half of itself behind.
     try {
         PumpList.LoadFromStream(stream);

@@ -241,7 +241,7 @@ void TStoczYorvZadForm::EditQwAccept(bool& accept)
     accept = true;
     if (TStoczYorvZad* task = GetTask()) {
         task->SetQw(EditQw->Value());
-        task->SetModified(true);
+        task->Changed();
         UpdateDiagram();
     }
 }
@@ -251,7 +251,7 @@ void TStoczYorvZadForm::EditHwAccept(bool& accept)
     accept = true;
     if (TStoczYorvZad* task = GetTask()) {
         task->SetHw(EditHw->Value());
-        task->SetModified(true);
+        task->Changed();
         UpdateDiagram();
     }
 }

@@ -150,7 +150,7 @@ void TPompyZnalezFrm::GetCellText(int col, int index, Qt::Alignment& alignment, 
     else if (key == QLatin1String("MASA"))
         right(Num("0.0", p->GetMasa()));
     else if (key == QLatin1String("WDOBR"))
-        right(Num("0.000", p->WDobroci));
+        right(p->GetCharSel() && !p->HasWorkPoint() ? QStringLiteral("brak") : Num("0.000", p->WDobroci));
     else if (IsWorkPointKey(key) && !p->HasWorkPoint())
         text = QStringLiteral("brak");
     else if (key == QLatin1String("Qr"))

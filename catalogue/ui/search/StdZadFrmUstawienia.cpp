@@ -230,21 +230,21 @@ void TStdZadForm::TrackBarDELTAChange()
 {
     EditDELTA->setText(QString::number(TrackBarDELTA->value()));
     if (!IsUpdating() && GetTask())
-        GetTask()->WeightDelta = double(TrackBarDELTA->value()) / TrackBarDELTA->maximum();
+        GetTask()->SetWeight(&TZadSzukPomp::WeightDelta, double(TrackBarDELTA->value()) / TrackBarDELTA->maximum());
 }
 
 void TStdZadForm::TrackBarETAChange()
 {
     EditETA->setText(QString::number(TrackBarETA->value()));
     if (!IsUpdating() && GetTask())
-        GetTask()->WeightEta = double(TrackBarETA->value()) / TrackBarETA->maximum();
+        GetTask()->SetWeight(&TZadSzukPomp::WeightEta, double(TrackBarETA->value()) / TrackBarETA->maximum());
 }
 
 void TStdZadForm::TrackBarNPSHChange()
 {
     Edit_NPSH->setText(QString::number(TrackBarNPSH->value()));
     if (!IsUpdating() && GetTask())
-        GetTask()->WeightNPSH = double(TrackBarNPSH->value()) / TrackBarNPSH->maximum();
+        GetTask()->SetWeight(&TZadSzukPomp::WeightNPSH, double(TrackBarNPSH->value()) / TrackBarNPSH->maximum());
 }
 
 void TStdZadForm::cbSprawdzajNPSHClick()

@@ -63,7 +63,9 @@ void TPPS_SedvFamilyZad::SetNumerWybranejPompy(qint32 value)
         TPP_Zad::SetNumerWybranejPompy(value);
         return;
     }
-    const qint32 before = GetNumerWybranejPompy();
+    // Held by the pump: the list may be ordered anew by the scores of the
+    // duty point the choice moves.
+    TPompa* before = GetSelectedPompa();
     const double hMinDB = HMinDB;
     BeginUpdate();
     try {
@@ -76,7 +78,7 @@ void TPPS_SedvFamilyZad::SetNumerWybranejPompy(qint32 value)
         else
             FitLevelsToZbiornik();
     } catch (...) {
-        TStdZadSzukPomp::SetNumerWybranejPompy(before);
+        TStdZadSzukPomp::SetNumerWybranejPompy(before ? PumpList.IndexOf(before) : -1);
         HMinDB = hMinDB;
         try {
             CalcWyniki(); // the results of the pump still chosen

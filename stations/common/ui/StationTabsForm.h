@@ -8,6 +8,7 @@
 // and calls Build() last in its constructor.
 #include "ProjectName.h"
 #include "Exception.h"
+#include "FlowUnits.h"
 #include "PodgladRaportU.h"
 #include "PP_PompyZnalezFormU.h"
 #include "RaportPustyU.h"
@@ -92,11 +93,19 @@ public:
     {
         if (!GetTask() || PPS_PageControl->currentWidget() != TabOpcje || !HasTypedEdit(TabOpcje))
             return true;
+        return TakeOpcjeAndRecalc();
+    }
+
+    // Takes what "Opcje" shows; a value taken (the energy price, a factor)
+    // works out the results that depend on it again before any page, the
+    // report or a file shows them. False when a value is refused.
+    bool TakeOpcjeAndRecalc()
+    {
         const QByteArray before = TaskState(GetTask());
         if (!LeaveOpcje())
             return false;
         if (TaskState(GetTask()) != before)
-            FormModified = true;
+            Committed();
         return true;
     }
 
@@ -221,14 +230,23 @@ protected:
             PanelDoWst->setText(QStringLiteral("Nie wybrano pompy"));
             return;
         }
-        if (Raport)
+        if (Raport && raportBasis_ == RaportBasis())
             return;
+        ClearRaport();
         PanelDoWst->setText(QString());
         Raport = NewReport();
         Raport->SetReportTitle(windowTitle());
         TPodgladRaport* podglad = nullptr;
         EmbedRaportPreview(this, Raport, PanelDoWst, podglad);
         Podglad = podglad;
+        raportBasis_ = RaportBasis();
+    }
+
+    // What a built report prints from: the task, its caption and the flow
+    // unit. A report built on another is built again.
+    QByteArray RaportBasis() const
+    {
+        return TaskState(GetTask()) + windowTitle().toUtf8() + char(FlowUnit);
     }
 
     // The caption, the dropped report off its tab and the found pumps: the
@@ -236,8 +254,15 @@ protected:
     void RefreshFrame()
     {
         setWindowTitle(QStringLiteral("ZADANIE: ") + StationCaption() + QStringLiteral(", PROJEKT: ") + ProjectName());
+        // A report shown is built again, where what it prints changed, once
+        // the refresh has worked that out.
         if (PPS_PageControl->currentWidget() != PanelDoWst)
             ClearRaport();
+        else
+            QTimer::singleShot(0, this, [this] {
+                if (PPS_PageControl->currentWidget() == PanelDoWst)
+                    ShowRaport();
+            });
         if (PompyZnalez)
             PompyZnalez->RefreshView();
     }
@@ -359,7 +384,7 @@ private:
 
     void PageChanging(int index)
     {
-        if (lastTab_ == PPS_PageControl->indexOf(TabOpcje) && index != lastTab_ && !LeaveOpcje()) {
+        if (lastTab_ == PPS_PageControl->indexOf(TabOpcje) && index != lastTab_ && !TakeOpcjeAndRecalc()) {
             PPS_PageControl->blockSignals(true);
             PPS_PageControl->setCurrentIndex(lastTab_);
             PPS_PageControl->blockSignals(false);
@@ -394,4 +419,5 @@ private:
 
     int lastTab_ = 0;
     QSize ownSize_;
+    QByteArray raportBasis_;
 };

@@ -42,7 +42,8 @@ QSlider* TWeightBars::AddBar(int row, const QString& caption, const char* name, 
     grid->setColumnStretch(1, 1);
     connect(bar, &QSlider::valueChanged, this, [this, bar, edit, weight](int position) {
         edit->setText(QString::number(position));
-        SetWeight(weight, bar);
+        if (TZadSzukPomp* task = task_())
+            task->SetWeight(weight, double(position) / bar->maximum());
     });
     shown = edit;
     return bar;

@@ -1807,3 +1807,66 @@ TEST_F(KvzWindow, StarlessStationPrintsBrakWhereItsResultsShowIt)
     EXPECT_EQ(PdfTextAfter(PdfText(pdf), QStringLiteral("Liczba włączeń pompy w przepompowni")),
               QStringLiteral("brak [ 1/h ]"));
 }
+
+// Guards the mend: an energy price typed on "Opcje zadania" reached the
+// task, but "Wyniki" and the report went on with the cost of the older
+// price until a save refreshed the window (and after a second change again
+// the older one). Leaving "Opcje" works the results out again.
+TEST_F(KvzWindow, ANewEnergyPriceCostsTheResultsAndTheReportAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kRain));
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ShowPage(QStringLiteral("Wyniki"));
+    const double energy = task->Duty1.EnergyPerM3();
+    for (const double price : {1.2, 0.45}) {
+        SCOPED_TRACE(price);
+        ShowPage(QStringLiteral("Opcje zadania"));
+        form->EKosztJednostkowy->setFocus();
+        form->EKosztJednostkowy->selectAll();
+        QTest::keyClicks(form->EKosztJednostkowy, FormatFloat(QStringLiteral("0.00"), price));
+        ShowPage(QStringLiteral("Wyniki"));
+        ASSERT_DOUBLE_EQ(task->K_energii, price);
+        EXPECT_NEAR(task->Duty1.CostPerM3(), energy * price, 1e-9);
+        TPPS_KvzRap* raport = ShownReport();
+        ASSERT_NE(raport, nullptr);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            continue;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("kvz.pdf"));
+        raport->ExportToPdf(pdf);
+        EXPECT_TRUE(PdfText(pdf).contains(FormatFloat(QStringLiteral("0.0000"), energy * price)))
+            << FormatFloat(QStringLiteral("0.0000"), energy * price).toStdString();
+    }
+}
+
+// Guards the mend: a report shown once kept the flow unit it was built in
+// when another window chose a new one (816,0 [l/min] beside a chart in
+// m3/s), also after "Wyniki" and back. A kept report is built again when
+// anything it prints changes.
+TEST_F(KvzWindow, AShownReportFollowsAFlowUnitChosenElsewhere)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext";
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    const quint8 unit = FlowUnit;
+    ChangeFlowUnit(2, window); // l/min
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ASSERT_NE(ShownReport(), nullptr);
+    QTemporaryDir dir;
+    const auto printed = [&] {
+        QCoreApplication::processEvents();
+        const QString pdf = dir.filePath(QStringLiteral("kvz.pdf"));
+        form->Raport->ExportToPdf(pdf);
+        return PdfText(pdf);
+    };
+    EXPECT_TRUE(printed().contains(QStringLiteral("[l/min]")));
+    ChangeFlowUnit(4, window); // m3/s, as the duty point's "Ustawienia" does
+    QString text = printed();
+    EXPECT_FALSE(text.contains(QStringLiteral("[l/min]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("m3/s")));
+    ShowPage(QStringLiteral("Wyniki"));
+    ShowPage(QStringLiteral("Raport"));
+    text = printed();
+    EXPECT_FALSE(text.contains(QStringLiteral("[l/min]")));
+    ChangeFlowUnit(unit, window);
+}

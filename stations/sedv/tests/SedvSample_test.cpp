@@ -245,13 +245,16 @@ TEST_F(SedvSample, PanelChoosesTheRowAndFollowsThePumpThroughSorting)
     ASSERT_GT(task_.GetPompaCount(), 2);
     EXPECT_EQ(form->LWybranaPompa->text(), "");
     task_.SetModified(false);
+    TPompa* third = task_.GetPompa(2);
     form->Grid->selectRow(2);
     form->ButWybierz->click();
-    EXPECT_EQ(task_.GetNumerWybranejPompy(), 2);
-    EXPECT_TRUE(task_.Modified());
+    // The choice moves the duty head: the list, scored again, may put the
+    // pump on another row.
     TPompa* chosen = task_.GetSelectedPompa();
+    EXPECT_EQ(chosen, third);
+    EXPECT_TRUE(task_.Modified());
     EXPECT_EQ(form->LWybranaPompa->text(), "Wybrana pompa: " + chosen->GetNazwa());
-    EXPECT_TRUE(form->RowStyle(2).chosen);
+    EXPECT_TRUE(form->RowStyle(task_.GetNumerWybranejPompy()).chosen);
     task_.SortPompy([](TPompa* a, TPompa* b) { return a->Qr < b->Qr ? 1 : (a->Qr > b->Qr ? -1 : 0); });
     form->SortujButtonClick();
     EXPECT_EQ(task_.GetSelectedPompa(), chosen);
@@ -275,6 +278,9 @@ TEST_F(SedvSample, ChosenPumpsBoldRowNumberFitsItsColumn)
     panel.show();
     while (task_.GetPompaCount() < 12)
         task_.PumpList.Add(task_.GetPompa(0)->Clone());
+    // Ordered by name, as a click on its title does: the rows stand where
+    // they are through the choice.
+    task_.SortPompy([](TPompa* a, TPompa* b) { return QString::compare(a->GetNazwa(), b->GetNazwa()); });
     form->RefreshView();
     const int last = task_.GetPompaCount() - 1;
     form->Grid->selectRow(last);

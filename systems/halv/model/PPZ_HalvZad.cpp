@@ -219,14 +219,17 @@ bool TPPZ_HalvZad::AcceptPompa(TPompa* pompa)
 {
     if (!TStdZadSzukPomp::AcceptPompa(pompa))
         return false;
-    if (!SprawdzajNPSH)
-        return true;
-    if (!(NPSHu > pompa->NPSHr)) {
+    const std::optional<double> npsha = ScoredNPSH(pompa);
+    if (npsha && !(*npsha > pompa->NPSHr)) {
         SetRejectReason(rkNPSH, QStringLiteral("Za mała nadwyżka antykawitacyjna NPSH"));
         return false;
     }
-    pompa->WDobroci += (NPSHu - pompa->NPSHr) * WeightNPSH / 10;
     return true;
+}
+
+std::optional<double> TPPZ_HalvZad::ScoredNPSH(TPompa*)
+{
+    return SprawdzajNPSH ? std::optional<double>(NPSHu) : std::nullopt;
 }
 
 void TPPZ_HalvZad::DefineProperties(TFiler* filer)

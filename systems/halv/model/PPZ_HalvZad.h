@@ -86,6 +86,7 @@ public:
 
     bool IsPumpListStored() override { return false; }
     bool AcceptPompa(TPompa* pompa) override;
+    std::optional<double> ScoredNPSH(TPompa* pompa) override;
     void DefineProperties(TFiler* filer) override;
     void Loaded() override;
 

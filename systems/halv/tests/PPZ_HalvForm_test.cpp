@@ -518,6 +518,39 @@ TEST_F(HalvUniWindow, ReportAfterATypedLevelPrintsNoResultsOfTheOldData)
     EXPECT_TRUE(task->HasCurrentResults());
 }
 
+// Guards the mend: after "Oblicz zadanie" and a data change, "Wyniki" and
+// the report said "brak", while the map's pipe panel kept its real flow and
+// loss and a node panel its head and pressure of the older data. The panels
+// follow the same notion of current results.
+TEST_F(HalvUniWindow, MapPanelsShowNoResultsOfOlderData)
+{
+    StoreSamplePumps(2);
+    form->Procedura->ObliczBtn->click();
+    ASSERT_TRUE(task->HasCurrentResults());
+    form->UNIPageControl->setCurrentWidget(form->TabSchemat);
+    THalvUniOpisPanel* opis = form->Opis;
+    const auto shownOn = [&](int element) {
+        task->SelectedElement = element;
+        form->RefreshView();
+        return opis->Panel->currentWidget() == opis->PageRurociag
+                   ? QStringList{opis->RurQr->text(), opis->RurStratyR->text()}
+                   : QStringList{opis->WezHead->text(), opis->WezPressure->text()};
+    };
+    for (const int element : {7, 8, 11}) {
+        SCOPED_TRACE(element);
+        EXPECT_FALSE(shownOn(element).contains(QStringLiteral("brak")));
+    }
+    TypeInto(form->Procedura->EditRzT, FormatFloat(QStringLiteral("0.00"), task->GetZbiornikT()->RzLu + 2));
+    ASSERT_FALSE(task->HasCurrentResults());
+    for (const int element : {7, 8, 11}) {
+        SCOPED_TRACE(element);
+        EXPECT_EQ(shownOn(element), (QStringList{QStringLiteral("brak"), QStringLiteral("brak")}));
+    }
+    form->Procedura->ObliczBtn->click();
+    ASSERT_TRUE(task->HasCurrentResults());
+    EXPECT_FALSE(shownOn(8).contains(QStringLiteral("brak")));
+}
+
 // Guards the mend: flows in m3/s showed two decimals, 0.0275 as 0,03 and a
 // pump's 0.0069 as 0,01. Each unit shows the decimals that give it the
 // step of the others.
@@ -1401,9 +1434,10 @@ TEST_F(HalvUniWindow, PipeAndPumpPagesShowNumbersUnderTheirHeadsWithTheUnitBesid
         const char* unit;
     } pipe[] = {
         {opis->RurQw, "Przepływ", "Wymagane", f2(M3hToFlowUnit(task->Qw_pompow)), "[l/s]"},
-        {opis->RurQr, "Przepływ", "Rzeczywiste", f2(M3hToFlowUnit(task->Qr_pompow)), "[l/s]"},
+        // Nothing calculated yet: no real flow or loss.
+        {opis->RurQr, "Przepływ", "Rzeczywiste", QStringLiteral("brak"), "[l/s]"},
         {opis->RurStratyW, "Straty całkowite", "Wymagane", f2(task->LossR4At(task->Qw_pompow)), "[m]"},
-        {opis->RurStratyR, "Straty całkowite", "Rzeczywiste", f2(task->LossR4()), "[m]"},
+        {opis->RurStratyR, "Straty całkowite", "Rzeczywiste", QStringLiteral("brak"), "[m]"},
     };
     for (const auto& r : pipe) {
         SCOPED_TRACE(std::string(r.row) + " " + r.head);

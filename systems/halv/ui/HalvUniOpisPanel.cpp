@@ -411,9 +411,11 @@ void THalvUniOpisPanel::FillRurociag()
     EditOpiOpiRur->setText(r->GetNazwa());
     RurFlowUnit->setText(GetFlowUnitLabel());
     RurQw->setText(FlowResultText(qw));
-    RurQr->setText(FlowResultText(qr));
+    // The flow and loss of the last calculation, as "Wyniki" has them.
+    const bool current = z->HasCurrentResults();
+    RurQr->setText(current ? FlowResultText(qr) : QStringLiteral("brak"));
     RurStratyW->setText(Num(lossW));
-    RurStratyR->setText(Num(lossR));
+    RurStratyR->setText(current ? Num(lossR) : QStringLiteral("brak"));
     TElemList* list = r->GetKop()->ElList();
     RurElementy->setRowCount(list->GetCount());
     for (int i = 0; i < list->GetCount(); ++i) {
@@ -431,8 +433,10 @@ void THalvUniOpisPanel::FillWezel()
     WezTytul->setText(code > 5 ? QStringLiteral("WĘZEŁ %1").arg(code / 2)
                                : QStringLiteral("WĘZEŁ %1/%2").arg(z->SelectedUnitNo).arg(code / 2));
     EditOpiOpiWez->setText(w->Nazwa);
-    WezHead->setText(Num(w->Head()));
-    WezPressure->setText(Num(w->Pressure()));
+    // The node's head is a result of the last calculation.
+    const bool current = z->HasCurrentResults();
+    WezHead->setText(current ? Num(w->Head()) : QStringLiteral("brak"));
+    WezPressure->setText(current ? Num(w->Pressure()) : QStringLiteral("brak"));
 }
 
 void THalvUniOpisPanel::FillPompa()

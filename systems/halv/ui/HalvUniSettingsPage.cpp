@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -135,6 +136,14 @@ QWidget* THalvUniSettingsPage::CreateWeights(QWidget* page)
     grid->addWidget(new QLabel(QStringLiteral("Ws ="), box), 1, 2);
     grid->addWidget(Ws, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("D =  Wo * (1-abs((Hr-Hw)/Hw))  +  Ws *    r"), box), 2, 0, 1, 4);
+    const auto follow = [this](QSlider* bar, QLineEdit* shown, double TZadSzukPomp::*weight) {
+        connect(bar, &QSlider::valueChanged, this, [this, shown, weight](int position) {
+            shown->setText(QString::number(position));
+            form_->Zad()->SetWeight(weight, position / 100.0);
+        });
+    };
+    follow(WagaOdchylenia, Wo, &TZadSzukPomp::WeightDelta);
+    follow(WagaSprawnosci, Ws, &TZadSzukPomp::WeightEta);
     return box;
 }
 
@@ -176,6 +185,7 @@ void THalvUniSettingsPage::Fill()
     QMax->setText(Num(z->GetQMaxTol()));
     HMin->setText(Num(z->GetHMinTol()));
     HMax->setText(Num(z->GetHMaxTol()));
+    const QSignalBlocker quietDelta(WagaOdchylenia), quietEta(WagaSprawnosci);
     WagaOdchylenia->setValue(qRound(z->WeightDelta * 100));
     WagaSprawnosci->setValue(qRound(z->WeightEta * 100));
     Wo->setText(QString::number(qRound(z->WeightDelta * 100)));
