@@ -94,7 +94,6 @@ void TCoZorvMForm::ShowFoundList()
                 if (!task || task->Searching || row == task->GetNumerWybranejPompy())
                     return;
                 task->SetNumerWybranejPompy(row);
-                task->SetModified(true);
             });
 }
 
@@ -134,18 +133,21 @@ void TCoZorvMForm::mousePressEvent(QMouseEvent* e)
     TZadForm::mousePressEvent(e);
 }
 
-void TCoZorvMForm::DataChanged()
+void TCoZorvMForm::ChangeData(const std::function<void()>& change)
 {
     TCoZorvZad* task = Task();
     if (!task || busy_)
         return;
+    const QByteArray before = task->Stream();
+    change();
+    if (task->Stream() == before)
+        return; // a look, a cancel or a refused value
     task->AktualZakladka = PageControl_Co->currentIndex();
     if (task->AktualZakladka == TCoZorvZad::kZakladkaUklad && task->QwDok == 0)
         task->QwDok = task->QwCO;
     // The found list goes with the data it was found on, and its choice.
     delete ZnalezForm.data();
     task->SetNumerWybranejPompy(-1);
-    task->SetModified(true);
 }
 
 void TCoZorvMForm::TimerNPSHUTimer()
@@ -244,7 +246,7 @@ void TCoZorvMForm::SzukajClick()
     } catch (const Exception& e) {
         ShowMessage(e.Message(), QStringLiteral("Błąd"));
     }
-    task->SetModified(true);
+    task->MarkChanged();
     if (ZnalezForm)
         ZnalezForm->RefreshView();
 }

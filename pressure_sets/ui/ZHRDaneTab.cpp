@@ -267,7 +267,7 @@ void TZHRDaneTab::OpenKop(bool suction)
     TKopZad* kop = task ? (suction ? task->GetKopS() : task->GetKopT()) : nullptr;
     if (!kop)
         return;
-    kop->SetQ(task->MaxQ() / 3600);
+    task->FlowToPipelines();
     if (auto* w = qobject_cast<QWidget*>(kop->GetForm()))
         ShowAsMdiChild(w);
 }

@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "databases/DBPompy.h"
 #include "DataSet.h"
+#include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "KeptZeros.h"
 #include "opor.h"
@@ -103,6 +104,19 @@ void TUNIZad::ReplaceKop(QPointer<TKopZad>& kop, TKopZad* value, const QString& 
 TKopZad* TUNIZad::GetKopS() { return SideKop(kopS_, QStringLiteral("KopS")); }
 
 TKopZad* TUNIZad::GetKopT() { return SideKop(kopT_, QStringLiteral("KopT")); }
+
+void TUNIZad::ShowSideKop(bool suction, const std::function<void(TKopZad&)>& show)
+{
+    QPointer<TKopZad>& kop = suction ? kopS_ : kopT_;
+    double& z1 = suction ? z1Hss_ : z1Hst_;
+    const bool had = kop;
+    const double keptZ1 = z1;
+    show(suction ? *GetKopS() : *GetKopT());
+    if (had || !kop || kop->ElList()->GetCount() > 0)
+        return;
+    delete kop.data();
+    z1 = keptZ1;
+}
 
 void TUNIZad::SetKopS(TKopZad* value) { ReplaceKop(kopS_, value, QStringLiteral("KopS")); }
 

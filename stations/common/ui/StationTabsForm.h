@@ -92,12 +92,7 @@ public:
     {
         if (!GetTask() || PPS_PageControl->currentWidget() != TabOpcje || !HasTypedEdit(TabOpcje))
             return true;
-        const QByteArray before = TaskState(GetTask());
-        if (!LeaveOpcje())
-            return false;
-        if (TaskState(GetTask()) != before)
-            FormModified = true;
-        return true;
+        return LeaveOpcje();
     }
 
     void ZapiszClick()
@@ -110,7 +105,6 @@ public:
             return;
         }
         task->Save();
-        FormModified = false;
     }
 
     void ZapiszJakoClick()
@@ -119,7 +113,6 @@ public:
         if (!task || !TakeOpcje() || SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty())
             return;
         task->SaveToFile(SaveZadDialog->selectedFiles().first());
-        FormModified = false;
         RefreshView();
     }
 
@@ -132,12 +125,8 @@ public:
         FoundPumpsCreated();
     }
 
-    // A value was accepted: modified mark and refresh.
-    void Committed()
-    {
-        FormModified = true;
-        RefreshView();
-    }
+    // A value was accepted: a refresh.
+    void Committed() { RefreshView(); }
 
     // A status bar panel was clicked.
     virtual void StatusPanelClick(int panel) = 0;

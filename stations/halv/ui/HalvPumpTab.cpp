@@ -223,7 +223,6 @@ void THalvPumpTab::ChooseStdConfig(int row)
     z->TypZbStr = typ;
     z->TypPioStr = pion;
     z->ChoosePumpCount(pumps);
-    form_->MarkModified();
     z->BuildTank();
     form_->RefreshView();
 }

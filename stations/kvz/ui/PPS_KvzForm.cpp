@@ -362,7 +362,6 @@ void TPPS_KvzForm::DialogZbiornik()
         t->Li_Pomp = dialog.LiPomp;
         t->CzyTeren = dialog.Teren;
         Recalculate();
-        FormModified = true;
     }
     if (!t->SterAutomat)
         t->SetPionLiczba(t->Li_Pomp);

@@ -152,10 +152,10 @@ TEST_F(StationWindowPartsTest, SedvOporyOnlyLookedAtLeavesTheTaskUnchanged)
     SearchAndChoose(form, QStringLiteral("12"), 2, SedvRules::FindZbiornikForPump);
     ASSERT_NE(task->GetSelectedPompa(), nullptr);
     task->SetModified(false);
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     ASSERT_TRUE(Opory(form, [](TKopZad&, TZadForm&) {}));
     EXPECT_FALSE(task->Modified());
-    EXPECT_FALSE(form->FormModified);
+    EXPECT_FALSE(form->Modified());
     form->close();
     QTest::qWait(50);
     EXPECT_EQ(asked, 0);

@@ -83,11 +83,10 @@ THalvUniOpisPanel::THalvUniOpisPanel(TPPZ_HalvForm* form) : QObject(form), form_
         MarkNameEdit(name);
 }
 
-// A typed name is the task's at once; the schematic writes it and a close
-// asks to save it. The results do not depend on it.
+// A typed name is the task's at once; the schematic writes it. The results
+// do not depend on it.
 void THalvUniOpisPanel::NameTyped()
 {
-    form_->FormModified = true;
     form_->Schemat->Schema->update();
 }
 
