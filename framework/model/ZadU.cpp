@@ -241,8 +241,11 @@ void TZadanie::SaveToFile(const QString& AFileName)
             throw EInOutError(
                 QStringLiteral("Nie zapisano zadania: plik %1 zmienił inny program od chwili jego wczytania").arg(AFileName));
     }
-    const QByteArray bytes = Stream();
-    SaveFileBytes(AFileName, bytes);
+    QByteArray bytes;
+    SaveFileWith(AFileName, [this, &bytes](QIODevice& stream) {
+        bytes = Stream();
+        stream.write(bytes);
+    });
     TakeFile(AFileName, bytes);
 }
 

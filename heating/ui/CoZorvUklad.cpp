@@ -95,7 +95,11 @@ QWidget* TCoZorvMForm::CreateUkladPage()
     SiatkaDzialek->installEventFilter(new TEnterFilter(this, [this] { RefreshUklad(); }));
     connect(SiatkaDzialek, &QTableWidget::itemChanged, this, &TCoZorvMForm::SiatkaChanged);
     connect(SiatkaDzialek, &QTableWidget::cellDoubleClicked, this, &TCoZorvMForm::SiatkaDblClick);
-    connect(SiatkaDzialek, &QTableWidget::cellClicked, this, [this] { RefreshUklad(); });
+    // A click chooses the exact calculation: no change where it is chosen.
+    connect(SiatkaDzialek, &QTableWidget::cellClicked, this, [this] {
+        ChangeData({});
+        RefreshUklad();
+    });
     right->addWidget(SiatkaDzialek, 1);
     auto* sum = new QHBoxLayout;
     edSumaStrat = new QLineEdit;

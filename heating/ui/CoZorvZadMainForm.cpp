@@ -139,12 +139,13 @@ void TCoZorvMForm::ChangeData(const std::function<void()>& change)
     if (!task || busy_)
         return;
     const QByteArray before = task->Stream();
-    change();
-    if (task->Stream() == before)
-        return; // a look, a cancel or a refused value
     task->AktualZakladka = PageControl_Co->currentIndex();
     if (task->AktualZakladka == TCoZorvZad::kZakladkaUklad && task->QwDok == 0)
         task->QwDok = task->QwCO;
+    if (change)
+        change();
+    if (task->Stream() == before)
+        return; // a look, a cancel or a refused value
     // The found list goes with the data it was found on, and its choice.
     delete ZnalezForm.data();
     task->SetNumerWybranejPompy(-1);

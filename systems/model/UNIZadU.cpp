@@ -3,7 +3,6 @@
 #include "ClassRegistry.h"
 #include "databases/DBPompy.h"
 #include "DataSet.h"
-#include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "KeptZeros.h"
 #include "opor.h"
@@ -107,15 +106,17 @@ TKopZad* TUNIZad::GetKopT() { return SideKop(kopT_, QStringLiteral("KopT")); }
 
 void TUNIZad::ShowSideKop(bool suction, const std::function<void(TKopZad&)>& show)
 {
-    QPointer<TKopZad>& kop = suction ? kopS_ : kopT_;
-    double& z1 = suction ? z1Hss_ : z1Hst_;
-    const bool had = kop;
-    const double keptZ1 = z1;
-    show(suction ? *GetKopS() : *GetKopT());
-    if (had || !kop || kop->ElList()->GetCount() > 0)
-        return;
-    delete kop.data();
-    z1 = keptZ1;
+    const QString name = suction ? QStringLiteral("KopS") : QStringLiteral("KopT");
+    LookAtPipeline(
+        suction ? kopS_ : kopT_, [this, &name](TKopZad& kop) { AdoptKop(&kop, name); },
+        [&show](TKopZad& kop) {
+            show(kop);
+            return true;
+        },
+        [this, suction](TKopZad* kop) {
+            InsertComponent(kop);
+            suction ? SetKopS(kop) : SetKopT(kop);
+        });
 }
 
 void TUNIZad::SetKopS(TKopZad* value) { ReplaceKop(kopS_, value, QStringLiteral("KopS")); }

@@ -67,9 +67,9 @@ public:
     Q_INVOKABLE bool HasKopS() const { return kopS_ != nullptr; }
     Q_INVOKABLE bool HasKopT() const { return kopT_ != nullptr; }
     TKopZad* ExistingKopS() const { return kopS_; }
-    // Shows the side's pipeline through show (made for it when the side has
-    // none); a pipeline made for it and left without an element goes
-    // again, the side's own loss as it was.
+    // Shows the side's pipeline through show (LookAtPipeline): without one,
+    // a new one the task takes only with an element, so a look leaves the
+    // side's typed loss.
     void ShowSideKop(bool suction, const std::function<void(TKopZad&)>& show);
 
     // Hg, Ht, Hs, Hw, NPSHu and the pipelines' flows from the data.

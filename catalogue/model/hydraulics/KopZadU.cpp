@@ -241,3 +241,16 @@ void TKopZad::DefineProperties(TFiler* filer)
         QStringLiteral("ElList"), [this](QIODevice& stream) { ReadElList(stream); },
         [this](QIODevice& stream) { WriteElList(stream); }, true);
 }
+
+bool LookAtPipeline(TKopZad* held, const std::function<void(TKopZad&)>& prepare,
+                    const std::function<bool(TKopZad&)>& show, const std::function<void(TKopZad*)>& take)
+{
+    if (held)
+        return show(*held);
+    auto made = std::make_unique<TKopZad>();
+    prepare(*made);
+    const bool shown = show(*made);
+    if (made->ElList()->GetCount() > 0)
+        take(made.release());
+    return shown;
+}

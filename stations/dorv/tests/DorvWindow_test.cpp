@@ -572,9 +572,8 @@ TEST_F(DorvWindow, PipelineGridListsTheElementsAndOporyNeedsAFlow)
     form->Zadanie()->TakeAsUnchanged();
     AnswerDialog<QWidget>([](QWidget* w) { w->close(); }); // the pipeline window, closed unchanged
     rura->WlaczKOP->click();
-    ASSERT_TRUE(task->IsKopTloczStored());
-    EXPECT_FALSE(form->Modified()); // the loss did not change
-    EXPECT_NEAR(task->GetKopTlocz()->GetQm3h(), task->Qwp, 1e-9);
+    EXPECT_FALSE(task->IsKopTloczStored()) << "a look makes no pipeline";
+    EXPECT_FALSE(form->Modified());
 }
 
 // Guards the mend: the heads stood inside the grid as its first row,
@@ -693,13 +692,18 @@ TEST_F(DorvWindow, InflowEstimateCancelledChangesNothingAcceptedTakesItsSum)
     EXPECT_FALSE(form->Modified());
 
     AnswerDialog<TFormNaplywSciekow>([](TFormNaplywSciekow* d) {
-        d->Naplyw->setText(FormatFloat("0.00", 12.5));
+        QTreeWidgetItem* leaf = d->TreeView1->topLevelItem(0);
+        while (leaf && leaf->childCount() > 0)
+            leaf = leaf->child(0);
+        ASSERT_TRUE(leaf);
+        d->TreeView1->setCurrentItem(leaf);
+        d->RunDetails = [](QDialog&) { return int(QDialog::Accepted); };
+        d->DodajClick();
         d->OK->click();
     });
     form->DataTab->BQs->click();
-    EXPECT_NEAR(task->Qs, 12.5, 1e-9);
-    EXPECT_TRUE(task->Przeplyw().empty()); // an empty grid leaves no rows
-    EXPECT_EQ(form->DataTab->Edit("Qs")->text(), FormatFloat("0.00", 12.5));
+    ASSERT_EQ(task->Przeplyw().size(), 1u);
+    EXPECT_DOUBLE_EQ(task->Qs, 20 + task->Przeplyw().front()->Q) << "the whole sum";
     EXPECT_TRUE(form->Modified());
 }
 

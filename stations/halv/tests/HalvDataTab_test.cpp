@@ -134,9 +134,8 @@ TEST_F(HalvWindowTest, OporyRedesignsOnlyWhenThePipelineLossChanged)
     };
     form_->Zadanie()->TakeAsUnchanged();
     const double hw = task_->GetHw();
-    EXPECT_TRUE(opory([] {}));
+    EXPECT_TRUE(opory([&] { EXPECT_TRUE(kop->EdycjaCieczy()) << "the window lets the liquid be changed"; }));
     EXPECT_FALSE(form_->Modified()); // the same loss: nothing happens
-    EXPECT_TRUE(kop->EdycjaCieczy());
     EXPECT_TRUE(opory([&] { kop->ElList()->Add(ElementOfLoss(3.0, task_->Qwp)); }));
     EXPECT_TRUE(form_->Modified());
     EXPECT_NEAR(task_->GetHst(), 3.0, 0.5);

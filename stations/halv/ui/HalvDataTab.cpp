@@ -374,7 +374,7 @@ void THalvDataTab::WlaczKOPClick()
     Z& z = *form_->GetHalvZad();
     TPipelineWindowSetup setup;
     setup.liquidEditing = true;
-    if (!ShowPipelineWindow(*z.GetKopTlocz(), z.Qwp, setup))
+    if (!z.ShowKopTlocz([&](TKopZad& kop) { return ShowPipelineWindow(kop, z.Qwp, setup); }))
         return;
     if (z.AutomatycznyDoborZbiornika) {
         z.GetKopTlocz()->SetQ(z.Qwp / 3600);

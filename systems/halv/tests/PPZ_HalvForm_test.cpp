@@ -172,6 +172,7 @@ TEST_F(HalvUniWindow, NewTaskStartsOnTheMountingPageAndChoiceShowsItsTab)
 TEST_F(HalvUniWindow, RetypedValueChangesNothingARealChangeMarksTheTask)
 {
     ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->Zadanie()->TakeAsUnchanged();
     task->ResultsStale = false;
     Type(form->Procedura->EditQwp, 10);
     EXPECT_FALSE(form->Modified());
@@ -1505,4 +1506,38 @@ TEST_F(HalvUniWindow, DomyslneShowsTheUnitItChoseOnTheRadios)
     ASSERT_NE(radios->checkedButton(), nullptr);
     EXPECT_EQ(radios->checkedButton()->text(), QStringLiteral("[m3/h]"));
     FlowUnit = unit;
+}
+
+// Guards the mend: a pipe's pipeline window opened by a double click and
+// closed unchanged marked the results outdated and asked to save the task.
+TEST_F(HalvUniWindow, PipelineWindowLookedAtLeavesTheTaskUnchangedAndItsResultsCurrent)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->Procedura->LiczbaPomp->setValue(2);
+    form->Procedura->LiczbaPomp->setValue(3);
+    Type(form->Procedura->EditQwp, 18);
+    form->Zadanie()->TakeAsUnchanged();
+    task->ResultsStale = false;
+    {
+        TModalAnswers answers({[](QWidget* w) { w->close(); }});
+        QTest::mouseDClick(form->Schemat->Schema, Qt::LeftButton, {}, R4At(3));
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    EXPECT_FALSE(form->Modified());
+    EXPECT_FALSE(task->ResultsStale);
+
+    TModalAnswers changed({[](QWidget* w) {
+        auto* shown = qobject_cast<TZadForm*>(w);
+        auto* kop = shown ? qobject_cast<TKopZad*>(shown->Zadanie()) : nullptr;
+        ASSERT_TRUE(kop);
+        kop->ElList()->Add(ElementOfLoss(2.0, 10));
+        kop->Changed();
+        w->close();
+    }});
+    QTest::mouseDClick(form->Schemat->Schema, Qt::LeftButton, {}, R4At(3));
+    EXPECT_TRUE(changed.AllGiven());
+    EXPECT_TRUE(form->Modified());
+    EXPECT_TRUE(task->ResultsStale) << "a pipeline changed there does";
+    ASSERT_NE(task->GetRurT34()->CurrentKop(), nullptr);
+    EXPECT_EQ(task->GetRurT34()->CurrentKop()->ElList()->GetCount(), 1);
 }

@@ -413,9 +413,10 @@ void THalvUniOpisPanel::FillRurociag()
     RurQr->setText(FlowResultText(qr));
     RurStratyW->setText(Num(lossW));
     RurStratyR->setText(Num(lossR));
-    TElemList* list = r->GetKop()->ElList();
-    RurElementy->setRowCount(list->GetCount());
-    for (int i = 0; i < list->GetCount(); ++i) {
+    const TKopZad* kop = r->CurrentKop();
+    TElemList* list = kop ? kop->ElList() : nullptr;
+    RurElementy->setRowCount(list ? list->GetCount() : 0);
+    for (int i = 0; list && i < list->GetCount(); ++i) {
         RurElementy->setItem(i, 0, new QTableWidgetItem(list->GetElem(i)->Nazwa()));
         RurElementy->setItem(i, 1, new QTableWidgetItem(Num(list->GetElem(i)->l())));
     }

@@ -313,7 +313,7 @@ void TPPZ_HalvForm::EditSelectedPipe()
         }
         // Looked at and closed unchanged, the pipeline leaves the results
         // as they are.
-        if (ShowPipelineWindow(*rura->GetKop(), q, {.caption = caption}))
+        if (rura->ShowKop([&](TKopZad& kop) { return ShowPipelineWindow(kop, q, {.caption = caption}); }))
             DataChanged();
     }
 }
