@@ -231,14 +231,14 @@ TEST_F(CloseQuestions, OpeningAFileThatIsOpenBringsItsWindowForward)
     ASSERT_TRUE(first && first->Zadanie());
     const QString file = QStringLiteral("otwarty.tbz");
     first->Zadanie()->SaveToFile(ProgramDir + QStringLiteral("Archiwum/") + file);
-    first->FormModified = true; // work not saved yet
+    first->Zadanie()->SetModified(true); // work not saved yet
     auto* other = qobject_cast<TZadForm*>(OpenTaskWindow(window, QStringLiteral("Punkt pracy")));
     ASSERT_TRUE(other && other != first);
     const qsizetype windows = window->MdiClient->subWindowList().size();
 
     EXPECT_EQ(OpenThroughOtworz(window, file), first);
     EXPECT_EQ(window->MdiClient->subWindowList().size(), windows);
-    EXPECT_TRUE(first->FormModified) << "the work in the open window is kept";
-    first->FormModified = false;
+    EXPECT_TRUE(first->Modified()) << "the work in the open window is kept";
+    first->Zadanie()->TakeAsUnchanged();
     CloseChildWindows();
 }

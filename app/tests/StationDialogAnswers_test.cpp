@@ -1,10 +1,17 @@
-// Every dialog a station window opens from its buttons and status panels,
-// on a task saved and opened again through "Otwórz", answered as a user
-// answers it: "Anuluj", Esc and the close button after a change in the
-// dialog, and "OK" without a change, leave the task as it was, unmarked,
-// with the window showing what it showed and a save writing the same bytes;
-// "OK" after a change marks the task changed.
+// Every dialog a task window opens from its buttons, menus, status panels
+// and double clicks, on a task saved and opened again through "Otwórz",
+// answered as a user answers it: "Anuluj", Esc and the close button after
+// a change in the dialog, and "OK" without a change, leave the task as it
+// was, unmarked, with the window showing what it showed and a save writing
+// the same bytes; "OK" after a change marks the task changed.
+#include "CoZorvZadMainForm.h"
 #include "DoplywPodKatem.h"
+#include "hydraulics/ElemUnit.h"
+#include "hydraulics/KopZadU.h"
+#include "pipeline/r_opor.h"
+#include "SiecZbMainForm.h"
+#include "SiecZbField.h"
+#include "SiecZbOptionsForm.h"
 #include "HalvDataTab.h"
 #include "Main_Xan.h"
 #include "ModalAnswers.h"
@@ -124,6 +131,28 @@ void AddCategory(QWidget* dialog)
     d->DodajClick();
 }
 
+// Another count of pumps in a tank choice.
+void ChooseAnotherPumpCount(QWidget* dialog)
+{
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+        if (radio->text().contains(QStringLiteral("Pomp"), Qt::CaseInsensitive) && !radio->isChecked()
+            && radio->isEnabled() && radio->isVisibleTo(dialog)) {
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+            return;
+        }
+    ADD_FAILURE() << "no other pump count";
+}
+
+// A number typed into the dialog's edit of that name and left.
+std::function<void(QWidget*)> TypeIntoDialog(const char* name, const char* text)
+{
+    return [name, text](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_TRUE(edit) << name;
+        TypeAsUser(edit, QString::fromLatin1(text));
+    };
+}
+
 template <class Form> Form* As(TZadForm* form)
 {
     auto* f = qobject_cast<Form*>(form);
@@ -187,6 +216,46 @@ const TDialogCase kCases[] = {
      AddCategory},
     {"DorventNaplywSciekow", "Przepompownia DORVENT", DorvData, [](TZadForm* f) { ClickButton(f, "BQs"); },
      AddCategory},
+    // The pump count alone is a change; an unchanged OK keeps the tank's
+    // exact height and every level.
+    {"DorventWyborZbiornika", "Przepompownia DORVENT",
+     [](TZadForm* f) {
+         DorvData(f);
+         As<TDaneDorvent>(f)->StatusPanelClicked(3); // manual design
+     },
+     [](TZadForm* f) { As<TDaneDorvent>(f)->StatusPanelClicked(4); }, ChooseAnotherPumpCount},
+    {"HalvornWyborZbiornika", "Przepompownia HALVORN",
+     [](TZadForm* f) {
+         HalvData(f);
+         As<TPPS_HalvForm>(f)->StatusPanelClicked(0); // manual design
+     },
+     [](TZadForm* f) { As<TPPS_HalvForm>(f)->StatusPanelClicked(3); }, ChooseAnotherPumpCount},
+    // The local-resistance editor works on a copy of its element.
+    {"KopOporMiejscowy", "KOP",
+     [](TZadForm* f) {
+         auto* kop = qobject_cast<TKopZad*>(f->Zadanie());
+         ASSERT_TRUE(kop);
+         auto* opor = new TOporMiejscowyFormula;
+         opor->SetNazwa(QStringLiteral("Opór miejscowy"));
+         opor->SetLambdaVal(0.5);
+         opor->Setd(0.1);
+         opor->Setl(1);
+         kop->ElList()->Add(opor);
+         kop->Changed();
+     },
+     [](TZadForm* f) { As<TRura>(f)->EditElem(0); }, TypeIntoDialog("edLamda", "9,99")},
+    // The heat demand: a cancelled or unchanged dialog keeps the found
+    // list and the chosen pump.
+    {"ZorvCoZapotrzebowanieCiepla", "Układ  CO - ZORV", [](TZadForm*) {},
+     [](TZadForm* f) { QTest::mouseClick(As<TCoZorvMForm>(f)->btnPiec, Qt::LeftButton); },
+     TypeIntoDialog("edA", "321")},
+    {"SiecZbiorczaOpcje", "Sieć zbiorcza", [](TZadForm*) {},
+     [](TZadForm* f) { As<TSiecZbMainForm>(f)->ActOpcje->trigger(); },
+     [](QWidget* dialog) {
+         auto* options = qobject_cast<TSiecZbOptionsForm*>(dialog);
+         ASSERT_TRUE(options);
+         TypeAsUser(options->EditLewa, QStringLiteral("-75"));
+     }},
 };
 
 enum class TAnswer { Anuluj, Esc, CloseButton, OkUnchanged, OkChanged };
@@ -201,7 +270,7 @@ protected:
                 c.change(dialog);
             const auto button = [dialog](const char* text) {
                 for (QPushButton* b : dialog->findChildren<QPushButton*>())
-                    if (b->text() == QString::fromUtf8(text) && b->isVisible())
+                    if (QString(b->text()).remove(u'&') == QString::fromUtf8(text) && b->isVisible())
                         return b;
                 return static_cast<QPushButton*>(nullptr);
             };
@@ -228,8 +297,10 @@ protected:
     static QStringList EditTexts(TZadForm* form)
     {
         QStringList texts;
+        // A dialog the window keeps for its next opening is not the window.
         for (const QLineEdit* e : form->findChildren<QLineEdit*>())
-            texts << e->objectName() + QLatin1Char('=') + e->text();
+            if (!qobject_cast<QDialog*>(e->window()))
+                texts << e->objectName() + QLatin1Char('=') + e->text();
         return texts;
     }
 
@@ -270,7 +341,7 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
         SCOPED_TRACE(name);
         Answer(opened, c, answer);
         EXPECT_FALSE(opened->HasUnsavedChanges());
-        EXPECT_EQ(EditTexts(opened), shown);
+        EXPECT_EQ(EditTexts(opened).join(u'\n').toStdString(), shown.join(u'\n').toStdString());
     }
     const QString again = ProgramDir + QStringLiteral("Archiwum/again") + file;
     opened->Zadanie()->SaveToFile(again);

@@ -798,8 +798,7 @@ TPPS_HalvForm* Halv(TTarsilGlowneOkno* w)
 
 void Unmodified(TPPS_HalvForm* form)
 {
-    form->FormModified = false;
-    form->GetHalvZad()->SetModified(false);
+    form->Zadanie()->TakeAsUnchanged();
 }
 
 TDaneDorvent* Dorv(TTarsilGlowneOkno* w)
@@ -822,8 +821,7 @@ TDaneDorvent* Dorv(TTarsilGlowneOkno* w)
 
 void Unmodified(TDaneDorvent* form)
 {
-    form->FormModified = false;
-    form->Task()->SetModified(false);
+    form->Zadanie()->TakeAsUnchanged();
 }
 
 // Runs a road through a Dorv window and leaves it unmodified.

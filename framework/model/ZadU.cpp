@@ -8,6 +8,7 @@
 #include "KeptZeros.h"
 #include "Zx_Class.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -107,7 +108,7 @@ void TZadanie::Changed()
 {
     if (IsUpdating())
         return;
-    modified_ = true;
+    MarkChanged();
     RefreshForm();
 }
 
@@ -127,7 +128,50 @@ void TZadanie::SetFloatField(double& field, double value)
     if (field == value)
         return;
     field = value;
-    modified_ = true;
+    MarkChanged();
+}
+
+void TZadanie::MarkChanged()
+{
+    if (keptStream_.isEmpty())
+        marked_ = true;
+}
+
+bool TZadanie::Modified() const
+{
+    if (marked_)
+        return true;
+    if (keptStream_.isEmpty())
+        return false;
+    try {
+        return Stream() != keptStream_;
+    } catch (const Exception&) {
+        return true; // a task that cannot be written now is not what was kept
+    }
+}
+
+void TZadanie::SetModified(bool value)
+{
+    if (value)
+        marked_ = true;
+    else if (keptStream_.isEmpty())
+        marked_ = false;
+    else
+        TakeAsUnchanged();
+}
+
+void TZadanie::TakeAsUnchanged()
+{
+    marked_ = false;
+    keptStream_ = Stream();
+}
+
+QByteArray TZadanie::Stream() const
+{
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    WriteComponent(bytes, const_cast<TZadanie*>(this));
+    return bytes.data();
 }
 
 void TZadanie::QueueFree()
@@ -162,12 +206,13 @@ TReplaceChangedFileQuestion RegisterReplaceChangedFileQuestion(TReplaceChangedFi
     return std::exchange(ReplaceChangedFileQuestion(), std::move(question));
 }
 
-void TZadanie::TakeFile(const QString& AFileName)
+void TZadanie::TakeFile(const QString& AFileName, const QByteArray& bytes)
 {
     fileName_ = AFileName;
     fileStamp_ = StampOf(AFileName);
     fileCanonicalPath_ = QFileInfo(AFileName).canonicalFilePath();
-    modified_ = false;
+    marked_ = false;
+    keptStream_ = bytes;
 }
 
 bool TZadanie::FileChangedSinceRead() const
@@ -218,8 +263,12 @@ void TZadanie::SaveToFile(const QString& AFileName)
                         .arg(AFileName, gone ? QStringLiteral("przeniósł lub usunął") : QStringLiteral("zmienił")));
         }
     }
-    SaveFileWith(AFileName, [this](QIODevice& stream) { WriteComponent(stream, this); });
-    TakeFile(AFileName);
+    QByteArray bytes;
+    SaveFileWith(AFileName, [this, &bytes](QIODevice& stream) {
+        bytes = Stream();
+        stream.write(bytes);
+    });
+    TakeFile(AFileName, bytes);
 }
 
 void TZadanie::Save()
@@ -238,7 +287,7 @@ TZadanie* TZadanie::ReadTask(QIODevice& stream, const QString& AFileName)
         delete root;
         throw EReadError(QStringLiteral("Plik %1 nie zawiera zadania (%2)").arg(AFileName, className));
     }
-    task->TakeFile(AFileName);
+    task->TakeFile(AFileName, task->Stream());
     return task;
 }
 

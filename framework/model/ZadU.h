@@ -72,8 +72,37 @@ public:
     // there (a hard link). A file moved away from the name it read, or a
     // new file given a removed file's number, is not its file.
     bool HoldsFile(const QString& fileName) const;
-    bool Modified() const { return modified_; }
-    void SetModified(bool value) { modified_ = value; }
+    // Whether a save would write something else than the task as it was
+    // read, last saved or taken as unchanged: its stream now against the
+    // stream kept then. A task that keeps none (one another task embeds,
+    // or one made outside a window) answers by its marks. A mark of
+    // MarkChanged() holds until the task is saved or taken as
+    // unchanged.
+    bool Modified() const;
+    // true marks the task changed whatever its stream says; false clears
+    // the mark and, where a stream is kept, takes the task as unchanged.
+    void SetModified(bool value);
+    // A change: the stream tells it where the task keeps one; a task that
+    // keeps none is marked.
+    void MarkChanged();
+    // The task as it is now is what it holds unchanged: its stream is kept
+    // to be compared with, and its mark cleared.
+    void TakeAsUnchanged();
+    // The task's component stream, as a save writes it.
+    QByteArray Stream() const;
+    // While it lives, what is done to the task leaves its mark as it was:
+    // for calculations that only look and put back what they moved.
+    class TKeptMark {
+    public:
+        explicit TKeptMark(TZadanie& task) : task_(task), marked_(task.marked_) {}
+        ~TKeptMark() { task_.marked_ = marked_; }
+        TKeptMark(const TKeptMark&) = delete;
+        TKeptMark& operator=(const TKeptMark&) = delete;
+
+    private:
+        TZadanie& task_;
+        bool marked_;
+    };
     // False for a task another task embeds: closing its window keeps it.
     bool FreeWithForm() const { return freeWithForm_; }
     void SetFreeWithForm(bool value) { freeWithForm_ = value; }
@@ -89,7 +118,8 @@ public:
 
     // Whether the task may be freed now.
     virtual bool CanFree();
-    // The task's data changed: unless updating, Modified and a refresh.
+    // The task's data changed: unless updating, a refresh (and a mark for a
+    // task that keeps no stream to compare with).
     virtual void Changed();
     // The change handler a task gives to the data objects it owns.
     void DataChanged(QObject* sender);
@@ -102,8 +132,8 @@ public:
     void EndUpdate() { --updateCount_; }
     bool IsUpdating() const { return updateCount_ > 0; }
 
-    // For property setters: assigns and marks Modified when the value
-    // differs; no refresh.
+    // For property setters: assigns, marking a task that keeps no stream
+    // when the value differs; no refresh.
     void SetFloatField(double& field, double value);
 
     // Frees the task on a later idle pass, once CanFree answers true. A
@@ -111,10 +141,10 @@ public:
     void QueueFree();
 
     // Writes the task through a temporary file renamed over the old one, so
-    // a failing save keeps the previous file; then Modified is cleared and
-    // FileName set. On failure the task stays as it was. Written under the
-    // name it read (or through a link to it) where another program changed,
-    // moved or removed that file since, it asks first
+    // a failing save keeps the previous file; then the task is taken as
+    // unchanged and FileName set. On failure the task stays as it was.
+    // Written under the name it read (or through a link to it) where
+    // another program changed, moved or removed that file since, it asks first
     // (RegisterReplaceChangedFileQuestion).
     void SaveToFile(const QString& AFileName);
     // SaveToFile(FileName) when the task has a file name.
@@ -140,8 +170,9 @@ protected:
     virtual void CreateForm();
     // Stores the task's window; the task owns it.
     void SetForm(QObject* form) { form_ = form; }
-    // The task now holds what that file holds: named after it, unchanged.
-    void TakeFile(const QString& AFileName);
+    // The task now holds what that file holds: named after it, unchanged,
+    // bytes its stream as it stands.
+    void TakeFile(const QString& AFileName, const QByteArray& bytes);
 
 private:
     // fileName is the name the task read, or leads where that name led.
@@ -152,7 +183,8 @@ private:
     QString fileName_;
     TFileStamp fileStamp_;      // the file as read or written
     QString fileCanonicalPath_; // where its name led then
-    bool modified_ = false;
+    QByteArray keptStream_; // empty: none kept
+    bool marked_ = false;
     bool freeWithForm_ = true;
     bool freeQueued_ = false;
     qint32 updateCount_ = 0;

@@ -472,19 +472,17 @@ TEST_F(AskSaveTest, CloseQueryAsksOnlyAboutTheWindowsOwnChangedTaskCaptionedBezN
     TLifeZad other;
     const struct {
         const char* name;
-        bool own, freeWithForm, modified, formModified, asked;
+        bool own, freeWithForm, modified, asked;
     } cases[] = {
-        {"own changed task", true, true, true, false, true},
-        {"window's mark only", true, true, false, true, true},
-        {"unchanged", true, true, false, false, false},
-        {"another window's task", false, true, true, false, false},
-        {"a part of another task", true, false, true, false, false},
+        {"own changed task", true, true, true, true},
+        {"unchanged", true, true, false, false},
+        {"another window's task", false, true, true, false},
+        {"a part of another task", true, false, true, false},
     };
     for (const auto& c : cases) {
         task.SetForm(c.own ? form.get() : static_cast<QObject*>(&other));
         task.SetFreeWithForm(c.freeWithForm);
         task.SetModified(c.modified);
-        form->FormModified = c.formModified;
         QStringList asked;
         form->AskYesNoCancel = [&](const QString& text, const QString& caption) {
             asked << text + u'|' + caption;

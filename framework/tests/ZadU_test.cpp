@@ -90,6 +90,36 @@ TEST_F(ZadFileTest, SavedTaskReadsBackUnmodifiedWithItsFileName)
     EXPECT_EQ(read->Owner(), nullptr);
 }
 
+// A task read or saved is changed exactly when a save would write
+// something else: a value set to what it held, or put back, is no change;
+// a mark holds until the task is saved or taken as unchanged.
+TEST_F(ZadFileTest, ChangedIsWhatASaveWouldWriteOtherwise)
+{
+    TFileZad task;
+    task.SetName("Zad");
+    task.SetQw(12.5);
+    const QString path = Path("f.tbz");
+    task.SaveToFile(path);
+    std::unique_ptr<TZadanie> back(TZadanie::LoadFromFile(path));
+    auto* read = qobject_cast<TFileZad*>(back.get());
+    ASSERT_TRUE(read);
+    read->SetQw(12.5);
+    EXPECT_FALSE(read->Modified()) << "the value it held";
+    read->SetQw(7);
+    EXPECT_TRUE(read->Modified());
+    read->SetQw(12.5);
+    EXPECT_FALSE(read->Modified()) << "put back";
+    read->SetModified(true);
+    EXPECT_TRUE(read->Modified()) << "marked";
+    read->SetQw(7);
+    read->TakeAsUnchanged();
+    EXPECT_FALSE(read->Modified());
+    read->SetQw(8);
+    read->SaveToFile(path);
+    EXPECT_FALSE(read->Modified());
+    EXPECT_EQ(ReadAll(path), read->Stream());
+}
+
 TEST_F(ZadFileTest, EmptyDescriptionIsNotWritten)
 {
     TZadanie task;

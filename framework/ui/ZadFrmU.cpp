@@ -196,20 +196,14 @@ bool TZadForm::CloseQueryThen(const std::function<bool()>& mayCloseNow)
 
 void TZadForm::TakeAsUnchanged()
 {
-    FormModified = false;
     if (zadanie_)
-        zadanie_->SetModified(false);
+        zadanie_->TakeAsUnchanged();
 }
 
 bool TZadForm::HasUnsavedChanges() const
 {
     return !closeAnswered_ && zadanie_ && zadanie_->FreeWithForm() &&
-        zadanie_->Form() == static_cast<const QObject*>(this) && Changed();
-}
-
-bool TZadForm::Changed() const
-{
-    return FormModified || zadanie_->Modified();
+        zadanie_->Form() == static_cast<const QObject*>(this) && Modified();
 }
 
 bool TZadForm::AskSaveChanges(bool& canClose)
@@ -229,7 +223,7 @@ bool TZadForm::AskSaveChanges(bool& canClose)
     }
     SaveChanges();
     // A cancelled save dialog keeps the window and the work.
-    canClose = !Changed();
+    canClose = !Modified();
     return canClose;
 }
 
@@ -255,9 +249,8 @@ void TZadForm::SaveChanges()
 {
     if (!zadanie_->FileName().isEmpty())
         zadanie_->Save();
-    else if (!SaveByDialog())
-        return;
-    FormModified = false;
+    else
+        SaveByDialog();
 }
 
 bool TZadForm::SaveByDialog()

@@ -54,8 +54,11 @@ public:
     // The close question of every task window and of the program's exit:
     // asks when HasUnsavedChanges; false keeps the window open.
     bool CloseQuery() override;
-    // The window's own task, freed with it, or the window's data changed.
+    // The window's own task, freed with it, changed: a save would write
+    // something else than the task as read, saved or made.
     virtual bool HasUnsavedChanges() const;
+    // The task changed since it was read, saved or made (TZadanie::Modified).
+    bool Modified() const { return zadanie_ && zadanie_->Modified(); }
     // Asks SaveQuestion (Yes / No / Cancel) and saves on Yes through
     // SaveChanges. canClose is false when the question or the save dialog
     // was cancelled; true when the task was saved.
@@ -76,10 +79,8 @@ public:
     // the dialog was cancelled. A failing save raises as SaveToFile does.
     bool SaveByDialog();
 
-    // Set by module windows when the user edits a value.
-    bool FormModified = false;
-    // The task as just made, opened or saved: what the window did to it
-    // while it first filled its controls is no change of the user's.
+    // The task as just made or opened: what the window did to it while it
+    // first filled its controls is no change of the user's.
     void TakeAsUnchanged();
     // The close question's box, so tests can answer it.
     std::function<int(const QString& text, const QString& caption)> AskYesNoCancel;
@@ -110,7 +111,6 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    bool Changed() const;
     // A place property (Top, Left, Width, Height).
     static bool IsPlacePath(const QString& path);
     void SavePlace();

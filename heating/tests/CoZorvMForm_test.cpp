@@ -816,4 +816,40 @@ TEST_F(CoZorvWindow, AListClearedByADataChangeStaysClearedThroughSaveAndOtworz)
     EXPECT_EQ(form->WybranaPompa(), nullptr);
     form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabWyniki);
     EXPECT_TRUE(form->wNieWybrano->isVisible());
+// Guards the mend: the heat-demand dialog cancelled, a refused supply
+// temperature and a click into the "Układ" grid where the exact
+// calculation was chosen already each dropped the found list and the
+// chosen pump, and closing asked to save a change nobody made.
+TEST_F(CoZorvWindow, ALookACancelOrARefusalKeepsTheFoundListAndTheChosenPump)
+{
+    const auto expectKept = [this](TPompa* chosen, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_NE(form->ZnalezForm, nullptr);
+        EXPECT_EQ(form->WybranaPompa(), chosen);
+        EXPECT_FALSE(form->Modified());
+    };
+    EnterHeating();
+    SearchAndChooseTheFirst();
+    TPompa* chosen = form->WybranaPompa();
+    task->TakeAsUnchanged();
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    form->ExecDialog = [](QDialog&) { return false; };
+    QTest::mouseClick(form->btnPiec, Qt::LeftButton);
+    expectKept(chosen, "heat demand cancelled");
+    Type(form->edTza, FormatFloat(QStringLiteral("0.0"), task->GetT_po() - 5));
+    ASSERT_FALSE(shown.isEmpty());
+    expectKept(chosen, "supply temperature refused");
+
+    ASSERT_NO_FATAL_FAILURE(PipeSections({{20, 20}, {25, 20}}));
+    SearchAndChooseTheFirst();
+    chosen = form->WybranaPompa();
+    task->TakeAsUnchanged();
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    Q_EMIT form->SiatkaDzialek->cellClicked(1, 1);
+    expectKept(chosen, "a click into the grid");
+
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
+    Type(form->edSumaL, QStringLiteral("170"));
+    EXPECT_EQ(form->ZnalezForm, nullptr) << "a change still drops them";
+    EXPECT_TRUE(form->Modified());
 }

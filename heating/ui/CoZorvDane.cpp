@@ -233,8 +233,7 @@ void TCoZorvMForm::EditExit(QLineEdit* edit, const std::function<void(double)>& 
     edit->setModified(false);
     if (!AcceptNumberEdit(edit, value))
         return;
-    DataChanged();
-    store(value);
+    ChangeData([&] { store(value); });
     Task()->Changed();
 }
 
@@ -263,10 +262,11 @@ void TCoZorvMForm::NaczynieClick(int index)
     TCoZorvZad* task = Task();
     if (!task || busy_)
         return;
-    DataChanged();
-    if (index == 0)
-        task->P_NW = 0;
-    task->NaczIndex = index;
+    ChangeData([&] {
+        if (index == 0)
+            task->P_NW = 0;
+        task->NaczIndex = index;
+    });
     task->Changed();
 }
 
@@ -275,11 +275,10 @@ void TCoZorvMForm::BtnPiecClick()
     TCoZorvZad* task = Task();
     if (!task)
         return;
-    DataChanged();
     TPiecForm dialog(this);
     dialog.Fill(*task);
     if (ExecDialog(dialog)) {
-        dialog.Store(*task);
+        ChangeData([&] { dialog.Store(*task); });
         task->Changed();
     }
     RefreshView();

@@ -217,6 +217,10 @@ void TPiecForm::Fill(const TCoZorvZad& task)
 
 void TPiecForm::Store(TCoZorvZad& task) const
 {
+    // Unchanged, the dialog leaves the output the user may have typed.
+    if (TypScian == task.TypScian && TypDomu == task.TypDomu && A == task.A && Twew == task.Twew
+        && Tzew == task.Tzew)
+        return;
     task.TypScian = TypScian;
     task.TypDomu = TypDomu;
     task.A = A;

@@ -19,8 +19,9 @@ public:
 
     // Takes the values from the task and recomputes.
     void Fill(const TCoZorvZad& task);
-    // Writes the values back; the boiler's output only when the estimate
-    // is not negative (a negative one shows as 0 and means none).
+    // Writes the values back and the estimate as the boiler's output (a
+    // negative one shows as 0 and means none); nothing when the values are
+    // the task's, so an output the user typed stays.
     void Store(TCoZorvZad& task) const;
     void Recompute();
     // The temperature dialogs; on OK their value is taken.

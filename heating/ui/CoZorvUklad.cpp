@@ -95,8 +95,9 @@ QWidget* TCoZorvMForm::CreateUkladPage()
     SiatkaDzialek->installEventFilter(new TEnterFilter(this, [this] { RefreshUklad(); }));
     connect(SiatkaDzialek, &QTableWidget::itemChanged, this, &TCoZorvMForm::SiatkaChanged);
     connect(SiatkaDzialek, &QTableWidget::cellDoubleClicked, this, &TCoZorvMForm::SiatkaDblClick);
+    // A click chooses the exact calculation: no change where it is chosen.
     connect(SiatkaDzialek, &QTableWidget::cellClicked, this, [this] {
-        DataChanged();
+        ChangeData({});
         RefreshUklad();
     });
     right->addWidget(SiatkaDzialek, 1);
@@ -188,16 +189,16 @@ void TCoZorvMForm::SiatkaChanged(QTableWidgetItem* item)
     // The bound as shown stands for the section before's own value.
     if (row > 0)
         x = std::min(x, SectionBefore(list, row, item->column()));
-    DataChanged();
-    TDzialka* dzialka = list.Dzialka(row);
-    if (item->column() == 1)
-        dzialka->ProcentQ = x;
-    else if (row == 0)
-        task->QwDok = x;
-    else
-        dzialka->SetQobl(x);
-    task->UpdatePipelineFlows();
-    task->SetModified(true);
+    ChangeData([&] {
+        TDzialka* dzialka = list.Dzialka(row);
+        if (item->column() == 1)
+            dzialka->ProcentQ = x;
+        else if (row == 0)
+            task->QwDok = x;
+        else
+            dzialka->SetQobl(x);
+        task->UpdatePipelineFlows();
+    });
     RefreshUklad();
 }
 
@@ -206,13 +207,12 @@ void TCoZorvMForm::DodajDzialkeClick()
     TCoZorvZad* task = Task();
     if (!task)
         return;
-    DataChanged();
     TListaDzialek& list = task->Dzialki();
     if (list.Count() >= TCoZorvZad::kMaxDzialek) {
         ShowMessage(QStringLiteral("Przekroczony dopuszcalna liczba działek"), QStringLiteral("Informacja"));
         return;
     }
-    list.InsertDzialka(std::max(SiatkaDzialek->currentRow(), 1) + 1);
+    ChangeData([&] { list.InsertDzialka(std::max(SiatkaDzialek->currentRow(), 1) + 1); });
     RefreshUklad();
 }
 
@@ -221,10 +221,9 @@ void TCoZorvMForm::UsunDzialkeClick()
     TCoZorvZad* task = Task();
     if (!task)
         return;
-    DataChanged();
     const int index = SiatkaDzialek->currentRow();
     if (index > 1 && index < task->Dzialki().Count())
-        task->Dzialki().Delete(index);
+        ChangeData([&] { task->Dzialki().Delete(index); });
     RefreshUklad();
 }
 

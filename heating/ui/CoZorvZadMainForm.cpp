@@ -94,7 +94,6 @@ void TCoZorvMForm::ShowFoundList()
                 if (!task || task->Searching || row == task->GetNumerWybranejPompy())
                     return;
                 task->SetNumerWybranejPompy(row);
-                task->SetModified(true);
             });
 }
 
@@ -134,19 +133,23 @@ void TCoZorvMForm::mousePressEvent(QMouseEvent* e)
     TZadForm::mousePressEvent(e);
 }
 
-void TCoZorvMForm::DataChanged()
+void TCoZorvMForm::ChangeData(const std::function<void()>& change)
 {
     TCoZorvZad* task = Task();
     if (!task || busy_)
         return;
+    const QByteArray before = task->Stream();
     task->AktualZakladka = PageControl_Co->currentIndex();
     if (task->AktualZakladka == TCoZorvZad::kZakladkaUklad && task->QwDok == 0)
         task->QwDok = task->QwCO;
+    if (change)
+        change();
+    if (task->Stream() == before)
+        return; // a look, a cancel or a refused value
     // The found list goes with the data it was found on, and its choice:
     // from the task too, so that a save keeps none of it.
     delete ZnalezForm.data();
     task->ClearResults();
-    task->SetModified(true);
 }
 
 void TCoZorvMForm::TimerNPSHUTimer()
@@ -245,7 +248,7 @@ void TCoZorvMForm::SzukajClick()
     } catch (const Exception& e) {
         ShowMessage(e.Message(), QStringLiteral("Błąd"));
     }
-    task->SetModified(true);
+    task->MarkChanged();
     if (ZnalezForm)
         ZnalezForm->RefreshView();
 }

@@ -42,9 +42,11 @@ public:
     void ClearRaport() override;
     void FormClose(QObject* sender, TCloseAction& action) override;
 
-    // Before every change of data: the tab the data were changed on, the
-    // exact calculation's flow, and the found pumps no longer valid.
-    void DataChanged();
+    // The tab the data are changed on (the calculation it chooses) and the
+    // exact calculation's flow, then change; when that changed the task's
+    // data, the found pumps and their choice go as no longer valid. A look,
+    // a cancelled dialog or a refused value drops nothing.
+    void ChangeData(const std::function<void()>& change);
     void PageChanged(int index);
     void TimerNPSHUTimer();
     void SzukajClick();

@@ -102,7 +102,7 @@ void TZHRZad::SetSymulator(TZHRZadSymulator* symulator)
 
 void TZHRZad::HourValueChanging(TFloatList*, double&)
 {
-    SetModified(true);
+    MarkChanged();
     if (!ComponentState().testFlag(csLoading))
         RecalcWorkPoints();
 }
@@ -192,9 +192,21 @@ void TZHRZad::DefineProperties(TFiler* filer)
         [this](TWriter& w) { w.WriteString(ZHRPodStanName(podStan_)); }, true);
 }
 
+void TZHRZad::FlowToPipelines()
+{
+    if (MaxQ() <= 0)
+        return;
+    BeginUpdate();
+    for (TKopZad* kop : {kopS_, kopT_})
+        if (kop)
+            kop->SetQm3h(MaxQ());
+    EndUpdate();
+}
+
 void TZHRZad::Loaded()
 {
     TZadSzukPomp::Loaded();
+    FlowToPipelines();
     // No timer runs after reading: a simulation read back is a stopped one.
     if (podStan_ == zhrsSymulacja || podStan_ == zhrsWynLicz)
         podStan_ = podStan_ == zhrsSymulacja ? zhrsSymulStop : zhrsPrzedLicz;

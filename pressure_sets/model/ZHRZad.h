@@ -71,6 +71,10 @@ public:
     TKopZad* GetKopT() const { return kopT_; }
     void SetKopS(TKopZad* value);
     void SetKopT(TKopZad* value);
+    // The pipelines' liquid carries the set's greatest hourly flow (when
+    // the hours have one), quietly: reading sets it, and so does showing a
+    // pipeline, which then changes nothing a save writes.
+    void FlowToPipelines();
 
     // "PodStan" beside the inherited properties.
     void DefineProperties(TFiler* filer) override;

@@ -612,6 +612,53 @@ TEST_F(ZHRWindow, ASaveWithTheFocusInHztKeepsItsValueAndClosingAsksNothing)
     EXPECT_DOUBLE_EQ(task->GetHzt(), 7.777);
 }
 
+// Guards the mend: a ZORV set saved and opened again searched anew, and
+// Ctrl+F4 closed it without a question: the new list was lost.
+TEST_F(ZHRWindow, ASearchAfterOtworzIsAChangeAClosingAsksAbout)
+{
+    TZHRZadForm* made = OpenOnSampleDay();
+    ASSERT_NE(made, nullptr);
+    QDir(ProgramDir).mkpath(QStringLiteral("Archiwum"));
+    made->Task()->SaveToFile(ProgramDir + QStringLiteral("Archiwum/szukaj.tbz"));
+    CloseTaskWindows(window);
+    auto* form = qobject_cast<TZHRZadForm*>(OpenThroughOtworz(window, QStringLiteral("szukaj.tbz")));
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->HasUnsavedChanges());
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->SzukajBtn->click();
+    ASSERT_GT(form->Task()->GetPompaCount(), 0);
+    QPointer<QMdiSubWindow> frame = form->MdiSubWindow();
+    TModalAnswers cancel({Press(QMessageBox::Cancel)});
+    frame->close();
+    EXPECT_TRUE(cancel.AllGiven());
+    EXPECT_EQ(cancel.Messages, QStringList{QStringLiteral("Zachować zmiany?")});
+    EXPECT_TRUE(frame);
+}
+
+// Guards the mend: the VELM set gave its pipelines the set's flow at every
+// opening of "Opory ssania" or "Opory tłocz.", so a look at them was a
+// change a close asked about.
+TEST_F(ZHRWindow, VelmPipelinesLookedAtLeaveTheReopenedTaskUnchanged)
+{
+    auto* made = Open<TZHRVelmZadForm>(QStringLiteral("Zestaw hydroforowy - VELM"));
+    ASSERT_NE(made, nullptr);
+    SetSampleDay(*made->Task());
+    QDir(ProgramDir).mkpath(QStringLiteral("Archiwum"));
+    made->Task()->SaveToFile(ProgramDir + QStringLiteral("Archiwum/opory.tbz"));
+    CloseTaskWindows(window);
+    auto* form = qobject_cast<TZHRVelmZadForm*>(OpenThroughOtworz(window, QStringLiteral("opory.tbz")));
+    ASSERT_NE(form, nullptr);
+    for (const char* button : {"Opory ssania", "Opory tłocz."}) {
+        SCOPED_TRACE(button);
+        QTest::mouseClick(form->Dane->ButtonOf(QString::fromUtf8(button)), Qt::LeftButton);
+        auto* pipeline = qobject_cast<TZadForm*>(window->ActiveChildForm());
+        ASSERT_TRUE(pipeline && pipeline != form);
+        pipeline->MdiSubWindow()->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form->HasUnsavedChanges());
+    }
+}
+
 TEST_F(ZHRWindow, NanAndInfinityInTheHeightsAndHourTablesAreRefused)
 {
     TZHRZadForm* form = Open<TZHRZadForm>(QStringLiteral("Zestaw hydroforowy  - ZORV"));

@@ -270,8 +270,10 @@ void TZHRDaneTab::OpenKop(bool suction)
     TKopZad* kop = task ? (suction ? task->GetKopS() : task->GetKopT()) : nullptr;
     if (!kop)
         return;
-    // Beside the set, off its inputs, at the set's greatest flow.
-    OpenPipelineWindow(form_, *kop, task->MaxQ(), {.whose = WhoseKop(suction)});
+    // Beside the set, off its inputs, at the set's greatest flow (which the
+    // pipelines hold since the set was read: a look changes nothing).
+    task->FlowToPipelines();
+    OpenPipelineWindow(form_, *kop, kop->GetQm3h(), {.whose = WhoseKop(suction)});
 }
 
 QString TZHRDaneTab::WhoseKop(bool suction) const

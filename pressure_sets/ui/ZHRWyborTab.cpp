@@ -157,7 +157,7 @@ void TZHRWyborTab::ObliczParametry()
     task->AddCascadeVariants(GaugeProgress(WyborGauge));
     task->Szafa()->ComputeAllSetpoints(GaugeProgress(ParametryGauge));
     task->Szafa()->ComputeAllIndicators(GaugeProgress(WskaznikiGauge));
-    task->SetModified(true);
+    task->MarkChanged();
     form_->RefreshView();
 }
 

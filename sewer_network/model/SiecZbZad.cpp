@@ -96,42 +96,42 @@ void TSiecZbZad::SetRzOdn(double value)
 void TSiecZbZad::SetFontWys(double v)
 {
     if (v != fontWys_)
-        SetModified(true);
+        MarkChanged();
     fontWys_ = v;
 }
 
 void TSiecZbZad::SetRysSiat(bool v)
 {
     if (v != rysSiat_)
-        SetModified(true);
+        MarkChanged();
     rysSiat_ = v;
 }
 
 void TSiecZbZad::SetSiatRown(bool v)
 {
     if (v != siatRown_)
-        SetModified(true);
+        MarkChanged();
     siatRown_ = v;
 }
 
 void TSiecZbZad::SetRysMape(bool v)
 {
     if (v != rysMape_)
-        SetModified(true);
+        MarkChanged();
     rysMape_ = v;
 }
 
 void TSiecZbZad::SetObszarWydr(TSiecZbMapObszar v)
 {
     if (v != obszarWydr_)
-        SetModified(true);
+        MarkChanged();
     obszarWydr_ = v;
 }
 
 void TSiecZbZad::SetMapa(const QImage& image)
 {
     mapa_ = image;
-    SetModified(true);
+    MarkChanged();
 }
 
 void TSiecZbZad::SetMapaDxfString(const QString& text)
@@ -139,7 +139,7 @@ void TSiecZbZad::SetMapaDxfString(const QString& text)
     mapaError_.clear();
     mapaDxf_.reset();
     mapaDxfString_.clear();
-    SetModified(true);
+    MarkChanged();
     if (text.isEmpty())
         return;
     auto drawing = std::make_unique<TDXFDrawing>();
@@ -177,7 +177,7 @@ void TSiecZbZad::SetUcsOrigin(double x, double y, bool keepLocal)
     }
     ucs_->SetX(x);
     ucs_->SetY(y);
-    SetModified(true);
+    MarkChanged();
 }
 
 TRealPointRec TSiecZbZad::PlanToWorld(double x, double y) const
@@ -272,7 +272,7 @@ void TSiecZbZad::TransformElements(const TMatrix3x3& m)
 {
     for (int i = 0; i < GetElementCount(); ++i)
         GetElement(i)->Transform(m);
-    SetModified(true);
+    MarkChanged();
 }
 
 void TSiecZbZad::ElementCreated(TSiecZbElemAbstr* elem)

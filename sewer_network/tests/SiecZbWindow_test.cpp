@@ -113,9 +113,8 @@ protected:
 
     void TearDown() override
     {
-        if (task)
-            task->SetModified(false);
         if (window) {
+            ForgetTaskChanges(window); // every task window's, a reopened one's too
             window->MdiClient->closeAllSubWindows();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();

@@ -296,7 +296,7 @@ void TSiecZbMainForm::MouseRelease(QMouseEvent* e)
     switch (gesture) {
     case TGesture::Drag:
         MouseMove(e);
-        task_->SetModified(true);
+        task_->MarkChanged();
         RefreshView();
         break;
     case TGesture::Band: {

@@ -147,7 +147,7 @@ void TSiecZbNodeFields::Bind(const std::function<TSiecZbElemAbstr*()>& named,
         double px = 0, py = 0;
         node()->GetPlanPosition(px, py);
         node()->SetPlanPosition(x.value_or(px), y.value_or(py));
-        node()->Task()->SetModified(true);
+        node()->Task()->MarkChanged();
         changed();
         return true;
     };

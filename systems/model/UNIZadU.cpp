@@ -104,6 +104,21 @@ TKopZad* TUNIZad::GetKopS() { return SideKop(kopS_, QStringLiteral("KopS")); }
 
 TKopZad* TUNIZad::GetKopT() { return SideKop(kopT_, QStringLiteral("KopT")); }
 
+void TUNIZad::ShowSideKop(bool suction, const std::function<void(TKopZad&)>& show)
+{
+    const QString name = suction ? QStringLiteral("KopS") : QStringLiteral("KopT");
+    LookAtPipeline(
+        suction ? kopS_ : kopT_, [this, &name](TKopZad& kop) { AdoptKop(&kop, name); },
+        [&show](TKopZad& kop) {
+            show(kop);
+            return true;
+        },
+        [this, suction](TKopZad* kop) {
+            InsertComponent(kop);
+            suction ? SetKopS(kop) : SetKopT(kop);
+        });
+}
+
 void TUNIZad::SetKopS(TKopZad* value) { ReplaceKop(kopS_, value, QStringLiteral("KopS")); }
 
 void TUNIZad::SetKopT(TKopZad* value) { ReplaceKop(kopT_, value, QStringLiteral("KopT")); }

@@ -13,6 +13,7 @@
 #include "search/StdZadSzukPomp.h"
 
 #include <QPointer>
+#include <functional>
 
 
 class TUNIZad : public TStdZadSzukPomp {
@@ -66,6 +67,10 @@ public:
     Q_INVOKABLE bool HasKopS() const { return kopS_ != nullptr; }
     Q_INVOKABLE bool HasKopT() const { return kopT_ != nullptr; }
     TKopZad* ExistingKopS() const { return kopS_; }
+    // Shows the side's pipeline through show (LookAtPipeline): without one,
+    // a new one the task takes only with an element, so a look leaves the
+    // side's typed loss.
+    void ShowSideKop(bool suction, const std::function<void(TKopZad&)>& show);
 
     // Hg, Ht, Hs, Hw, NPSHu and the pipelines' flows from the data.
     void CalcDerived();

@@ -55,6 +55,8 @@
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include "ZadFrmU.h"
 #include <QTimer>
 #include <QtTest/QTest>
 #include <functional>
@@ -210,8 +212,11 @@ TEST_F(UNIZadWindow, NpshAlarmBlinksOnlyOnDaneAndStopsOncePositive)
 
 TEST_F(UNIZadWindow, HssButtonOpensTheSuctionPipeline)
 {
-    QTimer::singleShot(0, [this] {
-        TKopZad* kop = task->ExistingKopS();
+    QTimer::singleShot(0, [] {
+        auto* pipeline = qobject_cast<TZadForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(pipeline, nullptr);
+        const auto close = qScopeGuard([pipeline] { pipeline->close(); });
+        auto* kop = qobject_cast<TKopZad*>(pipeline->Zadanie());
         ASSERT_NE(kop, nullptr);
         auto* elem = new TStdElem;
         elem->SetNazwa(QStringLiteral("Rura"));
@@ -219,10 +224,7 @@ TEST_F(UNIZadWindow, HssButtonOpensTheSuctionPipeline)
         elem->Setl(20);
         elem->Setd(0.05);
         kop->ElList()->Add(elem);
-        auto* pipeline = qobject_cast<QWidget*>(kop->Form());
-        ASSERT_NE(pipeline, nullptr);
         EXPECT_TRUE(pipeline->isVisible());
-        pipeline->close();
     });
     form->HssBtn->click();
     TKopZad* kop = task->ExistingKopS();

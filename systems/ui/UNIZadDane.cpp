@@ -335,7 +335,7 @@ void TUNIZadForm::KopBtnClick(bool suction)
     TUNIZad* task = Task();
     if (!task || task->GetQw() <= 0)
         return;
-    ShowKopWindowModal(suction ? *task->GetKopS() : *task->GetKopT(), task->GetQw());
+    task->ShowSideKop(suction, [task](TKopZad& kop) { ShowKopWindowModal(kop, task->GetQw()); });
     task->Changed();
 }
 

@@ -192,8 +192,8 @@ TEST_F(VelmBaseWindowTest, DataTabShowsAndWritesTheSharedDataOnlyWhenTyped)
         EXPECT_TRUE(task_.Modified()) << c.typed;
     }
     EXPECT_EQ(form_.LabDobQw2->text(), UserNumber("6.00 "));
-    // No delivery pipeline yet: no loss shown.
-    EXPECT_EQ(form_.KopEdit->text(), "");
+    // The set's delivery pipeline, empty yet: no loss.
+    EXPECT_EQ(form_.KopEdit->text(), UserNumber("0.00"));
     EXPECT_TRUE(form_.KopEdit->isReadOnly());
 }
 

@@ -297,6 +297,12 @@ void TStudZbiorVelmAbstrForm::SetZadanie(TZadanie* task)
 {
     auto* velm = qobject_cast<TStudZbiorVelmAbstrZad*>(task);
     Drawer->SetHistory(velm && velm->GetSymul() ? &velm->GetSymul()->GetNodes() : nullptr);
+    // The set's pipelines are there from the start, so a look at one makes
+    // nothing a save would write.
+    if (velm) {
+        velm->GetKopT();
+        velm->GetKop_ZaZb();
+    }
     TZadForm::SetZadanie(task);
     if (ZnalezPompForm)
         ZnalezPompForm->SetZadanie(task);

@@ -7,6 +7,7 @@
 #include "IniFile.h"
 #include "ZxMath.h"
 #include "Filer.h"
+#include "PropInfo.h"
 
 #include <QHash>
 #include <cmath>
@@ -74,6 +75,20 @@ double TElemAbstract::dP(TCieczPlyw* Flow)
 QObject* TElemAbstract::DajOkno(const QString&)
 {
     return nullptr;
+}
+
+TElemAbstract* TElemAbstract::Copy() const
+{
+    auto* copy = static_cast<TElemAbstract*>(CreateComponent(QString::fromLatin1(metaObject()->className())));
+    copy->TakeValues(*this);
+    return copy;
+}
+
+void TElemAbstract::TakeValues(const TElemAbstract& Source)
+{
+    for (const QMetaProperty& prop : PublishedProperties(metaObject()))
+        if (PropKind(prop) != TPropKind::Class && prop.isWritable())
+            prop.write(this, prop.read(&Source));
 }
 
 QString TElemAbstract::Section(int Index)
@@ -228,6 +243,14 @@ void TElement::Load(int Index, const TIniFile& Ini)
     TFormula::Load(Index, Ini);
     SetLambdaVal(ReadNumber(Ini, Index, QStringLiteral("lambda"), 1));
     SetIsFormula(Ini.ReadBool(Section(Index), QStringLiteral("IsFormula"), IsFormula()));
+}
+
+TElemAbstract* TElement::Copy() const
+{
+    auto* copy = static_cast<TElement*>(TFormula::Copy());
+    if (baza_)
+        copy->baza_.reset(baza_->Clone(nullptr));
+    return copy;
 }
 
 QObject* TElement::DajOkno(const QString& Mode)

@@ -54,6 +54,11 @@ public:
     // created without owner and bound to this element; nullptr when none.
     // The caller shows and frees it.
     virtual QObject* DajOkno(const QString& Mode);
+    // A new element of the same class holding the same published values,
+    // without owner: what an editor works on until its OK.
+    virtual TElemAbstract* Copy() const;
+    // Takes the published values of Source, an element of the same class.
+    void TakeValues(const TElemAbstract& Source);
 
     double dP(TCieczPlyw* Flow); // rho 9.81 dH [Pa]
 
@@ -127,6 +132,8 @@ public:
     void Load(int Index, const TIniFile& Ini) override;
     QString Ident() const override { return QStringLiteral("ELEMENT"); }
     QObject* DajOkno(const QString& Mode) override;
+    // With its own copy of the database on its record.
+    TElemAbstract* Copy() const override;
 
 protected:
     // Prepare, the name from field ELEMENT and a copy of the base.

@@ -52,7 +52,7 @@ void TKopZad::TakeElements(TKopZad& Source)
     }
     Changed();
     if (!Source.FileName().isEmpty())
-        TakeFile(Source.FileName());
+        TakeFile(Source.FileName(), Stream());
 }
 
 void TKopZad::SetEdycjaCieczy(bool Flag)
@@ -165,14 +165,10 @@ double DHAtFlow(TElemAbstract& Elem, TCieczPlyw& Flow, double Qm3h)
 double TKopZad::dHAtQ(double Qm3h)
 {
     TCieczPlyw& flow = Flow();
+    const TKeptMark mark(*this);
     struct TRestore {
         TKopZad& task;
-        bool modified = task.Modified();
-        ~TRestore()
-        {
-            task.SetModified(modified);
-            task.EndUpdate();
-        }
+        ~TRestore() { task.EndUpdate(); }
     } restore{*this};
     BeginUpdate();
     return DHAtFlow(*list_, flow, Qm3h);
@@ -244,4 +240,17 @@ void TKopZad::DefineProperties(TFiler* filer)
     filer->DefineBinaryProperty(
         QStringLiteral("ElList"), [this](QIODevice& stream) { ReadElList(stream); },
         [this](QIODevice& stream) { WriteElList(stream); }, true);
+}
+
+bool LookAtPipeline(TKopZad* held, const std::function<void(TKopZad&)>& prepare,
+                    const std::function<bool(TKopZad&)>& show, const std::function<void(TKopZad*)>& take)
+{
+    if (held)
+        return show(*held);
+    auto made = std::make_unique<TKopZad>();
+    prepare(*made);
+    const bool shown = show(*made);
+    if (made->ElList()->GetCount() > 0)
+        take(made.release());
+    return shown;
 }

@@ -118,3 +118,11 @@ private:
     bool cieczRodzStored_ = false;
     double q_ = 0;
 };
+
+// Shows a holder's pipeline through show: the one held, or else a new one
+// set up by prepare as the holder's own, which the holder does not know of
+// while it is shown and takes (take, with the ownership) only when it is
+// left with an element: a look at a pipeline that is not there changes
+// nothing. Gives back what show gave.
+bool LookAtPipeline(TKopZad* held, const std::function<void(TKopZad&)>& prepare,
+                    const std::function<bool(TKopZad&)>& show, const std::function<void(TKopZad*)>& take);

@@ -238,7 +238,7 @@ void TStoczYorvZadForm::cmbKtoraMocPompyClick()
 {
     if (TStoczYorvZad* task = GetTask()) {
         task->SetMotKtoraMoc(TStoczYorvZad::TStoczZadMotKtoraMoc(cmbKtoraMocPompy->currentIndex()));
-        task->SetModified(true);
+        task->MarkChanged();
     }
     cmbKtoraMocPompy->setToolTip(cmbKtoraMocPompy->currentText());
     RefreshView();
@@ -248,7 +248,7 @@ void TStoczYorvZadForm::cmbRodzajOdniesianiaClick()
 {
     if (TStoczYorvZad* task = GetTask()) {
         task->SetMotRodzajZakr(TStoczYorvZad::TStoczZadMotRodzZakr(cmbRodzajOdniesiania->currentIndex()));
-        task->SetModified(true);
+        task->MarkChanged();
     }
     cmbRodzajOdniesiania->setToolTip(cmbRodzajOdniesiania->currentText());
     RefreshView();
@@ -260,7 +260,7 @@ void TStoczYorvZadForm::MinMPnEditAccept(bool& accept)
     accept = true;
     if (TStoczYorvZad* task = GetTask()) {
         task->SetMinMPnFak(MinMPnEdit->Value());
-        task->SetModified(true);
+        task->MarkChanged();
     }
 }
 
@@ -269,7 +269,7 @@ void TStoczYorvZadForm::MaxMPnEditAccept(bool& accept)
     accept = true;
     if (TStoczYorvZad* task = GetTask()) {
         task->SetMaxMPnFak(MaxMPnEdit->Value());
-        task->SetModified(true);
+        task->MarkChanged();
     }
 }
 
@@ -279,7 +279,7 @@ void TStoczYorvZadForm::trckMotTempOtChange()
     if (!task || IsUpdating())
         return;
     task->SetTempOtocz(trckMotTempOt->value());
-    task->SetModified(true);
+    task->MarkChanged();
     RefreshView();
 }
 
@@ -289,7 +289,7 @@ void TStoczYorvZadForm::trckMotH_mnpmChange()
     if (!task || IsUpdating())
         return;
     task->SetH_mnpm(trckMotH_mnpm->value() * kAltitudeStep);
-    task->SetModified(true);
+    task->MarkChanged();
     RefreshView();
 }
 

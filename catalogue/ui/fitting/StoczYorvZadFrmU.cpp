@@ -261,7 +261,7 @@ void TStoczYorvZadForm::TempEdAccept(bool& accept)
     accept = true;
     if (TStoczYorvZad* task = GetTask()) {
         task->SetTemp(TempEd->Value());
-        task->SetModified(true);
+        task->MarkChanged();
     }
 }
 
@@ -269,7 +269,7 @@ void TStoczYorvZadForm::TempChkClick()
 {
     if (TStoczYorvZad* task = GetTask()) {
         task->SetSprawdzajTEMP(TempChk->isChecked());
-        task->SetModified(true);
+        task->MarkChanged();
     }
     TempEd->setEnabled(TempChk->isChecked());
 }
@@ -353,7 +353,7 @@ void TStoczYorvZadForm::SzukajBtnClick()
     } catch (const Exception& e) {
         ShowMessage(e.Message());
     }
-    task->SetModified(true);
+    task->MarkChanged();
     if (ZnalezForm)
         ZnalezForm->RefreshView();
 }

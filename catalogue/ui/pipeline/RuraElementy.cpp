@@ -12,6 +12,8 @@
 #include "WholeText.h"
 #include "ZxMath.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <algorithm>
 #include <QGroupBox>
@@ -165,10 +167,16 @@ void TRura::EditElem(int index)
     TKopZad* kop = Kop();
     if (!kop || index < 0 || index >= kop->ElList()->GetCount())
         return;
-    if (RunEditor(kop->ElList()->GetElem(index), false))
+    // The editor works on a copy: "Anuluj", Esc and the close box leave the
+    // element as it was.
+    TElemAbstract* elem = kop->ElList()->GetElem(index);
+    const std::unique_ptr<TElemAbstract> copy(elem->Copy());
+    if (RunEditor(copy.get(), false)) {
+        elem->TakeValues(*copy);
         ElementsChanged();
-    else
+    } else {
         RefreshView();
+    }
 }
 
 bool TRura::AskDelete()

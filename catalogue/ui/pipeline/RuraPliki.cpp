@@ -104,8 +104,6 @@ void TRura::ZapiszClick()
 void TRura::SaveChanges()
 {
     ZapiszClick();
-    if (Kop() && !Kop()->Modified())
-        FormModified = false;
 }
 
 void TRura::ZapiszJakoClick()

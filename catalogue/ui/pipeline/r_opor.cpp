@@ -287,7 +287,7 @@ void TRura::FormClose(QObject* sender, TCloseAction& action)
 void TRura::ElementsChanged()
 {
     if (Kop())
-        Kop()->SetModified(true);
+        Kop()->MarkChanged();
     RefreshView();
 }
 
@@ -336,9 +336,10 @@ void TRura::RefreshView()
     FillGrid();
     ObliczeniaBtnClick();
     UpdateChart();
-    const bool modified = kop->Modified(); // showing the task changes nothing in it
-    kop->Changed();
-    kop->SetModified(modified);
+    {
+        const TZadanie::TKeptMark mark(*kop); // showing the task changes nothing in it
+        kop->Changed();
+    }
     if (flow_)
         Marker->SetX(flow_->GetQm3h());
     Diag->Repaint();

@@ -255,14 +255,14 @@ void TStdZadForm::RunSearch(TStdZadSzukPomp* task)
 void TStdZadForm::MarkModified()
 {
     if (TStdZadSzukPomp* task = GetTask())
-        task->SetModified(true);
+        task->MarkChanged();
 }
 
 void TStdZadForm::DutyPointChanged()
 {
     if (TStdZadSzukPomp* task = GetTask()) {
         task->RecalcWorkPoints();
-        task->SetModified(true);
+        task->MarkChanged();
     }
 }
 

@@ -76,9 +76,8 @@ void ForgetTaskChanges(TTarsilGlowneOkno* window)
                 const QSignalBlocker untaken(focused);
                 focused->clearFocus();
             }
-            form->FormModified = false;
             if (form->Zadanie())
-                form->Zadanie()->SetModified(false);
+                form->Zadanie()->TakeAsUnchanged();
         }
 }
 

@@ -67,7 +67,7 @@ TKopZad* TPP_Zad::GetKopTlocz()
 {
     if (!kopTlocz_) {
         kopTlocz_ = new TKopZad(this);
-        AdoptKopTlocz();
+        SetUpKopTlocz(*kopTlocz_);
     }
     return kopTlocz_;
 }
@@ -79,7 +79,16 @@ void TPP_Zad::SetKopTlocz(TKopZad* value)
     delete kopTlocz_;
     kopTlocz_ = value;
     if (kopTlocz_)
-        AdoptKopTlocz();
+        SetUpKopTlocz(*kopTlocz_);
+}
+
+bool TPP_Zad::ShowKopTlocz(const std::function<bool(TKopZad&)>& show)
+{
+    return LookAtPipeline(
+        kopTlocz_, [this](TKopZad& kop) { SetUpKopTlocz(kop); }, show, [this](TKopZad* kop) {
+            InsertComponent(kop);
+            SetKopTlocz(kop);
+        });
 }
 
 void TPP_Zad::TakeQwpFromKopTlocz()
@@ -88,13 +97,13 @@ void TPP_Zad::TakeQwpFromKopTlocz()
         Qwp = kopTlocz_->GetQm3h();
 }
 
-void TPP_Zad::AdoptKopTlocz()
+void TPP_Zad::SetUpKopTlocz(TKopZad& kop)
 {
-    kopTlocz_->SetName(QStringLiteral("KopTlocz"));
-    kopTlocz_->SetEdycjaCieczy(false);
-    kopTlocz_->SetFreeWithForm(false);
+    kop.SetName(QStringLiteral("KopTlocz"));
+    kop.SetEdycjaCieczy(false);
+    kop.SetFreeWithForm(false);
     if (TCieczPlyw* flow = GetCieczPlyw())
-        kopTlocz_->SetCiecz(flow);
+        kop.SetCiecz(flow);
 }
 
 double TPP_Zad::GetMotorEta()

@@ -73,6 +73,10 @@ public:
     Q_INVOKABLE bool IsKopTloczStored() const { return kopTlocz_ != nullptr; }
     // Adopts a pipeline (one read from a task file) and frees the old one.
     void SetKopTlocz(TKopZad* value);
+    // Shows the discharge pipeline through show (LookAtPipeline): without
+    // one, a new one the task takes only with an element, so a look leaves
+    // the loss WspHst gives.
+    bool ShowKopTlocz(const std::function<bool(TKopZad&)>& show);
     // The design flow becomes the discharge pipeline's flow, when there is a
     // pipeline: its own window may have changed the flow.
     void TakeQwpFromKopTlocz();
@@ -98,7 +102,8 @@ public:
     bool AutomatycznyDoborZbiornika = false;
 
 private:
-    void AdoptKopTlocz();
+    // The discharge pipeline's name, liquid and ties, as the task's own.
+    void SetUpKopTlocz(TKopZad& kop);
 
     double hmin_ = 0;
     TKopZad* kopTlocz_ = nullptr;

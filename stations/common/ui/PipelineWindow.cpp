@@ -54,7 +54,10 @@ void NamePipelineWindow(TZadForm& form, const QString& whose)
 
 bool ShowPipelineWindow(TKopZad& kop, double qm3h, const TPipelineWindowSetup& setup)
 {
+    const double keptQ = kop.GetQ();
+    const bool keptLiquidEditing = kop.EdycjaCieczy();
     SetFlowQuietly(kop, qm3h);
+    const QByteArray shown = kop.Stream();
     const double before = kop.GetdH();
     TZadForm* form = PreparePipelineWindow(kop, setup);
     if (!form)
@@ -63,8 +66,16 @@ bool ShowPipelineWindow(TKopZad& kop, double qm3h, const TPipelineWindowSetup& s
     // Kept now, not only when the window goes with its task.
     if (!setup.saverKey.isEmpty())
         form->Saver->Save();
+    // The window's liquid editing was the window's, not the pipeline's.
+    kop.SetEdycjaCieczy(keptLiquidEditing);
     bool changed = false;
     CheckChanged(5, changed, before, kop.GetdH());
+    // Only looked at, the pipeline keeps the flow it had.
+    if (kop.Stream() == shown) {
+        kop.BeginUpdate();
+        kop.SetQ(keptQ);
+        kop.EndUpdate();
+    }
     return changed;
 }
 

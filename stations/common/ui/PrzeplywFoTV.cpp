@@ -311,7 +311,7 @@ bool EstimateInflow(QLineEdit* qsEdit, TTablicaRecList& rows, double& qs)
     dialog.SetRows(rows, qs);
     if (dialog.exec() != QDialog::Accepted || !dialog.Changed())
         return false;
-    qs = StrToFloatZero(dialog.Naplyw->text());
+    qs = dialog.Total();
     rows = dialog.TakeRows();
     return true;
 }

@@ -171,18 +171,25 @@ int TNaplywSciekow::Count() const
     return CountOf(Ilosc);
 }
 
+double TNaplywSciekow::HeldUnlessRetyped(const QLineEdit* edit, double held)
+{
+    return edit->text() == General(held, 6) ? held : StrToFloatZero(edit->text());
+}
+
 double TNaplywSciekow::GetQObliczone() const
 {
-    TTablicaRec shown(row_->Nazwa, row_->FormId, row_->Jednostka, StrToFloatZero(Zapotrzebowanie->text()),
-                      StrToFloatZero(WDobowy->text()), StrToFloatZero(WGodzinowy->text()));
+    TTablicaRec shown(row_->Nazwa, row_->FormId, row_->Jednostka,
+                      HeldUnlessRetyped(Zapotrzebowanie, row_->Zapotrzebowanie),
+                      HeldUnlessRetyped(WDobowy, row_->NDobowe), HeldUnlessRetyped(WGodzinowy, row_->NGodzinowe));
     return RowInflow(shown, StrToFloatZero(Ilosc->text()));
 }
 
 void TNaplywSciekow::OKClick()
 {
+    const double q = GetQObliczone();
+    row_->Zapotrzebowanie = HeldUnlessRetyped(Zapotrzebowanie, row_->Zapotrzebowanie);
+    row_->NDobowe = HeldUnlessRetyped(WDobowy, row_->NDobowe);
+    row_->NGodzinowe = HeldUnlessRetyped(WGodzinowy, row_->NGodzinowe);
     row_->Ilosc = Count();
-    row_->Q = GetQObliczone();
-    row_->Zapotrzebowanie = StrToFloatZero(Zapotrzebowanie->text());
-    row_->NDobowe = StrToFloatZero(WDobowy->text());
-    row_->NGodzinowe = StrToFloatZero(WGodzinowy->text());
+    row_->Q = q;
 }

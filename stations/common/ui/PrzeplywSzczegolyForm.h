@@ -52,6 +52,9 @@ private:
     void IloscChanged();
     // The count in Ilosc, 1 when it is not a whole number.
     int Count() const;
+    // The row's own value while edit shows the text it was given for it
+    // (six digits), what was typed there otherwise.
+    static double HeldUnlessRetyped(const QLineEdit* edit, double held);
 
     TTablicaRec* row_;
     int curveIndex_;

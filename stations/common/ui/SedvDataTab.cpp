@@ -318,7 +318,7 @@ void TSedvDataTab::OporyClick()
     TPipelineWindowSetup setup = PipelineWindowSetup();
     setup.parentSaver = PipelineParentSaver();
     // A changed pipeline is a changed task: the close asks to save it.
-    if (ShowPipelineWindow(*t->GetKopTlocz(), t->Qwp, setup)) {
+    if (t->ShowKopTlocz([&](TKopZad& kop) { return ShowPipelineWindow(kop, t->Qwp, setup); })) {
         PipelineLossChanged();
         host_.ValueAccepted();
         return;

@@ -79,7 +79,6 @@ public:
     using Base::BeginUpdate;
     using Base::EndUpdate;
     using Base::FillWyniki;
-    using Base::FormModified;
     using Base::TabOpcje;
 
     void SetZadanie(TZadanie* task) override
@@ -292,6 +291,5 @@ private:
         t->Li_Pomp = dialog.PumpCount();
         if (dialog.KodZbior() != t->TypZbStr)
             t->ChooseZbiornik(dialog.KodZbior());
-        FormModified = true;
     }
 };

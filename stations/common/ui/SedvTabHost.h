@@ -20,7 +20,7 @@ public:
     virtual QWidget* TabWindow() = 0;
     // While the window fills its controls from the task.
     virtual bool FillingTabs() const = 0;
-    // A value was accepted: the modified mark and the refresh.
+    // A value was accepted: the refresh.
     virtual void ValueAccepted() = 0;
     virtual void RefreshTabs() = 0;
 

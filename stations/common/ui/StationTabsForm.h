@@ -101,10 +101,10 @@ public:
     // report or a file shows them. False when a value is refused.
     bool TakeOpcjeAndRecalc()
     {
-        const QByteArray before = TaskState(GetTask());
+        const QByteArray before = GetTask()->Stream();
         if (!LeaveOpcje())
             return false;
-        if (TaskState(GetTask()) != before)
+        if (GetTask()->Stream() != before)
             Committed();
         return true;
     }
@@ -119,7 +119,6 @@ public:
             return;
         }
         task->Save();
-        FormModified = false;
     }
 
     void ZapiszJakoClick()
@@ -128,7 +127,6 @@ public:
         if (!task || !TakeOpcje() || SaveZadDialog->exec() != QDialog::Accepted || SaveZadDialog->selectedFiles().isEmpty())
             return;
         task->SaveToFile(SaveZadDialog->selectedFiles().first());
-        FormModified = false;
         RefreshView();
     }
 
@@ -141,12 +139,8 @@ public:
         FoundPumpsCreated();
     }
 
-    // A value was accepted: modified mark and refresh.
-    void Committed()
-    {
-        FormModified = true;
-        RefreshView();
-    }
+    // A value was accepted: a refresh.
+    void Committed() { RefreshView(); }
 
     // A status bar panel was clicked.
     virtual void StatusPanelClick(int panel) = 0;
@@ -246,7 +240,7 @@ protected:
     // unit. A report built on another is built again.
     QByteArray RaportBasis() const
     {
-        return TaskState(GetTask()) + windowTitle().toUtf8() + char(FlowUnit);
+        return GetTask()->Stream() + windowTitle().toUtf8() + char(FlowUnit);
     }
 
     // The caption, the dropped report off its tab and the found pumps: the

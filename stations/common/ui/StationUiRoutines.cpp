@@ -1,6 +1,5 @@
 #include "StationUiRoutines.h"
 
-#include "ComponentStream.h"
 #include "Exception.h"
 #include "IniFile.h"
 #include "Settings.h"
@@ -12,7 +11,6 @@
 #include "StationRoutines.h"
 #include "SysUtils.h"
 
-#include <QBuffer>
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -287,14 +285,6 @@ QString ChooseStationFile(QFileDialog* dialog, const QString& key)
     if (JvwIni)
         JvwIni->WriteString(section, key, QFileInfo(file).absolutePath());
     return file;
-}
-
-QByteArray TaskState(TComponent* task)
-{
-    QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
-    WriteComponent(bytes, task);
-    return bytes.data();
 }
 
 bool HasTypedEdit(const QWidget* page)

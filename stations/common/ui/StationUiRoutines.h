@@ -64,8 +64,6 @@ QImage LoadProducerPictureStretched(const QString& fileName, const QString& prod
 // the key; empty when the dialog is cancelled.
 QString ChooseStationFile(QFileDialog* dialog, const QString& key);
 
-// The task as its file holds it: two states differ where the task changed.
-QByteArray TaskState(TComponent* task);
 // Whether the user typed into an edit of the page since the window filled it.
 bool HasTypedEdit(const QWidget* page);
 

@@ -51,7 +51,7 @@ TTwinOptionsTab::TTwinOptionsTab(std::function<TPPS_TwinZad*()> task, QWidget* p
     Layout->addWidget(BuildParameters(page));
     StationForm::CheckSearchOptions(QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy);
     for (QLineEdit* e : {QMin, QMax, HMin1, HMax1, H_Zamarzania, EKosztJednostkowy})
-        connect(e, &QLineEdit::editingFinished, this, &TTwinOptionsTab::Take);
+        connect(e, &QLineEdit::editingFinished, this, &TTwinOptionsTab::Leave);
     Wagi = new TWeightBars([this]() -> TZadSzukPomp* { return task_(); }, page);
     Layout->addWidget(Wagi);
     Probe = new TPumpProbeBox(page);
@@ -120,21 +120,6 @@ bool TTwinOptionsTab::Leave()
     z->H_Zamar = frost;
     z->K_energii = HeldUnlessRetyped(EKosztJednostkowy, z->K_energii, QStringLiteral("0.0"));
     return true;
-}
-
-void TTwinOptionsTab::Take()
-{
-    TPPS_TwinZad* z = task_();
-    if (!z)
-        return;
-    const double before[] = {z->GetQMinTol(), z->GetQMaxTol(), z->GetHMinTol(), z->GetHMaxTol(), z->H_Zamar,
-                             z->K_energii};
-    if (!Leave())
-        return;
-    const double after[] = {z->GetQMinTol(), z->GetQMaxTol(), z->GetHMinTol(), z->GetHMaxTol(), z->H_Zamar,
-                            z->K_energii};
-    if (!std::equal(std::begin(before), std::end(before), std::begin(after)) && OnTaken)
-        OnTaken();
 }
 
 void TTwinOptionsTab::Domyslne()

@@ -31,8 +31,6 @@ public:
     // the edits; the window's own defaults follow through OnDomyslne.
     void Domyslne();
     std::function<void()> OnDomyslne;
-    // A value left in an edit changed the task.
-    std::function<void()> OnTaken;
 
     QLineEdit *QMax, *QMin, *HMax1, *HMin1, *H_Zamarzania, *EKosztJednostkowy;
     TWeightBars* Wagi;
@@ -44,7 +42,6 @@ public:
 private:
     QWidget* BuildTolerance(QWidget* page);
     QWidget* BuildParameters(QWidget* page);
-    void Take();
 
     std::function<TPPS_TwinZad*()> task_;
 };

@@ -29,7 +29,7 @@ struct TTwinTankHost {
     // The title by the first matching prefix of the tank type; another
     // type leaves the title as it was.
     std::vector<std::pair<const char*, const char*>> descriptions;
-    // After a stack edit: the window's modified mark and refresh.
+    // After a stack edit: the window's refresh.
     std::function<void()> stackChanged;
 };
 

@@ -210,7 +210,7 @@ TEST_F(DorvWindow, InflowsPanelShowsTheOrdinatesOfItsRowsAndTakesInflowsTwoAndTh
         ASSERT_TRUE(*r.on);
         EXPECT_FALSE(panel->EditRzDop[i]->isReadOnly());
         EXPECT_TRUE(panel->EditKat[i]->isEnabled());
-        form->FormModified = false;
+        form->Zadanie()->TakeAsUnchanged();
         TypeInto(panel->EditRzDop[i], F("0.00", 98.25));
         EXPECT_NEAR(task->*r.typed, 98.25, 1e-9);
         EXPECT_EQ(panel->EditRzDop[i]->text(), F("0.00", 98.25));
@@ -336,7 +336,7 @@ TEST_F(DorvConcreteTank, StackEditedWithDodajUsunGoraDolIsSavedAndOpenedAgain)
     tab->DostElemListBox->setCurrentRow(ring);
     const QString added = tab->DostElemListBox->currentItem()->text();
     ASSERT_TRUE(tab->BtnDodaj->isEnabled());
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     QTest::mouseClick(tab->BtnDodaj, Qt::LeftButton);
     EXPECT_EQ(Stack(), QStringList{added} + before);
     EXPECT_GT(task->Hzb, hzb);
@@ -749,12 +749,12 @@ TEST_F(DorvWindow, RefusedCoverAndTheReceiverAndProfileRadiosKeepTheDesign)
     ASSERT_TRUE(task->GetSelectedPompa());
     const QString pump = task->GetSelectedPompa()->GetNazwa();
     const double h2 = task->H2;
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     // Below the terrain a non-traffic cover is refused.
     ASSERT_TRUE(task->CzyTeren);
     Type(QStringLiteral("Rz_pokrywy"), task->Rz_terenu - 1);
     EXPECT_NEAR(task->H2, h2, 1e-9);
-    EXPECT_FALSE(form->FormModified);
+    EXPECT_FALSE(form->Modified());
     ASSERT_TRUE(task->GetSelectedPompa());
     EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), pump);
     for (QRadioButton* radio : {form->DataTab->RBKolektor, form->DataTab->RadioLewar}) {

@@ -114,13 +114,13 @@ TEST_F(DorvWindow, TypedInflowDesignsTheStation)
 TEST_F(DorvWindow, UntouchedOrUnchangedEditsCommitNothing)
 {
     EnterStation();
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     const double qwp = task->Qwp;
     QLineEdit* qs = form->DataTab->Edit("Qs");
     Q_EMIT qs->editingFinished();          // untouched
     qs->setText(FormatFloat("0.000000", 20.000001)); // equal at 5 decimals
     Q_EMIT qs->editingFinished();
-    EXPECT_FALSE(form->FormModified);
+    EXPECT_FALSE(form->Modified());
     EXPECT_NEAR(task->Qwp, qwp, 1e-12);
 }
 
@@ -514,11 +514,11 @@ TEST_F(DorvWindow, InflowsPanelEditsRedesignAnAutomaticStation)
         ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
         ASSERT_TRUE(task->AutomatycznyDoborZbiornika);
         form->ShowTab(TDaneDorvent::TabDane);
-        form->FormModified = false;
+        form->Zadanie()->TakeAsUnchanged();
         change(form->DataTab->Doplywy);
         EXPECT_EQ(task->GetSelectedPompa(), nullptr);
         EXPECT_EQ(task->GetPompaCount(), 0);
-        EXPECT_TRUE(form->FormModified);
+        EXPECT_TRUE(form->Modified());
         task->Drd1Item = task->Drd2Item = task->Drd3Item = 0;
         task->CzyDopl2 = false;
     }
@@ -548,10 +548,10 @@ TEST_F(DorvWindow, RisersShowVelocityAndLossAtQwAndManualDesignChoosesAFastEnoug
             fast = row;
     }
     ASSERT_GE(fast, 0);
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     piony->RBut[size_t(fast)]->click();
     EXPECT_EQ(task->TypPioStr, QStringLiteral("Pion%1").arg(diameters[fast]));
-    EXPECT_TRUE(form->FormModified);
+    EXPECT_TRUE(form->Modified());
 
     task->TypPioStr = QStringLiteral("Pion999"); // unknown: the widest riser
     piony->Refresh();
@@ -569,12 +569,11 @@ TEST_F(DorvWindow, PipelineGridListsTheElementsAndOporyNeedsAFlow)
 
     EnterStation();
     ASSERT_GT(task->Qwp, 0);
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     AnswerDialog<QWidget>([](QWidget* w) { w->close(); }); // the pipeline window, closed unchanged
     rura->WlaczKOP->click();
-    ASSERT_TRUE(task->IsKopTloczStored());
-    EXPECT_FALSE(form->FormModified); // the loss did not change
-    EXPECT_NEAR(task->GetKopTlocz()->GetQm3h(), task->Qwp, 1e-9);
+    EXPECT_FALSE(task->IsKopTloczStored()) << "a look makes no pipeline";
+    EXPECT_FALSE(form->Modified());
 }
 
 // Guards the mend: the heads stood inside the grid as its first row,
@@ -683,24 +682,29 @@ TEST_F(DorvWindow, DataPanelsAreSkyBlueWithBoldCaptionsAndTheMemoHasItsPlaceMend
 TEST_F(DorvWindow, InflowEstimateCancelledChangesNothingAcceptedTakesItsSum)
 {
     EnterStation();
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     AnswerDialog<TFormNaplywSciekow>([](TFormNaplywSciekow* d) {
         EXPECT_EQ(d->Naplyw->text(), FormatFloat("0.00", 20));
         d->Anuluj->click();
     });
     form->DataTab->BQs->click();
     EXPECT_NEAR(task->Qs, 20, 1e-9);
-    EXPECT_FALSE(form->FormModified);
+    EXPECT_FALSE(form->Modified());
 
     AnswerDialog<TFormNaplywSciekow>([](TFormNaplywSciekow* d) {
-        d->Naplyw->setText(FormatFloat("0.00", 12.5));
+        QTreeWidgetItem* leaf = d->TreeView1->topLevelItem(0);
+        while (leaf && leaf->childCount() > 0)
+            leaf = leaf->child(0);
+        ASSERT_TRUE(leaf);
+        d->TreeView1->setCurrentItem(leaf);
+        d->RunDetails = [](QDialog&) { return int(QDialog::Accepted); };
+        d->DodajClick();
         d->OK->click();
     });
     form->DataTab->BQs->click();
-    EXPECT_NEAR(task->Qs, 12.5, 1e-9);
-    EXPECT_TRUE(task->Przeplyw().empty()); // an empty grid leaves no rows
-    EXPECT_EQ(form->DataTab->Edit("Qs")->text(), FormatFloat("0.00", 12.5));
-    EXPECT_TRUE(form->FormModified);
+    ASSERT_EQ(task->Przeplyw().size(), 1u);
+    EXPECT_DOUBLE_EQ(task->Qs, 20 + task->Przeplyw().front()->Q) << "the whole sum";
+    EXPECT_TRUE(form->Modified());
 }
 
 // "K" > "Budownictwo mieszkaniowe" > "Domy jednorodzinne": the count of
@@ -777,9 +781,9 @@ TEST_F(DorvWindow, StatusBarChoosesTheHydraulicsAndTheAlgorithm)
     form->Bezpieczny1->trigger();
     EXPECT_FALSE(task->Algorytm);
     EXPECT_EQ(form->StatusPanels[2]->text(), "Algorytm: Bezpieczny");
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     form->Bezpieczny1->trigger(); // the algorithm in force: nothing
-    EXPECT_FALSE(form->FormModified);
+    EXPECT_FALSE(form->Modified());
 }
 
 TEST_F(DorvWindow, TankTabDrawsTheTankAndOnlyThenOffersPrinting)
@@ -1204,10 +1208,10 @@ TEST_F(DorvWindow, ActivatedAgainTakesTheDesignFlowFromTheDischargePipeline)
 
     task->GetKopTlocz();
     form->RefreshView(); // the pipeline takes the design flow
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     ASSERT_NO_FATAL_FAILURE(activateAgain()); // the pipeline in step: nothing changes
     EXPECT_NEAR(task->Qwp, 20, 1e-9);
-    EXPECT_FALSE(form->FormModified);
+    EXPECT_FALSE(form->Modified());
 
     task->GetKopTlocz()->SetQ(30.0 / 3600); // the pipeline's own window changed its flow
     ASSERT_NO_FATAL_FAILURE(activateAgain());

@@ -93,7 +93,7 @@ TEST_F(StationFileMenu, ActiveStationShowsPlikAfterTheMainMenusAndClosingTakesIt
         EXPECT_EQ(Item(plik, "Zapisz")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         EXPECT_EQ(Item(plik, "Zamknij")->shortcut(), QKeySequence(QStringLiteral("Ctrl+F4")));
 
-        form->FormModified = false;
+        form->Zadanie()->TakeAsUnchanged();
         form->Zadanie()->SetModified(false);
         Item(plik, "Zamknij")->trigger();
         ApplicationIdle()->DoIdle(); // the task goes on an idle pass, taking its window

@@ -115,7 +115,6 @@ TDorvInflowsPanel::TDorvInflowsPanel(TDaneDorvent* form) : QGroupBox(QStringLite
             return;
         *Angles(*form_->Task())[size_t(pipe)] = qRound(angle);
         EditKat[size_t(pipe)]->setText(QString::number(InflowAngleShown(qRound(angle))));
-        form_->FormModified = true;
     };
 }
 

@@ -90,7 +90,7 @@ void TDorvPipelinePanel::Opory()
         return;
     TPipelineWindowSetup setup;
     setup.liquidEditing = true;
-    if (!ShowPipelineWindow(*t->GetKopTlocz(), t->Qwp, setup))
+    if (!t->ShowKopTlocz([&](TKopZad& kop) { return ShowPipelineWindow(kop, t->Qwp, setup); }))
         return;
     TKopZad* kop = t->GetKopTlocz();
     if (t->AutomatycznyDoborZbiornika) {

@@ -301,7 +301,6 @@ QWidget* TDaneDorvent::BuildOptionsTab()
 {
     auto* page = new QWidget(this);
     Opcje = new TTwinOptionsTab([this]() -> TPPS_TwinZad* { return Task(); }, page);
-    Opcje->OnTaken = [this] { FormModified = true; };
     Opcje->OnDomyslne = [this] {
         DataTab->Panels->HideAll();
         for (int* place : {&PanNastawy_Top, &PanNastawy_Left, &PanelRura_Top, &PanelRura_Left, &panPionyDost_Top,
@@ -379,7 +378,6 @@ void TDaneDorvent::RefreshView()
 void TDaneDorvent::EditCommitted()
 {
     dataChanged_ = true;
-    FormModified = true;
     RefreshView();
 }
 
@@ -517,7 +515,7 @@ void TDaneDorvent::DialogZbiornik()
         return;
     t->ChoosePumpCount(dialog.LiczbaPompIndex() + 1);
     if (dialog.TypZbStr != t->TypZbStr) {
-        dataChanged_ = FormModified = true;
+        dataChanged_ = true;
         t->TypZbStr = dialog.TypZbStr;
         t->BuildTank();
     }
@@ -559,8 +557,6 @@ void TDaneDorvent::DialogRodzajCieczy()
     t->NrCieczy = quint8(dialog.Position());
     if (changed && t->AutomatycznyDoborZbiornika)
         t->ClearResults();
-    if (changed)
-        FormModified = true;
     RefreshView();
 }
 
@@ -611,7 +607,6 @@ void TDaneDorvent::Zapisz()
         return;
     }
     t->Save();
-    FormModified = false;
 }
 
 void TDaneDorvent::ZapiszJako()
@@ -620,10 +615,8 @@ void TDaneDorvent::ZapiszJako()
     if (!t)
         return;
     const QString file = ChooseStationFile(SaveZadDialog, QStringLiteral("ZapiszDorvent"));
-    if (!file.isEmpty()) {
+    if (!file.isEmpty())
         t->SaveToFile(file);
-        FormModified = false;
-    }
     RefreshView();
 }
 

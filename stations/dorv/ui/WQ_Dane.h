@@ -60,7 +60,7 @@ public:
     bool HasLiveTask() const { return Task() != nullptr; }
     // "Pompa : name" for one pump, "Dwie pompy : name" for more; empty without a pump.
     QString PumpStatusText() const;
-    // After a committed edit: data-changed and modified marks, refresh.
+    // After a committed edit: the data-changed mark and a refresh.
     void EditCommitted();
     // The tab's page.
     QWidget* Page(TTab tab) const;
@@ -81,7 +81,6 @@ public:
     // algorithm redesigns the station.
     void ChooseAlgorytm(bool standardowy);
     void UpdateTabVisibility();
-    bool Modified() const { return FormModified; }
     // "Plik": save to the task's file ("Zapisz jako" when it has none), or
     // to a file the user chooses, starting in the folder last saved to.
     void Zapisz();

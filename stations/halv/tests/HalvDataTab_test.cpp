@@ -132,13 +132,12 @@ TEST_F(HalvWindowTest, OporyRedesignsOnlyWhenThePipelineLossChanged)
         form_->Dane->WlaczKOP->click();
         return shown;
     };
-    form_->FormModified = false;
+    form_->Zadanie()->TakeAsUnchanged();
     const double hw = task_->GetHw();
-    EXPECT_TRUE(opory([] {}));
-    EXPECT_FALSE(form_->FormModified); // the same loss: nothing happens
-    EXPECT_TRUE(kop->EdycjaCieczy());
+    EXPECT_TRUE(opory([&] { EXPECT_TRUE(kop->EdycjaCieczy()) << "the window lets the liquid be changed"; }));
+    EXPECT_FALSE(form_->Modified()); // the same loss: nothing happens
     EXPECT_TRUE(opory([&] { kop->ElList()->Add(ElementOfLoss(3.0, task_->Qwp)); }));
-    EXPECT_TRUE(form_->FormModified);
+    EXPECT_TRUE(form_->Modified());
     EXPECT_NEAR(task_->GetHst(), 3.0, 0.5);
     EXPECT_GT(task_->GetHw(), hw + 2);
     // In manual design the flow set in the pipeline window becomes Qwp.
@@ -150,9 +149,9 @@ TEST_F(HalvWindowTest, OporyRedesignsOnlyWhenThePipelineLossChanged)
     EXPECT_NEAR(task_->Qwp, 20, 1e-9);
     // Without a design flow the button does nothing.
     task_->Qwp = 0;
-    form_->FormModified = false;
+    form_->Zadanie()->TakeAsUnchanged();
     EXPECT_FALSE(opory([] {}));
-    EXPECT_FALSE(form_->FormModified);
+    EXPECT_FALSE(form_->Modified());
 }
 
 // Guards the mend: the first inflow's diameter stood in a disabled combo
@@ -192,14 +191,14 @@ TEST_F(HalvWindowTest, InflowCalculatorSetsQsAndKeepsItsRows)
         dialog.DodajClick();
         return int(QDialog::Accepted);
     };
-    form_->FormModified = false;
+    form_->Zadanie()->TakeAsUnchanged();
     const double typed = task_->Qs;
     form_->Dane->BQs->click();
     // The inflow typed before plus 400 flats of 6.25 m3/h together.
     EXPECT_NEAR(task_->Qs, typed + 6.25, 1e-6);
     ASSERT_EQ(task_->Przeplyw().size(), 1u);
     EXPECT_EQ(form_->Dane->Edit(QStringLiteral("EditQs"))->text(), FormatFloat("0.00", M3hToFlowUnit(typed + 6.25)));
-    EXPECT_TRUE(form_->FormModified);
+    EXPECT_TRUE(form_->Modified());
 }
 
 TEST_F(HalvWindowTest, ImpellerAndLiquidKindsRequireTheirKeys)
@@ -395,10 +394,10 @@ TEST_F(HalvWindowTest, ActivatedAgainTakesThePipelinesFlowButNeverLosesATypedOne
     form_->StatusPanelClicked(0); // manual design
     ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
     task_->GetKopTlocz()->SetQ(designed / 3600);
-    form_->FormModified = false;
+    form_->Zadanie()->TakeAsUnchanged();
     ASSERT_NO_FATAL_FAILURE(activateAgain()); // the pipeline in step: nothing changes
     EXPECT_NEAR(task_->Qwp, designed, 1e-9);
-    EXPECT_FALSE(form_->FormModified);
+    EXPECT_FALSE(form_->Modified());
 
     QLineEdit* qwp = form_->Dane->Edit(QStringLiteral("EditQwp"));
     Type(qwp, M3hToFlowUnit(25));
@@ -492,7 +491,7 @@ TEST_F(HalvWindowTest, ASettingTypedIsSavedWithoutLeavingTheSettingsTab)
     QApplication::setActiveWindow(window_.get());
     form_->PageControl1->setCurrentWidget(form_->TabOpcje);
     task_->SetModified(false);
-    form_->FormModified = false;
+    form_->Zadanie()->TakeAsUnchanged();
     QLineEdit* price = form_->Opcje->EKosztJednostkowy;
     price->setFocus(Qt::MouseFocusReason);
     price->selectAll();

@@ -135,7 +135,7 @@ TEST_F(HalvForm, FromTheMenuThroughEveryTab)
                          form->TabDane})
         form->PageControl1->setCurrentWidget(tab);
     task->SetModified(false);
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     window_->MdiClient->setActiveSubWindow(form->MdiSubWindow());
     window_->actnCloseW->trigger();
     ApplicationIdle()->DoIdle(); // the task goes on an idle pass, taking its window

@@ -104,17 +104,17 @@ TEST_F(HalvWindowTest, LevelMenuOpensFromTheStatusBarOnlyInAutomaticDesign)
     task_->AutomatycznyDoborZbiornika = true;
     task_->Montaz = TPPS_HalvZad::mSciekowa;
     form_->RefreshView();
-    form_->FormModified = false;
+    form_->Zadanie()->TakeAsUnchanged();
     form_->Bezpieczny1->trigger();
     EXPECT_FALSE(task_->Algorytm);
-    EXPECT_TRUE(form_->FormModified);
+    EXPECT_TRUE(form_->Modified());
     EXPECT_TRUE(form_->Bezpieczny1->isChecked());
     EXPECT_FALSE(form_->Standardowy1->isChecked());
     EXPECT_EQ(form_->StatusPanels[1]->text(), "Poziom podwyższony");
     // The level already in force changes nothing.
-    form_->FormModified = false;
+    form_->Zadanie()->TakeAsUnchanged();
     form_->Bezpieczny1->trigger();
-    EXPECT_FALSE(form_->FormModified);
+    EXPECT_FALSE(form_->Modified());
     EXPECT_TRUE(form_->Bezpieczny1->isChecked());
 }
 
@@ -158,7 +158,7 @@ TEST_F(HalvWindowTest, CloseQuestionAsksToSaveUnderTheFilesNameOrZapiszJako)
         SCOPED_TRACE(named ? "named" : "unnamed");
         if (named)
             task_->SaveToFile(file);
-        form_->MarkModified();
+        task_->SetModified(true);
         TModalAnswers answers({Press(QMessageBox::Cancel)});
         EXPECT_FALSE(form_->CloseQuery());
         EXPECT_EQ(answers.Messages, QStringList{QStringLiteral("Czy chcesz zapisac zmiany ?")});
@@ -1121,7 +1121,7 @@ TEST_F(HalvWindowTest, ZapiszJakoStartsInTheFolderLastSavedToAndRemembersIt)
     EXPECT_EQ(started, QDir(first.path()).canonicalPath());
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(JvwIni->ReadString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszHalv"), {}), second.path());
-    EXPECT_FALSE(form_->FormModified);
+    EXPECT_FALSE(form_->Modified());
 }
 
 // Guards the mend: a cover level the cover rule refuses (below the terrain
@@ -1140,7 +1140,7 @@ TEST_F(HalvWindowTest, ACoverLevelTheCoverRuleRefusesChangesNothing)
     ASSERT_TRUE(cover);
     Type(cover, task_->Rz_terenu - 1);
     EXPECT_NEAR(task_->GetH2(), h2, 1e-9);
-    EXPECT_FALSE(form_->FormModified);
+    EXPECT_FALSE(form_->Modified());
     EXPECT_FALSE(task_->Modified());
     ASSERT_TRUE(task_->GetSelectedPompa());
     EXPECT_EQ(task_->GetSelectedPompa()->GetNazwa(), pump);

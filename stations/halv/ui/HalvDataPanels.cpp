@@ -258,7 +258,6 @@ void THalvDataTab::RiserClicked(int index)
     Z& z = *form_->GetHalvZad();
     z.TypPioStr = QStringLiteral("Pion%1").arg(kRisers[index]);
     z.Update();
-    form_->MarkModified();
     form_->RefreshView();
 }
 
@@ -318,7 +317,6 @@ QWidget* THalvDataTab::CreateInflows(QWidget* page)
                 return;
             (i == 1 ? form_->GetHalvZad()->CzyDopl2 : form_->GetHalvZad()->CzyDopl3) = on;
             form_->GetHalvZad()->Update();
-            form_->MarkModified();
             form_->RefreshView();
         });
     Plan->AngleDragged = [this](int pipe, double angle) {
@@ -328,7 +326,6 @@ QWidget* THalvDataTab::CreateInflows(QWidget* page)
         qint32* kat[] = {&z.Kat1, &z.Kat2, &z.Kat3};
         *kat[pipe] = qRound(angle);
         EditKat[pipe]->setText(QString::number(InflowAngleShown(*kat[pipe])));
-        form_->MarkModified();
     };
     return box;
 }
@@ -364,7 +361,6 @@ void THalvDataTab::InflowExit(int pipe)
         return;
     item = cbDrd[pipe]->currentIndex();
     rz = v;
-    form_->MarkModified();
     z.Update();
 }
 

@@ -303,7 +303,6 @@ void THalvDataTab::AddButtons()
             return;
         form_->GetHalvZad()->Drd1Item = index;
         form_->GetHalvZad()->Update();
-        form_->MarkModified();
         form_->RefreshView();
     });
     WlaczKOP = new QPushButton(QStringLiteral("OPORY"), Section);
@@ -363,7 +362,6 @@ void THalvDataTab::EditExit(QLineEdit* edit)
             return;
         }
         e.rule(z, old);
-        form_->MarkModified();
         form_->RefreshView();
         return;
     }
@@ -376,7 +374,7 @@ void THalvDataTab::WlaczKOPClick()
     Z& z = *form_->GetHalvZad();
     TPipelineWindowSetup setup;
     setup.liquidEditing = true;
-    if (!ShowPipelineWindow(*z.GetKopTlocz(), z.Qwp, setup))
+    if (!z.ShowKopTlocz([&](TKopZad& kop) { return ShowPipelineWindow(kop, z.Qwp, setup); }))
         return;
     if (z.AutomatycznyDoborZbiornika) {
         z.GetKopTlocz()->SetQ(z.Qwp / 3600);
@@ -385,7 +383,6 @@ void THalvDataTab::WlaczKOPClick()
         // The flow set in the pipeline window becomes the design flow.
         z.Qwp = z.GetKopTlocz()->GetQ() * 3600;
     }
-    form_->MarkModified();
     form_->RefreshView();
 }
 
@@ -404,7 +401,6 @@ void THalvDataTab::BQsClick()
     z.Qs = dialog.Total();
     z.Przeplyw() = dialog.TakeRows();
     z.Update();
-    form_->MarkModified();
     form_->RefreshView();
 }
 

@@ -221,7 +221,6 @@ void THalvPumpTab::ChooseStdConfig(int row)
     z->TypZbStr = typ;
     z->TypPioStr = pion;
     z->ChoosePumpCount(pumps);
-    form_->MarkModified();
     z->BuildTank();
     form_->RefreshView();
 }

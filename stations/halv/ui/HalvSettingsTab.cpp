@@ -37,7 +37,6 @@ THalvSettingsTab::THalvSettingsTab(TPPS_HalvForm* form, QWidget* page)
         ChangeFlowUnit(quint8(unit), form);
         form->RefreshView();
     });
-    OnTaken = [form] { form->MarkModified(); };
     OnDomyslne = [form] {
         ChangeFlowUnit(1, form);
         form->Dane->TogglePanels();

@@ -18,10 +18,7 @@ TTwinTankHost HalvHost(TPPS_HalvForm* form)
              {"PB", "Zbiornik z polimerobetonu"},
              {"Bet", "Zbiornik segmentowy z betonu"},
              {"PE", "Zbiornik z polietylenu"}},
-            [form] {
-                form->MarkModified();
-                form->RefreshView();
-            }};
+            [form] { form->RefreshView(); }};
 }
 
 } // namespace

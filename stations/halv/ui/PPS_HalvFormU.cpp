@@ -203,21 +203,12 @@ void TPPS_HalvForm::SetZadanie(TZadanie* task)
         EnsureFoundPumpsPanel();
 }
 
-void TPPS_HalvForm::MarkModified()
-{
-    EditChanged = true;
-    FormModified = true;
-    if (Zadanie())
-        Zadanie()->SetModified(true);
-}
-
 void TPPS_HalvForm::ChooseMontaz(int montaz)
 {
     if (!HasLiveTask())
         return;
     GetHalvZad()->Montaz = TPPS_HalvZad::TMontaz(montaz);
     GetHalvZad()->Update();
-    MarkModified();
     PageControlMontaz->setCurrentWidget(TabSheetMontPompownia);
     RefreshView();
     // The window opened on the small choice of kinds.
@@ -244,7 +235,6 @@ void TPPS_HalvForm::RefreshView()
         return;
     Refreshing = true;
     BeginUpdate();
-    EditChanged = false;
     // A run in progress stops before its simulation goes; a simulation is
     // first made when its tab shows.
     if (Symulacja->Symul())
@@ -376,8 +366,6 @@ void TPPS_HalvForm::SetAlgorytm(bool value)
 {
     if (!HasLiveTask())
         return;
-    if (value != GetHalvZad()->Algorytm)
-        EditChanged = true;
     Standardowy1->setChecked(value);
     Bezpieczny1->setChecked(!value);
     GetHalvZad()->Algorytm = value;
@@ -391,7 +379,6 @@ void TPPS_HalvForm::AlgorytmChosen(bool standard)
         return;
     }
     SetAlgorytm(standard);
-    MarkModified();
     StatusPanels[1]->setText(standard ? QStringLiteral("Standardowy") : QStringLiteral("Podwyższony"));
     GetHalvZad()->ClearResults();
     GetHalvZad()->AutoDesign();
@@ -428,15 +415,17 @@ void TPPS_HalvForm::DialogZbiornik()
     TPPS_HalvZad* z = GetHalvZad();
     THalvZbiornikForm dialog(this);
     dialog.TypZbStr = z->TypZbStr.isEmpty() ? QStringLiteral("Lam1000") : z->TypZbStr;
-    dialog.Hzb = z->TypZbStr.isEmpty() ? 2000 : int(std::nearbyint(z->Hzb * 10)) * 100;
+    // The height to the millimetre: the dialog changes it only where a
+    // tank of a height of its own is chosen.
+    const int heldHzb = z->TypZbStr.isEmpty() ? 2000 : int(std::lround(z->Hzb * 1000));
+    dialog.Hzb = heldHzb;
     dialog.LiczbaPomp = z->Li_Pomp;
     if (dialog.exec() != QDialog::Accepted)
         return;
     z->ChoosePumpCount(dialog.LiczbaPomp);
-    const double h = dialog.Hzb / 1000.0;
-    if (dialog.TypZbStr == z->TypZbStr && h == z->Hzb)
+    if (dialog.TypZbStr == z->TypZbStr && dialog.Hzb == heldHzb)
         return;
-    MarkModified();
+    const double h = dialog.Hzb == heldHzb ? z->Hzb : dialog.Hzb / 1000.0;
     z->Hdop = z->Hdop - z->Hzb + h;
     z->Hzb = h;
     z->TypZbStr = dialog.TypZbStr;
@@ -487,8 +476,6 @@ void TPPS_HalvForm::Zapisz()
         return;
     }
     GetHalvZad()->SaveToFile(GetHalvZad()->FileName());
-    EditChanged = false;
-    FormModified = false;
 }
 
 void TPPS_HalvForm::ZapiszJako()
@@ -496,10 +483,7 @@ void TPPS_HalvForm::ZapiszJako()
     if (!HasLiveTask())
         return;
     const QString file = ChooseStationFile(SaveZadDialog, QStringLiteral("ZapiszHalv"));
-    if (!file.isEmpty()) {
+    if (!file.isEmpty())
         GetHalvZad()->SaveToFile(file);
-        EditChanged = false;
-        FormModified = false;
-    }
     RefreshView();
 }

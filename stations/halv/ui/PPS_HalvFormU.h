@@ -57,8 +57,6 @@ public:
     void SaveChanges() override { Zapisz(); }
     void ClearRaport() override;
 
-    // Writes a changed value to the task: marks the window modified.
-    void MarkModified();
     void ChooseMontaz(int montaz);
     void RefreshCaptionAndStatus();
     void ShowStatusText(int panel, const QString& text);
@@ -93,7 +91,6 @@ public:
     THalvReportTab* Raport;
     THalvSettingsTab* Opcje;
     TPP_PompyZnalezForm* FoundPumps = nullptr;
-    bool EditChanged = false;
     bool Refreshing = false;
 
 protected:

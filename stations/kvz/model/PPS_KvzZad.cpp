@@ -68,7 +68,7 @@ TPPS_KvzZad::~TPPS_KvzZad() = default;
 
 void TPPS_KvzZad::Changed()
 {
-    SetModified(true);
+    MarkChanged();
 }
 
 void TPPS_KvzZad::Loaded()

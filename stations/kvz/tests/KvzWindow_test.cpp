@@ -1727,7 +1727,7 @@ TEST_F(KvzWindow, AnOptionTypedIsSavedAndAskedForWithoutLeavingItsTab)
     EnterStation();
     QTemporaryDir dir;
     task->SaveToFile(dir.filePath(QStringLiteral("kvz.tbz")));
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     ShowPage(QStringLiteral("Opcje zadania"));
     const auto typeWithKeys = [](QLineEdit* edit, const QString& text) {
         edit->setFocus();

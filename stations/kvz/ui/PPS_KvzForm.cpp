@@ -362,7 +362,6 @@ void TPPS_KvzForm::DialogZbiornik()
         t->Li_Pomp = dialog.LiPomp;
         t->CzyTeren = dialog.Teren;
         Recalculate();
-        FormModified = true;
     }
     if (!t->SterAutomat)
         t->SetPionLiczba(t->Li_Pomp);
@@ -408,7 +407,7 @@ void TPPS_KvzForm::OporyClick()
     TPipelineWindowSetup setup;
     setup.parentSaver = Saver->ParentSaver();
     // A changed pipeline is a changed task: the close asks to save it.
-    if (ShowPipelineWindow(*t->GetKopTlocz(), t->FlowPerPipe(), setup)) {
+    if (t->ShowKopTlocz([&](TKopZad& kop) { return ShowPipelineWindow(kop, t->FlowPerPipe(), setup); })) {
         Recalculate();
         Committed();
         return;

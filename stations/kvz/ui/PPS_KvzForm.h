@@ -141,7 +141,6 @@ public:
     void FillOpcje() override;
     void FillWyniki() override;
     // The window holds a change the task file does not have.
-    bool Modified() const { return FormModified; }
 
 protected:
     QString StationCaption() const override;

@@ -27,17 +27,6 @@ TDXFDrawing* DrawingOf(const TPPS_KvzZad* t)
     return t && t->Zbiornik() ? t->Zbiornik()->Drawing() : nullptr;
 }
 
-// The task's drawing settings ("RysZ_..." properties) as they are now.
-QVariantList DrawingSettings(const TPPS_KvzZad& t)
-{
-    QVariantList values;
-    const QMetaObject* meta = t.metaObject();
-    for (int i = 0; i < meta->propertyCount(); ++i)
-        if (QLatin1String(meta->property(i).name()).startsWith(QLatin1String("RysZ_")))
-            values << meta->property(i).read(&t);
-    return values;
-}
-
 } // namespace
 
 QWidget* TPPS_KvzForm::BuildZbiornik()
@@ -176,10 +165,6 @@ void TPPS_KvzForm::WlasciwosciClick()
     dialog.SetTask(t);
     dialog.SetPaintBox(PaintBoxWynikiZbiornik);
     dialog.LoadFromTask();
-    const QVariantList before = DrawingSettings(*t);
     ExecDrawingDialog(dialog);
-    // The dialog writes the task itself: a change there is a change to save.
-    if (DrawingSettings(*t) != before)
-        FormModified = true;
     ShowTankData();
 }

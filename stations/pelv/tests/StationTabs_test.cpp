@@ -129,7 +129,7 @@ protected:
     void Close(Form* form)
     {
         form->PPS_PageControl->setCurrentIndex(0);
-        form->FormModified = false;
+        form->Zadanie()->TakeAsUnchanged();
         form->GetTask()->SetModified(false);
         form->close();
         QTest::qWait(50);
@@ -322,11 +322,11 @@ TEST_F(StationTabsTest, SedvTankTabShowsTheTankValuesAndItsPipeConnectionsByLeve
     EXPECT_EQ(Beside(form->ComboZbDrt, 0, -1), QStringLiteral("Średnica [mm]"));
     EXPECT_TRUE(form->EditZbHdop1->isReadOnly());
     // A diameter chosen here is the task's and the data tab's, and marks the window.
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     form->ComboZbDrt->setCurrentIndex(4);
     EXPECT_EQ(t.TypDrt, 4);
     EXPECT_EQ(form->ComboDrt->currentIndex(), 4);
-    EXPECT_TRUE(form->FormModified);
+    EXPECT_TRUE(form->Modified());
     t.CzyDopl2 = false;
     form->RefreshView();
     EXPECT_FALSE(form->ComboZbDrd2->isEnabled()) << "no second inflow, no diameter to choose";

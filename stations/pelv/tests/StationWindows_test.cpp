@@ -509,7 +509,7 @@ TEST_F(StationWindowsTest, SedvResultsShowTheStartsOfTwoAvailablePumpsOnlyInside
     for (const char* name : {"LLwMax1_1", "LLwObl1_1", "LLwMax2", "LLwObl2"})
         EXPECT_EQ(shown(name), QStringLiteral("(none)")) << name;
     form->PPS_PageControl->setCurrentIndex(0);
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     task->SetModified(false);
     form->close();
     QTest::qWait(50);
@@ -619,7 +619,7 @@ TEST_F(StationWindowsTest, PelvAngleDialogShadesTheSectorNotRecommendedAndSedvsD
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_TRUE(asked);
         EXPECT_EQ(shaded, dynamic_cast<TPPS_PelvForm*>(form) != nullptr);
-        form->FormModified = false;
+        form->Zadanie()->TakeAsUnchanged();
         form->Zadanie()->SetModified(false);
         form->close();
         QTest::qWait(50);

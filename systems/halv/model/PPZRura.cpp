@@ -24,6 +24,12 @@ TKopZad* TPPZRura::GetKop()
     return kop_;
 }
 
+bool TPPZRura::ShowKop(const std::function<bool(TKopZad&)>& show)
+{
+    return LookAtPipeline(
+        kop_, [this](TKopZad& kop) { SetUp(kop); }, show, [this](TKopZad* kop) { Adopt(kop); });
+}
+
 void TPPZRura::SetKop(TKopZad* value)
 {
     if (value == kop_)
@@ -39,23 +45,34 @@ void TPPZRura::Adopt(TKopZad* kop)
     if (Owner() && kop->Owner() != Owner())
         Owner()->InsertComponent(kop);
     kop_ = kop;
-    kop->SetName(QStringLiteral("Kop") + Name());
-    kop->SetFreeWithForm(false);
-    kop->SetEdycjaCieczy(false);
-    kop->SetCieczStored(false);
-    kop->SetCieczRodzStored(false);
-    BindKop();
+    SetUp(*kop);
+}
+
+void TPPZRura::SetUp(TKopZad& kop)
+{
+    kop.SetName(QStringLiteral("Kop") + Name());
+    kop.SetFreeWithForm(false);
+    kop.SetEdycjaCieczy(false);
+    kop.SetCieczStored(false);
+    kop.SetCieczRodzStored(false);
+    Bind(kop);
 }
 
 void TPPZRura::BindKop()
 {
+    if (kop_)
+        Bind(*kop_);
+}
+
+void TPPZRura::Bind(TKopZad& kop)
+{
     TPPZ_HalvZad* task = HalvZadOf(this);
-    if (!kop_ || !task || !task->GetCieczPlyw())
+    if (!task || !task->GetCieczPlyw())
         return;
-    kop_->SetCiecz(task->GetCieczPlyw());
-    kop_->BeginUpdate();
-    kop_->SetQ(task->GetQw() / 3600);
-    kop_->EndUpdate();
+    kop.SetCiecz(task->GetCieczPlyw());
+    kop.BeginUpdate();
+    kop.SetQ(task->GetQw() / 3600);
+    kop.EndUpdate();
 }
 
 void TPPZRura::CopyKopFrom(TKopZad* source)
@@ -66,7 +83,8 @@ void TPPZRura::CopyKopFrom(TKopZad* source)
 
 double TPPZRura::LossAt(double q)
 {
-    return GetKop()->dHAtQ(q);
+    // A pipe that has no pipeline yet loses nothing; asking makes none.
+    return kop_ ? kop_->dHAtQ(q) : 0;
 }
 
 void TPPZRura::Notification(TComponent* component, TOperation operation)

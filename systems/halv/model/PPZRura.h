@@ -4,6 +4,8 @@
 #include "hydraulics/KopZadU.h"
 #include "ZadComponent.h"
 
+#include <functional>
+
 class TSchemaLabels;
 
 class QPainter;
@@ -26,6 +28,9 @@ public:
     void SetKop(TKopZad* value);
     Q_INVOKABLE bool IsKopStored() const { return kop_ != nullptr; }
     TKopZad* CurrentKop() const { return kop_; }
+    // Shows the pipeline through show (LookAtPipeline): without one, a new
+    // one the pipe takes only with an element.
+    bool ShowKop(const std::function<bool(TKopZad&)>& show);
     // The pipeline becomes an independent copy of source (made in memory
     // before anything is freed, so source may be this pipe's own).
     void CopyKopFrom(TKopZad* source);
@@ -46,6 +51,9 @@ protected:
 
 private:
     void Adopt(TKopZad* kop);
+    // The pipe's name, ties, liquid and flow of one pump on kop.
+    void SetUp(TKopZad& kop);
+    void Bind(TKopZad& kop);
 
     QString nazwa_;
     TKopZad* kop_ = nullptr;

@@ -49,8 +49,8 @@ QString TPPZ_HalvZad::PipeLabel(TPPZRura* rura)
     default:
         break;
     }
-    TKopZad* kop = rura->GetKop();
-    if (kop->ElList()->GetCount() == 0 || !kop->Ciecz())
+    TKopZad* kop = rura->CurrentKop();
+    if (!kop || kop->ElList()->GetCount() == 0 || !kop->Ciecz())
         return {};
     TElemAbstract* first = kop->ElList()->GetElem(0);
     switch (PipeLabelKind) {

@@ -172,14 +172,15 @@ TEST_F(HalvUniWindow, NewTaskStartsOnTheMountingPageAndChoiceShowsItsTab)
 TEST_F(HalvUniWindow, RetypedValueChangesNothingARealChangeMarksTheTask)
 {
     ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->Zadanie()->TakeAsUnchanged();
     task->ResultsStale = false;
     Type(form->Procedura->EditQwp, 10);
-    EXPECT_FALSE(form->FormModified);
+    EXPECT_FALSE(form->Modified());
     EXPECT_FALSE(task->ResultsStale);
     Type(form->Procedura->EditQwp, 18);
     EXPECT_DOUBLE_EQ(task->Qw_pompow, 18);
     EXPECT_DOUBLE_EQ(task->GetQw(), 18);
-    EXPECT_TRUE(form->FormModified);
+    EXPECT_TRUE(form->Modified());
     EXPECT_TRUE(task->ResultsStale);
     EXPECT_EQ(form->Schemat->EditPbar->text(), "1013") << "no group separator";
     Type(form->Schemat->EditRzT, 14);
@@ -199,23 +200,23 @@ TEST_F(HalvUniWindow, TankBottomAndNodeElevationsLeaveTheResultsCurrent)
     form->RefreshView();
     ASSERT_EQ(opis->Panel->currentWidget(), opis->PageZbiornik);
     task->ResultsStale = false;
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     Type(opis->ZbRzDna, task->Rz_odniesienia + 1.25);
     EXPECT_EQ(opis->ZbRzDna->text(), FormatFloat(QStringLiteral("0.00"), task->Rz_odniesienia));
     EXPECT_NEAR(task->Rz_odniesienia, 1.25, 1e-9);
-    EXPECT_TRUE(form->FormModified);
+    EXPECT_TRUE(form->Modified());
     EXPECT_FALSE(task->ResultsStale);
 
     task->SelectedElement = 2;
     form->RefreshView();
     ASSERT_EQ(opis->Panel->currentWidget(), opis->PageWezel);
     ASSERT_NE(task->SelectedNode(), nullptr);
-    form->FormModified = false;
+    form->Zadanie()->TakeAsUnchanged();
     Type(opis->WezRz, 3.5);
     Type(opis->WezRzTer, 4.75);
     EXPECT_NEAR(task->SelectedNode()->Rz_wezla, 3.5, 1e-9);
     EXPECT_NEAR(task->SelectedNode()->Rz_ter, 4.75, 1e-9);
-    EXPECT_TRUE(form->FormModified);
+    EXPECT_TRUE(form->Modified());
     EXPECT_FALSE(task->ResultsStale);
 
     Type(form->Procedura->EditQwp, task->Qw_pompow + 2);
@@ -243,12 +244,12 @@ TEST_F(HalvUniWindow, NameFieldsTakeAnyTextAUserTypesAndKeepItThroughSaveAndOtwo
     for (const auto& c : cases) {
         task->SelectedElement = c.element;
         form->RefreshView();
-        form->FormModified = false;
+        form->Zadanie()->TakeAsUnchanged();
         c.edit->setFocus();
         c.edit->selectAll();
         QTest::keyClicks(c.edit, c.name); // through the window's key filter on the edit
         EXPECT_EQ(c.edit->text(), c.name) << c.element;
-        EXPECT_TRUE(form->FormModified) << "a close asks to save the name " << c.element;
+        EXPECT_TRUE(form->Modified()) << "a close asks to save the name " << c.element;
     }
     EXPECT_EQ(task->GetZbiornikS()->Nazwa, cases[0].name);
     EXPECT_EQ(task->GetRurT34()->GetNazwa(), cases[1].name);
@@ -288,7 +289,7 @@ TEST_F(HalvUniWindow, SchematicPicksElementsAndPastesAPipelineFromOnePipeToAnoth
     ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
     form->Procedura->DwieRBtn->click();
     EXPECT_EQ(task->LiRurTlocz, TPPZ_HalvZad::tDwieR);
-    EXPECT_TRUE(form->FormModified);
+    EXPECT_TRUE(form->Modified());
     form->Procedura->LiczbaPomp->setValue(2);
     form->Procedura->LiczbaPomp->setValue(3);
 
@@ -419,7 +420,7 @@ TEST_F(HalvUniWindow, UserDesignsCalculatesReportsSavesAndReopens)
     }});
     form->ZapiszJako();
     EXPECT_EQ(task->FileName(), file);
-    EXPECT_FALSE(form->FormModified);
+    EXPECT_FALSE(form->Modified());
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("uklad.tbz")));
     std::unique_ptr<TZadanie> loaded(TZadanie::LoadFromFile(file));
     auto* back = qobject_cast<TPPZ_HalvZad*>(loaded.get());
@@ -1510,7 +1511,7 @@ TEST_F(HalvUniWindow, DoborTypedHeadIsTheSearchsHead)
     TypeInto(dobor->Hw, QStringLiteral("23.5"));
     EXPECT_DOUBLE_EQ(task->GetHw(), 23.5);
     EXPECT_EQ(dobor->Hw->text(), UserNumber("23.50"));
-    EXPECT_TRUE(form->FormModified);
+    EXPECT_TRUE(form->Modified());
     TModalAnswers refusals({});
     TypeInto(dobor->Hw, QStringLiteral("-4"));
     EXPECT_DOUBLE_EQ(task->GetHw(), 23.5);
@@ -1539,4 +1540,38 @@ TEST_F(HalvUniWindow, DomyslneShowsTheUnitItChoseOnTheRadios)
     ASSERT_NE(radios->checkedButton(), nullptr);
     EXPECT_EQ(radios->checkedButton()->text(), QStringLiteral("[m3/h]"));
     FlowUnit = unit;
+}
+
+// Guards the mend: a pipe's pipeline window opened by a double click and
+// closed unchanged marked the results outdated and asked to save the task.
+TEST_F(HalvUniWindow, PipelineWindowLookedAtLeavesTheTaskUnchangedAndItsResultsCurrent)
+{
+    ChooseMontaz(QStringLiteral("2) Montaż na sucho poziomy"));
+    form->Procedura->LiczbaPomp->setValue(2);
+    form->Procedura->LiczbaPomp->setValue(3);
+    Type(form->Procedura->EditQwp, 18);
+    form->Zadanie()->TakeAsUnchanged();
+    task->ResultsStale = false;
+    {
+        TModalAnswers answers({[](QWidget* w) { w->close(); }});
+        QTest::mouseDClick(form->Schemat->Schema, Qt::LeftButton, {}, R4At(3));
+        EXPECT_TRUE(answers.AllGiven());
+    }
+    EXPECT_FALSE(form->Modified());
+    EXPECT_FALSE(task->ResultsStale);
+
+    TModalAnswers changed({[](QWidget* w) {
+        auto* shown = qobject_cast<TZadForm*>(w);
+        auto* kop = shown ? qobject_cast<TKopZad*>(shown->Zadanie()) : nullptr;
+        ASSERT_TRUE(kop);
+        kop->ElList()->Add(ElementOfLoss(2.0, 10));
+        kop->Changed();
+        w->close();
+    }});
+    QTest::mouseDClick(form->Schemat->Schema, Qt::LeftButton, {}, R4At(3));
+    EXPECT_TRUE(changed.AllGiven());
+    EXPECT_TRUE(form->Modified());
+    EXPECT_TRUE(task->ResultsStale) << "a pipeline changed there does";
+    ASSERT_NE(task->GetRurT34()->CurrentKop(), nullptr);
+    EXPECT_EQ(task->GetRurT34()->CurrentKop()->ElList()->GetCount(), 1);
 }

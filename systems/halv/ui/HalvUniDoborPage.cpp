@@ -95,7 +95,6 @@ QWidget* THalvUniDoborPage::CreateRequired(QWidget* page)
         if (!AcceptNumberEdit(Hw, value))
             return;
         form_->Zad()->SetHw(value);
-        form_->FormModified = true;
         form_->RefreshView();
     });
     return box;

@@ -83,11 +83,10 @@ THalvUniOpisPanel::THalvUniOpisPanel(TPPZ_HalvForm* form) : QObject(form), form_
         MarkNameEdit(name);
 }
 
-// A typed name is the task's at once; the schematic writes it and a close
-// asks to save it. The results do not depend on it.
+// A typed name is the task's at once; the schematic writes it. The results
+// do not depend on it.
 void THalvUniOpisPanel::NameTyped()
 {
-    form_->FormModified = true;
     form_->Schemat->Schema->update();
 }
 
@@ -416,9 +415,10 @@ void THalvUniOpisPanel::FillRurociag()
     RurQr->setText(current ? FlowResultText(qr) : QStringLiteral("brak"));
     RurStratyW->setText(Num(lossW));
     RurStratyR->setText(current ? Num(lossR) : QStringLiteral("brak"));
-    TElemList* list = r->GetKop()->ElList();
-    RurElementy->setRowCount(list->GetCount());
-    for (int i = 0; i < list->GetCount(); ++i) {
+    const TKopZad* kop = r->CurrentKop();
+    TElemList* list = kop ? kop->ElList() : nullptr;
+    RurElementy->setRowCount(list ? list->GetCount() : 0);
+    for (int i = 0; list && i < list->GetCount(); ++i) {
         RurElementy->setItem(i, 0, new QTableWidgetItem(list->GetElem(i)->Nazwa()));
         RurElementy->setItem(i, 1, new QTableWidgetItem(Num(list->GetElem(i)->l())));
     }

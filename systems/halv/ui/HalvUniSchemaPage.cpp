@@ -40,8 +40,7 @@ void THalvSchemaView::mousePressEvent(QMouseEvent* event)
         return;
     const QPoint p = event->position().toPoint();
     z->HitTest(p.x(), p.y());
-    z->MarkSelection();
-    z->ResultsStale = true;
+    z->MarkSelection(); // a choice of what to look at: the results stay current
     form_->Recalc();
     form_->RefreshView();
 }

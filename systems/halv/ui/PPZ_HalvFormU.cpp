@@ -279,7 +279,6 @@ void TPPZ_HalvForm::DataChanged(bool resultsStale)
 {
     if (resultsStale)
         Zad()->ResultsOutdated();
-    FormModified = true;
     Recalc();
     RefreshView();
 }
@@ -312,9 +311,11 @@ void TPPZ_HalvForm::EditSelectedPipe()
         default:
             caption = QStringLiteral("RUROCIĄG TŁOCZNY 5-6");
         }
-        ShowPipelineWindow(*rura->GetKop(), q, {.caption = caption});
+        // Looked at and closed unchanged, the pipeline leaves the results
+        // as they are.
+        if (rura->ShowKop([&](TKopZad& kop) { return ShowPipelineWindow(kop, q, {.caption = caption}); }))
+            DataChanged();
     }
-    DataChanged();
 }
 
 void TPPZ_HalvForm::Oblicz()
@@ -355,7 +356,6 @@ void TPPZ_HalvForm::Zapisz()
         return;
     }
     z->SaveToFile(z->FileName());
-    FormModified = false;
 }
 
 void TPPZ_HalvForm::ZapiszJako()
@@ -367,7 +367,6 @@ void TPPZ_HalvForm::ZapiszJako()
     if (SaveZadDialog->exec() == QDialog::Accepted && !SaveZadDialog->selectedFiles().isEmpty()) {
         const QString file = SaveZadDialog->selectedFiles().constFirst();
         z->SaveToFile(file);
-        FormModified = false;
         if (JvwIni)
             JvwIni->WriteString(QStringLiteral("Katalogi"), QStringLiteral("ZapiszHalv"),
                                 QFileInfo(file).absolutePath());

@@ -54,8 +54,8 @@ public:
     void BindStationData(QLineEdit* qwp, QLineEdit* rzS, QLineEdit* rzT);
     // The task's required values; a refusal is shown.
     void Recalc();
-    // After any change of data: the modified and (unless told not to) stale
-    // marks, the required values and a refresh.
+    // After any change of data: the stale mark (unless told not to), the
+    // required values and a refresh.
     void DataChanged(bool resultsStale = true);
     // The selected pipe's pipeline editor at its flow (only with Qw > 0).
     void EditSelectedPipe();

@@ -79,7 +79,7 @@ void DorvWindow::OpenDorv()
 void DorvWindow::TearDown()
 {
     if (form)
-        form->FormModified = false;
+        form->Zadanie()->TakeAsUnchanged();
     if (task)
         task->SetModified(false);
     if (window) {

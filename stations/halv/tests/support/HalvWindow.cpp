@@ -87,7 +87,7 @@ void HalvWindowTest::OpenWindow()
 void HalvWindowTest::CloseWindow()
 {
     task_->SetModified(false);
-    form_->FormModified = false;
+    form_->Zadanie()->TakeAsUnchanged();
     window_->MdiClient->setActiveSubWindow(form_->MdiSubWindow());
     form_->Symulacja->RequestClose();
     window_->actnCloseW->trigger();
