@@ -816,6 +816,8 @@ TEST_F(CoZorvWindow, AListClearedByADataChangeStaysClearedThroughSaveAndOtworz)
     EXPECT_EQ(form->WybranaPompa(), nullptr);
     form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabWyniki);
     EXPECT_TRUE(form->wNieWybrano->isVisible());
+}
+
 // Guards the mend: the heat-demand dialog cancelled, a refused supply
 // temperature and a click into the "Układ" grid where the exact
 // calculation was chosen already each dropped the found list and the
