@@ -50,6 +50,7 @@
 #include "MdiClient.h"
 #include "PPS_HalvWZbiornik.h"
 #include "search/PumpProbeBox.h"
+#include "HalvSystemPumps.h"
 #include "support/HalvWindow.h"
 #include "../../common/tests/support/SectionDrawing.h"
 
@@ -1176,5 +1177,47 @@ TEST_F(HalvWindowTest, TheShownReportIsMadeAgainWhenTheWindowRefreshesUnderIt)
     const QString all = PdfPages(pdf).join(u'\n');
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Maksymalny dopływ ścieków\\s+\\S+\\s+\\[l/s\\]"))))
         << all.left(1500).toStdString();
+    ChangeFlowUnit(unit, window_.get());
+}
+
+// Guards the mend: with a siphon the search's row test read the curve of a
+// pump a row of an unknown pump class never made, and the program ended.
+// Such a row is refused under its own reason in every tank, pump count,
+// position and unit, and the search lists the pumps it finds.
+TEST_F(HalvWindowTest, ASiphonSearchPassesARowOfAnUnknownPumpClassInEveryConfiguration)
+{
+    // Inflows [m3/h] at which the row's pump passes the flow tests.
+    const struct {
+        const char* tank;
+        int pumps;
+        bool road;
+        quint8 unit;
+        double qs;
+    } cases[] = {{"RadioBet2000", 3, false, 0, 45},   {"RadioBet2000", 1, false, 0, 10},
+                 {"RadioBet2000", 2, false, 0, 10},   {"RadioPE1000_20", 2, false, 0, 10},
+                 {"RadioPB2000", 3, false, 0, 45},    {"RadioLam2200", 3, false, 0, 45},
+                 {"RadioBet2000", 3, true, 0, 45},    {"RadioBet2000", 3, false, 3, 45}};
+    const quint8 unit = FlowUnit;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tank) + " " + std::to_string(c.pumps) + (c.road ? " W jezdni" : "") + " unit "
+                     + std::to_string(c.unit));
+        if (!form_)
+            ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ChangeFlowUnit(c.unit, window_.get());
+        Type(form_->Dane->Edit(QStringLiteral("EditQs")), M3hToFlowUnit(c.qs));
+        QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton); // "Dobór ręczny"
+        ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+        ChooseTankByHand(form_, c.tank, c.pumps);
+        ASSERT_EQ(task_->Li_Pomp, c.pumps);
+        (c.road ? form_->Dane->RadioJezdnia : form_->Dane->RadioTeren)->click();
+        form_->Dane->RadioLewar->click();
+        ASSERT_TRUE(task_->CzyLewar);
+        task_->ProbeName = QString::fromLatin1(HalvSystemPumps::UnknownKindName);
+        form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+        form_->DoborPompy->SzukajBtn->click();
+        EXPECT_EQ(task_->RejectReason.toStdString(), "Nieznany rodzaj pompy REG_X") << "the row was tested";
+        EXPECT_GT(task_->GetPompaCount(), 0);
+        CloseWindow();
+    }
     ChangeFlowUnit(unit, window_.get());
 }

@@ -113,6 +113,9 @@ TEST_F(KvzPumps, SiphonRejectsPumpsThatCannotLiftOverItsTop)
     EXPECT_GT(below, 0);
     EXPECT_GT(above, 0);
     EXPECT_GT(near, 0) << "a curve tops near 14 m";
+    // Guards the mend: a row of a pump class the program does not know
+    // reaches the test without a pump, and the siphon read its curve.
+    EXPECT_FALSE(task_->AcceptPompa(nullptr));
 }
 
 TEST_F(KvzPumps, DutyPointsOfOneToThreePumpsKeepTheSearchValues)
