@@ -84,7 +84,7 @@ void TPP_Zad::SetKopTlocz(TKopZad* value)
 
 void TPP_Zad::TakeQwpFromKopTlocz()
 {
-    if (kopTlocz_)
+    if (kopTlocz_ && kopTlocz_->GetQm3h() > 0)
         Qwp = kopTlocz_->GetQm3h();
 }
 

@@ -17,6 +17,7 @@
 #include "PrzeplywFoTV.h"
 #include "PrzeplywSzczegolyForm.h"
 #include "ModalAnswers.h"
+#include "StreamedCopy.h"
 #include "TypedNumber.h"
 #include "StationUiRoutines.h"
 #include "TankDrawingView.h"
@@ -1213,6 +1214,43 @@ TEST_F(DorvWindow, ActivatedAgainTakesTheDesignFlowFromTheDischargePipeline)
     ASSERT_NO_FATAL_FAILURE(activateAgain());
     EXPECT_NEAR(task->Qwp, 30, 1e-9);
     EXPECT_EQ(form->DataTab->Edit("Qwp")->text(), FormatFloat("0.00", 30));
+    other->close();
+}
+
+// Guards the mend: the report made the task an empty discharge pipeline
+// at flow 0, and the window activated again took that 0 for its design
+// flow ("Dzielenie przez zero" at every refresh, Qwp 0 saved). A report
+// leaves the task as it was, and a pipeline's flow of 0 is no design flow.
+TEST_F(DorvWindow, AReportShownLeavesTheTaskAndItsDesignFlowAsTheyWere)
+{
+    EnterStation();
+    form->StatusPanelClicked(3); // manual design
+    Type("Qwp", 22);
+    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ASSERT_NEAR(task->Qwp, 22, 1e-9);
+    ASSERT_FALSE(task->IsKopTloczStored());
+    const QByteArray before = StreamedBytes(task);
+    for (auto tab : {TDaneDorvent::TabRaport, TDaneDorvent::TabRap2}) {
+        form->ShowTab(tab);
+        EXPECT_TRUE(StreamedBytes(task) == before) << "the report changed the task";
+    }
+    TModalAnswers none({});
+    QMdiSubWindow* mine = form->MdiSubWindow();
+    QMdiSubWindow* other = window->MdiClient->addSubWindow(new QWidget);
+    other->show();
+    window->MdiClient->setActiveSubWindow(other);
+    window->MdiClient->setActiveSubWindow(mine);
+    ASSERT_EQ(window->MdiClient->activeSubWindow(), mine);
+    EXPECT_NEAR(task->Qwp, 22, 1e-9);
+    EXPECT_EQ(form->DataTab->Edit("Qwp")->text(), FormatFloat("0.00", 22));
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_TRUE(StreamedBytes(task) == before);
+    // A pipeline of flow 0 (made before the task gave it one) gives no design flow.
+    task->GetKopTlocz()->SetQ(0);
+    window->MdiClient->setActiveSubWindow(other);
+    window->MdiClient->setActiveSubWindow(mine);
+    EXPECT_NEAR(task->Qwp, 22, 1e-9);
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
     other->close();
 }
 

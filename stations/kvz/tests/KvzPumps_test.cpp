@@ -175,7 +175,7 @@ TEST_F(KvzPumps, DischargePipeSpeedIsThatOfTheFirstPipeAsTheReportPrintsIt)
                 continue;
             const double perPipe = d->TotalFlow() / (onePipe ? 1 : 2);
             EXPECT_NEAR(d->PipeVelocity, perPipe / 3600 / (M_PI * 0.1412 * 0.1412 / 4), kTol);
-            const StationReport::TElementTable table = StationReport::ElementTable(*task_->GetKopTlocz(), perPipe);
+            const StationReport::TElementTable table = StationReport::ElementTable(task_->GetKopTlocz(), perPipe);
             ASSERT_EQ(table.name.value(1), QStringLiteral("Rura PE 160"));
             EXPECT_EQ(table.velocity.value(1), FormatFloat(QStringLiteral("0.00"), d->PipeVelocity))
                 << d->Pump.n << " pumps, " << (onePipe ? "one pipe" : "two pipes");
