@@ -453,6 +453,37 @@ TEST_F(DorvWindow, EmbeddedReportsSaveAsPdfWithTheStation)
     EXPECT_EQ(PdfPages(pdf).size(), form->ReportTabs->Podglad2()->Printer()->PageCount());
 }
 
+// Guards the mend: with close levels the first pump's band has no height
+// (its switch-on and switch-off levels meet) and choosing a pump divided by
+// zero in the starts of that band: an error at every activation, and the
+// report printed "brak" for every working value. A band of no height has no
+// pumping time and no starts of its own; the pump's duty stands.
+TEST_F(DorvWindow, CloseLevelsGiveTheChosenPumpItsDutyWithoutAnError)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EnterStation();
+    form->StatusPanelClicked(3); // manual design
+    Type("HAlarm", 0.05);
+    Type("HRet", 0.1);
+    Type("Hmin", 0.1);
+    Type("Qs", 40);
+    Type("Qwp", 40);
+    ASSERT_NEAR(task->HMax1, task->HMin1, 1e-9) << "the first band has no height";
+    TModalAnswers none({});
+    ASSERT_NO_FATAL_FAILURE(SearchAndChooseFirstPump());
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
+    const TDutyRecord& one = task->Wyniki().pump[0];
+    ASSERT_TRUE(one.found());
+    form->ShowTab(TDaneDorvent::TabRaport);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rap.pdf"));
+    form->ReportTabs->Raport()->ExportToPdf(pdf);
+    const QString text = PdfPages(pdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(FormatFloat("0.00", one.H))) << "the working head";
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
+}
+
 // Guards the mend: the full report's first page printed the second inflow's
 // angle as the task keeps it (270 for the 90 the window shows) while its
 // inflow table printed 90. Every angle prints as the window shows it.
@@ -1226,7 +1257,7 @@ TEST_F(DorvWindow, AReportShownLeavesTheTaskAndItsDesignFlowAsTheyWere)
     EnterStation();
     form->StatusPanelClicked(3); // manual design
     Type("Qwp", 22);
-    ASSERT_NO_FATAL_FAILURE(ChooseFirstPump());
+    ASSERT_NO_FATAL_FAILURE(SearchAndChooseFirstPump());
     ASSERT_NEAR(task->Qwp, 22, 1e-9);
     ASSERT_FALSE(task->IsKopTloczStored());
     const QByteArray before = StreamedBytes(task);

@@ -1221,3 +1221,21 @@ TEST_F(HalvWindowTest, ASiphonSearchPassesARowOfAnUnknownPumpClassInEveryConfigu
     }
     ChangeFlowUnit(unit, window_.get());
 }
+
+// Guards the mend: a retention of no height (HRet 0 typed in a manual
+// design) gave the first pump's band no volume, and the starts of that band
+// divided by zero: the chosen pump's duty was lost. The band has no starts
+// of its own; the duty stands.
+TEST_F(HalvWindowTest, ARetentionOfNoHeightKeepsTheChosenPumpsDutyWithoutAnError)
+{
+    ChooseFirstPump();
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton); // "Dobór ręczny"
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    TModalAnswers none({});
+    Type(form_->Dane->Edit(QStringLiteral("EditHRet")), 0);
+    ASSERT_EQ(task_->HRet, 0);
+    ASSERT_NE(task_->GetSelectedPompa(), nullptr);
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_TRUE(task_->Wyniki().pump[0].found());
+    EXPECT_EQ(task_->Wyniki().ZMax1, -1);
+}

@@ -205,10 +205,10 @@ TEST_F(KvzPumps, FailingDutyPointsLeaveTheSearchValuesAndTheResultsAsTheyWereMen
 {
     ASSERT_TRUE(ChoosePump());
     const TKvzDuty one = task_->Duty1, two = task_->Duty2;
-    // A higher lift moves every duty point; without retention the peak
-    // starts divide by its volume of 0.
+    // A higher lift moves every duty point; the pipeline's loss then
+    // divides by zero.
     task_->SetHg(task_->GetHg() + 2);
-    task_->HRet = 0;
+    NarrowToNoBore(*task_->GetKopTlocz());
     const TKept kept = Kept();
     EXPECT_THROW(task_->CalcDutyPoints(), EZeroDivide);
     ExpectKept(kept);
