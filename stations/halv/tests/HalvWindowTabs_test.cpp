@@ -65,6 +65,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -1238,4 +1239,42 @@ TEST_F(HalvWindowTest, ARetentionOfNoHeightKeepsTheChosenPumpsDutyWithoutAnError
     EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
     EXPECT_TRUE(task_->Wyniki().pump[0].found());
     EXPECT_EQ(task_->Wyniki().ZMax1, -1);
+}
+
+// Guards the mend: the tank list's buttons followed the list's current row,
+// which the list sets when it gets the focus back (after the print dialog,
+// say) with nothing highlighted, and "Usuń" removed the cover nobody chose.
+// The buttons follow what the list shows highlighted.
+TEST_F(HalvWindowTest, TankListButtonsFollowTheHighlightedElementNotTheListsCurrentRow)
+{
+    QApplication::setActiveWindow(window_.get());
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton); // "Dobór ręczny"
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    ChooseTankByHand(form_, "RadioBet2000", 1);
+    form_->PageControl1->setCurrentWidget(form_->TabZbiornik);
+    QListWidget* list = form_->Zbiornik->ElemListBox;
+    ASSERT_GT(list->count(), 1);
+    const int elements = list->count();
+    const auto enabled = [this] {
+        return std::vector<bool>{form_->Zbiornik->BtnUsun->isEnabled(), form_->Zbiornik->BtnGora->isEnabled(),
+                                 form_->Zbiornik->BtnDol->isEnabled()};
+    };
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false));
+    // A click under the last element, then the focus away (a dialog over
+    // the window) and back.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason), in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(list, &out);
+    QCoreApplication::sendEvent(list, &in);
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false));
+    form_->Zbiornik->BtnUsun->click();
+    EXPECT_EQ(list->count(), elements);
+    // The element a user highlights is the one removed.
+    const QString second = list->item(1)->text();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
+    form_->Zbiornik->BtnDol->click();
+    EXPECT_EQ(list->item(2)->text(), second);
+    EXPECT_EQ(list->selectedItems().value(0), list->item(2)) << "the moved element stays highlighted";
 }
