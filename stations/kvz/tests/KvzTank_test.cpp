@@ -79,6 +79,11 @@ protected:
     }
 };
 
+// A whole steel tank of 1400 mm.
+const StationData::ElementRow kSteel1400[] = {{"Stal1400Dno", "Stal1400", 300, 1400, 100, 0, 500, ""},
+                                              {"Stal1400Nad", "Stal1400", 1000, 1400, 0, 0, 300, ""},
+                                              {"Stal1400Pok", "Stal1400", 200, 1400, 0, 0, 100, ""}};
+
 // An element table of its own in a data folder of its own: no drawings.
 class KvzTankWithoutDrawings : public ::testing::Test {
 protected:
@@ -285,10 +290,7 @@ TEST_F(KvzTank, ElementDrawingLeadingOutOfTheMakersFolderIsMissing)
 
 TEST_F(KvzTankWithoutDrawings, TextHeightFollowsTheDiameterWithoutBlockTexts)
 {
-    const StationData::ElementRow rows[] = {{"Stal1400Dno", "Stal1400", 300, 1400, 100, 0, 500, ""},
-                                            {"Stal1400Nad", "Stal1400", 1000, 1400, 0, 0, 300, ""},
-                                            {"Stal1400Pok", "Stal1400", 200, 1400, 0, 0, 100, ""}};
-    WriteElements(rows);
+    WriteElements(kSteel1400);
     TPPS_KvzZad task;
     SetKvzStation(task);
     task.RysujZbiornik = true;
@@ -321,11 +323,9 @@ TEST_F(KvzTankWithoutDrawings, MissingBottomIsNamedAsACoverWouldBe)
 // saves as before and reads back.
 TEST_F(KvzTankWithoutDrawings, ATankWithoutItsCoverIsRefusedWholeAndTheTaskStillReadsBack)
 {
-    const StationData::ElementRow rows[] = {{"Stal1400Dno", "Stal1400", 300, 1400, 100, 0, 500, ""},
-                                            {"Stal1400Nad", "Stal1400", 1000, 1400, 0, 0, 300, ""},
-                                            {"Stal1400Pok", "Stal1400", 200, 1400, 0, 0, 100, ""},
-                                            {"Pol3000/150Dno", "Pol3000", 150, 3000, 150, 0, 2700, ""},
-                                            {"Pol3000/3000Krag", "Pol3000", 3000, 3000, 0, 0, 5400, ""}};
+    std::vector<StationData::ElementRow> rows(std::begin(kSteel1400), std::end(kSteel1400));
+    rows.push_back({"Pol3000/150Dno", "Pol3000", 150, 3000, 150, 0, 2700, ""});
+    rows.push_back({"Pol3000/3000Krag", "Pol3000", 3000, 3000, 0, 0, 5400, ""});
     WriteElements(rows);
     TPPS_KvzZad task;
     SetKvzStation(task);
