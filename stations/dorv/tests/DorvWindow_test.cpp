@@ -119,10 +119,15 @@ TEST_F(DorvWindow, UntouchedOrUnchangedEditsCommitNothing)
     const double qwp = task->Qwp;
     QLineEdit* qs = form->DataTab->Edit("Qs");
     Q_EMIT qs->editingFinished();          // untouched
-    qs->setText(FormatFloat("0.000000", 20.000001)); // equal at 5 decimals
+    qs->setText(FormatFloat("0.000000", 20)); // another text of the same number
     Q_EMIT qs->editingFinished();
     EXPECT_FALSE(form->FormModified);
     EXPECT_NEAR(task->Qwp, qwp, 1e-12);
+    // A number that differs past the fifth decimal is the user's own.
+    qs->setText(FormatFloat("0.000000", 20.000001));
+    Q_EMIT qs->editingFinished();
+    EXPECT_TRUE(form->FormModified);
+    EXPECT_NEAR(task->Qs, 20.000001, 1e-12);
 }
 
 TEST_F(DorvWindow, TypedInflowAngleIsStoredTurnedAndRounded)
