@@ -86,13 +86,9 @@ private:
 // the edit shows, until that text changes.
 class THeldNumber : public QObject {
 public:
-    explicit THeldNumber(QLineEdit* edit) : QObject(edit)
-    {
-        setObjectName(QStringLiteral("HeldNumber"));
-        connect(edit, &QLineEdit::textChanged, this, [this] { held = false; });
-    }
+    explicit THeldNumber(QLineEdit* edit) : QObject(edit) { setObjectName(QStringLiteral("HeldNumber")); }
     double value = 0;
-    bool held = false;
+    QString text; // what the edit showed with it
 };
 
 THeldNumber* HolderOf(const QLineEdit* edit)
@@ -116,13 +112,13 @@ void ShowNumber(QLineEdit* edit, double value, const QString& text)
     edit->setText(text);
     edit->setModified(false);
     holder->value = value;
-    holder->held = true;
+    holder->text = text;
 }
 
 bool HeldNumber(const QLineEdit* edit, double& value)
 {
     const THeldNumber* holder = HolderOf(edit);
-    if (!holder || !holder->held)
+    if (!holder || edit->text() != holder->text)
         return false;
     value = holder->value;
     return true;

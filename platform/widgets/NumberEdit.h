@@ -20,7 +20,8 @@ using TNumberFieldSource = std::function<TNumberField()>;
 // edit keeps the number itself while it shows that text, so that an edit the
 // user did not type into reads back the number it was given, whole, and
 // never its rounded text (a click into it and Tab, or a save, changes
-// nothing). Any other text put there, or typed, ends it.
+// nothing), also when the same text is typed again. Any other text put
+// there, or typed, reads as itself.
 void ShowNumber(QLineEdit* edit, double value, const QString& text);
 // The number put into the edit with the text it still shows.
 bool HeldNumber(const QLineEdit* edit, double& value);

@@ -20,8 +20,6 @@ const char* const kPolymer[] = {"Pol1000", "Pol1200", "Pol1400", "Pol1500", "Pol
                                 "Pol1800", "Pol2000", "Pol2500", "Pol3000"};
 const int kInflowMm[] = {110, 160, 200, 250, 315, 400, 500, 630};
 const int kRiserMm[] = {32, 40, 50, 65, 80, 100, 150, 200};
-// Left out on purpose: a cover the element table lacks.
-const char* const kMissing = "Pol3000/220Pok";
 // A motor row without electric data.
 const char* const kNoData = "BRAK-4.00";
 // Its drawing is named outside the maker's folder: it has none.
@@ -60,8 +58,7 @@ TElementRows KvzElements()
         const int d = Diameter(typ);
         e.Add(QString::fromLatin1(typ) + "/150Dno", typ, 150, d, 150, 0.9 * d);
         e.Add(QString::fromLatin1(typ) + "/3000Krag", typ, 3000, d, 0, 1.8 * d);
-        if (QString::fromLatin1(typ) + "/220Pok" != QLatin1String(kMissing))
-            e.Add(QString::fromLatin1(typ) + "/220Pok", typ, 220, d, 0, 0.5 * d);
+        e.Add(QString::fromLatin1(typ) + "/220Pok", typ, 220, d, 0, 0.5 * d);
     }
     for (int dn : kInflowMm) {
         e.Add(QStringLiteral("WLOT_%1").arg(dn), "", dn, dn, 0, dn / 50.0);

@@ -114,6 +114,8 @@ public:
     bool TestRowOrVariants(TDBPompy* db);
     virtual bool TestQnDeviation(TPompa* pompa);
     virtual bool TestRecord(TDBPompy* db);
+    // pompa is nullptr for a row whose pump class the program does not know
+    // (and for a filter that makes no pump objects): every override takes it.
     virtual bool AcceptPompa(TPompa* pompa);
     virtual bool TestPumpKind(TDBPompy* db);
     virtual bool TestPumpType(TDBPompy* db);

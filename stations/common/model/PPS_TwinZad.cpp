@@ -173,7 +173,9 @@ bool TPPS_TwinZad::CheckStdConfig(const QString& pumpName)
 
 bool TPPS_TwinZad::AcceptPompa(TPompa* pompa)
 {
-    if (CzyLewar && pompa->GetCharData()) {
+    // A row of a pump class the program does not know comes without a pump:
+    // the base refuses it under its own reason.
+    if (CzyLewar && pompa && pompa->GetCharData()) {
         const double hMax = pompa->GetCharData()->GetHMax();
         const double lewar = GetHLewar() + GetHg() + Hzt;
         if (lewar > hMax) {

@@ -93,7 +93,7 @@ bool TPP_Zad::ShowKopTlocz(const std::function<bool(TKopZad&)>& show)
 
 void TPP_Zad::TakeQwpFromKopTlocz()
 {
-    if (kopTlocz_)
+    if (kopTlocz_ && kopTlocz_->GetQm3h() > 0)
         Qwp = kopTlocz_->GetQm3h();
 }
 

@@ -71,6 +71,9 @@ public:
     // Created on first use; the task owns it.
     TKopZad* GetKopTlocz();
     Q_INVOKABLE bool IsKopTloczStored() const { return kopTlocz_ != nullptr; }
+    // The pipeline when the task holds one, else nullptr: for a reader (a
+    // report) that must not give the task an empty pipeline.
+    TKopZad* StoredKopTlocz() const { return kopTlocz_; }
     // Adopts a pipeline (one read from a task file) and frees the old one.
     void SetKopTlocz(TKopZad* value);
     // Shows the discharge pipeline through show (LookAtPipeline): without
@@ -78,7 +81,9 @@ public:
     // the loss WspHst gives.
     bool ShowKopTlocz(const std::function<bool(TKopZad&)>& show);
     // The design flow becomes the discharge pipeline's flow, when there is a
-    // pipeline: its own window may have changed the flow.
+    // pipeline with a flow: its own window may have changed the flow. A
+    // pipeline's flow of 0 is no design flow (a pipeline made before the task
+    // gave it one).
     void TakeQwpFromKopTlocz();
     // Nameplate efficiency of the chosen pump's motor (0..1); 0 when the
     // motor's data give none (a current of 0, for one).

@@ -12,7 +12,17 @@ double CycleStarts(std::initializer_list<double> times)
             return -1;
         sum += t;
     }
-    return CheckedDivide(1.0, sum);
+    return sum > 0 ? 1 / sum : -1;
+}
+
+double CycleStartsAt(double a, double b, double q, double x)
+{
+    return a + b > 0 ? 1 / (a / x + b / (q - x)) : 0;
+}
+
+double ShareOfStarts(double starts, double share)
+{
+    return starts < 0 ? -1 : starts * share;
 }
 
 double FillTime(double volume, double inflow)
@@ -27,7 +37,7 @@ double PumpingTime(double volume, double pumped, double inflow)
 
 double PeakStarts(double pumped, double volume)
 {
-    return CheckedDivide(pumped, volume) / 4;
+    return volume > 0 ? pumped / volume / 4 : -1;
 }
 
 TWorstInflow FindWorstInflow(double from, double to, const std::function<double(double)>& startsAt)

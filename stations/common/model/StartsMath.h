@@ -6,9 +6,15 @@
 #include <initializer_list>
 
 // Starts per hour of one cycle made of the given band times [h]: 1/sum;
-// -1 when a band never fills or never empties (a time of -1): there is
-// no cycle to count.
+// -1 when a band never fills or never empties (a time of -1), or when the
+// bands have no height (no time at all): there is no cycle to count.
 double CycleStarts(std::initializer_list<double> times);
+// Starts per hour at inflow x of a cycle that fills a band of volume a and
+// empties one of volume b with the net outflow q - x; 0 when the bands
+// have no height: nothing fills, nothing is pumped.
+double CycleStartsAt(double a, double b, double q, double x);
+// A share of a pump's starts; -1 (no count) stays -1.
+double ShareOfStarts(double starts, double share);
 
 // Time to fill a volume at an inflow: V/Qs; -1 without an inflow (the
 // volume never fills).
@@ -16,7 +22,8 @@ double FillTime(double volume, double inflow);
 // Time to pump a volume down while the inflow goes on: V/(Qc - Qs); -1 when
 // the pumps cannot lower the level (Qc <= Qs).
 double PumpingTime(double volume, double pumped, double inflow);
-// The largest starts per hour of one pump on its own: Q/(4V).
+// The largest starts per hour of one pump on its own: Q/(4V); -1 for a
+// band of no height: there is no cycle in it to count.
 double PeakStarts(double pumped, double volume);
 
 struct TWorstInflow {

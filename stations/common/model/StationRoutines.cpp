@@ -43,6 +43,11 @@ bool CheckChanged(int digits, bool& changed, double a, double b)
     return changed;
 }
 
+bool DiffersFromHeld(double typed, double held)
+{
+    return std::abs(typed - held) > 1e-12 * std::max(std::abs(typed), std::abs(held));
+}
+
 bool IsAngleWithin(double angle, double centre, double tol)
 {
     if (angle > 360 - tol && centre < tol)

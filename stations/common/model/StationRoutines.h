@@ -18,6 +18,10 @@ double StrToFloatZero(const QString& s);
 // Whether A and B differ at the given number of decimals (at most 12); once
 // changed is true it stays true without comparing.
 bool CheckChanged(int digits, bool& changed, double a, double b);
+// Whether a value a user typed differs from the held one: any difference a
+// user can type, in any unit, and not the last bits a unit's conversion
+// there and back leaves.
+bool DiffersFromHeld(double typed, double held);
 
 // Whether Angle lies strictly within Tol degrees of Centre, across the
 // 0/360 seam where that is shorter.

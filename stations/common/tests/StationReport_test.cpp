@@ -47,7 +47,7 @@ TEST(StationReport, ElementTableAtAFlowPutsThePipelineFlowBack)
     kop.SetQm3h(5);
     kop.SetModified(false);
 
-    const TElementTable t = ElementTable(kop, 36);
+    const TElementTable t = ElementTable(&kop, 36);
     EXPECT_EQ(t.flow, FormatFloat("0.00", 36));
     EXPECT_EQ(t.lp, (QStringList{"1", "2"}));
     EXPECT_EQ(t.name, (QStringList{"Kolano", "Zawór"}));
@@ -66,12 +66,12 @@ TEST(StationReport, ElementTableEdges)
 {
     TKopZad kop;
     kop.CreateOwnWater(20);
-    const TElementTable empty = ElementTable(kop, 10);
+    const TElementTable empty = ElementTable(&kop, 10);
     EXPECT_EQ(empty.flow, FormatFloat("0.00", 10));
     EXPECT_TRUE(empty.name.isEmpty());
 
     kop.ElList()->Add(Element(QStringLiteral("Kolano"), 2, 0.1));
-    const TElementTable noDuty = ElementTable(kop, -1); // no duty point
+    const TElementTable noDuty = ElementTable(&kop, -1); // no duty point
     EXPECT_EQ(noDuty.flow, "brak");
     EXPECT_EQ(noDuty.loss, QStringList{"brak"});
     EXPECT_EQ(noDuty.velocity, QStringList{"brak"});
@@ -79,7 +79,7 @@ TEST(StationReport, ElementTableEdges)
 
     TKopZad dry; // no liquid: nothing to compute the losses with
     dry.ElList()->Add(Element(QStringLiteral("Kolano"), 2, 0.1));
-    EXPECT_EQ(ElementTable(dry, 10).loss, QStringList{"brak"});
+    EXPECT_EQ(ElementTable(&dry, 10).loss, QStringList{"brak"});
 }
 
 TEST(StationReport, WideTankDrawingTakesTheBoxWidthFromItsTopLeftCorner)

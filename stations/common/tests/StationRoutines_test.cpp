@@ -104,7 +104,23 @@ TEST(StartsMath, TimesOfTheCycle)
     EXPECT_DOUBLE_EQ(PumpingTime(1, 6, 4), 0.5);
     EXPECT_EQ(PumpingTime(1, 4, 4), -1);
     EXPECT_DOUBLE_EQ(CycleStarts({0.25, 0.5}), 1 / 0.75);
-    EXPECT_THROW(CycleStarts({0, 0}), Exception);
+}
+
+// Guards the mend: a band of no height (a switch-on level on its switch-off
+// level) divided by zero in its starts, and the station's whole duty was
+// lost. It has no time, no cycle and no starts of its own, and a share of
+// no count is no count.
+TEST(StartsMath, ABandOfNoHeightHasNoTimeAndNoStartsOfItsOwnMended)
+{
+    EXPECT_EQ(FillTime(0, 4), 0);
+    EXPECT_EQ(PumpingTime(0, 6, 4), 0);
+    EXPECT_EQ(CycleStarts({FillTime(0, 4), PumpingTime(0, 6, 4)}), -1);
+    EXPECT_EQ(PeakStarts(6, 0), -1);
+    EXPECT_DOUBLE_EQ(PeakStarts(6, 0.5), 3);
+    EXPECT_EQ(CycleStartsAt(0, 0, 6, 4), 0);
+    EXPECT_DOUBLE_EQ(CycleStartsAt(1, 1, 6, 4), 1 / (1 / 4.0 + 1 / 2.0));
+    EXPECT_EQ(ShareOfStarts(-1, 0.5), -1);
+    EXPECT_DOUBLE_EQ(ShareOfStarts(3, 2.0 / 3), 2);
 }
 
 TEST(StartsMath, WithoutAnInflowNothingFillsAndNoCycleIsCountedMended)

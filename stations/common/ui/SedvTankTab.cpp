@@ -1,4 +1,5 @@
 #include "SedvTankTab.h"
+#include "ListSelection.h"
 
 #include "StationFormParts.h"
 
@@ -134,7 +135,7 @@ QWidget* TSedvTankTab::BuildElementEditor()
         buttons->addWidget(b);
     g->addLayout(buttons, 2, 0, 1, 2);
     QWidget* window = host_.TabWindow();
-    QObject::connect(ElemListBox, &QListWidget::currentRowChanged, window, [this] { UpdateElemButtons(); });
+    QObject::connect(ElemListBox, &QListWidget::itemSelectionChanged, window, [this] { UpdateElemButtons(); });
     QObject::connect(BtnGora, &QPushButton::clicked, window, [this] { MoveElem(-1); });
     QObject::connect(BtnDol, &QPushButton::clicked, window, [this] { MoveElem(+1); });
     QObject::connect(BtnUsun, &QPushButton::clicked, window, [this] {
@@ -162,24 +163,24 @@ QWidget* TSedvTankTab::BuildElementEditor()
 
 int TSedvTankTab::SelectedElemIndex() const
 {
-    const int row = ElemListBox->currentRow();
+    const int row = SelectedRow(ElemListBox);
     return row < 0 ? -1 : int(StackSections().size()) - row - 1;
 }
 
 void TSedvTankTab::MoveElem(int rows)
 {
-    const int row = ElemListBox->currentRow(), index = SelectedElemIndex();
+    const int row = SelectedRow(ElemListBox), index = SelectedElemIndex();
     if (index < 0)
         return;
     StackMove(index, rows < 0);
-    ElemListBox->setCurrentRow(row + rows);
+    SelectRow(ElemListBox, row + rows);
     RefreshZbiornikTab();
 }
 
 void TSedvTankTab::UpdateElemButtons()
 {
     const bool manual = !host_.FamilyTask()->AutomatycznyDoborZbiornika;
-    const int row = ElemListBox->currentRow(), last = ElemListBox->count() - 1;
+    const int row = SelectedRow(ElemListBox), last = ElemListBox->count() - 1;
     BtnDodaj->setEnabled(manual && DostElemListBox->count() > 0);
     const bool inner = row > 0 && row < last; // neither the cover nor the bottom
     BtnUsun->setEnabled(manual && inner);
@@ -196,12 +197,12 @@ void TSedvTankTab::RefreshZbiornikTab()
     DostElemListBox->addItems(RingSections());
     if (DostElemListBox->count() > 0 && !DostElemListBox->currentItem())
         DostElemListBox->setCurrentRow(0);
-    const int row = ElemListBox->currentRow();
+    const int row = SelectedRow(ElemListBox);
     ElemListBox->clear();
     const QStringList stacked = StackSections();
     for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
         ElemListBox->addItem(*it);
-    ElemListBox->setCurrentRow(std::min(row, ElemListBox->count() - 1));
+    SelectRow(ElemListBox, row);
     t->FitHdopToZbiornik();
     t->FitLevelsToZbiornik();
     UpdateElemButtons();

@@ -54,9 +54,7 @@ bool TStationEdits::Commit(QLineEdit* edit)
         edit->setText(b->shown); // what the refresh put there, however the refused text came
         return false;
     }
-    bool changed = false;
-    CheckChanged(5, changed, value, b->get());
-    if (!changed) {
+    if (!DiffersFromHeld(value, b->get())) {
         Fill(*b); // the field shows what the task holds
         return false;
     }

@@ -2,8 +2,9 @@
 // Numeric edits of the station windows bound to task values: filled with
 // their format by the window's refresh (ShowNumber: an edit nobody typed
 // into holds the whole value), and committed when the user leaves them only
-// when their text was changed since that refresh and the value differs from
-// the task's at 5 decimals; a value that does not shows the task's again. What was typed is read through the
+// when their text was changed since that refresh and the number typed
+// differs from the task's (DiffersFromHeld); a value that does not shows
+// the task's again. What was typed is read through the
 // edit's number field (NumberEdit.h): a value the field cannot take is
 // refused and stores nothing; a value the task's own rule leaves unstored
 // (the task's value the same after setting it) shows the stored one again,

@@ -277,9 +277,14 @@ std::vector<TResultRow> ResultRows(const TResultSource& source)
     };
 }
 
-TElementTable ElementTable(TKopZad& kop, double qm3h)
+TElementTable ElementTable(TKopZad* pipeline, double qm3h)
 {
     TElementTable table;
+    if (!pipeline) {
+        table.flow = qm3h >= 0 ? FormatFloat(QStringLiteral("0.00"), qm3h) : QStringLiteral("brak");
+        return table;
+    }
+    TKopZad& kop = *pipeline;
     const bool hasFlow = qm3h >= 0 && kop.Ciecz();
     TFlowGuard guard(kop);
     if (hasFlow)
@@ -291,7 +296,7 @@ TElementTable ElementTable(TKopZad& kop, double qm3h)
     return table;
 }
 
-TElementTable ElementTable(TKopZad& kop, double qm3h, const TRiserRow& riser, int number)
+TElementTable ElementTable(TKopZad* kop, double qm3h, const TRiserRow& riser, int number)
 {
     TElementTable table = ElementTable(kop, qm3h);
     for (int i = 0; i < table.lp.size(); ++i)

@@ -214,11 +214,11 @@ struct TRiserRow {
 // task is as it was. A loss or velocity that cannot be computed (a zero
 // inner diameter) reads "brak"; so does every value at a flow below zero
 // (no duty point) or
-// without a liquid.
-TElementTable ElementTable(TKopZad& kop, double qm3h);
+// without a liquid. Without a pipeline (kop nullptr) the table has no rows.
+TElementTable ElementTable(TKopZad* kop, double qm3h);
 // The same with the riser's row first, numbered number, and the pipeline's
 // elements numbered on from it.
-TElementTable ElementTable(TKopZad& kop, double qm3h, const TRiserRow& riser, int number);
+TElementTable ElementTable(TKopZad* kop, double qm3h, const TRiserRow& riser, int number);
 // The riser's row before the table's rows, lp in its first column.
 void PrependRiser(TElementTable& table, const TRiserRow& riser, const QString& lp);
 

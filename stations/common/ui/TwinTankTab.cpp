@@ -1,5 +1,7 @@
 #include "TwinTankTab.h"
 
+#include "ListSelection.h"
+
 #include "PPS_TwinZad.h"
 #include "SysUtils.h"
 #include "TankDrawingView.h"
@@ -141,8 +143,8 @@ QWidget* TTwinTankTab::BuildLists(QWidget* parent)
     grid->addLayout(middle, 1, 1);
     grid->addWidget(DostElemListBox, 1, 2);
     grid->addLayout(moves, 2, 0);
-    connect(ElemListBox, &QListWidget::currentRowChanged, this, [this] { UpdateElementButtons(); });
-    connect(DostElemListBox, &QListWidget::currentRowChanged, this, [this] { UpdateElementButtons(); });
+    connect(ElemListBox, &QListWidget::itemSelectionChanged, this, [this] { UpdateElementButtons(); });
+    connect(DostElemListBox, &QListWidget::itemSelectionChanged, this, [this] { UpdateElementButtons(); });
     connect(BtnDodaj, &QPushButton::clicked, this, [this] { Dodaj(); });
     connect(BtnUsun, &QPushButton::clicked, this, [this] { Usun(); });
     connect(BtnGora, &QPushButton::clicked, this, [this] { Move(-1); });
@@ -218,20 +220,20 @@ void TTwinTankTab::Refresh()
 
 void TTwinTankTab::RefreshElementList()
 {
-    const int selected = ElemListBox->currentRow();
+    const int selected = SelectedRow(ElemListBox);
     ElemListBox->clear();
     const TPPS_Zbiornik* tank = host_.tank();
     if (tank && IsBet())
         for (int i = tank->StackedCount() - 1; i >= 0; --i)
             ElemListBox->addItem(tank->GetStacked(i) ? tank->GetStacked(i)->Nazwa() : QString());
-    ElemListBox->setCurrentRow(std::min(selected, int(ElemListBox->count()) - 1));
+    SelectRow(ElemListBox, selected);
     UpdateElementButtons();
     PaintBoxWynikiZbiornik->update();
 }
 
 int TTwinTankTab::SelectedStackIndex() const
 {
-    const int sel = ElemListBox->currentRow();
+    const int sel = SelectedRow(ElemListBox);
     return sel < 0 ? ElemListBox->count() : ElemListBox->count() - sel - 1;
 }
 
@@ -239,9 +241,9 @@ void TTwinTankTab::UpdateElementButtons()
 {
     const TPPS_TwinZad* z = host_.task();
     const bool manual = z && !z->AutomatycznyDoborZbiornika;
-    const int sel = ElemListBox->currentRow();
+    const int sel = SelectedRow(ElemListBox);
     BtnUsun->setEnabled(manual && sel >= 0);
-    BtnDodaj->setEnabled(manual && DostElemListBox->currentRow() >= 0);
+    BtnDodaj->setEnabled(manual && SelectedRow(DostElemListBox) >= 0);
     BtnGora->setEnabled(sel > 0);
     BtnDol->setEnabled(sel >= 0 && sel < ElemListBox->count() - 1);
 }
@@ -250,15 +252,16 @@ void TTwinTankTab::UpdateElementButtons()
 // those above; without a selection it goes on top.
 void TTwinTankTab::Dodaj()
 {
-    if (!host_.task() || !DostElemListBox->currentItem())
+    const int available = SelectedRow(DostElemListBox);
+    if (!host_.task() || available < 0)
         return;
-    host_.tank()->InsertStackedByName(DostElemListBox->currentItem()->text(), SelectedStackIndex());
+    host_.tank()->InsertStackedByName(DostElemListBox->item(available)->text(), SelectedStackIndex());
     StackChanged();
 }
 
 void TTwinTankTab::Usun()
 {
-    if (!host_.task() || ElemListBox->currentRow() < 0)
+    if (!host_.task() || SelectedRow(ElemListBox) < 0)
         return;
     host_.tank()->RemoveStacked(SelectedStackIndex(), true);
     StackChanged();
@@ -268,14 +271,14 @@ void TTwinTankTab::Usun()
 void TTwinTankTab::Move(int step)
 {
     TPPS_TwinZad* z = host_.task();
-    const int row = ElemListBox->currentRow();
+    const int row = SelectedRow(ElemListBox);
     if (!z || row < 0 || row + step < 0 || row + step >= ElemListBox->count())
         return;
     if (step < 0)
         host_.tank()->MoveStackedUp(SelectedStackIndex());
     else
         host_.tank()->MoveStackedDown(SelectedStackIndex());
-    ElemListBox->setCurrentRow(row + step);
+    SelectRow(ElemListBox, row + step);
     z->RebuildTank();
     // The new order is the task's: it is saved with it, so the window asks before it is lost.
     host_.stackChanged();

@@ -25,13 +25,6 @@ double Peak(double qc, double v)
     return PeakStarts(qc, v);
 }
 
-// One cycle filling a band of volume a at inflow x and emptying one of b
-// with the net outflow q - x.
-double Cycle(double a, double b, double q, double x)
-{
-    return 1 / (a / x + b / (q - x));
-}
-
 void OnePump(TDorvWyniki& w, const TDorvBands& b)
 {
     const double qc1 = w.Qc(1);
@@ -43,7 +36,7 @@ void OnePump(TDorvWyniki& w, const TDorvBands& b)
     w.ZMax1V = Peak(qc1, b.V);
     w.ZMax1V1 = Peak(qc1, b.V1);
     w.ZMax1V2 = Peak(qc1, b.V2);
-    w.Z1 = w.TOpr1V <= 0 ? -1 : CheckedDivide(1, w.TNap1V + w.TOpr1V);
+    w.Z1 = w.TOpr1V <= 0 ? -1 : CycleStarts({w.TNap1V, w.TOpr1V});
 }
 
 void TwoPumps(TDorvWyniki& w, const TDorvBands& b)
@@ -55,13 +48,13 @@ void TwoPumps(TDorvWyniki& w, const TDorvBands& b)
     w.Z2V = Peak(qc2, b.V);
     w.Z2V1 = Peak(qc2, b.V1);
     w.Z2V2 = Peak(qc2, b.V2);
-    w.ZMax2a = w.ZMax1V1 / 2;
+    w.ZMax2a = ShareOfStarts(w.ZMax1V1, 1.0 / 2);
     w.ZMax2b = Peak(qc2 - qp1, b.V2);
     w.QZ2 = qp1 / 2 + w.Qp(2);
     if (b.Qs < qp1)
-        w.Z2 = CheckedDivide(1, 2 * (w.TNap1V1 + w.TOpr1V1));
+        w.Z2 = ShareOfStarts(CycleStarts({w.TNap1V1, w.TOpr1V1}), 1.0 / 2);
     else if (b.Qs < qc2)
-        w.Z2 = CheckedDivide(1, w.TNap2 + w.TOpr2);
+        w.Z2 = CycleStarts({w.TNap2, w.TOpr2});
     else
         w.Z2 = -1;
 }
@@ -74,13 +67,13 @@ void ThreePumps(TDorvWyniki& w, const TDorvBands& b)
     w.Z3V = Peak(qc3, b.V);
     w.Z3V1 = Peak(qc3, b.V1);
     w.Z3V2 = Peak(qc3, b.V2);
-    w.ZMax3a = w.Z2V1 * 2 / 3;
+    w.ZMax3a = ShareOfStarts(w.Z2V1, 2.0 / 3);
     w.ZMax3b = Peak(qc3 - qc2, b.V2);
     w.QZ3 = qc3 / 2 + w.Qp(2);
     if (b.Qs < qc2)
-        w.Z3 = CheckedDivide(2, 3 * (w.TNap1V1 + w.TOpr2V1));
+        w.Z3 = ShareOfStarts(CycleStarts({w.TNap1V1, w.TOpr2V1}), 2.0 / 3);
     else if (b.Qs < qc3)
-        w.Z3 = CheckedDivide(1, w.TNap3 + w.TOpr3);
+        w.Z3 = CycleStarts({w.TNap3, w.TOpr3});
     else
         w.Z3 = -1;
 }
@@ -131,25 +124,25 @@ double DorvStartsPerHour(const TDorvWyniki& w, const TDorvBands& b, int variant,
     const double va = b.VA + b.V;
     switch (variant) {
     case 1:
-        return x < qp1 ? Cycle(b.V, b.V, qp1, x) : 0;
+        return x < qp1 ? CycleStartsAt(b.V, b.V, qp1, x) : 0;
     case 2:
-        return x < qp1 ? Cycle(va, va, qp1, x) : 0;
+        return x < qp1 ? CycleStartsAt(va, va, qp1, x) : 0;
     case 3:
         if (x < qp1)
-            return Cycle(b.V1, b.V1, qp1, x) / 2;
-        return x < qc2 ? 1 / (b.V2 / (x - qp1) + b.V2 / (qc2 - x)) : 0;
+            return CycleStartsAt(b.V1, b.V1, qp1, x) / 2;
+        return x < qc2 ? CycleStartsAt(b.V2, b.V2, qc2 - qp1, x - qp1) : 0;
     case 4:
-        return x < qc2 ? Cycle(b.V, b.V, qc2, x) : 0;
+        return x < qc2 ? CycleStartsAt(b.V, b.V, qc2, x) : 0;
     case 5:
-        return x < qc2 ? Cycle(va, va, qc2, x) : 0;
+        return x < qc2 ? CycleStartsAt(va, va, qc2, x) : 0;
     case 6:
         if (x < qc2)
-            return Cycle(b.V1, b.V1, qc2, x) * 2 / 3;
-        return x < qc3 ? 1 / (b.V2 / (x - qc2) + b.V2 / (qc3 - x)) : 0;
+            return CycleStartsAt(b.V1, b.V1, qc2, x) * 2 / 3;
+        return x < qc3 ? CycleStartsAt(b.V2, b.V2, qc3 - qc2, x - qc2) : 0;
     case 7:
-        return x < qc3 ? Cycle(b.V, b.V, qc3, x) : 0;
+        return x < qc3 ? CycleStartsAt(b.V, b.V, qc3, x) : 0;
     case 8:
-        return x < qc3 ? Cycle(va, va, qc3, x) : 0;
+        return x < qc3 ? CycleStartsAt(va, va, qc3, x) : 0;
     default:
         return 0;
     }

@@ -154,9 +154,16 @@ TEST(DorvResults, TimesAndStarts)
     EXPECT_EQ(none.TNap1V, -1);
 }
 
-TEST(DorvResults, ZeroBandRaises)
+// Guards the mend: a band of no height raised a division by zero.
+TEST(DorvResults, ABandOfNoHeightHasNoStartsOfItsOwn)
 {
-    EXPECT_THROW(Records(4, TDorvBands{0, 0.4, 0.2, 0.1, 0}), EZeroDivide);
+    const TDorvWyniki w = Records(4, TDorvBands{0.5, 0, 0.2, 0.1, 4});
+    EXPECT_EQ(w.ZMax1V1, -1);
+    EXPECT_EQ(w.ZMax2a, -1);
+    EXPECT_EQ(w.Z2V1, -1);
+    EXPECT_EQ(w.ZMax3a, -1);
+    EXPECT_GT(w.Z1, 0) << "the whole retention still cycles";
+    EXPECT_EQ(DorvStartsPerHour(w, TDorvBands{0.5, 0, 0.2, 0.1, 4}, 3, 1), 0);
 }
 
 TEST(DorvResults, MaxStartsAndVariants)

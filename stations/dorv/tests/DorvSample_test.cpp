@@ -2,6 +2,7 @@
 // the tank from the Dorvent element table, the search takes the station
 // pumps, a chosen pump sets the riser and gives the results. Skipped when
 // the build has not written the data folder.
+#include "../../common/tests/support/FailingHead.h"
 #include "PPS_DorvZad.h"
 #include "DorventSymulacja.h"
 #include "PPS_DorvZbiornik.h"
@@ -55,7 +56,7 @@ protected:
     {
         if (!QDir(Folder()).exists())
             GTEST_SKIP() << "no sample data folder";
-        task_ = std::make_unique<TPPS_DorvZad>();
+        task_ = std::make_unique<TFailingHead<TPPS_DorvZad>>();
         EnterStation(*task_);
     }
 
@@ -78,7 +79,7 @@ protected:
     }
 
     static TIniFile settings_;
-    std::unique_ptr<TPPS_DorvZad> task_;
+    std::unique_ptr<TFailingHead<TPPS_DorvZad>> task_;
 };
 
 TIniFile DorvSample::settings_{QString()};
@@ -150,7 +151,7 @@ TEST_F(DorvSample, FailedCalculationRestoresTheTask)
     task_->SetNumerWybranejPompy(0);
     task_->RecalcLevels();
     const double qw = task_->GetQw(), hw = task_->GetHw(), qp1 = task_->Wyniki().Qp(1), z1 = task_->Wyniki().Z1;
-    task_->HMax1 = task_->HMin1; // a zero band divides by zero
+    task_->failHead = true;
     EXPECT_THROW(task_->CalcResults(), EZeroDivide);
     EXPECT_NEAR(task_->GetQw(), qw, 1e-12);
     EXPECT_NEAR(task_->GetHw(), hw, 1e-12);

@@ -17,6 +17,7 @@
 #include "PrzeplywFoTV.h"
 #include "PrzeplywSzczegolyForm.h"
 #include "ModalAnswers.h"
+#include "StreamedCopy.h"
 #include "TypedNumber.h"
 #include "StationUiRoutines.h"
 #include "TankDrawingView.h"
@@ -118,10 +119,15 @@ TEST_F(DorvWindow, UntouchedOrUnchangedEditsCommitNothing)
     const double qwp = task->Qwp;
     QLineEdit* qs = form->DataTab->Edit("Qs");
     Q_EMIT qs->editingFinished();          // untouched
-    qs->setText(FormatFloat("0.000000", 20.000001)); // equal at 5 decimals
+    qs->setText(FormatFloat("0.000000", 20)); // another text of the same number
     Q_EMIT qs->editingFinished();
     EXPECT_FALSE(form->Modified());
     EXPECT_NEAR(task->Qwp, qwp, 1e-12);
+    // A number that differs past the fifth decimal is the user's own.
+    qs->setText(FormatFloat("0.000000", 20.000001));
+    Q_EMIT qs->editingFinished();
+    EXPECT_TRUE(form->FormModified);
+    EXPECT_NEAR(task->Qs, 20.000001, 1e-12);
 }
 
 TEST_F(DorvWindow, TypedInflowAngleIsStoredTurnedAndRounded)
@@ -450,6 +456,37 @@ TEST_F(DorvWindow, EmbeddedReportsSaveAsPdfWithTheStation)
     EXPECT_TRUE(pages[0].contains(task->GetSelectedPompa()->GetNazwa()));
     form->ReportTabs->Raport2()->ExportToPdf(pdf);
     EXPECT_EQ(PdfPages(pdf).size(), form->ReportTabs->Podglad2()->Printer()->PageCount());
+}
+
+// Guards the mend: with close levels the first pump's band has no height
+// (its switch-on and switch-off levels meet) and choosing a pump divided by
+// zero in the starts of that band: an error at every activation, and the
+// report printed "brak" for every working value. A band of no height has no
+// pumping time and no starts of its own; the pump's duty stands.
+TEST_F(DorvWindow, CloseLevelsGiveTheChosenPumpItsDutyWithoutAnError)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    EnterStation();
+    form->StatusPanelClicked(3); // manual design
+    Type("HAlarm", 0.05);
+    Type("HRet", 0.1);
+    Type("Hmin", 0.1);
+    Type("Qs", 40);
+    Type("Qwp", 40);
+    ASSERT_NEAR(task->HMax1, task->HMin1, 1e-9) << "the first band has no height";
+    TModalAnswers none({});
+    ASSERT_NO_FATAL_FAILURE(SearchAndChooseFirstPump());
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
+    const TDutyRecord& one = task->Wyniki().pump[0];
+    ASSERT_TRUE(one.found());
+    form->ShowTab(TDaneDorvent::TabRaport);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rap.pdf"));
+    form->ReportTabs->Raport()->ExportToPdf(pdf);
+    const QString text = PdfPages(pdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(FormatFloat("0.00", one.H))) << "the working head";
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
 }
 
 // Guards the mend: the full report's first page printed the second inflow's
@@ -1217,6 +1254,43 @@ TEST_F(DorvWindow, ActivatedAgainTakesTheDesignFlowFromTheDischargePipeline)
     ASSERT_NO_FATAL_FAILURE(activateAgain());
     EXPECT_NEAR(task->Qwp, 30, 1e-9);
     EXPECT_EQ(form->DataTab->Edit("Qwp")->text(), FormatFloat("0.00", 30));
+    other->close();
+}
+
+// Guards the mend: the report made the task an empty discharge pipeline
+// at flow 0, and the window activated again took that 0 for its design
+// flow ("Dzielenie przez zero" at every refresh, Qwp 0 saved). A report
+// leaves the task as it was, and a pipeline's flow of 0 is no design flow.
+TEST_F(DorvWindow, AReportShownLeavesTheTaskAndItsDesignFlowAsTheyWere)
+{
+    EnterStation();
+    form->StatusPanelClicked(3); // manual design
+    Type("Qwp", 22);
+    ASSERT_NO_FATAL_FAILURE(SearchAndChooseFirstPump());
+    ASSERT_NEAR(task->Qwp, 22, 1e-9);
+    ASSERT_FALSE(task->IsKopTloczStored());
+    const QByteArray before = StreamedBytes(task);
+    for (auto tab : {TDaneDorvent::TabRaport, TDaneDorvent::TabRap2}) {
+        form->ShowTab(tab);
+        EXPECT_TRUE(StreamedBytes(task) == before) << "the report changed the task";
+    }
+    TModalAnswers none({});
+    QMdiSubWindow* mine = form->MdiSubWindow();
+    QMdiSubWindow* other = window->MdiClient->addSubWindow(new QWidget);
+    other->show();
+    window->MdiClient->setActiveSubWindow(other);
+    window->MdiClient->setActiveSubWindow(mine);
+    ASSERT_EQ(window->MdiClient->activeSubWindow(), mine);
+    EXPECT_NEAR(task->Qwp, 22, 1e-9);
+    EXPECT_EQ(form->DataTab->Edit("Qwp")->text(), FormatFloat("0.00", 22));
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_TRUE(StreamedBytes(task) == before);
+    // A pipeline of flow 0 (made before the task gave it one) gives no design flow.
+    task->GetKopTlocz()->SetQ(0);
+    window->MdiClient->setActiveSubWindow(other);
+    window->MdiClient->setActiveSubWindow(mine);
+    EXPECT_NEAR(task->Qwp, 22, 1e-9);
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
     other->close();
 }
 

@@ -73,7 +73,7 @@ void TDorvPipelinePanel::Refresh()
         return;
     }
     TKopZad* kop = t->GetKopTlocz();
-    const StationReport::TElementTable table = StationReport::ElementTable(*kop, kop->GetQm3h());
+    const StationReport::TElementTable table = StationReport::ElementTable(kop, kop->GetQm3h());
     GridKop->setRowCount(qMax<int>(1, int(table.name.size())));
     for (int i = 0; i < table.name.size(); ++i) {
         const QString v = table.velocity[i] == QLatin1String("brak") ? QStringLiteral("-") : table.velocity[i];

@@ -152,7 +152,7 @@ TElementTable ElementsOf(T* task, int n)
     const TRiserRow riser{task->TypPioStr,
                           FormatOrBrak([task] { return task->GetPionDw() * 1000; }, QStringLiteral("0.00")), n, pion.H,
                           pion.V};
-    return ElementTable(*task->GetKopTlocz(), DutyValue(w, n, &TDutyRecord::Qc), riser, 0);
+    return ElementTable(task->StoredKopTlocz(), DutyValue(w, n, &TDutyRecord::Qc), riser, 0);
 }
 
 } // namespace

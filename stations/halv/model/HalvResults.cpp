@@ -14,15 +14,7 @@ double FillTimeOrNone(double volume, double net)
 // 1 / sum of the times; "brak" when one of them is.
 double StartsOfCycle(double share, double t1, double t2)
 {
-    if (t1 < 0 || t2 < 0)
-        return -1;
-    return share * CycleStarts({t1, t2});
-}
-
-// Fill band A at inflow x, empty band B with net outflow q - x.
-double Z(double a, double b, double q, double x)
-{
-    return 1.0 / (a / x + b / (q - x));
+    return ShareOfStarts(CycleStarts({t1, t2}), share);
 }
 
 } // namespace
@@ -45,7 +37,7 @@ void CalcHalvTimesAndStarts(THalvWyniki& w, int n, const THalvBands& b)
         w.TOpr2V1 = PumpingTime(b.V1, qc2, qs);
         w.Z2V1a = w.Z2V1b = PeakStarts(qc2, b.V1);
         w.Z2V2 = PeakStarts(qc2, b.V2);
-        w.ZMax2a = w.ZMax1 / 2;
+        w.ZMax2a = ShareOfStarts(w.ZMax1, 1.0 / 2);
         w.ZMax2b = PeakStarts(qc2 - qp1, b.V2);
         w.QZ2 = qp1 / 2 + w.Qp(2);
         if (qs < qp1)
@@ -59,7 +51,7 @@ void CalcHalvTimesAndStarts(THalvWyniki& w, int n, const THalvBands& b)
         w.TOpr3V2 = PumpingTime(b.V2, qc3, qs);
         w.Z3V1a = w.Z3V1b = PeakStarts(qc3, b.V1);
         w.Z3V2 = PeakStarts(qc3, b.V2);
-        w.ZMax3a = w.Z2V1b * 2 / 3;
+        w.ZMax3a = ShareOfStarts(w.Z2V1b, 2.0 / 3);
         w.ZMax3b = PeakStarts(qc3 - qc2, b.V2);
         w.QZ3 = qc3 / 2 + w.Qp(2);
         if (qs < qc2)
@@ -98,12 +90,12 @@ double HalvStartsPerHour(const THalvWyniki& w, const THalvBands& b, int variant,
     const auto twoBands = [&] { return 1.0 / (v1 / x + v2 / (x - qp1) + (v1 + v2) / (qc2 - x)); };
     switch (variant) {
     case 1:
-        return x < qp1 ? Z(v1, v1, qp1, x) : 0;
+        return x < qp1 ? CycleStartsAt(v1, v1, qp1, x) : 0;
     case 2:
     case 3: {
         const double share = variant == 2 ? 1.0 / 2 : 1.0 / 3;
         if (x < qp1)
-            return Z(v1, v1, qp1, x) * share;
+            return CycleStartsAt(v1, v1, qp1, x) * share;
         if (x < qc2)
             return variant == 2 ? twoBands() : twoBands() * 2 / 3;
         if (variant == 3 && x < qc3)
@@ -111,17 +103,17 @@ double HalvStartsPerHour(const THalvWyniki& w, const THalvBands& b, int variant,
         return 0;
     }
     case 4:
-        return x < qc2 ? Z(v1, v1, qc2, x) : 0;
+        return x < qc2 ? CycleStartsAt(v1, v1, qc2, x) : 0;
     case 5:
-        return x < qc2 ? Z(va + v1, va + v1, qc2, x) : 0;
+        return x < qc2 ? CycleStartsAt(va + v1, va + v1, qc2, x) : 0;
     case 6:
         if (x < qc2)
-            return Z(v1, v1, qc2, x) * 2 / 3;
-        return x < qc3 ? 1.0 / (v2 / (x - qc2) + v2 / (qc3 - x)) : 0;
+            return CycleStartsAt(v1, v1, qc2, x) * 2 / 3;
+        return x < qc3 ? CycleStartsAt(v2, v2, qc3 - qc2, x - qc2) : 0;
     case 7:
-        return x < qc3 ? Z(v1, v1, qc3, x) : 0;
+        return x < qc3 ? CycleStartsAt(v1, v1, qc3, x) : 0;
     case 8:
-        return x < qc3 ? Z(va + v1, va + v1, qc3, x) : 0;
+        return x < qc3 ? CycleStartsAt(va + v1, va + v1, qc3, x) : 0;
     default:
         return 0;
     }

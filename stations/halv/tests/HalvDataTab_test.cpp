@@ -1,6 +1,7 @@
 // The data tab of the Halv window: the section with its pictures and
 // lines, "OPORY", "K", the impeller and liquid kinds, the pull-out panels.
 #include "FlowUnits.h"
+#include "TypedNumber.h"
 #include "HalvDataTab.h"
 #include "HalvSection.h"
 #include "HalvPumpTab.h"
@@ -484,6 +485,38 @@ TEST_F(HalvWindowTest, AFlowTypedInCubicMetresPerSecondSurvivesTheSaveAndTheClos
     EXPECT_FALSE(form_->HasUnsavedChanges());
     EXPECT_NEAR(task_->Qs, 26.0442, 1e-9) << qs->text().toStdString();
     FlowUnit = unit;
+}
+
+// Guards the mend: a level or flow typed that differed from the held one
+// only past the fifth decimal of its unit was dropped without a word. A
+// typed number that differs is taken; only the shown text kept keeps the
+// held value.
+TEST_F(HalvWindowTest, ANumberTypedThatDiffersPastTheFifthDecimalIsTaken)
+{
+    QApplication::setActiveWindow(window_.get());
+    const quint8 unit = FlowUnit;
+    ChangeFlowUnit(4, window_.get());
+    QLineEdit* qs = form_->Dane->Edit(QStringLiteral("EditQs"));
+    // Typed over the whole text and left with Tab.
+    const auto typeAsUser = [](QLineEdit* edit, const QString& text) {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    };
+    for (const char* typed : {"0,0123456", "0,012349", "0,0123491"}) {
+        typeAsUser(qs, QString::fromLatin1(typed));
+        double inUnit = 0;
+        ASSERT_TRUE(TryStrToFloatTyped(QString::fromLatin1(typed), inUnit));
+        EXPECT_NEAR(task_->Qs, inUnit * 3600, 1e-9) << typed;
+    }
+    const double held = task_->Qs;
+    typeAsUser(qs, qs->text());
+    EXPECT_EQ(task_->Qs, held);
+    typeAsUser(form_->Dane->Edit(QStringLiteral("EditRz_kol")), QStringLiteral("106,1234567"));
+    EXPECT_DOUBLE_EQ(task_->Rz_kolt, 106.1234567);
+    ChangeFlowUnit(unit, window_.get());
 }
 
 TEST_F(HalvWindowTest, ASettingTypedIsSavedWithoutLeavingTheSettingsTab)

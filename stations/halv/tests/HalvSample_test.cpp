@@ -1,6 +1,7 @@
 // The Halv task on the generated sample data: the automatic designs, the
 // tank assembly from the element table, the search through the maker's
 // standard configurations, the results of a chosen pump and the task file.
+#include "../../common/tests/support/FailingHead.h"
 #include "HalvSample.h"
 #include "PPS_HalvZad.h"
 #include "PPS_HalvSymulacja.h"
@@ -52,7 +53,7 @@ protected:
         return task_.GetPompaCount() > 0 ? 0 : -1;
     }
 
-    TPPS_HalvZad task_;
+    TFailingHead<TPPS_HalvZad> task_;
 };
 
 } // namespace
@@ -376,8 +377,7 @@ TEST_F(HalvSample, FailedResultsRestoreDutyPointAndEveryResult)
     task_.SetNumerWybranejPompy(0);
     const THalvWyniki before = task_.Wyniki();
     const double qw = task_.GetQw(), hw = task_.GetHw();
-    task_.HRet = 0; // no retention volume: the peak starts divide by zero
-    task_.CalcSwitchLevels();
+    task_.failHead = true;
     EXPECT_THROW(task_.CalcResults(), EZeroDivide);
     EXPECT_EQ(task_.GetQw(), qw);
     EXPECT_EQ(task_.GetHw(), hw);

@@ -51,6 +51,7 @@
 #include "MdiClient.h"
 #include "PPS_HalvWZbiornik.h"
 #include "search/PumpProbeBox.h"
+#include "HalvSystemPumps.h"
 #include "support/HalvWindow.h"
 #include "../../common/tests/support/SectionDrawing.h"
 
@@ -65,6 +66,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -1216,4 +1218,102 @@ TEST_F(HalvWindowTest, TheShownReportIsMadeAgainWhenTheWindowRefreshesUnderIt)
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Maksymalny dopływ ścieków\\s+\\S+\\s+\\[l/s\\]"))))
         << all.left(1500).toStdString();
     ChangeFlowUnit(unit, window_.get());
+}
+
+// Guards the mend: with a siphon the search's row test read the curve of a
+// pump a row of an unknown pump class never made, and the program ended.
+// Such a row is refused under its own reason in every tank, pump count,
+// position and unit, and the search lists the pumps it finds.
+TEST_F(HalvWindowTest, ASiphonSearchPassesARowOfAnUnknownPumpClassInEveryConfiguration)
+{
+    // Inflows [m3/h] at which the row's pump passes the flow tests.
+    const struct {
+        const char* tank;
+        int pumps;
+        bool road;
+        quint8 unit;
+        double qs;
+    } cases[] = {{"RadioBet2000", 3, false, 0, 45},   {"RadioBet2000", 1, false, 0, 10},
+                 {"RadioBet2000", 2, false, 0, 10},   {"RadioPE1000_20", 2, false, 0, 10},
+                 {"RadioPB2000", 3, false, 0, 45},    {"RadioLam2200", 3, false, 0, 45},
+                 {"RadioBet2000", 3, true, 0, 45},    {"RadioBet2000", 3, false, 3, 45}};
+    const quint8 unit = FlowUnit;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tank) + " " + std::to_string(c.pumps) + (c.road ? " W jezdni" : "") + " unit "
+                     + std::to_string(c.unit));
+        if (!form_)
+            ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ChangeFlowUnit(c.unit, window_.get());
+        Type(form_->Dane->Edit(QStringLiteral("EditQs")), M3hToFlowUnit(c.qs));
+        QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton); // "Dobór ręczny"
+        ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+        ChooseTankByHand(form_, c.tank, c.pumps);
+        ASSERT_EQ(task_->Li_Pomp, c.pumps);
+        (c.road ? form_->Dane->RadioJezdnia : form_->Dane->RadioTeren)->click();
+        form_->Dane->RadioLewar->click();
+        ASSERT_TRUE(task_->CzyLewar);
+        task_->ProbeName = QString::fromLatin1(HalvSystemPumps::UnknownKindName);
+        form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+        form_->DoborPompy->SzukajBtn->click();
+        EXPECT_EQ(task_->RejectReason.toStdString(), "Nieznany rodzaj pompy REG_X") << "the row was tested";
+        EXPECT_GT(task_->GetPompaCount(), 0);
+        CloseWindow();
+    }
+    ChangeFlowUnit(unit, window_.get());
+}
+
+// Guards the mend: a retention of no height (HRet 0 typed in a manual
+// design) gave the first pump's band no volume, and the starts of that band
+// divided by zero: the chosen pump's duty was lost. The band has no starts
+// of its own; the duty stands.
+TEST_F(HalvWindowTest, ARetentionOfNoHeightKeepsTheChosenPumpsDutyWithoutAnError)
+{
+    ChooseFirstPump();
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton); // "Dobór ręczny"
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    TModalAnswers none({});
+    Type(form_->Dane->Edit(QStringLiteral("EditHRet")), 0);
+    ASSERT_EQ(task_->HRet, 0);
+    ASSERT_NE(task_->GetSelectedPompa(), nullptr);
+    EXPECT_EQ(none.Messages.join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_TRUE(task_->Wyniki().pump[0].found());
+    EXPECT_EQ(task_->Wyniki().ZMax1, -1);
+}
+
+// Guards the mend: the tank list's buttons followed the list's current row,
+// which the list sets when it gets the focus back (after the print dialog,
+// say) with nothing highlighted, and "Usuń" removed the cover nobody chose.
+// The buttons follow what the list shows highlighted.
+TEST_F(HalvWindowTest, TankListButtonsFollowTheHighlightedElementNotTheListsCurrentRow)
+{
+    QApplication::setActiveWindow(window_.get());
+    QTest::mouseClick(form_->StatusPanels[0], Qt::LeftButton); // "Dobór ręczny"
+    ASSERT_FALSE(task_->AutomatycznyDoborZbiornika);
+    ChooseTankByHand(form_, "RadioBet2000", 1);
+    form_->PageControl1->setCurrentWidget(form_->TabZbiornik);
+    QListWidget* list = form_->Zbiornik->ElemListBox;
+    ASSERT_GT(list->count(), 1);
+    const int elements = list->count();
+    const auto enabled = [this] {
+        return std::vector<bool>{form_->Zbiornik->BtnUsun->isEnabled(), form_->Zbiornik->BtnGora->isEnabled(),
+                                 form_->Zbiornik->BtnDol->isEnabled()};
+    };
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false));
+    // A click under the last element, then the focus away (a dialog over
+    // the window) and back.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason), in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(list, &out);
+    QCoreApplication::sendEvent(list, &in);
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_EQ(enabled(), std::vector<bool>(3, false));
+    form_->Zbiornik->BtnUsun->click();
+    EXPECT_EQ(list->count(), elements);
+    // The element a user highlights is the one removed.
+    const QString second = list->item(1)->text();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
+    form_->Zbiornik->BtnDol->click();
+    EXPECT_EQ(list->item(2)->text(), second);
+    EXPECT_EQ(list->selectedItems().value(0), list->item(2)) << "the moved element stays highlighted";
 }

@@ -355,9 +355,7 @@ void THalvDataTab::InflowExit(int pipe)
     double v = 0;
     if (!AcceptNumberEdit(EditRzDop[pipe], v))
         return;
-    bool changed = false;
-    CheckChanged(5, changed, v, rz);
-    if (!changed && cbDrd[pipe]->currentIndex() == item)
+    if (!DiffersFromHeld(v, rz) && cbDrd[pipe]->currentIndex() == item)
         return;
     item = cbDrd[pipe]->currentIndex();
     rz = v;

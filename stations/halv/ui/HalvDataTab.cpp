@@ -350,8 +350,7 @@ void THalvDataTab::EditExit(QLineEdit* edit)
             return;
         if (e.flow)
             v = FlowUnitToM3h(v);
-        bool changed = false;
-        if (!CheckChanged(5, changed, v, e.get(z)))
+        if (!DiffersFromHeld(v, e.get(z)))
             return;
         const TOld old{z.Rz_terenu, z.GetH2(), z.Hdop};
         const double held = e.get(z);

@@ -216,7 +216,7 @@ void TPPS_HalvRap::BuildElements()
             const TRiserRow riser{zad_->TypPioStr,
                                   FormatOrBrak([this] { return zad_->GetPionDw() * 1000; }, QStringLiteral("0.00")),
                                   n, pion.H, pion.V};
-            return ElementTable(*zad_->GetKopTlocz(), zad_->Wyniki().Qc(n), riser, 1);
+            return ElementTable(zad_->StoredKopTlocz(), zad_->Wyniki().Qc(n), riser, 1);
         }, layout);
         TQRLabel* title = Text(band, 180, layout.flowTop + 22, QString::fromUtf8(titles[n - 1]), 0, true);
         title->SetWidth(200);

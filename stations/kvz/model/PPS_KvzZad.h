@@ -168,6 +168,11 @@ public:
 
     // ---- automatic design and levels ----
     void AutoDesign();
+    // The station designed again: automatically, or its levels and tank.
+    void Redesign();
+    // The tank chosen by hand; one the element data cannot build is refused
+    // whole: the error is raised with the task as it was.
+    void ChooseZbiornik(const QString& typ, int pumps, bool teren);
     void UpdateQw();
     void CalcLevels();
     void CalcSwitchLevels();

@@ -63,7 +63,9 @@ bool TPPS_KvzZad::TestPumpType(TDBPompy* db)
 
 bool TPPS_KvzZad::AcceptPompa(TPompa* pompa)
 {
-    if (CzyLewar) {
+    // A row of a pump class the program does not know comes without a pump:
+    // the base refuses it under its own reason.
+    if (CzyLewar && pompa) {
         const auto* curve = qobject_cast<TFuncCharData*>(pompa->GetCharData());
         const double needed = std::max(0.1 * GetHw(), 2.0) + SiphonExtraHead() + GetHg();
         if (!curve || !(needed < curve->GetHMax())) {

@@ -4,6 +4,7 @@
 
 #include "KvzTables.h"
 #include "PPS_KvzZbiornik.h"
+#include "PropertySnapshot.h"
 #include "SysUtils.h"
 
 #include <memory>
@@ -23,6 +24,31 @@ TElemPompowni* TPPS_KvzZad::ElementByName(const QString& nazwa)
     if (!e)
         throw Exception(MissingElement(nazwa));
     return e;
+}
+
+void TPPS_KvzZad::Redesign()
+{
+    if (AutomatycznyDoborZbiornika) {
+        ClearResults();
+        AutoDesign();
+    } else {
+        CalcLevels();
+        AssembleTank();
+    }
+}
+
+void TPPS_KvzZad::ChooseZbiornik(const QString& typ, int pumps, bool teren)
+{
+    try {
+        TPropertySnapshot guard(this);
+        TypZbStr = typ;
+        Li_Pomp = pumps;
+        CzyTeren = teren;
+        Redesign();
+    } catch (const Exception&) {
+        Redesign(); // of the values put back
+        throw;
+    }
 }
 
 void TPPS_KvzZad::AssembleTank()

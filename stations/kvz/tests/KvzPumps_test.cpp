@@ -113,6 +113,9 @@ TEST_F(KvzPumps, SiphonRejectsPumpsThatCannotLiftOverItsTop)
     EXPECT_GT(below, 0);
     EXPECT_GT(above, 0);
     EXPECT_GT(near, 0) << "a curve tops near 14 m";
+    // Guards the mend: a row of a pump class the program does not know
+    // reaches the test without a pump, and the siphon read its curve.
+    EXPECT_FALSE(task_->AcceptPompa(nullptr));
 }
 
 TEST_F(KvzPumps, DutyPointsOfOneToThreePumpsKeepTheSearchValues)
@@ -172,7 +175,7 @@ TEST_F(KvzPumps, DischargePipeSpeedIsThatOfTheFirstPipeAsTheReportPrintsIt)
                 continue;
             const double perPipe = d->TotalFlow() / (onePipe ? 1 : 2);
             EXPECT_NEAR(d->PipeVelocity, perPipe / 3600 / (M_PI * 0.1412 * 0.1412 / 4), kTol);
-            const StationReport::TElementTable table = StationReport::ElementTable(*task_->GetKopTlocz(), perPipe);
+            const StationReport::TElementTable table = StationReport::ElementTable(task_->GetKopTlocz(), perPipe);
             ASSERT_EQ(table.name.value(1), QStringLiteral("Rura PE 160"));
             EXPECT_EQ(table.velocity.value(1), FormatFloat(QStringLiteral("0.00"), d->PipeVelocity))
                 << d->Pump.n << " pumps, " << (onePipe ? "one pipe" : "two pipes");
@@ -202,10 +205,10 @@ TEST_F(KvzPumps, FailingDutyPointsLeaveTheSearchValuesAndTheResultsAsTheyWereMen
 {
     ASSERT_TRUE(ChoosePump());
     const TKvzDuty one = task_->Duty1, two = task_->Duty2;
-    // A higher lift moves every duty point; without retention the peak
-    // starts divide by its volume of 0.
+    // A higher lift moves every duty point; the pipeline's loss then
+    // divides by zero.
     task_->SetHg(task_->GetHg() + 2);
-    task_->HRet = 0;
+    NarrowToNoBore(*task_->GetKopTlocz());
     const TKept kept = Kept();
     EXPECT_THROW(task_->CalcDutyPoints(), EZeroDivide);
     ExpectKept(kept);

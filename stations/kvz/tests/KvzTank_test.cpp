@@ -10,6 +10,7 @@
 #include "PPS_KvzZbiornik.h"
 #include "Settings.h"
 #include "StationData.h"
+#include "StreamedCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,11 @@ protected:
     }
 };
 
+// A whole steel tank of 1400 mm.
+const StationData::ElementRow kSteel1400[] = {{"Stal1400Dno", "Stal1400", 300, 1400, 100, 0, 500, ""},
+                                              {"Stal1400Nad", "Stal1400", 1000, 1400, 0, 0, 300, ""},
+                                              {"Stal1400Pok", "Stal1400", 200, 1400, 0, 0, 100, ""}};
+
 // An element table of its own in a data folder of its own: no drawings.
 class KvzTankWithoutDrawings : public ::testing::Test {
 protected:
@@ -124,15 +130,13 @@ TEST_F(KvzTank, PolymerBottomIsStretchedToTheBottomThickness)
     EXPECT_NEAR(Tank().GetStacked(1)->H(), 2580, kTol);
 }
 
-TEST_F(KvzTank, MissingCoverStopsTheAssemblyWithItsName)
+TEST_F(KvzTank, EveryTankTheDialogOffersIsStackedWholeOfTheSampleElements)
 {
-    try {
-        Stack("Pol3000", 3.0);
-        FAIL() << "no cover in the table";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("W bazie brakuje elementu \"Pol3000/220Pok\""));
+    for (const char* typ : {"Stal600", "Stal2800", "Pol1000", "Pol3000"}) {
+        SCOPED_TRACE(typ);
+        ASSERT_NO_THROW(Stack(typ, 3.0));
+        EXPECT_EQ(Tank().StackedCount(), 3);
     }
-    EXPECT_EQ(Tank().StackedCount(), 0);
 }
 
 TEST_F(KvzTank, UnknownTankTypeBuildsNothing)
@@ -286,10 +290,7 @@ TEST_F(KvzTank, ElementDrawingLeadingOutOfTheMakersFolderIsMissing)
 
 TEST_F(KvzTankWithoutDrawings, TextHeightFollowsTheDiameterWithoutBlockTexts)
 {
-    const StationData::ElementRow rows[] = {{"Stal1400Dno", "Stal1400", 300, 1400, 100, 0, 500, ""},
-                                            {"Stal1400Nad", "Stal1400", 1000, 1400, 0, 0, 300, ""},
-                                            {"Stal1400Pok", "Stal1400", 200, 1400, 0, 0, 100, ""}};
-    WriteElements(rows);
+    WriteElements(kSteel1400);
     TPPS_KvzZad task;
     SetKvzStation(task);
     task.RysujZbiornik = true;
@@ -313,4 +314,43 @@ TEST_F(KvzTankWithoutDrawings, MissingBottomIsNamedAsACoverWouldBe)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("W bazie brakuje elementu \"Stal1400Dno\""));
     }
+}
+
+// Guards the mend: a tank the element data cannot build half changed the
+// task (the tank tab showed the new tank and pumps, the data the old ones)
+// and the save wrote a file that "Otwórz" then refused as damaged. The
+// choice is refused whole with the missing element's name, and the task
+// saves as before and reads back.
+TEST_F(KvzTankWithoutDrawings, ATankWithoutItsCoverIsRefusedWholeAndTheTaskStillReadsBack)
+{
+    std::vector<StationData::ElementRow> rows(std::begin(kSteel1400), std::end(kSteel1400));
+    rows.push_back({"Pol3000/150Dno", "Pol3000", 150, 3000, 150, 0, 2700, ""});
+    rows.push_back({"Pol3000/3000Krag", "Pol3000", 3000, 3000, 0, 0, 5400, ""});
+    WriteElements(rows);
+    TPPS_KvzZad task;
+    SetKvzStation(task);
+    task.AutomatycznyDoborZbiornika = false;
+    task.TypZbStr = QStringLiteral("Stal1400");
+    task.Redesign();
+    const QString before = dir_.filePath(QStringLiteral("before.tbz")), after = dir_.filePath(QStringLiteral("after.tbz"));
+    task.SaveToFile(before);
+    const QByteArray bytes = StreamedBytes(&task);
+    const int pumps = task.Li_Pomp;
+    try {
+        task.ChooseZbiornik(QStringLiteral("Pol3000"), 3, !task.CzyTeren);
+        FAIL() << "no cover in the table";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("W bazie brakuje elementu \"Pol3000/220Pok\""));
+    }
+    EXPECT_EQ(task.TypZbStr, QStringLiteral("Stal1400"));
+    EXPECT_EQ(task.Li_Pomp, pumps);
+    EXPECT_EQ(StackNames(*task.Zbiornik()), (QStringList{"Stal1400Dno", "Stal1400Nad", "Stal1400Pok"}));
+    EXPECT_TRUE(StreamedBytes(&task) == bytes);
+    task.SaveToFile(after);
+    std::unique_ptr<TZadanie> read;
+    ASSERT_NO_THROW(read.reset(TZadanie::LoadFromFile(after)));
+    ASSERT_NE(read, nullptr);
+    QFile a(before), b(after);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(a.readAll() == b.readAll());
 }

@@ -7,6 +7,7 @@
 #include "DoplywPodKatemKvz.h"
 #include "EditN.h"
 #include "FlowUnits.h"
+#include "TypedNumber.h"
 #include "DiagDescr.h"
 #include "Diagram.h"
 #include "KvzDataSketch.h"
@@ -248,6 +249,28 @@ TEST_F(KvzWindow, RetypedValuesChangeNothingAndClosingAsksOnlyAfterAChange)
     answer = QMessageBox::Cancel;
     EXPECT_FALSE(form->CloseQuery());
     EXPECT_EQ(asked.size(), 1);
+}
+
+// Guards the mend: a flow typed in m3/s that differed from the held one
+// only in its sixth decimal was compared at five decimals of the unit and
+// dropped without a word. A typed number that differs is taken; only the
+// shown text kept keeps the held value.
+TEST_F(KvzWindow, AFlowTypedInCubicMetresPerSecondIsTakenToItsLastDecimal)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(kSewage));
+    EnterStation();
+    const quint8 unit = FlowUnit;
+    ChangeFlowUnit(4, window);
+    for (const char* typed : {"0,0123456", "0,012349", "0,0123491"}) {
+        Type(form->EditQs, QString::fromLatin1(typed));
+        double inUnit = 0;
+        ASSERT_TRUE(TryStrToFloatTyped(QString::fromLatin1(typed), inUnit));
+        EXPECT_NEAR(task->Qs, inUnit * 3600, 1e-9) << typed;
+    }
+    const double held = task->Qs;
+    Type(form->EditQs, form->EditQs->text()); // the shown text kept
+    EXPECT_EQ(task->Qs, held);
+    ChangeFlowUnit(unit, window);
 }
 
 TEST_F(KvzWindow, AutomaticModeRedesignsAndMarksTheLevelsAqua)

@@ -154,14 +154,7 @@ void TPPS_KvzForm::RefreshView()
 
 void TPPS_KvzForm::Recalculate()
 {
-    TPPS_KvzZad* t = GetTask();
-    if (t->AutomatycznyDoborZbiornika) {
-        t->ClearResults();
-        t->AutoDesign();
-    } else {
-        t->CalcLevels();
-        t->AssembleTank();
-    }
+    GetTask()->Redesign();
 }
 
 // ---- fittings table ----
@@ -358,13 +351,23 @@ void TPPS_KvzForm::DialogZbiornik()
     if (ExecTankDialog(dialog) != QDialog::Accepted)
         return;
     if (dialog.NazwaZb != t->TypZbStr || dialog.LiPomp != t->Li_Pomp || dialog.Teren != t->CzyTeren) {
-        t->TypZbStr = dialog.NazwaZb;
-        t->Li_Pomp = dialog.LiPomp;
-        t->CzyTeren = dialog.Teren;
-        Recalculate();
+        if (!ChooseTank(dialog.NazwaZb, dialog.LiPomp, dialog.Teren))
+            return;
     }
     if (!t->SterAutomat)
         t->SetPionLiczba(t->Li_Pomp);
+}
+
+bool TPPS_KvzForm::ChooseTank(const QString& typ, int pumps, bool teren)
+{
+    try {
+        GetTask()->ChooseZbiornik(typ, pumps, teren);
+        return true;
+    } catch (const Exception& e) {
+        RefreshView();
+        ShowMessage(e.Message(), QStringLiteral("Błąd"));
+        return false;
+    }
 }
 
 void TPPS_KvzForm::DialogTypPompy()

@@ -61,6 +61,9 @@ public:
     void SetStudnia(bool studnia);
     void SetTeren(bool teren);
     void DialogZbiornik();
+    // The tank of the tank dialog; one the element data cannot build is
+    // refused whole (false), its message shown and the task left as it was.
+    bool ChooseTank(const QString& typ, int pumps, bool teren);
     void DialogTypPompy();
     void SbKatClick();
     void ChooseRiser(int index);

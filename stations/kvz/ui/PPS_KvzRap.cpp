@@ -300,7 +300,7 @@ void TPPS_KvzRap::BuildElementBands()
             const TKvzDuty& duty = Duty(*zad_, n);
             // Each of two discharge pipes carries half the flow.
             const double q = duty.Pump.found() ? duty.TotalFlow() / (zad_->CzyJednaRu ? 1 : 2) : -1;
-            TElementTable table = ElementTable(*zad_->GetKopTlocz(), q);
+            TElementTable table = ElementTable(zad_->StoredKopTlocz(), q);
             if (q >= 0 && table.flow != QLatin1String("brak"))
                 table.flow = FormatFloat(flow_.mask, flow_.convert(q));
             const TRiserRow riser{zad_->GetPionNazwa(),

@@ -180,7 +180,7 @@ void TPPS_PelvRap::BuildResults()
     FrameBand(Elementy, BandWidth, AllSides);
     // One pump working alone for every pump count.
     BuildElementBand(Elementy, [this] {
-        return zad_ ? ElementTable(*zad_->GetKopTlocz(), zad_->Wyniki().Qr(1)) : TElementTable{};
+        return zad_ ? ElementTable(zad_->StoredKopTlocz(), zad_->Wyniki().Qr(1)) : TElementTable{};
     });
 }
 

@@ -12,6 +12,7 @@
 #include "QRPrinter.h"
 #include "ReportPages.h"
 #include "SedvSampleStation.h"
+#include "StreamedCopy.h"
 #include "SysUtils.h"
 
 #include <QStandardPaths>
@@ -132,6 +133,16 @@ TEST_F(SedvRapTest, SavedTaskPrintsItsFileName)
 // calculation of the discharge losses.
 TEST_F(SedvRapTest, RenderingLeavesTheTaskUnchanged)
 {
+    // Guards the mend: a task without a discharge pipeline was given an
+    // empty one, which the task then saved and took its loss from.
+    ASSERT_FALSE(task_.IsKopTloczStored());
+    const QByteArray bytes = StreamedBytes(&task_);
+    const double head = task_.GetHw();
+    Pages();
+    EXPECT_FALSE(task_.IsKopTloczStored());
+    EXPECT_TRUE(StreamedBytes(&task_) == bytes);
+    EXPECT_EQ(task_.GetHw(), head);
+
     TKopZad* kop = task_.GetKopTlocz();
     kop->ElList()->Add(Element(QStringLiteral("Zasuwa"), 0.08));
     kop->SetQm3h(7.5);

@@ -140,7 +140,7 @@ void TPPS_SedvRap::BuildResults()
     Elementy->SetParentBand(BandPompa2);
     FrameBand(Elementy, BandWidth, {.top = true});
     BuildElementBand(Elementy, [this] {
-        return zad_ ? ElementTable(*zad_->GetKopTlocz(), zad_->Wyniki().one.Q) : TElementTable{};
+        return zad_ ? ElementTable(zad_->StoredKopTlocz(), zad_->Wyniki().one.Q) : TElementTable{};
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A discharge-pipeline element that loses a given head at a given flow.
 #include "hydraulics/ElemUnit.h"
+#include "hydraulics/KopZadU.h"
 
 #include <QString>
 #include <cmath>
@@ -15,4 +16,22 @@ inline TStdElem* ElementOfLoss(double dh, double q)
     e->Setl(1);
     e->Setd(d);
     return e;
+}
+
+// A valve of no bore: its loss cannot be worked out, so a calculation
+// through its pipeline fails.
+inline TStdElem* ElementWithoutBore()
+{
+    TStdElem* e = ElementOfLoss(1, 10);
+    e->Setd(0);
+    return e;
+}
+
+// Such a valve added to pipeline, which gets water of its own when it has
+// no liquid.
+inline void NarrowToNoBore(TKopZad& pipeline)
+{
+    if (!pipeline.Ciecz())
+        pipeline.CreateOwnWater(20);
+    pipeline.ElList()->Add(ElementWithoutBore());
 }

@@ -113,6 +113,11 @@ void DorvWindow::EnterStation()
 void DorvWindow::ChooseFirstPump()
 {
     EnterStation();
+    SearchAndChooseFirstPump();
+}
+
+void DorvWindow::SearchAndChooseFirstPump()
+{
     AnswerNextBox(QMessageBox::No);
     form->ShowTab(TDaneDorvent::TabDoborPompy);
     form->BSzukaj->click();

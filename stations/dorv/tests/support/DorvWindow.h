@@ -51,6 +51,8 @@ protected:
     void EnterStation();
     // The station of the walk with the first pump found chosen.
     void ChooseFirstPump();
+    // "Szukaj" on the station as it stands, the first pump found chosen.
+    void SearchAndChooseFirstPump();
     // Saves the task through "Zapisz jako" as file, closes the task windows
     // and opens the file through "Otwórz": form and task are the reopened.
     void SaveAndReopen(const QString& file);
