@@ -126,7 +126,7 @@ TEST_F(DorvWindow, UntouchedOrUnchangedEditsCommitNothing)
     // A number that differs past the fifth decimal is the user's own.
     qs->setText(FormatFloat("0.000000", 20.000001));
     Q_EMIT qs->editingFinished();
-    EXPECT_TRUE(form->FormModified);
+    EXPECT_TRUE(form->Modified());
     EXPECT_NEAR(task->Qs, 20.000001, 1e-12);
 }
 
