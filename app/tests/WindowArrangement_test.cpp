@@ -282,11 +282,11 @@ TEST_F(WindowArrangement, ASetsPipelineWindowsOpenBesideTheSetOffItsControls)
     }
 }
 
-// Guards the mend: the pressure sets' pipeline windows opened over the set,
-// the first over every button of it ("Opory tłocz." included), both under
-// one caption. Each opens beside the set, off its controls, named for its
-// side and its set.
-TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetOffItsControlsEachNamed)
+// Guards the mend: the pressure sets' pipeline windows opened as plain MDI
+// children wherever the area put them, both under one caption. Each opens
+// through the placer beside the set, off its title bar, named for its side
+// and its set.
+TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetEachNamedForItsSideAndSet)
 {
     for (const char* entry : {"Zestaw hydroforowy  - ZORV", "Zestaw hydroforowy - VELM"}) {
         SCOPED_TRACE(entry);
