@@ -110,6 +110,18 @@ protected:
         return form;
     }
 
+    // Searches on "Dobór pomp" and chooses the pump of that row with
+    // "Wybierz pompę", its message answered.
+    static void SearchAndChooseRow(TZbiorVelmAbstrForm* form, int row)
+    {
+        form->PageControl->setCurrentWidget(form->DoborTab);
+        form->SzukajBtn->click();
+        ASSERT_GT(form->GetVelmZad()->GetPompaCount(), row);
+        form->ZnalezPompForm->Grid->setCurrentIndex(form->ZnalezPompForm->Grid->model()->index(row, 2));
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        form->ZnalezPompForm->WybierzBtn->click();
+    }
+
     // Searches on "Dobór pomp" and chooses the pump of that name with
     // "Wybierz pompę"; the texts of the messages that followed.
     static QStringList Choose(TZbiorVelmAbstrForm* form, const QString& name)
@@ -148,14 +160,7 @@ protected:
                 EXPECT_NE(form->Raport(), nullptr); // the set's own report
         }
         TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
-        form->PageControl->setCurrentWidget(form->DoborTab);
-        form->SzukajBtn->click();
-        ASSERT_GT(task->GetPompaCount(), 0);
-        form->ZnalezPompForm->Grid->setCurrentIndex(form->ZnalezPompForm->Grid->model()->index(0, 2));
-        {
-            TModalAnswers answers({Press(QMessageBox::Ok)});
-            form->ZnalezPompForm->WybierzBtn->click();
-        }
+        ASSERT_NO_FATAL_FAILURE(SearchAndChooseRow(form, 0));
         ASSERT_NE(task->GetWybranaPompa(), nullptr);
         const QString pump = task->GetWybranaPompa()->GetNazwa();
         form->PageControl->setCurrentWidget(form->WynikiTab);
@@ -545,14 +550,7 @@ TEST_F(ZbiorVelmWindows, ATypedDeliveryOrdinateMovesTheChosenPumpsDutyPointOntoT
         TZbiorVelmAbstrForm* form = pressure ? static_cast<TZbiorVelmAbstrForm*>(OpenCisn()) : OpenOtw();
         ASSERT_NE(form, nullptr);
         TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
-        form->PageControl->setCurrentWidget(form->DoborTab);
-        form->SzukajBtn->click();
-        ASSERT_GT(task->GetPompaCount(), 0);
-        form->ZnalezPompForm->Grid->setCurrentIndex(form->ZnalezPompForm->Grid->model()->index(0, 2));
-        {
-            TModalAnswers answers({Press(QMessageBox::Ok)});
-            form->ZnalezPompForm->WybierzBtn->click();
-        }
+        ASSERT_NO_FATAL_FAILURE(SearchAndChooseRow(form, 0));
         TPompa* pump = task->GetWybranaPompa();
         ASSERT_NE(pump, nullptr);
         const double searchedHr = pump->Hr;
@@ -632,14 +630,7 @@ TEST_F(ZbiorVelmWindows, AKeptListIsScoredAndOrderedForTheTypedDeliveryOrdinate)
         TZbiorVelmAbstrForm* form = pressure ? static_cast<TZbiorVelmAbstrForm*>(OpenCisn()) : OpenOtw();
         ASSERT_NE(form, nullptr);
         TStudZbiorVelmAbstrZad* task = form->GetVelmZad();
-        form->PageControl->setCurrentWidget(form->DoborTab);
-        form->SzukajBtn->click();
-        ASSERT_GT(task->GetPompaCount(), 1);
-        form->ZnalezPompForm->Grid->setCurrentIndex(form->ZnalezPompForm->Grid->model()->index(1, 2));
-        {
-            TModalAnswers answers({Press(QMessageBox::Ok)});
-            form->ZnalezPompForm->WybierzBtn->click();
-        }
+        ASSERT_NO_FATAL_FAILURE(SearchAndChooseRow(form, 1));
         ASSERT_NE(task->GetWybranaPompa(), nullptr);
         const QString chosen = task->GetWybranaPompa()->GetNazwa();
         for (const char* ordinate : {"112", "125"}) {
