@@ -305,6 +305,37 @@ TEST_F(FilterWindowsTest, TheFlowRangeAndItsRefusalReadInEveryUnitWithItsDigits)
     form->close();
 }
 
+// Guards the mend: a flow typed in m3/min kept its text through a change to
+// m3/s made in another window and was then read in m3/s (0,75 m3/s, 2700
+// m3/h: no pump, and a click and Tab refused the user's own flow). A unit
+// change shows the held flow in the new unit, the number itself kept.
+TEST_F(FilterWindowsTest, AUnitChosenElsewhereShowsTheTypedFlowInTheNewUnit)
+{
+    TFiltrPompForm* form = OpenSewageFilter();
+    ASSERT_NE(form, nullptr);
+    TFiltrPompZad* task = form->GetTask();
+    const auto restoreUnit = qScopeGuard([unit = FlowUnit] { FlowUnit = unit; });
+    FlowUnit = 3; // m3/min
+    SendMessage(form, WM_UNITSCHANGED);
+    const double qM3h = (task->FoundQMin + task->FoundQMax) / 2;
+    Type(form->Q_Edit, FlowResultText(qM3h));
+    ASSERT_TRUE(task->GetSprQ());
+    const double typed = task->GetQw();
+    const int found = task->FoundCount;
+    for (const quint8 unit : {quint8(4), quint8(0), quint8(3)}) {
+        SCOPED_TRACE(int(unit));
+        FlowUnit = unit;
+        SendMessage(form, WM_UNITSCHANGED);
+        EXPECT_EQ(form->Q_Edit->text(), FlowResultText(typed));
+        messages.clear();
+        Type(form->Q_Edit, form->Q_Edit->text()); // the shown text again, and Tab
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_NEAR(task->GetQw(), typed, 1e-9 * typed);
+        EXPECT_EQ(task->FoundCount, found);
+    }
+    form->close();
+}
+
 TEST_F(FilterWindowsTest, PokazShowsTheKeptPumpsInTheFoundPumpsWindow)
 {
     TFiltrPompForm* form = OpenSewageFilter();

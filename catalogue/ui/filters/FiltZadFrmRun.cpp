@@ -14,6 +14,7 @@
 #include "filters/ZastosForm.h"
 #include "FlowUnits.h"
 #include "MessageEvent.h"
+#include "NumberEdit.h"
 #include "ObjView.h"
 #include "pump/Pompa.h"
 #include "search/MdiSibling.h"
@@ -101,11 +102,32 @@ void TFiltrPompForm::FormClose(QObject* sender, TCloseAction& action)
 bool TFiltrPompForm::event(QEvent* e)
 {
     if (e->type() == TMessageEvent::TypeOf(WM_UNITSCHANGED)) {
+        ShowFlowInTheUnit();
         TimerTimer();
         UpdateAreaDiagram();
         return true;
     }
     return TZadForm::event(e);
+}
+
+void TFiltrPompForm::ShowFlowInTheUnit()
+{
+    const double perM3h = M3hToFlowUnit(1);
+    if (perM3h != flowPerM3h_ && !Q_Edit->Empty()) {
+        const double m3h = NumberOf(Q_Edit) / flowPerM3h_;
+        // The task's flow where the edit shows it (to its last digit): shown
+        // whole in the new unit; else the typed number, still to be taken.
+        const double lastDigit = std::pow(10.0, -flowDecimals_) / flowPerM3h_;
+        const TFiltrPompZad* task = GetTask();
+        if (task && task->GetSprQ() && std::abs(m3h - task->GetQw()) <= lastDigit) {
+            ShowNumber(Q_Edit, M3hToFlowUnit(task->GetQw()), FlowResultText(task->GetQw()));
+        } else {
+            Q_Edit->setText(FormatFloat(FlowResultMask(), m3h * perM3h));
+            Q_Edit->SetModified(true);
+        }
+    }
+    flowPerM3h_ = perM3h;
+    flowDecimals_ = FlowResultDecimals();
 }
 
 // ---- a pass ----
@@ -117,7 +139,7 @@ void TFiltrPompForm::ApplyEdits(TFiltrPompZad* task, bool& narrow)
     Q_Edit->ClearModified();
     task->SetSprQ(!Q_Edit->Empty());
     if (task->GetSprQ())
-        task->SetQw(FlowUnitToM3h(Q_Edit->Value()));
+        task->SetQw(FlowUnitToM3h(NumberOf(Q_Edit)));
 
     if (task->GetUseDutyPoint() && (!task->GetSprQ() || H_Edit->Empty() || H_Edit->Modified()))
         narrow = false;

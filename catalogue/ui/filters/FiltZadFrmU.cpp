@@ -50,7 +50,7 @@ QLabel* YellowLabel(const QString& text, QWidget* parent, int pointSize)
 
 } // namespace
 
-TFiltrPompForm::TFiltrPompForm(QWidget* parent) : TZadForm(parent), items_(std::make_unique<TComponent>())
+TFiltrPompForm::TFiltrPompForm(QWidget* parent) : TZadForm(parent), items_(std::make_unique<TComponent>()), flowPerM3h_(M3hToFlowUnit(1)), flowDecimals_(FlowResultDecimals())
 {
     setObjectName(QStringLiteral("FiltrPompForm"));
     ShowMessage = [this](const QString& text) { QMessageBox::warning(this, ProgramTitle(), text); };

@@ -123,6 +123,11 @@ private:
     void EnableCriteria(bool enabled);
     void ResetEditColors(TEditN* edit);
     bool InRange(TEditN* edit, double value, double low, double high, const QString& refusal);
+    // After a change of the flow unit: the flow the edit holds, shown in
+    // the new unit, typed or not.
+    void ShowFlowInTheUnit();
 
     std::unique_ptr<TComponent> items_;  // owns the diagram items
+    double flowPerM3h_;                  // the unit the flow edit shows its number in
+    int flowDecimals_;                   // and its decimals
 };
