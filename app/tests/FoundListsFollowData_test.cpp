@@ -27,15 +27,6 @@
 
 namespace {
 
-// Typed as a user does: the old text selected, the new one typed, Enter.
-void TypeKeys(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 struct TFoundListStationCase {
     const char* name;
     const char* menu;
@@ -56,11 +47,11 @@ template <class Form> TFoundListStationCase SedvFamilyListCase(const char* name,
                 auto* form = FormAs<Form>(w);
                 form->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
                 form->GetTask()->WspHst = 0.02; // a discharge pipeline whose loss rises with the flow
-                TypeKeys(form->Rz_terenu, QStringLiteral("100"));
-                TypeKeys(form->Rz_dopl, QStringLiteral("97"));
-                TypeKeys(form->Rz_tlocz, QStringLiteral("98"));
-                TypeKeys(form->Rz_kol, QStringLiteral("104"));
-                TypeKeys(form->Qs, QStringLiteral("12"));
+                TypeInto(form->Rz_terenu, QStringLiteral("100"));
+                TypeInto(form->Rz_dopl, QStringLiteral("97"));
+                TypeInto(form->Rz_tlocz, QStringLiteral("98"));
+                TypeInto(form->Rz_kol, QStringLiteral("104"));
+                TypeInto(form->Qs, QStringLiteral("12"));
             },
             [](QWidget* w) {
                 auto* form = FormAs<Form>(w);
@@ -71,12 +62,12 @@ template <class Form> TFoundListStationCase SedvFamilyListCase(const char* name,
             {{"Rz_kol", [](QWidget* w) {
                   auto* form = FormAs<Form>(w);
                   form->PPS_PageControl->setCurrentIndex(0);
-                  TypeKeys(form->Rz_kol, QStringLiteral("104.3"));
+                  TypeInto(form->Rz_kol, QStringLiteral("104.3"));
               }},
              {"Qs", [](QWidget* w) {
                   auto* form = FormAs<Form>(w);
                   form->PPS_PageControl->setCurrentIndex(0);
-                  TypeKeys(form->Qs, QStringLiteral("12.5"));
+                  TypeInto(form->Qs, QStringLiteral("12.5"));
               }}}};
 }
 
