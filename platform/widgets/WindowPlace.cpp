@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -177,8 +178,8 @@ QRect ShownPart(const QWidget* w)
     return shown;
 }
 
-// The window's controls: what the user types into, picks and presses (not
-// those of the windows opened from it).
+// The window's controls: what the user types into, picks and presses, its
+// tabs included (not those of the windows opened from it).
 QList<const QWidget*> ControlWidgetsOf(const QWidget* window)
 {
     QList<const QWidget*> controls;
@@ -186,7 +187,8 @@ QList<const QWidget*> ControlWidgetsOf(const QWidget* window)
         if (w->isVisible() && w->window() == window->window()
             && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
                 || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
-                || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w)))
+                || qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractItemView*>(w)
+                || qobject_cast<const QTabBar*>(w)))
             controls << w;
     return controls;
 }
@@ -604,10 +606,11 @@ void KeepTitleBarsInView(QMdiSubWindow* sub)
 
 // A child opened from another, as it is first shown: beside its opener
 // inside the area's viewport, as a secondary window opens beside its owner
-// (off the opener's inputs and title bar, then off its other controls,
-// those that show results, then off the opener, then off the other
-// children): where there is no room beside, over the opener's results and
-// pictures rather than what the user types into.
+// (off the opener's inputs and title bar, then off the middles of its other
+// controls, those that show results, then off the opener, then off the
+// other children): where there is no room beside, over the opener's
+// pictures and results rather than what the user types into, made as small
+// as its fields let it where that keeps it off more of them.
 void PlaceBesideOpener(QMdiSubWindow* sub)
 {
     const auto opener = sub->property(kOpenedFrom).value<QPointer<QMdiSubWindow>>();
@@ -617,7 +620,7 @@ void PlaceBesideOpener(QMdiSubWindow* sub)
         return;
     QList<QRect> others;
     QList<QRect> inputs = InputsOf(opener) + TitleBarOf(opener);
-    QList<QRect> controls = ControlsOf(opener);
+    QList<QRect> controls = ControlsOf(opener, MiddleShown);
     for (const QMdiSubWindow* other : area->subWindowList())
         if (other != sub && other != opener && other->isVisible() && IsNormal(other)) {
             others << other->geometry();
@@ -630,11 +633,15 @@ void PlaceBesideOpener(QMdiSubWindow* sub)
     const QRect viewport = area->viewport()->rect();
     QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls, inputs);
     // Made smaller only where that keeps it off more of the opener's
-    // inputs, never below the size that shows its fields whole; it keeps
-    // its own size for its saved place.
-    const QSize least = (sub->size() * 2 / 3).expandedTo(LeastWholeFrameSize(sub)).boundedTo(sub->size());
+    // inputs, or off as many and more of its other controls, never below
+    // the size that shows its fields whole; it keeps its own size for its
+    // saved place.
+    const QSize least = LeastWholeFrameSize(sub).boundedTo(sub->size());
     const QRect squeezed = Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls, inputs);
-    const bool smaller = CoveredOfAll(squeezed, inputs) < CoveredOfAll(placed, inputs);
+    const auto covered = [&](const QRect& r) {
+        return std::pair(CoveredOfAll(r, inputs), CoveredOfAll(r, controls));
+    };
+    const bool smaller = covered(squeezed) < covered(placed);
     if (smaller)
         placed = squeezed;
     sub->setProperty(kOwnSize, smaller ? QVariant(sub->size()) : QVariant());
@@ -746,30 +753,40 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
     for (const QRect& o : others)
         titles << QRect(o.topLeft(), QSize(o.width(), std::min(o.height(), kTitleBar)));
     QRect best;
-    std::tuple<qint64, qint64, bool, qint64, int, qint64, qint64, qint64> bestScore;
+    std::tuple<qint64, qint64, bool, qint64, bool, int, qint64, qint64, qint64> bestScore;
+    // Over another window opened beside owner only where every other place
+    // covers controls, and then over the least of their title bars; away
+    // from the anchor's edges only to cover fewer controls, and then as near
+    // its top or left edge (away) as that lets it, as a cascade steps:
+    // further along stays free for the next window opened beside owner.
+    const auto consider = [&](const QRect& r, bool alongEdge, int away) {
+        const qint64 coveredOthers = CoveredOfAll(r, others);
+        const std::tuple score(CoveredOfAll(r, kept), CoveredOfAll(r, controls), coveredOthers > 0,
+                               CoveredOfAll(r, titles), !alongEdge, away, Covered(r, owner), coveredOthers,
+                               -qint64(r.width()) * r.height());
+        if (best.isNull() || score < bestScore) {
+            best = r;
+            bestScore = score;
+        }
+    };
     for (const QRect& anchor : anchors)
         for (int side = 0; side < 4; ++side)
             for (const QSize s : {size, size.boundedTo(RoomBeside(anchor, side, area).size()), least}) {
                 if (s.boundedTo(least) != least)
                     continue;
                 const QList<int> places = PlacesAlong(anchor, side, s, area);
-                for (int i = 0; i < places.size(); ++i) {
-                    const QRect r = PlaceBeside(anchor, side, s, places[i], area);
-                    const qint64 coveredOthers = CoveredOfAll(r, others);
-                    const qint64 coveredControls = CoveredOfAll(r, controls);
-                    // Over another window opened beside owner only where
-                    // every other place covers controls, and then over the
-                    // least of their title bars; away from the anchor's
-                    // edges only to cover fewer controls.
-                    const std::tuple score(CoveredOfAll(r, kept), coveredControls, coveredOthers > 0,
-                                           CoveredOfAll(r, titles), i < 2 ? 0 : 1, Covered(r, owner), coveredOthers,
-                                           -qint64(r.width()) * r.height());
-                    if (best.isNull() || score < bestScore) {
-                        best = r;
-                        bestScore = score;
-                    }
-                }
+                const int nearEdge = side < 2 ? anchor.top() : anchor.left();
+                for (int i = 0; i < places.size(); ++i)
+                    consider(PlaceBeside(anchor, side, s, places[i], area), i < 2,
+                             i < 2 ? 0 : std::abs(places[i] - nearEdge));
             }
+    // Anywhere else in the area, where no side has a place off the controls
+    // (a window over part of a large owner, below its title bar).
+    constexpr int kStep = 8;
+    for (const QSize s : {size, least})
+        for (int y = area.top(); y + s.height() <= area.bottom() + 1; y += kStep)
+            for (int x = area.left(); x + s.width() <= area.right() + 1; x += kStep)
+                consider(QRect(QPoint(x, y), s), false, std::abs(y - owner.top()));
     return best;
 }
 

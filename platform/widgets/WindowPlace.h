@@ -62,10 +62,12 @@ void HoldSavedPlace(QWidget* window);
 // the same beside each of others, each at its size, made smaller to the
 // room on that side, or at least (its size when least is empty), along the
 // top or left edge of the window it stands beside, else along its far edge;
-// anywhere else along that side of the area only where that covers fewer
-// controls (where there is no room beside: over the part of owner that has
-// none). Before all of that it covers least of kept: fields the window
-// writes into while it is open, which the user watches as it does.
+// anywhere else in the area only where that covers fewer controls, and
+// then as near the top or left edge of the window it stands beside as that
+// lets it, leaving the rest free for the next window (where there is no
+// room beside: over the part of owner that has none, below its title bar).
+// Before all of that it covers least of kept: fields the window writes into
+// while it is open, which the user watches as it does.
 QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least = {},
              const QList<QRect>& others = {}, const QList<QRect>& controls = {}, const QList<QRect>& kept = {});
 
