@@ -40,6 +40,7 @@
 #include <QAbstractItemView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -124,30 +125,38 @@ protected:
     }
 };
 
+// Whether the point (global) shows on w's own window: inside w and every
+// parent of it up to its window, so not scrolled out of view nor past the
+// edge of a frame. Other windows over it do not count: the one just placed
+// would hide what it covers.
+bool ShowsOnItsWindow(const QWidget* w, const QPoint& point)
+{
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+        if (!QRect(p->mapToGlobal(QPoint(0, 0)), p->size()).contains(point))
+            return false;
+    return true;
+}
+
+// Which controls of a window a check counts: every one, or those the user
+// types into, picks or presses (not a read-only field showing a result).
+enum class TControls { Every, Inputs };
+
 // The names of the controls of window whose middle frame covers (a control
 // whose middle shows can still be read and pressed; one its window scrolls
 // out of view shows nowhere).
-QStringList CoveredControls(const QRect& frame, const QWidget* window)
+QStringList CoveredControls(const QRect& frame, const QWidget* window, TControls counted = TControls::Every)
 {
     QStringList covered;
-    for (const QWidget* w : window->findChildren<QWidget*>())
-        if (w->isVisible() && w->window() == window->window()
-            && (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLineEdit*>(w)
-                || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
-            && w->visibleRegion().contains(w->rect().center()) && frame.contains(w->mapToGlobal(w->rect().center())))
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* edit = qobject_cast<const QLineEdit*>(w);
+        if (const QPoint middle = w->mapToGlobal(w->rect().center());
+            w->isVisible() && w->window() == window->window()
+            && (qobject_cast<const QAbstractButton*>(w) || edit || qobject_cast<const QComboBox*>(w)
+                || qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QTabBar*>(w))
+            && !(counted == TControls::Inputs && edit && edit->isReadOnly()) && ShowsOnItsWindow(w, middle)
+            && frame.contains(middle))
             covered << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
-    return covered;
-}
-
-// How many of the fields of window frame covers the middle of that the user
-// types into, and how many that show results.
-std::pair<int, int> CoveredInputsAndResults(const QRect& frame, const QWidget* window)
-{
-    std::pair<int, int> covered{0, 0};
-    for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
-        if (edit->isVisible() && edit->window() == window->window()
-            && frame.contains(edit->mapToGlobal(edit->rect().center())))
-            ++(edit->isReadOnly() ? covered.second : covered.first);
+    }
     return covered;
 }
 
@@ -262,17 +271,20 @@ TEST_F(WindowArrangement, ASetsPipelineWindowsOpenBesideTheSetOffItsControls)
         const QRect frame = GlobalFrame(pipeline->MdiSubWindow());
         EXPECT_TRUE(viewport.contains(frame));
         EXPECT_EQ(GlobalFrame(setSub), setFrame); // the set stays where it was
-        EXPECT_EQ(CoveredControls(frame, set).join(QStringLiteral(", ")).toStdString(), "");
+        // Where the area has room beside the set for the window at the least
+        // size that shows its fields, it covers no control of the set; else
+        // it lies over the set's results and picture rather than what the
+        // user types into, showing its fields without scrolling.
+        const QRect least(QPoint(), LeastWholeFrameSize(pipeline->MdiSubWindow()));
+        const bool room = RoomBeside(least, setFrame, viewport);
+        EXPECT_EQ(CoveredControls(frame, set, room ? TControls::Every : TControls::Inputs)
+                      .join(QStringLiteral(", "))
+                      .toStdString(),
+                  "")
+            << (room ? "room beside" : "no room beside");
         EXPECT_FALSE(frame.intersects(titleBar));
         if (opened.isEmpty() && RoomBeside(frame, setFrame, viewport))
             EXPECT_FALSE(frame.intersects(setFrame));
-        // Where there is no room beside, it lies over the set's results and
-        // picture rather than what the user types into, showing its fields
-        // without scrolling.
-        if (opened.isEmpty() && !RoomBeside(frame, setFrame, viewport)) {
-            const auto [inputs, results] = CoveredInputsAndResults(frame, set);
-            EXPECT_LT(inputs, results);
-        }
         const auto* contents = pipeline->MdiSubWindow()->findChild<QScrollArea*>();
         ASSERT_NE(contents, nullptr);
         EXPECT_FALSE(contents->horizontalScrollBar()->isVisible() || contents->verticalScrollBar()->isVisible());

@@ -4,15 +4,22 @@
 // menu and tool bars above it. A secondary window opens beside the window it
 // was opened from; a child opened while another is maximised is maximised.
 // Every window, as it opens and after it grows, lies inside the work area.
-#include <QObject>
-#include <QPointer>
+// Its parts: KeptPlace (sizes and places kept), PlaceBeside (beside the
+// opener, off its controls), WindowControls and WindowFrames (what the
+// placer measures), TitleBarsInView (MDI children apart by their title
+// bars), FramingWatch (the window manager's late reports).
+#include "KeptPlace.h"
+#include "PlaceBeside.h"
+
 #include <QList>
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
+class TFramingWatch;
 
 // r moved, and shrunk where it is larger, so that it lies whole in area;
 // never shrunk below least, the size its contents need.
@@ -45,42 +52,6 @@ void FitPagesLater(QWidget* w);
 // A top-level window's frame inside the work area, never shrunk below what
 // its contents need.
 void KeepInWorkArea(QWidget* window, const QMdiArea* area);
-// The size a window (a top-level window, an MDI child) had before it was
-// made smaller to open beside the window it was opened from, while it still
-// lies where it was put there; else an invalid size.
-QSize SizeBeforePlacing(const QWidget* window);
-// A window given its saved place holds it: it forgets its size before
-// placing, and a child opened from another stays there rather than open
-// beside it.
-void HoldSavedPlace(QWidget* window);
-
-// frame placed beside owner, inside area: where it covers least of the
-// owner's controls, then off others (other windows open beside owner) or
-// else over the least of their title bars, then least of owner, then least
-// of others, then is largest,
-// then comes first of: right of owner, left of it, below it, above it, and
-// the same beside each of others, each at its size, made smaller to the
-// room on that side, or at least (its size when least is empty), along the
-// top or left edge of the window it stands beside, else along its far edge;
-// anywhere else along that side of the area only where that covers fewer
-// controls (where there is no room beside: over the part of owner that has
-// none). Before all of that it covers least of kept: fields the window
-// writes into while it is open, which the user watches as it does.
-QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least = {},
-             const QList<QRect>& others = {}, const QList<QRect>& controls = {}, const QList<QRect>& kept = {});
-
-// A window that writes into fields of the window it was opened from while it
-// is open (a dialog whose drag shows in its owner's edits) keeps clear of
-// them: it opens beside its owner as a secondary window does, a dialog too,
-// covering those fields only where no place in the work area is clear of
-// them.
-void KeepClearOf(QWidget* window, const QList<QWidget*>& fields);
-
-// An MDI child opened from opener (a window in the same area) and not shown
-// yet: as it is first shown it opens beside opener's frame as a secondary
-// window does, inside the area's viewport, off the other children, unless
-// it opens maximised.
-void OpenBesideInArea(QMdiSubWindow* sub, const QWidget* opener);
 
 // While one lives, children placed by their area's own arrangement
 // (cascade, tiles) stay where it puts them, also those that reach past the
@@ -126,8 +97,6 @@ protected:
 private:
     // again: shown before (hidden since).
     void PlaceTopLevel(QWidget* window, bool again);
-    void Awaiting(QWidget* window, const QEvent* e);
-    void Framed(QWidget* window);
     void KeepLater(QWidget* window);
     QRect BesideOwner(const QWidget* window, const QWidget* owner) const;
     void KeepOffOwner(QWidget* window);
@@ -139,19 +108,5 @@ private:
     QWidget* OwnerOf(const QWidget* window) const;
 
     QMdiArea* area_;
-    // Windows shown and not framed by the window manager yet, each with the
-    // frame the placer gave it (null when their own code placed them), its
-    // inside then, the inside the program last asked for, those it asked
-    // for before, the last place the window system said it lies at that
-    // gave way to the last asked, and how often one did.
-    struct TAwaited {
-        QPointer<QWidget> window;
-        QRect frame;
-        QRect inside;
-        QRect asked;
-        QList<QRect> before;
-        QRect refused;
-        int gaveWay = 0;
-    };
-    QList<TAwaited> awaited_;
+    TFramingWatch* framing_;
 };

@@ -31,6 +31,7 @@
 #include "TaskWindow.h"
 #include "ZHRZadForm.h"
 #include "ZHRZadSymulator.h"
+#include "pipeline/r_opor.h"
 #include "ZHRSzafa.h"
 #include "ZxMath.h"
 
@@ -656,6 +657,31 @@ TEST_F(ZHRWindow, VelmPipelinesLookedAtLeaveTheReopenedTaskUnchanged)
         pipeline->MdiSubWindow()->close();
         QCoreApplication::processEvents();
         EXPECT_FALSE(form->HasUnsavedChanges());
+    }
+}
+
+// Guards the mends: the pressure sets' pipeline windows showed an empty
+// liquid box where a pipeline of its own shows "Woda", and Esc left them
+// open. Each shows the set's water and closes on Esc as its "OK" does.
+TEST_F(ZHRWindow, PipelineWindowsShowTheSetsWaterAndCloseOnEsc)
+{
+    for (const char* entry : {"Zestaw hydroforowy  - ZORV", "Zestaw hydroforowy - VELM"}) {
+        auto* form = Open<TZHRZadForm>(QString::fromUtf8(entry));
+        ASSERT_NE(form, nullptr) << entry;
+        for (const char* button : {"Opory ssania", "Opory tłocz."}) {
+            SCOPED_TRACE(std::string(entry) + ' ' + button);
+            QTest::mouseClick(form->Dane->ButtonOf(QString::fromUtf8(button)), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            auto* pipeline = qobject_cast<TRura*>(window->ActiveChildForm());
+            ASSERT_TRUE(pipeline && pipeline->MdiSubWindow());
+            EXPECT_EQ(pipeline->CieczCombo->currentText(), QStringLiteral("Woda"));
+            QWidget* focused = pipeline->focusWidget();
+            QTest::keyClick(focused ? focused : pipeline, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(pipeline->MdiSubWindow()->isVisible());
+            EXPECT_TRUE(form->MdiSubWindow()->isVisible());
+        }
+        CloseTaskWindows(window);
     }
 }
 

@@ -183,6 +183,13 @@ void TCieczH2O::SetNazwa(const QString& Value)
     Changed();
 }
 
+TCieczH2O* NewWater(TComponent* AOwner)
+{
+    auto* water = new TCieczH2O(AOwner);
+    water->SetNazwa(QStringLiteral("Woda"));
+    return water;
+}
+
 double TCieczH2O::NiAtT(double T) const { return WaterNi(T); }
 double TCieczH2O::RoAtT(double T) const { return WaterRo(T); }
 double TCieczH2O::PvAtT(double T) const { return PvWody(T); }

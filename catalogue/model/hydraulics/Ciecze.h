@@ -126,6 +126,10 @@ private:
     QString nazwa_;
 };
 
+// Water of the program's own (no row of the liquids table chosen), named
+// as that table names it, owned by AOwner.
+TCieczH2O* NewWater(TComponent* AOwner);
+
 // A liquid of the liquids table: Ro [kg/m3], Ni [m2/s] and Pv [kPa] as
 // functions of T, streamed as "RoFunct", "NiFunct", "PvFunct".
 class TStdDBCiecz : public TCieczRodzaj {

@@ -81,8 +81,7 @@ void TKopZad::SetCiecz(TCieczPlyw* Flow)
 void TKopZad::CreateOwnWater(double T)
 {
     const double q = GetQ();
-    auto* water = new TCieczH2O(this);
-    water->SetNazwa(QStringLiteral("Woda"));
+    auto* water = NewWater(this);
     SetCiecz(new TCieczPlyw(this));
     SetCieczRodz(water);
     ciecz_->SetT(T);

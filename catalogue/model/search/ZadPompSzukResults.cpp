@@ -116,7 +116,7 @@ void TZadSzukPomp::RescoreAll(bool sortDescending)
 void TZadSzukPomp::CreateCiecz()
 {
     CieczPlyw = new TCieczPlyw(this);
-    CieczH2O = new TCieczH2O(this);
+    CieczH2O = NewWater(this);
     CieczPlyw->SetCiecz(CieczH2O);
     CieczPlyw->SetT(Temp);
     CieczPlyw->SetQm3h(0);

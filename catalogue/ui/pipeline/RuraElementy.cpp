@@ -83,11 +83,17 @@ void TRura::PlaceSumEdits()
     // with those columns scrolled out of view to the right, at the panel's
     // right end, to the left, right of their caption
     const int x0 = SiatkaO->x() - SumPanel->x();
-    // as wide as their columns, wider where a total needs it
-    const int w4 = std::max(SiatkaO->columnWidth(colDH), EditWidthFor(SumDHEdit, SumDHEdit->text()));
-    const int w5 = std::max(SiatkaO->columnWidth(colDP), EditWidthFor(SumDHkPaEdit, SumDHkPaEdit->text()));
     SumLab->adjustSize();
     const int least4 = SumLab->width() + 6;
+    // as wide as their columns where the panel has room, never narrower
+    // than their text: the panel keeps room for the caption and both
+    // texts, so the window is made no narrower than that
+    const int text4 = EditWidthFor(SumDHEdit, SumDHEdit->text());
+    const int text5 = EditWidthFor(SumDHkPaEdit, SumDHkPaEdit->text());
+    SumPanel->setMinimumWidth(least4 + text4 + text5);
+    const int room = SumPanel->width() - least4;
+    const int w4 = std::clamp(SiatkaO->columnWidth(colDH), text4, std::max(text4, room - text5));
+    const int w5 = std::clamp(SiatkaO->columnWidth(colDP), text5, std::max(text5, room - w4));
     const int column5 = x0 + SiatkaO->columnViewportPosition(colDP) + SiatkaO->frameWidth();
     const int column4 = x0 + SiatkaO->columnViewportPosition(colDH) + SiatkaO->frameWidth();
     const int x5 = std::min(std::max(column5, least4 + w4), SumPanel->width() - w5);
@@ -197,6 +203,11 @@ void TRura::DeleteElem(int index)
 
 void TRura::keyPressEvent(QKeyEvent* e)
 {
+    // Esc closes the window as its "OK" and its frame's close button do
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     if (e->key() == Qt::Key_Delete && SiatkaO->hasFocus()) {
         DeleteElem(SelectedElem());
         return;
