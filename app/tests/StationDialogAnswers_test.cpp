@@ -212,6 +212,10 @@ const TDialogCase kCases[] = {
          As<TPPS_KvzForm>(f)->SetAutomatic(false);
      },
      [](TZadForm* f) { As<TPPS_KvzForm>(f)->StatusPanelClick(1); }, ChooseAnotherRadio},
+    // The pump kind (with or without a grinder) from the status bar.
+    {"KestrolQzkTypPompy", "Przepompownia ścieków KESTROL typ QZK",
+     [](TZadForm* f) { Type(f, "EditQs", "10"); },
+     [](TZadForm* f) { As<TPPS_KvzForm>(f)->StatusPanelClick(4); }, ChooseAnotherRadio},
     {"HalvornNaplywSciekow", "Przepompownia HALVORN", HalvData, [](TZadForm* f) { ClickButton(f, "BQs"); },
      AddCategory},
     {"DorventNaplywSciekow", "Przepompownia DORVENT", DorvData, [](TZadForm* f) { ClickButton(f, "BQs"); },
