@@ -115,13 +115,16 @@ std::function<void(TZadForm*)> WithChosenPump(std::function<void(TZadForm*)> dat
     };
 }
 
+// Each edit of that name typed into in turn.
+void TypeAll(TZadForm* form, std::initializer_list<std::pair<const char*, const char*>> typed)
+{
+    for (const auto& [name, text] : typed)
+        Type(form, name, text);
+}
+
 void SedvFamilyData(TZadForm* form)
 {
-    Type(form, "Rz_terenu", "100");
-    Type(form, "Rz_dopl", "97");
-    Type(form, "Rz_tlocz", "98");
-    Type(form, "Rz_kol", "104");
-    Type(form, "Qs", "12");
+    TypeAll(form, {{"Rz_terenu", "100"}, {"Rz_dopl", "97"}, {"Rz_tlocz", "98"}, {"Rz_kol", "104"}, {"Qs", "12"}});
 }
 
 // The first stub dragged over the ring to the top of the plan.
@@ -199,29 +202,20 @@ void HalvData(TZadForm* form)
 {
     auto* halv = As<TPPS_HalvForm>(form);
     QTest::mouseClick(halv->findChild<QWidget*>(QStringLiteral("LabMontSciekowa")), Qt::LeftButton);
-    Type(form, "EditRz_terenu", "100");
-    Type(form, "EditRz_napl", "98,5");
-    Type(form, "EditRz_tlocz", "99");
-    Type(form, "EditRz_kol", "106");
-    Type(form, "EditQs", "10");
+    TypeAll(form, {{"EditRz_terenu", "100"}, {"EditRz_napl", "98,5"}, {"EditRz_tlocz", "99"}, {"EditRz_kol", "106"},
+                   {"EditQs", "10"}});
 }
 
 void KvzData(TZadForm* form)
 {
-    Type(form, "EditRz_terenu", "100");
-    Type(form, "EditRz_dopl", "98");
-    Type(form, "EditRz_tlocz", "99");
-    Type(form, "EditRz_kol", "104");
-    Type(form, "EditQs", "10");
+    TypeAll(form, {{"EditRz_terenu", "100"}, {"EditRz_dopl", "98"}, {"EditRz_tlocz", "99"}, {"EditRz_kol", "104"},
+                   {"EditQs", "10"}});
 }
 
 void DorvData(TZadForm* form)
 {
-    Type(form, "EditRz_terenu", "100");
-    Type(form, "EditRz_dopl", "97,5");
-    Type(form, "EditRz_tlocz", "98");
-    Type(form, "EditRz_kolt", "104");
-    Type(form, "EditQs", "20");
+    TypeAll(form, {{"EditRz_terenu", "100"}, {"EditRz_dopl", "97,5"}, {"EditRz_tlocz", "98"}, {"EditRz_kolt", "104"},
+                   {"EditQs", "20"}});
 }
 
 const TDialogCase kCases[] = {
