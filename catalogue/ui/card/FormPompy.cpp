@@ -20,6 +20,7 @@
 #include "UpdateTextsMsg.h"
 #include "VuxFormU.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -236,6 +237,24 @@ void TFormPompy::FlowUnitChanged()
     DropReport();
     if (PakietPompy && PakietPompy->currentWidget() == TabRaport)
         Raport->Show();
+}
+
+void TFormPompy::DutyPointChanged()
+{
+    if (isMemo_ || !Parametry)
+        return;
+    Parametry->ShowWorkParams();
+    update();
+    DropReport();
+    if (PakietPompy && PakietPompy->currentWidget() == TabRaport)
+        Raport->Show();
+}
+
+void TFormPompy::DutyPointChanged(const QList<TPompa*>& pumps)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* card = qobject_cast<TFormPompy*>(w); card && pumps.contains(card->Pompa()))
+            card->DutyPointChanged();
 }
 
 void TFormPompy::DropReport()
