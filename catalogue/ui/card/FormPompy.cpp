@@ -21,6 +21,7 @@
 #include "VuxFormU.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -252,8 +253,13 @@ void TFormPompy::DutyPointChanged()
 
 void TFormPompy::DutyPointChanged(const QList<TPompa*>& pumps)
 {
+    // The cards first: showing one again may delete widgets of its own.
+    QList<QPointer<TFormPompy>> cards;
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* card = qobject_cast<TFormPompy*>(w); card && pumps.contains(card->Pompa()))
+        if (auto* card = qobject_cast<TFormPompy*>(w))
+            cards << card;
+    for (const QPointer<TFormPompy>& card : cards)
+        if (card && pumps.contains(card->Pompa()))
             card->DutyPointChanged();
 }
 
