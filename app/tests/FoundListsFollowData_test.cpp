@@ -1,11 +1,13 @@
-// The found lists of the Sedv family's station windows as a user keeps
-// them through the work: searched, a pump chosen with "Wybierz pompę"
+// The found lists of the station windows as a user keeps them through the
+// work: searched, a pump chosen with "Wybierz pompę"
 // (which moves the duty head the station needs), then each input the duty
 // point depends on typed in turn. After each step the list holds the
 // working points, values and scores the search gives on the data as they
 // stand, in score order; a choice the station keeps stays on its pump.
-// Saved and opened again with "Otwórz", the list comes back as it stood.
+// Saved and opened again with "Otwórz", the list comes back as it stood,
+// with its choice and the results the window showed.
 #include "FoundListCheck.h"
+#include "ModalAnswers.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_PelvForm.h"
 #include "PPS_SedvForm.h"
@@ -15,6 +17,8 @@
 #include "Main_Xan.h"
 #include "ZadFrmU.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,6 +75,87 @@ template <class Form> TFoundListStationCase SedvFamilyListCase(const char* name,
               }}}};
 }
 
+// A station whose edits and "Szukaj" are found by their names: the data
+// typed in, the search run (its data check answered "Nie": search with the
+// data as they are), the inputs its duty point depends on typed in turn.
+using TTyped = std::vector<std::pair<const char*, const char*>>;
+
+void TypeNamed(QWidget* form, const char* name, const char* text)
+{
+    auto* edit = form->findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(edit, nullptr) << name;
+    ShowPageOf(edit);
+    TModalAnswers answers({Press(QMessageBox::No), Press(QMessageBox::No)});
+    TypeInto(edit, QString::fromLatin1(text));
+}
+
+TFoundListStationCase NamedStationCase(const char* name, const char* menu, std::function<void(QWidget*)> kind,
+                                       TTyped data, TTyped inputs)
+{
+    TFoundListStationCase c{name, menu,
+                            [kind, data](QWidget* w) {
+                                auto* form = qobject_cast<TZadForm*>(w);
+                                form->AskYesNoCancel = [](const QString&, const QString&) {
+                                    return int(QMessageBox::No);
+                                };
+                                if (kind)
+                                    kind(w);
+                                for (const auto& [edit, text] : data)
+                                    TypeNamed(w, edit, text);
+                            },
+                            [](QWidget* w) {
+                                auto* szukaj = w->findChild<QPushButton*>(QStringLiteral("SzukajBtn"));
+                                EXPECT_NE(szukaj, nullptr);
+                                if (!szukaj)
+                                    return static_cast<TPP_PompyZnalezForm*>(nullptr);
+                                ShowPageOf(szukaj);
+                                TModalAnswers answers({Press(QMessageBox::No), Press(QMessageBox::No)});
+                                QTest::mouseClick(szukaj, Qt::LeftButton);
+                                return w->findChild<TPP_PompyZnalezForm*>();
+                            },
+                            {}};
+    for (const auto& [edit, text] : inputs)
+        c.inputs.emplace_back(edit, [edit, text](QWidget* w) { TypeNamed(w, edit, text); });
+    return c;
+}
+
+// What the window shows of its results: the texts on its "Wyniki" tab,
+// brought to the front as the user's click brings it.
+QStringList ResultsShown(QWidget* form)
+{
+    QStringList shown;
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!TabCaption(tabs, i).startsWith(QStringLiteral("Wyniki")))
+                continue;
+            {
+                TModalAnswers answers({Press(QMessageBox::No), Press(QMessageBox::No)});
+                tabs->setCurrentIndex(i);
+            }
+            // Labels a fill adds show once their layout's queued show ran.
+            QCoreApplication::processEvents();
+            QWidget* page = tabs->widget(i);
+            for (const QLineEdit* e : page->findChildren<QLineEdit*>())
+                if (e->isVisibleTo(page))
+                    shown << e->objectName() + u'=' + e->text();
+            for (const QLabel* l : page->findChildren<QLabel*>())
+                if (l->isVisibleTo(page) && !l->text().isEmpty())
+                    shown << l->objectName() + u'=' + l->text();
+        }
+    return shown;
+}
+
+// The texts one window shows and the other does not, each way.
+void ExpectSameTexts(QStringList shown, QStringList before)
+{
+    QStringList gone;
+    for (const QString& t : before)
+        if (!shown.removeOne(t))
+            gone << t;
+    EXPECT_TRUE(gone.isEmpty() && shown.isEmpty()) << "shown before only:\n" << gone.join(u'\n').toStdString()
+                                                   << "\nshown after only:\n" << shown.join(u'\n').toStdString();
+}
+
 class FoundListsFollowData : public SampleMainWindowTest {};
 
 } // namespace
@@ -82,8 +167,30 @@ class FoundListsFollowData : public SampleMainWindowTest {};
 // efficiency of that power.
 TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoint)
 {
-    const TFoundListStationCase cases[] = {SedvFamilyListCase<TPPS_SedvForm>("SEDRIN", "Przepompownia SEDRIN"),
-                                           SedvFamilyListCase<TPPS_PelvForm>("PELVON", "Przepompownia PELVON")};
+    const TFoundListStationCase cases[] = {
+        SedvFamilyListCase<TPPS_SedvForm>("SEDRIN", "Przepompownia SEDRIN"),
+        SedvFamilyListCase<TPPS_PelvForm>("PELVON", "Przepompownia PELVON"),
+        NamedStationCase("DORVENT", "Przepompownia DORVENT", nullptr,
+                         {{"EditRz_terenu", "100"}, {"EditRz_dopl", "97,5"}, {"EditRz_tlocz", "98"},
+                          {"EditRz_kolt", "104"}, {"EditQs", "20"}},
+                         {{"EditRz_kolt", "105,5"}, {"EditQs", "24"}}),
+        NamedStationCase(
+            "HALVORN", "Przepompownia HALVORN",
+            [](QWidget* w) {
+                QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("LabMontSciekowa")), Qt::LeftButton);
+            },
+            {{"EditRz_terenu", "100"}, {"EditRz_napl", "98,5"}, {"EditRz_tlocz", "99"}, {"EditRz_kol", "106"},
+             {"EditQs", "10"}},
+            {{"EditRz_kol", "107,5"}, {"EditQs", "12"}}),
+        NamedStationCase("QZK", "Przepompownia ścieków KESTROL typ QZK", nullptr,
+                         {{"EditRz_terenu", "100"}, {"EditRz_dopl", "98"}, {"EditRz_tlocz", "99"},
+                          {"EditRz_kol", "104"}, {"EditQs", "10"}},
+                         {{"EditRz_kol", "104,3"}, {"EditQs", "10,5"}}),
+        NamedStationCase("QZJ", "Przepompownia wód deszczowych KESTROL typ QZJ", nullptr,
+                         {{"EditRz_terenu", "100"}, {"EditRz_dopl", "98"}, {"EditRz_tlocz", "99"},
+                          {"EditRz_kol", "104"}, {"EditQs", "30"}},
+                         {{"EditRz_kol", "104,3"}, {"EditQs", "31"}}),
+    };
     QTemporaryDir dir;
     for (const TFoundListStationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +201,7 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
         c.enter(form);
         TPP_PompyZnalezForm* found = c.search(form);
         ASSERT_NE(found, nullptr);
-        ASSERT_GT(task->GetPompaCount(), 2);
+        ASSERT_GT(task->GetPompaCount(), 2) << found->PowodLab->text().toStdString();
         found->Grid->setCurrentIndex(found->Grid->model()->index(2, 0));
         QTest::mouseClick(found->ButWybierz, Qt::LeftButton);
         ASSERT_NE(task->GetSelectedPompa(), nullptr);
@@ -112,23 +219,37 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
                 EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), chosen);
             ExpectListScoredAsTheSearchScoresIt(task);
         }
-        found = c.search(form);
-        ASSERT_NE(found, nullptr);
-        found->Grid->setCurrentIndex(found->Grid->model()->index(2, 0));
-        QTest::mouseClick(found->ButWybierz, Qt::LeftButton);
-        ASSERT_NE(task->GetSelectedPompa(), nullptr);
-        const QString saved = task->GetSelectedPompa()->GetNazwa();
-        const QStringList names = KeptNames(KeptList(task));
-        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".tbz"));
-        task->SaveToFile(file);
-        CloseTaskWindows(window);
-        QWidget* back = OpenThroughOtworz(window, file);
-        ASSERT_NE(back, nullptr);
-        auto* reread = qobject_cast<TZadSzukPomp*>(qobject_cast<TZadForm*>(back)->Zadanie());
-        ASSERT_NE(reread, nullptr);
-        EXPECT_EQ(KeptNames(KeptList(reread)), names);
-        ASSERT_NE(reread->GetSelectedPompa(), nullptr);
-        EXPECT_EQ(reread->GetSelectedPompa()->GetNazwa(), saved);
+        // Saved as the inputs left it and opened again with "Otwórz": the
+        // same list in the same order and scores, the same choice, the same
+        // results; so too after a new search and choice.
+        for (const char* when : {"as the inputs left it", "searched again"}) {
+            SCOPED_TRACE(when);
+            if (QString::fromLatin1(when) == QLatin1String("searched again")) {
+                found = c.search(form);
+                ASSERT_NE(found, nullptr);
+                found->Grid->setCurrentIndex(found->Grid->model()->index(2, 0));
+                QTest::mouseClick(found->ButWybierz, Qt::LeftButton);
+                ASSERT_NE(task->GetSelectedPompa(), nullptr);
+            }
+            ExpectListScoredAsTheSearchScoresIt(task);
+            const QString saved = task->GetSelectedPompa() ? task->GetSelectedPompa()->GetNazwa() : QString();
+            const QList<TKeptPump> list = KeptList(task);
+            const QString file = dir.filePath(QString::fromLatin1(c.name) + QString::fromLatin1(when) + ".tbz");
+            task->SaveToFile(file);
+            const QStringList results = ResultsShown(form);
+            CloseTaskWindows(window);
+            form = OpenThroughOtworz(window, file);
+            ASSERT_NE(form, nullptr);
+            task = qobject_cast<TZadSzukPomp*>(qobject_cast<TZadForm*>(form)->Zadanie());
+            ASSERT_NE(task, nullptr);
+            const QList<TKeptPump> reread = KeptList(task);
+            ExpectListScoredAsTheSearchScoresIt(task);
+            EXPECT_EQ(KeptNames(reread), KeptNames(list));
+            for (int i = 0; i < std::min(reread.size(), list.size()); ++i)
+                EXPECT_NEAR(reread.at(i).score, list.at(i).score, 1e-9) << list.at(i).name.toStdString();
+            EXPECT_EQ(task->GetSelectedPompa() ? task->GetSelectedPompa()->GetNazwa() : QString(), saved);
+            ExpectSameTexts(ResultsShown(form), results);
+        }
         ForgetTaskChanges(window);
         CloseTaskWindows(window);
     }

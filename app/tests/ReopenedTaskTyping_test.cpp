@@ -37,8 +37,10 @@ const TTypingCase kCases[] = {
     {"Układ  CO - ZORV", "edMocKotla", "7", "20", "MocCieplna", 20, "QwCO"},
     {"Zestaw hydroforowy - VELM", "HzsEd", "7", "3", "Hzs", 3, ""},
     {"Zestaw hydroforowy  - ZORV", "HzsEd", "7", "3", "Hzs", 3, ""},
-    {"Studnia -> Zbiornik ciśnieniowy", "Rz_kolT_Edit", "7", "300", "Rz_kolT", 300, "EditHg"},
-    {"Studnia -> Zbiornik otwarty", "Rz_kolT_Edit", "7", "300", "Rz_kolT", 300, "EditHg"},
+    // A new well has no permit data, so no drawdown nor Hg ("brak"): the
+    // delivery's own heights follow.
+    {"Studnia -> Zbiornik ciśnieniowy", "Rz_kolT_Edit", "7", "300", "Rz_kolT", 300, "EditHTlocz"},
+    {"Studnia -> Zbiornik otwarty", "Rz_kolT_Edit", "7", "300", "Rz_kolT", 300, "EditNDanHwyl"},
     {"Zbiornik-> Zbiornik ciśnieniowy", "Rz_kolT_Edit", "7", "300", "Rz_kolT", 300, "EditHg"},
     {"Zbiornik-> Zbiornik otwarty", "Rz_kolT_Edit", "7", "300", "Rz_kolT", 300, "EditHg"},
     {"KOP", "TempEdit", "7", "30", "", 0, "GestEd"},

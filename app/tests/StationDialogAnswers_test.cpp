@@ -2,8 +2,9 @@
 // and double clicks, on a task saved and opened again through "Otwórz",
 // answered as a user answers it: "Anuluj", Esc and the close button after
 // a change in the dialog, and "OK" without a change, leave the task as it
-// was, unmarked, with the window showing what it showed and a save writing
-// the same bytes; "OK" after a change marks the task changed.
+// was, unmarked, with the window showing what it showed, the found list and
+// the chosen pump as they were and a save writing the same bytes; "OK"
+// after a change marks the task changed.
 #include "CoZorvZadMainForm.h"
 #include "DoplywPodKatem.h"
 #include "hydraulics/ElemUnit.h"
@@ -20,6 +21,9 @@
 #include "PPS_KvzForm.h"
 #include "PPS_PelvForm.h"
 #include "PPS_SedvForm.h"
+#include "PP_PompyZnalezFormU.h"
+#include "pump/Pompa.h"
+#include "search/ZadPompSzuk.h"
 #include "PrzeplywFoTV.h"
 #include "SampleMainWindow.h"
 #include "Settings.h"
@@ -35,6 +39,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <cctype>
@@ -80,13 +85,46 @@ void ClickButton(TZadForm* form, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// "Szukaj" on the station as it stands (its data check answered "Nie":
+// search with the data as they are) and the first pump found chosen.
+void SearchAndChoose(TZadForm* form)
+{
+    auto* szukaj = form->findChild<QPushButton*>(QStringLiteral("SzukajBtn"));
+    ASSERT_TRUE(szukaj);
+    ShowPageOf(szukaj);
+    {
+        TModalAnswers answers({Press(QMessageBox::No), Press(QMessageBox::No)});
+        QTest::mouseClick(szukaj, Qt::LeftButton);
+    }
+    auto* found = form->findChild<TPP_PompyZnalezForm*>();
+    ASSERT_TRUE(found);
+    auto* task = qobject_cast<TZadSzukPomp*>(form->Zadanie());
+    ASSERT_TRUE(task && task->GetPompaCount() > 0);
+    found->Grid->setCurrentIndex(found->Grid->model()->index(0, 0));
+    TModalAnswers answers({Press(QMessageBox::Ok)});
+    QTest::mouseClick(found->ButWybierz, Qt::LeftButton);
+    ASSERT_TRUE(task->GetSelectedPompa());
+}
+
+// The data typed, then a pump searched for and chosen.
+std::function<void(TZadForm*)> WithChosenPump(std::function<void(TZadForm*)> data)
+{
+    return [data](TZadForm* form) {
+        data(form);
+        SearchAndChoose(form);
+    };
+}
+
+// Each edit of that name typed into in turn.
+void TypeAll(TZadForm* form, std::initializer_list<std::pair<const char*, const char*>> typed)
+{
+    for (const auto& [name, text] : typed)
+        Type(form, name, text);
+}
+
 void SedvFamilyData(TZadForm* form)
 {
-    Type(form, "Rz_terenu", "100");
-    Type(form, "Rz_dopl", "97");
-    Type(form, "Rz_tlocz", "98");
-    Type(form, "Rz_kol", "104");
-    Type(form, "Qs", "12");
+    TypeAll(form, {{"Rz_terenu", "100"}, {"Rz_dopl", "97"}, {"Rz_tlocz", "98"}, {"Rz_kol", "104"}, {"Qs", "12"}});
 }
 
 // The first stub dragged over the ring to the top of the plan.
@@ -164,20 +202,20 @@ void HalvData(TZadForm* form)
 {
     auto* halv = As<TPPS_HalvForm>(form);
     QTest::mouseClick(halv->findChild<QWidget*>(QStringLiteral("LabMontSciekowa")), Qt::LeftButton);
-    Type(form, "EditRz_terenu", "100");
-    Type(form, "EditRz_napl", "98,5");
-    Type(form, "EditRz_tlocz", "99");
-    Type(form, "EditRz_kol", "106");
-    Type(form, "EditQs", "10");
+    TypeAll(form, {{"EditRz_terenu", "100"}, {"EditRz_napl", "98,5"}, {"EditRz_tlocz", "99"}, {"EditRz_kol", "106"},
+                   {"EditQs", "10"}});
+}
+
+void KvzData(TZadForm* form)
+{
+    TypeAll(form, {{"EditRz_terenu", "100"}, {"EditRz_dopl", "98"}, {"EditRz_tlocz", "99"}, {"EditRz_kol", "104"},
+                   {"EditQs", "10"}});
 }
 
 void DorvData(TZadForm* form)
 {
-    Type(form, "EditRz_terenu", "100");
-    Type(form, "EditRz_dopl", "97,5");
-    Type(form, "EditRz_tlocz", "98");
-    Type(form, "EditRz_kolt", "104");
-    Type(form, "EditQs", "20");
+    TypeAll(form, {{"EditRz_terenu", "100"}, {"EditRz_dopl", "97,5"}, {"EditRz_tlocz", "98"}, {"EditRz_kolt", "104"},
+                   {"EditQs", "20"}});
 }
 
 const TDialogCase kCases[] = {
@@ -185,14 +223,7 @@ const TDialogCase kCases[] = {
      DragFirstStub},
     {"PelvonKatDoplywu", "Przepompownia PELVON", SedvFamilyData, [](TZadForm* f) { ClickButton(f, "SBKat"); },
      DragFirstStub},
-    {"KestrolQzkKatyDoplywu", "Przepompownia ścieków KESTROL typ QZK",
-     [](TZadForm* f) {
-         Type(f, "EditRz_terenu", "100");
-         Type(f, "EditRz_dopl", "98");
-         Type(f, "EditRz_tlocz", "99");
-         Type(f, "EditRz_kol", "104");
-         Type(f, "EditQs", "10");
-     },
+    {"KestrolQzkKatyDoplywu", "Przepompownia ścieków KESTROL typ QZK", KvzData,
      [](TZadForm* f) { ClickButton(f, "sbKat"); }, DragFirstStub},
     {"SedrinWyborZbiornika", "Przepompownia SEDRIN",
      [](TZadForm* f) {
@@ -212,9 +243,13 @@ const TDialogCase kCases[] = {
          As<TPPS_KvzForm>(f)->SetAutomatic(false);
      },
      [](TZadForm* f) { As<TPPS_KvzForm>(f)->StatusPanelClick(1); }, ChooseAnotherRadio},
-    {"HalvornNaplywSciekow", "Przepompownia HALVORN", HalvData, [](TZadForm* f) { ClickButton(f, "BQs"); },
+    // The pump kind (with or without a grinder) from the status bar.
+    {"KestrolQzkTypPompy", "Przepompownia ścieków KESTROL typ QZK",
+     WithChosenPump(KvzData),
+     [](TZadForm* f) { As<TPPS_KvzForm>(f)->StatusPanelClick(4); }, ChooseAnotherRadio},
+    {"HalvornNaplywSciekow", "Przepompownia HALVORN", WithChosenPump(HalvData), [](TZadForm* f) { ClickButton(f, "BQs"); },
      AddCategory},
-    {"DorventNaplywSciekow", "Przepompownia DORVENT", DorvData, [](TZadForm* f) { ClickButton(f, "BQs"); },
+    {"DorventNaplywSciekow", "Przepompownia DORVENT", WithChosenPump(DorvData), [](TZadForm* f) { ClickButton(f, "BQs"); },
      AddCategory},
     // The pump count alone is a change; an unchanged OK keeps the tank's
     // exact height and every level.
@@ -304,6 +339,23 @@ protected:
         return texts;
     }
 
+    // The found list with each pump's working point and score, in its
+    // order, and the chosen pump last.
+    static QStringList FoundAndChosen(TZadForm* form)
+    {
+        QStringList found;
+        auto* task = qobject_cast<TZadSzukPomp*>(form->Zadanie());
+        if (!task)
+            return found;
+        for (int i = 0; i < task->GetPompaCount(); ++i) {
+            const TPompa* p = task->GetPompa(i);
+            found << QStringLiteral("%1 %2 %3 %4").arg(p->GetNazwa()).arg(p->Qr, 0, 'g', 12).arg(p->Hr, 0, 'g', 12)
+                         .arg(p->WDobroci, 0, 'g', 12);
+        }
+        found << (task->GetSelectedPompa() ? task->GetSelectedPompa()->GetNazwa() : QStringLiteral("none chosen"));
+        return found;
+    }
+
     static QByteArray Bytes(const QString& path)
     {
         QFile file(path);
@@ -330,6 +382,7 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
     ASSERT_TRUE(opened && opened->Zadanie());
     ASSERT_FALSE(opened->HasUnsavedChanges());
     const QStringList shown = EditTexts(opened);
+    const QStringList found = FoundAndChosen(opened);
     // What a save writes of the task as opened (a station may complete its
     // results on reading).
     const QString before = ProgramDir + QStringLiteral("Archiwum/before") + file;
@@ -342,6 +395,7 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
         Answer(opened, c, answer);
         EXPECT_FALSE(opened->HasUnsavedChanges());
         EXPECT_EQ(EditTexts(opened).join(u'\n').toStdString(), shown.join(u'\n').toStdString());
+        EXPECT_EQ(FoundAndChosen(opened), found);
     }
     const QString again = ProgramDir + QStringLiteral("Archiwum/again") + file;
     opened->Zadanie()->SaveToFile(again);

@@ -3,7 +3,11 @@
 // fuzz target of task files starts from one such file of each kind. With
 // TARSIL_WRITE_TASK_CORPUS naming a folder, the files are written there to
 // refresh the seeds (fuzz/corpus/task).
+#include "KvzTables.h"
 #include "Main_Xan.h"
+#include "ModalAnswers.h"
+#include "PPS_KvzForm.h"
+#include "PSZbiornik.h"
 #include "SampleMainWindow.h"
 #include "TaskLauncher.h"
 #include "TaskWindow.h"
@@ -11,7 +15,10 @@
 #include "SysUtils.h"
 #include "ZadU.h"
 
+#include <QDialog>
 #include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QMenu>
 #include <QTemporaryDir>
@@ -21,6 +28,20 @@
 namespace {
 
 const QString kSeeds = QStringLiteral(TARSIL_SOURCE_DIR "/fuzz/corpus/task");
+
+// The file a save wrote reads back as a task of the saved one's class.
+void ExpectReadsBackAs(const QString& path, const TZadanie& saved)
+{
+    std::unique_ptr<TZadanie> read;
+    try {
+        read.reset(TZadanie::LoadFromFile(path));
+    } catch (const Exception& e) {
+        ADD_FAILURE() << "the saved file is refused: " << e.Message().toStdString();
+        return;
+    }
+    ASSERT_NE(read, nullptr);
+    EXPECT_STREQ(read->metaObject()->className(), saved.metaObject()->className());
+}
 
 class TaskCorpus : public SampleMainWindowTest {
 protected:
@@ -55,10 +76,43 @@ TEST_F(TaskCorpus, EveryTaskKindIsSavedAndOpensAgainAsItsClass)
         ASSERT_NE(form, nullptr) << caption.toStdString();
         const QString path = QDir(target).filePath(file);
         form->Zadanie()->SaveToFile(path);
-        const std::unique_ptr<TZadanie> read(TZadanie::LoadFromFile(path));
-        EXPECT_STREQ(read->metaObject()->className(), form->Zadanie()->metaObject()->className()) << file.toStdString();
+        {
+            SCOPED_TRACE(file.toStdString());
+            ExpectReadsBackAs(path, *form->Zadanie());
+        }
         CloseChildWindows();
     }
+}
+
+// Guards the mend: a Kvz tank the element data could not build was half
+// taken, and the file the next save wrote the program refused to read.
+// Every tank the tank dialog offers, with each pump count, taken or
+// refused, leaves a task whose save reads back as it was saved.
+TEST_F(TaskCorpus, EveryKvzTankChoiceTakenOrRefusedIsSavedAsAFileThatReadsBack)
+{
+    QTemporaryDir scratch;
+    auto* form = qobject_cast<TPPS_KvzForm*>(OpenTaskWindow(window, QStringLiteral("Przepompownia ścieków KESTROL typ QZK")));
+    ASSERT_NE(form, nullptr);
+    TypeInto(form->findChild<QLineEdit*>(QStringLiteral("EditQs")), QStringLiteral("10"));
+    form->SetAutomatic(false);
+    const QString path = scratch.filePath(QStringLiteral("kvz.tbz"));
+    for (int i = 0; i < KvzTables::kTankCount; ++i)
+        for (int pumps = 1; pumps <= 3; ++pumps) {
+            const QString tank = QLatin1String(KvzTables::TankAt(i)->name);
+            SCOPED_TRACE(tank.toStdString() + " " + std::to_string(pumps));
+            form->ExecTankDialog = [&](TPSZbiornik& dialog) {
+                dialog.NazwaZb = tank;
+                dialog.LiPomp = pumps;
+                return int(QDialog::Accepted);
+            };
+            {
+                TModalAnswers refusal({Press(QMessageBox::Ok)});
+                form->StatusPanelClick(1);
+            }
+            form->Zadanie()->SaveToFile(path);
+            ExpectReadsBackAs(path, *form->Zadanie());
+        }
+    ForgetTaskChanges(window);
 }
 
 // The seeds are what the program writes today: a task kind whose file

@@ -1839,3 +1839,79 @@ TEST_F(ZHRWindow, SetsTheNewProfileNoLongerAdmitsLeaveTheListBeforeTheirFigures)
         EXPECT_TRUE(searched.contains(set)) << set.toStdString() << " kept, but a new search drops it";
     task->SetModified(false);
 }
+
+namespace {
+
+// The control grid of "Wybór" as the window shows it, row by row, without
+// the rows' numbers.
+QStringList WyborRows(TZHRZadForm* form)
+{
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->Refresh();
+    QStringList rows;
+    for (int r = 0; r < form->Wybor->Grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < form->Wybor->Grid->columnCount(); ++c)
+            cells << (form->Wybor->Grid->item(r, c) ? form->Wybor->Grid->item(r, c)->text() : QString());
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+} // namespace
+
+// Both pressure sets through a day's profile changed after their control
+// figures: the kept sets are those a new search admits, each with the
+// figures a new calculation gives; saved and opened again with "Otwórz",
+// the window shows the same sets and figures.
+TEST_F(ZHRWindow, BothSetsFollowTheProfileAndComeBackWholeThroughOtworz)
+{
+    QDir(ProgramDir).mkpath(QStringLiteral("Archiwum"));
+    for (const char* caption : {"Zestaw hydroforowy  - ZORV", "Zestaw hydroforowy - VELM"}) {
+        SCOPED_TRACE(caption);
+        auto* form = Open<TZHRZadForm>(QString::fromUtf8(caption));
+        ASSERT_NE(form, nullptr);
+        TZHRZad* task = form->Task();
+        const bool velm = qobject_cast<TZHRVelmZadForm*>(form);
+        if (!velm) {
+            task->SetHzs(0);
+            task->SetHzt(0);
+        }
+        SetSampleDay(*task);
+        if (velm)
+            task->GetPkt()->Fill(MPaToHead(0.6));
+        form->RefreshView();
+        form->PageControl->setCurrentIndex(1);
+        form->Dobor->SzukajBtn->click();
+        form->PageControl->setCurrentIndex(2);
+        form->Wybor->ObliczBtn->click();
+        ASSERT_GT(task->GetPompaCount(), 1);
+
+        TZHRPkForm* rozbior = form->Dane->OpenEditor(QStringLiteral("Rozbiór"));
+        ASSERT_NE(rozbior, nullptr);
+        rozbior->Grid->item(11, 1)->setText(FormatFloat(QStringLiteral("0.##"), task->Qs(12) * 1.5));
+        rozbior->close();
+        form->PageControl->setCurrentIndex(2);
+        form->Wybor->ObliczBtn->click();
+        const QStringList kept = WyborRows(form);
+
+        const QString file = QStringLiteral("profil%1.tbz").arg(task->metaObject()->className());
+        task->SaveToFile(ProgramDir + QStringLiteral("Archiwum/") + file);
+        CloseTaskWindows(window);
+        form = qobject_cast<TZHRZadForm*>(OpenThroughOtworz(window, file));
+        ASSERT_NE(form, nullptr);
+        task = form->Task();
+        EXPECT_EQ(WyborRows(form), kept);
+
+        // A new search and calculation on the same profile give the kept sets.
+        form->PageControl->setCurrentIndex(1);
+        form->Dobor->Szukaj();
+        form->PageControl->setCurrentIndex(2);
+        form->Wybor->ObliczBtn->click();
+        const QStringList searched = WyborRows(form);
+        for (const QString& row : kept)
+            EXPECT_TRUE(searched.contains(row)) << row.toStdString() << " kept, but a new search gives it otherwise";
+        ForgetTaskChanges(window);
+        CloseTaskWindows(window);
+    }
+}

@@ -98,6 +98,16 @@ protected:
         QTest::mouseClick(form->StartSearchBtn, Qt::LeftButton);
     }
 
+    // The card of the found pump in that row, opened with Enter.
+    TFormPompy* OpenCard(TStdZadForm* form, int row)
+    {
+        TPompyZnalezFrm* found = form->ZnalezForm;
+        found->Grid->setCurrentIndex(found->Grid->model()->index(row, 2));
+        found->Grid->setFocus();
+        QTest::keyClick(found->Grid, Qt::Key_Return);
+        return qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    }
+
 };
 
 
@@ -614,12 +624,8 @@ TEST_F(DutyPointWindowsTest, TheCardsDataSheetReadsItsFlowsInTheUnitOfItsLabels)
     TStdZadSzukPomp* task = form->GetTask();
     ChangeFlowUnit(0, form);
     Search(form);
-    TPompyZnalezFrm* found = form->ZnalezForm;
-    ASSERT_TRUE(found);
-    found->Grid->setCurrentIndex(found->Grid->model()->index(0, 2));
-    found->Grid->setFocus();
-    QTest::keyClick(found->Grid, Qt::Key_Return);
-    auto* card = qobject_cast<TFormPompy*>(window->ActiveChildForm());
+    ASSERT_TRUE(form->ZnalezForm);
+    TFormPompy* card = OpenCard(form, 0);
     ASSERT_NE(card, nullptr);
     TPompa* pump = card->Pompa();
     ASSERT_NE(pump, nullptr);
@@ -648,12 +654,7 @@ TEST_F(DutyPointWindowsTest, TheCardsChartReadsItsFlowAxisInEveryUnit)
     Search(form);
     TPompyZnalezFrm* found = form->ZnalezForm;
     ASSERT_TRUE(found);
-    const auto openCard = [&] {
-        found->Grid->setCurrentIndex(found->Grid->model()->index(0, 2));
-        found->Grid->setFocus();
-        QTest::keyClick(found->Grid, Qt::Key_Return);
-        return qobject_cast<TFormPompy*>(window->ActiveChildForm());
-    };
+    const auto openCard = [&] { return OpenCard(form, 0); };
     const auto expectFlowAxis = [](TFormPompy* card) {
         card->PakietPompy->setCurrentWidget(card->TabCharakterystyka);
         TDiagram* chart = card->Charakterystyka->Diagram;
@@ -764,12 +765,7 @@ TEST_F(DutyPointWindowsTest, MendedFaultMdiChildrenOpenAtTheirOwnSizes)
     TPompyZnalezFrm* found = form->ZnalezForm;
     ASSERT_TRUE(found);
     const int count = form->GetTask()->GetPompaCount();
-    const auto openCard = [&](int row) {
-        found->Grid->setCurrentIndex(found->Grid->model()->index(row, 2));
-        found->Grid->setFocus();
-        QTest::keyClick(found->Grid, Qt::Key_Return);
-        return qobject_cast<TFormPompy*>(window->ActiveChildForm());
-    };
+    const auto openCard = [&](int row) { return OpenCard(form, row); };
     TFormPompy* card = openCard(0);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->size(), QSize(800, 620));
@@ -908,6 +904,60 @@ TEST_F(DutyPointWindowsTest, AKeptListIsScoredAndOrderedForTheDutyPointAndWeight
     EXPECT_EQ(KeptNames(KeptList(back->GetTask())), names);
     ASSERT_NE(back->GetTask()->GetSelectedPompa(), nullptr);
     EXPECT_EQ(back->GetTask()->GetSelectedPompa()->GetNazwa(), chosen);
+    back->GetTask()->SetModified(false);
+    back->close();
+}
+
+// A card open beside the duty point while each input its working point
+// depends on is typed shows the present point, power and efficiency (or
+// "brak" where the curve misses the new system curve), as a card opened
+// afresh shows them; saved and opened again, the card of the same pump
+// shows the same.
+TEST_F(DutyPointWindowsTest, AnOpenCardFollowsEveryTypedInputAndComesBackThroughOtworz)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    Search(form);
+    ASSERT_GT(task->GetPompaCount(), 1);
+    const auto shown = [](TFormPompy* card) {
+        const TCardParametry* p = card->Parametry;
+        QStringList texts;
+        for (const QLabel* l : {p->labQWym, p->labHwym, p->labQrVal, p->labHrVal, p->labOdchylQ, p->labOdchylH})
+            texts << l->text();
+        for (const QLabel* l : {p->labPrVal, p->labETArVal, p->labNPSHrVal})
+            texts << (l->isVisibleTo(card) ? l->text() : QStringLiteral("-"));
+        return texts;
+    };
+    TFormPompy* card = OpenCard(form, 1);
+    ASSERT_NE(card, nullptr);
+    TPompa* pump = card->Pompa();
+    const QString name = pump->GetNazwa();
+    QStringList last;
+    for (const auto& [edit, text] : {std::pair{form->HwEd, "14"}, {form->QwEd, "12"}, {form->HwEd, "9"}}) {
+        SCOPED_TRACE(text);
+        Type(edit, QString::fromLatin1(text));
+        last = shown(card);
+        card->close();
+        TFormPompy* fresh = OpenCard(form, int(task->PumpList.IndexOf(pump)));
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_EQ(fresh->Pompa(), pump);
+        EXPECT_EQ(shown(fresh), last) << "the open card against one opened afresh";
+        card = fresh;
+    }
+    card->close();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("karta.tbz"));
+    task->SaveToFile(file);
+    CloseChildWindows();
+    auto* back = qobject_cast<TStdZadForm*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(back, nullptr);
+    const int row = int(KeptNames(KeptList(back->GetTask())).indexOf(name));
+    ASSERT_GE(row, 0);
+    TFormPompy* reopened = OpenCard(back, row);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(shown(reopened), last);
+    reopened->close();
     back->GetTask()->SetModified(false);
     back->close();
 }

@@ -135,13 +135,13 @@ bool TStudVelmAbstrZad::GivesFlow(double q) const
 }
 
 // The permeability [m/d] at which the permitted flow gives the permitted
-// drawdown; 0 before any of the permit is given, and 0 with found false
-// where what is given gives none (a flow or a drawdown of 0 beside the
-// other) or no permeability of the range searched gives it.
+// drawdown; 0 with found false where the permit gives none: nothing of it
+// given yet, a flow or a drawdown of 0 beside the other, or no permeability
+// of the range searched gives them.
 double TStudVelmAbstrZad::PermitK(bool& found) const
 {
     const double h = GetHWarstwy(), s = S_wod_praw;
-    found = Q_wod_praw == 0 && s == 0;
+    found = false;
     if (Q_wod_praw == 0 || s == 0 || h == 0 || D_stud == 0)
         return 0;
     // Dupuit's inflow grows with the drawdown only within the aquifer: a
@@ -191,6 +191,9 @@ bool TStudVelmAbstrZad::PermitGivesK() const
 
 QString TStudVelmAbstrZad::DepressionLimit() const
 {
+    if (!IsKKnown() && !HasPermitData())
+        return QStringLiteral("Brak danych pozwolenia wodno-prawnego (Q ujęcia, S studni) do wyznaczenia "
+                              "współczynnika przepuszczalności k");
     if (!IsKKnown())
         return QStringLiteral("Dane pozwolenia wodno-prawnego nie wyznaczają współczynnika przepuszczalności k");
     if (!GivesQw())

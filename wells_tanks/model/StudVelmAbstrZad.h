@@ -46,9 +46,12 @@ public:
     double GetWsp_przep() const;
     double GetWsp_przep_md() const { return GetWsp_przep() * 86400; }
     double GetK_wod_praw() const;
-    // False when the permit's data are all given but no permeability gives
-    // them (a drawdown below the aquifer, a flow no soil lets through).
+    // False when the permit's data give no permeability: none given yet, a
+    // flow or a drawdown of 0 beside the other, a drawdown below the
+    // aquifer, a flow no soil lets through.
     bool PermitGivesK() const;
+    // Something of the permit is given (a new task has none).
+    bool HasPermitData() const { return Q_wod_praw != 0 || S_wod_praw != 0; }
     // The drawdown at Qw is a result: the permeability in use is known and
     // the well gives Qw.
     bool IsSQwKnown() const { return IsKKnown() && GivesQw(); }

@@ -46,6 +46,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -180,6 +181,73 @@ TEST_F(StudZbCisnVelmWindow, FlowAboveThePermitAnsweredNoKeepsDane)
         form->PageControl->setCurrentWidget(form->OpcjeTab);
     }
     EXPECT_EQ(form->PageControl->currentWidget(), form->OpcjeTab);
+}
+
+// Guards the mends: a new task's empty permit counted as a permeability of
+// 0, giving a drawdown of 0, a duty head and a working point, and every
+// leaving of "Dane" asked "Przekroczona wydajność wodno prawna" of a permit
+// nobody gave; once given, the question came at each look at "Opcje". The
+// empty permit gives "brak" with the reason and asks nothing; a question is
+// asked once for the data that cause it.
+TEST_F(StudZbCisnVelmWindow, AnEmptyPermitAsksNothingAndAQuestionComesOncePerChangeOfItsCause)
+{
+    EnterWellWithoutPermit();
+    ASSERT_EQ(task->RodzDep, 0) << "a new task's depression follows the permit";
+    const auto leaveDaneFor = [this](QWidget* page) {
+        form->PageControl->setCurrentWidget(form->DaneTab);
+        TModalAnswers answers({Press(QMessageBox::Yes), Press(QMessageBox::Yes)});
+        form->PageControl->setCurrentWidget(page);
+        EXPECT_EQ(form->PageControl->currentWidget(), page);
+        return answers.Messages;
+    };
+    for (QWidget* page : {form->OpcjeTab, form->TabDepresja, form->OpcjeTab, form->WynikiTab})
+        EXPECT_EQ(leaveDaneFor(page), QStringList()) << page->objectName().toStdString();
+    EXPECT_FALSE(task->IsKKnown());
+    EXPECT_TRUE(form->PanelDepOblicz->text().contains("Brak danych pozwolenia wodno-prawnego"))
+        << form->PanelDepOblicz->text().toStdString();
+    form->PageControl->setCurrentWidget(form->DaneTab);
+    for (QLineEdit* result : {form->EditDep, form->Rz_lustra_Edit, form->EditHg, form->EditNHw})
+        EXPECT_EQ(result->text(), "brak") << result->objectName().toStdString();
+    EXPECT_EQ(form->LabDobHw2->text(), "brak");
+    {
+        leaveDaneFor(form->DoborTab);
+        TModalAnswers answers({Press(QMessageBox::Ok)});
+        QTest::mouseClick(form->SzukajBtn, Qt::LeftButton);
+        EXPECT_EQ(task->GetPompaCount(), 0);
+        ASSERT_EQ(answers.Messages.size(), 1);
+        EXPECT_TRUE(answers.Messages.constFirst().startsWith("Brak danych pozwolenia wodno-prawnego"));
+    }
+
+    // Each question once for its causes, again when one of them changes.
+    const struct {
+        const char* change;
+        std::function<void()> type;
+        const char* asked;  // nullptr: nothing
+    } steps[] = {
+        {"a permit below Qw", [this] { Type(form->Q_ujecia_Edit, 3); Type(form->EditNDaneSstudni, 5); },
+         "Przekroczona wydajność wodno prawna"},
+        {"nothing", [] {}, nullptr},
+        {"the water table", [this] { Type(form->Rz_wod_Edit, 89); }, nullptr},
+        {"Qw", [this] { Type(form->Qw_Edit, 5); }, "Przekroczona wydajność wodno prawna"},
+        {"nothing again", [] {}, nullptr},
+        {"no permitted flow", [this] { Type(form->Q_ujecia_Edit, 0); },
+         "Dane pozwolenia wodno-prawnego nie wyznaczają współczynnika przepuszczalności k"},
+        {"nothing at last", [] {}, nullptr},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        form->PageControl->setCurrentWidget(form->DaneTab);
+        step.type();
+        const QStringList first = leaveDaneFor(form->OpcjeTab);
+        if (step.asked) {
+            ASSERT_EQ(first.size(), 1) << first.join(u'|').toStdString();
+            EXPECT_TRUE(first.constFirst().startsWith(QString::fromUtf8(step.asked))) << first.constFirst().toStdString();
+        } else {
+            EXPECT_EQ(first, QStringList());
+        }
+        for (QWidget* page : {form->OpcjeTab, form->WynikiTab})
+            EXPECT_EQ(leaveDaneFor(page), QStringList()) << "looked at again";
+    }
 }
 
 // Every number shows in its field's format: the ground and groundwater

@@ -238,14 +238,25 @@ TEST(VelmSharedPanels, PressureSwitchMustFrameTheDeliveryPressure)
     task.SetP_WylCisn_MPa(0.4);
     task.SetP_ZalCisn_MPa(0.25);
     task.SetP_kolT_MPa(0.3);
-    EXPECT_TRUE(CheckPressureSwitch(nullptr, task));
+    TLeavingQuestions questions;
+    EXPECT_TRUE(CheckPressureSwitch(questions, nullptr, task));
     task.SetP_kolT_MPa(0.5);
     for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
         TModalAnswers answers({Press(answer)});
-        EXPECT_EQ(CheckPressureSwitch(nullptr, task), answer == QMessageBox::Yes);
+        EXPECT_EQ(CheckPressureSwitch(questions, nullptr, task), answer == QMessageBox::Yes);
         ASSERT_EQ(answers.Messages.size(), 1);
         EXPECT_TRUE(answers.Messages.constFirst().contains("Kontynuować?"));
     }
+    // Passed once, the same pressures ask nothing; a pressure changed asks again.
+    {
+        TModalAnswers answers({Press(QMessageBox::No)});
+        EXPECT_TRUE(CheckPressureSwitch(questions, nullptr, task));
+        EXPECT_TRUE(answers.Messages.isEmpty());
+    }
+    task.SetP_kolT_MPa(0.6);
+    TModalAnswers answers({Press(QMessageBox::No)});
+    EXPECT_FALSE(CheckPressureSwitch(questions, nullptr, task));
+    EXPECT_EQ(answers.Messages.size(), 1);
 }
 
 TEST(VelmSharedPanels, ClearingALevelControlDisablesItsFieldsKeepsTheValuesAndMarksTheTask)

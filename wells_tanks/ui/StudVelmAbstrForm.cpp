@@ -69,12 +69,6 @@ QLineEdit* ReadOnlyField(QWidget* parent, const char* name, const QString& hint)
     return edit;
 }
 
-bool Ask(QWidget* parent, const QString& text)
-{
-    return QMessageBox::warning(parent, QStringLiteral("UWAGA"), text + QStringLiteral("\rKontynuować?"),
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
 } // namespace
 
 TStudVelmAbstrForm::TStudVelmAbstrForm(QWidget* parent) : TStudZbiorVelmAbstrForm(parent)
@@ -333,12 +327,19 @@ bool TStudVelmAbstrForm::ZakladkiChanging()
     TStudVelmAbstrZad* task = GetStudZad();
     if (!task)
         return true;
+    // Without a permitted flow there is nothing to exceed; without any of
+    // the permit (a new task) its results say "brak" with the reason, unasked.
     bool go = true;
-    if (task->Q_wod_praw < task->Qw)
-        go = Ask(this, QStringLiteral("Przekroczona wydajność wodno prawna"));
-    if (const QString limit = task->DepressionLimit(); go && !limit.isEmpty())
-        go = Ask(this, limit);
-    if ((1 - task->ProcLuzuStudni / 100) * task->D_stud_wew <= task->DSilnika)
-        go = Ask(this, QStringLiteral("Za mała średnica studni dla wybranej pompy"));
+    if (task->Q_wod_praw > 0 && task->Q_wod_praw < task->Qw)
+        go = LeavingQuestions.Ask(this, QStringLiteral("Przekroczona wydajność wodno prawna"),
+                                  {task->Q_wod_praw, task->Qw});
+    const QString limit = task->DepressionLimit();
+    if (go && !limit.isEmpty() && (task->RodzDep != 0 || task->HasPermitData()))
+        go = LeavingQuestions.Ask(this, limit,
+                                  {double(task->RodzDep), task->Q_wod_praw, task->S_wod_praw, task->Rz_wod_podziem,
+                                   task->Rz_warst_nieprzep, task->D_stud, task->K_z_gruntu, task->Qw});
+    if (go && (1 - task->ProcLuzuStudni / 100) * task->D_stud_wew <= task->DSilnika)
+        go = LeavingQuestions.Ask(this, QStringLiteral("Za mała średnica studni dla wybranej pompy"),
+                                  {task->ProcLuzuStudni, task->D_stud_wew, task->DSilnika});
     return go;
 }

@@ -3,6 +3,7 @@
 // simulation controls, saving (a new task is proposed a free name in the
 // "Archiwum" folder), the question on closing a changed task and the checks
 // the concrete windows run on their inputs.
+#include "LeavingQuestions.h"
 #include "VelmFormat.h"
 #include "ZadFrmU.h"
 
@@ -40,6 +41,8 @@ public:
     virtual void ShowWarnings();
     // Leaving "Dane" for another tab; false keeps "Dane".
     virtual bool ZakladkiChanging() { return true; }
+    // The warnings ZakladkiChanging gives, each once for its causes.
+    TLeavingQuestions LeavingQuestions;
 
     // "Zapisz": to the task's file, or "Zapisz jako..." without one.
     void ZapiszClick();

@@ -285,7 +285,7 @@ bool TStud_ZbCisnVelmForm::ZakladkiChanging()
         return go;
     // Asked only when the pressures disagree; its answer then decides.
     if (!PressureSwitchFrames(*task))
-        go = CheckPressureSwitch(this, *task);
+        go = CheckPressureSwitch(LeavingQuestions, this, *task);
     return go;
 }
 

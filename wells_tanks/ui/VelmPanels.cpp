@@ -14,7 +14,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 const TVelmZbiornikTyp kVelmZbiorniki[15] = {
@@ -286,15 +285,15 @@ bool PressureSwitchFrames(const TStudZbiorVelmAbstrZad& task)
     return hWyl >= hKol && hZal <= hKol;
 }
 
-bool CheckPressureSwitch(QWidget* parent, TStudZbiorVelmAbstrZad& task)
+bool CheckPressureSwitch(TLeavingQuestions& questions, QWidget* parent, const TStudZbiorVelmAbstrZad& task)
 {
     if (PressureSwitchFrames(task))
         return true;
-    return QMessageBox::warning(parent, QStringLiteral("UWAGA"),
-                                QStringLiteral("Ciśnienie w kolektorze tłocznym musi się zawierać\r"
-                                               "między dolną i górną nastawą łącznika ciśnieniowego\r"
-                                               "Kontynuować?"),
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return questions.Ask(parent,
+                         QStringLiteral("Ciśnienie w kolektorze tłocznym musi się zawierać\r"
+                                        "między dolną i górną nastawą łącznika ciśnieniowego"),
+                         {task.H_DnaZbCisn, task.P_WylCisn_MPa, task.P_ZalCisn_MPa, task.Rz_Troj, task.Rz_kolT,
+                          task.P_kolT_MPa});
 }
 
 // ---- second pipeline ----

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TEditN;
+class TLeavingQuestions;
 class TStudZbiorVelmAbstrForm;
 class TStudZbiorVelmAbstrZad;
 class TStudVelmAbstrZad;
@@ -121,9 +122,9 @@ private:
 // The delivery main's pressure level lies between the switch's settings.
 bool PressureSwitchFrames(const TStudZbiorVelmAbstrZad& task);
 // Leaving "Dane" of a pressure-tank window: the delivery main's pressure
-// level must lie between the switch's settings, else the user is asked;
-// true to go on.
-bool CheckPressureSwitch(QWidget* parent, TStudZbiorVelmAbstrZad& task);
+// level must lie between the switch's settings, else the user is asked
+// (once for these levels); true to go on.
+bool CheckPressureSwitch(TLeavingQuestions& questions, QWidget* parent, const TStudZbiorVelmAbstrZad& task);
 
 // The pipeline behind the pressure tank: "KOP" opens its window, the field
 // shows its loss at Qw (0 while it does not exist).

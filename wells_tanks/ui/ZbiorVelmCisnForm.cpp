@@ -208,7 +208,7 @@ double TZbiorVelmCisnForm::PkolTRescale(double pMPa, double scale)
 
 bool TZbiorVelmCisnForm::ZakladkiChanging()
 {
-    return !Zad() || CheckPressureSwitch(this, *Zad());
+    return !Zad() || CheckPressureSwitch(LeavingQuestions, this, *Zad());
 }
 
 void TZbiorVelmCisnForm::RefreshZbior(TZbiorVelmAbstrZad& tank)

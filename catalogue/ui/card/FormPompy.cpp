@@ -20,6 +20,8 @@
 #include "UpdateTextsMsg.h"
 #include "VuxFormU.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -236,6 +238,29 @@ void TFormPompy::FlowUnitChanged()
     DropReport();
     if (PakietPompy && PakietPompy->currentWidget() == TabRaport)
         Raport->Show();
+}
+
+void TFormPompy::DutyPointChanged()
+{
+    if (isMemo_ || !Parametry)
+        return;
+    Parametry->ShowWorkParams();
+    update();
+    DropReport();
+    if (PakietPompy && PakietPompy->currentWidget() == TabRaport)
+        Raport->Show();
+}
+
+void TFormPompy::DutyPointChanged(const QList<TPompa*>& pumps)
+{
+    // The cards first: showing one again may delete widgets of its own.
+    QList<QPointer<TFormPompy>> cards;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* card = qobject_cast<TFormPompy*>(w))
+            cards << card;
+    for (const QPointer<TFormPompy>& card : cards)
+        if (card && pumps.contains(card->Pompa()))
+            card->DutyPointChanged();
 }
 
 void TFormPompy::DropReport()

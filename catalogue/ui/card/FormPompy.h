@@ -53,6 +53,11 @@ public:
     void DropReport();
     // Another flow unit chosen in any window: the flows shown again in it.
     void FlowUnitChanged();
+    // The data of its pump's task changed: the duty and working point shown
+    // again, the chart drawn and the data sheet built anew.
+    void DutyPointChanged();
+    // DutyPointChanged in every open card of a pump of that list.
+    static void DutyPointChanged(const QList<TPompa*>& pumps);
 
     QTabWidget* PakietPompy = nullptr;
     QWidget* TabParametry = nullptr;

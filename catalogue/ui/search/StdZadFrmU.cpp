@@ -2,6 +2,7 @@
 
 #include "Diagram.h"
 #include "DiagFunction.h"
+#include "card/FormPompy.h"
 #include "FlowUnits.h"
 #include "IniFile.h"
 #include "NumberEdit.h"
@@ -158,6 +159,10 @@ void TStdZadForm::RefreshView()
     ShowState(task);
     if (ZnalezForm)
         ZnalezForm->RefreshView();
+    QList<TPompa*> found;
+    for (int i = 0; i < task->GetPompaCount(); ++i)
+        found << task->GetPompa(i);
+    TFormPompy::DutyPointChanged(found);
 }
 
 // The bars show the task's weights, so that a search never takes weights

@@ -225,6 +225,10 @@ void TPPS_TwinZad::Loaded()
         GetKopTlocz()->SetQ(Qwp / 3600);
     if (AutomatycznyDoborZbiornika) {
         AutoDesign();
+        // The file keeps no riser nor minimum level: a chosen pump gives
+        // them over the automatic design again, as when it was chosen.
+        if (GetSelectedPompa())
+            TakeDesignOfPump();
     } else {
         if (TankBase())
             TankBase()->SetTyp(TypZbStr);

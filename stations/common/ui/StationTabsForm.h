@@ -338,6 +338,7 @@ private:
         tools->addWidget(LabHw, 2, 1);
         tools->addWidget(new QLabel(QStringLiteral("[ m ]")), 2, 2);
         SzukajBtn = new QPushButton(QStringLiteral("Szukaj"));
+        SzukajBtn->setObjectName(QStringLiteral("SzukajBtn"));
         QObject::connect(SzukajBtn, &QPushButton::clicked, this, [this] { SzukajBtnClick(); });
         tools->addWidget(SzukajBtn, 1, 3, 2, 1);
         tools->setColumnStretch(4, 1);

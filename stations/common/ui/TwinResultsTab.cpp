@@ -178,6 +178,8 @@ void TTwinResultsTab::Refresh()
         w->hide();
     TPPS_TwinZad* z = task_();
     TPompa* pump = z ? z->GetSelectedPompa() : nullptr;
+    if (z)
+        LabWynKosztJedno->setText(Format("Koszt jednostkowy dla 1 kWh=%1.2f %s", z->K_energii, QStringLiteral("PLN")));
     if (!pump) {
         for (const auto& line : rows_.lines)
             Value(QString::fromLatin1(line.name))->clear();
@@ -189,7 +191,6 @@ void TTwinResultsTab::Refresh()
     for (const auto* headers : {&rows_.lines, &rows_.block})
         for (const auto& h : *headers)
             Value(QString::fromLatin1(h.name))->setText(texts.value(i++));
-    LabWynKosztJedno->setText(Format("Koszt jednostkowy dla 1 kWh=%1.2f %s", z->K_energii, QStringLiteral("PLN")));
     for (QLabel* unit : flowUnits_)
         unit->setText(rows_.flowUnit());
     PanelWynikPompow->show();

@@ -53,16 +53,23 @@ protected:
     // casing in clean gravel, 10 m3/h and 5 m permitted, 4 m3/h wanted.
     void EnterWellData()
     {
+        EnterWellWithoutPermit();
+        Q_EMIT form->ComboRodzDepresji->activated(1);
+        form->Wsp_przep_ComboChange(1);
+        Type(form->Q_ujecia_Edit, 10);
+        Type(form->EditNDaneSstudni, 5);
+    }
+
+    // The well's ordinates, Qw and casing alone, as a new task gets them:
+    // the depression still by the permit, none of it given.
+    void EnterWellWithoutPermit()
+    {
         Type(form->Rz_ter_Edit, 100);
         Type(form->Rz_wod_Edit, 90);
         Type(form->Rz_dna_Edit, 50);
         Type(form->EditRzPompy, 70);
         Type(form->Qw_Edit, 4);
         form->ComboDstudClick(7);
-        Q_EMIT form->ComboRodzDepresji->activated(1);
-        form->Wsp_przep_ComboChange(1);
-        Type(form->Q_ujecia_Edit, 10);
-        Type(form->EditNDaneSstudni, 5);
     }
 
     // Every tab in turn, questions on leaving "Dane" answered Yes.
