@@ -26,6 +26,7 @@
 #include "search/PmpZnalFrm.h"
 #include "SysUtils.h"
 #include "TaskLauncher.h"
+#include "TypedNumber.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,12 +119,20 @@ protected:
         ASSERT_NE(form->WybranaPompa(), nullptr);
     }
 
+    // The exact calculation chosen as a user chooses it: the total flow of
+    // "Układ" typed again.
+    void ChooseExactCalculation()
+    {
+        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+        QTableWidgetItem* total = form->SiatkaDzialek->item(0, 2);
+        total->setText(FormatFloat(QStringLiteral("0.000"), StrToFloatTyped(total->text())));
+    }
+
     // The exact calculation on "Układ", each section with a straight
     // Colebrook-White pipe (k 0.1 mm) of the given inner diameter and length.
     void PipeSections(const QList<std::pair<double, double>>& pipes)
     {
-        form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
-        Q_EMIT form->SiatkaDzialek->cellClicked(0, 0);
+        ChooseExactCalculation();
         ASSERT_TRUE(task->Dokladne());
         for (int i = 0; i < pipes.size(); ++i) {
             auto* elem = new TColWElem;
@@ -307,11 +316,15 @@ TEST_F(CoZorvWindow, SectionsOnUkladTakeTheFlowAndRefuseLargerShares)
     Type(form->edMocKotla, QStringLiteral("10"));
     form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
     ASSERT_EQ(task->QwDok, 0);
+    // A click only looks; a value typed takes the exact calculation and the
+    // approximate flow as its total.
     Q_EMIT form->SiatkaDzialek->cellClicked(0, 0);
-    EXPECT_EQ(task->AktualZakladka, TCoZorvZad::kZakladkaUklad);
-    EXPECT_EQ(task->QwDok, task->QwCO);
+    EXPECT_EQ(task->AktualZakladka, 0);
+    EXPECT_EQ(task->QwDok, 0);
     QTableWidget* grid = form->SiatkaDzialek;
     grid->item(1, 1)->setText(QStringLiteral("80"));
+    EXPECT_EQ(task->AktualZakladka, TCoZorvZad::kZakladkaUklad);
+    EXPECT_EQ(task->QwDok, task->QwCO);
     EXPECT_EQ(task->Dzialki().Dzialka(1)->ProcentQ, 80);
     grid->setCurrentCell(1, 1);
     form->btnDodaj->click();
@@ -386,34 +399,36 @@ TEST_F(CoZorvWindow, ARefusedShareOrFlowNamesItsBoundAsTheGridShowsIt)
 
 // Guards the mend: the exact calculation's circuit flow, taken from the
 // approximate one on "Układ", kept its old value after a new Tpo, so the
-// grid's Qobl jumped to it at the first click (opening a pipeline).
+// grid's Qobl jumped to it at the next value taken there.
 TEST_F(CoZorvWindow, TheCircuitFlowTakenOnUkladFollowsTheApproximateOneUnlessTyped)
 {
     Type(form->edTza, QStringLiteral("90"));
     Type(form->edTpo, QStringLiteral("70"));
     Type(form->edMocKotla, QStringLiteral("18"));
     QTableWidget* grid = form->SiatkaDzialek;
-    const auto clickOnUklad = [&] {
+    // Section 1's share typed again.
+    const auto shareTypedOnUklad = [&] {
         form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
-        Q_EMIT grid->cellClicked(1, 3);
+        QTableWidgetItem* share = grid->item(1, 1);
+        share->setText(FormatFloat(QStringLiteral("0.000"), StrToFloatTyped(share->text())));
     };
     const auto typeTpo = [&](const char* text) {
         form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
         Type(form->edTpo, QString::fromLatin1(text));
     };
-    clickOnUklad();
+    shareTypedOnUklad();
     ASSERT_NEAR(task->QwDok, 0.80, 0.01);
     typeTpo("45");
     form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
     const QString shown = grid->item(1, 2)->text();
     EXPECT_EQ(shown, F(task->QwCO));
-    clickOnUklad();
+    shareTypedOnUklad();
     EXPECT_EQ(grid->item(1, 2)->text(), shown);
     EXPECT_EQ(task->QwDok, task->QwCO);
 
     grid->item(0, 2)->setText(QStringLiteral("0,5"));  // typed: the user's own
     typeTpo("50");
-    clickOnUklad();
+    shareTypedOnUklad();
     EXPECT_EQ(task->QwDok, 0.5);
 }
 
@@ -819,9 +834,9 @@ TEST_F(CoZorvWindow, AListClearedByADataChangeStaysClearedThroughSaveAndOtworz)
 }
 
 // Guards the mend: the heat-demand dialog cancelled, a refused supply
-// temperature and a click into the "Układ" grid where the exact
-// calculation was chosen already each dropped the found list and the
-// chosen pump, and closing asked to save a change nobody made.
+// temperature and a click into the "Układ" grid (which also switched an
+// approximate duty point to the exact calculation) each dropped the found
+// list and the chosen pump, and closing asked to save a change nobody made.
 TEST_F(CoZorvWindow, ALookACancelOrARefusalKeepsTheFoundListAndTheChosenPump)
 {
     const auto expectKept = [this](TPompa* chosen, const char* what) {
@@ -841,6 +856,15 @@ TEST_F(CoZorvWindow, ALookACancelOrARefusalKeepsTheFoundListAndTheChosenPump)
     Type(form->edTza, FormatFloat(QStringLiteral("0.0"), task->GetT_po() - 5));
     ASSERT_FALSE(shown.isEmpty());
     expectKept(chosen, "supply temperature refused");
+    // The approximate duty point chosen: a click into the sections' grid
+    // with nothing typed leaves it chosen.
+    const int approximate = task->AktualZakladka;
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabUklad);
+    QTableWidget* grid = form->SiatkaDzialek;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(1, 1)).center());
+    expectKept(chosen, "a click into the grid on the approximate duty point");
+    EXPECT_EQ(task->AktualZakladka, approximate);
+    form->PageControl_Co->setCurrentIndex(TCoZorvMForm::TabDane);
 
     ASSERT_NO_FATAL_FAILURE(PipeSections({{20, 20}, {25, 20}}));
     SearchAndChooseTheFirst();

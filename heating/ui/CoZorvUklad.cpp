@@ -95,11 +95,8 @@ QWidget* TCoZorvMForm::CreateUkladPage()
     SiatkaDzialek->installEventFilter(new TEnterFilter(this, [this] { RefreshUklad(); }));
     connect(SiatkaDzialek, &QTableWidget::itemChanged, this, &TCoZorvMForm::SiatkaChanged);
     connect(SiatkaDzialek, &QTableWidget::cellDoubleClicked, this, &TCoZorvMForm::SiatkaDblClick);
-    // A click chooses the exact calculation: no change where it is chosen.
-    connect(SiatkaDzialek, &QTableWidget::cellClicked, this, [this] {
-        ChangeData({});
-        RefreshUklad();
-    });
+    // A click only looks: the exact calculation is chosen by a value typed here.
+    connect(SiatkaDzialek, &QTableWidget::cellClicked, this, [this] { RefreshUklad(); });
     right->addWidget(SiatkaDzialek, 1);
     auto* sum = new QHBoxLayout;
     edSumaStrat = new QLineEdit;

@@ -831,9 +831,10 @@ TEST_F(DutyPointWindowsTest, ATypedDutyHeadMovesTheFoundPumpsPointsOntoTheNewCur
 // 0,675 second, where a new search scores it 0,620 ninth), and YRD 40-100,
 // regulated by its impeller, with its nominal 1,100 kW and an efficiency of
 // that power (0,198) in place of the 0,370 kW and 0,588 of its adjusted
-// curve. Weights moved after the search scored nothing again. The kept list
-// now reads as a new search of the same data, the chosen pump still chosen,
-// also when saved and opened again.
+// curve. Weights moved after the search scored nothing again; pumps whose
+// new point the search rejects kept their score, often first. The kept list
+// now reads as a new search of the same data, pumps it would reject scoring
+// none, the chosen pump still chosen, also when saved and opened again.
 TEST_F(DutyPointWindowsTest, AKeptListIsScoredAndOrderedForTheDutyPointAndWeightsTyped)
 {
     TStdZadForm* form = OpenDutyPoint();
@@ -844,8 +845,10 @@ TEST_F(DutyPointWindowsTest, AKeptListIsScoredAndOrderedForTheDutyPointAndWeight
     const QString chosen = task->GetPompa(3)->GetNazwa();
     task->SetNumerWybranejPompy(3);
 
+    int rejected = 0;
     const auto expectAsNewSearch = [&](const char* step) -> int {
         SCOPED_TRACE(step);
+        ExpectListScoredAsTheSearchScoresIt(task, &rejected);
         const QList<TKeptPump> kept = KeptList(task);
         EXPECT_TRUE(task->GetSelectedPompa() && task->GetSelectedPompa()->GetNazwa() == chosen);
         const int keptRegulated = int(std::count_if(kept.begin(), kept.end(), [](const TKeptPump& p) {
@@ -874,6 +877,8 @@ TEST_F(DutyPointWindowsTest, AKeptListIsScoredAndOrderedForTheDutyPointAndWeight
         }
     EXPECT_GT(without, 0);
     expectAsNewSearch("Hw 14");
+    // Some the search would now reject: kept to be seen, below the others.
+    EXPECT_GT(rejected, 0);
 
     form->PageControlNaPunkt->setCurrentWidget(form->TabSheetUstawienia);
     task->SetNumerWybranejPompy(int(KeptNames(KeptList(task)).indexOf(chosen)));

@@ -504,8 +504,14 @@ void TZadSzukPomp::RecalcWorkPoints()
     const bool dutyHead = HasDutyHead();
     for (int i = 0; i < PumpList.Count(); ++i) {
         TPompa* pompa = PumpList.GetPompa(i);
-        if (dutyHead && WorkPointAgain(pompa)) {
-            CalcWDobroci(pompa, CharSel);
+        bool accepted = false;
+        if (dutyHead && WorkPointAgain(pompa, accepted)) {
+            // A pump whose point the search would now reject keeps the point
+            // to be seen, and no score: it goes below those it would list.
+            if (accepted)
+                CalcWDobroci(pompa, CharSel);
+            else
+                pompa->WDobroci = 0;
             continue;
         }
         pompa->Qr = pompa->Hr = pompa->Pr = pompa->NPSHr = 0;
@@ -526,13 +532,14 @@ bool TZadSzukPomp::InScoreOrder() const
 
 // As the search does: a regulated pump's family gives the values of the
 // curve adjusted through the point, any other pump those of its own curve.
-bool TZadSzukPomp::WorkPointAgain(TPompa* pompa)
+bool TZadSzukPomp::WorkPointAgain(TPompa* pompa, bool& accepted)
 {
     pompa->SetParObliczone(false);
     try {
         double q = 0, h = 0;
         if (!pompa->FindWorkPoint(CharSel, q, h))
             return false;
+        accepted = CharSel->CheckWorkPoint(pompa->GetPumpInterface(), q, h);
         if (!pompa->GetParObliczone())
             TakeWorkPoint(pompa, q, h);
         return true;

@@ -150,7 +150,8 @@ public:
     // data as it is now (the search found them on the data of its time),
     // worked out as the search works them; a pump whose curve no longer
     // meets the system curve keeps no point and no score (Qr 0), which the
-    // windows and reports show as "brak". A list in score order stays in
+    // windows and reports show as "brak"; one whose point the search would
+    // now reject keeps its point and scores 0. A list in score order stays in
     // it, the chosen pump chosen; one the user ordered otherwise keeps
     // that order.
     virtual void RecalcWorkPoints();
@@ -230,8 +231,9 @@ protected:
     IPumpCharSel* CharSel = nullptr;
 
 private:
-    // Works pompa's point out again; false where it has none.
-    bool WorkPointAgain(TPompa* pompa);
+    // Works pompa's point out again; false where it has none. accepted:
+    // whether the search would take the point.
+    bool WorkPointAgain(TPompa* pompa, bool& accepted);
     bool InScoreOrder() const;
     bool KeyInField(const QString& key, TDBPompy* db, const char* field);
     void ReportRowError(TDBPompy* db);

@@ -66,9 +66,10 @@ inline void ExpectKeptListAsFound(const QList<TKeptPump>& kept, const TZadSzukPo
 // The task's list held against the search's own judgement of each pump on
 // the task's data as they stand: a copy of every listed pump that the
 // search would take gets the working point, values and score the list
-// shows; the list stands in score order, pumps without a point scoring
-// none. Returns how many pumps were held so.
-inline int ExpectListScoredAsTheSearchScoresIt(TZadSzukPomp* task)
+// shows; one it would reject scores none; the list stands in score order,
+// pumps without a point scoring none. Returns how many pumps were held so;
+// rejected, when given, counts those the search would reject.
+inline int ExpectListScoredAsTheSearchScoresIt(TZadSzukPomp* task, int* rejected = nullptr)
 {
     const QList<TKeptPump> kept = KeptList(task);
     for (int i = 1; i < kept.size(); ++i)
@@ -87,8 +88,12 @@ inline int ExpectListScoredAsTheSearchScoresIt(TZadSzukPomp* task)
         copy->SetCharSel(task->GetCharSel());
         copy->Qr = copy->Hr = copy->Pr = 0;
         copy->SetParObliczone(false);
-        if (!task->EvaluatePompa(copy.get(), task->GetCharSel()))
+        if (!task->EvaluatePompa(copy.get(), task->GetCharSel())) {
+            EXPECT_EQ(k.score, 0) << "a point the search would reject but a score";
+            if (rejected)
+                ++*rejected;
             continue;
+        }
         ++held;
         EXPECT_NEAR(k.qr, copy->Qr, 1e-6 * (1 + copy->Qr));
         EXPECT_NEAR(k.hr, copy->Hr, 1e-6 * (1 + copy->Hr));

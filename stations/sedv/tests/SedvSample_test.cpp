@@ -208,7 +208,8 @@ TEST_F(SedvSample, FoundPumpRowsByTheStationsRules)
     task_.Qs = first->Qr + 1e-9;
     EXPECT_TRUE(FoundPumpStyle(task_, 0).tooSmall);
     task_.SetNumerWybranejPompy(0);
-    EXPECT_TRUE(FoundPumpStyle(task_, 0).chosen);
+    // Chosen on the new inflow, which the list is scored for again.
+    EXPECT_TRUE(FoundPumpStyle(task_, task_.PumpList.IndexOf(first)).chosen);
     EXPECT_EQ(ChosenPumpLabel(&task_), "Wybrana pompa: " + first->GetNazwa());
 }
 

@@ -38,17 +38,16 @@ int TPPZ_HalvZad::SchemaYMid() const
 
 QString TPPZ_HalvZad::PipeLabel(TPPZRura* rura)
 {
-    switch (PipeLabelKind) {
-    case 0:
+    if (PipeLabelKind == 0)
         return {};
-    case 1:
+    if (PipeLabelKind == 1)
         return rura->GetNazwa();
-    case 4:
-        // A decimal fewer than the results show, in every flow unit.
+    // Flows, velocities and losses are results: none of older data.
+    if (PipeLabelKind >= 4 && !HasCurrentResults())
+        return QStringLiteral("brak");
+    // A decimal fewer than the results show, in every flow unit.
+    if (PipeLabelKind == 4)
         return rura->Qr > 0 ? FlowLabelText(rura->Qr) : QString();
-    default:
-        break;
-    }
     TKopZad* kop = rura->CurrentKop();
     if (!kop || kop->ElList()->GetCount() == 0 || !kop->Ciecz())
         return {};
@@ -81,9 +80,9 @@ QString TPPZ_HalvZad::NodeLabel(TWezel* w)
     case 3:
         return FormatFloat(QStringLiteral("0.00"), w->Rz_ter);
     case 4:
-        return FormatFloat(QStringLiteral("0.00"), w->Head());
+        return HasCurrentResults() ? FormatFloat(QStringLiteral("0.00"), w->Head()) : QStringLiteral("brak");
     case 5:
-        return FormatFloat(QStringLiteral("0.00"), w->Pressure());
+        return HasCurrentResults() ? FormatFloat(QStringLiteral("0.00"), w->Pressure()) : QStringLiteral("brak");
     default:
         return {};
     }

@@ -521,13 +521,29 @@ TEST_F(HalvUniWindow, ReportAfterATypedLevelPrintsNoResultsOfTheOldData)
 
 // Guards the mend: after "Oblicz zadanie" and a data change, "Wyniki" and
 // the report said "brak", while the map's pipe panel kept its real flow and
-// loss and a node panel its head and pressure of the older data. The panels
-// follow the same notion of current results.
+// loss and a node panel its head and pressure of the older data, and the
+// map's labels the older flow, velocity, losses, heads and pressures. The
+// panels and labels follow the same notion of current results.
 TEST_F(HalvUniWindow, MapPanelsShowNoResultsOfOlderData)
 {
     StoreSamplePumps(2);
     form->Procedura->ObliczBtn->click();
     ASSERT_TRUE(task->HasCurrentResults());
+    // Pipe labels 4-7 and node labels 4-5 show results; diameter and length data.
+    const auto labels = [&] {
+        QStringList shown;
+        for (quint8 kind = 2; kind <= 7; ++kind) {
+            task->PipeLabelKind = kind;
+            shown << task->PipeLabel(task->GetRurT45A());
+        }
+        for (quint8 kind = 4; kind <= 5; ++kind) {
+            task->NodeLabelKind = kind;
+            shown << task->NodeLabel(task->GetW4());
+        }
+        return shown;
+    };
+    const QStringList current = labels();
+    EXPECT_EQ(current.mid(2).count(QStringLiteral("brak")), 0) << current.join(u' ').toStdString();
     form->UNIPageControl->setCurrentWidget(form->TabSchemat);
     THalvUniOpisPanel* opis = form->Opis;
     const auto shownOn = [&](int element) {
@@ -543,6 +559,7 @@ TEST_F(HalvUniWindow, MapPanelsShowNoResultsOfOlderData)
     }
     TypeInto(form->Procedura->EditRzT, FormatFloat(QStringLiteral("0.00"), task->GetZbiornikT()->RzLu + 2));
     ASSERT_FALSE(task->HasCurrentResults());
+    EXPECT_EQ(labels(), current.mid(0, 2) + QStringList(6, QStringLiteral("brak")));
     for (const int element : {7, 8, 11}) {
         SCOPED_TRACE(element);
         EXPECT_EQ(shownOn(element), (QStringList{QStringLiteral("brak"), QStringLiteral("brak")}));

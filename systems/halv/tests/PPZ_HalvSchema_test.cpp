@@ -95,6 +95,19 @@ TEST(PPZ_HalvSchema, SelectionMarksItsElementAndSelectsPipesOfSectionFourFive)
     EXPECT_EQ(task.SelectedNode(), task.GetW4());
 }
 
+namespace {
+
+// The task as a calculation leaves it: its results found, each unit's duty
+// worked out (the flows are then set by the test).
+void AsCalculated(TPPZ_HalvZad& task)
+{
+    for (int i = 0; i < task.UnitCount(); ++i)
+        task.Unit(i)->GetPompU()->CalcDutyValues(0);
+    task.ResultsFound = true;
+}
+
+} // namespace
+
 TEST(PPZ_HalvSchema, PipeLabelsFollowTheirKind)
 {
     TPPZ_HalvZad task;
@@ -103,6 +116,15 @@ TEST(PPZ_HalvSchema, PipeLabelsFollowTheirKind)
     short_->Setl(0.05);
     rura->GetKop()->ElList()->Add(short_);
     FlowUnit = 1;  // m3/h
+    // Before any calculation the results read "brak", the data as they are.
+    rura->Qr = 5;
+    for (quint8 kind : {4, 5, 6, 7}) {
+        task.PipeLabelKind = kind;
+        EXPECT_EQ(task.PipeLabel(rura), QStringLiteral("brak")) << int(kind);
+    }
+    task.PipeLabelKind = 2;
+    EXPECT_EQ(task.PipeLabel(rura), UserNumber("50.0"));
+    AsCalculated(task);
     const struct {
         quint8 kind;
         double qr;
@@ -144,6 +166,7 @@ TEST(PPZ_HalvSchema, UnitLossLabelIsAtThePipesOwnFlow)
     task.PipeLabelKind = 6;
     TPPZRura* rura = task.GetRurT34();
     rura->GetKop()->ElList()->Add(ElementOfLoss(1.0, 10)); // 1 m long
+    AsCalculated(task);
     const struct {
         double qr;
         const char* text; // mm/m
