@@ -1,4 +1,5 @@
 #include "StationFormParts.h"
+#include "TankDrawingView.h"
 
 #include "dxf/DXFDraws.h"
 #include "NumberEdit.h"
@@ -38,7 +39,7 @@ private:
 
 class TDrawingBox : public QWidget {
 public:
-    explicit TDrawingBox(std::function<TDXFDrawing*()> source) : source_(std::move(source))
+    explicit TDrawingBox(TSectionSource source) : source_(std::move(source))
     {
         setObjectName(QStringLiteral("PaintBoxZbiornik"));
         setMinimumSize(300, 300);
@@ -47,7 +48,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        TDXFDrawing* drawing = source_();
+        TDXFDrawing* drawing = source_(ScreenBox(*this));
         if (!drawing)
             return;
         QPainter p(this);
@@ -59,12 +60,12 @@ protected:
     // The drawing in a window of its own beside the station window.
     void mouseDoubleClickEvent(QMouseEvent*) override
     {
-        if (TDXFDrawing* drawing = source_())
+        if (TDXFDrawing* drawing = source_(ScreenBox(*this)))
             ShowRysForm(this, drawing, QStringLiteral("Zbiornik")); // freed with the window
     }
 
 private:
-    std::function<TDXFDrawing*()> source_;
+    TSectionSource source_;
 };
 
 } // namespace
@@ -208,7 +209,7 @@ void ShowPanelText(QLabel* panel, const QString& text, int width)
     panel->setFixedWidth(std::max(width, need));
 }
 
-QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source)
+QWidget* TankDrawingBox(TSectionSource source)
 {
     return new TDrawingBox(std::move(source));
 }

@@ -5,11 +5,31 @@
 #include "RysFrm.h"
 #include "StationUiRoutines.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QToolButton>
 
-TTankDrawingView::TTankDrawingView(std::function<TDXFDrawing*()> drawing, QWidget* parent)
+namespace {
+
+// The drawing's letters stand in a font this many text heights high.
+constexpr double kFontPerTextHeight = 1.5;
+// A text's height on paper [mm].
+constexpr double kPaperTextMm = 2;
+
+} // namespace
+
+TReadableBox ScreenBox(const QWidget& w)
+{
+    return {QSizeF(w.size()), QFontMetricsF(w.font()).height() / kFontPerTextHeight};
+}
+
+TReadableBox PaperBox(const QSize& size, double dpi)
+{
+    return {QSizeF(size), kPaperTextMm / 25.4 * dpi};
+}
+
+TTankDrawingView::TTankDrawingView(TSectionSource drawing, QWidget* parent)
     : QWidget(parent), drawing_(std::move(drawing))
 {
     setObjectName(QStringLiteral("PaintBoxWynikiZbiornik"));
@@ -20,7 +40,7 @@ void TTankDrawingView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    if (const TDXFDrawing* d = drawing_()) {
+    if (const TDXFDrawing* d = drawing_(ScreenBox(*this))) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::white);
         d->PaintTo(p, rect(), true, true);
@@ -34,7 +54,7 @@ void TTankDrawingView::mouseDoubleClickEvent(QMouseEvent*)
 
 void TTankDrawingView::ShowInViewer()
 {
-    TDXFDrawing* d = drawing_();
+    TDXFDrawing* d = drawing_(ScreenBox(*this));
     if (!d)
         return;
     TRysForm viewer(this);
@@ -56,7 +76,7 @@ void TTankDrawingView::AddViewerButton()
     connect(ViewerButton, &QToolButton::clicked, this, &TTankDrawingView::ShowInViewer);
 }
 
-void PrintTankDrawing(const TDXFDrawing& drawing, const QString& docName)
+void PrintTankDrawing(const TSectionSource& drawing, const QString& docName)
 {
     const TQRPrintJob job(docName);
     PrintDrawing(job.Printer(), drawing);
