@@ -19,6 +19,9 @@ constexpr double kRoom = 1.04;
 // holds in a box too small for it.
 constexpr int kBuilds = 8;
 
+// Texts needing more than this many times their height are not grown.
+constexpr double kFarthest = 30;
+
 // A build whose texts show at least this share of the largest any build
 // showed is as good: the least asking of such builds is taken.
 constexpr double kNearly = 0.9;
@@ -94,6 +97,11 @@ TDXFDrawing* FitTextsToBox(TDXFDrawing* current, double asked, const TReadableBo
         // Its own rule's texts (larger than asked) are never made smaller.
         if (reaches && (asked == 0 || have <= kLarger * need || have > kRoom * asked))
             return d;
+        // A drawing whose texts would have to grow past all measure (levels
+        // hundreds of metres apart) stays as it is: building it again and
+        // again only keeps the window waiting.
+        if (need > kFarthest * have)
+            break;
         if (!reaches)
             shown.emplace_back(asked, have * scale);
         // Larger than it needs (built for another box): as large as it needs.
