@@ -10,6 +10,7 @@
 #include "SysUtils.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -48,7 +49,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        TDXFDrawing* drawing = source_(ScreenBox(*this));
+        // While its drawing window is open the drawing is not built again
+        // under it.
+        shown_ = viewer_ ? shown_ : source_(ScreenBox(*this));
+        TDXFDrawing* drawing = shown_;
         if (!drawing)
             return;
         QPainter p(this);
@@ -60,12 +64,16 @@ protected:
     // The drawing in a window of its own beside the station window.
     void mouseDoubleClickEvent(QMouseEvent*) override
     {
-        if (TDXFDrawing* drawing = source_(ScreenBox(*this)))
-            ShowRysForm(this, drawing, QStringLiteral("Zbiornik")); // freed with the window
+        if (TDXFDrawing* drawing = viewer_ ? shown_ : source_(ScreenBox(*this))) {
+            shown_ = drawing;
+            viewer_ = ShowRysForm(this, drawing, QStringLiteral("Zbiornik")); // freed with the window
+        }
     }
 
 private:
     TSectionSource source_;
+    TDXFDrawing* shown_ = nullptr; // what the box painted last
+    QPointer<QWidget> viewer_;     // its drawing window, while open
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QToolButton>
 
@@ -40,7 +41,9 @@ void TTankDrawingView::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    if (const TDXFDrawing* d = drawing_(ScreenBox(*this))) {
+    // The drawing window shows this drawing: it is not built again under it.
+    shown_ = viewing_ ? shown_ : drawing_(ScreenBox(*this));
+    if (const TDXFDrawing* d = shown_) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::white);
         d->PaintTo(p, rect(), true, true);
@@ -57,6 +60,9 @@ void TTankDrawingView::ShowInViewer()
     TDXFDrawing* d = drawing_(ScreenBox(*this));
     if (!d)
         return;
+    shown_ = d;
+    viewing_ = true;
+    const auto viewed = qScopeGuard([this] { viewing_ = false; });
     TRysForm viewer(this);
     viewer.setWindowFlag(Qt::Window);
     viewer.Drawing = d;

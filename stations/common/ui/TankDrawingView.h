@@ -38,6 +38,8 @@ protected:
 
 private:
     TSectionSource drawing_;
+    const TDXFDrawing* shown_ = nullptr; // what the view painted last
+    bool viewing_ = false;               // while the drawing window shows shown_
 };
 
 // The drawing on one page of the program's printer, made readable on that
