@@ -134,12 +134,14 @@ void TVertDimensions::PlaceLine(double x, std::vector<double>& centres) const
         // Between the arrow heads where it fits there clear of the lines,
         // else outside them where it stands nearest its step: above it, or
         // below the lowest step, the values of a line in the order of their
-        // steps.
+        // steps; clear of the heads' barbs where a step is shorter than
+        // its heads and they reach past its other end.
         const double room = clear + ArrowReach();
         double bottom = LowestFreeBottom(lines, std::max(floor, (lo + hi - length) / 2), length, clear);
         if (bottom < lo + room - kRounding || bottom + length + room > hi + kRounding) {
-            const double above = LowestFreeBottom(lines, std::max(floor, hi + clear), length, clear);
-            const double below = HighestFreeBottom(lines, lo - clear - length, length, clear);
+            const double top = std::max(hi, lo + ArrowReach()), foot = std::min(lo, hi - ArrowReach());
+            const double above = LowestFreeBottom(lines, std::max(floor, top + clear), length, clear);
+            const double below = HighestFreeBottom(lines, foot - clear - length, length, clear);
             bottom = i == steps.front() && lo - (below + length) <= above - hi ? below : above;
         }
         centres[i] = bottom + length / 2;

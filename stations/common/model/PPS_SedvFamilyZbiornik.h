@@ -8,6 +8,8 @@
 #include "PPS_SedvFamilyEl.h"
 #include "IniFile.h"
 #include "TankDrawing.h"
+#include "SectionFit.h"
+#include "TextPlaces.h"
 #include "dxf/DXFDraws.h"
 #include "SysUtils.h"
 
@@ -101,24 +103,27 @@ public:
     // The parts' section with its dimension chains and the plan view.
     virtual void BuildDrawing()
     {
+        FittedBox = {};
         drawing_ = std::make_unique<TDXFDrawing>();
         for (int i = 0; i < this->ElementCount(); ++i)
             this->GetElement(i)->Draw(*drawing_, this->GetElemX(i), this->GetElemY(i));
         if (!Dno || this->StackedCount() == 0)
             return;
         const TTankSection t = DrawingSection();
-        const TTankLayout l(5.0 * double(Round(this->GetStacked(0)->D / 100)));
+        // Its texts (1.1 u) at least LeastText high.
+        const TTankLayout l(std::max(5.0 * double(Round(this->GetStacked(0)->D / 100)), LeastText / 1.1));
         AddSectionDimensions(l, t);
-        AddTankPlan(*drawing_, l, t, {KatDoplywu1, KatDoplywu2, JestDoplyw2});
-        // Widened where the drawing reaches past them: a low tank's cover
-        // dimension, a value moved off its step, inflow 2's chain, the
-        // platform over a high inflow.
-        const double xMin = -0.6 * (t.D + t.s) - 5 * l.k;
+        AddTankPlan(*drawing_, l, t, {KatDoplywu1, KatDoplywu2, JestDoplyw2},
+                    PlanCentre(l, t, DrawingBounds(*drawing_), BuiltFor.size));
+        // The values and angles written level, each where no line crosses it.
+        AddTextsClearOfLines(*drawing_, TakeLevelTexts(*drawing_));
+        // The extents hold what the drawing draws with a margin of a text
+        // height, so that the drawing fills the box it is shown in.
         const TRealRect held = DrawingBounds(*drawing_);
-        drawing_->ExtMinX = std::min(xMin, held.Left - l.dim.text);
-        drawing_->ExtMaxX = std::max(-3 * xMin, held.Right + l.dim.text);
-        drawing_->ExtMinY = std::min(-0.1 * t.Ht - 6 * l.k, held.Bottom - l.dim.text);
-        drawing_->ExtMaxY = std::max(1.1 * t.Ht, held.Top + l.dim.text);
+        drawing_->ExtMinX = held.Left - l.dim.text;
+        drawing_->ExtMaxX = held.Right + l.dim.text;
+        drawing_->ExtMinY = held.Bottom - l.dim.text;
+        drawing_->ExtMaxY = held.Top + l.dim.text;
     }
 
     void SetTyp(const QString& typ)
@@ -144,6 +149,14 @@ public:
     double HAlarm = 0, HMin = 0, HRet = 0; // mm
     double KatDoplywu1 = 0, KatDoplywu2 = 0;
     bool JestDoplyw2 = false;
+    // Texts of the drawing at least this high [mm]; 0: as the layout unit
+    // of the tank's diameter sizes them (see SectionFit).
+    double LeastText = 0;
+    // The box the drawing was last made readable in; none once built again.
+    TReadableBox FittedBox;
+    // The box the drawing is built for (its plan then stands right of the
+    // section or under it, whichever fills the box better).
+    TReadableBox BuiltFor;
 
 protected:
     // The dimension chains of the section.

@@ -164,6 +164,7 @@ void TPPS_Zbiornik::CalcSums()
 
 void TPPS_Zbiornik::BuildDrawing()
 {
+    FittedBox = {};
     NewDrawing();
     if (drawing_)
         MergeElementDrawings();

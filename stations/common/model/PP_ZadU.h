@@ -7,6 +7,7 @@
 // elements' own drawing blocks.
 #include "Component.h"
 #include "PartStack.h"
+#include "SectionFit.h"
 #include "hydraulics/Ciecze.h"
 #include "hydraulics/KopZadU.h"
 #include "search/StdZadSzukPomp.h"
@@ -160,6 +161,11 @@ public:
     double Wysokosc = 0;  // mm
     double Masa = 0;      // kg
     double TextHeight = 0;
+    // Texts of the drawing at least this high [mm]; 0: as the tank's own
+    // rule sizes them (see SectionFit).
+    double LeastText = 0;
+    // The box the drawing was last made readable in; none once built again.
+    TReadableBox FittedBox;
 
 private:
     TZbiorElementy* table_;

@@ -1,5 +1,6 @@
 #include "TankDrawing.h"
 
+#include "TextPlaces.h"
 #include "dxf/DXFDraws.h"
 
 #include <QPointF>
@@ -98,10 +99,27 @@ void AddTankPipeDimensions(TDXFDrawing& d, const TTankLayout& l, const TTankSect
     AddHorzDimension(d, l.dim, -dc / 2, dc / 2, t.Ht + l.w, t.Ht, t.Ht);
 }
 
-void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, const TTankPlan& plan)
+QPointF PlanCentre(const TTankLayout& l, const TTankSection& t, const TRealRect& section, const QSizeF& box)
+{
+    const double ro = t.D / 2 + t.s;
+    // The plan about its centre: its arcs and pipes round it, the angles'
+    // leaders and values above and right of it.
+    const double reach = ro + 2.5 * l.w + l.e;
+    const TRealRect plan{-reach, l.w + 5.5 * l.k, reach + 3 * l.k, -reach};
+    const auto scale = [&](const QPointF& c) {
+        const double width = std::max(section.Right, c.x() + plan.Right) - std::min(section.Left, c.x() + plan.Left);
+        const double height = std::max(section.Top, c.y() + plan.Top) - std::min(section.Bottom, c.y() + plan.Bottom);
+        return std::min(box.width() / width, box.height() / height);
+    };
+    const QPointF beside(t.D + 2 * t.s + 8 * l.w, ro), under(0, section.Bottom - l.k - plan.Top);
+    return !box.isEmpty() && scale(under) > scale(beside) ? under : beside;
+}
+
+void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, const TTankPlan& plan,
+                 const QPointF& centre)
 {
     const double r = t.D / 2, ro = t.D / 2 + t.s;
-    const double cx = t.D + 2 * t.s + 8 * l.w, cy = ro;
+    const double cx = centre.x(), cy = centre.y();
     d.AddCircle(cx, cy, r);
     d.AddCircle(cx, cy, ro);
     double arcR = ro + 1.5 * l.w;
@@ -121,8 +139,7 @@ void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, co
 
 TRealRect DrawingBounds(const TDXFDrawing& d)
 {
-    const double inf = std::numeric_limits<double>::infinity();
-    TRealRect b{inf, -inf, -inf, inf};
+    TRealRect b = DrawnLinesBounds(d);
     const auto take = [&b](double x, double y) {
         b.Left = std::min(b.Left, x);
         b.Right = std::max(b.Right, x);

@@ -5,6 +5,9 @@
 #include "DxfDimensions.h"
 #include "RealPointRec.h"
 
+#include <QPointF>
+#include <QSizeF>
+
 class TDXFDrawing;
 
 // An opening of the tank: axis height above the tank's base and diameter.
@@ -39,8 +42,15 @@ struct TTankPlan {
 // it, the tank height and the discharge's height and diameter right of the
 // wall, and the cover's diameter dc above the tank.
 void AddTankPipeDimensions(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, double x1, double dc);
+// Where the plan view is centred beside a section that draws within
+// `section`: right of it, as the drawing's own layout has it, or under it
+// where the two fill a box of that shape larger (a tall box); right of it
+// for a box of no size.
+QPointF PlanCentre(const TTankLayout& l, const TTankSection& t, const TRealRect& section, const QSizeF& box);
 // Circles of the wall, each inflow with its angle arc and leader, the
-// discharge at angle 0; centred right of the section.
-void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, const TTankPlan& plan);
-// The box of what the drawing holds (Top the highest Y, as GetExtents).
+// discharge at angle 0; centred at `centre`.
+void AddTankPlan(TDXFDrawing& d, const TTankLayout& l, const TTankSection& t, const TTankPlan& plan,
+                 const QPointF& centre);
+// The box of what the drawing holds, its inserted blocks' lines where each
+// insert puts them (Top the highest Y, as GetExtents).
 TRealRect DrawingBounds(const TDXFDrawing& d);

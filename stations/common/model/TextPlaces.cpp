@@ -444,6 +444,23 @@ std::vector<TFreeText> TakeBlockTexts(TDXFDrawing& d)
     return texts;
 }
 
+std::vector<TFreeText> TakeLevelTexts(TDXFDrawing& d)
+{
+    std::vector<TFreeText> texts;
+    for (TDXFItemNode* n = d.Items.First(); n;) {
+        TDXFItemNode* next = d.Items.Next(n);
+        if (const auto* text = dynamic_cast<const TDXFText*>(n->Item.get()); text && text->Rotation == 0) {
+            const bool aligned = text->HorzJust != 0;
+            texts.push_back({text->Text, text->GetX(aligned ? 2 : 1), text->GetY(aligned ? 2 : 1), text->Height, 0,
+                             text->HorzJust, std::nullopt, text->LayerName, text->Color});
+            d.Items.Remove(n);
+            delete n;
+        }
+        n = next;
+    }
+    return texts;
+}
+
 bool AddTextsClearOfLines(TDXFDrawing& d, const std::vector<TFreeText>& texts, const TNameColumn* column)
 {
     std::vector<TTextBox> placed;

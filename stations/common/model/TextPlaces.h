@@ -32,6 +32,10 @@ TRealRect DrawnLinesBounds(const TDXFDrawing& d);
 // then placed on their own.
 std::vector<TFreeText> TakeBlockTexts(TDXFDrawing& d);
 
+// The drawing's own level texts (not turned), taken out of it to be placed
+// again: names and the values of its horizontal dimensions.
+std::vector<TFreeText> TakeLevelTexts(TDXFDrawing& d);
+
 // Where the names of crowded levels stand: a column of names right of the
 // drawing's body, each joined to the end of its level's line by a leader
 // that runs along the line to bendX, then slants to the name.

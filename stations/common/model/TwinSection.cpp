@@ -22,7 +22,7 @@ struct TSectionLayout {
 // right past the column of names too, when there is one.
 TSectionLayout Layout(const TSectionLevels& s, const TRealRect& tank, double columnRoom)
 {
-    const double r = s.D / 2, th = std::nearbyint(0.02 * s.D); // ties to even
+    const double r = s.D / 2, th = SectionTextHeight(s.D, s.leastText);
     const double pitch = 2 * th;
     return {r, th, pitch, std::max(3 * s.G, -tank.Left - r + pitch),
             std::max(3 * s.G, tank.Right - r + pitch + columnRoom)};
@@ -94,7 +94,15 @@ void RemoveItemsAfter(TDXFDrawing& d, TDXFItemNode* mark)
     }
 }
 
-// The extents grown to hold all the drawing draws, dimensions and texts
+// The names no lower than the section's texts.
+std::vector<TFreeText> AtLeast(std::vector<TFreeText> names, double textHeight)
+{
+    for (TFreeText& n : names)
+        n.height = std::max(n.height, textHeight);
+    return names;
+}
+
+// The extents made the box of all the drawing draws, dimensions and texts
 // with a margin of two text heights; the fine pens for print, so that the
 // values stand clear of their dimension lines on paper as on screen.
 void FinishSection(TDXFDrawing& d, double textHeight)
@@ -102,21 +110,27 @@ void FinishSection(TDXFDrawing& d, double textHeight)
     d.PrintPens = &DXFFinePrintPens();
     const TRealRect held = DrawingBounds(d);
     const double margin = 2 * textHeight;
-    d.ExtMinX = std::min(d.ExtMinX, held.Left - margin);
-    d.ExtMaxX = std::max(d.ExtMaxX, held.Right + margin);
-    d.ExtMinY = std::min(d.ExtMinY, held.Bottom - margin);
-    d.ExtMaxY = std::max(d.ExtMaxY, held.Top + margin);
+    d.ExtMinX = held.Left - margin;
+    d.ExtMaxX = held.Right + margin;
+    d.ExtMinY = held.Bottom - margin;
+    d.ExtMaxY = held.Top + margin;
 }
 
 } // namespace
 
+double SectionTextHeight(double D, double leastText)
+{
+    return std::max(std::nearbyint(0.02 * D), leastText); // ties to even
+}
+
 void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vector<TFreeText>& elementNames)
 {
     const TRealRect tank = DrawnLinesBounds(d);
+    const std::vector<TFreeText> ownNames = AtLeast(elementNames, SectionTextHeight(s.D, s.leastText));
     TDXFItemNode* const mark = d.Items.LastNode();
     const auto draw = [&](double columnRoom) {
         std::vector<TFreeText> names = DrawLevelDimensions(d, s, Layout(s, tank, columnRoom));
-        names.insert(names.end(), elementNames.begin(), elementNames.end());
+        names.insert(names.end(), ownNames.begin(), ownNames.end());
         return names;
     };
     // Where some name cannot stand on its line, the dimensions are drawn
@@ -133,6 +147,6 @@ void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vecto
 
 void PlaceSectionTexts(TDXFDrawing& d, const std::vector<TFreeText>& names, double textHeight)
 {
-    AddTextsClearOfLines(d, names);
+    AddTextsClearOfLines(d, AtLeast(names, textHeight));
     FinishSection(d, textHeight);
 }

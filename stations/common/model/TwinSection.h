@@ -24,17 +24,24 @@ struct TSectionLevels {
     double yIn1 = 0, yIn2 = 0;         // the inflows
     bool in2 = false;                  // whether there is a second
     double yTl = 0, yZb = 0;           // the discharge, the tank's top
+    double leastText = 0;              // texts at least this high (see SectionFit)
 };
+
+// The section's text height: a fiftieth of the bottom's inner diameter D
+// (to the millimetre, ties to even), or leastText where that is more.
+double SectionTextHeight(double D, double leastText);
 
 // Draws the levels and their dimensions onto the section and places the
 // levels' names with the elements' names: each level's on its own line
 // where it can stand there, else in a column of names right of the tank,
 // joined to its line by a leader, the right dimensions moved out past the
 // column. Then the extents grow to hold all the drawing draws, dimensions
-// and texts with a margin of two text heights, and the drawing prints with
-// fine pens (its values clear of their lines on paper).
+// and texts with a margin of two text heights (the extents are that box, so
+// that the drawing fills the box it is shown in), and the drawing prints
+// with fine pens (its values clear of their lines on paper). The elements'
+// names stand at least as high as the section's texts.
 void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vector<TFreeText>& elementNames);
 
-// Names placed clear of the lines on a section without levels, then the
-// extents grown as above.
+// Names placed clear of the lines on a section without levels, at least
+// textHeight high, then the extents made as above.
 void PlaceSectionTexts(TDXFDrawing& d, const std::vector<TFreeText>& names, double textHeight);

@@ -97,7 +97,7 @@ TEST(StationReport, WideTankDrawingTakesTheBoxWidthFromItsTopLeftCorner)
     image.fill(Qt::white);
     {
         QPainter p(&image);
-        PaintTankDrawing(&drawing, QRect(10, 20, 297, 420), p, 96);
+        PaintTankDrawing([&drawing](const TReadableBox&) { return &drawing; }, QRect(10, 20, 297, 420), p, 96);
     }
     const QRect ink = InkBounds(image);
     EXPECT_NEAR(ink.left(), 10, 1);
@@ -112,7 +112,7 @@ TEST(StationReport, NoTankDrawingPrintsAText)
     image.fill(Qt::white);
     {
         QPainter p(&image);
-        PaintTankDrawing(nullptr, image.rect(), p, 96);
+        PaintTankDrawing([](const TReadableBox&) -> TDXFDrawing* { return nullptr; }, image.rect(), p, 96);
     }
     EXPECT_TRUE(InkBounds(image).isValid());
 }

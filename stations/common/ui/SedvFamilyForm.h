@@ -221,6 +221,11 @@ protected:
         const Task* t = GetTask();
         return t && t->Zbiornik() ? t->Zbiornik()->Drawing() : nullptr;
     }
+    TDXFDrawing* ReadableTankDrawing(const TReadableBox& box) override
+    {
+        Task* t = GetTask();
+        return t && t->Zbiornik() ? ReadableDrawing(*t->Zbiornik(), box) : nullptr;
+    }
     TSedvFamilyKolizje TankCollisions() const override { return GetTask()->Kolizje(); }
 
 private:

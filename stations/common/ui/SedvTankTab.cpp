@@ -44,7 +44,7 @@ QWidget* TSedvTankTab::BuildZbiornikPage()
     g->addWidget(BuildElementEditor(), row++, 0, 1, 2);
     g->setRowStretch(row, 1);
     h->addWidget(left);
-    PaintBoxZbiornik = StationForm::TankDrawingBox([this] { return TankDrawing(); });
+    PaintBoxZbiornik = StationForm::TankDrawingBox([this](const TReadableBox& box) { return ReadableTankDrawing(box); });
     h->addWidget(PaintBoxZbiornik, 1);
     return page;
 }

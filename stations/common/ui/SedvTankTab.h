@@ -6,6 +6,7 @@
 // its refresh (TSedvTabHost) and the stack of the task's own tank.
 #include "PPS_SedvFamilyZad.h"
 #include "SedvTabHost.h"
+#include "SectionFit.h"
 
 #include <QStringList>
 #include <functional>
@@ -61,6 +62,8 @@ protected:
     virtual void StackMove(int index, bool up) = 0;
     virtual double TankMass() const = 0;
     virtual TDXFDrawing* TankDrawing() const = 0;
+    // The drawing made readable in the box (SectionFit).
+    virtual TDXFDrawing* ReadableTankDrawing(const TReadableBox& box) = 0;
     virtual TSedvFamilyKolizje TankCollisions() const = 0;
 
     // A column of the connection panel: its level edit and diameter combo,

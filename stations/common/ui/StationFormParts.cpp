@@ -1,4 +1,5 @@
 #include "StationFormParts.h"
+#include "TankDrawingView.h"
 
 #include "dxf/DXFDraws.h"
 #include "NumberEdit.h"
@@ -9,6 +10,7 @@
 #include "SysUtils.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -38,7 +40,7 @@ private:
 
 class TDrawingBox : public QWidget {
 public:
-    explicit TDrawingBox(std::function<TDXFDrawing*()> source) : source_(std::move(source))
+    explicit TDrawingBox(TSectionSource source) : source_(std::move(source))
     {
         setObjectName(QStringLiteral("PaintBoxZbiornik"));
         setMinimumSize(300, 300);
@@ -47,7 +49,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        TDXFDrawing* drawing = source_();
+        // While its drawing window is open the drawing is not built again
+        // under it.
+        shown_ = viewer_ ? shown_ : source_(ScreenBox(*this));
+        TDXFDrawing* drawing = shown_;
         if (!drawing)
             return;
         QPainter p(this);
@@ -59,12 +64,16 @@ protected:
     // The drawing in a window of its own beside the station window.
     void mouseDoubleClickEvent(QMouseEvent*) override
     {
-        if (TDXFDrawing* drawing = source_())
-            ShowRysForm(this, drawing, QStringLiteral("Zbiornik")); // freed with the window
+        if (TDXFDrawing* drawing = viewer_ ? shown_ : source_(ScreenBox(*this))) {
+            shown_ = drawing;
+            viewer_ = ShowRysForm(this, drawing, QStringLiteral("Zbiornik")); // freed with the window
+        }
     }
 
 private:
-    std::function<TDXFDrawing*()> source_;
+    TSectionSource source_;
+    TDXFDrawing* shown_ = nullptr; // what the box painted last
+    QPointer<QWidget> viewer_;     // its drawing window, while open
 };
 
 } // namespace
@@ -208,7 +217,7 @@ void ShowPanelText(QLabel* panel, const QString& text, int width)
     panel->setFixedWidth(std::max(width, need));
 }
 
-QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source)
+QWidget* TankDrawingBox(TSectionSource source)
 {
     return new TDrawingBox(std::move(source));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Small widgets and helpers the Sedv-family station windows share: value
 // formats, the edit colours, clickable status panels and the tank drawing box.
+#include "SectionFit.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QString>
@@ -77,6 +79,6 @@ void ShowPanelText(QLabel* panel, const QString& text, int width);
 QWidget* ResultsPage(QGridLayout*& grid);
 // The drawing from source, shrunk to its proportions from the top-left; a
 // double click shows it in the drawing window, named "Zbiornik".
-QWidget* TankDrawingBox(std::function<TDXFDrawing*()> source);
+QWidget* TankDrawingBox(TSectionSource source);
 
 } // namespace StationForm

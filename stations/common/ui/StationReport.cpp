@@ -1,4 +1,5 @@
 #include "StationReport.h"
+#include "TankDrawingView.h"
 
 #include "dxf/DXFDraws.h"
 #include "hydraulics/Ciecze.h"
@@ -469,18 +470,21 @@ QRect AreaClearOf(const QRect& area, const QRect& keepClear, const TRealRect& ex
     return best.isValid() ? best : area;
 }
 
-void PaintTankDrawing(const TDXFDrawing* drawing, const QRect& area, QPainter& canvas, double dpi,
+void PaintTankDrawing(const TSectionSource& drawing, const QRect& area, QPainter& canvas, double dpi,
                       const QRect& keepClear)
 {
-    if (!drawing || !drawing->Items.First()) {
+    const TDXFDrawing* d = drawing(PaperBox(area.size(), dpi));
+    QRect place = area;
+    if (d && !keepClear.isEmpty() && (place = AreaClearOf(area, keepClear, d->GetExtents())) != area)
+        d = drawing(PaperBox(place.size(), dpi));
+    if (!d || !d->Items.First()) {
         canvas.drawText(area, Qt::AlignCenter, QStringLiteral("Brak rysunku zbiornika"));
         return;
     }
     QPen pen(Qt::black);
     pen.setWidth(std::max(1, int(std::lround(TankPenMm / 25.4 * dpi))));
     canvas.setPen(pen);
-    drawing->PaintTo(canvas, keepClear.isEmpty() ? area : AreaClearOf(area, keepClear, drawing->GetExtents()), true,
-                     false);
+    d->PaintTo(canvas, place, true, false);
 }
 
 } // namespace StationReport

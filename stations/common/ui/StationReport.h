@@ -9,6 +9,7 @@
 #include "DutyRecord.h"
 #include "QRShape.h"
 #include "RealPointRec.h"
+#include "SectionFit.h"
 
 #include <QColor>
 #include <QFont>
@@ -253,11 +254,12 @@ void BuildDiagramBoxes(TQRBand* band, const TReportHost* host, int powerTop);
 // heading "Parametry silnika"; motorEta gives the motor's efficiency.
 std::vector<TDataRow> MotorRows(std::function<TPompa*()> pump, std::function<QString()> motorEta);
 
-// The drawing shrunk to its proportions from area's top-left corner, lines
-// 0.2 mm wide but at least a device pixel; a text when there is none. Where
-// it would meet keepClear (the data printed over the box), it is drawn in
-// the part of area beside or under keepClear that holds it largest.
-void PaintTankDrawing(const TDXFDrawing* drawing, const QRect& area, QPainter& canvas, double dpi,
+// The drawing made readable in area and shrunk to its proportions from
+// area's top-left corner, lines 0.2 mm wide but at least a device pixel; a
+// text when there is none. Where it would meet keepClear (the data printed
+// over the box), it is drawn in the part of area beside or under keepClear
+// that holds it largest, made readable there.
+void PaintTankDrawing(const TSectionSource& drawing, const QRect& area, QPainter& canvas, double dpi,
                       const QRect& keepClear = {});
 // Where a drawing of the given extents goes in area so that it stays off
 // keepClear: its place shrunk to its proportions from area's top-left

@@ -1,4 +1,5 @@
 #include "StationUiRoutines.h"
+#include "TankDrawingView.h"
 
 #include "Exception.h"
 #include "IniFile.h"
@@ -267,11 +268,12 @@ void ShowWindowModal(QWidget* window)
         w->setWindowModality(Qt::NonModal);
 }
 
-void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing)
+void PrintDrawing(QPrinter& printer, const TSectionSource& drawing)
 {
     QPainter painter(&printer);
     painter.setPen(QPen(Qt::black, 0));
-    drawing.PaintTo(painter, painter.viewport(), true, true);
+    if (const TDXFDrawing* d = drawing(PaperBox(painter.viewport().size(), printer.resolution())))
+        d->PaintTo(painter, painter.viewport(), true, true);
 }
 
 QString ChooseStationFile(QFileDialog* dialog, const QString& key)

@@ -2,6 +2,8 @@
 // Window routines the station windows share: the key filter of their
 // numeric edits, the producer picture loaders and the printing of a group
 // box as a picture.
+#include "SectionFit.h"
+
 #include <QObject>
 #include <QString>
 
@@ -84,5 +86,5 @@ void ShowWindowModal(QWidget* window);
 
 
 // A tank drawing on one page of the printer, as large as the page allows,
-// keeping its proportions, centred.
-void PrintDrawing(QPrinter& printer, const TDXFDrawing& drawing);
+// keeping its proportions, centred, its texts readable on the page.
+void PrintDrawing(QPrinter& printer, const TSectionSource& drawing);

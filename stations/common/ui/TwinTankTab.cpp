@@ -77,9 +77,9 @@ TTwinTankTab::TTwinTankTab(TTwinTankHost host, QWidget* page) : QObject(page), h
     left->setMinimumWidth(std::max(350, left->minimumSizeHint().width()));
     layout->addWidget(left);
     PaintBoxWynikiZbiornik = new TTankDrawingView(
-        [this]() -> TDXFDrawing* {
+        [this](const TReadableBox& box) -> TDXFDrawing* {
             TPPS_Zbiornik* tank = host_.task() ? host_.tank() : nullptr;
-            return tank ? tank->Drawing() : nullptr;
+            return tank ? ReadableDrawing(*tank, box) : nullptr;
         },
         page);
     PaintBoxWynikiZbiornik->AddViewerButton();

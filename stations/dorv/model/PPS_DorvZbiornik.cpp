@@ -24,16 +24,12 @@ void TPPS_DorvZbiornik::BuildDrawing()
     if (!d || !Dno)
         return;
     CalcHeight();
-    const double D = Dno->D_Wew(), H = Wysokosc;
-    d->ExtMinX = -0.8 * D;
-    d->ExtMaxX = 0.8 * D;
-    d->ExtMinY = -0.2 * H;
-    d->ExtMaxY = 1.2 * H;
+    const double D = Dno->D_Wew();
     const std::vector<TFreeText> elementNames = TakeBlockTexts(*d);
     if (GetTask())
         DrawLevels(*d, elementNames);
     else
-        PlaceSectionTexts(*d, elementNames, std::nearbyint(0.02 * D));
+        PlaceSectionTexts(*d, elementNames, SectionTextHeight(D, LeastText));
 }
 
 void TPPS_DorvZbiornik::DrawLevels(TDXFDrawing& d, const std::vector<TFreeText>& elementNames)
@@ -48,6 +44,6 @@ void TPPS_DorvZbiornik::DrawLevels(TDXFDrawing& d, const std::vector<TFreeText>&
                                   {5, level(t.HMax2), "Poz. maksimum 2"},
                                   {6, level(t.HAlarm + t.HMax2), "Poz. alarmowy"}},
                                  t.GetPoz_doplywu1() * 1000, t.GetPoz_doplywu2() * 1000, t.CzyDopl2,
-                                 t.GetPoz_tlocz() * 1000, t.Hzb * 1000},
+                                 t.GetPoz_tlocz() * 1000, t.Hzb * 1000, LeastText},
                       elementNames);
 }

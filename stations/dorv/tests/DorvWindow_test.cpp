@@ -869,7 +869,7 @@ TEST_F(DorvWindow, TankDrawingPrintsOnOnePageWithItsTexts)
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("zbiornik.pdf")));
-    PrintDrawing(printer, *task->Zbiornik()->Drawing());
+    PrintDrawing(printer, [this](const TReadableBox& box) { return ReadableDrawing(*task->Zbiornik(), box); });
     const QStringList pages = PdfPages(printer.outputFileName());
     ASSERT_EQ(pages.size(), 1);
     EXPECT_FALSE(pages[0].trimmed().isEmpty());

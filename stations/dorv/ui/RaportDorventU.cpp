@@ -84,7 +84,8 @@ void TRaportDorvent::BuildDrawingPage()
     Zbiornik->SetBounds(30, 90, 380, 780);
     Zbiornik->OnPrint = [this](const QRect& area, QPainter& canvas, double dpi) {
         TPPS_Zbiornik* tank = zad_ ? zad_->Zbiornik() : nullptr;
-        PaintTankDrawing(tank ? tank->Drawing() : nullptr, area, canvas, dpi);
+        PaintTankDrawing([tank](const TReadableBox& box) { return tank ? ReadableDrawing(*tank, box) : nullptr; }, area,
+                         canvas, dpi);
     };
     BuildDrawingLabels();
     BuildInflowTable();

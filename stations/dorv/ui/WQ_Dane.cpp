@@ -587,7 +587,8 @@ bool TDaneDorvent::CanPrint()
 void TDaneDorvent::PrintView()
 {
     if (PageControl1->currentIndex() == TabZbiornik && TankDrawing())
-        PrintTankDrawing(*TankDrawing(), windowTitle());
+        PrintTankDrawing([this](const TReadableBox& box) { return ReadableDrawing(*Task()->Zbiornik(), box); },
+                         windowTitle());
     else
         PrintStationPage(PageControl1->currentWidget());
 }

@@ -25,16 +25,12 @@ void TPPS_HalvZbiornik::BuildDrawing()
     TDXFDrawing* d = Drawing();
     if (!d || !Dno)
         return;
-    const double dd = Dno->D_Wew(), h = StackHeight();
-    d->ExtMinX = -0.8 * dd;
-    d->ExtMaxX = 0.8 * dd;
-    d->ExtMinY = -0.1 * h;
-    d->ExtMaxY = 1.1 * h;
+    const double dd = Dno->D_Wew();
     const std::vector<TFreeText> elementNames = TakeBlockTexts(*d);
     if (GetTask() && GetTask()->TypZbStr != QLatin1String("PEL800"))
         DrawLevels(elementNames);
     else
-        PlaceSectionTexts(*d, elementNames, std::nearbyint(0.02 * dd));
+        PlaceSectionTexts(*d, elementNames, SectionTextHeight(dd, LeastText));
 }
 
 void TPPS_HalvZbiornik::DrawLevels(const std::vector<TFreeText>& elementNames)
@@ -48,6 +44,6 @@ void TPPS_HalvZbiornik::DrawLevels(const std::vector<TFreeText>& elementNames)
                                            {5, level(t->HMax2), "Poz. maksimum 2"},
                                            {6, level(t->HAlarm + t->HMax2), "Poz. alarmowy"}},
                                           t->GetPoz_doplywu1() * 1000, t->GetPoz_doplywu2() * 1000, t->CzyDopl2,
-                                          t->GetPoz_tlocz() * 1000, t->Hzb * 1000},
+                                          t->GetPoz_tlocz() * 1000, t->Hzb * 1000, LeastText},
                       elementNames);
 }

@@ -454,7 +454,8 @@ bool TPPS_HalvForm::HasTankDrawing() const
 void TPPS_HalvForm::PrintView()
 {
     if (HasTankDrawing())
-        PrintTankDrawing(*GetHalvZad()->Zbiornik()->Drawing(), windowTitle());
+        PrintTankDrawing([this](const TReadableBox& box) { return ReadableDrawing(*GetHalvZad()->Zbiornik(), box); },
+                         windowTitle());
     else
         PrintStationPage(PageControl1->currentWidget());
 }

@@ -4,6 +4,8 @@
 #include "KvzTables.h"
 #include "PPS_KvzZad.h"
 #include "SysUtils.h"
+#include "TankDrawing.h"
+#include "TextPlaces.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -14,31 +16,23 @@ namespace {
 constexpr double kRightGap = 300; // right-hand dimensions from the wall [mm]
 
 // The pen of the section: text height h, arrow length a, dimension
-// distance s; every value written widens the drawing's extents.
+// distance s.
 struct TKvzSketch {
     TDXFDrawing& d;
     double h, a, s;
 
-    void Widen(double x, double y) const
-    {
-        if (x - h < d.ExtMinX)
-            d.ExtMinX = x - 2 * h;
-        if (x + h > d.ExtMaxX)
-            d.ExtMaxX = x + 2 * h;
-        if (y - h < d.ExtMinY)
-            d.ExtMinY = y - 2 * h;
-        if (y + h > d.ExtMaxY)
-            d.ExtMaxY = y + 2 * h;
-    }
     void Value(double value, double x, double y, double angle) const
     {
         d.AddTextFmtCentered(QStringLiteral("%.0f"), {value}, x, y, h, angle);
-        Widen(x, y);
     }
     // A vertical dimension line at x from y1 up to y2, arrows at both ends,
-    // the value turned 90 degrees left of it at the height textY.
+    // the value turned 90 degrees left of it at the height textY; nothing
+    // where the two heights are one (its 0 stood on the line it measures
+    // from).
     void VDim(double x, double y1, double y2, double value, double textY) const
     {
+        if (std::abs(y2 - y1) < 0.5)
+            return;
         d.AddLine(x, y1, x, y2);
         d.AddArrowHead(x, y2, y2 >= y1 ? 270 : 90, a);
         d.AddArrowHead(x, y1, y2 >= y1 ? 90 : 270, a);
@@ -170,7 +164,9 @@ void DrawRightDimensions(const TKvzSketch& k, TPPS_KvzZad& t, const TSection& se
     k.VDim(track(4), 0, hzb, hzb, hzb / 2);
 }
 
-void DrawPlanAngles(const TKvzSketch& k, const TPPS_KvzZad& t)
+// The plan's lines; its angles' values, to be placed clear of them, go to
+// `values`.
+void DrawPlanAngles(const TKvzSketch& k, const TPPS_KvzZad& t, std::vector<TFreeText>& values)
 {
     TDXFDrawing& d = k.d;
     const double dd = 1000 * t.GetDzb(), px = 2 * dd, py = dd / 2;
@@ -192,7 +188,7 @@ void DrawPlanAngles(const TKvzSketch& k, const TPPS_KvzZad& t)
         d.AddLine(ax, ay, ax + k.a * std::cos(tangent), ay + k.a * std::sin(tangent));
         d.AddArrowHead(px + r, py, 90, k.a);
         d.AddLine(px + r, py, px + r, py + k.s + 2.5 * k.h);
-        k.Value(in.angle, px + r - 0.2 * k.h, py + k.s, 90);
+        values.push_back({FormatV(QStringLiteral("%.0f"), {in.angle}), px + r - 0.2 * k.h, py + k.s, k.h, 90, 1});
     }
     d.AddLine(px, py, px + reach, py);
 }
@@ -226,9 +222,11 @@ void TPPS_KvzZbiornik::ChooseSizes(const TPPS_KvzZad& t, double d)
         if (h == 0)
             h = std::nearbyint(0.025 * d);
     }
-    TextHeight = h;
+    TextHeight = std::max(h, LeastText);
     ArrowL = t.RysZ_HGrot != 0 ? t.RysZ_HGrot : 42;
-    DimDist = t.RysZ_OdlWym != 0 ? t.RysZ_OdlWym : 2 * h;
+    // Texts grown for where the drawing is shown take their dimension
+    // lines apart with them.
+    DimDist = (t.RysZ_OdlWym != 0 ? t.RysZ_OdlWym : 2 * h) * TextHeight / h;
 }
 
 void TPPS_KvzZbiornik::BuildDrawing()
@@ -238,19 +236,31 @@ void TPPS_KvzZbiornik::BuildDrawing()
     TPPS_KvzZad* t = GetTask();
     if (!d || !t || !Dno)
         return;
-    const double dd = Dno->D_Wew(), height = StackHeight();
+    const double dd = Dno->D_Wew();
     ChooseSizes(*t, dd);
     const TKvzSketch k{*d, TextHeight, ArrowL, DimDist};
     const bool steel = KvzTables::IsSteel(t->TypZbStr);
     if (steel && t->RysZ_CzyRysPodst)
         DrawFoundation(k, 1000 * t->FundBok, 1000 * t->FundGrub);
-    d->ExtMinX = -0.8 * (steel ? std::max(dd, 1000 * t->FundBok) : dd);
-    d->ExtMaxY = 1.2 * height;
-    d->ExtMinY = -0.2 * height - (steel ? 1000 * t->FundGrub : 0);
-    d->ExtMaxX = 2 * dd - d->ExtMinX;
     SetTextHeight(TextHeight);
+    // The elements' names come out of their blocks (a stretched ring's
+    // would be squeezed with it) and stand with the labels where no line
+    // crosses them.
+    std::vector<TFreeText> names = TakeBlockTexts(*d);
+    for (TFreeText& n : names)
+        n.height = TextHeight;
     const TSection sec{dd / 2, Dno->G(), steel ? 0.0 : 100.0};
     DrawLeftDimensions(k, *t, sec);
     DrawRightDimensions(k, *t, sec);
-    DrawPlanAngles(k, *t);
+    DrawPlanAngles(k, *t, names);
+    const std::vector<TFreeText> labels = TakeLevelTexts(*d);
+    names.insert(names.begin(), labels.begin(), labels.end());
+    AddTextsClearOfLines(*d, names);
+    // The extents hold what the drawing draws with a margin of two text
+    // heights, so that the drawing fills the box it is shown in.
+    const TRealRect held = DrawingBounds(*d);
+    d->ExtMinX = held.Left - 2 * TextHeight;
+    d->ExtMaxX = held.Right + 2 * TextHeight;
+    d->ExtMinY = held.Bottom - 2 * TextHeight;
+    d->ExtMaxY = held.Top + 2 * TextHeight;
 }

@@ -89,7 +89,12 @@ QWidget* TPPS_KvzForm::BuildZbiornik()
     left->addStretch(1);
     h->addLayout(left);
 
-    PaintBoxWynikiZbiornik = new TTankDrawingView([this] { return DrawingOf(GetTask()); }, page);
+    PaintBoxWynikiZbiornik = new TTankDrawingView(
+        [this](const TReadableBox& box) {
+            TPPS_KvzZad* t = GetTask();
+            return t && t->Zbiornik() ? ReadableDrawing(*t->Zbiornik(), box) : nullptr;
+        },
+        page);
     PaintBoxWynikiZbiornik->setObjectName(QStringLiteral("PaintBoxWynikiZbiornik"));
     PaintBoxWynikiZbiornik->setMinimumSize(300, 300);
     h->addWidget(PaintBoxWynikiZbiornik, 1);

@@ -263,7 +263,9 @@ TEST_F(StationTabsTest, SedvAndPelvReportDrawTheTankOfTheChosenPumpBeforeItsTabI
         const auto drawn = [task] {
             QStringList texts;
             for (const TPaintedText& t : PaintedTexts({297, 420}, [task](QPainter& p) {
-                     StationReport::PaintTankDrawing(task->Zbiornik()->Drawing(), QRect(0, 0, 297, 420), p, 96);
+                     StationReport::PaintTankDrawing(
+                         [task](const TReadableBox& box) { return ReadableDrawing(*task->Zbiornik(), box); },
+                         QRect(0, 0, 297, 420), p, 96);
                  }))
                 texts << t.Text;
             texts.sort();

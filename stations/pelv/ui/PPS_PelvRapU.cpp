@@ -247,5 +247,6 @@ void TPPS_PelvRap::ZbiornikPaintBoxPrint(const QRect& area, QPainter& canvas, do
     const double scale = area.width() / double(ZbiornikPaintBox->Width());
     const QRect keepClear(area.left() + int(tankData_.left() * scale), area.top() + int(tankData_.top() * scale),
                           int(std::ceil(tankData_.width() * scale)), int(std::ceil(tankData_.height() * scale)));
-    PaintTankDrawing(tank ? tank->Drawing() : nullptr, area, canvas, dpi, keepClear);
+    PaintTankDrawing([tank](const TReadableBox& box) { return tank ? ReadableDrawing(*tank, box) : nullptr; }, area,
+                     canvas, dpi, keepClear);
 }

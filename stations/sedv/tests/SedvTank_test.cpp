@@ -194,7 +194,10 @@ TEST_F(SedvTankFixture, DrawingIsReadBackWithTheSameEntities)
             ++texts;
         }
     EXPECT_GT(texts, 8);
-    EXPECT_NEAR(d.ExtMaxY, 1.1 * tank->Height, kTol);
+    // The extents hold what it draws with a text height round it.
+    const TRealRect held = DrawingBounds(d);
+    EXPECT_NEAR(d.ExtMaxY, held.Top + 55, kTol);
+    EXPECT_NEAR(d.ExtMinX, held.Left - 55, kTol);
     const QString path = dir_.filePath("zbiornik.dxf");
     d.SaveToFile(path);
     TDXFDrawing back;

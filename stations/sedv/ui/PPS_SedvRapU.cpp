@@ -122,7 +122,11 @@ void TPPS_SedvRap::BuildDetail()
     ZbiornikPaintBox = new TQRPaintBox(TytulZbiornika);
     ZbiornikPaintBox->SetBounds(16, 13, 297, 420);
     ZbiornikPaintBox->OnPrint = [this](const QRect& area, QPainter& canvas, double dpi) {
-        PaintTankDrawing(zad_ && zad_->Zbiornik() ? zad_->Zbiornik()->Drawing() : nullptr, area, canvas, dpi);
+        PaintTankDrawing(
+            [this](const TReadableBox& box) {
+                return zad_ && zad_->Zbiornik() ? ReadableDrawing(*zad_->Zbiornik(), box) : nullptr;
+            },
+            area, canvas, dpi);
     };
     BuildDataColumn(TytulZbiornika, {CaptionLeft, ValueLeft, ValueWidth, UnitLeft}, 4, DataRows(&zad_));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A tank section as it is drawn, for checking where its texts stand: the
 // drawing's own lines and texts and those of each inserted block where the
-// insert puts them (our elements are stretched to their heights, never
-// turned). Millimetres.
+// insert puts them (stretched to their heights, turned in a plan).
+// Millimetres.
 #include "SpecDrawData.h"
 #include "dxf/DXFDraws.h"
 
@@ -60,7 +60,7 @@ inline TWorldDrawing DrawnSection(const TDXFDrawing& d)
 {
     TWorldDrawing w;
     const auto take = [&w](const TDXFEntitieContainer& items, const std::function<QPointF(double, double)>& at,
-                           double textScale) {
+                           double textScale, double turn = 0) {
         for (auto* n = items.Items.First(); n; n = items.Items.Next(n)) {
             const TDXFItem* item = n->Item.get();
             if (const auto* l = dynamic_cast<const TDXFLine*>(item)) {
@@ -70,9 +70,10 @@ inline TWorldDrawing DrawnSection(const TDXFDrawing& d)
                 const QPointF p = at(t->GetX(1), t->GetY(1));
                 const double h = t->Height * textScale, length = 0.7 * h * t->Text.size();
                 const double start = t->HorzJust == 1 ? -length / 2 : t->HorzJust == 2 ? -length : 0;
-                if (t->Rotation == 0)
+                const double rotation = std::fmod(std::fmod(t->Rotation + turn, 360) + 360, 360);
+                if (rotation == 0)
                     w.texts.push_back({t->Text, p.x() + start, p.y(), p.x() + start + length, p.y() + h, h});
-                else if (t->Rotation == 90)
+                else if (rotation == 90)
                     w.values.push_back({t->Text, p.x() - h, p.y() + start, p.x(), p.y() + start + length, h});
             }
         }
@@ -81,10 +82,11 @@ inline TWorldDrawing DrawnSection(const TDXFDrawing& d)
     for (auto* n = d.Items.First(); n; n = d.Items.Next(n))
         if (const auto* i = dynamic_cast<const TDXFInsert*>(n->Item.get()))
             if (const TDXFBlock* b = d.FindBlock(i->BlockName)) {
-                EXPECT_EQ(i->Rotation, 0);
-                take(*b, [i, b](double x, double y) {
-                    return QPointF(i->GetX(1) + i->ScaleX * (x - b->BaseX), i->GetY(1) + i->ScaleY * (y - b->BaseY));
-                }, std::abs(i->ScaleY));
+                const double a = i->Rotation * M_PI / 180, c = std::cos(a), s = std::sin(a);
+                take(*b, [i, b, c, s](double x, double y) {
+                    const double u = i->ScaleX * (x - b->BaseX), v = i->ScaleY * (y - b->BaseY);
+                    return QPointF(i->GetX(1) + u * c - v * s, i->GetY(1) + u * s + v * c);
+                }, std::abs(i->ScaleY), i->Rotation);
             }
     return w;
 }
