@@ -441,6 +441,37 @@ TEST_F(FittingWindowsTest, ADutyPointTypedAfterTheChoiceFitsTheListAndItsMotorsA
     form->close();
 }
 
+// Guards the mend: a head typed after a search that leaves pumps without a
+// working point showed their "d2 / n" fitted to the older point beside
+// "brak" in every other result. The fitted trim reads "brak" too; the
+// nominal one stays, as data of the pump.
+TEST_F(FittingWindowsTest, APumpWithoutAPointShowsNoFittedTrim)
+{
+    TStoczYorvZadForm* form = OpenFitting();
+    ASSERT_NE(form, nullptr);
+    TStoczYorvPmpZnalForm* found = SearchAndChoose(form);
+    ASSERT_NE(found, nullptr);
+    TStoczYorvZad* task = form->GetTask();
+    form->Zakladki->setCurrentWidget(form->QHSheet);
+    Type(form->EditHw, QStringLiteral("40"));
+    form->Zakladki->setCurrentWidget(form->DoborPompSheet);
+    QAbstractItemModel* model = found->Grid->model();
+    const int trim = found->FindColumn(QStringLiteral("D2/N")), nominal = found->FindColumn(QStringLiteral("D2/N_NOM"));
+    int without = 0;
+    for (int row = 0; row < task->GetPompaCount(); ++row) {
+        TPompa* pump = task->GetPompa(row);
+        if (pump->HasWorkPoint() || TStoczYorvZad::GetRegKind(pump).isEmpty())
+            continue;
+        ++without;
+        SCOPED_TRACE(pump->GetNazwa().toStdString());
+        EXPECT_EQ(model->index(row, trim).data().toString(), QStringLiteral("brak"));
+        EXPECT_NE(model->index(row, nominal).data().toString(), QStringLiteral("brak"));
+    }
+    EXPECT_GT(without, 0) << "no regulated pump lost its point at Hw 40";
+    ForgetTaskChanges(window);
+    form->close();
+}
+
 // Guards the mend: reopened, "d2 / n" and "Nom" read 0,0 for every listed
 // pump but the chosen one (only its fitted curve was made again). A
 // reopened task shows every figure it showed when saved.

@@ -100,6 +100,12 @@ void TStoczYorvPmpZnalForm::GetCellText(int col, int index, Qt::Alignment& align
         return;
     }
     alignment = Qt::AlignRight;
+    // The trim fitted to a point the pump no longer has is none of the
+    // present data's.
+    if (!nominal && pompa->GetCharSel() && !pompa->HasWorkPoint()) {
+        text = QStringLiteral("brak");
+        return;
+    }
     const std::optional<double> value = RegValue(pompa, nominal);
     text = value ? FormatFloat(QStringLiteral("0.0"), *value) : QString();
 }
