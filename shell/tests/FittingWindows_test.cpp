@@ -443,9 +443,10 @@ TEST_F(FittingWindowsTest, ADutyPointTypedAfterTheChoiceFitsTheListAndItsMotorsA
 
 // Guards the mend: a head typed after a search that leaves pumps without a
 // working point showed their "d2 / n" fitted to the older point beside
-// "brak" in every other result. The fitted trim reads "brak" too; the
-// nominal one stays, as data of the pump.
-TEST_F(FittingWindowsTest, APumpWithoutAPointShowsNoFittedTrim)
+// "brak" in every other result, and the chosen one's motor page a power
+// range "(0,0 ... 0,0)". The fitted trim and the range read "brak" too;
+// the nominal trim stays, as data of the pump.
+TEST_F(FittingWindowsTest, APumpWithoutAPointShowsNoFittedTrimNorMotorPowerRange)
 {
     TStoczYorvZadForm* form = OpenFitting();
     ASSERT_NE(form, nullptr);
@@ -468,6 +469,11 @@ TEST_F(FittingWindowsTest, APumpWithoutAPointShowsNoFittedTrim)
         EXPECT_NE(model->index(row, nominal).data().toString(), QStringLiteral("brak"));
     }
     EXPECT_GT(without, 0) << "no regulated pump lost its point at Hw 40";
+    // The chosen one among them: no power range for its motor either.
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    ASSERT_FALSE(task->GetSelectedPompa()->HasWorkPoint());
+    form->Zakladki->setCurrentWidget(form->DobSilnSheet);
+    EXPECT_EQ(form->labMPZnWart->text(), QStringLiteral("brak"));
     ForgetTaskChanges(window);
     form->close();
 }

@@ -220,7 +220,12 @@ void TStoczYorvZadForm::RefreshMotorTab(TStoczYorvZad* task)
 {
     MinMPnEdit->SetValue(task->GetMinMPnFak());
     MaxMPnEdit->SetValue(task->GetMaxMPnFak());
-    labMPZnWart->setText(Format(QStringLiteral("(%.1f ... %.1f)"), task->GetMinMPn(), task->GetMaxMPn()));
+    // A chosen pump without a point for the present data has no power to
+    // size its motor by.
+    const TPompa* chosen = task->GetSelectedPompa();
+    labMPZnWart->setText(chosen && !chosen->HasWorkPoint()
+                             ? QStringLiteral("brak")
+                             : Format(QStringLiteral("(%.1f ... %.1f)"), task->GetMinMPn(), task->GetMaxMPn()));
     // The speeds the motor list takes for the chosen pump.
     double nLo = 0, nHi = 0;
     labMNZnWart->setText(task->GetMotorSpeedRange(nLo, nHi) ? Format(QStringLiteral("(%.0f ... %.0f)"), nLo, nHi)
