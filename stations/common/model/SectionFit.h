@@ -33,10 +33,11 @@ double LeastTextHeight(const TDXFDrawing& d);
 // it, or nullptr when there is nothing to draw.
 using TSectionBuild = std::function<TDXFDrawing*(double leastText)>;
 
-// The drawing whose texts reach the box's least height (built when there is
-// none yet or it is empty), the drawing as it stands (built for asked) when its texts do and are no larger than they
-// need (or are as its own rule gives them); else built again for the
-// height the box asks until they reach it.
+// The drawing whose texts reach the box's least height. current, built for
+// a least text height of asked, is given as it stands when it draws
+// something and its texts reach that height and are no larger than they
+// need (or are as the drawing's own rule sizes them); otherwise the drawing
+// is built again for the height the box asks until its texts reach it.
 TDXFDrawing* FitTextsToBox(TDXFDrawing* current, double asked, const TReadableBox& box, const TSectionBuild& build);
 
 // Whether there is a drawing and it holds something.
@@ -46,12 +47,12 @@ bool DrawsSomething(const TDXFDrawing* d);
 // in the box, or nullptr when there is none.
 using TSectionSource = std::function<TDXFDrawing*(const TReadableBox&)>;
 
-// The same for a tank that keeps its least text height in LeastText (and,
-// where it lays its drawing out by the box's shape, the box it builds for
-// in BuiltFor), the box its drawing was made readable in
-// in FittedBox (cleared by every BuildDrawing) and builds its drawing by
-// BuildDrawing: a drawing made
-// readable in that box already (and not emptied since) is given as it is.
+// FitTextsToBox for a tank that keeps its least text height in LeastText,
+// the box its drawing was made readable in in FittedBox (cleared by every
+// BuildDrawing) and, where it lays its drawing out by the box's shape, the
+// box it builds for in BuiltFor; it builds its drawing by BuildDrawing. A
+// drawing made readable in that box already (and not emptied since) is
+// given as it is.
 template <class Tank> TDXFDrawing* ReadableDrawing(Tank& tank, const TReadableBox& box)
 {
     if (DrawsSomething(tank.Drawing()) && tank.FittedBox == box)
