@@ -97,7 +97,7 @@ TStudVelmPompyZnalezForm::TStudVelmPompyZnalezForm(QWidget* parent) : TPompyZnal
     SortDir = 1;
     SelectedColor = QApplication::palette().color(QPalette::HighlightedText);
     ProgressPanel->setFixedHeight(kPanelHeight);
-    WybierzBtn = new QPushButton(QStringLiteral("Wybierz pompę"), ProgressPanel);
+    WybierzBtn = AddListButton(QStringLiteral("Wybierz pompę"));
     WybierzBtn->setObjectName(QStringLiteral("WybierzBtn"));
     LWybranaPompa = new QLabel(ProgressPanel);
     LWybranaPompa->setObjectName(QStringLiteral("LWybranaPompa"));

@@ -201,8 +201,21 @@ void TPompyZnalezFrm::CreateGrid()
     Grid->setTabKeyNavigation(false);
     connect(Grid->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &TPompyZnalezFrm::SortByColumn);
     connect(Grid, &QTableView::doubleClicked, this, [this] { ShowCurrentPompa(); });
+    // The list entered by Tab stands on a row: that row is selected, as a
+    // click would select it, so the buttons act on the row the user sees.
+    connect(Grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (current.isValid() && !Grid->selectionModel()->hasSelection())
+            Grid->selectRow(current.row());
+    });
     Grid->installEventFilter(this);
     Grid->viewport()->installEventFilter(this);
+}
+
+QPushButton* TPompyZnalezFrm::AddListButton(const QString& caption)
+{
+    auto* button = new QPushButton(caption, ProgressPanel);
+    button->setAutoDefault(true);
+    return button;
 }
 
 void TPompyZnalezFrm::FormCreate()

@@ -90,6 +90,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     // The progress panel's own layout, for windows that add to it.
     QLayout* ProgressLayout() const { return progressLayout_; }
+    // A button of the progress panel that Enter presses when it has the
+    // focus, as a space does, so that a pump is chosen from the keys alone.
+    QPushButton* AddListButton(const QString& caption);
     void SetHeaders(const QStringList& headers);
     void SetColumnWidth(int col, int width);
 

@@ -17,7 +17,7 @@ constexpr int kPanelHeight = 121;
 TPompyZnalezFrmNoMDIWybPompe::TPompyZnalezFrmNoMDIWybPompe(QWidget* parent) : TPompyZnalezFrmNoMDI(parent)
 {
     ProgressPanel->setFixedHeight(kPanelHeight);
-    WybPmpBtn = new QPushButton(QStringLiteral("Wybierz pompę"), ProgressPanel);
+    WybPmpBtn = AddListButton(QStringLiteral("Wybierz pompę"));
     WybPompaCaption = new QLabel(QStringLiteral("Wybrana pompa:"), ProgressPanel);
     WybPompaLab = new QLabel(QStringLiteral("Nie wybrano pompy"), ProgressPanel);
     WybPompaLab->setObjectName(QStringLiteral("WybPompaLab"));

@@ -36,22 +36,22 @@ private:
     TPP_PompyZnalezForm* form_;
 };
 
-QPushButton* BoldButton(const QString& caption, QWidget* parent)
+void MakeBold(QPushButton* button)
 {
-    auto* button = new QPushButton(caption, parent);
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
-    return button;
 }
 
 } // namespace
 
 TPP_PompyZnalezForm::TPP_PompyZnalezForm(QWidget* parent) : TPompyZnalezFrm(parent)
 {
-    ButWybierz = BoldButton(QStringLiteral("Wybierz pompę"), ProgressPanel);
+    ButWybierz = AddListButton(QStringLiteral("Wybierz pompę"));
+    MakeBold(ButWybierz);
     ButWybierz->setObjectName(QStringLiteral("ButWybierz"));
-    ButPokaz = BoldButton(QStringLiteral("Pokaż pompę"), ProgressPanel);
+    ButPokaz = AddListButton(QStringLiteral("Pokaż pompę"));
+    MakeBold(ButPokaz);
     ButPokaz->setObjectName(QStringLiteral("ButPokaz"));
     Panel1 = new QWidget(ProgressPanel);
     Panel1->setAutoFillBackground(true);

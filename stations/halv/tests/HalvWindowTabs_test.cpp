@@ -1030,6 +1030,34 @@ TEST_F(HalvWindowTest, APumpIsChosenWithKeysFromTheFoundList)
     EXPECT_EQ(task_->GetSelectedPompa()->GetNazwa(), task_->GetPompa(row)->GetNazwa());
 }
 
+// Keys alone, without touching a row: Tab from "Szukaj" enters the list on
+// its first row, which is then selected as the user sees it, and "Wybierz
+// pompę" reached by Tab is pressed by Enter as by a space.
+TEST_F(HalvWindowTest, APumpIsChosenByTabAndEnterWithoutTouchingARow)
+{
+    form_->PageControl1->setCurrentWidget(form_->TabDoborPompy);
+    QApplication::setActiveWindow(window_.get());
+    for (const Qt::Key press : {Qt::Key_Return, Qt::Key_Space}) {
+        QTest::mouseClick(form_->DoborPompy->SzukajBtn, Qt::LeftButton);
+        ASSERT_NE(form_->FoundPumps, nullptr);
+        ASSERT_GT(task_->GetPompaCount(), 1);
+        QTableView* grid = form_->FoundPumps->Grid;
+        grid->clearFocus();
+        grid->selectionModel()->clear();
+        form_->DoborPompy->SzukajBtn->setFocus();
+        for (int tab = 0; tab < 6 && QApplication::focusWidget() != grid; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), grid) << int(press);
+        EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {})) << int(press);
+        for (int tab = 0; tab < 6 && QApplication::focusWidget() != form_->FoundPumps->ButWybierz; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), form_->FoundPumps->ButWybierz);
+        QTest::keyClick(form_->FoundPumps->ButWybierz, press);
+        ASSERT_NE(task_->GetSelectedPompa(), nullptr) << int(press);
+        EXPECT_EQ(task_->GetSelectedPompa()->GetNazwa(), task_->GetPompa(0)->GetNazwa()) << int(press);
+    }
+}
+
 TEST_F(HalvWindowTest, PumpChoiceTabShowsTheDutyOfTheChosenConfigurationNotTheStaleOne)
 {
     ChooseFirstPump();
