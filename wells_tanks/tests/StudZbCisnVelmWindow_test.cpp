@@ -660,7 +660,8 @@ TEST_F(StudZbCisnVelmWindow, ATypedWaterTableMovesTheChosenPumpsDutyPointOntoThe
 // Guards the mend: a chosen pump kept a working point at no drawdown (the
 // permit data giving no permeability) or at the clay well's own curve while
 // every head was "brak", and "Wyniki" asked for a shroud at it. Without a
-// duty head the chosen pump has no working point: "Wyniki" says "brak".
+// duty head the chosen pump has no working point: "Wyniki" says "brak", its
+// NPSH available too (it was given at the static table, no drawdown).
 TEST_F(StudZbCisnVelmWindow, AChosenPumpHasNoWorkingPointWhereTheWellGivesNoDutyHead)
 {
     for (const int depression : {0, 1}) {
@@ -686,7 +687,8 @@ TEST_F(StudZbCisnVelmWindow, AChosenPumpHasNoWorkingPointWhereTheWellGivesNoDuty
             form->PageControl->setCurrentWidget(form->WynikiTab);
         }
         ASSERT_EQ(form->PageControl->currentWidget(), form->WynikiTab);
-        for (QLineEdit* value : {form->PumpPanels->EditQr, form->PumpPanels->EditHr})
+        // The NPSH available stands at the working point's drawdown.
+        for (QLineEdit* value : {form->PumpPanels->EditQr, form->PumpPanels->EditHr, form->PumpPanels->EditNPSHu})
             EXPECT_EQ(value->text(), "brak") << value->objectName().toStdString();
         EXPECT_FALSE(task->NeedsPlaszcz());
         form->PageControl->setCurrentWidget(form->DaneTab);

@@ -200,7 +200,9 @@ void TVelmPumpPanels::Fill(TStudZbiorVelmAbstrZad& task)
     ShowVelmResult(EditQr, point, pompa->Qr, kVelmDecimals2);
     ShowVelmResult(EditHr, point, pompa->Hr, kVelmDecimals2);
     ShowVelmResult(EditNPSHr, point, pompa->NPSHr, kVelmDecimals2);
-    ShowFixed2(EditNPSHu, task.GetNPSHu(pompa));
+    // A well's water stands at the working point's drawdown: no point, no
+    // level to give the NPSH available at. A tank's level is the pump's own.
+    ShowVelmResult(EditNPSHu, point || !task.IsStudnia(), task.GetNPSHu(pompa), kVelmDecimals2);
 }
 
 TVelmVelocity::TVelmVelocity(TVelmPanel* praca)
