@@ -12,6 +12,7 @@
 #include "CustomPmpCharViewer.h"
 #include "DiagDescr.h"
 #include "DiagFunction.h"
+#include "search/DutyPointCurve.h"
 #include "Diagram.h"
 #include "FlowUnits.h"
 #include "FoundListCheck.h"
@@ -932,6 +933,12 @@ TEST_F(DutyPointWindowsTest, AnOpenCardFollowsEveryTypedInputAndComesBackThrough
             texts << l->text();
         for (const QLabel* l : {p->labPrVal, p->labETArVal, p->labNPSHrVal})
             texts << (l->isVisibleTo(card) ? l->text() : QStringLiteral("-"));
+        // The chart's system curve and tolerance box (its report prints it).
+        const auto* duty = qobject_cast<const TDutyPointDiagFun*>(card->Charakterystyka->CharSelFun->Drawer());
+        if (!duty)
+            return texts << QStringLiteral("no system curve");
+        for (const double v : {duty->Qw, duty->Hw, duty->Hg, duty->QMin, duty->QMax, duty->HMin, duty->HMax})
+            texts << QString::number(v, 'g', 6);
         return texts;
     };
     TFormPompy* card = OpenCard(form, 1);

@@ -10,6 +10,7 @@
 #include "curvekinds/FuncCharData.h"
 #include "CustomPmpCharViewer.h"
 #include "curvekinds/FuncDiagFun.h"
+#include "DiagFunDrawer.h"
 #include "DiagFunction.h"
 #include "Diagram.h"
 #include "EditN.h"
@@ -24,6 +25,7 @@
 #include "zx_sys.h"
 
 #include <QCheckBox>
+#include <memory>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -284,6 +286,18 @@ void TCardCharakterystyka::ShowFlowUnit()
     Diagram->SetXJednostki(1 / FlowUnitToM3h(1));
     Diagram->AdjustXScale(10, pump ? pump->GetH_QMax() : 10);
     QDescr->SetText(QStringLiteral("Q ") + GetFlowUnitLabel());
+}
+
+void TCardCharakterystyka::DutyPointChanged()
+{
+    TPompa* pump = card_.Pompa();
+    IPumpCharSel* sel = pump ? pump->GetCharSel() : nullptr;
+    if (!sel)
+        return;
+    // The drawer holds the duty point it was made with.
+    std::unique_ptr<TDiagFunDrawer> older(CharSelFun->Drawer());
+    sel->CreateDiagFun(CharSelFun);
+    Diagram->update();
 }
 
 void TCardCharakterystyka::MotorChanged()

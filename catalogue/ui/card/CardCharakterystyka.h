@@ -36,6 +36,9 @@ public:
     void SetEtaAgrBlocked(bool blocked);
     // The flow axis, its scale and its title in the user's flow unit.
     void ShowFlowUnit();
+    // The system curve, the tolerance box and the required point drawn
+    // again for the search's present duty point.
+    void DutyPointChanged();
     void Print();
     // "Dodaj działkę" / "Usuń działkę": every scale keeps its step.
     void sbtnDiagKonfPlusClick();

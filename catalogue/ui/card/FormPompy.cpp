@@ -245,6 +245,7 @@ void TFormPompy::DutyPointChanged()
     if (isMemo_ || !Parametry)
         return;
     Parametry->ShowWorkParams();
+    Charakterystyka->DutyPointChanged();
     update();
     DropReport();
     if (PakietPompy && PakietPompy->currentWidget() == TabRaport)
