@@ -7,6 +7,8 @@
 // Saved and opened again with "Otwórz", the list comes back as it stood,
 // with its choice and the results the window showed.
 #include "FoundListCheck.h"
+#include "card/CardParametry.h"
+#include "card/FormPompy.h"
 #include "ModalAnswers.h"
 #include "PP_PompyZnalezFormU.h"
 #include "PPS_PelvForm.h"
@@ -17,6 +19,7 @@
 #include "Main_Xan.h"
 #include "ZadFrmU.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,18 +159,11 @@ void ExpectSameTexts(QStringList shown, QStringList before)
                                                    << "\nshown after only:\n" << shown.join(u'\n').toStdString();
 }
 
-class FoundListsFollowData : public SampleMainWindowTest {};
-
-} // namespace
-
-// Guards the mends: after "Wybierz pompę" moved the duty head (and after a
-// typed level or inflow) the list's points followed, but the scores stayed
-// those of the search (PELVON's 0,802 where its formula gave 0,814) and
-// so did the order; a regulated pump took its nominal power and an
-// efficiency of that power.
-TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoint)
+// The station rows: each station's data, its search and the inputs its
+// duty point depends on.
+std::vector<TFoundListStationCase> StationCases()
 {
-    const TFoundListStationCase cases[] = {
+    return {
         SedvFamilyListCase<TPPS_SedvForm>("SEDRIN", "Przepompownia SEDRIN"),
         SedvFamilyListCase<TPPS_PelvForm>("PELVON", "Przepompownia PELVON"),
         NamedStationCase("DORVENT", "Przepompownia DORVENT", nullptr,
@@ -191,6 +187,20 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
                           {"EditRz_kol", "104"}, {"EditQs", "30"}},
                          {{"EditRz_kol", "104,3"}, {"EditQs", "31"}}),
     };
+}
+
+class FoundListsFollowData : public SampleMainWindowTest {};
+
+} // namespace
+
+// Guards the mends: after "Wybierz pompę" moved the duty head (and after a
+// typed level or inflow) the list's points followed, but the scores stayed
+// those of the search (PELVON's 0,802 where its formula gave 0,814) and
+// so did the order; a regulated pump took its nominal power and an
+// efficiency of that power.
+TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoint)
+{
+    const std::vector<TFoundListStationCase> cases = StationCases();
     QTemporaryDir dir;
     for (const TFoundListStationCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -250,6 +260,79 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
             EXPECT_EQ(task->GetSelectedPompa() ? task->GetSelectedPompa()->GetNazwa() : QString(), saved);
             ExpectSameTexts(ResultsShown(form), results);
         }
+        ForgetTaskChanges(window);
+        CloseTaskWindows(window);
+    }
+}
+
+namespace {
+
+// What a pump card shows of its pump's duty and working point.
+QStringList CardPointShown(TFormPompy* card)
+{
+    const TCardParametry* p = card->Parametry;
+    QStringList texts;
+    for (const QLabel* l : {p->labQWym, p->labHwym, p->labQrVal, p->labHrVal, p->labOdchylQ, p->labOdchylH})
+        texts << l->text();
+    for (const QLabel* l : {p->labPrVal, p->labETArVal, p->labNPSHrVal})
+        texts << (l->isVisibleTo(card) ? l->text() : QStringLiteral("-"));
+    return texts;
+}
+
+// The card of the pump in that row of the found list, opened with "Pokaż pompę".
+TFormPompy* ShowPumpCard(TPP_PompyZnalezForm* found, int row)
+{
+    ShowPageOf(found->ButPokaz);
+    found->Grid->setCurrentIndex(found->Grid->model()->index(row, 0));
+    QTest::mouseClick(found->ButPokaz, Qt::LeftButton);
+    TPompa* pump = found->GetPompa(row);
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* card = qobject_cast<TFormPompy*>(w); card && card->Pompa() == pump)
+            return card;
+    return nullptr;
+}
+
+} // namespace
+
+// Guards the mend: a card opened with "Pokaż pompę" from a station's found
+// list kept the duty point of the search after the station's inputs were
+// typed, where the list beside it showed the new points. Each input typed
+// in turn, the open card shows what a card opened afresh shows, or "brak"
+// where the station dropped the list its pump was found in.
+TEST_F(FoundListsFollowData, CardsOpenedFromAStationsListFollowItsData)
+{
+    for (const TFoundListStationCase& c : StationCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget* form = OpenTaskWindow(window, QString::fromUtf8(c.menu));
+        ASSERT_NE(form, nullptr);
+        auto* task = qobject_cast<TZadSzukPomp*>(qobject_cast<TZadForm*>(form)->Zadanie());
+        ASSERT_NE(task, nullptr);
+        c.enter(form);
+        TPP_PompyZnalezForm* found = c.search(form);
+        ASSERT_NE(found, nullptr);
+        ASSERT_GT(task->GetPompaCount(), 2) << found->PowodLab->text().toStdString();
+        TFormPompy* card = ShowPumpCard(found, 1);
+        ASSERT_NE(card, nullptr);
+        TPompa* pump = card->Pompa();
+        for (const auto& [input, type] : c.inputs) {
+            SCOPED_TRACE(input);
+            const QStringList before = CardPointShown(card);
+            type(form);
+            const QStringList kept = CardPointShown(card);
+            EXPECT_NE(kept, before) << "the card kept " << kept.join(u' ').toStdString();
+            if (task->PumpList.IndexOf(pump) < 0) {
+                // The station dropped its list with the data: the card of a
+                // pump no longer found has no working point for them.
+                EXPECT_EQ(card->Parametry->labQrVal->text(), QStringLiteral("brak"));
+                break;
+            }
+            card->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            card = ShowPumpCard(found, int(task->PumpList.IndexOf(pump)));
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(CardPointShown(card).join(u' '), kept.join(u' ')) << "the open card against one opened afresh";
+        }
+        card->close();
         ForgetTaskChanges(window);
         CloseTaskWindows(window);
     }

@@ -514,9 +514,7 @@ void TZadSzukPomp::RecalcWorkPoints()
                 pompa->WDobroci = 0;
             continue;
         }
-        pompa->Qr = pompa->Hr = pompa->Pr = pompa->NPSHr = 0;
-        pompa->SetETAr(0);
-        pompa->WDobroci = 0;
+        pompa->ForgetWorkPoint();
     }
     if (inScoreOrder)
         SortByWDobroci(true);

@@ -1,5 +1,6 @@
 #include "search/PmpZnalFrm.h"
 
+#include "card/FormPompy.h"
 #include "CustomPmpCharViewer.h"
 #include "DbgEx.h"
 #include "FlowUnits.h"
@@ -266,6 +267,19 @@ void TPompyZnalezFrm::RefreshView()
             SortColumn, SortDescending.value(SortColumn) ? Qt::DescendingOrder : Qt::AscendingOrder);
         SetColumnWidth(SortColumn, Grid->columnWidth(SortColumn)); // room for the arrow
     }
+    FollowOpenCards(task);
+}
+
+void TPompyZnalezFrm::FollowOpenCards(TZadSzukPomp* task)
+{
+    QList<TPompa*> pumps = task->PumpList.Pumps();
+    cards_.removeAll(nullptr);
+    for (const QPointer<TFormPompy>& card : std::as_const(cards_))
+        if (TPompa* pump = card->Pompa(); pump && !pumps.contains(pump)) {
+            pump->ForgetWorkPoint();
+            pumps << pump;
+        }
+    TFormPompy::DutyPointChanged(pumps);
 }
 
 // The flow columns' titles name the unit their values are shown in; the
@@ -441,6 +455,8 @@ void TPompyZnalezFrm::ShowCurrentPompa()
     if (!pump)
         return;
     QWidget* card = CreatePumpForm(pump, this, 1);
+    if (auto* form = qobject_cast<TFormPompy*>(card); form && !cards_.contains(form))
+        cards_ << form;
     // Until a pump card is registered the pump's curves show in the viewer.
     if (!card) {
         auto* viewer = new TCustomPmpCharViewer;

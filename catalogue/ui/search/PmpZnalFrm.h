@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 class QFrame;
@@ -19,6 +20,7 @@ class QPushButton;
 class QStatusBar;
 class QTableView;
 class QTimer;
+class TFormPompy;
 class TPompyZnalezModel;
 
 class TPompyZnalezFrm : public TZadForm {
@@ -108,6 +110,9 @@ private:
     void GridMouseDown(const QPoint& p);
     void GridMouseMove(const QPoint& p, Qt::MouseButtons buttons);
     void GridStartDrag();
+    // The cards of the task's pumps show its data as they stand; a card
+    // opened here whose pump the list no longer holds shows no working point.
+    void FollowOpenCards(TZadSzukPomp* task);
 
     TPompyZnalezModel* model_;
     QLayout* progressLayout_ = nullptr;
@@ -117,4 +122,5 @@ private:
     QPoint dragStart_;
     bool dragArmed_ = false;
     bool aborted_ = false; // the user ended the last search early
+    QList<QPointer<TFormPompy>> cards_; // opened from this list
 };

@@ -157,12 +157,11 @@ void TStdZadForm::RefreshView()
     EndUpdate();
     UpdateDiagram();
     ShowState(task);
+    // The found list shows the task's data, and so do the pump cards open beside it.
     if (ZnalezForm)
         ZnalezForm->RefreshView();
-    QList<TPompa*> found;
-    for (int i = 0; i < task->GetPompaCount(); ++i)
-        found << task->GetPompa(i);
-    TFormPompy::DutyPointChanged(found);
+    else
+        TFormPompy::DutyPointChanged(task->PumpList.Pumps());
 }
 
 // The bars show the task's weights, so that a search never takes weights
