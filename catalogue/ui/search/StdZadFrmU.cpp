@@ -274,7 +274,9 @@ void TStdZadForm::showEvent(QShowEvent* e)
 {
     TZadForm::showEvent(e);
     TStdZadSzukPomp* task = GetTask();
-    if (!task || ZnalezForm || task->GetPompaCount() == 0 || task->Searching)
+    // A task with found pumps shows them beside, also in a list made for it
+    // but not yet shown (a task read from a file).
+    if (!task || (ZnalezForm && ZnalezForm->isVisible()) || task->GetPompaCount() == 0 || task->Searching)
         return;
     ShowBeside(this, FoundPumpsForm(task));
     ZnalezForm->RefreshView();
