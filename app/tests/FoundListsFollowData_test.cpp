@@ -228,6 +228,8 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
             if (task->GetSelectedPompa())
                 EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), chosen);
             ExpectListScoredAsTheSearchScoresIt(task);
+            // A list kept through the change says a new search may list others.
+            EXPECT_EQ(found->EarlierDataLab->isVisibleTo(found), task->GetPompaCount() > 0);
         }
         // Saved as the inputs left it and opened again with "Otwórz": the
         // same list in the same order and scores, the same choice, the same
@@ -237,6 +239,7 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
             if (QString::fromLatin1(when) == QLatin1String("searched again")) {
                 found = c.search(form);
                 ASSERT_NE(found, nullptr);
+                EXPECT_FALSE(found->EarlierDataLab->isVisibleTo(found));
                 found->Grid->setCurrentIndex(found->Grid->model()->index(2, 0));
                 QTest::mouseClick(found->ButWybierz, Qt::LeftButton);
                 ASSERT_NE(task->GetSelectedPompa(), nullptr);

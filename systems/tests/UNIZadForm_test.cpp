@@ -893,3 +893,21 @@ TEST_F(UNIZadWindow, AReopenedTaskShowsItsFoundListInItsOrderWithItsChosenPump)
     EXPECT_EQ(found->WybPompaLab->text(), chosen);
     EXPECT_EQ(found->Grid->currentIndex().row(), names.indexOf(chosen));
 }
+
+// A list kept through a change of the system's data says that a new search
+// may list other pumps, until that search.
+TEST_F(UNIZadWindow, AListOfEarlierDataSaysSoUntilANewSearch)
+{
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    ASSERT_NE(form->StdForm, nullptr);
+    form->StdForm->ShowMessage = [this](const QString& text) { shown << text; };
+    form->StdForm->StartSearchBtnClick();
+    ASSERT_GT(task->GetPompaCount(), 1) << shown.join(u'\n').toStdString();
+    TPompyZnalezFrm* found = form->StdForm->ZnalezForm;
+    EXPECT_FALSE(found->EarlierDataLab->isVisibleTo(found));
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+    Type(form->HstEdit, F(task->GetHst() + 5));
+    EXPECT_TRUE(found->EarlierDataLab->isVisibleTo(found));
+    form->StdForm->StartSearchBtnClick();
+    EXPECT_FALSE(found->EarlierDataLab->isVisibleTo(found));
+}

@@ -97,10 +97,17 @@ TPompyZnalezFrm::TPompyZnalezFrm(QWidget* parent) : TZadForm(parent), model_(new
     PowodLab->setWordWrap(true);
     PowodLab->setMargin(4);
     PowodLab->hide();
+    EarlierDataLab = new QLabel(
+        QStringLiteral("Lista wyszukana dla wcześniejszych danych – „Szukaj” znajdzie pompy dla obecnych"), this);
+    EarlierDataLab->setObjectName(QStringLiteral("EarlierDataLab"));
+    EarlierDataLab->setWordWrap(true);
+    EarlierDataLab->setMargin(4);
+    EarlierDataLab->hide();
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
     layout->addWidget(ProgressPanel);
     layout->addWidget(Grid, 1);
+    layout->addWidget(EarlierDataLab);
     layout->addWidget(PowodLab);
     layout->addWidget(StatusBar);
     // The window shown (or brought forward) puts the focus in its list: its
@@ -247,6 +254,7 @@ void TPompyZnalezFrm::RefreshView()
     TZadSzukPomp* task = GetZadSzukPomp();
     const int count = task ? task->GetPompaCount() : 0;
     LiczZnalEdit->setText(QString::number(count));
+    EarlierDataLab->setVisible(task && task->ListOfEarlierData());
     // A refresh keeps the row the user stands on; at first it is the
     // chosen pump's.
     int row = CurrentRow();

@@ -83,6 +83,8 @@ public:
     QTableView* Grid;
     // Why a finished search found nothing, wrapped to the window's width.
     QLabel* PowodLab;
+    // Says that the list was searched for earlier data than the task's present ones.
+    QLabel* EarlierDataLab;
     QStatusBar* StatusBar;
     QTimer* AktualTimer;
 
