@@ -5,12 +5,14 @@
 // working points, values and scores the search gives on the data as they
 // stand, in score order; a choice the station keeps stays on its pump.
 // Saved and opened again with "Otwórz", the list comes back as it stood,
-// with its choice and the results the window showed.
+// with its choice and the results and report the window showed.
 #include "FoundListCheck.h"
 #include "card/CardParametry.h"
 #include "card/FormPompy.h"
 #include "ModalAnswers.h"
 #include "PP_PompyZnalezFormU.h"
+#include "PdfText.h"
+#include "PodgladRaportU.h"
 #include "PPS_PelvForm.h"
 #include "PPS_SedvForm.h"
 #include "SampleMainWindow.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -148,6 +151,39 @@ QStringList ResultsShown(QWidget* form)
     return shown;
 }
 
+// The text of the report the window's "Raport" tab shows, brought to the
+// front as the user's click brings it; empty without a PDF reader.
+QString ReportShown(QWidget* form, const QString& pdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return {};
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (TabCaption(tabs, i) == QLatin1String("Raport")) {
+                TModalAnswers answers({Press(QMessageBox::No), Press(QMessageBox::No)});
+                tabs->setCurrentIndex(i);
+            }
+    // A report is built again once the refresh has worked out what it prints.
+    QCoreApplication::processEvents();
+    for (TPodgladRaport* preview : form->findChildren<TPodgladRaport*>())
+        if (preview->isVisibleTo(form) && preview->Printer()) {
+            QFile::remove(pdf);
+            preview->Printer()->ExportToPdf(pdf);
+            return PdfText(pdf);
+        }
+    return {};
+}
+
+// The report's lines but the project's name, which a saved task takes from its file.
+QStringList ReportLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(u'\n'))
+        if (!line.trimmed().isEmpty() && !line.contains(QStringLiteral("PROJEKT:")))
+            lines << line.simplified();
+    return lines;
+}
+
 // The texts one window shows and the other does not, each way.
 void ExpectSameTexts(QStringList shown, QStringList before)
 {
@@ -200,8 +236,8 @@ class FoundListsFollowData : public SampleMainWindowTest {};
 // efficiency of that power.
 TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoint)
 {
-    const std::vector<TFoundListStationCase> cases = StationCases();
     QTemporaryDir dir;
+    const std::vector<TFoundListStationCase> cases = StationCases();
     for (const TFoundListStationCase& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget* form = OpenTaskWindow(window, QString::fromUtf8(c.menu));
@@ -250,6 +286,8 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
             const QString file = dir.filePath(QString::fromLatin1(c.name) + QString::fromLatin1(when) + ".tbz");
             task->SaveToFile(file);
             const QStringList results = ResultsShown(form);
+            const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+            const QStringList report = ReportLines(ReportShown(form, pdf));
             CloseTaskWindows(window);
             form = OpenThroughOtworz(window, file);
             ASSERT_NE(form, nullptr);
@@ -262,6 +300,7 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
                 EXPECT_NEAR(reread.at(i).score, list.at(i).score, 1e-9) << list.at(i).name.toStdString();
             EXPECT_EQ(task->GetSelectedPompa() ? task->GetSelectedPompa()->GetNazwa() : QString(), saved);
             ExpectSameTexts(ResultsShown(form), results);
+            ExpectSameTexts(ReportLines(ReportShown(form, pdf)), report);
         }
         ForgetTaskChanges(window);
         CloseTaskWindows(window);
