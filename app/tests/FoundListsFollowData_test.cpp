@@ -5,10 +5,14 @@
 // working points, values and scores the search gives on the data as they
 // stand, in score order; a choice the station keeps stays on its pump.
 // Saved and opened again with "Otwórz", the list comes back as it stood,
-// with its choice and the results the window showed.
+// with its choice and the results and report the window showed.
 #include "FoundListCheck.h"
+#include "card/CardParametry.h"
+#include "card/FormPompy.h"
 #include "ModalAnswers.h"
 #include "PP_PompyZnalezFormU.h"
+#include "PdfText.h"
+#include "PodgladRaportU.h"
 #include "PPS_PelvForm.h"
 #include "PPS_SedvForm.h"
 #include "SampleMainWindow.h"
@@ -17,11 +21,13 @@
 #include "Main_Xan.h"
 #include "ZadFrmU.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -145,6 +151,39 @@ QStringList ResultsShown(QWidget* form)
     return shown;
 }
 
+// The text of the report the window's "Raport" tab shows, brought to the
+// front as the user's click brings it; empty without a PDF reader.
+QString ReportShown(QWidget* form, const QString& pdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return {};
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (TabCaption(tabs, i) == QLatin1String("Raport")) {
+                TModalAnswers answers({Press(QMessageBox::No), Press(QMessageBox::No)});
+                tabs->setCurrentIndex(i);
+            }
+    // A report is built again once the refresh has worked out what it prints.
+    QCoreApplication::processEvents();
+    for (TPodgladRaport* preview : form->findChildren<TPodgladRaport*>())
+        if (preview->isVisibleTo(form) && preview->Printer()) {
+            QFile::remove(pdf);
+            preview->Printer()->ExportToPdf(pdf);
+            return PdfText(pdf);
+        }
+    return {};
+}
+
+// The report's lines but the project's name, which a saved task takes from its file.
+QStringList ReportLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(u'\n'))
+        if (!line.trimmed().isEmpty() && !line.contains(QStringLiteral("PROJEKT:")))
+            lines << line.simplified();
+    return lines;
+}
+
 // The texts one window shows and the other does not, each way.
 void ExpectSameTexts(QStringList shown, QStringList before)
 {
@@ -156,18 +195,11 @@ void ExpectSameTexts(QStringList shown, QStringList before)
                                                    << "\nshown after only:\n" << shown.join(u'\n').toStdString();
 }
 
-class FoundListsFollowData : public SampleMainWindowTest {};
-
-} // namespace
-
-// Guards the mends: after "Wybierz pompę" moved the duty head (and after a
-// typed level or inflow) the list's points followed, but the scores stayed
-// those of the search (PELVON's 0,802 where its formula gave 0,814) and
-// so did the order; a regulated pump took its nominal power and an
-// efficiency of that power.
-TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoint)
+// The station rows: each station's data, its search and the inputs its
+// duty point depends on.
+std::vector<TFoundListStationCase> StationCases()
 {
-    const TFoundListStationCase cases[] = {
+    return {
         SedvFamilyListCase<TPPS_SedvForm>("SEDRIN", "Przepompownia SEDRIN"),
         SedvFamilyListCase<TPPS_PelvForm>("PELVON", "Przepompownia PELVON"),
         NamedStationCase("DORVENT", "Przepompownia DORVENT", nullptr,
@@ -191,7 +223,21 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
                           {"EditRz_kol", "104"}, {"EditQs", "30"}},
                          {{"EditRz_kol", "104,3"}, {"EditQs", "31"}}),
     };
+}
+
+class FoundListsFollowData : public SampleMainWindowTest {};
+
+} // namespace
+
+// Guards the mends: after "Wybierz pompę" moved the duty head (and after a
+// typed level or inflow) the list's points followed, but the scores stayed
+// those of the search (PELVON's 0,802 where its formula gave 0,814) and
+// so did the order; a regulated pump took its nominal power and an
+// efficiency of that power.
+TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoint)
+{
     QTemporaryDir dir;
+    const std::vector<TFoundListStationCase> cases = StationCases();
     for (const TFoundListStationCase& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget* form = OpenTaskWindow(window, QString::fromUtf8(c.menu));
@@ -218,6 +264,8 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
             if (task->GetSelectedPompa())
                 EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), chosen);
             ExpectListScoredAsTheSearchScoresIt(task);
+            // A list kept through the change says a new search may list others.
+            EXPECT_EQ(found->EarlierDataLab->isVisibleTo(found), task->GetPompaCount() > 0);
         }
         // Saved as the inputs left it and opened again with "Otwórz": the
         // same list in the same order and scores, the same choice, the same
@@ -227,6 +275,7 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
             if (QString::fromLatin1(when) == QLatin1String("searched again")) {
                 found = c.search(form);
                 ASSERT_NE(found, nullptr);
+                EXPECT_FALSE(found->EarlierDataLab->isVisibleTo(found));
                 found->Grid->setCurrentIndex(found->Grid->model()->index(2, 0));
                 QTest::mouseClick(found->ButWybierz, Qt::LeftButton);
                 ASSERT_NE(task->GetSelectedPompa(), nullptr);
@@ -237,6 +286,8 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
             const QString file = dir.filePath(QString::fromLatin1(c.name) + QString::fromLatin1(when) + ".tbz");
             task->SaveToFile(file);
             const QStringList results = ResultsShown(form);
+            const QString pdf = dir.filePath(QStringLiteral("raport.pdf"));
+            const QStringList report = ReportLines(ReportShown(form, pdf));
             CloseTaskWindows(window);
             form = OpenThroughOtworz(window, file);
             ASSERT_NE(form, nullptr);
@@ -249,7 +300,81 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
                 EXPECT_NEAR(reread.at(i).score, list.at(i).score, 1e-9) << list.at(i).name.toStdString();
             EXPECT_EQ(task->GetSelectedPompa() ? task->GetSelectedPompa()->GetNazwa() : QString(), saved);
             ExpectSameTexts(ResultsShown(form), results);
+            ExpectSameTexts(ReportLines(ReportShown(form, pdf)), report);
         }
+        ForgetTaskChanges(window);
+        CloseTaskWindows(window);
+    }
+}
+
+namespace {
+
+// What a pump card shows of its pump's duty and working point.
+QStringList CardPointShown(TFormPompy* card)
+{
+    const TCardParametry* p = card->Parametry;
+    QStringList texts;
+    for (const QLabel* l : {p->labQWym, p->labHwym, p->labQrVal, p->labHrVal, p->labOdchylQ, p->labOdchylH})
+        texts << l->text();
+    for (const QLabel* l : {p->labPrVal, p->labETArVal, p->labNPSHrVal})
+        texts << (l->isVisibleTo(card) ? l->text() : QStringLiteral("-"));
+    return texts;
+}
+
+// The card of the pump in that row of the found list, opened with "Pokaż pompę".
+TFormPompy* ShowPumpCard(TPP_PompyZnalezForm* found, int row)
+{
+    ShowPageOf(found->ButPokaz);
+    found->Grid->setCurrentIndex(found->Grid->model()->index(row, 0));
+    QTest::mouseClick(found->ButPokaz, Qt::LeftButton);
+    TPompa* pump = found->GetPompa(row);
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* card = qobject_cast<TFormPompy*>(w); card && card->Pompa() == pump)
+            return card;
+    return nullptr;
+}
+
+} // namespace
+
+// Guards the mend: a card opened with "Pokaż pompę" from a station's found
+// list kept the duty point of the search after the station's inputs were
+// typed, where the list beside it showed the new points. Each input typed
+// in turn, the open card shows what a card opened afresh shows, or "brak"
+// where the station dropped the list its pump was found in.
+TEST_F(FoundListsFollowData, CardsOpenedFromAStationsListFollowItsData)
+{
+    for (const TFoundListStationCase& c : StationCases()) {
+        SCOPED_TRACE(c.name);
+        QWidget* form = OpenTaskWindow(window, QString::fromUtf8(c.menu));
+        ASSERT_NE(form, nullptr);
+        auto* task = qobject_cast<TZadSzukPomp*>(qobject_cast<TZadForm*>(form)->Zadanie());
+        ASSERT_NE(task, nullptr);
+        c.enter(form);
+        TPP_PompyZnalezForm* found = c.search(form);
+        ASSERT_NE(found, nullptr);
+        ASSERT_GT(task->GetPompaCount(), 2) << found->PowodLab->text().toStdString();
+        TFormPompy* card = ShowPumpCard(found, 1);
+        ASSERT_NE(card, nullptr);
+        TPompa* pump = card->Pompa();
+        for (const auto& [input, type] : c.inputs) {
+            SCOPED_TRACE(input);
+            const QStringList before = CardPointShown(card);
+            type(form);
+            const QStringList kept = CardPointShown(card);
+            EXPECT_NE(kept, before) << "the card kept " << kept.join(u' ').toStdString();
+            if (task->PumpList.IndexOf(pump) < 0) {
+                // The station dropped its list with the data: the card of a
+                // pump no longer found has no working point for them.
+                EXPECT_EQ(card->Parametry->labQrVal->text(), QStringLiteral("brak"));
+                break;
+            }
+            card->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            card = ShowPumpCard(found, int(task->PumpList.IndexOf(pump)));
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(CardPointShown(card).join(u' '), kept.join(u' ')) << "the open card against one opened afresh";
+        }
+        card->close();
         ForgetTaskChanges(window);
         CloseTaskWindows(window);
     }

@@ -44,7 +44,9 @@ TZHRSchematState ZHRSchematState(TZHRZad& task, bool simulation)
     TZHRSchematState s;
     s.Hzs = task.GetHzs();
     s.Simulation = simulation;
-    TZHRPompa* set = task.GetSymPompa();
+    // The simulation shows the set it runs, none where the control figures
+    // are not those of the present data.
+    TZHRPompa* set = simulation ? task.SimulatedSet() : task.GetSymPompa();
     TZestCharData* data = set ? set->GetZestCharData() : nullptr;
     if (data && data->TotalCount > 0) {
         s.Pumps = data->TotalCount;

@@ -298,6 +298,8 @@ void TZHRZad::DropSetsOutsideProfile()
             continue;
         if (set == chosen)
             chosen = nullptr;
+        if (set == GetSymPompa())
+            SetSymPompa(nullptr);
         PumpList.Delete(i);
     }
     SetNumerWybranejPompy(chosen ? PumpList.IndexOf(chosen) : -1);
@@ -308,6 +310,12 @@ TZHRPompa* TZHRZad::GetZHRPompa(int index) const { return qobject_cast<TZHRPompa
 TZHRPompa* TZHRZad::GetSymPompa() const { return symPompa_; }
 
 void TZHRZad::SetSymPompa(TZHRPompa* pump) { symPompa_ = pump; }
+
+TZHRPompa* TZHRZad::SimulatedSet() const
+{
+    const bool calculated = podStan_ == zhrsPoliczone || podStan_ == zhrsSymulStop || podStan_ == zhrsSymulacja;
+    return calculated ? GetSymPompa() : nullptr;
+}
 
 // ---- search ----
 

@@ -127,6 +127,9 @@ public:
     void SetPodStan(TZHRPodStan value) { podStan_ = value; }
     TZHRPompa* GetSymPompa() const;
     virtual void SetSymPompa(TZHRPompa* pump);
+    // The set a simulation runs: the chosen one while the control figures
+    // are current; none before the calculation of the present data.
+    TZHRPompa* SimulatedSet() const;
     TZHRSzafa* Szafa() const { return szafa_; }
     TZHRZadSymulator* Symulator() const { return symulator_; }
     // The maker whose sets the task searches.

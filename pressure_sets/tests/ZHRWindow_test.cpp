@@ -1915,3 +1915,46 @@ TEST_F(ZHRWindow, BothSetsFollowTheProfileAndComeBackWholeThroughOtworz)
         CloseTaskWindows(window);
     }
 }
+
+// Guards the mend: after an hour's demand changed, "Symulacja Pracy" said
+// "Nie wybrano sterowania" while its drawing still wrote the chosen set's
+// "Sterowanie Falownik" under it. The drawing shows the control of the set
+// the simulation would run, none while the figures are not those of the
+// present profile, and none of a set the new profile drops.
+TEST_F(ZHRWindow, TheSimulationsDrawingShowsTheControlOnlyOfTheSetItWouldRun)
+{
+    TZHRZadForm* form = OpenOnSampleDay();
+    ASSERT_NE(form, nullptr);
+    TZHRZad* task = form->Task();
+    form->RefreshView();
+    form->PageControl->setCurrentIndex(1);
+    form->Dobor->SzukajBtn->click();
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    ASSERT_GT(task->GetPompaCount(), 1);
+    Q_EMIT form->Wybor->Grid->cellDoubleClicked(0, 1);
+    ASSERT_NE(task->GetSymPompa(), nullptr);
+    const auto expectDrawingAsLabel = [&](const char* when) {
+        SCOPED_TRACE(when);
+        form->PageControl->setCurrentIndex(3);
+        const QString control = ZHRSchematState(*task, true).Control;
+        const QString label = form->Symulacja->NazwaLab->text();
+        if (label == QStringLiteral(" Nie wybrano sterowania "))
+            EXPECT_TRUE(control.isEmpty()) << control.toStdString();
+        else
+            EXPECT_TRUE(!control.isEmpty() && label.contains(control)) << label.toStdString() << " / " << control.toStdString();
+        return !control.isEmpty();
+    };
+    EXPECT_TRUE(expectDrawingAsLabel("chosen"));
+
+    TZHRPkForm* rozbior = form->Dane->OpenEditor(QStringLiteral("Rozbiór"));
+    ASSERT_NE(rozbior, nullptr);
+    rozbior->Grid->item(11, 1)->setText(FormatFloat(QStringLiteral("0.##"), task->Qs(12) * 3));
+    rozbior->close();
+    EXPECT_FALSE(expectDrawingAsLabel("profile changed"));
+    form->PageControl->setCurrentIndex(2);
+    form->Wybor->ObliczBtn->click();
+    const bool listed = task->GetSymPompa() && task->PumpList.IndexOf(task->GetSymPompa()) >= 0;
+    EXPECT_EQ(expectDrawingAsLabel("calculated again"), listed);
+    task->SetModified(false);
+}

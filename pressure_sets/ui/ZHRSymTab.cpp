@@ -55,15 +55,9 @@ void TZHRPieGauge::paintEvent(QPaintEvent*)
 
 namespace {
 
-TZHRPompa* Chosen(TZHRZad* task) { return task ? task->GetSymPompa() : nullptr; }
+TZHRPompa* Chosen(TZHRZad* task) { return task ? task->SimulatedSet() : nullptr; }
 
 } // namespace
-
-bool ZHRControlCalculated(TZHRZad* task)
-{
-    return task && (task->GetPodStan() == zhrsPoliczone || task->GetPodStan() == zhrsSymulStop
-                    || task->GetPodStan() == zhrsSymulacja);
-}
 
 TZHRSymTab::TZHRSymTab(TZHRZadForm* form) : QWidget(form), form_(form)
 {
@@ -195,7 +189,7 @@ void TZHRSymTab::UpdateControls()
         return;
     const TZHRPodStan stage = task->GetPodStan();
     TZHRPompa* set = Chosen(task);
-    const bool ready = set && ZHRControlCalculated(task);
+    const bool ready = set != nullptr;
     // A reopened task keeps its stopped stage, not the set it simulated.
     DalejBtn->setEnabled(stage == zhrsSymulStop && ready);
     StopBtn->setEnabled(stage == zhrsSymulacja);

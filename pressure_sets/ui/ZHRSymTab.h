@@ -38,8 +38,6 @@ private:
 
 // "%.2d:%.2d" of the whole hours and the minutes rounded to the minute.
 QString ZHRClockText(double hours);
-// Whether the control of the found sets is calculated (and maybe simulated).
-bool ZHRControlCalculated(TZHRZad* task);
 
 class TZHRSymTab : public QWidget {
     Q_OBJECT

@@ -134,8 +134,8 @@ QString TZHRZadForm::NameLabelText(TZHRPompa& set) const
 
 bool TZHRZadForm::SpeedGaugeShown() const
 {
-    TZHRPompa* set = Task() ? Task()->GetSymPompa() : nullptr;
-    return set && !set->GetKaskada() && ZHRControlCalculated(Task());
+    TZHRPompa* set = Task() ? Task()->SimulatedSet() : nullptr;
+    return set && !set->GetKaskada();
 }
 
 void TZHRZadForm::RefreshAux() { Dane->RefreshEditors(); }

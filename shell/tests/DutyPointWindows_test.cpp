@@ -973,3 +973,36 @@ TEST_F(DutyPointWindowsTest, AnOpenCardFollowsEveryTypedInputAndComesBackThrough
     back->GetTask()->SetModified(false);
     back->close();
 }
+
+// Guards the mend: a list kept through a change of the duty point was
+// scored again, but held only the pumps of the older point (44 where a new
+// search found 49) with nothing saying so. The list says it was searched
+// for earlier data until a new search; weights, which order it only, leave
+// it current.
+TEST_F(DutyPointWindowsTest, AListOfAnEarlierDutyPointSaysSoUntilANewSearch)
+{
+    TStdZadForm* form = OpenDutyPoint();
+    ASSERT_NE(form, nullptr);
+    TStdZadSzukPomp* task = form->GetTask();
+    Search(form);
+    ASSERT_GT(task->GetPompaCount(), 1);
+    QLabel* line = form->ZnalezForm->EarlierDataLab;
+    EXPECT_FALSE(line->isVisibleTo(form->ZnalezForm));
+    form->PageControlNaPunkt->setCurrentWidget(form->TabSheetUstawienia);
+    form->TrackBarETA->setFocus();
+    QTest::keyClick(form->TrackBarETA, Qt::Key_PageDown);
+    EXPECT_FALSE(line->isVisibleTo(form->ZnalezForm)) << "a weight changes no pump of the list";
+    QStringList kept = Names(task);
+    kept.sort();
+    form->PageControlNaPunkt->setCurrentIndex(0);
+    Type(form->HwEd, QStringLiteral("14"));
+    EXPECT_TRUE(line->isVisibleTo(form->ZnalezForm));
+    EXPECT_EQ(line->text(), QStringLiteral("Lista wyszukana dla wcześniejszych danych – „Szukaj” znajdzie pompy dla obecnych"));
+    Search(form);
+    QStringList found = Names(task);
+    found.sort();
+    EXPECT_NE(found, kept) << "the earlier list holds the pumps a new search lists";
+    EXPECT_FALSE(line->isVisibleTo(form->ZnalezForm));
+    task->SetModified(false);
+    form->close();
+}

@@ -844,3 +844,70 @@ TEST_F(UNIZadWindow, TheSearchWindowShowsItsDutyPointWholeAlsoWhenMadeNarrower)
     expectWhole("140 px narrower");
     ChangeFlowUnit(unit, form);
 }
+
+// Guards the mend: a task saved with its found list and chosen pump, opened
+// again with "Otwórz", showed no found list beside its search window,
+// though the file held it. The list shows again in the order it was saved,
+// its chosen pump named and current.
+TEST_F(UNIZadWindow, AReopenedTaskShowsItsFoundListInItsOrderWithItsChosenPump)
+{
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    ASSERT_NE(form->StdForm, nullptr);
+    form->StdForm->ShowMessage = [this](const QString& text) { shown << text; };
+    form->StdForm->StartSearchBtnClick();
+    ASSERT_GT(task->GetPompaCount(), 3) << shown.join(u'\n').toStdString();
+    auto* found = qobject_cast<TPompyZnalezFrmNoMDIWybPompe*>(form->StdForm->ZnalezForm.data());
+    ASSERT_NE(found, nullptr);
+    found->Grid->setCurrentIndex(found->Grid->model()->index(3, 1));
+    QTest::mouseClick(found->WybPmpBtn, Qt::LeftButton);
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    const QString chosen = task->GetSelectedPompa()->GetNazwa();
+    const QStringList names = KeptNames(KeptList(task));
+    const auto shownNames = [](TPompyZnalezFrm* list) {
+        QStringList rows;
+        const int column = list->FindColumn(QStringLiteral("NAZWA"));
+        for (int r = 0; r < list->Grid->model()->rowCount(); ++r)
+            rows << list->Grid->model()->index(r, column).data().toString().trimmed();
+        return rows;
+    };
+    const QStringList rows = shownNames(found);
+    EXPECT_EQ(rows.size(), names.size());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("lista.tbz"));
+    task->SaveToFile(file);
+    CloseTaskWindows(window);
+    LetClosedTasksGo();
+    form = qobject_cast<TUNIZadForm*>(OpenThroughOtworz(window, file));
+    ASSERT_NE(form, nullptr);
+    task = form->Task();
+    EXPECT_EQ(KeptNames(KeptList(task)), names);
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    ASSERT_NE(form->StdForm, nullptr);
+    found = qobject_cast<TPompyZnalezFrmNoMDIWybPompe*>(form->StdForm->ZnalezForm.data());
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->isVisible()) << "no found list beside the search";
+    EXPECT_EQ(shownNames(found), rows);
+    ASSERT_NE(task->GetSelectedPompa(), nullptr);
+    EXPECT_EQ(task->GetSelectedPompa()->GetNazwa(), chosen);
+    EXPECT_EQ(found->WybPompaLab->text(), chosen);
+    EXPECT_EQ(found->Grid->currentIndex().row(), names.indexOf(chosen));
+}
+
+// A list kept through a change of the system's data says that a new search
+// may list other pumps, until that search.
+TEST_F(UNIZadWindow, AListOfEarlierDataSaysSoUntilANewSearch)
+{
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabSzukaj);
+    ASSERT_NE(form->StdForm, nullptr);
+    form->StdForm->ShowMessage = [this](const QString& text) { shown << text; };
+    form->StdForm->StartSearchBtnClick();
+    ASSERT_GT(task->GetPompaCount(), 1) << shown.join(u'\n').toStdString();
+    TPompyZnalezFrm* found = form->StdForm->ZnalezForm;
+    EXPECT_FALSE(found->EarlierDataLab->isVisibleTo(found));
+    form->UNIPageControl->setCurrentIndex(TUNIZadForm::TabDane);
+    Type(form->HstEdit, F(task->GetHst() + 5));
+    EXPECT_TRUE(found->EarlierDataLab->isVisibleTo(found));
+    form->StdForm->StartSearchBtnClick();
+    EXPECT_FALSE(found->EarlierDataLab->isVisibleTo(found));
+}

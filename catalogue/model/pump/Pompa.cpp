@@ -75,6 +75,13 @@ void TPompa::AttachDB(TDBPompy* db)
     SetCharDataOwned(CreateCharData(this));
 }
 
+void TPompa::ForgetWorkPoint()
+{
+    Qr = Hr = Pr = NPSHr = 0;
+    SetETAr(0);
+    WDobroci = 0;
+}
+
 void TPompa::MakeEmptyNominalCopy()
 {
     fiz_ = std::make_unique<TFizPompa>();

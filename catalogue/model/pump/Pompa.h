@@ -172,6 +172,8 @@ public:
     // Whether the working point above is one: a pump whose curve misses the
     // system curve has none (Qr 0), shown as "brak".
     bool HasWorkPoint() const { return Qr > 0; }
+    // No working point, working values nor score: the data as they stand give none.
+    void ForgetWorkPoint();
 
     // Live pumps.
     static int PumpInstanceCount();

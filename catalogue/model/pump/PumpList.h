@@ -43,6 +43,7 @@ public:
 
     int Count() const { return int(items_.size()); }
     TPompa* GetPompa(int index) const { return items_.at(index); }
+    const QList<TPompa*>& Pumps() const { return items_; }
     int IndexOf(TPompa* pump) const { return int(items_.indexOf(pump)); }
     bool Sorted() const { return sorted_; }
     void SetSorted(bool flag) { sorted_ = flag; }

@@ -45,6 +45,11 @@ void TStdZadSzukPomp::CreateCharSel()
     sel->FitSystemCurve();
 }
 
+QList<double> TStdZadSzukPomp::SearchBasis()
+{
+    return {qw_, hw_, hg_, qMinTol_, qMaxTol_, hMinTol_, hMaxTol_, double(regDZezw_), double(regNZezw_)};
+}
+
 void TStdZadSzukPomp::DetachCharSel() { TZadSzukPomp::DetachCharSel(); }
 
 void TStdZadSzukPomp::FitCharSel()

@@ -59,6 +59,8 @@ public:
     void SetRegNZezw(bool value) { regNZezw_ = value; }
     // CharSel as the duty-point criterion; nullptr when there is none.
     TStdPompCharSel* GetStdCharSel() const;
+    // The duty point, the static head, the tolerances and the regulation allowed.
+    QList<double> SearchBasis() override;
 
     // A duty head of 0 or less, or a tolerance factor of 0 or less, would
     // fail every pump (one message per row): EDutyPointError with one

@@ -72,6 +72,7 @@ void TZadSzukPomp::ClearResults()
     numerWybranejPompy_ = -1;
     // The list is no search's now: no reason tells why it is empty.
     Rejects.Clear();
+    searchedFor_.clear();
 }
 
 // ---- makers ----
@@ -195,6 +196,7 @@ void TZadSzukPomp::Search()
     try {
         if (State != zspsPrzygotowania)
             Prepare();
+        searchedFor_ = SearchBasis();
         SetState(zspsSzukanie);
         RefreshForm();
         if (const int threads = std::min(SearchThreads(), int(searchProducenci_.size())); threads > 1)
@@ -514,12 +516,17 @@ void TZadSzukPomp::RecalcWorkPoints()
                 pompa->WDobroci = 0;
             continue;
         }
-        pompa->Qr = pompa->Hr = pompa->Pr = pompa->NPSHr = 0;
-        pompa->SetETAr(0);
-        pompa->WDobroci = 0;
+        pompa->ForgetWorkPoint();
     }
     if (inScoreOrder)
         SortByWDobroci(true);
+}
+
+QList<double> TZadSzukPomp::SearchBasis() { return {}; }
+
+bool TZadSzukPomp::ListOfEarlierData()
+{
+    return !searchedFor_.isEmpty() && PumpList.Count() > 0 && !Searching && searchedFor_ != SearchBasis();
 }
 
 bool TZadSzukPomp::InScoreOrder() const

@@ -155,6 +155,13 @@ public:
     // it, the chosen pump chosen; one the user ordered otherwise keeps
     // that order.
     virtual void RecalcWorkPoints();
+    // The values the search's choice of pumps rests on; none where the task
+    // does not name them.
+    virtual QList<double> SearchBasis();
+    // Whether the listed pumps were searched for other data than the present
+    // ones, so that a new search may list others; a list read from a file
+    // stands for the file's data.
+    bool ListOfEarlierData();
     // Whether the data give the duty head the listed pumps work against;
     // without it they have no working point.
     virtual bool HasDutyHead() const { return true; }
@@ -255,4 +262,5 @@ private:
 
     QList<TProducent*> searchProducenci_;
     qint32 numerWybranejPompy_ = -1;
+    QList<double> searchedFor_; // the search basis the list was found for
 };

@@ -1,5 +1,6 @@
 #include "search/PmpZnalFrm.h"
 
+#include "card/FormPompy.h"
 #include "CustomPmpCharViewer.h"
 #include "DbgEx.h"
 #include "FlowUnits.h"
@@ -96,10 +97,17 @@ TPompyZnalezFrm::TPompyZnalezFrm(QWidget* parent) : TZadForm(parent), model_(new
     PowodLab->setWordWrap(true);
     PowodLab->setMargin(4);
     PowodLab->hide();
+    EarlierDataLab = new QLabel(
+        QStringLiteral("Lista wyszukana dla wcześniejszych danych – „Szukaj” znajdzie pompy dla obecnych"), this);
+    EarlierDataLab->setObjectName(QStringLiteral("EarlierDataLab"));
+    EarlierDataLab->setWordWrap(true);
+    EarlierDataLab->setMargin(4);
+    EarlierDataLab->hide();
     StatusBar = new QStatusBar(this);
     StatusBar->setSizeGripEnabled(false);
     layout->addWidget(ProgressPanel);
     layout->addWidget(Grid, 1);
+    layout->addWidget(EarlierDataLab);
     layout->addWidget(PowodLab);
     layout->addWidget(StatusBar);
     // The window shown (or brought forward) puts the focus in its list: its
@@ -259,6 +267,7 @@ void TPompyZnalezFrm::RefreshView()
     TZadSzukPomp* task = GetZadSzukPomp();
     const int count = task ? task->GetPompaCount() : 0;
     LiczZnalEdit->setText(QString::number(count));
+    EarlierDataLab->setVisible(task && task->ListOfEarlierData());
     // A refresh keeps the row the user stands on; at first it is the
     // chosen pump's.
     int row = CurrentRow();
@@ -279,6 +288,19 @@ void TPompyZnalezFrm::RefreshView()
             SortColumn, SortDescending.value(SortColumn) ? Qt::DescendingOrder : Qt::AscendingOrder);
         SetColumnWidth(SortColumn, Grid->columnWidth(SortColumn)); // room for the arrow
     }
+    FollowOpenCards(task);
+}
+
+void TPompyZnalezFrm::FollowOpenCards(TZadSzukPomp* task)
+{
+    QList<TPompa*> pumps = task->PumpList.Pumps();
+    cards_.removeAll(nullptr);
+    for (const QPointer<TFormPompy>& card : std::as_const(cards_))
+        if (TPompa* pump = card->Pompa(); pump && !pumps.contains(pump)) {
+            pump->ForgetWorkPoint();
+            pumps << pump;
+        }
+    TFormPompy::DutyPointChanged(pumps);
 }
 
 // The flow columns' titles name the unit their values are shown in; the
@@ -454,6 +476,8 @@ void TPompyZnalezFrm::ShowCurrentPompa()
     if (!pump)
         return;
     QWidget* card = CreatePumpForm(pump, this, 1);
+    if (auto* form = qobject_cast<TFormPompy*>(card); form && !cards_.contains(form))
+        cards_ << form;
     // Until a pump card is registered the pump's curves show in the viewer.
     if (!card) {
         auto* viewer = new TCustomPmpCharViewer;

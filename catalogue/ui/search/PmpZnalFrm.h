@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QStringList>
 
 class QFrame;
@@ -19,6 +20,7 @@ class QPushButton;
 class QStatusBar;
 class QTableView;
 class QTimer;
+class TFormPompy;
 class TPompyZnalezModel;
 
 class TPompyZnalezFrm : public TZadForm {
@@ -81,6 +83,8 @@ public:
     QTableView* Grid;
     // Why a finished search found nothing, wrapped to the window's width.
     QLabel* PowodLab;
+    // Says that the list was searched for earlier data than the task's present ones.
+    QLabel* EarlierDataLab;
     QStatusBar* StatusBar;
     QTimer* AktualTimer;
 
@@ -111,6 +115,9 @@ private:
     void GridMouseDown(const QPoint& p);
     void GridMouseMove(const QPoint& p, Qt::MouseButtons buttons);
     void GridStartDrag();
+    // The cards of the task's pumps show its data as they stand; a card
+    // opened here whose pump the list no longer holds shows no working point.
+    void FollowOpenCards(TZadSzukPomp* task);
 
     TPompyZnalezModel* model_;
     QLayout* progressLayout_ = nullptr;
@@ -120,4 +127,5 @@ private:
     QPoint dragStart_;
     bool dragArmed_ = false;
     bool aborted_ = false; // the user ended the last search early
+    QList<QPointer<TFormPompy>> cards_; // opened from this list
 };

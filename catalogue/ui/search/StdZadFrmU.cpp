@@ -157,12 +157,11 @@ void TStdZadForm::RefreshView()
     EndUpdate();
     UpdateDiagram();
     ShowState(task);
+    // The found list shows the task's data, and so do the pump cards open beside it.
     if (ZnalezForm)
         ZnalezForm->RefreshView();
-    QList<TPompa*> found;
-    for (int i = 0; i < task->GetPompaCount(); ++i)
-        found << task->GetPompa(i);
-    TFormPompy::DutyPointChanged(found);
+    else
+        TFormPompy::DutyPointChanged(task->PumpList.Pumps());
 }
 
 // The bars show the task's weights, so that a search never takes weights
@@ -275,7 +274,9 @@ void TStdZadForm::showEvent(QShowEvent* e)
 {
     TZadForm::showEvent(e);
     TStdZadSzukPomp* task = GetTask();
-    if (!task || ZnalezForm || task->GetPompaCount() == 0 || task->Searching)
+    // A task with found pumps shows them beside, also in a list made for it
+    // but not yet shown (a task read from a file).
+    if (!task || (ZnalezForm && ZnalezForm->isVisible()) || task->GetPompaCount() == 0 || task->Searching)
         return;
     ShowBeside(this, FoundPumpsForm(task));
     ZnalezForm->RefreshView();
