@@ -102,6 +102,9 @@ private:
     void KeepOffOwner(QWidget* window);
     void Settle(QWidget* window);
     void KeepOverMainWindow(QWidget* window) const;
+    void TieHelpersToMainWindow(bool tied) const;
+    void FollowMainWindowState();
+    bool IsHelper(const QWidget* window) const;
     void StackHelpers();
     void RaiseKeptOver(const QWidget* owner);
     QList<QRect> HelpersOf(const QWidget* owner, const QWidget* window) const;
