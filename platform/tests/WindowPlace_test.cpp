@@ -669,8 +669,9 @@ TEST(WindowPlace, HelperIsTransientForTheMainWindowOnlyWhileAModalWindowIsUp)
 
 // Guards the mend: after the main window or one of the sewer network's
 // tables came back from being minimised, the tiled task windows grew back
-// over each other's title bars and the tables came back piled: each came
-// back as a window newly shown and was placed again.
+// over each other's title bars and the tables came back piled, and a
+// pipeline window minimised inside the area came back grown over its set:
+// each came back as a window newly shown and was placed again.
 TEST(WindowPlace, MinimisedAndRestoredWindowsComeBackWhereTheyWere)
 {
     TMainWithArea w;
@@ -712,6 +713,25 @@ TEST(WindowPlace, MinimisedAndRestoredWindowsComeBackWhereTheyWere)
     EXPECT_TRUE(table.isVisible());
     EXPECT_TRUE(other.isVisible());
     EXPECT_EQ(places(), before);
+
+    // A child made smaller than its page (a pipeline window at its least
+    // size) minimised inside the area and restored.
+    auto* form = new QWidget;
+    auto* page = new QLabel(QStringLiteral("zawartość"), form);
+    page->setMinimumSize(600, 400);
+    (new QVBoxLayout(form))->addWidget(page);
+    QMdiSubWindow* pipeline = AddMdiChild(w.area, form);
+    pipeline->show();
+    Settle();
+    pipeline->setGeometry(QRect(pipeline->pos(), QSize(320, 260)));
+    Settle();
+    const QRect pipelinePlace = pipeline->geometry();
+    pipeline->showMinimized();
+    Settle();
+    pipeline->showNormal();
+    Settle();
+    EXPECT_EQ(pipeline->geometry(), pipelinePlace);
+
 }
 
 TEST(WindowPlace, WindowMovedByItsOwnCodeIsOnlyKeptOffTheBars)

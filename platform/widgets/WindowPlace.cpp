@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 using namespace WindowPlacing;
@@ -49,6 +50,8 @@ const char kKeptOver[] = "tarsilKeptOverHelpers";
 // When a window was last shown or turned to, as a count: windows raised
 // together keep the order the user left them in, the last one on top.
 const char kTurnedTo[] = "tarsilTurnedTo";
+// A child minimised inside the area, or coming back from it.
+const char kMinimised[] = "tarsilMinimised";
 
 void MarkTurnedTo(QWidget* window)
 {
@@ -239,10 +242,14 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
     auto* sub = qobject_cast<QMdiSubWindow*>(w);
     if (sub && sub->mdiArea() != area_)
         sub = nullptr;
+    if (type == QEvent::WindowStateChange && sub)
+        FollowMinimising(sub, static_cast<QWindowStateChangeEvent*>(e)->oldState());
     // A window shown again as its window comes back from the task bar is
     // where it was: only a window the program shows is placed.
     if (type == QEvent::Show && !e->spontaneous()) {
-        if (sub) {
+        if (sub && sub->property(kMinimised).toBool()) {
+            // Shown as it is minimised or comes back.
+        } else if (sub) {
             // Queued: the code that shows a child sizes it and loads its
             // place right after.
             const bool maximise = OpensMaximized(sub);
@@ -370,6 +377,17 @@ void TWindowPlacer::Settle(QWidget* window)
                                   WorkArea(area_), std::max(ExpectedMargins(window).top(), kCascadeStep));
     if (placed != frame)
         SetFrame(window, placed);
+}
+
+// A child minimised inside the area, shown again as it comes back, is not
+// fitted again: it comes back at the place and size it had. Seen before the
+// child itself turns to its new state.
+void TWindowPlacer::FollowMinimising(QMdiSubWindow* sub, Qt::WindowStates before)
+{
+    if (sub->isMinimized())
+        sub->setProperty(kMinimised, true);
+    else if (before & Qt::WindowMinimized)
+        QTimer::singleShot(0, sub, [sub] { sub->setProperty(kMinimised, false); });
 }
 
 // A window opened from a task window is a tool window of the program. It is

@@ -101,6 +101,7 @@ private:
     QRect BesideOwner(const QWidget* window, const QWidget* owner) const;
     void KeepOffOwner(QWidget* window);
     void Settle(QWidget* window);
+    void FollowMinimising(QMdiSubWindow* sub, Qt::WindowStates before);
     void KeepOverMainWindow(QWidget* window) const;
     void TieHelpersToMainWindow(bool tied) const;
     void FollowMainWindowState();
