@@ -9,6 +9,9 @@
 #include "DoplywPodKatem.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
+#include "pipeline/KopDodElFrm.h"
+#include "pipeline/KopDumElFrm.h"
+#include "pipeline/KopFormFrm.h"
 #include "pipeline/r_opor.h"
 #include "SiecZbMainForm.h"
 #include "SiecZbField.h"
@@ -32,6 +35,7 @@
 #include "ZadFrmU.h"
 #include "ZadU.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -57,6 +61,12 @@ struct TDialogCase {
     std::function<void(TZadForm*)> open;
     // What the user changes inside the dialog.
     std::function<void(QWidget* dialog)> change;
+    // The button that takes what the dialog holds.
+    const char* ok = "OK";
+    // A dialog whose changes take effect as they are made and which only
+    // closes (it has no "Anuluj"): closed without a change by Esc, its close
+    // button and ok, and closed by ok after a change.
+    bool appliesAtOnce = false;
 };
 
 void PrintTo(const TDialogCase& c, std::ostream* os)
@@ -198,6 +208,53 @@ template <class Form> Form* As(TZadForm* form)
     return f;
 }
 
+// Another mark of a drawing switched on or off.
+void ToggleFirstCheckBox(QWidget* dialog)
+{
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        if (box->isEnabled() && box->isVisibleTo(dialog)) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            return;
+        }
+    ADD_FAILURE() << "no check box";
+}
+
+// A KOP task whose pipeline holds one element, made as the user's pick
+// from the list makes it.
+std::function<void(TZadForm*)> KopWith(std::function<TElemAbstract*()> make)
+{
+    return [make](TZadForm* f) {
+        auto* kop = qobject_cast<TKopZad*>(f->Zadanie());
+        ASSERT_TRUE(kop);
+        TElemAbstract* element = make();
+        element->SetNazwa(QStringLiteral("Element"));
+        element->Setd(0.1);
+        element->Setl(1);
+        kop->ElList()->Add(element);
+        kop->Changed();
+    };
+}
+
+template <class Element> std::function<void(TZadForm*)> KopWith()
+{
+    return KopWith([] { return new Element; });
+}
+
+void OpenFirstElement(TZadForm* f)
+{
+    As<TRura>(f)->EditElem(0);
+}
+
+// A number typed into the editor's edit that member names, and left.
+template <class Editor, class Edit> std::function<void(QWidget*)> TypeIntoEditor(Edit* Editor::*member, const char* text)
+{
+    return [member, text](QWidget* dialog) {
+        auto* editor = qobject_cast<Editor*>(dialog);
+        ASSERT_TRUE(editor);
+        TypeAsUser(editor->*member, QString::fromLatin1(text));
+    };
+}
+
 void HalvData(TZadForm* form)
 {
     auto* halv = As<TPPS_HalvForm>(form);
@@ -265,20 +322,34 @@ const TDialogCase kCases[] = {
          As<TPPS_HalvForm>(f)->StatusPanelClicked(0); // manual design
      },
      [](TZadForm* f) { As<TPPS_HalvForm>(f)->StatusPanelClicked(3); }, ChooseAnotherPumpCount},
-    // The local-resistance editor works on a copy of its element.
+    // Each element editor of the pipeline window works on a copy of its
+    // element.
     {"KopOporMiejscowy", "KOP",
-     [](TZadForm* f) {
-         auto* kop = qobject_cast<TKopZad*>(f->Zadanie());
-         ASSERT_TRUE(kop);
+     KopWith([] {
          auto* opor = new TOporMiejscowyFormula;
-         opor->SetNazwa(QStringLiteral("Opór miejscowy"));
          opor->SetLambdaVal(0.5);
-         opor->Setd(0.1);
-         opor->Setl(1);
-         kop->ElList()->Add(opor);
-         kop->Changed();
+         return opor;
+     }),
+     OpenFirstElement, TypeIntoDialog("edLamda", "9,99")},
+    {"KopElement", "KOP", KopWith<TElement>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajElemForm::LenEdit, "25")},
+    {"KopStalaStrata", "KOP", KopWith<TElemConstDH>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajElemForm::LenEdit, "3")},
+    {"KopPN", "KOP", KopWith<TPNElem>(), OpenFirstElement, TypeIntoEditor(&TDodajFormulaElemForm::DEd, "80")},
+    {"KopNikuradse", "KOP", KopWith<TNikElem>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajFormulaElemForm::LEd, "12")},
+    {"KopHazenWilliams", "KOP", KopWith<THazenElem>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajFormulaElemForm::DEd, "80")},
+    {"KopElementUmowny", "KOP", KopWith<TDummyElem>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajDummyElemForm::IloscEd, "5")},
+    // The tank drawing's properties take effect as they are set.
+    {"KestrolQzkWlasciwosciRysunku", "Przepompownia ścieków KESTROL typ QZK", KvzData,
+     [](TZadForm* f) {
+         QPushButton* button = As<TPPS_KvzForm>(f)->BtnWlasciwosci;
+         ShowPageOf(button);
+         QTest::mouseClick(button, Qt::LeftButton);
      },
-     [](TZadForm* f) { As<TRura>(f)->EditElem(0); }, TypeIntoDialog("edLamda", "9,99")},
+     ToggleFirstCheckBox, "Zamknij", true},
     // The heat demand: a cancelled or unchanged dialog keeps the found
     // list and the chosen pump.
     {"ZorvCoZapotrzebowanieCiepla", "Układ  CO - ZORV", [](TZadForm*) {},
@@ -301,7 +372,7 @@ protected:
     static void Answer(TZadForm* form, const TDialogCase& c, TAnswer answer)
     {
         TModalAnswers answers({[&](QWidget* dialog) {
-            if (answer != TAnswer::OkUnchanged)
+            if (answer == TAnswer::OkChanged || (answer != TAnswer::OkUnchanged && !c.appliesAtOnce))
                 c.change(dialog);
             const auto button = [dialog](const char* text) {
                 for (QPushButton* b : dialog->findChildren<QPushButton*>())
@@ -321,7 +392,7 @@ protected:
                 break;
             case TAnswer::OkUnchanged:
             case TAnswer::OkChanged:
-                QTest::mouseClick(button("OK"), Qt::LeftButton);
+                QTest::mouseClick(button(c.ok), Qt::LeftButton);
                 break;
             }
         }});
@@ -336,6 +407,7 @@ protected:
         for (const QLineEdit* e : form->findChildren<QLineEdit*>())
             if (!qobject_cast<QDialog*>(e->window()))
                 texts << e->objectName() + QLatin1Char('=') + e->text();
+        texts.sort(); // a panel built again holds its edits in another order
         return texts;
     }
 
@@ -391,6 +463,8 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
                                        {TAnswer::Esc, "Esc"},
                                        {TAnswer::CloseButton, "close button"},
                                        {TAnswer::OkUnchanged, "OK without a change"}}) {
+        if (answer == TAnswer::Anuluj && c.appliesAtOnce)
+            continue;
         SCOPED_TRACE(name);
         Answer(opened, c, answer);
         EXPECT_FALSE(opened->HasUnsavedChanges());
