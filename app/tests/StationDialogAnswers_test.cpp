@@ -15,9 +15,11 @@
 #include "pipeline/r_opor.h"
 #include "SiecZbMainForm.h"
 #include "SiecZbField.h"
+#include "SiecZbGridForm.h"
 #include "SiecZbOptionsForm.h"
 #include "HalvDataTab.h"
 #include "Main_Xan.h"
+#include "MdiContents.h"
 #include "ModalAnswers.h"
 #include "DorvDataTab.h"
 #include "PPS_HalvFormU.h"
@@ -67,6 +69,12 @@ struct TDialogCase {
     // closes (it has no "Anuluj"): closed without a change by Esc, its close
     // button and ok, and closed by ok after a change.
     bool appliesAtOnce = false;
+    // A window that opens beside the task window and stays open (a table, a
+    // pipeline window) in place of a dialog: the window opened, answered as
+    // the dialog is; none has "Anuluj".
+    std::function<QWidget*(TZadForm*)> openHelper = {};
+    // The window only shows the task: what the user does there never marks it.
+    bool onlyLooks = false;
 };
 
 void PrintTo(const TDialogCase& c, std::ostream* os)
@@ -355,6 +363,16 @@ const TDialogCase kCases[] = {
     {"ZorvCoZapotrzebowanieCiepla", "Układ  CO - ZORV", [](TZadForm*) {},
      [](TZadForm* f) { QTest::mouseClick(As<TCoZorvMForm>(f)->btnPiec, Qt::LeftButton); },
      TypeIntoDialog("edA", "321")},
+    // The network's tables only show it: picking the rows they list is a look.
+    {"SiecZbiorczaTabelaWezlow", "Sieć zbiorcza", [](TZadForm*) {}, {},
+     [](QWidget* table) {
+         auto* t = qobject_cast<TSiecZbGridForm*>(table);
+         ASSERT_TRUE(t);
+         QTest::mouseClick(t->Wybrane, Qt::LeftButton, {}, QPoint(6, t->Wybrane->height() / 2));
+         QTest::mouseClick(t->DodajBtn, Qt::LeftButton);
+     },
+     nullptr, false, [](TZadForm* f) -> QWidget* { return As<TSiecZbMainForm>(f)->OpenTable(TSiecZbGridForm::Wezly); },
+     true},
     {"SiecZbiorczaOpcje", "Sieć zbiorcza", [](TZadForm*) {},
      [](TZadForm* f) { As<TSiecZbMainForm>(f)->ActOpcje->trigger(); },
      [](QWidget* dialog) {
@@ -371,7 +389,7 @@ protected:
     // Opens the dialog on form and answers it.
     static void Answer(TZadForm* form, const TDialogCase& c, TAnswer answer)
     {
-        TModalAnswers answers({[&](QWidget* dialog) {
+        const auto respond = [&](QWidget* dialog) {
             if (answer == TAnswer::OkChanged || (answer != TAnswer::OkUnchanged && !c.appliesAtOnce))
                 c.change(dialog);
             const auto button = [dialog](const char* text) {
@@ -388,14 +406,24 @@ protected:
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 break;
             case TAnswer::CloseButton:
-                dialog->close();
+                (MdiFrameOf(dialog) ? MdiFrameOf(dialog) : dialog)->close();
                 break;
             case TAnswer::OkUnchanged:
             case TAnswer::OkChanged:
                 QTest::mouseClick(button(c.ok), Qt::LeftButton);
                 break;
             }
-        }});
+        };
+        if (c.openHelper) {
+            TModalAnswers unexpected({});
+            QWidget* helper = c.openHelper(form);
+            ASSERT_TRUE(helper);
+            respond(helper);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(helper->isVisible());
+            return;
+        }
+        TModalAnswers answers({respond});
         c.open(form);
         EXPECT_TRUE(answers.AllGiven());
     }
@@ -403,9 +431,10 @@ protected:
     static QStringList EditTexts(TZadForm* form)
     {
         QStringList texts;
-        // A dialog the window keeps for its next opening is not the window.
+        // A dialog or helper the window keeps for its next opening is not
+        // the window.
         for (const QLineEdit* e : form->findChildren<QLineEdit*>())
-            if (!qobject_cast<QDialog*>(e->window()))
+            if (e->window() == form->window())
                 texts << e->objectName() + QLatin1Char('=') + e->text();
         texts.sort(); // a panel built again holds its edits in another order
         return texts;
@@ -463,7 +492,9 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
                                        {TAnswer::Esc, "Esc"},
                                        {TAnswer::CloseButton, "close button"},
                                        {TAnswer::OkUnchanged, "OK without a change"}}) {
-        if (answer == TAnswer::Anuluj && c.appliesAtOnce)
+        if (answer == TAnswer::Anuluj && (c.appliesAtOnce || c.openHelper))
+            continue;
+        if (answer == TAnswer::OkUnchanged && !c.ok)
             continue;
         SCOPED_TRACE(name);
         Answer(opened, c, answer);
@@ -475,8 +506,10 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
     opened->Zadanie()->SaveToFile(again);
     EXPECT_EQ(Bytes(again), Bytes(before));
 
-    Answer(opened, c, TAnswer::OkChanged);
-    EXPECT_TRUE(opened->HasUnsavedChanges());
+    if (!c.onlyLooks) {
+        Answer(opened, c, TAnswer::OkChanged);
+        EXPECT_TRUE(opened->HasUnsavedChanges());
+    }
     opened->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
     CloseTaskWindows(window);
 }
