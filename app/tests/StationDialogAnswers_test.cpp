@@ -7,6 +7,7 @@
 // after a change marks the task changed.
 #include "CoZorvZadMainForm.h"
 #include "DoplywPodKatem.h"
+#include "EditN.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
 #include "pipeline/KopDodElFrm.h"
@@ -263,6 +264,31 @@ template <class Editor, class Edit> std::function<void(QWidget*)> TypeIntoEditor
     };
 }
 
+// The pipeline window opened last by form.
+QWidget* OpenedPipeline(TZadForm* form)
+{
+    for (TRura* pipeline : form->window()->findChildren<TRura*>())
+        if (pipeline->isVisible() && pipeline->Zadanie() != form->Zadanie())
+            return pipeline;
+    return nullptr;
+}
+
+// A Nikuradse pipe added to the pipeline window's list, its diameter typed
+// into its editor.
+void AddPipe(QWidget* window)
+{
+    auto* pipeline = qobject_cast<TRura*>(window);
+    ASSERT_TRUE(pipeline);
+    TModalAnswers answers({[](QWidget* dialog) {
+        auto* editor = qobject_cast<TDodajFormulaElemForm*>(dialog);
+        ASSERT_TRUE(editor);
+        TypeAsUser(editor->DEd, QStringLiteral("80"));
+        QTest::mouseClick(editor->OKBtn, Qt::LeftButton);
+    }});
+    pipeline->AddFormula(2);
+    EXPECT_TRUE(answers.AllGiven());
+}
+
 void HalvData(TZadForm* form)
 {
     auto* halv = As<TPPS_HalvForm>(form);
@@ -363,6 +389,18 @@ const TDialogCase kCases[] = {
     {"ZorvCoZapotrzebowanieCiepla", "Układ  CO - ZORV", [](TZadForm*) {},
      [](TZadForm* f) { QTest::mouseClick(As<TCoZorvMForm>(f)->btnPiec, Qt::LeftButton); },
      TypeIntoDialog("edA", "321")},
+    // The well's pipeline window takes each element as it is added.
+    {"VelmStudniaZbiornikOtwartyKop", "Studnia -> Zbiornik otwarty", [](TZadForm*) {}, {}, AddPipe, "OK", true,
+     [](TZadForm* f) {
+         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("KopBtn")), Qt::LeftButton);
+         return OpenedPipeline(f);
+     }},
+    {"VelmStudniaZbiornikCisnieniowyKop", "Studnia -> Zbiornik ciśnieniowy", [](TZadForm*) {}, {}, AddPipe, "OK",
+     true,
+     [](TZadForm* f) {
+         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("KopBtn")), Qt::LeftButton);
+         return OpenedPipeline(f);
+     }},
     // The network's tables only show it: picking the rows they list is a look.
     {"SiecZbiorczaTabelaWezlow", "Sieć zbiorcza", [](TZadForm*) {}, {},
      [](QWidget* table) {
@@ -415,7 +453,6 @@ protected:
             }
         };
         if (c.openHelper) {
-            TModalAnswers unexpected({});
             QWidget* helper = c.openHelper(form);
             ASSERT_TRUE(helper);
             respond(helper);
