@@ -19,6 +19,9 @@
 #include "SiecZbGridForm.h"
 #include "SiecZbOptionsForm.h"
 #include "HalvDataTab.h"
+#include "HalvUniLeftPanel.h"
+#include "HalvUniOpisPanel.h"
+#include "PPZ_HalvFormU.h"
 #include "Main_Xan.h"
 #include "MdiContents.h"
 #include "ModalAnswers.h"
@@ -47,6 +50,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <cctype>
@@ -76,6 +80,8 @@ struct TDialogCase {
     std::function<QWidget*(TZadForm*)> openHelper = {};
     // The window only shows the task: what the user does there never marks it.
     bool onlyLooks = false;
+    // Picks in the reopened window what the dialog is opened for (a look).
+    std::function<void(TZadForm*)> pick = {};
 };
 
 void PrintTo(const TDialogCase& c, std::ostream* os)
@@ -289,6 +295,34 @@ void AddPipe(QWidget* window)
     EXPECT_TRUE(answers.AllGiven());
 }
 
+// A dry horizontal mounting with a flow: its pipes' windows open.
+void HalvUniData(TZadForm* form)
+{
+    auto* halv = As<TPPZ_HalvForm>(form);
+    for (QToolButton* b : halv->Montaz->findChildren<QToolButton*>())
+        if (b->text() == QStringLiteral("2) Montaż na sucho poziomy"))
+            QTest::mouseClick(b, Qt::LeftButton);
+    TypeAsUser(halv->Procedura->EditQwp, QStringLiteral("10"));
+}
+
+// The schematic's element picked.
+std::function<void(TZadForm*)> PickHalvElement(int element)
+{
+    return [element](TZadForm* f) {
+        auto* halv = As<TPPZ_HalvForm>(f);
+        halv->Zad()->SelectedElement = element;
+        halv->RefreshView();
+    };
+}
+
+// The picked pipe's pipeline window, opened by its calculator button.
+void OpenHalvPipe(TZadForm* f)
+{
+    QPushButton* calculator = As<TPPZ_HalvForm>(f)->Opis->Kalkulator;
+    ShowPageOf(calculator);
+    QTest::mouseClick(calculator, Qt::LeftButton);
+}
+
 void HalvData(TZadForm* form)
 {
     auto* halv = As<TPPS_HalvForm>(form);
@@ -389,6 +423,12 @@ const TDialogCase kCases[] = {
     {"ZorvCoZapotrzebowanieCiepla", "Układ  CO - ZORV", [](TZadForm*) {},
      [](TZadForm* f) { QTest::mouseClick(As<TCoZorvMForm>(f)->btnPiec, Qt::LeftButton); },
      TypeIntoDialog("edA", "321")},
+    // The Halv universal system's pipes: each window takes each element as
+    // it is added.
+    {"HalvUniRurociagSsawny", "Uniwersalny układ pompowy HALVORN", HalvUniData, OpenHalvPipe, AddPipe, "OK", true,
+     {}, false, PickHalvElement(1)},
+    {"HalvUniRurociagTloczny", "Uniwersalny układ pompowy HALVORN", HalvUniData, OpenHalvPipe, AddPipe, "OK", true,
+     {}, false, PickHalvElement(5)},
     // The well's pipeline window takes each element as it is added.
     {"VelmStudniaZbiornikOtwartyKop", "Studnia -> Zbiornik otwarty", [](TZadForm*) {}, {}, AddPipe, "OK", true,
      [](TZadForm* f) {
@@ -518,6 +558,8 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
 
     auto* opened = qobject_cast<TZadForm*>(OpenThroughOtworz(window, file));
     ASSERT_TRUE(opened && opened->Zadanie());
+    if (c.pick)
+        c.pick(opened);
     ASSERT_FALSE(opened->HasUnsavedChanges());
     const QStringList shown = EditTexts(opened);
     const QStringList found = FoundAndChosen(opened);
