@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-  libgl-dev libjpeg-dev libsqlite3-dev
+  libgl-dev libjpeg-dev libsqlite3-dev libxcb1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation xauth xvfb poppler-utils qt6-translations-l10n python3-ezdxf
   locales

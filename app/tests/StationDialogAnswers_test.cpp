@@ -7,14 +7,23 @@
 // after a change marks the task changed.
 #include "CoZorvZadMainForm.h"
 #include "DoplywPodKatem.h"
+#include "EditN.h"
 #include "hydraulics/ElemUnit.h"
 #include "hydraulics/KopZadU.h"
+#include "pipeline/KopDodElFrm.h"
+#include "pipeline/KopDumElFrm.h"
+#include "pipeline/KopFormFrm.h"
 #include "pipeline/r_opor.h"
 #include "SiecZbMainForm.h"
 #include "SiecZbField.h"
+#include "SiecZbGridForm.h"
 #include "SiecZbOptionsForm.h"
 #include "HalvDataTab.h"
+#include "HalvUniLeftPanel.h"
+#include "HalvUniOpisPanel.h"
+#include "PPZ_HalvFormU.h"
 #include "Main_Xan.h"
+#include "MdiContents.h"
 #include "ModalAnswers.h"
 #include "DorvDataTab.h"
 #include "PPS_HalvFormU.h"
@@ -32,6 +41,7 @@
 #include "ZadFrmU.h"
 #include "ZadU.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -40,6 +50,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <cctype>
@@ -57,6 +68,20 @@ struct TDialogCase {
     std::function<void(TZadForm*)> open;
     // What the user changes inside the dialog.
     std::function<void(QWidget* dialog)> change;
+    // The button that takes what the dialog holds.
+    const char* ok = "OK";
+    // A dialog whose changes take effect as they are made and which only
+    // closes (it has no "Anuluj"): closed without a change by Esc, its close
+    // button and ok, and closed by ok after a change.
+    bool appliesAtOnce = false;
+    // A window that opens beside the task window and stays open (a table, a
+    // pipeline window) in place of a dialog: the window opened, answered as
+    // the dialog is; none has "Anuluj".
+    std::function<QWidget*(TZadForm*)> openHelper = {};
+    // The window only shows the task: what the user does there never marks it.
+    bool onlyLooks = false;
+    // Picks in the reopened window what the dialog is opened for (a look).
+    std::function<void(TZadForm*)> pick = {};
 };
 
 void PrintTo(const TDialogCase& c, std::ostream* os)
@@ -198,6 +223,106 @@ template <class Form> Form* As(TZadForm* form)
     return f;
 }
 
+// Another mark of a drawing switched on or off.
+void ToggleFirstCheckBox(QWidget* dialog)
+{
+    for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+        if (box->isEnabled() && box->isVisibleTo(dialog)) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            return;
+        }
+    ADD_FAILURE() << "no check box";
+}
+
+// A KOP task whose pipeline holds one element, made as the user's pick
+// from the list makes it.
+std::function<void(TZadForm*)> KopWith(std::function<TElemAbstract*()> make)
+{
+    return [make](TZadForm* f) {
+        auto* kop = qobject_cast<TKopZad*>(f->Zadanie());
+        ASSERT_TRUE(kop);
+        TElemAbstract* element = make();
+        element->SetNazwa(QStringLiteral("Element"));
+        element->Setd(0.1);
+        element->Setl(1);
+        kop->ElList()->Add(element);
+        kop->Changed();
+    };
+}
+
+template <class Element> std::function<void(TZadForm*)> KopWith()
+{
+    return KopWith([] { return new Element; });
+}
+
+void OpenFirstElement(TZadForm* f)
+{
+    As<TRura>(f)->EditElem(0);
+}
+
+// A number typed into the editor's edit that member names, and left.
+template <class Editor, class Edit> std::function<void(QWidget*)> TypeIntoEditor(Edit* Editor::*member, const char* text)
+{
+    return [member, text](QWidget* dialog) {
+        auto* editor = qobject_cast<Editor*>(dialog);
+        ASSERT_TRUE(editor);
+        TypeAsUser(editor->*member, QString::fromLatin1(text));
+    };
+}
+
+// The pipeline window opened last by form.
+QWidget* OpenedPipeline(TZadForm* form)
+{
+    for (TRura* pipeline : form->window()->findChildren<TRura*>())
+        if (pipeline->isVisible() && pipeline->Zadanie() != form->Zadanie())
+            return pipeline;
+    return nullptr;
+}
+
+// A Nikuradse pipe added to the pipeline window's list, its diameter typed
+// into its editor.
+void AddPipe(QWidget* window)
+{
+    auto* pipeline = qobject_cast<TRura*>(window);
+    ASSERT_TRUE(pipeline);
+    TModalAnswers answers({[](QWidget* dialog) {
+        auto* editor = qobject_cast<TDodajFormulaElemForm*>(dialog);
+        ASSERT_TRUE(editor);
+        TypeAsUser(editor->DEd, QStringLiteral("80"));
+        QTest::mouseClick(editor->OKBtn, Qt::LeftButton);
+    }});
+    pipeline->AddFormula(2);
+    EXPECT_TRUE(answers.AllGiven());
+}
+
+// A dry horizontal mounting with a flow: its pipes' windows open.
+void HalvUniData(TZadForm* form)
+{
+    auto* halv = As<TPPZ_HalvForm>(form);
+    for (QToolButton* b : halv->Montaz->findChildren<QToolButton*>())
+        if (b->text() == QStringLiteral("2) Montaż na sucho poziomy"))
+            QTest::mouseClick(b, Qt::LeftButton);
+    TypeAsUser(halv->Procedura->EditQwp, QStringLiteral("10"));
+}
+
+// The schematic's element picked.
+std::function<void(TZadForm*)> PickHalvElement(int element)
+{
+    return [element](TZadForm* f) {
+        auto* halv = As<TPPZ_HalvForm>(f);
+        halv->Zad()->SelectedElement = element;
+        halv->RefreshView();
+    };
+}
+
+// The picked pipe's pipeline window, opened by its calculator button.
+void OpenHalvPipe(TZadForm* f)
+{
+    QPushButton* calculator = As<TPPZ_HalvForm>(f)->Opis->Kalkulator;
+    ShowPageOf(calculator);
+    QTest::mouseClick(calculator, Qt::LeftButton);
+}
+
 void HalvData(TZadForm* form)
 {
     auto* halv = As<TPPS_HalvForm>(form);
@@ -265,25 +390,67 @@ const TDialogCase kCases[] = {
          As<TPPS_HalvForm>(f)->StatusPanelClicked(0); // manual design
      },
      [](TZadForm* f) { As<TPPS_HalvForm>(f)->StatusPanelClicked(3); }, ChooseAnotherPumpCount},
-    // The local-resistance editor works on a copy of its element.
+    // Each element editor of the pipeline window works on a copy of its
+    // element.
     {"KopOporMiejscowy", "KOP",
-     [](TZadForm* f) {
-         auto* kop = qobject_cast<TKopZad*>(f->Zadanie());
-         ASSERT_TRUE(kop);
+     KopWith([] {
          auto* opor = new TOporMiejscowyFormula;
-         opor->SetNazwa(QStringLiteral("Opór miejscowy"));
          opor->SetLambdaVal(0.5);
-         opor->Setd(0.1);
-         opor->Setl(1);
-         kop->ElList()->Add(opor);
-         kop->Changed();
+         return opor;
+     }),
+     OpenFirstElement, TypeIntoDialog("edLamda", "9,99")},
+    {"KopElement", "KOP", KopWith<TElement>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajElemForm::LenEdit, "25")},
+    {"KopStalaStrata", "KOP", KopWith<TElemConstDH>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajElemForm::LenEdit, "3")},
+    {"KopPN", "KOP", KopWith<TPNElem>(), OpenFirstElement, TypeIntoEditor(&TDodajFormulaElemForm::DEd, "80")},
+    {"KopNikuradse", "KOP", KopWith<TNikElem>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajFormulaElemForm::LEd, "12")},
+    {"KopHazenWilliams", "KOP", KopWith<THazenElem>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajFormulaElemForm::DEd, "80")},
+    {"KopElementUmowny", "KOP", KopWith<TDummyElem>(), OpenFirstElement,
+     TypeIntoEditor(&TDodajDummyElemForm::IloscEd, "5")},
+    // The tank drawing's properties take effect as they are set.
+    {"KestrolQzkWlasciwosciRysunku", "Przepompownia ścieków KESTROL typ QZK", KvzData,
+     [](TZadForm* f) {
+         QPushButton* button = As<TPPS_KvzForm>(f)->BtnWlasciwosci;
+         ShowPageOf(button);
+         QTest::mouseClick(button, Qt::LeftButton);
      },
-     [](TZadForm* f) { As<TRura>(f)->EditElem(0); }, TypeIntoDialog("edLamda", "9,99")},
+     ToggleFirstCheckBox, "Zamknij", true},
     // The heat demand: a cancelled or unchanged dialog keeps the found
     // list and the chosen pump.
     {"ZorvCoZapotrzebowanieCiepla", "Układ  CO - ZORV", [](TZadForm*) {},
      [](TZadForm* f) { QTest::mouseClick(As<TCoZorvMForm>(f)->btnPiec, Qt::LeftButton); },
      TypeIntoDialog("edA", "321")},
+    // The Halv universal system's pipes: each window takes each element as
+    // it is added.
+    {"HalvUniRurociagSsawny", "Uniwersalny układ pompowy HALVORN", HalvUniData, OpenHalvPipe, AddPipe, "OK", true,
+     {}, false, PickHalvElement(1)},
+    {"HalvUniRurociagTloczny", "Uniwersalny układ pompowy HALVORN", HalvUniData, OpenHalvPipe, AddPipe, "OK", true,
+     {}, false, PickHalvElement(5)},
+    // The well's pipeline window takes each element as it is added.
+    {"VelmStudniaZbiornikOtwartyKop", "Studnia -> Zbiornik otwarty", [](TZadForm*) {}, {}, AddPipe, "OK", true,
+     [](TZadForm* f) {
+         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("KopBtn")), Qt::LeftButton);
+         return OpenedPipeline(f);
+     }},
+    {"VelmStudniaZbiornikCisnieniowyKop", "Studnia -> Zbiornik ciśnieniowy", [](TZadForm*) {}, {}, AddPipe, "OK",
+     true,
+     [](TZadForm* f) {
+         QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("KopBtn")), Qt::LeftButton);
+         return OpenedPipeline(f);
+     }},
+    // The network's tables only show it: picking the rows they list is a look.
+    {"SiecZbiorczaTabelaWezlow", "Sieć zbiorcza", [](TZadForm*) {}, {},
+     [](QWidget* table) {
+         auto* t = qobject_cast<TSiecZbGridForm*>(table);
+         ASSERT_TRUE(t);
+         QTest::mouseClick(t->Wybrane, Qt::LeftButton, {}, QPoint(6, t->Wybrane->height() / 2));
+         QTest::mouseClick(t->DodajBtn, Qt::LeftButton);
+     },
+     nullptr, false, [](TZadForm* f) -> QWidget* { return As<TSiecZbMainForm>(f)->OpenTable(TSiecZbGridForm::Wezly); },
+     true},
     {"SiecZbiorczaOpcje", "Sieć zbiorcza", [](TZadForm*) {},
      [](TZadForm* f) { As<TSiecZbMainForm>(f)->ActOpcje->trigger(); },
      [](QWidget* dialog) {
@@ -300,8 +467,8 @@ protected:
     // Opens the dialog on form and answers it.
     static void Answer(TZadForm* form, const TDialogCase& c, TAnswer answer)
     {
-        TModalAnswers answers({[&](QWidget* dialog) {
-            if (answer != TAnswer::OkUnchanged)
+        const auto respond = [&](QWidget* dialog) {
+            if (answer == TAnswer::OkChanged || (answer != TAnswer::OkUnchanged && !c.appliesAtOnce))
                 c.change(dialog);
             const auto button = [dialog](const char* text) {
                 for (QPushButton* b : dialog->findChildren<QPushButton*>())
@@ -317,14 +484,23 @@ protected:
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 break;
             case TAnswer::CloseButton:
-                dialog->close();
+                (MdiFrameOf(dialog) ? MdiFrameOf(dialog) : dialog)->close();
                 break;
             case TAnswer::OkUnchanged:
             case TAnswer::OkChanged:
-                QTest::mouseClick(button("OK"), Qt::LeftButton);
+                QTest::mouseClick(button(c.ok), Qt::LeftButton);
                 break;
             }
-        }});
+        };
+        if (c.openHelper) {
+            QWidget* helper = c.openHelper(form);
+            ASSERT_TRUE(helper);
+            respond(helper);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(helper->isVisible());
+            return;
+        }
+        TModalAnswers answers({respond});
         c.open(form);
         EXPECT_TRUE(answers.AllGiven());
     }
@@ -332,10 +508,12 @@ protected:
     static QStringList EditTexts(TZadForm* form)
     {
         QStringList texts;
-        // A dialog the window keeps for its next opening is not the window.
+        // A dialog or helper the window keeps for its next opening is not
+        // the window.
         for (const QLineEdit* e : form->findChildren<QLineEdit*>())
-            if (!qobject_cast<QDialog*>(e->window()))
+            if (e->window() == form->window())
                 texts << e->objectName() + QLatin1Char('=') + e->text();
+        texts.sort(); // a panel built again holds its edits in another order
         return texts;
     }
 
@@ -380,6 +558,8 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
 
     auto* opened = qobject_cast<TZadForm*>(OpenThroughOtworz(window, file));
     ASSERT_TRUE(opened && opened->Zadanie());
+    if (c.pick)
+        c.pick(opened);
     ASSERT_FALSE(opened->HasUnsavedChanges());
     const QStringList shown = EditTexts(opened);
     const QStringList found = FoundAndChosen(opened);
@@ -391,6 +571,10 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
                                        {TAnswer::Esc, "Esc"},
                                        {TAnswer::CloseButton, "close button"},
                                        {TAnswer::OkUnchanged, "OK without a change"}}) {
+        if (answer == TAnswer::Anuluj && (c.appliesAtOnce || c.openHelper))
+            continue;
+        if (answer == TAnswer::OkUnchanged && !c.ok)
+            continue;
         SCOPED_TRACE(name);
         Answer(opened, c, answer);
         EXPECT_FALSE(opened->HasUnsavedChanges());
@@ -401,8 +585,10 @@ TEST_P(StationDialogAnswers, CancelledOrUnchangedDialogLeavesTheReopenedTaskAsIt
     opened->Zadanie()->SaveToFile(again);
     EXPECT_EQ(Bytes(again), Bytes(before));
 
-    Answer(opened, c, TAnswer::OkChanged);
-    EXPECT_TRUE(opened->HasUnsavedChanges());
+    if (!c.onlyLooks) {
+        Answer(opened, c, TAnswer::OkChanged);
+        EXPECT_TRUE(opened->HasUnsavedChanges());
+    }
     opened->AskYesNoCancel = [](const QString&, const QString&) { return int(QMessageBox::No); };
     CloseTaskWindows(window);
 }

@@ -29,7 +29,8 @@ namespace {
 
 const QString kSeeds = QStringLiteral(TARSIL_SOURCE_DIR "/fuzz/corpus/task");
 
-// The file a save wrote reads back as a task of the saved one's class.
+// The file a save wrote reads back as a task of the saved one's class,
+// which saved again writes what was read.
 void ExpectReadsBackAs(const QString& path, const TZadanie& saved)
 {
     std::unique_ptr<TZadanie> read;
@@ -41,6 +42,7 @@ void ExpectReadsBackAs(const QString& path, const TZadanie& saved)
     }
     ASSERT_NE(read, nullptr);
     EXPECT_STREQ(read->metaObject()->className(), saved.metaObject()->className());
+    EXPECT_EQ(read->Stream().toHex().toStdString(), saved.Stream().toHex().toStdString());
 }
 
 class TaskCorpus : public SampleMainWindowTest {

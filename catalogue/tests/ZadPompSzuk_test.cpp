@@ -291,13 +291,20 @@ TEST_F(ZadPompSzukTest, InactiveMakersAreSkipped)
     EXPECT_EQ(task_.RowsDone, 2 * kRows);
 }
 
-TEST_F(ZadPompSzukTest, NoActiveMakerEndsAtOnceWithAnEmptyList)
+// Guards the mend: with its maker switched off a search found no pump and
+// said nothing of why; it names the makers switched off.
+TEST_F(ZadPompSzukTest, NoActiveMakerEndsAtOnceWithAnEmptyListAndSaysWhy)
 {
     maker_->SetActive(false);
     task_.Search();
     EXPECT_EQ(task_.State, zspsWyniki);
     EXPECT_EQ(task_.PumpList.Count(), 0);
     EXPECT_EQ(task_.TotalRows, 0);
+    EXPECT_EQ(task_.NoPumpsReason(),
+              QStringLiteral("Nie znaleziono pomp: wyłączona baza producenta %1").arg(maker_->GetShortName()));
+    AddMaker()->SetActive(false);
+    task_.Search();
+    EXPECT_TRUE(task_.NoPumpsReason().startsWith(QStringLiteral("Nie znaleziono pomp: wyłączone bazy producentów ")));
 }
 
 TEST_F(ZadPompSzukTest, PauseThenAbortKeepsThePumpsFoundSoFar)

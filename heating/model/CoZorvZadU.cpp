@@ -308,5 +308,6 @@ void TCoZorvZad::DefineProperties(TFiler* filer)
         QStringLiteral("LiDzialek"), [this](QIODevice& s) { ReadDzialki(s); },
         [this](QIODevice& s) { dzialki_.SaveToStream(s); }, true);
     DefineZeroProps(filer, this,
-                    {QStringLiteral("T_za"), QStringLiteral("T_po"), QStringLiteral("Pbar"), QStringLiteral("Temp")});
+                    {QStringLiteral("T_za"), QStringLiteral("T_po"), QStringLiteral("Pbar"), QStringLiteral("Temp"),
+                     QStringLiteral("D_rur")});
 }

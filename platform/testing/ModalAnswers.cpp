@@ -5,15 +5,41 @@
 #include <QFileDialog>
 #include <QLineEdit>
 
+namespace {
+
+// The answers living, the latest last.
+QList<TModalAnswers*>& Living()
+{
+    static QList<TModalAnswers*> living;
+    return living;
+}
+
+} // namespace
+
+// The latest answers with an answer left answer; when none has, the latest
+// closes what comes up.
+bool TModalAnswers::Answering() const
+{
+    for (auto it = Living().crbegin(); it != Living().crend(); ++it)
+        if (!(*it)->AllGiven())
+            return *it == this;
+    return Living().last() == this;
+}
+
 TModalAnswers::TModalAnswers(QList<TAnswer> answers) : answers_(std::move(answers))
 {
+    Living() << this;
     timer_.setInterval(5);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start();
 }
 
+TModalAnswers::~TModalAnswers() { Living().removeOne(this); }
+
 void TModalAnswers::Poll()
 {
+    if (!Answering())
+        return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return;

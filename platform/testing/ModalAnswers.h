@@ -1,6 +1,8 @@
 #pragma once
 // Answers the modal windows that come up, in order, as a user would; a
-// window nobody expected is closed so that a test never hangs.
+// window nobody expected is closed so that a test never hangs. Of answers
+// living together the latest with an answer left answers (answers made
+// while an answer runs answer a dialog opened from the dialog).
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -12,6 +14,9 @@ class TModalAnswers {
 public:
     using TAnswer = std::function<void(QWidget* modal)>;
     explicit TModalAnswers(QList<TAnswer> answers);
+    ~TModalAnswers();
+    TModalAnswers(const TModalAnswers&) = delete;
+    TModalAnswers& operator=(const TModalAnswers&) = delete;
 
     bool AllGiven() const { return answers_.isEmpty(); }
     // Texts and titles of the message boxes met, answered or not.
@@ -19,6 +24,7 @@ public:
     QStringList Titles;
 
 private:
+    bool Answering() const;
     void Poll();
 
     QList<TAnswer> answers_;

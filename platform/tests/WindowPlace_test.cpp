@@ -615,11 +615,23 @@ TEST(WindowPlace, SecondHelperCoversTheEndOfAFieldRatherThanTheFirstHelper)
             EXPECT_FALSE(frame.contains(edit->mapToGlobal(edit->rect().center()))) << edit->x();
 }
 
-// Guards the mend: a set's monitor went under the main window while a save
-// dialog was up, the window manager raising the main window with the
-// dialog transient for it; a window opened from a task window is transient
-// for the main window too, and so stays over it.
-TEST(WindowPlace, WindowOpenedFromATaskWindowIsTransientForTheMainWindow)
+// The window system tells the window manager of a transient parent only for
+// a dialog's or a tool window's kind.
+QWindow* TransientFor(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    const bool told = handle && (handle->type() == Qt::Dialog || handle->type() == Qt::Tool);
+    return told ? handle->transientParent() : nullptr;
+}
+
+// Guards two mends. A set's monitor went under the main window while a save
+// dialog was up, the window manager raising the main window with the dialog
+// transient for it: a window opened from a task window is transient for the
+// main window too while a modal window is up, and so stays over it. Made
+// transient for the main window for good, minimising one table of the sewer
+// network minimised the main window and every window transient for it: at
+// other times it is transient for none.
+TEST(WindowPlace, HelperIsTransientForTheMainWindowOnlyWhileAModalWindowIsUp)
 {
     TMainWithArea w;
     qApp->installEventFilter(w.placer);
@@ -628,20 +640,98 @@ TEST(WindowPlace, WindowOpenedFromATaskWindowIsTransientForTheMainWindow)
     helper.resize(300, 200);
     helper.show();
     Settle();
-    // The window system tells the window manager of a transient parent only
-    // for a dialog's or a tool window's kind.
-    const auto transientFor = [](const QWidget& window) {
-        const QWindow* handle = window.windowHandle();
-        const bool told = handle && (handle->type() == Qt::Dialog || handle->type() == Qt::Tool);
-        return told ? handle->transientParent() : nullptr;
-    };
-    EXPECT_EQ(transientFor(helper), w.main.windowHandle());
+    EXPECT_EQ(TransientFor(helper), nullptr);
+    EXPECT_EQ(helper.windowHandle()->type(), Qt::Tool);
     EXPECT_EQ(helper.windowType(), Qt::Window); // the window's own flags stay
+
+    QDialog question(&w.main);
+    question.setModal(true);
+    question.show();
+    Settle();
+    QWidget openedUnderIt(task->widget(), Qt::Window);
+    openedUnderIt.resize(300, 200);
+    openedUnderIt.show();
+    Settle();
+    EXPECT_EQ(TransientFor(helper), w.main.windowHandle());
+    EXPECT_EQ(TransientFor(openedUnderIt), w.main.windowHandle());
+
+    question.hide();
+    Settle();
+    EXPECT_EQ(TransientFor(helper), nullptr);
+    EXPECT_EQ(TransientFor(openedUnderIt), nullptr);
+
     QWidget alone(nullptr, Qt::Window);
     alone.resize(300, 200);
     alone.show();
     Settle();
-    EXPECT_EQ(transientFor(alone), nullptr);
+    EXPECT_EQ(TransientFor(alone), nullptr);
+}
+
+// Guards the mend: after the main window or one of the sewer network's
+// tables came back from being minimised, the tiled task windows grew back
+// over each other's title bars and the tables came back piled, and a
+// pipeline window minimised inside the area came back grown over its set:
+// each came back as a window newly shown and was placed again.
+TEST(WindowPlace, MinimisedAndRestoredWindowsComeBackWhereTheyWere)
+{
+    TMainWithArea w;
+    qApp->installEventFilter(w.placer);
+    QMdiSubWindow* first = w.Child({0, 0, 700, 500});
+    QMdiSubWindow* second = w.Child({700, 0, 700, 500});
+    {
+        TChildArrangement tiles; // tiles smaller than their contents scroll
+        first->setGeometry(0, 0, 250, 150);
+        second->setGeometry(250, 0, 250, 150);
+        Settle();
+    }
+    QWidget table(second->widget(), Qt::Window);
+    QWidget other(second->widget(), Qt::Window);
+    for (QWidget* helper : {&table, &other}) {
+        helper->resize(300, 200);
+        helper->show();
+        Settle();
+    }
+    const auto places = [&] {
+        return QList<QRect>{first->geometry(), second->geometry(), table.frameGeometry(), other.frameGeometry()};
+    };
+    const QList<QRect> before = places();
+
+    table.showMinimized();
+    Settle();
+    EXPECT_FALSE(w.main.isMinimized());
+    EXPECT_FALSE(other.isMinimized());
+    table.showNormal();
+    Settle();
+    EXPECT_EQ(places(), before);
+
+    w.main.showMinimized();
+    Settle();
+    EXPECT_FALSE(table.isVisible());
+    EXPECT_FALSE(other.isVisible());
+    w.main.showNormal();
+    Settle();
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_EQ(places(), before);
+
+    // A child made smaller than its page (a pipeline window at its least
+    // size) minimised inside the area and restored.
+    auto* form = new QWidget;
+    auto* page = new QLabel(QStringLiteral("zawartość"), form);
+    page->setMinimumSize(600, 400);
+    (new QVBoxLayout(form))->addWidget(page);
+    QMdiSubWindow* pipeline = AddMdiChild(w.area, form);
+    pipeline->show();
+    Settle();
+    pipeline->setGeometry(QRect(pipeline->pos(), QSize(320, 260)));
+    Settle();
+    const QRect pipelinePlace = pipeline->geometry();
+    pipeline->showMinimized();
+    Settle();
+    pipeline->showNormal();
+    Settle();
+    EXPECT_EQ(pipeline->geometry(), pipelinePlace);
+
 }
 
 TEST(WindowPlace, WindowMovedByItsOwnCodeIsOnlyKeptOffTheBars)

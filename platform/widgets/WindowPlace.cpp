@@ -3,6 +3,7 @@
 #include "FramingWatch.h"
 #include "MdiContents.h"
 #include "TitleBarsInView.h"
+#include "TransientFor.h"
 #include "WindowControls.h"
 #include "WindowFrames.h"
 
@@ -15,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 using namespace WindowPlacing;
@@ -48,6 +50,8 @@ const char kKeptOver[] = "tarsilKeptOverHelpers";
 // When a window was last shown or turned to, as a count: windows raised
 // together keep the order the user left them in, the last one on top.
 const char kTurnedTo[] = "tarsilTurnedTo";
+// A child minimised inside the area, or coming back from it.
+const char kMinimised[] = "tarsilMinimised";
 
 void MarkTurnedTo(QWidget* window)
 {
@@ -203,9 +207,18 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
         QTimer::singleShot(kRestackAfterManager, this, &TWindowPlacer::StackHelpers);
     }
     // A modal window opened while others lie over the program comes in
-    // front of them once the window manager has shown it.
-    if (type == QEvent::Show && w->isWindow() && w->isModal())
+    // front of them once the window manager has shown it; the helpers stay
+    // over the main window under it. Told before the window manager maps it.
+    if (type == QEvent::Show && w->isWindow() && w->isModal() && !e->spontaneous()) {
+        TieHelpersToMainWindow(true);
         QTimer::singleShot(0, this, [] { ModalInFront(); });
+    }
+    if (type == QEvent::Hide && w->isWindow() && w->isModal() && !e->spontaneous())
+        QTimer::singleShot(0, this, [this] { TieHelpersToMainWindow(QApplication::activeModalWidget()); });
+    // Minimised, the main window takes the helpers of its active child
+    // with it; restored, it brings them back where they were.
+    if (type == QEvent::WindowStateChange && w == area_->window())
+        FollowMainWindowState();
     // A helper the user turns to comes forward; those kept over it follow.
     if (type == QEvent::WindowActivate && w->isWindow() && w != area_->window() && !w->property(kKeptOver).toBool())
         if (QWidget* owner = OwnerOf(w))
@@ -229,8 +242,14 @@ bool TWindowPlacer::eventFilter(QObject* watched, QEvent* e)
     auto* sub = qobject_cast<QMdiSubWindow*>(w);
     if (sub && sub->mdiArea() != area_)
         sub = nullptr;
-    if (type == QEvent::Show) {
-        if (sub) {
+    if (type == QEvent::WindowStateChange && sub)
+        FollowMinimising(sub, static_cast<QWindowStateChangeEvent*>(e)->oldState());
+    // A window shown again as its window comes back from the task bar is
+    // where it was: only a window the program shows is placed.
+    if (type == QEvent::Show && !e->spontaneous()) {
+        if (sub && sub->property(kMinimised).toBool()) {
+            // Shown as it is minimised or comes back.
+        } else if (sub) {
             // Queued: the code that shows a child sizes it and loads its
             // place right after.
             const bool maximise = OpensMaximized(sub);
@@ -360,19 +379,66 @@ void TWindowPlacer::Settle(QWidget* window)
         SetFrame(window, placed);
 }
 
-// A window opened from a task window is transient for the main window, as
-// a dialog is: a window manager keeps it over the main window, also when it
-// raises the main window with a modal window that comes up over it. Set as
-// the window is shown, before the window manager is told of it.
+// A child minimised inside the area, shown again as it comes back, is not
+// fitted again: it comes back at the place and size it had. Seen before the
+// child itself turns to its new state.
+void TWindowPlacer::FollowMinimising(QMdiSubWindow* sub, Qt::WindowStates before)
+{
+    if (sub->isMinimized())
+        sub->setProperty(kMinimised, true);
+    else if (before & Qt::WindowMinimized)
+        QTimer::singleShot(0, sub, [sub] { sub->setProperty(kMinimised, false); });
+}
+
+// A window opened from a task window is a tool window of the program. It is
+// transient for the main window, as a dialog is, only while a modal window
+// is up: the window manager then keeps it over the main window, which it
+// raises with the modal window that comes up over it. At other times it is
+// transient for none, so that a window manager minimising it minimises it
+// alone, not the main window and every window transient for it. Set as the
+// window is shown, before the window manager is told of it.
 void TWindowPlacer::KeepOverMainWindow(QWidget* window) const
 {
     QWindow* handle = window->windowHandle();
-    QWindow* main = area_->window()->windowHandle();
-    if (!handle || !main || window->isModal() || !window->parentWidget() || !SubWindowOf(window->parentWidget()))
+    if (!handle || !IsHelper(window))
         return;
     if (handle->type() == Qt::Window)
         handle->setFlags((handle->flags() & ~Qt::WindowType_Mask) | Qt::Tool);
-    handle->setTransientParent(main);
+    SetTransientFor(handle, QApplication::activeModalWidget() ? area_->window()->windowHandle() : nullptr);
+}
+
+// Every helper transient for the main window while a modal window is up
+// (tied), for none once the last one is gone.
+void TWindowPlacer::TieHelpersToMainWindow(bool tied) const
+{
+    QWindow* main = tied ? area_->window()->windowHandle() : nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->windowHandle() && IsHelper(top))
+            SetTransientFor(top->windowHandle(), main);
+}
+
+// The main window minimised hides the helpers shown beside its children (a
+// window manager minimises a window transient for none alone); restored, it
+// shows those of the child the user works in again.
+void TWindowPlacer::FollowMainWindowState()
+{
+    if (!area_->window()->isMinimized()) {
+        StackHelpers();
+        return;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && IsHelper(top)) {
+            top->setProperty(kAwayWithOwner, true);
+            top->hide();
+        }
+}
+
+// A window opened from a task window (not a modal dialog): shown beside its
+// task window, with it, and away while the user works in another.
+bool TWindowPlacer::IsHelper(const QWidget* window) const
+{
+    return window->isWindow() && window != area_->window() && IsPlacedWindow(window) && !window->isModal()
+           && window->parentWidget() && SubWindowOf(window->parentWidget());
 }
 
 // Windows opened from a task window come forward with it, over the main
@@ -382,7 +448,7 @@ void TWindowPlacer::KeepOverMainWindow(QWidget* window) const
 // shown again lies on top.)
 void TWindowPlacer::StackHelpers()
 {
-    if (ModalInFront())
+    if (ModalInFront() || area_->window()->isMinimized())
         return;
     // The child the user works in, also while a window of the program
     // outside the area has the focus (the area then has no active child).
@@ -390,12 +456,9 @@ void TWindowPlacer::StackHelpers()
     QList<QWidget*> raised;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         const bool away = top->property(kAwayWithOwner).toBool();
-        if ((!top->isVisible() && !away) || top == area_->window() || !IsPlacedWindow(top) || top->isModal()
-            || !top->parentWidget())
+        if ((!top->isVisible() && !away) || !IsHelper(top))
             continue;
         const QMdiSubWindow* owner = SubWindowOf(top->parentWidget());
-        if (!owner)
-            continue;
         if (owner == active) {
             if (away) {
                 // Shown back, not turned to: it keeps its place in the order.

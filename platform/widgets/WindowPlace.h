@@ -101,7 +101,11 @@ private:
     QRect BesideOwner(const QWidget* window, const QWidget* owner) const;
     void KeepOffOwner(QWidget* window);
     void Settle(QWidget* window);
+    void FollowMinimising(QMdiSubWindow* sub, Qt::WindowStates before);
     void KeepOverMainWindow(QWidget* window) const;
+    void TieHelpersToMainWindow(bool tied) const;
+    void FollowMainWindowState();
+    bool IsHelper(const QWidget* window) const;
     void StackHelpers();
     void RaiseKeptOver(const QWidget* owner);
     QList<QRect> HelpersOf(const QWidget* owner, const QWidget* window) const;

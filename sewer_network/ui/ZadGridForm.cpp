@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -119,4 +120,13 @@ void TZadGridForm::RefreshView()
 {
     TZadForm::RefreshView();
     ResetGrid();
+}
+
+void TZadGridForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    TZadForm::keyPressEvent(e);
 }

@@ -28,6 +28,8 @@ public:
     QStringList Keys;
 
 protected:
+    // Esc closes the table, as it closes a dialog: the table only shows.
+    void keyPressEvent(QKeyEvent* e) override;
     // Adds the keys; called by each table's constructor.
     virtual void SetupColumns() {}
     // The rows or columns changed.

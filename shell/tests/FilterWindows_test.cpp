@@ -23,6 +23,7 @@
 #include "Settings.h"
 #include "ModalAnswers.h"
 #include "SysUtils.h"
+#include "TaskWindow.h"
 #include "TextInk.h"
 #include "ZX_Ctrls.h"
 
@@ -171,6 +172,78 @@ TEST_F(FilterWindowsTest, MenuListsTheActiveGroupsAndRefusesAForeignSender)
     QObject stranger;
     window->FilterMenuClick(&stranger);
     EXPECT_EQ(messages, QStringList{QStringLiteral("Błędne menu")});
+}
+
+// Each dialog of the filter answered as a user answers it: "Anuluj", Esc
+// and the close button after a change, and "OK" without one, leave the
+// filter's task, its count and its choices as they were; "OK" after a
+// change takes it.
+TEST_F(FilterWindowsTest, ADialogCancelledOrUnchangedLeavesTheFilterAsItWasAndOkTakesAChange)
+{
+    const auto switchFirstKey = [](QWidget* dialog) {
+        auto* keys = qobject_cast<TKeyCheckListForm*>(dialog);
+        ASSERT_TRUE(keys && keys->CheckList->count() > 0);
+        QListWidgetItem* item = keys->CheckList->item(0);
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    };
+    const struct {
+        const char* name;
+        std::function<QAbstractButton*(TFiltrPompForm*)> button;
+        std::function<void(QWidget*)> change;
+    } cases[] = {
+        {"Zastosowanie", [](TFiltrPompForm* f) { return f->ZastBtn; }, switchFirstKey},
+        {"Konstrukcja", [](TFiltrPompForm* f) { return f->KonstrBtn; }, switchFirstKey},
+        {"Typ", [](TFiltrPompForm* f) { return f->TypyBtn; }, switchFirstKey},
+        {"Tolerancje", [](TFiltrPompForm* f) -> QAbstractButton* { return f->sbtnZakres; },
+         [](QWidget* dialog) {
+             auto* options = qobject_cast<TFiltOptForm*>(dialog);
+             ASSERT_TRUE(options);
+             TypeInto(options->edQMin, QStringLiteral("0,5"));
+         }},
+    };
+    enum TAnswer { Anuluj, Esc, CloseButton, OkUnchanged, OkChanged };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFiltrPompForm* form = OpenFilter(QStringLiteral("Pompy obiegowe"));
+        ASSERT_NE(form, nullptr);
+        TFiltrPompZad* task = form->GetTask();
+        const auto state = [&] {
+            return QStringList{QString::fromLatin1(task->Stream().toHex()), QString::number(task->FoundCount),
+                               form->LicznikLab->text(), form->ZastBtn->text(), form->KonstrBtn->text(),
+                               form->TypyBtn->text()};
+        };
+        const QStringList before = state();
+        const auto answer = [&](TAnswer a) {
+            TModalAnswers answers({[&](QWidget* dialog) {
+                if (a != OkUnchanged)
+                    c.change(dialog);
+                const auto button = [dialog](const QString& text) {
+                    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+                        if (b->text().remove(u'&') == text && b->isVisible())
+                            return b;
+                    return static_cast<QPushButton*>(nullptr);
+                };
+                if (a == Anuluj)
+                    QTest::mouseClick(button(QStringLiteral("Anuluj")), Qt::LeftButton);
+                else if (a == Esc)
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                else if (a == CloseButton)
+                    dialog->close();
+                else
+                    QTest::mouseClick(button(QStringLiteral("OK")), Qt::LeftButton);
+            }});
+            QTest::mouseClick(c.button(form), Qt::LeftButton);
+            EXPECT_TRUE(answers.AllGiven());
+        };
+        for (const TAnswer a : {Anuluj, Esc, CloseButton, OkUnchanged}) {
+            SCOPED_TRACE(int(a));
+            answer(a);
+            EXPECT_EQ(state(), before);
+        }
+        answer(OkChanged);
+        EXPECT_NE(state(), before);
+        form->close();
+    }
 }
 
 TEST_F(FilterWindowsTest, OpeningAGroupRunsOnePassAndEnablesTheChoices)

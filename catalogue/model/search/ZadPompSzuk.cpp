@@ -187,6 +187,22 @@ void TZadSzukPomp::Prepare()
     RefreshForm();
 }
 
+QString TZadSzukPomp::NoPumpsReason()
+{
+    QStringList off;
+    if (searchProducenci_.isEmpty() && SearchAllProducenci())
+        for (int i = 0; i < Producenci.Count(); ++i) {
+            TProducent* maker = Producenci.GetProducent(i);
+            if (!maker->Active() && maker->HasBase(QStringLiteral("PUMPS")) && AcceptProducent(maker))
+                off << maker->GetShortName();
+        }
+    if (off.isEmpty())
+        return Rejects.Explain();
+    return (off.size() == 1 ? QStringLiteral("Nie znaleziono pomp: wyłączona baza producenta %1")
+                            : QStringLiteral("Nie znaleziono pomp: wyłączone bazy producentów %1"))
+        .arg(off.join(QStringLiteral(", ")));
+}
+
 void TZadSzukPomp::Search()
 {
     RejectReason = QStringLiteral(" Brak blędów ");

@@ -230,6 +230,10 @@ public:
     QString ProbeName;  // name of the pump whose rejection is explained
     QString RejectReason;
     TRejectTally Rejects;  // the last search's rejected rows by reason
+    // Why the last search found no pump: the makers whose pumps it would
+    // search switched off, else its rejected rows (empty when it rejected
+    // none).
+    QString NoPumpsReason();
     TPumpList PumpList;
     TCieczPlyw* CieczPlyw = nullptr;  // owned
     TCieczH2O* CieczH2O = nullptr;    // owned

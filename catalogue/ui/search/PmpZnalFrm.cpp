@@ -390,7 +390,7 @@ void TPompyZnalezFrm::ShowEnd(TZadSzukPomp* task)
     if (!aborted_)
         for (QProgressBar* gauge : {TotalProgressG, ProdProgressG})
             gauge->setValue(gauge->maximum());
-    const QString why = task->GetPompaCount() == 0 ? task->Rejects.Explain() : QString();
+    const QString why = task->GetPompaCount() == 0 ? task->NoPumpsReason() : QString();
     PowodLab->setText(why);
     PowodLab->setVisible(!why.isEmpty());
 }

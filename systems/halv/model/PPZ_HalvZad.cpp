@@ -282,10 +282,10 @@ void TPPZ_HalvZad::BindPipelines()
         Unit(i)->GetRurS()->BindKop();
         Unit(i)->GetRurT()->BindKop();
     }
-    for (TPPZRura* rura : {r34_, r45A_, r45B_, r56_}) {
-        rura->GetKop();
+    // A pipe read without a pipeline gets none: as in a new task, it takes
+    // one only with an element.
+    for (TPPZRura* rura : {r34_, r45A_, r45B_, r56_})
         rura->BindKop();
-    }
 }
 
 void TPPZ_HalvZad::Loaded()
