@@ -160,6 +160,28 @@ QStringList CoveredControls(const QRect& frame, const QWidget* window, TControls
     return covered;
 }
 
+// The names of the window's fields and buttons, where they show on their
+// window, of which frame covers more than an end: a fifth of the field (a
+// field so covered reads as another value, "Ciśnienie Pks" as "nienie
+// Pks"). Where the screen has no place off every input and every other
+// window, an end may lie under the window.
+QStringList CoveredInputEnds(const QRect& frame, const QWidget* window)
+{
+    constexpr double kEnd = 0.2;
+    QStringList covered;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* edit = qobject_cast<const QLineEdit*>(w);
+        if (!w->isVisible() || w->window() != window->window() || (edit && edit->isReadOnly())
+            || !(qobject_cast<const QAbstractButton*>(w) || edit || qobject_cast<const QComboBox*>(w)))
+            continue;
+        const QRect whole(w->mapToGlobal(QPoint(0, 0)), w->size()), under = frame & whole;
+        if (ShowsOnItsWindow(w, whole.center()) && !under.isEmpty()
+            && double(under.width()) * under.height() > kEnd * whole.width() * whole.height())
+            covered << (w->objectName().isEmpty() ? w->property("text").toString() : w->objectName());
+    }
+    return covered;
+}
+
 // Whether the work area has room for frame beside owner.
 bool RoomBeside(const QRect& frame, const QRect& owner, const QRect& work)
 {
@@ -297,7 +319,8 @@ TEST_F(WindowArrangement, ASetsPipelineWindowsOpenBesideTheSetOffItsControls)
 // Guards the mend: the pressure sets' pipeline windows opened as plain MDI
 // children wherever the area put them, both under one caption. Each opens
 // through the placer beside the set, off its title bar, named for its side
-// and its set.
+// and its set. The second then covered a quarter of the set's "Hzs" field
+// where a place covering less had room.
 TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetEachNamedForItsSideAndSet)
 {
     for (const char* entry : {"Zestaw hydroforowy  - ZORV", "Zestaw hydroforowy - VELM"}) {
@@ -322,6 +345,7 @@ TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetEachNamedF
             const QRect frame = GlobalFrame(pipeline->MdiSubWindow());
             EXPECT_EQ(GlobalFrame(setSub), setFrame);
             EXPECT_EQ(CoveredControls(frame, set).join(QStringLiteral(", ")).toStdString(), "");
+            EXPECT_EQ(CoveredInputEnds(frame, set).join(QStringLiteral(", ")).toStdString(), "");
             EXPECT_FALSE(frame.intersects(titleBar));
             captions << pipeline->windowTitle();
             EXPECT_TRUE(pipeline->windowTitle().endsWith(set->windowTitle())) << pipeline->windowTitle().toStdString();

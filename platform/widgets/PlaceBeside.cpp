@@ -72,7 +72,7 @@ QList<int> PlacesAlong(const QRect& anchor, int side, QSize s, const QRect& area
 } // namespace
 
 QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least, const QList<QRect>& others,
-             const QList<QRect>& controls, const QList<QRect>& kept)
+             const QList<QRect>& controls, const QList<QRect>& kept, const QList<QRect>& inputs)
 {
     const QSize size = frame.size();
     least = least.isEmpty() ? size : least.boundedTo(size);
@@ -82,15 +82,17 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
     for (const QRect& o : others)
         titles << QRect(o.topLeft(), QSize(o.width(), std::min(o.height(), kTitleBar)));
     QRect best;
-    std::tuple<qint64, qint64, bool, qint64, bool, int, qint64, qint64, qint64> bestScore;
+    std::tuple<qint64, qint64, bool, qint64, qint64, bool, int, qint64, qint64, qint64> bestScore;
     // Over another window opened beside owner only where every other place
-    // covers controls, and then over the least of their title bars; away
+    // covers controls; then over the least of the owner's inputs' ends and
+    // of the others' title bars; away
     // from the anchor's edges only to cover fewer controls, and then as near
     // its top or left edge (away) as that lets it, as a cascade steps:
     // further along stays free for the next window opened beside owner.
     const auto consider = [&](const QRect& r, bool alongEdge, int away) {
         const qint64 coveredOthers = CoveredOfAll(r, others);
         const std::tuple score(CoveredOfAll(r, kept), CoveredOfAll(r, controls), coveredOthers > 0,
+                               CoveredOfAll(r, inputs),
                                CoveredOfAll(r, titles), !alongEdge, away, Covered(r, owner), coveredOthers,
                                -qint64(r.width()) * r.height());
         if (best.isNull() || score < bestScore) {
@@ -193,25 +195,28 @@ void PlaceBesideOpener(QMdiSubWindow* sub)
     QList<QRect> others;
     QList<QRect> inputs = InputsOf(opener) + TitleBarOf(opener);
     QList<QRect> controls = ControlsOf(opener, MiddleShown);
+    QList<QRect> inputAreas = InputAreasOf(opener);
     for (const QMdiSubWindow* other : area->subWindowList())
         if (other != sub && other != opener && other->isVisible() && IsNormal(other)) {
             others << other->geometry();
             inputs += TitleBarOf(other); // what the user takes the other child by
         }
     const QPoint origin = area->viewport()->mapToGlobal(QPoint(0, 0));
-    for (QList<QRect>* rects : {&inputs, &controls})
+    for (QList<QRect>* rects : {&inputs, &controls, &inputAreas})
         for (QRect& r : *rects)
             r.translate(-origin);
     const QRect viewport = area->viewport()->rect();
-    QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls, inputs);
+    QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls, inputs, inputAreas);
     // Made smaller only where that keeps it off more of the opener's
-    // inputs, or off as many and more of its other controls, never below
+    // inputs, or off as many and more of its other controls or of its
+    // inputs' ends, never below
     // the size that shows its fields whole; it keeps its own size for its
     // saved place.
     const QSize least = LeastWholeFrameSize(sub).boundedTo(sub->size());
-    const QRect squeezed = Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls, inputs);
+    const QRect squeezed =
+        Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls, inputs, inputAreas);
     const auto covered = [&](const QRect& r) {
-        return std::pair(CoveredOfAll(r, inputs), CoveredOfAll(r, controls));
+        return std::tuple(CoveredOfAll(r, inputs), CoveredOfAll(r, controls), CoveredOfAll(r, inputAreas));
     };
     const bool smaller = covered(squeezed) < covered(placed);
     if (smaller)
