@@ -196,7 +196,9 @@ bool RoomBeside(const QRect& frame, const QRect& owner, const QRect& work)
 // On a laptop screen "Rozbiór" covered every button of "Dane układu", the
 // Sedv "OPORY" the window from its button rightwards and the sewer pipe's
 // "Opory" the network's tool bar: where there is no room beside, a helper
-// covers no control of its task window.
+// covers no control of its task window. On the laptop screen the Sedv
+// "OPORY" then covered a third of the angle button beside a place covering
+// none.
 TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
 {
     const QRect work = WorkArea(window->MdiClient);
@@ -208,6 +210,7 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
         const QRect ownerFrame = GlobalFrame(static_cast<const QMdiSubWindow*>(sub));
         EXPECT_TRUE(work.contains(frame)) << name;
         EXPECT_EQ(CoveredControls(frame, owner).join(QStringLiteral(", ")).toStdString(), "") << name;
+        EXPECT_EQ(CoveredInputEnds(frame, owner).join(QStringLiteral(", ")).toStdString(), "") << name;
         if (RoomBeside(frame, ownerFrame, work))
             EXPECT_FALSE(frame.intersects(ownerFrame)) << name;
     };
@@ -320,7 +323,9 @@ TEST_F(WindowArrangement, ASetsPipelineWindowsOpenBesideTheSetOffItsControls)
 // children wherever the area put them, both under one caption. Each opens
 // through the placer beside the set, off its title bar, named for its side
 // and its set. The second then covered a quarter of the set's "Hzs" field
-// where a place covering less had room.
+// where a place covering less had room. Opened again (their places kept),
+// both came where they had been put, at their own larger size, over the
+// set's "Ciśnienie Pkt" and "Hzt".
 TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetEachNamedForItsSideAndSet)
 {
     for (const char* entry : {"Zestaw hydroforowy  - ZORV", "Zestaw hydroforowy - VELM"}) {
@@ -332,8 +337,19 @@ TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetEachNamedF
         const QRect setFrame = GlobalFrame(setSub);
         const QRect titleBar(setFrame.topLeft(), QSize(setFrame.width(), TitleBarHeight(setSub)));
         QStringList captions;
-        for (const char* button : {"Opory ssania", "Opory tłocz."}) {
+        QList<TVuxForm*> pipelines;
+        for (const auto& [button, opening] : {std::pair("Opory ssania", 1), std::pair("Opory tłocz.", 1),
+                                              std::pair("Opory ssania", 2), std::pair("Opory tłocz.", 2)}) {
             SCOPED_TRACE(button);
+            SCOPED_TRACE(opening == 1 ? "first opening" : "opened again");
+            if (opening == 2 && !pipelines.isEmpty()) { // closed by "OK" first, keeping their places
+                for (TVuxForm* p : pipelines)
+                    for (QPushButton* ok : p->findChildren<QPushButton*>())
+                        if (ok->text() == QStringLiteral("OK") && ok->isVisible())
+                            QTest::mouseClick(ok, Qt::LeftButton);
+                pipelines.clear();
+                LetEventsRun();
+            }
             QPushButton* b = set->Dane->ButtonOf(QString::fromUtf8(button));
             ASSERT_NE(b, nullptr);
             QTest::mouseClick(b, Qt::LeftButton);
@@ -348,6 +364,7 @@ TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetEachNamedF
             EXPECT_EQ(CoveredInputEnds(frame, set).join(QStringLiteral(", ")).toStdString(), "");
             EXPECT_FALSE(frame.intersects(titleBar));
             captions << pipeline->windowTitle();
+            pipelines << pipeline;
             EXPECT_TRUE(pipeline->windowTitle().endsWith(set->windowTitle())) << pipeline->windowTitle().toStdString();
         }
         EXPECT_NE(captions[0], captions[1]);

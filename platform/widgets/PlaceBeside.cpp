@@ -21,6 +21,7 @@ namespace {
 // child was opened from, until it is first shown.
 const char kKeepClear[] = "tarsilKeepClear";
 const char kOpenedFrom[] = "tarsilOpenedFrom";
+const char kSavedPlace[] = "tarsilSavedPlace"; // given its saved place before it showed
 using TKeptFields = QList<QPointer<QWidget>>;
 
 // The height of a window's title bar as window managers draw it, about.
@@ -131,6 +132,8 @@ void OpenBesideInArea(QMdiSubWindow* sub, const QWidget* opener)
     sub->setProperty(kOpenedFrom, QVariant::fromValue(QPointer<QMdiSubWindow>(SubWindowOf(opener))));
 }
 
+void HoldSavedPlaceOffOpener(QWidget* window) { window->setProperty(kSavedPlace, true); }
+
 namespace WindowPlacing {
 
 qint64 Covered(const QRect& r, const QRect& by)
@@ -188,7 +191,9 @@ QList<QRect> KeptClearOf(const QWidget* window)
 void PlaceBesideOpener(QMdiSubWindow* sub)
 {
     const auto opener = sub->property(kOpenedFrom).value<QPointer<QMdiSubWindow>>();
+    const bool saved = sub->property(kSavedPlace).toBool();
     sub->setProperty(kOpenedFrom, QVariant());
+    sub->setProperty(kSavedPlace, QVariant());
     QMdiArea* area = sub->mdiArea();
     if (!opener || !area || opener->mdiArea() != area || !opener->isVisible() || !IsNormal(opener) || !IsNormal(sub))
         return;
@@ -205,6 +210,9 @@ void PlaceBesideOpener(QMdiSubWindow* sub)
     for (QList<QRect>* rects : {&inputs, &controls, &inputAreas})
         for (QRect& r : *rects)
             r.translate(-origin);
+    if (saved && CoveredOfAll(sub->geometry(), inputs) == 0 && CoveredOfAll(sub->geometry(), controls) == 0
+        && CoveredOfAll(sub->geometry(), inputAreas) == 0)
+        return;
     const QRect viewport = area->viewport()->rect();
     QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls, inputs, inputAreas);
     // Made smaller only where that keeps it off more of the opener's
@@ -225,6 +233,5 @@ void PlaceBesideOpener(QMdiSubWindow* sub)
     sub->setGeometry(placed);
 }
 
-void ForgetOpener(QWidget* window) { window->setProperty(kOpenedFrom, QVariant()); }
 
 } // namespace WindowPlacing

@@ -40,6 +40,11 @@ void KeepClearOf(QWidget* window, const QList<QWidget*>& fields);
 // window does, inside the area's viewport, off the other children, unless
 // it opens maximised.
 void OpenBesideInArea(QMdiSubWindow* sub, const QWidget* opener);
+// A window given its saved place (or shown again where it was) opens there
+// where that covers none of the controls of the child it was opened from,
+// the ends of its fields and buttons and their captions, nor its title
+// bar; else beside it, as a window opened the first time.
+void HoldSavedPlaceOffOpener(QWidget* window);
 
 namespace WindowPlacing {
 
@@ -61,8 +66,5 @@ QList<QRect> KeptClearOf(const QWidget* window);
 // An MDI child opened from another as it is first shown: beside it (see
 // OpenBesideInArea).
 void PlaceBesideOpener(QMdiSubWindow* sub);
-// A window given its saved place opens there, not beside the child it was
-// opened from.
-void ForgetOpener(QWidget* window);
 
 } // namespace WindowPlacing
