@@ -36,18 +36,11 @@ namespace {
 // A station's window, the tanks it offers and how its task takes one.
 struct TStation {
     const char* caption;
-    // The share of the labels' height its texts reach on screen: the twin
-    // stations' sections (Halv, Dorv) put seven dimension columns and a
-    // column of names beside a tank, more text heights across than the
-    // tank tab's box at its first size holds at the labels' height.
-    double onScreen;
     std::vector<const char*> tanks;
     // The drawing made readable in the box, after the task took the tank
     // (nullptr: the task's own tank).
     std::function<TDXFDrawing*(QWidget* form, const char* tank, const TReadableBox& box)> drawing;
 };
-
-constexpr double kTwinShare = 0.4;
 
 // The twin stations' task takes a tank type 2,5 m high.
 template <class Task> TDXFDrawing* TwinTank(Task* t, const char* tank, const TReadableBox& box)
@@ -85,25 +78,25 @@ TDXFDrawing* KvzTank(QWidget* form, const char* tank, const TReadableBox& box)
 }
 
 const TStation kStations[] = {
-    {"Przepompownia HALVORN", kTwinShare, {"Bet1000", "Bet2000", "PE600", "PE1000", "PB1200", "Lam1000", "Lam3000"},
+    {"Przepompownia HALVORN", {"Bet1000", "Bet2000", "PE600", "PE1000", "PB1200", "Lam1000", "Lam3000"},
      [](QWidget* form, const char* tank, const TReadableBox& box) {
          return TwinTank(static_cast<TPPS_HalvForm*>(form)->GetHalvZad(), tank, box);
      }},
-    {"Przepompownia DORVENT", kTwinShare, {"Bet1000", "Bet2000", "Lam1200", "Pol1500"},
+    {"Przepompownia DORVENT", {"Bet1000", "Bet2000", "Lam1200", "Pol1500"},
      [](QWidget* form, const char* tank, const TReadableBox& box) {
          return TwinTank(static_cast<TDaneDorvent*>(form)->Task(), tank, box);
      }},
-    {"Przepompownia SEDRIN", 1, {"ZelBB1000", "ZelBB2000", "ZelBS1500", "Pol1200", "Stal1400", "Stal3000"},
+    {"Przepompownia SEDRIN", {"ZelBB1000", "ZelBB2000", "ZelBS1500", "Pol1200", "Stal1400", "Stal3000"},
      [](QWidget* form, const char* tank, const TReadableBox& box) {
          return ChosenTank(static_cast<TPPS_SedvForm*>(form)->GetTask(), tank, box);
      }},
-    {"Przepompownia PELVON", 1, {"Pol1000", "Pol2000", "Stal1200", "Stal2500"},
+    {"Przepompownia PELVON", {"Pol1000", "Pol2000", "Stal1200", "Stal2500"},
      [](QWidget* form, const char* tank, const TReadableBox& box) {
          return ChosenTank(static_cast<TPPS_PelvForm*>(form)->GetTask(), tank, box);
      }},
-    {"Przepompownia wód deszczowych KESTROL typ QZJ", 1,
+    {"Przepompownia wód deszczowych KESTROL typ QZJ",
      {"Pol1000", "Pol1500", "Pol3000", "Stal600", "Stal1500", "Stal2800"}, KvzTank},
-    {"Przepompownia ścieków KESTROL typ QZK", 1, {"Pol1200", "Stal1000"}, KvzTank},
+    {"Przepompownia ścieków KESTROL typ QZK", {"Pol1200", "Stal1000"}, KvzTank},
 };
 
 // The section as shown in a box: every text at least leastText high there
@@ -155,7 +148,8 @@ protected:
 
 // Guards the mend: at the window's first size the section's names and
 // values were 2 to 5 px high (a stretched ring's name 2 px), printed about
-// 1 mm; lines ran through "Dopływ 1", "FF_80", "1200" and "1216"; Pelvon's
+// 1 mm, and the Halv and Dorv sections, laid out for a page, kept 6 to
+// 8.5 px in the tank tab's box; lines ran through "Dopływ 1", "FF_80", "1200" and "1216"; Pelvon's
 // section took a 130 x 110 px corner of its 310 x 505 px box. Every
 // station's section, over the tanks of each material it offers, as the tank
 // tab shows it at the window's first size and on a printed page.
@@ -184,7 +178,7 @@ TEST_F(SectionTexts, EverySectionReadsAtTheWindowsFirstSizeAndOnPaper)
             ASSERT_NE(shown, nullptr);
             {
                 SCOPED_TRACE("on screen");
-                ExpectReadableIn(*shown, QSizeF(view->size()), station.onScreen * labels, "px");
+                ExpectReadableIn(*shown, QSizeF(view->size()), labels, "px");
             }
             // A page of A4 inside 10 mm margins, in millimetres.
             const QSizeF page(190, 277);

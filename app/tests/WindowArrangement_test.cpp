@@ -160,6 +160,28 @@ QStringList CoveredControls(const QRect& frame, const QWidget* window, TControls
     return covered;
 }
 
+// The names of the window's fields and buttons, where they show on their
+// window, of which frame covers more than an end: a fifth of the field (a
+// field so covered reads as another value, "Ciśnienie Pks" as "nienie
+// Pks"). Where the screen has no place off every input and every other
+// window, an end may lie under the window.
+QStringList CoveredInputEnds(const QRect& frame, const QWidget* window)
+{
+    constexpr double kEnd = 0.2;
+    QStringList covered;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* edit = qobject_cast<const QLineEdit*>(w);
+        if (!w->isVisible() || w->window() != window->window() || (edit && edit->isReadOnly())
+            || !(qobject_cast<const QAbstractButton*>(w) || edit || qobject_cast<const QComboBox*>(w)))
+            continue;
+        const QRect whole(w->mapToGlobal(QPoint(0, 0)), w->size()), under = frame & whole;
+        if (ShowsOnItsWindow(w, whole.center()) && !under.isEmpty()
+            && double(under.width()) * under.height() > kEnd * whole.width() * whole.height())
+            covered << (w->objectName().isEmpty() ? w->property("text").toString() : w->objectName());
+    }
+    return covered;
+}
+
 // Whether the work area has room for frame beside owner.
 bool RoomBeside(const QRect& frame, const QRect& owner, const QRect& work)
 {
@@ -174,7 +196,9 @@ bool RoomBeside(const QRect& frame, const QRect& owner, const QRect& work)
 // On a laptop screen "Rozbiór" covered every button of "Dane układu", the
 // Sedv "OPORY" the window from its button rightwards and the sewer pipe's
 // "Opory" the network's tool bar: where there is no room beside, a helper
-// covers no control of its task window.
+// covers no control of its task window. On the laptop screen the Sedv
+// "OPORY" then covered a third of the angle button beside a place covering
+// none.
 TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
 {
     const QRect work = WorkArea(window->MdiClient);
@@ -186,6 +210,7 @@ TEST_F(WindowArrangement, WindowsOpenedFromATaskWindowOpenBesideIt)
         const QRect ownerFrame = GlobalFrame(static_cast<const QMdiSubWindow*>(sub));
         EXPECT_TRUE(work.contains(frame)) << name;
         EXPECT_EQ(CoveredControls(frame, owner).join(QStringLiteral(", ")).toStdString(), "") << name;
+        EXPECT_EQ(CoveredInputEnds(frame, owner).join(QStringLiteral(", ")).toStdString(), "") << name;
         if (RoomBeside(frame, ownerFrame, work))
             EXPECT_FALSE(frame.intersects(ownerFrame)) << name;
     };
@@ -297,7 +322,10 @@ TEST_F(WindowArrangement, ASetsPipelineWindowsOpenBesideTheSetOffItsControls)
 // Guards the mend: the pressure sets' pipeline windows opened as plain MDI
 // children wherever the area put them, both under one caption. Each opens
 // through the placer beside the set, off its title bar, named for its side
-// and its set.
+// and its set. The second then covered a quarter of the set's "Hzs" field
+// where a place covering less had room. Opened again (their places kept),
+// both came where they had been put, at their own larger size, over the
+// set's "Ciśnienie Pkt" and "Hzt".
 TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetEachNamedForItsSideAndSet)
 {
     for (const char* entry : {"Zestaw hydroforowy  - ZORV", "Zestaw hydroforowy - VELM"}) {
@@ -309,8 +337,19 @@ TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetEachNamedF
         const QRect setFrame = GlobalFrame(setSub);
         const QRect titleBar(setFrame.topLeft(), QSize(setFrame.width(), TitleBarHeight(setSub)));
         QStringList captions;
-        for (const char* button : {"Opory ssania", "Opory tłocz."}) {
+        QList<TVuxForm*> pipelines;
+        for (const auto& [button, opening] : {std::pair("Opory ssania", 1), std::pair("Opory tłocz.", 1),
+                                              std::pair("Opory ssania", 2), std::pair("Opory tłocz.", 2)}) {
             SCOPED_TRACE(button);
+            SCOPED_TRACE(opening == 1 ? "first opening" : "opened again");
+            if (opening == 2 && !pipelines.isEmpty()) { // closed by "OK" first, keeping their places
+                for (TVuxForm* p : pipelines)
+                    for (QPushButton* ok : p->findChildren<QPushButton*>())
+                        if (ok->text() == QStringLiteral("OK") && ok->isVisible())
+                            QTest::mouseClick(ok, Qt::LeftButton);
+                pipelines.clear();
+                LetEventsRun();
+            }
             QPushButton* b = set->Dane->ButtonOf(QString::fromUtf8(button));
             ASSERT_NE(b, nullptr);
             QTest::mouseClick(b, Qt::LeftButton);
@@ -322,8 +361,10 @@ TEST_F(WindowArrangement, APressureSetsPipelineWindowsOpenBesideTheSetEachNamedF
             const QRect frame = GlobalFrame(pipeline->MdiSubWindow());
             EXPECT_EQ(GlobalFrame(setSub), setFrame);
             EXPECT_EQ(CoveredControls(frame, set).join(QStringLiteral(", ")).toStdString(), "");
+            EXPECT_EQ(CoveredInputEnds(frame, set).join(QStringLiteral(", ")).toStdString(), "");
             EXPECT_FALSE(frame.intersects(titleBar));
             captions << pipeline->windowTitle();
+            pipelines << pipeline;
             EXPECT_TRUE(pipeline->windowTitle().endsWith(set->windowTitle())) << pipeline->windowTitle().toStdString();
         }
         EXPECT_NE(captions[0], captions[1]);

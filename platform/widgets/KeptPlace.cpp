@@ -24,7 +24,7 @@ QSize SizeBeforePlacing(const QWidget* window)
 void HoldSavedPlace(QWidget* window)
 {
     window->setProperty(kOwnSize, QVariant());
-    WindowPlacing::ForgetOpener(window);
+    HoldSavedPlaceOffOpener(window);
 }
 
 namespace WindowPlacing {

@@ -13,7 +13,7 @@ class QWidget;
 QSize SizeBeforePlacing(const QWidget* window);
 // A window given its saved place holds it: it forgets its size before
 // placing, and a child opened from another stays there rather than open
-// beside it.
+// beside it, where it covers none of the other's inputs.
 void HoldSavedPlace(QWidget* window);
 
 namespace WindowPlacing {

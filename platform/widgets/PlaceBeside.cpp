@@ -21,6 +21,7 @@ namespace {
 // child was opened from, until it is first shown.
 const char kKeepClear[] = "tarsilKeepClear";
 const char kOpenedFrom[] = "tarsilOpenedFrom";
+const char kSavedPlace[] = "tarsilSavedPlace"; // given its saved place before it showed
 using TKeptFields = QList<QPointer<QWidget>>;
 
 // The height of a window's title bar as window managers draw it, about.
@@ -72,7 +73,7 @@ QList<int> PlacesAlong(const QRect& anchor, int side, QSize s, const QRect& area
 } // namespace
 
 QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least, const QList<QRect>& others,
-             const QList<QRect>& controls, const QList<QRect>& kept)
+             const QList<QRect>& controls, const QList<QRect>& kept, const QList<QRect>& inputs)
 {
     const QSize size = frame.size();
     least = least.isEmpty() ? size : least.boundedTo(size);
@@ -82,15 +83,17 @@ QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize le
     for (const QRect& o : others)
         titles << QRect(o.topLeft(), QSize(o.width(), std::min(o.height(), kTitleBar)));
     QRect best;
-    std::tuple<qint64, qint64, bool, qint64, bool, int, qint64, qint64, qint64> bestScore;
+    std::tuple<qint64, qint64, bool, qint64, qint64, bool, int, qint64, qint64, qint64> bestScore;
     // Over another window opened beside owner only where every other place
-    // covers controls, and then over the least of their title bars; away
+    // covers controls; then over the least of the owner's inputs' ends and
+    // of the others' title bars; away
     // from the anchor's edges only to cover fewer controls, and then as near
     // its top or left edge (away) as that lets it, as a cascade steps:
     // further along stays free for the next window opened beside owner.
     const auto consider = [&](const QRect& r, bool alongEdge, int away) {
         const qint64 coveredOthers = CoveredOfAll(r, others);
         const std::tuple score(CoveredOfAll(r, kept), CoveredOfAll(r, controls), coveredOthers > 0,
+                               CoveredOfAll(r, inputs),
                                CoveredOfAll(r, titles), !alongEdge, away, Covered(r, owner), coveredOthers,
                                -qint64(r.width()) * r.height());
         if (best.isNull() || score < bestScore) {
@@ -128,6 +131,8 @@ void OpenBesideInArea(QMdiSubWindow* sub, const QWidget* opener)
 {
     sub->setProperty(kOpenedFrom, QVariant::fromValue(QPointer<QMdiSubWindow>(SubWindowOf(opener))));
 }
+
+void HoldSavedPlaceOffOpener(QWidget* window) { window->setProperty(kSavedPlace, true); }
 
 namespace WindowPlacing {
 
@@ -186,32 +191,40 @@ QList<QRect> KeptClearOf(const QWidget* window)
 void PlaceBesideOpener(QMdiSubWindow* sub)
 {
     const auto opener = sub->property(kOpenedFrom).value<QPointer<QMdiSubWindow>>();
+    const bool saved = sub->property(kSavedPlace).toBool();
     sub->setProperty(kOpenedFrom, QVariant());
+    sub->setProperty(kSavedPlace, QVariant());
     QMdiArea* area = sub->mdiArea();
     if (!opener || !area || opener->mdiArea() != area || !opener->isVisible() || !IsNormal(opener) || !IsNormal(sub))
         return;
     QList<QRect> others;
     QList<QRect> inputs = InputsOf(opener) + TitleBarOf(opener);
     QList<QRect> controls = ControlsOf(opener, MiddleShown);
+    QList<QRect> inputAreas = InputAreasOf(opener);
     for (const QMdiSubWindow* other : area->subWindowList())
         if (other != sub && other != opener && other->isVisible() && IsNormal(other)) {
             others << other->geometry();
             inputs += TitleBarOf(other); // what the user takes the other child by
         }
     const QPoint origin = area->viewport()->mapToGlobal(QPoint(0, 0));
-    for (QList<QRect>* rects : {&inputs, &controls})
+    for (QList<QRect>* rects : {&inputs, &controls, &inputAreas})
         for (QRect& r : *rects)
             r.translate(-origin);
+    if (saved && CoveredOfAll(sub->geometry(), inputs) == 0 && CoveredOfAll(sub->geometry(), controls) == 0
+        && CoveredOfAll(sub->geometry(), inputAreas) == 0)
+        return;
     const QRect viewport = area->viewport()->rect();
-    QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls, inputs);
+    QRect placed = Beside(sub->geometry(), opener->geometry(), viewport, {}, others, controls, inputs, inputAreas);
     // Made smaller only where that keeps it off more of the opener's
-    // inputs, or off as many and more of its other controls, never below
+    // inputs, or off as many and more of its other controls or of its
+    // inputs' ends, never below
     // the size that shows its fields whole; it keeps its own size for its
     // saved place.
     const QSize least = LeastWholeFrameSize(sub).boundedTo(sub->size());
-    const QRect squeezed = Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls, inputs);
+    const QRect squeezed =
+        Beside(sub->geometry(), opener->geometry(), viewport, least, others, controls, inputs, inputAreas);
     const auto covered = [&](const QRect& r) {
-        return std::pair(CoveredOfAll(r, inputs), CoveredOfAll(r, controls));
+        return std::tuple(CoveredOfAll(r, inputs), CoveredOfAll(r, controls), CoveredOfAll(r, inputAreas));
     };
     const bool smaller = covered(squeezed) < covered(placed);
     if (smaller)
@@ -220,6 +233,5 @@ void PlaceBesideOpener(QMdiSubWindow* sub)
     sub->setGeometry(placed);
 }
 
-void ForgetOpener(QWidget* window) { window->setProperty(kOpenedFrom, QVariant()); }
 
 } // namespace WindowPlacing

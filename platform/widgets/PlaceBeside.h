@@ -10,8 +10,9 @@ class QMdiSubWindow;
 class QWidget;
 
 // frame placed beside owner, inside area: where it covers least of the
-// owner's controls, then off others (other windows open beside owner) or
-// else over the least of their title bars, then least of owner, then least
+// owner's controls, then off others (other windows open beside owner), then
+// over least of inputs (the whole of the owner's fields and buttons, their
+// ends too), then over the least of the others' title bars, then least of owner, then least
 // of others, then is largest,
 // then comes first of: right of owner, left of it, below it, above it, and
 // the same beside each of others, each at its size, made smaller to the
@@ -24,7 +25,8 @@ class QWidget;
 // Before all of that it covers least of kept: fields the window writes into
 // while it is open, which the user watches as it does.
 QRect Beside(const QRect& frame, const QRect& owner, const QRect& area, QSize least = {},
-             const QList<QRect>& others = {}, const QList<QRect>& controls = {}, const QList<QRect>& kept = {});
+             const QList<QRect>& others = {}, const QList<QRect>& controls = {}, const QList<QRect>& kept = {},
+             const QList<QRect>& inputs = {});
 
 // A window that writes into fields of the window it was opened from while it
 // is open (a dialog whose drag shows in its owner's edits) keeps clear of
@@ -38,6 +40,11 @@ void KeepClearOf(QWidget* window, const QList<QWidget*>& fields);
 // window does, inside the area's viewport, off the other children, unless
 // it opens maximised.
 void OpenBesideInArea(QMdiSubWindow* sub, const QWidget* opener);
+// A window given its saved place (or shown again where it was) opens there
+// where that covers none of the controls of the child it was opened from,
+// the ends of its fields and buttons and their captions, nor its title
+// bar; else beside it, as a window opened the first time.
+void HoldSavedPlaceOffOpener(QWidget* window);
 
 namespace WindowPlacing {
 
@@ -59,8 +66,5 @@ QList<QRect> KeptClearOf(const QWidget* window);
 // An MDI child opened from another as it is first shown: beside it (see
 // OpenBesideInArea).
 void PlaceBesideOpener(QMdiSubWindow* sub);
-// A window given its saved place opens there, not beside the child it was
-// opened from.
-void ForgetOpener(QWidget* window);
 
 } // namespace WindowPlacing

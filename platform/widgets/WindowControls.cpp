@@ -8,6 +8,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -60,6 +61,19 @@ QList<QRect> InputsOf(const QWidget* window)
         if (const QPoint middle = w->mapToGlobal(w->rect().center());
             TakesInput(w) && ShownPart(w).contains(middle))
             inputs << QRect(middle, QSize(1, 1));
+    return inputs;
+}
+
+QList<QRect> InputAreasOf(const QWidget* window)
+{
+    QList<QRect> inputs;
+    for (const QWidget* w : ControlWidgetsOf(window))
+        if (const QRect shown = ShownPart(w); TakesInput(w) && !shown.isEmpty())
+            inputs << shown;
+    for (const QLabel* caption : window->findChildren<QLabel*>())
+        if (caption->isVisible() && caption->window() == window->window() && !caption->text().isEmpty())
+            if (const QRect shown = ShownPart(caption); !shown.isEmpty())
+                inputs << shown;
     return inputs;
 }
 

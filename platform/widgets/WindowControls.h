@@ -16,6 +16,11 @@ QRect ShownPart(const QWidget* w);
 // screen, a pixel each: a window covers as many of them as it covers
 // inputs, a wide list no more than a short field.
 QList<QRect> InputsOf(const QWidget* window);
+// Where the controls that take input and the captions that name them show
+// on the screen, whole: a field whose end lies under another window reads
+// as another value, a button so covered as another button, and a field
+// whose caption is covered has no name.
+QList<QRect> InputAreasOf(const QWidget* window);
 // The middle of a control, where it shows: a control whose middle shows
 // can still be read and pressed, with its ends under another window (a
 // window beside covering the arrows of a spin box hides none of its value).

@@ -335,8 +335,8 @@ QRect TWindowPlacer::BesideOwner(const QWidget* window, const QWidget* owner) co
     const QList<QRect> helpers = HelpersOf(owner, window);
     const QList<QRect> controls = ControlsOf(owner, MiddleShown) + TitleBarOf(owner);
     const QRect area = WorkArea(area_);
-    const QRect placed =
-        Beside(FrameOf(window), GlobalFrame(owner), area, BesideFrame(window), helpers, controls, KeptClearOf(window));
+    const QRect placed = Beside(FrameOf(window), GlobalFrame(owner), area, BesideFrame(window), helpers, controls,
+                                KeptClearOf(window), InputAreasOf(owner));
     return Cascaded(placed, helpers, controls, area, std::max(ExpectedMargins(window).top(), kCascadeStep));
 }
 

@@ -27,8 +27,13 @@ void ShowInMdiArea(QMdiArea* area, QWidget* form, const QWidget* opener)
     if (made) {
         sub = AddMdiChild(area, form);
         QObject::connect(form, &QObject::destroyed, sub, &QObject::deleteLater);
-        if (opener)
-            OpenBesideInArea(sub, opener);
+    }
+    // Placed as it shows: a new window beside the opener, one shown again
+    // where it was unless that is over the opener's inputs.
+    if (opener && (made || sub->isHidden())) {
+        OpenBesideInArea(sub, opener);
+        if (!made)
+            HoldSavedPlaceOffOpener(sub);
     }
     form->show();
     sub->show();

@@ -166,6 +166,9 @@ public:
     double LeastText = 0;
     // The box the drawing was last made readable in; none once built again.
     TReadableBox FittedBox;
+    // The box the drawing is built for (a section lays itself out compactly
+    // for a small one).
+    TReadableBox BuiltFor;
 
 private:
     TZbiorElementy* table_;

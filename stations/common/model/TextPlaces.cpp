@@ -37,7 +37,14 @@ struct TTextBox {
         lo = -0.3 * height - clear;
         hi = 1.2 * height + clear;
     }
-    explicit TTextBox(const TFreeText& t) : TTextBox(t.x, t.y, t.height, t.rotation, t.horzJust, t.text) {}
+    // A name with its value under it: the box of both lines.
+    explicit TTextBox(const TFreeText& t) : TTextBox(t.x, t.y, t.height, t.rotation, t.horzJust, t.text)
+    {
+        if (t.value.isEmpty())
+            return;
+        end = std::max(end, start + DimTextLength(t.height, t.value) + 0.5 * t.height);
+        lo -= kValueLine * t.height;
+    }
     explicit TTextBox(const TDXFText& t) : TTextBox(t.GetX(1), t.GetY(1), t.Height, t.Rotation, t.HorzJust, t.Text) {}
 
     double Along(double x, double y) const { return (x - ox) * c + (y - oy) * s; }
@@ -254,7 +261,7 @@ std::optional<TFreeText> PlaceOnLine(const TFreeText& t, const std::vector<TFree
 std::vector<TSegment> Leader(const TFreeText& name, const TNameColumn& column)
 {
     const double y = *name.level, from = std::min(name.lineRight, column.bendX);
-    const TTextBox box(name);
+    const TTextBox box(name.x, name.y, name.height, name.rotation, name.horzJust, name.text); // the name's own line
     const double endX = name.x + box.start - 0.05 * name.height, endY = name.y + (box.lo + box.hi) / 2;
     std::vector<TSegment> leader;
     if (from < column.bendX)
@@ -343,11 +350,12 @@ std::optional<TPlacement> PlaceOnce(std::vector<TSegment> lines, std::vector<TTe
             if (wanted.level && q.level && Higher(wanted, q))
                 floor = std::max(floor, q.y);
         std::optional<TFreeText> t;
+        const bool columnOnly = toColumn[i] || (column && column->every);
         if (!wanted.level)
             t = NearestFreePlace(wanted, lines, placed, [](const TFreeText&) { return true; }).value_or(wanted);
-        else if (!toColumn[i])
+        else if (!columnOnly)
             t = PlaceOnLine(wanted, levels, floor, lines, placed);
-        if (!t && wanted.level && wanted.outward) {
+        if (!t && wanted.level && wanted.outward && !columnOnly) {
             std::vector<TSegment> drawnOn;
             t = PlaceBeyondLineStart(wanted, floor, lines, placed, drawnOn);
             drawLeader(drawnOn);
@@ -413,6 +421,20 @@ void RemoveTexts(TDXFBlock& block)
     }
 }
 
+// One line of a placed text: at its place, on its baseline y.
+void AddFreeText(TDXFDrawing& d, const TFreeText& t, const QString& text, double y)
+{
+    TDXFText* item = d.AddText(text, t.x, y, t.height, t.rotation);
+    if (t.horzJust != 0) {
+        item->SetX(2, t.x);
+        item->SetY(2, y);
+        item->HorzJust = t.horzJust;
+    }
+    if (!t.layer.isEmpty())
+        item->SetStrGroup(8, t.layer); // the layer by its name
+    item->Color = t.color;
+}
+
 } // namespace
 
 TRealRect DrawnLinesBounds(const TDXFDrawing& d)
@@ -473,15 +495,9 @@ bool AddTextsClearOfLines(TDXFDrawing& d, const std::vector<TFreeText>& texts, c
     for (const TSegment& g : p->leaders)
         d.AddLine(g.x1, g.y1, g.x2, g.y2);
     for (const TFreeText& t : p->texts) {
-        TDXFText* item = d.AddText(t.text, t.x, t.y, t.height, t.rotation);
-        if (t.horzJust != 0) {
-            item->SetX(2, t.x);
-            item->SetY(2, t.y);
-            item->HorzJust = t.horzJust;
-        }
-        if (!t.layer.isEmpty())
-            item->SetStrGroup(8, t.layer); // the layer by its name
-        item->Color = t.color;
+        AddFreeText(d, t, t.text, t.y);
+        if (!t.value.isEmpty())
+            AddFreeText(d, t, t.value, t.y - kValueLine * t.height);
     }
     return true;
 }

@@ -21,7 +21,11 @@ struct TFreeText {
     int color = 256; // by layer
     double lineLeft = 0, lineRight = 0; // a level's name: where its line runs
     bool outward = false; // its line reaches out left of the drawing: the name may stand past its end
+    QString value;        // a level's value, written on the line under its name
 };
+
+// A name's value stands this many heights under it (baseline to baseline).
+constexpr double kValueLine = 1.5;
 
 // The box of every line the drawing draws, its inserted blocks' lines
 // where each insert puts them (Top the highest Y, as GetExtents).
@@ -41,7 +45,8 @@ std::vector<TFreeText> TakeLevelTexts(TDXFDrawing& d);
 // that runs along the line to bendX, then slants to the name.
 struct TNameColumn {
     double bendX = 0;
-    double x = 0; // where the names begin
+    double x = 0;       // where the names begin
+    bool every = false; // every level's name stands there, none on its line
 };
 
 // Adds the texts, each at the nearest place to its own that no line of the
@@ -53,7 +58,8 @@ struct TNameColumn {
 // stands past its line's left end, the line drawn on under it, where the
 // line reaches out left of the drawing (an inflow's); else it goes to the
 // column, above the names placed before it, with its leader crossing
-// no text; without a column nothing is added and the answer is false.
+// no text; without a column nothing is added and the answer is false. A
+// column that takes every level's name takes them straight away.
 // Other texts follow in their order, moved up to twenty heights any way,
 // clear of the leaders too.
 bool AddTextsClearOfLines(TDXFDrawing& d, const std::vector<TFreeText>& texts, const TNameColumn* column = nullptr);

@@ -94,6 +94,36 @@ void RemoveItemsAfter(TDXFDrawing& d, TDXFItemNode* mark)
     }
 }
 
+// The compact layout: the tank's height dimensioned left of the tank, each
+// level's line across the tank, its name and value for the column; the
+// values as the full layout's dimensions give them (the levels from the
+// inner bottom, the pipes from the outer one).
+std::vector<TFreeText> DrawCompactLevels(TDXFDrawing& d, const TSectionLevels& s, const TRealRect& tank, double th)
+{
+    const double r = s.D / 2;
+    TVertDimensions dims({2 * th, th, 0.4 * th, 0.2 * th});
+    dims.Add(0, s.yZb, tank.Left - 2 * th, -r);
+    dims.WriteTo(d);
+    std::vector<TFreeText> names;
+    const auto name = [&](const char* text, double y, std::optional<double> value) {
+        d.AddLine(-r, y, r, y);
+        TFreeText n{QString::fromUtf8(text), 0, y + 0.5 * th, th};
+        n.level = y;
+        n.lineLeft = -r;
+        n.lineRight = r;
+        if (value)
+            n.value = FormatV(QStringLiteral("%d"), {DimValue(*value)});
+        names.push_back(n);
+    };
+    for (const TSectionLevel& level : s.levels)
+        name(level.name, level.y, level.y - s.G);
+    name("Poz. dopływu 1", s.yIn1, s.yIn1);
+    if (s.in2)
+        name("Poz. dopływu 2", s.yIn2, std::nullopt);
+    name("Poz. tłoczenia", s.yTl, s.yTl);
+    return names;
+}
+
 // The names no lower than the section's texts.
 std::vector<TFreeText> AtLeast(std::vector<TFreeText> names, double textHeight)
 {
@@ -105,29 +135,37 @@ std::vector<TFreeText> AtLeast(std::vector<TFreeText> names, double textHeight)
 // The extents made the box of all the drawing draws, dimensions and texts
 // with a margin of two text heights; the fine pens for print, so that the
 // values stand clear of their dimension lines on paper as on screen.
-void FinishSection(TDXFDrawing& d, double textHeight)
+void FinishSection(TDXFDrawing& d, double textHeight, double margins = 2)
 {
     d.PrintPens = &DXFFinePrintPens();
     const TRealRect held = DrawingBounds(d);
-    const double margin = 2 * textHeight;
+    const double margin = margins * textHeight;
     d.ExtMinX = held.Left - margin;
     d.ExtMaxX = held.Right + margin;
     d.ExtMinY = held.Bottom - margin;
     d.ExtMaxY = held.Top + margin;
 }
 
-} // namespace
-
-double SectionTextHeight(double D, double leastText)
+// Whether the full layout suits the box: its dimensions, names and margins
+// (all that grows with the texts), at the box's least text height, take at
+// most two thirds of the box's width and height, leaving the tank at least
+// the rest. Without a box it is the layout.
+bool SuitsBox(const TDXFDrawing& d, const TRealRect& tank, double th, const TReadableBox& box)
 {
-    return std::max(std::nearbyint(0.02 * D), leastText); // ties to even
+    if (box.size.isEmpty() || box.leastText <= 0)
+        return true;
+    const double across = (d.ExtMaxX - d.ExtMinX - (tank.Right - tank.Left)) / th;
+    const double up = (d.ExtMaxY - d.ExtMinY - (tank.Top - tank.Bottom)) / th;
+    constexpr double kTextShare = 2.0 / 3;
+    return across * box.leastText <= kTextShare * box.size.width()
+           && up * box.leastText <= kTextShare * box.size.height();
 }
 
-void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vector<TFreeText>& elementNames)
+// The full layout: dimension columns left and right of the tank, each
+// level's name on its line or in a column of names.
+void DrawFullLevels(TDXFDrawing& d, const TSectionLevels& s, const TRealRect& tank,
+                    const std::vector<TFreeText>& ownNames, TDXFItemNode* mark)
 {
-    const TRealRect tank = DrawnLinesBounds(d);
-    const std::vector<TFreeText> ownNames = AtLeast(elementNames, SectionTextHeight(s.D, s.leastText));
-    TDXFItemNode* const mark = d.Items.LastNode();
     const auto draw = [&](double columnRoom) {
         std::vector<TFreeText> names = DrawLevelDimensions(d, s, Layout(s, tank, columnRoom));
         names.insert(names.end(), ownNames.begin(), ownNames.end());
@@ -143,6 +181,37 @@ void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vecto
         AddTextsClearOfLines(d, draw(column.x - tank.Right + LongestLevelName(names) + plain.pitch), &column);
     }
     FinishSection(d, plain.th);
+}
+
+void DrawCompactSection(TDXFDrawing& d, const TSectionLevels& s, const TRealRect& tank,
+                        const std::vector<TFreeText>& ownNames, double th)
+{
+    std::vector<TFreeText> names = DrawCompactLevels(d, s, tank, th);
+    names.insert(names.end(), ownNames.begin(), ownNames.end());
+    const double bendX = tank.Right + th;
+    const TNameColumn column{bendX, bendX + 2 * th, true};
+    AddTextsClearOfLines(d, names, &column);
+    FinishSection(d, th, 1);
+}
+
+} // namespace
+
+double SectionTextHeight(double D, double leastText)
+{
+    return std::max(std::nearbyint(0.02 * D), leastText); // ties to even
+}
+
+void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vector<TFreeText>& elementNames)
+{
+    const TRealRect tank = DrawnLinesBounds(d);
+    const double th = SectionTextHeight(s.D, s.leastText);
+    const std::vector<TFreeText> ownNames = AtLeast(elementNames, th);
+    TDXFItemNode* const mark = d.Items.LastNode();
+    DrawFullLevels(d, s, tank, ownNames, mark);
+    if (SuitsBox(d, tank, th, s.box))
+        return;
+    RemoveItemsAfter(d, mark);
+    DrawCompactSection(d, s, tank, ownNames, th);
 }
 
 void PlaceSectionTexts(TDXFDrawing& d, const std::vector<TFreeText>& names, double textHeight)

@@ -6,6 +6,7 @@
 // names of all these levels, each on its own line clear of the drawing's
 // lines or, where levels crowd, in a column of names beside the tank.
 // Millimetres above the outer bottom.
+#include "SectionFit.h"
 #include "TextPlaces.h"
 
 #include <vector>
@@ -25,6 +26,7 @@ struct TSectionLevels {
     bool in2 = false;                  // whether there is a second
     double yTl = 0, yZb = 0;           // the discharge, the tank's top
     double leastText = 0;              // texts at least this high (see SectionFit)
+    TReadableBox box;                  // where it is shown; none: the full layout
 };
 
 // The section's text height: a fiftieth of the bottom's inner diameter D
@@ -39,7 +41,12 @@ double SectionTextHeight(double D, double leastText);
 // and texts with a margin of two text heights (the extents are that box, so
 // that the drawing fills the box it is shown in), and the drawing prints
 // with fine pens (its values clear of their lines on paper). The elements'
-// names stand at least as high as the section's texts.
+// names stand at least as high as the section's texts. In a box too small
+// for that layout (its dimensions and names at the box's least text height
+// would take more than two thirds of the box) the layout is compact: the
+// tank's height the one dimension, left of the tank, and every level's line
+// drawn across the tank and on by a leader to its name in the column right
+// of the tank, its value (as its dimension gives it) under the name.
 void DrawSectionLevels(TDXFDrawing& d, const TSectionLevels& s, const std::vector<TFreeText>& elementNames);
 
 // Names placed clear of the lines on a section without levels, at least

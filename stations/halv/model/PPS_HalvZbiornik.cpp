@@ -44,6 +44,6 @@ void TPPS_HalvZbiornik::DrawLevels(const std::vector<TFreeText>& elementNames)
                                            {5, level(t->HMax2), "Poz. maksimum 2"},
                                            {6, level(t->HAlarm + t->HMax2), "Poz. alarmowy"}},
                                           t->GetPoz_doplywu1() * 1000, t->GetPoz_doplywu2() * 1000, t->CzyDopl2,
-                                          t->GetPoz_tlocz() * 1000, t->Hzb * 1000, LeastText},
+                                          t->GetPoz_tlocz() * 1000, t->Hzb * 1000, LeastText, BuiltFor},
                       elementNames);
 }
