@@ -189,6 +189,20 @@ protected:
         return station;
     }
 
+    // "Zapisz jako..." to the file, the editor closed, the file opened
+    // again with "Otwórz": its new editor, nullptr when none opens.
+    TSiecZbMainForm* SaveAndReopen(const QString& file)
+    {
+        AnswerSaveDialog(form, file);
+        form->WQ_MainMenu->actions().at(1)->trigger();
+        EXPECT_TRUE(QFile::exists(file));
+        CloseChildWindows();
+        task = nullptr;
+        form = nullptr;
+        window->OpenTaskFile(file);
+        return qobject_cast<TSiecZbMainForm*>(window->ActiveChildForm());
+    }
+
     // "Podgląd raportu": the preview this report opens, not one an earlier
     // report left open; nullptr when none opens.
     TRCPreviewForm* OpenReportPreview()
@@ -1409,16 +1423,7 @@ TEST_F(SiecZbWindow, AReopenedNetworkShowsNoDutyPointsUntilItIsCalculated)
     auto* calculated = qobject_cast<TSiecZbPompow*>(task->FindByName("P_1"));
     ASSERT_NE(calculated, nullptr);
     ASSERT_GT(calculated->GetPump(0)->Qr, 0);
-    const QString file = dir.filePath("siec.tbz");
-    AnswerSaveDialog(form, file);
-    form->WQ_MainMenu->actions().at(1)->trigger();
-    ASSERT_TRUE(QFile::exists(file));
-    CloseChildWindows();
-    task = nullptr;
-    form = nullptr;
-
-    window->OpenTaskFile(file);
-    auto* reopened = qobject_cast<TSiecZbMainForm*>(window->ActiveChildForm());
+    auto* reopened = SaveAndReopen(dir.filePath("siec.tbz"));
     ASSERT_NE(reopened, nullptr);
     ASSERT_FALSE(reopened->Task()->HasResults());
     auto* station = qobject_cast<TSiecZbPompow*>(reopened->Task()->FindByName("P_1"));
@@ -1433,4 +1438,105 @@ TEST_F(SiecZbWindow, AReopenedNetworkShowsNoDutyPointsUntilItIsCalculated)
     reopened->ActOblicz->trigger();
     EXPECT_TRUE(reopened->Task()->HasResults());
     EXPECT_GT(station->GetPump(0)->Qr, 0);
+}
+
+// A calculated network whose inputs are changed in turn as a user changes
+// them, in a result mode of the map: every place that shows a result (the
+// open tables' result columns, the element's page, the map's result bands,
+// the report) shows none until "Oblicz" gives the present data's results.
+// Saved and opened again, the network calculates to the same results.
+// Guards the mend: the map stayed in its result mode, drawing the bands of
+// reset duty points, with the mode button disabled; it returns to the data.
+TEST_F(SiecZbWindow, EveryResultFollowsEachInputItDependsOn)
+{
+    TSiecZbPompow* station = DrawNetwork();
+    ASSERT_NE(station, nullptr);
+    auto* w1 = qobject_cast<TSiecZbWezel*>(task->FindByName("W1"));
+    ASSERT_NE(w1, nullptr);
+    TSiecZbWezel* w2 = station->Outlet();
+    const auto selectAndType = [this](TSiecZbElemAbstr* elem, auto field, double value) {
+        form->SelectElement(elem);
+        Type(field(), value);
+    };
+    struct TCase {
+        const char* input;
+        std::function<void()> change;
+    };
+    const std::vector<TCase> cases{
+        {"pipe length", [&] { AddStraightPipe(*w1->OutflowPipe(), 30, 0.15); }},
+        {"pipe diameter", [&] { AddStraightPipe(*w2->OutflowPipe(), 10, 0.1); }},
+        {"node elevation", [&] { selectAndType(w1, [this] { return form->NodePage->Fields->EditRzedna; }, 13); }},
+        {"station liquid level",
+         [&] { selectAndType(station, [this] { return form->StationPage->Fields->EditRzedna; }, 1); }},
+        {"pump dropped on the station",
+         [&] {
+             form->SelectElement(station);
+             DropPump();
+         }},
+        {"pump removed",
+         [&] {
+             form->SelectElement(station);
+             form->StationPage->Pompy->setCurrentItem(form->StationPage->Pompy->topLevelItem(0));
+             form->ActUsunPompe->trigger();
+         }},
+        {"collector pressure on its node",
+         [&] { selectAndType(task->Root(), [this] { return form->NodePage->EditCisnM; }, 4); }},
+        {"collector pressure on the plan in MPa",
+         [&] { selectAndType(nullptr, [this] { return form->PlanPage->EditCisnKol; }, 0.03); }},
+        {"reference elevation", [&] { selectAndType(nullptr, [this] { return form->PlanPage->EditRzOdn; }, -1); }},
+    };
+    QList<TSiecZbGridForm*> tables;
+    for (int kind = 0; kind < 3; ++kind)
+        tables << form->OpenTable(kind);
+    const auto resultsShown = [&](const char* input) {
+        QStringList shown;
+        for (TSiecZbGridForm* table : tables)
+            for (int row = 0; row < table->GetRowCount(); ++row) {
+                if (table->RowElement(row) == task->Root())
+                    continue; // the collector's pressure is given, not a result
+                for (const char* key : {"Q", "H_P", "P_M", "P_MPA", "DH"}) {
+                    int align = 0;
+                    QString text;
+                    table->GetCellText(QLatin1String(key), row, align, text);
+                    if (!text.isEmpty())
+                        shown << table->windowTitle() + u' ' + QLatin1String(key) + u'=' + text;
+                }
+            }
+        for (TSiecZbElemAbstr* elem : {static_cast<TSiecZbElemAbstr*>(w1->OutflowPipe()),
+                                       static_cast<TSiecZbElemAbstr*>(w1), static_cast<TSiecZbElemAbstr*>(station)}) {
+            form->SelectElement(elem);
+            for (QGroupBox* box : {form->PipePage->Wyniki, form->NodePage->Wyniki, form->StationPage->Wyniki})
+                if (box->isVisibleTo(form))
+                    shown << elem->Nazwa() + QStringLiteral(" Wyniki");
+        }
+        if (form->ActRaport->isEnabled())
+            shown << QStringLiteral("Podgląd raportu");
+        if (task->ResultMode() != 0)
+            shown << QStringLiteral("map mode ") + form->TrybBtn->text();
+        return shown.join(QStringLiteral("; ")).toStdString() + " after " + input;
+    };
+    for (const TCase& c : cases) {
+        form->ActOblicz->trigger();
+        ASSERT_TRUE(task->HasResults()) << c.input << ' ' << messages.join('\n').toStdString();
+        form->ModeActions[3]->trigger(); // the pressures on the map
+        c.change();
+        EXPECT_FALSE(task->HasResults()) << c.input;
+        EXPECT_EQ(resultsShown(c.input), std::string(" after ") + c.input);
+    }
+    form->ActOblicz->trigger();
+    ASSERT_TRUE(task->HasResults());
+    const double collectorFlow = task->CollectorFlow();
+    const double pumpFlow = station->GetPump(0)->Qr;
+    const QString stationName = station->Nazwa();
+
+    QTemporaryDir dir;
+    auto* reopened = SaveAndReopen(dir.filePath("siec.tbz"));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->ActRaport->isEnabled());
+    reopened->ActOblicz->trigger();
+    ASSERT_TRUE(reopened->Task()->HasResults());
+    EXPECT_DOUBLE_EQ(reopened->Task()->CollectorFlow(), collectorFlow);
+    auto* station2 = qobject_cast<TSiecZbPompow*>(reopened->Task()->FindByName(stationName));
+    ASSERT_NE(station2, nullptr);
+    EXPECT_DOUBLE_EQ(station2->GetPump(0)->Qr, pumpFlow);
 }

@@ -366,6 +366,8 @@ void TSiecZbMainForm::EnableActions()
     const bool results = task_->HasResults();
     ActRaport->setEnabled(results);
     TrybBtn->setEnabled(results);
+    if (!results && task_->ResultMode() != 0)
+        SetResultMode(0); // the map's results went with the data they were of
     auto* node = qobject_cast<TSiecZbWezel*>(sel);
     ActUsun->setEnabled(sel && !(node && node->IsRoot()) && !(node && adding));
     ActWezel->setEnabled(node && !node->IsStationNode());
