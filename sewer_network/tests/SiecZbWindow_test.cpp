@@ -1519,9 +1519,12 @@ TEST_F(SiecZbWindow, EveryResultFollowsEachInputItDependsOn)
         form->ActOblicz->trigger();
         ASSERT_TRUE(task->HasResults()) << c.input << ' ' << messages.join('\n').toStdString();
         form->ModeActions[3]->trigger(); // the pressures on the map
+        const QPointer<TQRPrinter> preview = form->OpenReport(); // left open while the user works
+        ASSERT_FALSE(preview.isNull());
         c.change();
         EXPECT_FALSE(task->HasResults()) << c.input;
         EXPECT_EQ(resultsShown(c.input), std::string(" after ") + c.input);
+        EXPECT_TRUE(preview.isNull()) << "a preview of the older results stays open after " << c.input;
     }
     form->ActOblicz->trigger();
     ASSERT_TRUE(task->HasResults());

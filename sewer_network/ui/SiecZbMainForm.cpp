@@ -368,6 +368,8 @@ void TSiecZbMainForm::EnableActions()
     TrybBtn->setEnabled(results);
     if (!results && task_->ResultMode() != 0)
         SetResultMode(0); // the map's results went with the data they were of
+    if (!results)
+        reportPages_.reset(); // and an open preview of them closes
     auto* node = qobject_cast<TSiecZbWezel*>(sel);
     ActUsun->setEnabled(sel && !(node && node->IsRoot()) && !(node && adding));
     ActWezel->setEnabled(node && !node->IsStationNode());
