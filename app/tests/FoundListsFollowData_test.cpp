@@ -7,6 +7,7 @@
 // Saved and opened again with "Otwórz", the list comes back as it stood,
 // with its choice and the results and report the window showed.
 #include "FoundListCheck.h"
+#include "CardShown.h"
 #include "card/CardParametry.h"
 #include "card/FormPompy.h"
 #include "ModalAnswers.h"
@@ -308,18 +309,6 @@ TEST_F(FoundListsFollowData, StationListsAreScoredAndOrderedForThePresentDutyPoi
 }
 
 namespace {
-
-// What a pump card shows of its pump's duty and working point.
-QStringList CardPointShown(TFormPompy* card)
-{
-    const TCardParametry* p = card->Parametry;
-    QStringList texts;
-    for (const QLabel* l : {p->labQWym, p->labHwym, p->labQrVal, p->labHrVal, p->labOdchylQ, p->labOdchylH})
-        texts << l->text();
-    for (const QLabel* l : {p->labPrVal, p->labETArVal, p->labNPSHrVal})
-        texts << (l->isVisibleTo(card) ? l->text() : QStringLiteral("-"));
-    return texts;
-}
 
 // The card of the pump in that row of the found list, opened with "Pokaż pompę".
 TFormPompy* ShowPumpCard(TPP_PompyZnalezForm* found, int row)

@@ -6,6 +6,7 @@
 #include "card/CardCharakterystyka.h"
 #include "IPumpCharSel.h"
 #include "card/CardParametry.h"
+#include "CardShown.h"
 #include "card/CardSilnik.h"
 #include "card/FormPompy.h"
 #include "ChartCheck.h"
@@ -927,12 +928,7 @@ TEST_F(DutyPointWindowsTest, AnOpenCardFollowsEveryTypedInputAndComesBackThrough
     Search(form);
     ASSERT_GT(task->GetPompaCount(), 1);
     const auto shown = [](TFormPompy* card) {
-        const TCardParametry* p = card->Parametry;
-        QStringList texts;
-        for (const QLabel* l : {p->labQWym, p->labHwym, p->labQrVal, p->labHrVal, p->labOdchylQ, p->labOdchylH})
-            texts << l->text();
-        for (const QLabel* l : {p->labPrVal, p->labETArVal, p->labNPSHrVal})
-            texts << (l->isVisibleTo(card) ? l->text() : QStringLiteral("-"));
+        QStringList texts = CardPointShown(card);
         // The chart's system curve and tolerance box (its report prints it).
         const auto* duty = qobject_cast<const TDutyPointDiagFun*>(card->Charakterystyka->CharSelFun->Drawer());
         if (!duty)
